@@ -1,0 +1,72 @@
+# Helpers that every folder's CMakeLists.txt uses, so that a folder states only
+# what it is called and what it links.
+
+# One precompiled header of Qt Widgets, shared by every Qt target: each separate
+# one would cost a quarter of a minute and a third of a gigabyte.
+add_library(qelm_qt_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_pch.cpp)
+target_link_libraries(qelm_qt_pch PUBLIC Qt6::Widgets)
+target_precompile_headers(qelm_qt_pch PRIVATE <QtWidgets/QtWidgets>)
+
+function(qelm_use_qt target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PUBLIC Qt6::Widgets)
+    target_precompile_headers(${target} REUSE_FROM qelm_qt_pch)
+endfunction()
+
+# qelm_add_library(<target> [QT] [SOURCES files...] [LIBS libs...] [PRIVATE_LIBS libs...])
+# Without SOURCES the library takes every .cpp file of the calling folder but a
+# program's main.cpp.
+function(qelm_add_library target)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+    endif()
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    if(ARG_QT)
+        qelm_use_qt(${target})
+    endif()
+endfunction()
+
+# qelm_add_test(<target> [QT] [SERIAL] [SOURCES files...] [LIBS libs...] [ENVIRONMENT vars...])
+# Registers each GoogleTest case with ctest. Qt tests get a main() that opens an
+# offscreen application; the others use gtest_main.
+function(qelm_add_test target)
+    cmake_parse_arguments(ARG "QT;SERIAL" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${target} ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} qelm_test_support GTest::gmock)
+    if(ARG_QT)
+        qelm_use_qt(${target})
+        target_link_libraries(${target} PRIVATE qelm_test_qt_main)
+    else()
+        target_link_libraries(${target} PRIVATE GTest::gtest_main)
+    endif()
+    set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;${ARG_ENVIRONMENT}")
+    if(ARG_SERIAL)
+        list(APPEND props RUN_SERIAL TRUE)
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ${props})
+endfunction()
+
+# qelm_add_benchmark(<target> [SOURCES files...] [LIBS libs...])
+function(qelm_add_benchmark target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${target} ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} qelm_test_support benchmark::benchmark_main)
+endfunction()
+
+# Marks a library as part of the program Qelm3.
+function(qelm_program_library target)
+    set(QELM_PROGRAM_LIBS ${QELM_PROGRAM_LIBS} ${target} CACHE INTERNAL "")
+endfunction()

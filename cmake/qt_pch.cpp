@@ -1,0 +1,1 @@
+// Carries the shared precompiled Qt header; holds no code of its own.

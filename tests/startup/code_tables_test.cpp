@@ -13,9 +13,9 @@ TEST(NationTable, AbbreviationsAndPrefixesByCode) {
         const char* Abbreviation;
         const char* Prefix;
     } cases[] = {
-        {0x00, "", ""},         {0x01, "A", "0043"},  {0x0D, "D", "0049"},   {0x1D, "KZ", "007"},
-        {0x2B, "RUS", "007"},   {0x33, "YU", "00381"}, {0xFD, "EC", ""},     {0xFE, "EUR", ""},
-        {0xFF, "WLD", ""},      {0x34, "", ""},        {0xFC, "", ""},       {-1, "", ""},
+        {0x00, "", ""},       {0x01, "A", "0043"},   {0x0D, "D", "0049"}, {0x1D, "KZ", "007"},
+        {0x2B, "RUS", "007"}, {0x33, "YU", "00381"}, {0xFD, "EC", ""},    {0xFE, "EUR", ""},
+        {0xFF, "WLD", ""},    {0x34, "", ""},        {0xFC, "", ""},      {-1, "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NationAbbreviation(c.Code), c.Abbreviation) << c.Code;
@@ -84,7 +84,11 @@ TEST(Registrations, FormattedByNation) {
         {"B-AB123", "B-AB 123", "BAB123", "BAB-123"},
         {"BAB123", "BAB123", "BAB123", "BAB-123"},
         {"BA 123AB", "BA-123AB", "BA123AB", "BA-123AB"},
-        {"M-\xDC" "B 77", "M-\xDC" "B 77", "MB77", "MB-77"},
+        {"M-\xDC"
+         "B 77",
+         "M-\xDC"
+         "B 77",
+         "MB77", "MB-77"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatRegistrationD(c.Text), c.D) << c.Text;
@@ -95,12 +99,18 @@ TEST(Registrations, FormattedByNation) {
 
 TEST(Registrations, NormalisedFormattedAndConvertedToUtf8) {
     EXPECT_EQ(NormaliseRegistration(0x0D, 1, " b ab 123?"), "B-AB 123");
-    EXPECT_EQ(NormaliseRegistration(0x0D, 1, "m \xDC" "b 77"), "M-ÜB 77");
+    EXPECT_EQ(NormaliseRegistration(0x0D, 1,
+                                    "m \xDC"
+                                    "b 77"),
+              "M-ÜB 77");
     EXPECT_EQ(NormaliseRegistration(0x15, 1, "ab12 cde"), "AB12CDE");
     EXPECT_EQ(NormaliseRegistration(0x2D, 1, "ba 123ab"), "BA-123AB");
     EXPECT_EQ(NormaliseRegistration(0x11, 1, "ab-123-cd"), "AB-123-CD");
     // ISO 8859-2: 0xA9 is a capital S with caron.
-    EXPECT_EQ(NormaliseRegistration(0x2E, 2, "lj \xA9" "1"), "LJ Š1");
+    EXPECT_EQ(NormaliseRegistration(0x2E, 2,
+                                    "lj \xA9"
+                                    "1"),
+              "LJ Š1");
     EXPECT_EQ(NormaliseRegistration(0x0D, 1, ""), "");
 }
 
@@ -118,12 +128,22 @@ TEST(CodeTexts, EventsAndFaults) {
         int Code;
         const char* Text;
     } cases[] = {
-        {0x00, "General error"}, {0x09, "Motion data error"}, {0x0A, "Unknown"},
-        {0x10, "Vehicle unit related security breach attempt"}, {0x18, "Hardware sabotage"},
-        {0x19, "Unknown"}, {0x20, "Sensor related security breach attempt events"},
-        {0x25, "Hardware sabotage"}, {0x30, "Recording equipment fault"}, {0x35, "Sensor fault"},
-        {0x40, "Card fault"}, {0x41, "Unknown"}, {0x80, "Vendor specific error code"},
-        {0xFF, "Vendor specific error code"}, {0x7F, "Unknown"}, {-1, "Unknown"},
+        {0x00, "General error"},
+        {0x09, "Motion data error"},
+        {0x0A, "Unknown"},
+        {0x10, "Vehicle unit related security breach attempt"},
+        {0x18, "Hardware sabotage"},
+        {0x19, "Unknown"},
+        {0x20, "Sensor related security breach attempt events"},
+        {0x25, "Hardware sabotage"},
+        {0x30, "Recording equipment fault"},
+        {0x35, "Sensor fault"},
+        {0x40, "Card fault"},
+        {0x41, "Unknown"},
+        {0x80, "Vendor specific error code"},
+        {0xFF, "Vendor specific error code"},
+        {0x7F, "Unknown"},
+        {-1, "Unknown"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EventFaultTypeText(c.Code), c.Text) << c.Code;
@@ -155,7 +175,7 @@ TEST(CodeTexts, LongDateAndDurationWords) {
         int Minutes;
         const char* Words;
     } cases[] = {
-        {1501, "1 day 1 hour 1 minute "}, {0, ""}, {59, "59 minutes "}, {60, "1 hour "},
+        {1501, "1 day 1 hour 1 minute "},       {0, ""},          {59, "59 minutes "}, {60, "1 hour "},
         {2 * 1440 + 2 * 60, "2 days 2 hours "}, {1440, "1 day "},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,7 @@
 namespace qelm {
 
 TZeqBevel::TZeqBevel(QWidget* owner) : QWidget(owner) {
-    resize(width(), 3);
+    setFixedHeight(3);
     SetAlign(this, alBottom);
 }
 
@@ -17,11 +17,6 @@ void TZeqBevel::SetTopLine(bool value) {
     FTopLine = value;
     SetAlign(this, FTopLine ? alTop : alBottom);
     update();
-}
-
-void TZeqBevel::resizeEvent(QResizeEvent*) {
-    if (height() != 3)
-        resize(width(), 3);
 }
 
 void TZeqBevel::paintEvent(QPaintEvent*) {

@@ -34,6 +34,11 @@ struct TActivityBuffer {
     int Newest = 0;
     // Each record holds at least a header, so one pass round the buffer takes no more steps.
     int MaxSteps() const { return Size / static_cast<int>(HeaderSize) + 1; }
+    // A walk that comes round to where it began has read every record once.
+    bool SamePlace(int a, int b) const {
+        const int length = Size - static_cast<int>(PointersSize);
+        return ((a % length) + length) % length == ((b % length) + length) % length;
+    }
 };
 
 bool ReadActivityBuffer(std::span<const std::uint8_t> applicationIdentification,
@@ -102,6 +107,8 @@ double CardActivityLastDate(std::span<const std::uint8_t> applicationIdentificat
         if (!NextCardActivityRecord(activityData, buffer.Size, record, position, buffer.Oldest, false))
             break;
         last = RecordDate(record);
+        if (buffer.SamePlace(position, buffer.Oldest))
+            break;
     }
     return last;
 }
@@ -127,7 +134,7 @@ double CardActivityFirstDate(std::span<const std::uint8_t> applicationIdentifica
         if (!NextCardActivityRecord(activityData, buffer.Size, record, position, buffer.Newest, true))
             break;
         first = RecordDate(record);
-        if (record.PreviousLength == 0)
+        if (record.PreviousLength == 0 || buffer.SamePlace(position, buffer.Newest))
             break;
     }
     return first;

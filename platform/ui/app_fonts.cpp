@@ -1,0 +1,17 @@
+#include "platform/ui/app_fonts.h"
+#include <QFont>
+#include <cstdlib>
+
+namespace qelm {
+
+void SetUpApplicationFonts() {
+    // Read by the platform plugin when the application starts; a value given from outside wins.
+    setenv("QT_FONT_DPI", "96", 0);
+    // Tahoma's widths within about 1 %, with a true bold; Qt ignores a fontconfig alias for it.
+    QFont::insertSubstitution("Tahoma", "DejaVu Sans Condensed");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+} // namespace qelm

@@ -1,0 +1,35 @@
+#include "platform/ui/font.h"
+#include "platform/ui/qt_strings.h"
+#include <cmath>
+#include <cstdlib>
+
+namespace qelm {
+
+namespace {
+int MulDiv(int a, int b, int c) { return int(std::lround(double(a) * b / c)); }
+} // namespace
+
+TFont::TFont(std::string name, int size, TFontStyles style, TColor color)
+    : Name(std::move(name)), Style(style), Color(color) {
+    SetSize(size);
+}
+
+int TFont::Size() const { return -MulDiv(Height, 72, ScreenPixelsPerInch); }
+
+void TFont::SetSize(int points) { Height = -MulDiv(points, ScreenPixelsPerInch, 72); }
+
+QFont TFont::ToQFont() const {
+    QFont f(ToQString(Name));
+    // A positive height counts the internal leading as well; the em is about 82 % of it.
+    int px = Height < 0 ? -Height : int(std::lround(Height * 0.82));
+    f.setPixelSize(std::max(px, 1));
+    f.setBold(IsBold());
+    f.setItalic((Style & fsItalic) != 0);
+    f.setUnderline((Style & fsUnderline) != 0);
+    f.setStrikeOut((Style & fsStrikeOut) != 0);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+} // namespace qelm

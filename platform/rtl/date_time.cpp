@@ -18,7 +18,15 @@ struct TTimeStamp {
     std::int64_t Time; // milliseconds of the day
 };
 
+// 0001-01-01 and 9999-12-31 as day numbers.
+constexpr double FirstDay = 1 - DateDelta;
+constexpr double LastDay = 2958465;
+
 TTimeStamp ToTimeStamp(double dateTime) {
+    // A value from a broken file must not overflow the conversion: outside the calendar it
+    // decodes as the empty date.
+    if (!(dateTime > FirstDay - 1 && dateTime < LastDay + 1))
+        return {0, 0};
     // Halves to even, as the run-time library's Round; the whole days truncate toward zero and the
     // time of day is the distance from the day's start, also for negative values.
     const auto msecs = static_cast<std::int64_t>(std::nearbyint(dateTime * MSecsPerDay));
@@ -118,6 +126,8 @@ int WeekOfTheYear(double dateTime, int& year) {
     const double thursday = std::trunc(dateTime) - DayOfTheWeek(dateTime) + 4;
     int month, day;
     DecodeDate(thursday, year, month, day);
+    if (year == 0)
+        return 0;
     return static_cast<int>(thursday - EncodeDate(year, 1, 1)) / 7 + 1;
 }
 

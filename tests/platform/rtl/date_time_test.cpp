@@ -77,6 +77,20 @@ TEST(DateTime, DecodeRoundsToTheMillisecondAcrossMidnight) {
     EXPECT_EQ(hour, 6);
 }
 
+TEST(DateTime, ValuesOutsideTheCalendarDecodeAsNoDate) {
+    for (double value : {1e300, -1e300, 2958466.5, -693595.0, std::nan("")}) {
+        int year = 1, month = 1, day = 1, hour = 1, minute = 1, second = 1, msec = 1;
+        DecodeDate(value, year, month, day);
+        DecodeTime(value, hour, minute, second, msec);
+        EXPECT_EQ(year + month + day + hour + minute + second + msec, 0) << value;
+        EXPECT_EQ(FormatDateTime("dd.mm.yyyy ddd mmm", value), "00.00.0000 Sun ") << value;
+        EXPECT_EQ(WeekOfTheYear(value), 0) << value;
+    }
+    int year, month, day;
+    DecodeDate(2958465.99, year, month, day);
+    EXPECT_EQ(year, 9999);
+}
+
 TEST(DateTime, DateOfAndTimeOfSplitTheValue) {
     EXPECT_EQ(DateOf(38353.75), 38353);
     EXPECT_DOUBLE_EQ(TimeOf(38353.75), 0.75);

@@ -122,12 +122,13 @@ int DayOfTheWeek(double dateTime) { return static_cast<int>((ToTimeStamp(dateTim
 int DayOfWeek(double dateTime) { return static_cast<int>(ToTimeStamp(dateTime).Date % 7 + 1); }
 
 int WeekOfTheYear(double dateTime, int& year) {
-    // The Thursday of an ISO week decides the year the week belongs to.
-    const double thursday = std::trunc(dateTime) - DayOfTheWeek(dateTime) + 4;
     int month, day;
-    DecodeDate(thursday, year, month, day);
+    DecodeDate(dateTime, year, month, day);
     if (year == 0)
         return 0;
+    // The Thursday of an ISO week decides the year the week belongs to.
+    const double thursday = std::trunc(dateTime) - DayOfTheWeek(dateTime) + 4;
+    DecodeDate(thursday, year, month, day);
     return static_cast<int>(thursday - EncodeDate(year, 1, 1)) / 7 + 1;
 }
 

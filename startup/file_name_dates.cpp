@@ -8,9 +8,13 @@
 namespace qelm {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -25,7 +29,9 @@ std::string SchemeCandidate(const std::string& name) {
     return {};
 }
 
-bool IsCandidate(std::string_view text) { return text.size() == 8 && AllDigits(text) && text.starts_with("20"); }
+bool IsCandidate(std::string_view text) {
+    return text.size() == 8 && AllDigits(text) && text.starts_with("20");
+}
 
 // A date after "_20" as yyyymmdd, or as yyyy?mm?dd with any separators.
 std::string CandidateAfterUnderscore(const std::string& name) {

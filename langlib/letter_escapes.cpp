@@ -12,8 +12,7 @@ struct TLetterEscape {
 };
 
 constexpr TLetterEscape Escapes[] = {
-    {"#S,", '\xAA'}, {"#s,", '\xBA'}, {"#T,", '\xDE'},
-    {"#t,", '\xFE'}, {"#a~", '\xE3'}, {"#A~", '\xC3'},
+    {"#S,", '\xAA'}, {"#s,", '\xBA'}, {"#T,", '\xDE'}, {"#t,", '\xFE'}, {"#a~", '\xE3'}, {"#A~", '\xC3'},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "startup/languages.h"
 
+#include "platform/rtl/strings.h"
+#include "startup/code_pages.h"
 #include "startup/english_texts.h"
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fnmatch.h>
-#include <iconv.h>
 
 namespace qelm {
 
@@ -19,18 +20,9 @@ template <typename T> T Bind(void* module, const char* name) {
     return reinterpret_cast<T>(dlsym(module, name));
 }
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 // Libraries are listed by name without regard to case.
 bool NameLess(const std::unique_ptr<TLibLanguage>& a, const std::unique_ptr<TLibLanguage>& b) {
-    return LowerAscii(a->Name) < LowerAscii(b->Name);
+    return CompareText(a->Name, b->Name) < 0;
 }
 
 std::string Digits(int code) {
@@ -116,27 +108,7 @@ std::string TLibLanguage::GetLanguageName(const std::string& code) const {
 }
 
 std::string TLibLanguage::ToUtf8(const char* text) const {
-    if (!text || !*text) {
-        return {};
-    }
-    std::string in = text;
-    iconv_t cd = iconv_open("UTF-8", ("CP" + std::to_string(CodePage)).c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        return in;
-    }
-    std::string out(in.size() * 4, '\0');
-    char* src = in.data();
-    char* dst = out.data();
-    std::size_t srcLeft = in.size();
-    std::size_t dstLeft = out.size();
-    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) {
-        // A byte the code page leaves undefined is skipped rather than ending the text.
-        ++src;
-        --srcLeft;
-    }
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
+    return text ? AnsiToUtf8CP(text, CodePage) : std::string();
 }
 
 TLibLanguages::TLibLanguages(const std::string& folder, std::uint8_t defaultLangId)
@@ -268,9 +240,9 @@ struct TNationAbbrev {
 };
 
 constexpr TNationAbbrev NationAbbrevs[] = {
-    {2, "BG"},  {5, "CZ"},  {6, "DK"},  {7, "D"},   {8, "GR"},  {9, "UK"},   {10, "E"},   {11, "FIN"},
-    {12, "F"},  {14, "H"},  {16, "I"},  {19, "NL"}, {20, "N"},  {21, "PL"},  {22, "P"},   {24, "RO"},
-    {27, "SK"}, {29, "S"},  {31, "TR"}, {36, "SLO"}, {37, "EST"}, {38, "LV"}, {39, "LT"},
+    {2, "BG"},  {5, "CZ"}, {6, "DK"},  {7, "D"},    {8, "GR"},   {9, "UK"},  {10, "E"},  {11, "FIN"},
+    {12, "F"},  {14, "H"}, {16, "I"},  {19, "NL"},  {20, "N"},   {21, "PL"}, {22, "P"},  {24, "RO"},
+    {27, "SK"}, {29, "S"}, {31, "TR"}, {36, "SLO"}, {37, "EST"}, {38, "LV"}, {39, "LT"},
 };
 
 } // namespace
@@ -281,7 +253,7 @@ std::uint8_t UserDefaultLangID() {
         if (!value || !*value) {
             continue;
         }
-        std::string code = LowerAscii(std::string(value).substr(0, 2));
+        std::string code = LowerCase(std::string(value).substr(0, 2));
         for (const TLanguageId& language : WindowsLanguageIds) {
             if (code == language.Code) {
                 return language.Id;

@@ -20,7 +20,7 @@ struct TFlagPicture {
 
 // One loaded language library. Every text it hands out is converted from its code page to UTF-8.
 class TLibLanguage {
-  public:
+public:
     explicit TLibLanguage(const std::string& path);
     ~TLibLanguage();
     TLibLanguage(const TLibLanguage&) = delete;
@@ -39,7 +39,7 @@ class TLibLanguage {
     std::int32_t CharSet = 1;
     std::int32_t CodePage = 1250;
 
-  private:
+private:
     void BindExports();
     void ReadIdentity();
     std::string ToUtf8(const char* text) const;
@@ -55,7 +55,7 @@ class TLibLanguage {
 };
 
 class TLibLanguages {
-  public:
+public:
     // Loads every "P?rl_*.so" of the folder; defaultLangId is the user's language (UserDefaultLangID).
     TLibLanguages(const std::string& folder, std::uint8_t defaultLangId);
     ~TLibLanguages();
@@ -79,7 +79,7 @@ class TLibLanguages {
     TLibLanguage* DefaultLanguage = nullptr;
     std::function<void(TLibLanguage*)> OnLanguage;
 
-  private:
+private:
     bool HasCurrent() const { return Current && Current->Valid; }
 };
 

@@ -54,8 +54,7 @@ using TFormatArg = std::variant<std::int64_t, std::string_view>;
 // it stands, a number given for %s is written in decimal and a text given for %d as it is.
 std::string FormatArgs(std::string_view format, std::initializer_list<TFormatArg> args);
 
-template <class... TArgs>
-std::string Format(std::string_view format, const TArgs&... args) {
+template <class... TArgs> std::string Format(std::string_view format, const TArgs&... args) {
     auto toArg = [](const auto& arg) -> TFormatArg {
         using T = std::decay_t<decltype(arg)>;
         if constexpr (std::is_integral_v<T>)

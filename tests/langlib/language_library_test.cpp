@@ -12,7 +12,7 @@ namespace qelm {
 namespace {
 
 class TLoadedLibrary {
-  public:
+public:
     explicit TLoadedLibrary(const std::string& name)
         : FModule(dlopen((std::string(QELM_BIN_DIR) + "/" + name).c_str(), RTLD_NOW | RTLD_LOCAL)) {}
     ~TLoadedLibrary() {
@@ -21,7 +21,9 @@ class TLoadedLibrary {
         }
     }
     bool Loaded() const { return FModule != nullptr; }
-    template <typename T> T Export(const char* name) const { return reinterpret_cast<T>(dlsym(FModule, name)); }
+    template <typename T> T Export(const char* name) const {
+        return reinterpret_cast<T>(dlsym(FModule, name));
+    }
 
     std::string Text(int number) const {
         const char* text = nullptr;
@@ -45,7 +47,7 @@ class TLoadedLibrary {
         return text ? text : "(null)";
     }
 
-  private:
+private:
     void* FModule;
 };
 
@@ -71,14 +73,15 @@ void PrintTo(const TBuildCase& build, std::ostream* out) {
 }
 
 class LanguageLibrary : public ::testing::TestWithParam<TBuildCase> {
-  protected:
+protected:
     TLoadedLibrary Library{GetParam().File};
 };
 
 TEST_P(LanguageLibrary, ExportsAllEightFunctions) {
     ASSERT_TRUE(Library.Loaded()) << dlerror();
-    for (const char* name : {"LangGetLangString", "LangGetLangFlag", "LangGetCodePage", "LangGetCharSet",
-                             "LangGetLangID", "LangGetLanguageName", "LangGetCountryName", "LangGetLangName"}) {
+    for (const char* name :
+         {"LangGetLangString", "LangGetLangFlag", "LangGetCodePage", "LangGetCharSet", "LangGetLangID",
+          "LangGetLanguageName", "LangGetCountryName", "LangGetLangName"}) {
         EXPECT_NE(Library.Export<void*>(name), nullptr) << name;
     }
 }
@@ -165,7 +168,8 @@ TEST(EnglishLibrary, DiffersFromTheBuiltInTableInFiveTexts) {
     TLoadedLibrary library("Pirl_eng.so");
     ASSERT_TRUE(library.Loaded());
     EXPECT_EQ(library.Text(1688), "Infringements");
-    EXPECT_EQ(library.Text(3316), "Enter the subject of the reminder emails here. The subject is the same for all emails.");
+    EXPECT_EQ(library.Text(3316),
+              "Enter the subject of the reminder emails here. The subject is the same for all emails.");
     EXPECT_EQ(library.Text(1029), "");
     EXPECT_EQ(library.Text(2528), "");
     EXPECT_EQ(library.Text(3400), ""); // the program's own table answers it
@@ -179,7 +183,9 @@ TEST(EnglishLibrary, DiffersFromTheBuiltInTableInFiveTexts) {
 TEST(GermanLibrary, ButtonCaptions) {
     TLoadedLibrary library("Pirl_ger.so");
     ASSERT_TRUE(library.Loaded());
-    const char* expected[] = {"&OK", "&Ja", "&Nein", "&Abbrechen", "&Schlie\xDF" "en"};
+    const char* expected[] = {"&OK", "&Ja", "&Nein", "&Abbrechen",
+                              "&Schlie\xDF"
+                              "en"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(library.Text(1000 + i), expected[i]);
     }

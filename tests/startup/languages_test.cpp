@@ -16,8 +16,15 @@ TEST(BuiltInText, AnswersItsNumbersAndLeavesOthersAlone) {
         int Number;
         const char* Expected;
     } cases[] = {
-        {1000, "&OK"}, {1001, "&Yes"}, {1002, "&No"}, {1003, "&Cancel"}, {1004, "&Close"},
-        {1850, "Driving time"}, {1890, "to"}, {3446, "Compensation times"}, {1188, "Driver card"},
+        {1000, "&OK"},
+        {1001, "&Yes"},
+        {1002, "&No"},
+        {1003, "&Cancel"},
+        {1004, "&Close"},
+        {1850, "Driving time"},
+        {1890, "to"},
+        {3446, "Compensation times"},
+        {1188, "Driver card"},
         {1048, "To view the help you need a web browser."},
         // The built-in table words these apart from the English library.
         {1688, "Infringements - instruction letter"},
@@ -25,8 +32,15 @@ TEST(BuiltInText, AnswersItsNumbersAndLeavesOthersAlone) {
         {3765, "fixed period"},
         {2260, "Wk "},
         // Numbers without a text leave the caller's text as it was.
-        {999, "kept"}, {-1, "kept"}, {0, "kept"}, {3767, "kept"}, {1036, "kept"}, {1029, "kept"},
-        {2528, "kept"}, {3596, "kept"}, {1999, "kept"},
+        {999, "kept"},
+        {-1, "kept"},
+        {0, "kept"},
+        {3767, "kept"},
+        {1036, "kept"},
+        {1029, "kept"},
+        {2528, "kept"},
+        {3596, "kept"},
+        {1999, "kept"},
     };
     for (const auto& c : cases) {
         std::string text = "kept";
@@ -85,7 +99,7 @@ TEST(TLibLanguages, FilesThatAreNoLibrariesAreLeftOut) {
 }
 
 class BuiltLibraries : public ::testing::Test {
-  protected:
+protected:
     TLibLanguages Languages{QELM_BIN_DIR, 7};
 };
 
@@ -188,6 +202,45 @@ TEST(UserDefaultLangID, FollowsTheLocale) {
         EXPECT_EQ(UserDefaultLangID(), c.Expected) << c.Lang;
     }
     setenv("LANG", savedLang.c_str(), 1);
+}
+
+} // namespace
+} // namespace qelm
+
+namespace qelm {
+namespace {
+
+// Libraries built by the tests: two valid ones with the same id, three that break the contract.
+class StandInLibraries : public ::testing::Test {
+protected:
+    TLibLanguages Languages{QELM_STAND_IN_DIR, 30};
+};
+
+TEST_F(StandInLibraries, OnlyLibrariesKeepingTheContractAreKept) {
+    ASSERT_EQ(Languages.Count(), 2);
+    EXPECT_EQ(Languages.Libraries[0]->Name, "Minimal");
+    EXPECT_EQ(Languages.Libraries[1]->Name, "minimal two");
+    EXPECT_EQ(Languages.DefaultLanguage, Languages.Libraries[0].get());
+}
+
+TEST_F(StandInLibraries, MissingCharSetAndCodePageTakeTheDefaults) {
+    Languages.SelectLanguage(30);
+    ASSERT_EQ(Languages.Current, Languages.Libraries[0].get()); // the first by name of the same id
+    EXPECT_EQ(Languages.CharSet(), 1);
+    EXPECT_EQ(Languages.CodePage(), 1250);
+    EXPECT_EQ(Languages.LangID(), 30);
+    EXPECT_EQ(Languages.Current->Flag.Pixel(0, 0), 0x000000FFu);
+}
+
+TEST_F(StandInLibraries, NullAnswersFallBack) {
+    Languages.SelectLanguage(30);
+    EXPECT_EQ(Languages.LangText(1000), "Minimal OK");
+    EXPECT_EQ(Languages.LangText(1001), "ă"); // converted from code page 1250
+    EXPECT_EQ(Languages.LangText(1002), "&No");
+    EXPECT_EQ(Languages.LangText(999), "");
+    EXPECT_EQ(Languages.LanguageName("de"), "de");
+    EXPECT_EQ(Languages.CountryName(255), "World");
+    EXPECT_EQ(Languages.CountryName(13), "13");
 }
 
 } // namespace

@@ -19,7 +19,9 @@ int Utf8SequenceLength(unsigned char lead) {
     return 0;
 }
 
-bool IsSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+bool IsSurrogate(char32_t cp) {
+    return cp >= 0xD800 && cp <= 0xDFFF;
+}
 
 // The smallest code point that needs a sequence of this length; shorter forms are broken.
 char32_t SmallestOfLength(int length) {

@@ -1,5 +1,6 @@
 #include "acquisition/file_types.h"
 #include "acquisition/signature_check.h"
+#include "platform/rtl/strings.h"
 
 #include <algorithm>
 #include <array>
@@ -26,11 +27,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// From the last dot of the name, as the run-time library cuts an extension.
 std::string UpperExtension(const std::string& fileName) {
-    std::string extension = std::filesystem::path(fileName).extension().string();
-    std::ranges::transform(extension, extension.begin(),
-                           [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return extension;
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string::npos ? "" : UpperCase(std::string_view(fileName).substr(dot));
 }
 
 bool IsKnownCardFid(std::uint16_t fid) {

@@ -57,6 +57,7 @@ std::string FormatArgs(std::string_view format, std::initializer_list<TFormatArg
 template <class... TArgs> std::string Format(std::string_view format, const TArgs&... args) {
     auto toArg = [](const auto& arg) -> TFormatArg {
         using T = std::decay_t<decltype(arg)>;
+        static_assert(!std::is_same_v<T, char>, "pass a character as a text");
         if constexpr (std::is_integral_v<T>)
             return static_cast<std::int64_t>(arg);
         else

@@ -1,6 +1,7 @@
 #include "startup/text_tools.h"
 
 #include "platform/rtl/strings.h"
+#include "platform/rtl/utf.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,6 @@
 namespace qelm {
 
 namespace {
-
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 bool IsNameLetter(char c) {
     return static_cast<unsigned char>(c) >= 'A';
@@ -26,8 +22,7 @@ bool IsLoweredParticle(const std::string& word) {
                                                                 "Den", "Der", "Of",  "De",  "Du",  "Af"};
     if (word == "O")
         return false;
-    return CharacterCount(word) == 1 ||
-           std::find(particles.begin(), particles.end(), word) != particles.end();
+    return Utf8Length(word) == 1 || std::find(particles.begin(), particles.end(), word) != particles.end();
 }
 
 bool IsAsciiLetterOrDigit(unsigned char c) {
@@ -117,7 +112,7 @@ std::string StripLeadingZeros(std::string_view text) {
 
 std::string PadRight(std::string_view text, int length) {
     std::string out(text);
-    const std::size_t count = CharacterCount(text);
+    const std::size_t count = Utf8Length(text);
     if (length > 0 && count < static_cast<std::size_t>(length))
         out.append(static_cast<std::size_t>(length) - count, ' ');
     return out;

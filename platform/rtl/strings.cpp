@@ -45,11 +45,6 @@ template <class TMap> std::string MapLetters(std::string_view text, TMap map) {
     return out;
 }
 
-std::size_t CodePointCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // Bytes of the first `count` code points.
 std::size_t CodePointPrefix(std::string_view text, std::size_t count) {
     std::size_t pos = 0;
@@ -149,7 +144,7 @@ std::string FormatOne(const TFormatSpec& spec, const TFormatArg& arg) {
         body = std::string(text.substr(0, CodePointPrefix(text, *spec.Precision)));
     else
         body = std::string(text);
-    const std::size_t length = CodePointCount(body);
+    const std::size_t length = Utf8Length(body);
     if (length < spec.Width)
         spec.LeftAlign ? body.append(spec.Width - length, ' ') : body.insert(0, spec.Width - length, ' ');
     return body;

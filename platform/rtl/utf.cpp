@@ -76,6 +76,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

@@ -2,6 +2,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
+#include "startup/look_values.h"
 
 namespace qelm {
 namespace {
@@ -10,11 +11,6 @@ constexpr int FirstKindText = 1424;
 constexpr int InvalidCharacterText = 1454;
 constexpr int DateText = 1077;
 constexpr int FirstBlockNameText = 1633;
-
-// The shared day format; it moves to the look values' DateFormatText once they exist.
-std::string DayText(double day) {
-    return FormatDateTime("dd\".\"mm\".\"yyyy", day);
-}
 
 std::string Hex4(int value) {
     return IntToHex(static_cast<std::uint32_t>(value), 4);
@@ -36,7 +32,7 @@ std::string ErrorText(const TError& error) {
     case 7: {
         std::string result = Format(text, Hex4(error.Ident), error.BlockName);
         if (error.Value != 0)
-            result += ", " + LangText(DateText) + ": " + DayText(error.Value);
+            result += ", " + LangText(DateText) + ": " + FormatDateTime(DateFormatText, error.Value);
         return result;
     }
     case 8:

@@ -59,10 +59,11 @@ public:
             readOne(record);
     }
 
-    void Signature(TVuSignature& signature) {
-        auto bytes = R.Bytes(SignatureSize);
-        std::copy(bytes.begin(), bytes.end(), signature.begin());
+    template <std::size_t Size> void Copy(std::array<std::uint8_t, Size>& target) {
+        auto bytes = R.Bytes(Size);
+        std::copy(bytes.begin(), bytes.end(), target.begin());
     }
+    void Signature(TVuSignature& signature) { Copy(signature); }
 
 private:
     TByteReader& R;
@@ -191,8 +192,7 @@ void ReadEvents(TVuBlockReader& r, TVuEventData& events) {
 void ReadSpeed(TVuBlockReader& r, TVuSpeedData& speed) {
     r.List(r.Word(), 64, speed.Blocks, [&](TVuSpeedBlockRecord& block) {
         block.BeginValid = r.LocalTime(block.Begin);
-        for (std::uint8_t& value : block.Speeds)
-            value = r.Byte();
+        r.Copy(block.Speeds);
     });
     r.Signature(speed.Signature);
 }

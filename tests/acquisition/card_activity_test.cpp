@@ -9,14 +9,14 @@
 namespace qelm {
 namespace {
 
-using test::ActivityData;
-using test::ApplicationIdentification;
-using test::Put;
-using test::TBytes;
-using test::TCardDay;
-using test::TimeReal;
+using rawimage::ActivityData;
+using rawimage::ApplicationIdentification;
+using rawimage::Put;
+using rawimage::TBytes;
+using rawimage::TCardDay;
+using rawimage::TimeReal;
 
-double Day(int year, int month, int day) { return std::floor(test::DateTimeOf(TimeReal(year, month, day))); }
+double Day(int year, int month, int day) { return std::floor(rawimage::DateTimeOf(TimeReal(year, month, day))); }
 
 std::vector<TCardDay> Days(int count, int changes = 3) {
     std::vector<TCardDay> days;
@@ -113,7 +113,7 @@ TEST(CardActivity, WalksEndOnARingThatClosesOnItself) {
     TBytes activity;
     Put(activity, 0xFFFF, 2); // both pointers outside: both dates come from walks
     Put(activity, 180, 2);
-    test::Append(activity, ring);
+    rawimage::Append(activity, ring);
     EXPECT_EQ(CardActivityFirstDate(ApplicationIdentification(200), activity), Day(2025, 4, 1));
     activity[0] = 0, activity[1] = 0, activity[2] = 0xFF;
     EXPECT_EQ(CardActivityLastDate(ApplicationIdentification(200), activity), Day(2025, 4, 10));

@@ -11,13 +11,13 @@
 namespace qelm {
 namespace {
 
-using test::CardRecord;
-using test::Concat;
-using test::TBytes;
-using test::TCardImage;
-using test::TimeReal;
+using rawimage::CardRecord;
+using rawimage::Concat;
+using rawimage::TBytes;
+using rawimage::TCardImage;
+using rawimage::TimeReal;
 
-double Day(int year, int month, int day) { return std::floor(test::DateTimeOf(TimeReal(year, month, day))); }
+double Day(int year, int month, int day) { return std::floor(rawimage::DateTimeOf(TimeReal(year, month, day))); }
 
 TBytes WithoutRecord(const TCardImage& card, std::uint16_t fid) {
     TBytes image = card.Build();
@@ -42,9 +42,9 @@ TEST(CardDecoder, CopiesEveryKeptEfOfAWellFormedImage) {
                 details.HasFaultsData && details.HasDriverActivityData && details.HasVehiclesUsed &&
                 details.HasDrivingLicenceInfo && details.HasPlaces && details.HasControlActivityData);
     EXPECT_FALSE(details.HasSpecificConditions);
-    const TBytes identification = test::Identification(card.Holder);
+    const TBytes identification = rawimage::Identification(card.Holder);
     EXPECT_TRUE(std::equal(identification.begin(), identification.end(), details.Identification.begin()));
-    const TBytes activity = test::ActivityData(card.BufferLength, card.RingStart, card.Days);
+    const TBytes activity = rawimage::ActivityData(card.BufferLength, card.RingStart, card.Days);
     EXPECT_TRUE(std::equal(activity.begin(), activity.end(), details.DriverActivityData.begin()));
     EXPECT_EQ(details.DriverActivityData[activity.size()], 0);
 }
@@ -90,7 +90,7 @@ TEST(CardDecoder, OrderIsFreeAndALaterCopyOfAnEfWins) {
     TCardImage card;
     const TBytes image = card.Build();
     card.Holder.Nation = 0x11;
-    const TBytes reordered = Concat({CardRecord(0x0520, test::Identification(card.Holder)), image,
+    const TBytes reordered = Concat({CardRecord(0x0520, rawimage::Identification(card.Holder)), image,
                                      CardRecord(0x050E, TBytes(4)), CardRecord(0x0507, TBytes(19)),
                                      CardRecord(0x0522, TBytes(280)), CardRecord(0x0506, TBytes{7})});
     TCFileDetailsRaw details;
@@ -104,8 +104,8 @@ TEST(CardDecoder, OrderIsFreeAndALaterCopyOfAnEfWins) {
 TEST(CardDecoder, ActivityDecoderLooksAtNothingAfterTheActivityEf) {
     const TCardImage card;
     const TBytes image =
-        Concat({CardRecord(0x0501, test::ApplicationIdentification(card.BufferLength)),
-                CardRecord(0x0504, test::ActivityData(card.BufferLength, 0, card.Days)), TBytes{0xFF, 0xFF, 9, 9}});
+        Concat({CardRecord(0x0501, rawimage::ApplicationIdentification(card.BufferLength)),
+                CardRecord(0x0504, rawimage::ActivityData(card.BufferLength, 0, card.Days)), TBytes{0xFF, 0xFF, 9, 9}});
     TCFileDetailsRaw details;
     EXPECT_TRUE(DecodeCardActivityFile(image, details));
     EXPECT_TRUE(details.HasDriverActivityData);
@@ -127,7 +127,7 @@ TEST(CardSummary, ReadsHolderLicenceAndActivityDates) {
     EXPECT_EQ(data.IssuingAuthority, "Kraftfahrt-Bundesamt");
     EXPECT_EQ(data.PreferredLanguage, "de");
     EXPECT_EQ(data.BirthDate, Day(1975, 8, 15));
-    EXPECT_DOUBLE_EQ(data.CardExpiryDate, test::DateTimeOf(TimeReal(2030, 6, 30, 23, 59, 59)));
+    EXPECT_DOUBLE_EQ(data.CardExpiryDate, rawimage::DateTimeOf(TimeReal(2030, 6, 30, 23, 59, 59)));
     EXPECT_EQ(data.CardIssueDate, Day(2025, 7, 1));
     EXPECT_EQ(data.CardValidityBegin, Day(2025, 7, 2));
     EXPECT_EQ(data.LicenceNumber, "B072RRE2I55");
@@ -215,7 +215,7 @@ TEST(CardVehiclesUsed, ListsVehiclesByFirstUseAndTellsTheTable) {
     std::vector<std::pair<std::string, std::int64_t>> vehicles;
     for (const TCFileVehicle& v : data.Vehicles)
         vehicles.emplace_back(v.VehicleKey, v.FirstUseMinutes);
-    const auto minutes = [&](std::uint32_t t) { return static_cast<std::int64_t>(test::DateTimeOf(t) * 1440 + 0.5); };
+    const auto minutes = [&](std::uint32_t t) { return static_cast<std::int64_t>(rawimage::DateTimeOf(t) * 1440 + 0.5); };
     const std::vector<std::pair<std::string, std::int64_t>> expected{
         {"013_BAB123", minutes(at(3, 6))},
         {"017_????????????", minutes(at(5, 8))},
@@ -228,15 +228,15 @@ TEST(CardVehiclesUsed, ListsVehiclesByFirstUseAndTellsTheTable) {
     EXPECT_EQ(use.VehicleKey, "013_BAB123");
     EXPECT_EQ(use.OdometerBegin, 500);
     EXPECT_EQ(use.OdometerEnd, 700);
-    EXPECT_DOUBLE_EQ(use.FirstUse, test::DateTimeOf(at(3, 6)));
-    EXPECT_DOUBLE_EQ(use.LastUse, test::DateTimeOf(at(3, 7)));
+    EXPECT_DOUBLE_EQ(use.FirstUse, rawimage::DateTimeOf(at(3, 6)));
+    EXPECT_DOUBLE_EQ(use.LastUse, rawimage::DateTimeOf(at(3, 7)));
 
     ASSERT_EQ(sink.Calls.size(), 5u);
     EXPECT_EQ(sink.Calls[0].Nation, 0x15);
     EXPECT_EQ(sink.Calls[0].Registration, "");
     EXPECT_EQ(sink.Calls[0].DriverKey, "013_DF000012345678");
     EXPECT_EQ(sink.Calls[4].Registration, "M-XY 42");
-    EXPECT_DOUBLE_EQ(sink.Calls[4].LastUse, test::DateTimeOf(at(10, 9)));
+    EXPECT_DOUBLE_EQ(sink.Calls[4].LastUse, rawimage::DateTimeOf(at(10, 9)));
 }
 
 TEST(CardVehiclesUsed, CountAboveTheBufferIsBounded) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qelm::test {
+namespace qelm::rawimage {
 
 struct TCardDay {
     std::uint32_t Date = 0; // TimeReal of 00:00 UTC
@@ -131,4 +131,4 @@ struct TCardImage {
     }
 };
 
-} // namespace qelm::test
+} // namespace qelm::rawimage

@@ -15,7 +15,7 @@
 namespace qelm {
 namespace {
 
-using test::TBytes;
+using rawimage::TBytes;
 
 class TCountingSink : public TCardVehicleSink {
 public:
@@ -52,22 +52,22 @@ struct TNamedImage {
 };
 
 std::vector<TNamedImage> Images() {
-    test::TVuDay day;
-    day.Cards = {{"Mustermann", "Erika", "DF00001234567890", test::TimeReal(2025, 8, 4, 6), 0, 10, 20, 0}};
-    day.Places = {{test::TimeReal(2025, 8, 4, 6)}};
-    day.Conditions = {{test::TimeReal(2025, 8, 4, 7), 1}};
-    test::TVuOverview overview;
-    overview.Locks = {{test::TimeReal(2025, 1, 2), 0, "A", "B", "C"}};
-    overview.Controls = {{0x80, test::TimeReal(2025, 3, 1), "K"}};
-    test::TCardImage wrapped;
+    rawimage::TVuDay day;
+    day.Cards = {{"Mustermann", "Erika", "DF00001234567890", rawimage::TimeReal(2025, 8, 4, 6), 0, 10, 20, 0}};
+    day.Places = {{rawimage::TimeReal(2025, 8, 4, 6)}};
+    day.Conditions = {{rawimage::TimeReal(2025, 8, 4, 7), 1}};
+    rawimage::TVuOverview overview;
+    overview.Locks = {{rawimage::TimeReal(2025, 1, 2), 0, "A", "B", "C"}};
+    overview.Controls = {{0x80, rawimage::TimeReal(2025, 3, 1), "K"}};
+    rawimage::TCardImage wrapped;
     wrapped.RingStart = 190;
 
     std::vector<TNamedImage> images{
-        {"generated card", test::TCardImage().Build()},
+        {"generated card", rawimage::TCardImage().Build()},
         {"generated card with a wrapped ring", wrapped.Build()},
         {"generated vehicle unit file",
-         test::Concat({overview.Build(), day.Build(), day.Build(), test::VuEventsBlock(), test::VuSpeedBlock(3, 3),
-                       test::VuTechnicalBlock(1)})},
+         rawimage::Concat({overview.Build(), day.Build(), day.Build(), rawimage::VuEventsBlock(), rawimage::VuSpeedBlock(3, 3),
+                       rawimage::VuTechnicalBlock(1)})},
     };
     int sample = 0;
     for (const char* name : {"g1_card_ES.tgd", "g1_card_RU.ddd", "g1_vu_DE-msca_A.ddd"})

@@ -1,13 +1,14 @@
 #pragma once
 
-// Small unsigned download images for decoder tests, built field by field.
+// Small unsigned download images for decoder tests, built field by field; their
+// own namespace keeps them apart from the signed fixtures.
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-namespace qelm::test {
+namespace qelm::rawimage {
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -55,4 +56,4 @@ inline TBytes Concat(std::initializer_list<TBytes> parts) {
     return out;
 }
 
-} // namespace qelm::test
+} // namespace qelm::rawimage

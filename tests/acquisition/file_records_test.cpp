@@ -40,18 +40,18 @@ TEST(ChangeData, SplitsTheWordIntoItsFields) {
 }
 
 TEST(VehicleUseData, ReadsARawVehiclesUsedRecord) {
-    using test::Put;
-    test::TBytes record;
+    using rawimage::Put;
+    rawimage::TBytes record;
     Put(record, 0x0186A0, 3); // 100000 km
     Put(record, 0xFFFFFF, 3);
-    Put(record, test::TimeReal(2025, 8, 4, 6, 30, 59), 4);
+    Put(record, rawimage::TimeReal(2025, 8, 4, 6, 30, 59), 4);
     Put(record, 0, 4);
     record.resize(31, ' ');
     const TCFileVehicleUseData use("013_MXY42", std::span<const std::uint8_t, 31>(record.data(), 31));
     EXPECT_EQ(use.VehicleKey, "013_MXY42");
     EXPECT_EQ(use.OdometerBegin, 100000);
     EXPECT_EQ(use.OdometerEnd, 0xFFFFFF);
-    EXPECT_DOUBLE_EQ(use.FirstUse, test::DateTimeOf(test::TimeReal(2025, 8, 4, 6, 30))); // seconds dropped
+    EXPECT_DOUBLE_EQ(use.FirstUse, rawimage::DateTimeOf(rawimage::TimeReal(2025, 8, 4, 6, 30))); // seconds dropped
     EXPECT_EQ(use.LastUse, 0);
 }
 

@@ -10,24 +10,24 @@
 namespace qelm {
 namespace {
 
-using test::Concat;
-using test::DateTimeOf;
-using test::TBytes;
-using test::TimeReal;
+using rawimage::Concat;
+using rawimage::DateTimeOf;
+using rawimage::TBytes;
+using rawimage::TimeReal;
 
 const TTimeZone Utc{};
 
 TBytes ThreeDays() {
-    test::TVuDay day;
+    rawimage::TVuDay day;
     return Concat({day.Build(), day.Build(), day.Build()});
 }
 
 TEST(VuDecoder, DecodesOverviewLocksAndControls) {
-    test::TVuOverview overview;
+    rawimage::TVuOverview overview;
     overview.Locks = {{TimeReal(2025, 1, 2, 8), 0, "  Firma A  ", "Weg 1", "C000009876543200"}};
     overview.Controls = {{0xC0, TimeReal(2025, 6, 30, 14), "K000001234567800"}};
     TMFileDetailsRaw details;
-    ASSERT_TRUE(DecodeVuFile(Concat({overview.Build(), test::VuTechnicalBlock(2)}), &details, Utc));
+    ASSERT_TRUE(DecodeVuFile(Concat({overview.Build(), rawimage::VuTechnicalBlock(2)}), &details, Utc));
 
     const TVuOverviewData& o = details.Overview;
     EXPECT_TRUE(o.CurrentTimeValid);
@@ -56,7 +56,7 @@ TEST(VuDecoder, DecodesOverviewLocksAndControls) {
 }
 
 TEST(VuDecoder, DecodesADayOfActivities) {
-    test::TVuDay day;
+    rawimage::TVuDay day;
     day.Cards = {{"Mustermann", "Erika", "DF00001234567890", TimeReal(2025, 8, 4, 6, 0, 17), 0, 120010, 120300, 1}};
     day.Changes = {0x0000, 0x1960, 0xF9E0};
     day.Places = {{TimeReal(2025, 8, 4, 6, 0, 45), 0, 0x0D, 0x0A, 120010}};
@@ -97,7 +97,7 @@ TEST(VuDecoder, DecodesADayOfActivities) {
 
 TEST(VuDecoder, DecodesEventsFaultsAndDetailedSpeed) {
     TMFileDetailsRaw details;
-    ASSERT_TRUE(DecodeVuFile(Concat({test::VuEventsBlock(), test::VuSpeedBlock(3, 3), ThreeDays()}), &details, Utc));
+    ASSERT_TRUE(DecodeVuFile(Concat({rawimage::VuEventsBlock(), rawimage::VuSpeedBlock(3, 3), ThreeDays()}), &details, Utc));
     ASSERT_EQ(details.EventBlocks.size(), 1u);
     const TVuEventData& e = details.EventBlocks[0].Data;
     ASSERT_EQ(e.Faults.size(), 1u);
@@ -129,11 +129,11 @@ TEST(VuDecoder, DecodesEventsFaultsAndDetailedSpeed) {
 }
 
 TEST(VuDecoder, TimesBecomeLocalButTheDayStaysUtc) {
-    test::TVuDay day;
+    rawimage::TVuDay day;
     day.Date = TimeReal(2025, 8, 4);
     day.Places = {{TimeReal(2025, 8, 4, 23, 30, 40)}};
     TMFileDetailsRaw details;
-    ASSERT_TRUE(DecodeVuFile(Concat({test::TVuOverview().Build()}), &details, TTimeZone{60, true}));
+    ASSERT_TRUE(DecodeVuFile(Concat({rawimage::TVuOverview().Build()}), &details, TTimeZone{60, true}));
     // 10:15:30 UTC in August: one hour zone and one summer hour.
     EXPECT_DOUBLE_EQ(details.Overview.CurrentTime, DateTimeOf(TimeReal(2025, 8, 29, 12, 15, 30)));
     TMFileDetailsRaw days;
@@ -143,13 +143,13 @@ TEST(VuDecoder, TimesBecomeLocalButTheDayStaysUtc) {
 }
 
 TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {
-    const TBytes overview = test::TVuOverview().Build();
-    test::TVuDay zeroDay;
+    const TBytes overview = rawimage::TVuOverview().Build();
+    rawimage::TVuDay zeroDay;
     zeroDay.Date = 0;
-    TBytes shortTechnical = test::VuTechnicalBlock(1);
+    TBytes shortTechnical = rawimage::VuTechnicalBlock(1);
     shortTechnical[2 + 136] = 9; // nine calibrations announced, one present
     // A day of 498 bytes: a well-formed image a byte below the minimum, and one at it.
-    test::TVuDay longDay;
+    rawimage::TVuDay longDay;
     longDay.Changes.assign(177, 0x1800);
     const TBytes wellFormed499 = Concat({longDay.Build(), TBytes(1)});
     const TBytes wellFormed500 = Concat({longDay.Build(), TBytes(2)});
@@ -165,13 +165,13 @@ TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {
         {"well formed in 500 bytes", wellFormed500, true, 1},
         {"130 trailing bytes", Concat({overview, TBytes(130, 0xEE)}), true, 0},
         {"131 trailing bytes", Concat({overview, TBytes(131, 0xEE)}), false, 0},
-        {"TREP 6 ends the walk", Concat({ThreeDays(), test::VuBlock(6, TBytes(300))}), true, 3},
-        {"TREP 0 ends the walk", Concat({ThreeDays(), test::VuBlock(0, TBytes(300))}), true, 3},
+        {"TREP 6 ends the walk", Concat({ThreeDays(), rawimage::VuBlock(6, TBytes(300))}), true, 3},
+        {"TREP 0 ends the walk", Concat({ThreeDays(), rawimage::VuBlock(0, TBytes(300))}), true, 3},
         {"first byte not 0x76", Concat({TBytes{0x77}, TBytes(overview.begin() + 1, overview.end())}), false, 0},
         {"day without a date stays", Concat({zeroDay.Build(), ThreeDays()}), true, 4},
-        {"speed count beyond the image", Concat({ThreeDays(), test::VuSpeedBlock(1000, 2)}), false, 3},
+        {"speed count beyond the image", Concat({ThreeDays(), rawimage::VuSpeedBlock(1000, 2)}), false, 3},
         {"signature cut short", TBytes(overview.begin(), overview.end() - 1), false, 0},
-        {"technical data without calibrations", Concat({ThreeDays(), test::VuTechnicalBlock(0)}), true, 3},
+        {"technical data without calibrations", Concat({ThreeDays(), rawimage::VuTechnicalBlock(0)}), true, 3},
         {"calibrations beyond the image", Concat({ThreeDays(), shortTechnical}), false, 3},
     };
     for (const TCase& c : cases) {
@@ -183,7 +183,7 @@ TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {
 }
 
 TEST(VuDecoder, ZeroDateAndBlankTextsComeBackEmpty) {
-    test::TVuDay day;
+    rawimage::TVuDay day;
     day.Date = 0;
     day.Cards = {{std::string(35, ' '), "  Erika  ", "DF00001234567890", 0, 0}};
     TMFileDetailsRaw details;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qelm::test {
+namespace qelm::rawimage {
 
 inline TBytes FullCardNumber(std::uint8_t nation, const std::string& number, std::uint8_t cardType = 1) {
     TBytes out{cardType, nation};
@@ -198,4 +198,4 @@ inline TBytes VuTechnicalBlock(std::uint8_t calibrations) {
     return VuBlock(5, body);
 }
 
-} // namespace qelm::test
+} // namespace qelm::rawimage

@@ -15,3 +15,7 @@ pkg_check_modules(RNP REQUIRED IMPORTED_TARGET librnp)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(PCSCLITE REQUIRED IMPORTED_TARGET libpcsclite)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
+
+# Debian's own Python runs the build-time generators (the one on PATH may be another build).
+find_program(QELM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(QELM_TEXT_TABLES ${CMAKE_SOURCE_DIR}/langlib/make_text_tables.py)

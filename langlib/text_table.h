@@ -1,0 +1,48 @@
+#pragma once
+// Text tables by number as the generator writes them; shared by the language libraries
+// and the program's built-in English table.
+#include <cstddef>
+#include <cstdint>
+
+namespace qelm {
+
+// Numbers First .. First + Count - 1; a null entry is a number without a text.
+struct TTextRange {
+    int First;
+    std::size_t Count;
+    const char* const* Texts;
+};
+
+// The three ranges: 1000-1999, 2000-2999, 3000 and above.
+inline const char* FindText(const TTextRange* ranges, int number) {
+    const TTextRange& range = ranges[number < 2000 ? 0 : number < 3000 ? 1 : 2];
+    if (number < range.First || static_cast<std::size_t>(number - range.First) >= range.Count) {
+        return nullptr;
+    }
+    return range.Texts[number - range.First];
+}
+
+struct TLanguageRow {
+    const char* Code;
+    const char* Name;
+};
+
+inline constexpr int CountrySlots = 56;
+
+// Everything a language library answers, in the build's code page.
+struct TLanguageBuild {
+    const char* OwnName;
+    std::uint8_t LangID;
+    std::int32_t CharSet;
+    std::int32_t CodePage;
+    bool ConvertEscapes;
+    const TTextRange* Ranges;
+    const char* const* Countries;
+    const TLanguageRow* Languages;
+    std::size_t LanguageCount;
+    const std::uint32_t* Flag;
+};
+
+extern const TLanguageBuild LanguageBuild;
+
+} // namespace qelm

@@ -23,7 +23,11 @@ function(qelm_add_library target)
         list(FILTER ARG_SOURCES EXCLUDE REGEX "/main\\.cpp$")
     endif()
     if(NOT ARG_SOURCES)
-        return() # the folder holds no code yet
+        # Headers only so far: still a target that others can link.
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+        return()
     endif()
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -1,7 +1,7 @@
 // The eight exports of a language library; the build's data comes from its generated tables.
+#include "langlib/language_build.h"
 #include "langlib/language_exports.h"
 #include "langlib/letter_escapes.h"
-#include "langlib/text_table.h"
 
 #include <string>
 
@@ -76,7 +76,7 @@ __attribute__((visibility("default"))) void LangGetLanguageName(const char* code
     for (char& c : given) {
         c = AsciiUpper(c);
     }
-    LastText = given; // an unknown code comes back as it is, without letter conversion
+    LastText = given; // an unknown code comes back upper-cased, without letter conversion
     *name = LastText.c_str();
 }
 

@@ -148,7 +148,7 @@ def write_library(args):
     encode = encoder(args.codepage)
     texts = read_texts(args.texts, args.lang)
     languages = read_rows(os.path.join(args.texts, f"{args.lang}_languages.tsv"))
-    lines = ['#include "langlib/text_table.h"', "", "namespace qelm {", "namespace {", ""]
+    lines = ['#include "langlib/language_build.h"', "", "namespace qelm {", "namespace {", ""]
     lines += range_tables(texts, encode, "Texts")
     lines += country_table(os.path.join(args.texts, f"{args.lang}_countries.tsv"), encode, "Countries")
     lines.append("const TLanguageRow Languages[] = {")

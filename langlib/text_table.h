@@ -22,27 +22,7 @@ inline const char* FindText(const TTextRange* ranges, int number) {
     return range.Texts[number - range.First];
 }
 
-struct TLanguageRow {
-    const char* Code;
-    const char* Name;
-};
-
+// Country names by slot: nation codes 0x00-0x33, a second "Unknown", then 0xFD, 0xFE and 0xFF.
 inline constexpr int CountrySlots = 56;
-
-// Everything a language library answers, in the build's code page.
-struct TLanguageBuild {
-    const char* OwnName;
-    std::uint8_t LangID;
-    std::int32_t CharSet;
-    std::int32_t CodePage;
-    bool ConvertEscapes;
-    const TTextRange* Ranges;
-    const char* const* Countries;
-    const TLanguageRow* Languages;
-    std::size_t LanguageCount;
-    const std::uint32_t* Flag;
-};
-
-extern const TLanguageBuild LanguageBuild;
 
 } // namespace qelm

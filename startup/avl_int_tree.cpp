@@ -3,8 +3,8 @@
 namespace qelm {
 namespace {
 
-void WalkRange(TAVLIntTreeNode* node, std::int32_t low, std::int32_t high, const TAVLIntTree::TVisitEvent& visit,
-               void* param) {
+void WalkRange(TAVLIntTreeNode* node, std::int32_t low, std::int32_t high,
+               const TAVLIntTree::TVisitEvent& visit, void* param) {
     if (!node)
         return;
     if (low < node->Key)

@@ -8,8 +8,7 @@ constexpr std::uint8_t LeftHigher = 1;
 constexpr std::uint8_t RightHigher = 2;
 
 // Each rotation returns the new root of the subtree, which replaces the old one on its link.
-template <class TNode>
-TNode* RotateRight(TNode* a) {
+template <class TNode> TNode* RotateRight(TNode* a) {
     TNode* b = a->Left;
     a->Left = b->Right;
     b->Right = a;
@@ -22,8 +21,7 @@ TNode* RotateRight(TNode* a) {
     return b;
 }
 
-template <class TNode>
-TNode* RotateLeft(TNode* a) {
+template <class TNode> TNode* RotateLeft(TNode* a) {
     TNode* b = a->Right;
     a->Right = b->Left;
     b->Left = a;
@@ -36,8 +34,7 @@ TNode* RotateLeft(TNode* a) {
     return b;
 }
 
-template <class TNode>
-TNode* RotateLeftRight(TNode* a) {
+template <class TNode> TNode* RotateLeftRight(TNode* a) {
     TNode* b = a->Left;
     TNode* c = b->Right;
     b->Right = c->Left;
@@ -50,8 +47,7 @@ TNode* RotateLeftRight(TNode* a) {
     return c;
 }
 
-template <class TNode>
-TNode* RotateRightLeft(TNode* a) {
+template <class TNode> TNode* RotateRightLeft(TNode* a) {
     TNode* b = a->Right;
     TNode* c = b->Left;
     b->Left = c->Right;
@@ -64,8 +60,7 @@ TNode* RotateRightLeft(TNode* a) {
     return c;
 }
 
-template <class TNode>
-void LeftGrew(TNode*& link, bool& grew) {
+template <class TNode> void LeftGrew(TNode*& link, bool& grew) {
     TNode* a = link;
     if (a->Balance == Even) {
         a->Balance = LeftHigher;
@@ -78,8 +73,7 @@ void LeftGrew(TNode*& link, bool& grew) {
     grew = false;
 }
 
-template <class TNode>
-void RightGrew(TNode*& link, bool& grew) {
+template <class TNode> void RightGrew(TNode*& link, bool& grew) {
     TNode* a = link;
     if (a->Balance == Even) {
         a->Balance = RightHigher;
@@ -92,8 +86,7 @@ void RightGrew(TNode*& link, bool& grew) {
     grew = false;
 }
 
-template <class TNode>
-void LeftShrank(TNode*& link, bool& shrank) {
+template <class TNode> void LeftShrank(TNode*& link, bool& shrank) {
     TNode* a = link;
     if (a->Balance == Even) {
         a->Balance = RightHigher;
@@ -107,8 +100,7 @@ void LeftShrank(TNode*& link, bool& shrank) {
     }
 }
 
-template <class TNode>
-void RightShrank(TNode*& link, bool& shrank) {
+template <class TNode> void RightShrank(TNode*& link, bool& shrank) {
     TNode* a = link;
     if (a->Balance == Even) {
         a->Balance = LeftHigher;
@@ -122,8 +114,7 @@ void RightShrank(TNode*& link, bool& shrank) {
     }
 }
 
-template <class TNode, class TKeyArg>
-TNode* InsertAt(TNode*& link, TKeyArg key, bool& inserted, bool& grew) {
+template <class TNode, class TKeyArg> TNode* InsertAt(TNode*& link, TKeyArg key, bool& inserted, bool& grew) {
     if (!link) {
         link = new TNode;
         link->Key = decltype(link->Key)(key);
@@ -175,8 +166,7 @@ TNode* RemoveAt(TNode*& link, TKeyArg key, bool& shrank, const TTakeOut& takeOut
 }
 
 // Puts a node with at most one child out of the tree; a node with two children stays.
-template <class TNode>
-TNode* TakeOutSingleChild(TNode*& link, bool& shrank) {
+template <class TNode> TNode* TakeOutSingleChild(TNode*& link, bool& shrank) {
     TNode* node = link;
     if (node->Left && node->Right) {
         shrank = false;
@@ -188,22 +178,19 @@ TNode* TakeOutSingleChild(TNode*& link, bool& shrank) {
     return node;
 }
 
-template <class TNode>
-TNode* Rightmost(TNode* node) {
+template <class TNode> TNode* Rightmost(TNode* node) {
     while (node->Right)
         node = node->Right;
     return node;
 }
 
-template <class TNode>
-TNode* Leftmost(TNode* node) {
+template <class TNode> TNode* Leftmost(TNode* node) {
     while (node->Left)
         node = node->Left;
     return node;
 }
 
-template <class TNode>
-void FreeSubtree(TNode* node) {
+template <class TNode> void FreeSubtree(TNode* node) {
     if (!node)
         return;
     FreeSubtree(node->Left);
@@ -211,8 +198,7 @@ void FreeSubtree(TNode* node) {
     delete node;
 }
 
-template <class TNode, class TVisit>
-void WalkInOrder(TNode* node, const TVisit& visit, void* param) {
+template <class TNode, class TVisit> void WalkInOrder(TNode* node, const TVisit& visit, void* param) {
     if (!node)
         return;
     WalkInOrder(node->Left, visit, param);
@@ -222,13 +208,11 @@ void WalkInOrder(TNode* node, const TVisit& visit, void* param) {
 
 } // namespace
 
-template <class TKey, class TKeyArg>
-TAVLTree<TKey, TKeyArg>::~TAVLTree() {
+template <class TKey, class TKeyArg> TAVLTree<TKey, TKeyArg>::~TAVLTree() {
     Clear();
 }
 
-template <class TKey, class TKeyArg>
-void TAVLTree<TKey, TKeyArg>::Clear() {
+template <class TKey, class TKeyArg> void TAVLTree<TKey, TKeyArg>::Clear() {
     FreeSubtree(FRoot);
     FRoot = nullptr;
     FCount = 0;
@@ -243,8 +227,7 @@ auto TAVLTree<TKey, TKeyArg>::Add(TKeyArg key, bool& inserted) -> TNode* {
     return node;
 }
 
-template <class TKey, class TKeyArg>
-auto TAVLTree<TKey, TKeyArg>::Find(TKeyArg key) const -> TNode* {
+template <class TKey, class TKeyArg> auto TAVLTree<TKey, TKeyArg>::Find(TKeyArg key) const -> TNode* {
     TNode* node = FRoot;
     while (node) {
         const auto order = key <=> TKeyArg(node->Key);
@@ -255,17 +238,15 @@ auto TAVLTree<TKey, TKeyArg>::Find(TKeyArg key) const -> TNode* {
     return nullptr;
 }
 
-template <class TKey, class TKeyArg>
-void TAVLTree<TKey, TKeyArg>::VisitAll(void* param) {
+template <class TKey, class TKeyArg> void TAVLTree<TKey, TKeyArg>::VisitAll(void* param) {
     if (OnVisit)
         WalkInOrder(FRoot, OnVisit, param);
 }
 
-template <class TKey, class TKeyArg>
-bool TAVLTree<TKey, TKeyArg>::DeleteKey(TKeyArg key) {
+template <class TKey, class TKeyArg> bool TAVLTree<TKey, TKeyArg>::DeleteKey(TKeyArg key) {
     bool shrank = false;
-    TNode* removed =
-        RemoveAt(FRoot, key, shrank, [this](TNode*& link, bool& shrank) { return TakeOutFound(link, shrank); });
+    TNode* removed = RemoveAt(FRoot, key, shrank,
+                              [this](TNode*& link, bool& shrank) { return TakeOutFound(link, shrank); });
     if (!removed)
         return false;
     delete removed;

@@ -12,8 +12,7 @@
 
 namespace qelm {
 
-template <class TKey>
-struct TAVLTreeNode {
+template <class TKey> struct TAVLTreeNode {
     TKey Key{};
     // The caller's object: the tree never frees it.
     void* Data = nullptr;
@@ -22,14 +21,10 @@ struct TAVLTreeNode {
     TAVLTreeNode* Left = nullptr;
     TAVLTreeNode* Right = nullptr;
 
-    template <class T>
-    T* DataAs() const {
-        return static_cast<T*>(Data);
-    }
+    template <class T> T* DataAs() const { return static_cast<T*>(Data); }
 };
 
-template <class TKey, class TKeyArg>
-class TAVLTree {
+template <class TKey, class TKeyArg> class TAVLTree {
 public:
     using TNode = TAVLTreeNode<TKey>;
     // Called by the walks for each node; it must not add to or delete from the tree it walks.

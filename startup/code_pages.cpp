@@ -68,7 +68,9 @@ private:
     iconv_t FHandle;
 };
 
-std::size_t OneByte(std::string_view) { return 1; }
+std::size_t OneByte(std::string_view) {
+    return 1;
+}
 
 std::size_t OneCodePoint(std::string_view rest) {
     int length = 1;
@@ -142,8 +144,12 @@ std::string Utf8ToAnsiCP(std::string_view text, int codePage) {
     return converter.Convert(text, "?", OneCodePoint);
 }
 
-std::u16string AnsiToWideCP(std::string_view text, int codePage) { return Utf8ToUtf16(AnsiToUtf8CP(text, codePage)); }
+std::u16string AnsiToWideCP(std::string_view text, int codePage) {
+    return Utf8ToUtf16(AnsiToUtf8CP(text, codePage));
+}
 
-std::string WideToAnsiCP(std::u16string_view text, int codePage) { return Utf8ToAnsiCP(Utf16ToUtf8(text), codePage); }
+std::string WideToAnsiCP(std::u16string_view text, int codePage) {
+    return Utf8ToAnsiCP(Utf16ToUtf8(text), codePage);
+}
 
 } // namespace qelm

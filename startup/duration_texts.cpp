@@ -15,10 +15,14 @@ std::string FormatNumber(const char* pattern, int size, int number) {
     return text;
 }
 
-std::string TwoDigits(int number) { return FormatNumber("%.*d", 2, number); }
+std::string TwoDigits(int number) {
+    return FormatNumber("%.*d", 2, number);
+}
 
 // Division truncates, as the program's div and mod do, also for negative counts.
-int WholeHours(int minutes) { return minutes % MinutesPerDay / 60 + minutes / MinutesPerDay * 24; }
+int WholeHours(int minutes) {
+    return minutes % MinutesPerDay / 60 + minutes / MinutesPerDay * 24;
+}
 
 } // namespace
 

@@ -21,7 +21,9 @@ std::string HexDigitsOf(std::string_view hex) {
 
 } // namespace
 
-std::string ByteToHex(std::uint8_t value) { return IntToHex(value, 2); }
+std::string ByteToHex(std::uint8_t value) {
+    return IntToHex(value, 2);
+}
 
 std::string BytesToHex(std::span<const std::uint8_t> bytes) {
     std::string out;

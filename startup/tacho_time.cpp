@@ -14,10 +14,14 @@ std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes) {
            static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
 }
 
-int BcdByte(std::uint8_t value) { return (value >> 4) * 10 + (value & 0x0F); }
+int BcdByte(std::uint8_t value) {
+    return (value >> 4) * 10 + (value & 0x0F);
+}
 
 // The Sunday on or before a day.
-int SundayOnOrBefore(double day) { return static_cast<int>(day) - DayOfTheWeek(day) % 7; }
+int SundayOnOrBefore(double day) {
+    return static_cast<int>(day) - DayOfTheWeek(day) % 7;
+}
 
 } // namespace
 
@@ -68,7 +72,9 @@ bool BcdDateToDateTime(std::span<const std::uint8_t> raw, double& value) {
     return TryEncodeDate(BcdByte(raw[0]) * 100 + BcdByte(raw[1]), BcdByte(raw[2]), BcdByte(raw[3]), value);
 }
 
-std::uint16_t SwapWord(std::uint16_t value) { return static_cast<std::uint16_t>(value << 8 | value >> 8); }
+std::uint16_t SwapWord(std::uint16_t value) {
+    return static_cast<std::uint16_t>(value << 8 | value >> 8);
+}
 
 std::uint32_t BigEndian24(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 3)
@@ -106,7 +112,8 @@ void SummerTimeShift(double& dateTime, int utcOffsetMinutes, bool useSummerTime)
     if (useSummerTime) {
         const int state = SummerTimeState(dateTime);
         const double timeOfDay = std::nearbyint(TimeOf(dateTime) * SecondsPerDay);
-        if (state == 2 || (state == 1 && timeOfDay >= ChangeSecondUtc) || (state == 3 && timeOfDay < ChangeSecondUtc))
+        if (state == 2 || (state == 1 && timeOfDay >= ChangeSecondUtc) ||
+            (state == 3 && timeOfDay < ChangeSecondUtc))
             shift += 60;
     }
     dateTime += shift / 1440.0;
@@ -116,7 +123,9 @@ int StartOfWeek(double dateTime) {
     return static_cast<int>(std::trunc(dateTime)) - (DayOfTheWeek(dateTime) - 1);
 }
 
-int EndOfWeek(double dateTime) { return static_cast<int>(std::trunc(dateTime)) + (7 - DayOfTheWeek(dateTime)); }
+int EndOfWeek(double dateTime) {
+    return static_cast<int>(std::trunc(dateTime)) + (7 - DayOfTheWeek(dateTime));
+}
 
 int StartOfMonthDay(double dateTime) {
     int year, month, day;
@@ -144,6 +153,8 @@ double HistoryStartDate(bool twoYears, double today) {
     return EncodeDate(month <= 3 ? year - 2 : year - 1, 1, 1);
 }
 
-double HistoryStartDate(bool twoYears) { return HistoryStartDate(twoYears, Date()); }
+double HistoryStartDate(bool twoYears) {
+    return HistoryStartDate(twoYears, Date());
+}
 
 } // namespace qelm

@@ -62,4 +62,13 @@ double HistoryStartDate(bool twoYears);
 // The same counted back from a given day.
 double HistoryStartDate(bool twoYears, double today);
 
+// The download date that the archive naming schemes put into a file name; 0 when none is found,
+// it is impossible, before 2005 or later than now.
+double DateFromArchiveFileName(std::string_view fileName);
+// The date and time written after the last "_20", "-20" or " 20" of a file name; 0 when none.
+double DateTimeFromFileName(std::string_view fileName);
+
+// Position, counted from 1, of the last occurrence of `sought` in `text`; 0 when absent or empty.
+int LastPos(std::string_view sought, std::string_view text);
+
 } // namespace qelm

@@ -18,7 +18,15 @@ struct TTimeStamp {
     std::int64_t Time; // milliseconds of the day
 };
 
+// 0001-01-01 and 9999-12-31 as day numbers.
+constexpr double FirstDay = 1 - DateDelta;
+constexpr double LastDay = 2958465;
+
 TTimeStamp ToTimeStamp(double dateTime) {
+    // A value from a broken file must not overflow the conversion: outside the calendar it
+    // decodes as the empty date.
+    if (!(dateTime > FirstDay - 1 && dateTime < LastDay + 1))
+        return {0, 0};
     // Halves to even, as the run-time library's Round; the whole days truncate toward zero and the
     // time of day is the distance from the day's start, also for negative values.
     const auto msecs = static_cast<std::int64_t>(std::nearbyint(dateTime * MSecsPerDay));
@@ -26,7 +34,8 @@ TTimeStamp ToTimeStamp(double dateTime) {
 }
 
 std::chrono::year_month_day CivilDate(std::int64_t timeStampDate) {
-    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{timeStampDate - UnixTimeStampDay}}};
+    return std::chrono::year_month_day{
+        std::chrono::sys_days{std::chrono::days{timeStampDate - UnixTimeStampDay}}};
 }
 
 double DayNumberOf(const std::chrono::year_month_day& ymd) {
@@ -42,7 +51,9 @@ double ReplaceTime(double date, double timeSource) {
 
 } // namespace
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DaysInAMonth(int year, int month) {
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -105,18 +116,29 @@ void DecodeTime(double dateTime, int& hour, int& minute, int& second, int& msec)
     msec = static_cast<int>(time % 1000);
 }
 
-double DateOf(double dateTime) { return std::trunc(dateTime); }
+double DateOf(double dateTime) {
+    return std::trunc(dateTime);
+}
 
-double TimeOf(double dateTime) { return dateTime - std::trunc(dateTime); }
+double TimeOf(double dateTime) {
+    return dateTime - std::trunc(dateTime);
+}
 
-int DayOfTheWeek(double dateTime) { return static_cast<int>((ToTimeStamp(dateTime).Date - 1) % 7 + 1); }
+int DayOfTheWeek(double dateTime) {
+    return static_cast<int>((ToTimeStamp(dateTime).Date - 1) % 7 + 1);
+}
 
-int DayOfWeek(double dateTime) { return static_cast<int>(ToTimeStamp(dateTime).Date % 7 + 1); }
+int DayOfWeek(double dateTime) {
+    return static_cast<int>(ToTimeStamp(dateTime).Date % 7 + 1);
+}
 
 int WeekOfTheYear(double dateTime, int& year) {
+    int month, day;
+    DecodeDate(dateTime, year, month, day);
+    if (year == 0)
+        return 0;
     // The Thursday of an ISO week decides the year the week belongs to.
     const double thursday = std::trunc(dateTime) - DayOfTheWeek(dateTime) + 4;
-    int month, day;
     DecodeDate(thursday, year, month, day);
     return static_cast<int>(thursday - EncodeDate(year, 1, 1)) / 7 + 1;
 }
@@ -126,7 +148,9 @@ int WeekOfTheYear(double dateTime) {
     return WeekOfTheYear(dateTime, year);
 }
 
-int WeeksInAYear(int year) { return WeekOfTheYear(EncodeDate(year, 12, 28)); }
+int WeeksInAYear(int year) {
+    return WeekOfTheYear(EncodeDate(year, 12, 28));
+}
 
 double EncodeDateWeek(int year, int week, int dayOfWeek) {
     if (year < 1 || year > 9999 || week < 1 || week > WeeksInAYear(year) || dayOfWeek < 1 || dayOfWeek > 7)
@@ -146,7 +170,9 @@ double IncMonth(double dateTime, int months) {
     return ReplaceTime(EncodeDate(year, month, day > lastDay ? lastDay : day), dateTime);
 }
 
-double IncYear(double dateTime, int years) { return IncMonth(dateTime, years * 12); }
+double IncYear(double dateTime, int years) {
+    return IncMonth(dateTime, years * 12);
+}
 
 double LocalDateTimeOf(std::chrono::system_clock::time_point moment) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(moment);
@@ -155,11 +181,16 @@ double LocalDateTimeOf(std::chrono::system_clock::time_point moment) {
     std::tm local{};
     localtime_r(&unixTime, &local);
     return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-           EncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, static_cast<int>(msec));
+           EncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec,
+                      static_cast<int>(msec));
 }
 
-double Now() { return LocalDateTimeOf(std::chrono::system_clock::now()); }
+double Now() {
+    return LocalDateTimeOf(std::chrono::system_clock::now());
+}
 
-double Date() { return std::trunc(Now()); }
+double Date() {
+    return std::trunc(Now());
+}
 
 } // namespace qelm

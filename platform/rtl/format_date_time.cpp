@@ -10,8 +10,9 @@ namespace {
 
 constexpr const char* ShortMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                            "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* LongMonthNames[12] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
 constexpr const char* ShortDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr const char* LongDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
@@ -43,19 +44,42 @@ private:
             FLastToken = token;
         }
         switch (token) {
-        case 'Y': AppendYear(CountRun(starter)); break;
-        case 'M': AppendMonth(CountRun(starter)); break;
-        case 'D': AppendDay(CountRun(starter)); break;
-        case 'H': AppendHour(CountRun(starter)); break;
-        case 'N': AppendNumber(FMinute, std::min(CountRun(starter), 2)); break;
-        case 'S': AppendNumber(FSecond, std::min(CountRun(starter), 2)); break;
-        case 'Z': AppendNumber(FMsec, std::min(CountRun(starter), 3)); break;
-        case 'A': AppendDayHalf(); break;
-        case '/': FOut += DateSeparator; break;
-        case ':': FOut += TimeSeparator; break;
+        case 'Y':
+            AppendYear(CountRun(starter));
+            break;
+        case 'M':
+            AppendMonth(CountRun(starter));
+            break;
+        case 'D':
+            AppendDay(CountRun(starter));
+            break;
+        case 'H':
+            AppendHour(CountRun(starter));
+            break;
+        case 'N':
+            AppendNumber(FMinute, std::min(CountRun(starter), 2));
+            break;
+        case 'S':
+            AppendNumber(FSecond, std::min(CountRun(starter), 2));
+            break;
+        case 'Z':
+            AppendNumber(FMsec, std::min(CountRun(starter), 3));
+            break;
+        case 'A':
+            AppendDayHalf();
+            break;
+        case '/':
+            FOut += DateSeparator;
+            break;
+        case ':':
+            FOut += TimeSeparator;
+            break;
         case '\'':
-        case '"': AppendQuoted(starter); break;
-        default: FOut += starter;
+        case '"':
+            AppendQuoted(starter);
+            break;
+        default:
+            FOut += starter;
         }
     }
 
@@ -112,7 +136,8 @@ private:
         for (std::size_t p = FPos; p < FFormat.size(); ++p) {
             const char c = FFormat[p];
             if ((c == 'A' || c == 'a') && !betweenQuotes)
-                return StartsWithNoCase(p, "AM/PM") || StartsWithNoCase(p, "A/P") || StartsWithNoCase(p, "AMPM");
+                return StartsWithNoCase(p, "AM/PM") || StartsWithNoCase(p, "A/P") ||
+                       StartsWithNoCase(p, "AMPM");
             if (c == 'H' || c == 'h')
                 return false;
             if (c == '\'' || c == '"')

@@ -6,7 +6,9 @@ namespace qelm {
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 // The quoted part starting at `pos` (on the opening quote); `pos` ends after the closing quote,
 // or at the end of the text when there is none.
@@ -86,7 +88,8 @@ std::string JoinDelimitedText(const std::vector<std::string_view>& parts, char d
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
             out += delimiter;
-        out += NeedsQuotes(parts[i], delimiter, quoteChar) ? Quoted(parts[i], quoteChar) : std::string(parts[i]);
+        out +=
+            NeedsQuotes(parts[i], delimiter, quoteChar) ? Quoted(parts[i], quoteChar) : std::string(parts[i]);
     }
     return out;
 }

@@ -31,8 +31,7 @@ std::string JoinDelimitedText(const std::vector<std::string_view>& parts, char d
 // CompareText, or CompareStr when case-sensitive.
 int CompareListStrings(std::string_view a, std::string_view b, bool caseSensitive);
 
-template <class T = void>
-class TStringList {
+template <class T = void> class TStringList {
 public:
     struct TItem {
         std::string String;
@@ -45,7 +44,9 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
-    const std::string& operator[](int index) const { return FItems.at(static_cast<std::size_t>(index)).String; }
+    const std::string& operator[](int index) const {
+        return FItems.at(static_cast<std::size_t>(index)).String;
+    }
     const std::string& Strings(int index) const { return (*this)[index]; }
     T* Objects(int index) const { return FItems.at(static_cast<std::size_t>(index)).Object; }
     void SetObject(int index, T* object) { FItems.at(static_cast<std::size_t>(index)).Object = object; }
@@ -101,9 +102,10 @@ public:
     // Binary search, meaningful on a sorted list: true when found; `index` is the first equal
     // line or the place where the text would be inserted.
     bool Find(std::string_view text, int& index) const {
-        const auto place = std::lower_bound(FItems.begin(), FItems.end(), text, [this](const TItem& item, std::string_view t) {
-            return CompareListStrings(item.String, t, FCaseSensitive) < 0;
-        });
+        const auto place = std::lower_bound(FItems.begin(), FItems.end(), text,
+                                            [this](const TItem& item, std::string_view t) {
+                                                return CompareListStrings(item.String, t, FCaseSensitive) < 0;
+                                            });
         index = static_cast<int>(place - FItems.begin());
         return place != FItems.end() && CompareListStrings(place->String, text, FCaseSensitive) == 0;
     }
@@ -121,7 +123,8 @@ public:
     }
 
     int IndexOfObject(const T* object) const {
-        const auto found = std::find_if(FItems.begin(), FItems.end(), [&](const TItem& item) { return item.Object == object; });
+        const auto found = std::find_if(FItems.begin(), FItems.end(),
+                                        [&](const TItem& item) { return item.Object == object; });
         return found == FItems.end() ? -1 : static_cast<int>(found - FItems.begin());
     }
 
@@ -134,7 +137,9 @@ public:
 
     std::string DelimitedText() const { return JoinDelimitedText(Views(), Delimiter, QuoteChar); }
     // Replaces the lines by the parts of the text, each added under the sorting rules.
-    void SetDelimitedText(std::string_view text) { AssignParts(ParseDelimitedText(text, Delimiter, QuoteChar)); }
+    void SetDelimitedText(std::string_view text) {
+        AssignParts(ParseDelimitedText(text, Delimiter, QuoteChar));
+    }
 
     std::string CommaText() const { return JoinDelimitedText(Views(), ',', '"'); }
     void SetCommaText(std::string_view text) { AssignParts(ParseDelimitedText(text, ',', '"')); }

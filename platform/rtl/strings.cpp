@@ -13,10 +13,16 @@ namespace qelm {
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The case tables of Unicode, independent of the user's locale.
 locale_t UnicodeLocale() {
@@ -24,8 +30,7 @@ locale_t UnicodeLocale() {
     return locale;
 }
 
-template <class TMap>
-std::string MapLetters(std::string_view text, TMap map) {
+template <class TMap> std::string MapLetters(std::string_view text, TMap map) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
@@ -40,11 +45,6 @@ std::string MapLetters(std::string_view text, TMap map) {
     return out;
 }
 
-std::size_t CodePointCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // Bytes of the first `count` code points.
 std::size_t CodePointPrefix(std::string_view text, std::size_t count) {
     std::size_t pos = 0;
@@ -55,8 +55,7 @@ std::size_t CodePointPrefix(std::string_view text, std::size_t count) {
     return pos;
 }
 
-template <class T>
-std::optional<T> ParseInteger(std::string_view text) {
+template <class T> std::optional<T> ParseInteger(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
@@ -145,7 +144,7 @@ std::string FormatOne(const TFormatSpec& spec, const TFormatArg& arg) {
         body = std::string(text.substr(0, CodePointPrefix(text, *spec.Precision)));
     else
         body = std::string(text);
-    const std::size_t length = CodePointCount(body);
+    const std::size_t length = Utf8Length(body);
     if (length < spec.Width)
         spec.LeftAlign ? body.append(spec.Width - length, ' ') : body.insert(0, spec.Width - length, ' ');
     return body;
@@ -153,7 +152,9 @@ std::string FormatOne(const TFormatSpec& spec, const TFormatArg& arg) {
 
 } // namespace
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(std::string_view text) {
+    return TrimLeft(TrimRight(text));
+}
 
 std::string TrimLeft(std::string_view text) {
     const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
@@ -198,14 +199,17 @@ std::string AnsiLowerCase(std::string_view text) {
 int CompareText(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const int difference = static_cast<unsigned char>(UpperAscii(a[i])) - static_cast<unsigned char>(UpperAscii(b[i]));
+        const int difference =
+            static_cast<unsigned char>(UpperAscii(a[i])) - static_cast<unsigned char>(UpperAscii(b[i]));
         if (difference != 0)
             return difference;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b) {
+    return CompareText(a, b) == 0;
+}
 
 int CompareStr(std::string_view a, std::string_view b) {
     const int result = a.compare(b);
@@ -220,7 +224,9 @@ std::int64_t StrToInt64Def(std::string_view text, std::int64_t defaultValue) {
     return ParseInteger<std::int64_t>(text).value_or(defaultValue);
 }
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string IntToHex(std::uint64_t value, int digits) {
     static constexpr char hexDigits[] = "0123456789ABCDEF";
@@ -253,7 +259,8 @@ std::string FormatArgs(std::string_view format, std::initializer_list<TFormatArg
     auto nextArg = args.begin();
     for (std::size_t pos = 0; pos < format.size();) {
         const std::size_t percent = format.find('%', pos);
-        out.append(format.substr(pos, percent == std::string_view::npos ? std::string_view::npos : percent - pos));
+        out.append(
+            format.substr(pos, percent == std::string_view::npos ? std::string_view::npos : percent - pos));
         if (percent == std::string_view::npos)
             break;
         if (percent + 1 < format.size() && format[percent + 1] == '%') {

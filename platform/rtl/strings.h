@@ -54,10 +54,10 @@ using TFormatArg = std::variant<std::int64_t, std::string_view>;
 // it stands, a number given for %s is written in decimal and a text given for %d as it is.
 std::string FormatArgs(std::string_view format, std::initializer_list<TFormatArg> args);
 
-template <class... TArgs>
-std::string Format(std::string_view format, const TArgs&... args) {
+template <class... TArgs> std::string Format(std::string_view format, const TArgs&... args) {
     auto toArg = [](const auto& arg) -> TFormatArg {
         using T = std::decay_t<decltype(arg)>;
+        static_assert(!std::is_same_v<T, char>, "pass a character as a text");
         if constexpr (std::is_integral_v<T>)
             return static_cast<std::int64_t>(arg);
         else

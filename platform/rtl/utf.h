@@ -12,6 +12,9 @@ namespace qelm {
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// The number of characters: every byte but UTF-8 continuation bytes counts.
+std::size_t Utf8Length(std::string_view text);
+
 // The code point of the UTF-8 sequence at `pos` and its length in bytes; nothing, with length 1,
 // for a byte that opens no complete sequence.
 std::optional<char32_t> DecodeUtf8At(std::string_view text, std::size_t pos, int& length);

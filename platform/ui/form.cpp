@@ -1,4 +1,5 @@
 #include "platform/ui/form.h"
+#include "platform/ui/dialog_key.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -80,5 +81,18 @@ void TForm::hideEvent(QHideEvent* event) {
 }
 
 void TForm::reject() { Close(); }
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        for (QWidget* child : findChildren<QWidget*>()) {
+            auto* target = dynamic_cast<TDialogKeyTarget*>(child);
+            if (target && child->isVisibleTo(this) && child->isEnabled() &&
+                target->DialogKey(key, event->modifiers()))
+                return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
 
 } // namespace qelm

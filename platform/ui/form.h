@@ -54,6 +54,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void reject() override;
+    // Enter and Esc go to the controls that answer them as dialog keys first.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int FModalResult = mrNone;

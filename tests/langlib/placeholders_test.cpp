@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 namespace qelm {
 namespace {
 
+// "%%", or "%" with the run-time library's "-", width and precision up to its letter.
 std::vector<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder("%(%|[-+ 0#]*[0-9]*(\\.[0-9]+)?[a-zA-Z])");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
-         ++it) {
-        found.push_back(it->str());
+    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        std::size_t end = text.find_first_not_of("-0123456789.", at + 1);
+        bool percent = end == at + 1 && text[end] == '%';
+        if (end == std::string::npos || (!percent && !std::isalpha(static_cast<unsigned char>(text[end])))) {
+            continue;
+        }
+        found.push_back(text.substr(at, end - at + 1));
+        at = end;
     }
     return found;
 }
@@ -22,7 +27,7 @@ std::vector<std::string> Placeholders(const std::string& text) {
 TEST(Placeholders, AreFoundInOrder) {
     EXPECT_EQ(Placeholders("Printing page %d of %d (%%%d done)"),
               (std::vector<std::string>{"%d", "%d", "%%", "%d"}));
-    EXPECT_EQ(Placeholders("%.2d:%s 100%"), (std::vector<std::string>{"%.2d", "%s"}));
+    EXPECT_EQ(Placeholders("%.2d:%-5s 100% ok"), (std::vector<std::string>{"%.2d", "%-5s"}));
 }
 
 class TranslatedTexts : public ::testing::TestWithParam<const char*> {};

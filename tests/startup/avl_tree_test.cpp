@@ -16,8 +16,7 @@ namespace {
 
 // Checks a subtree and gives its height: children on the right side of their parent, subtree
 // heights within one level of each other and Balance telling which side is higher.
-template <class TNode>
-int CheckedHeight(const TNode* node, int& count) {
+template <class TNode> int CheckedHeight(const TNode* node, int& count) {
     if (!node)
         return 0;
     ++count;
@@ -35,16 +34,14 @@ int CheckedHeight(const TNode* node, int& count) {
     return 1 + std::max(left, right);
 }
 
-template <class TTree>
-void ExpectSound(const TTree& tree) {
+template <class TTree> void ExpectSound(const TTree& tree) {
     int count = 0;
     const int height = CheckedHeight(tree.Root(), count);
     EXPECT_EQ(count, tree.Count());
     EXPECT_LE(height, 1.44 * std::log2(count + 2));
 }
 
-template <class TTree>
-auto KeysInWalkOrder(TTree& tree) {
+template <class TTree> auto KeysInWalkOrder(TTree& tree) {
     std::vector<decltype(tree.Root()->Key)> keys;
     tree.OnVisit = [&keys](auto* node, void*) { keys.push_back(node->Key); };
     tree.VisitAll();

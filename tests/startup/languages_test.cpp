@@ -155,10 +155,10 @@ TEST_F(BuiltLibraries, RomanianAnswersInRomanianLetters) {
     EXPECT_EQ(Languages.Current->Name, "Română");
     EXPECT_EQ(Languages.CodePage(), 1250);
     EXPECT_EQ(Languages.CharSet(), 238);
-    if (Languages.Current->GetString(1001).empty()) {
-        GTEST_SKIP() << "the Romanian texts are not in this build yet";
-    }
-    EXPECT_NE(Languages.LangText(1001), "&Yes");
+    EXPECT_EQ(Languages.LangText(1001), "&Da");
+    // Code page 1250 has s and t only with cedilla, so the comma-below letters come back so.
+    EXPECT_EQ(Languages.LangText(1103), "Un singur \u015Fofer");
+    EXPECT_EQ(Languages.LangText(1027), "Asisten\u0163\u0103");
     EXPECT_EQ(Languages.LangText(1050), "zeq_rou.chm");
     EXPECT_EQ(Languages.CountryName(0x29), "România");
 }

@@ -130,9 +130,17 @@ TEST(TachoTime, SummerTimeChangesOnTheLastSundaysOfMarchAndOctober) {
         TStamp Day;
         int State;
     } states[] = {
-        {{2015, 2, 28, 23, 0, 0}, 0}, {{2015, 3, 1}, 0},  {{2015, 3, 28, 23, 59, 59}, 0}, {{2015, 3, 29, 23, 0, 0}, 1},
-        {{2015, 3, 30}, 2},           {{2015, 7, 1}, 2},  {{2015, 10, 24, 23, 0, 0}, 2},  {{2015, 10, 25, 12, 0, 0}, 3},
-        {{2015, 10, 26}, 0},          {{2015, 10, 31}, 0}, {{2015, 12, 31}, 0},
+        {{2015, 2, 28, 23, 0, 0}, 0},
+        {{2015, 3, 1}, 0},
+        {{2015, 3, 28, 23, 59, 59}, 0},
+        {{2015, 3, 29, 23, 0, 0}, 1},
+        {{2015, 3, 30}, 2},
+        {{2015, 7, 1}, 2},
+        {{2015, 10, 24, 23, 0, 0}, 2},
+        {{2015, 10, 25, 12, 0, 0}, 3},
+        {{2015, 10, 26}, 0},
+        {{2015, 10, 31}, 0},
+        {{2015, 12, 31}, 0},
     };
     for (const auto& s : states)
         EXPECT_EQ(SummerTimeState(DateTimeOf(s.Day)), s.State) << s.Day.Month << "-" << s.Day.Day;
@@ -169,11 +177,16 @@ TEST(TachoTime, DurationTexts) {
         int Amount, Width;
         const char* Text;
     } cases[] = {
-        {MinutesToHourText, 125, 6, "  2:05"},   {MinutesToHourText, 1500, 0, "25:00"},
-        {MinutesToHourText, 0, 0, "0:00"},       {MinutesToHourText, 6000, 0, "100:00"},
-        {MinutesToHourText, 59, 4, "0:59"},      {SecondsToHourText, 3725, 8, " 1:02:05"},
-        {SecondsToHourText, 59, 0, "0:00:59"},   {MinutesToDayHourText, 1565, 0, "1d2h05m"},
-        {MinutesToDayHourText, 125, 5, "02h05m"}, {MinutesToDayHourText, 2880, 0, "2d0h00m"},
+        {MinutesToHourText, 125, 6, "  2:05"},
+        {MinutesToHourText, 1500, 0, "25:00"},
+        {MinutesToHourText, 0, 0, "0:00"},
+        {MinutesToHourText, 6000, 0, "100:00"},
+        {MinutesToHourText, 59, 4, "0:59"},
+        {SecondsToHourText, 3725, 8, " 1:02:05"},
+        {SecondsToHourText, 59, 0, "0:00:59"},
+        {MinutesToDayHourText, 1565, 0, "1d2h05m"},
+        {MinutesToDayHourText, 125, 5, "02h05m"},
+        {MinutesToDayHourText, 2880, 0, "2d0h00m"},
         {SecondsToDayHourText, 93907, 8, "1d02h05m07s"},
     };
     for (const auto& c : cases)
@@ -209,7 +222,7 @@ TEST(TachoTime, PeriodsOverlapOnlyWhenTheyShareTime) {
         double Start1, End1, Start2, End2;
         bool Overlap;
     } cases[] = {
-        {1, 3, 2, 4, true}, {2, 4, 1, 3, true}, {1, 4, 2, 3, true}, {1, 2, 1, 2, true},
+        {1, 3, 2, 4, true},  {2, 4, 1, 3, true},  {1, 4, 2, 3, true},  {1, 2, 1, 2, true},
         {1, 2, 2, 3, false}, {2, 3, 1, 2, false}, {1, 2, 3, 4, false},
     };
     for (const auto& c : cases)

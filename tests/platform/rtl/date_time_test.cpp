@@ -20,9 +20,9 @@ TEST(DateTime, EncodeDateCountsDaysFrom18991230) {
         TCivilDate Date;
         double Days;
     } cases[] = {
-        {{1899, 12, 30}, 0},     {{1899, 12, 29}, -1},       {{1900, 3, 1}, 61},       {{1970, 1, 1}, 25569},
-        {{2000, 2, 29}, 36585},  {{2005, 1, 1}, 38353},      {{2038, 1, 19}, 50424},   {{1, 1, 1}, -693593},
-        {{9999, 12, 31}, 2958465},
+        {{1899, 12, 30}, 0},    {{1899, 12, 29}, -1},   {{1900, 3, 1}, 61},
+        {{1970, 1, 1}, 25569},  {{2000, 2, 29}, 36585}, {{2005, 1, 1}, 38353},
+        {{2038, 1, 19}, 50424}, {{1, 1, 1}, -693593},   {{9999, 12, 31}, 2958465},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Days);
@@ -77,6 +77,20 @@ TEST(DateTime, DecodeRoundsToTheMillisecondAcrossMidnight) {
     EXPECT_EQ(hour, 6);
 }
 
+TEST(DateTime, ValuesOutsideTheCalendarDecodeAsNoDate) {
+    for (double value : {1e300, -1e300, 2958466.5, -693595.0, std::nan("")}) {
+        int year = 1, month = 1, day = 1, hour = 1, minute = 1, second = 1, msec = 1;
+        DecodeDate(value, year, month, day);
+        DecodeTime(value, hour, minute, second, msec);
+        EXPECT_EQ(year + month + day + hour + minute + second + msec, 0) << value;
+        EXPECT_EQ(FormatDateTime("dd.mm.yyyy ddd mmm", value), "00.00.0000 Sun ") << value;
+        EXPECT_EQ(WeekOfTheYear(value), 0) << value;
+    }
+    int year, month, day;
+    DecodeDate(2958465.99, year, month, day);
+    EXPECT_EQ(year, 9999);
+}
+
 TEST(DateTime, DateOfAndTimeOfSplitTheValue) {
     EXPECT_EQ(DateOf(38353.75), 38353);
     EXPECT_DOUBLE_EQ(TimeOf(38353.75), 0.75);
@@ -92,8 +106,8 @@ TEST(DateTime, DaysOfTheWeekCountFromMondayAndFromSunday) {
         TCivilDate Date;
         int Iso, FromSunday;
     } cases[] = {
-        {{2015, 3, 29}, 7, 1}, {{2015, 3, 30}, 1, 2}, {{2015, 4, 4}, 6, 7}, {{1899, 12, 30}, 6, 7},
-        {{2005, 1, 1}, 6, 7},
+        {{2015, 3, 29}, 7, 1},  {{2015, 3, 30}, 1, 2}, {{2015, 4, 4}, 6, 7},
+        {{1899, 12, 30}, 6, 7}, {{2005, 1, 1}, 6, 7},
     };
     for (const auto& c : cases) {
         const double value = EncodeDate(c.Date.Year, c.Date.Month, c.Date.Day) + 0.99;
@@ -107,8 +121,9 @@ TEST(DateTime, IsoWeeksBelongToTheYearOfTheirThursday) {
         TCivilDate Date;
         int Week, WeekYear;
     } cases[] = {
-        {{2021, 1, 1}, 53, 2020}, {{2014, 12, 29}, 1, 2015}, {{2015, 12, 31}, 53, 2015}, {{2016, 1, 3}, 53, 2015},
-        {{2016, 1, 4}, 1, 2016},  {{2015, 6, 1}, 23, 2015},  {{2008, 12, 29}, 1, 2009},
+        {{2021, 1, 1}, 53, 2020},  {{2014, 12, 29}, 1, 2015}, {{2015, 12, 31}, 53, 2015},
+        {{2016, 1, 3}, 53, 2015},  {{2016, 1, 4}, 1, 2016},   {{2015, 6, 1}, 23, 2015},
+        {{2008, 12, 29}, 1, 2009},
     };
     for (const auto& c : cases) {
         int year = 0;
@@ -131,9 +146,10 @@ TEST(DateTime, IncMonthClampsToTheLastDayAndKeepsTheTime) {
         int Months;
         TCivilDate To;
     } cases[] = {
-        {{2015, 1, 31}, 1, {2015, 2, 28}},   {{2016, 1, 31}, 1, {2016, 2, 29}},  {{2015, 3, 31}, -1, {2015, 2, 28}},
-        {{2015, 12, 15}, 1, {2016, 1, 15}},  {{2015, 1, 15}, -13, {2013, 12, 15}}, {{2015, 5, 31}, 0, {2015, 5, 31}},
-        {{2015, 1, 15}, -1, {2014, 12, 15}}, {{2015, 1, 15}, 24, {2017, 1, 15}},
+        {{2015, 1, 31}, 1, {2015, 2, 28}},    {{2016, 1, 31}, 1, {2016, 2, 29}},
+        {{2015, 3, 31}, -1, {2015, 2, 28}},   {{2015, 12, 15}, 1, {2016, 1, 15}},
+        {{2015, 1, 15}, -13, {2013, 12, 15}}, {{2015, 5, 31}, 0, {2015, 5, 31}},
+        {{2015, 1, 15}, -1, {2014, 12, 15}},  {{2015, 1, 15}, 24, {2017, 1, 15}},
     };
     const double time = EncodeTime(13, 30, 0, 0);
     for (const auto& c : cases) {
@@ -213,7 +229,8 @@ TEST(DateTime, LocalTimeFollowsTheMachinesZone) {
     TZoneGuard zone("Europe/Berlin");
     const auto summerChange = sys_days{year{2015} / 3 / 29} + hours{1} + milliseconds{250};
     EXPECT_DOUBLE_EQ(LocalDateTimeOf(summerChange), EncodeDate(2015, 3, 29) + EncodeTime(3, 0, 0, 250));
-    EXPECT_DOUBLE_EQ(LocalDateTimeOf(summerChange - seconds{1}), EncodeDate(2015, 3, 29) + EncodeTime(1, 59, 59, 250));
+    EXPECT_DOUBLE_EQ(LocalDateTimeOf(summerChange - seconds{1}),
+                     EncodeDate(2015, 3, 29) + EncodeTime(1, 59, 59, 250));
 
     const double now = Now();
     const double expected = LocalDateTimeOf(system_clock::now());

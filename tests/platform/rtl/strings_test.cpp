@@ -21,7 +21,7 @@ TEST(Strings, UpperAndLowerCaseChangeAsciiLettersOnly) {
 
 TEST(Strings, AnsiCaseMapsAccentedAndCyrillicLettersAndKeepsBrokenBytes) {
     EXPECT_EQ(AnsiLowerCase("M\xC3\x9CLLER \xD0\x96"), "m\xC3\xBCller \xD0\xB6"); // MÜLLER Ж
-    EXPECT_EQ(AnsiUpperCase("t\xC3\xBCv \xC5\xA1"), "T\xC3\x9CV \xC5\xA0");      // tüv š
+    EXPECT_EQ(AnsiUpperCase("t\xC3\xBCv \xC5\xA1"), "T\xC3\x9CV \xC5\xA0");       // tüv š
     EXPECT_EQ(AnsiUpperCase("a\xFF\xC3"), "A\xFF\xC3");
 }
 
@@ -41,11 +41,24 @@ TEST(Strings, StrToIntDefReadsWhatTheRunTimeLibraryReads) {
         const char* Text;
         int Expected;
     } cases[] = {
-        {"42", 42},          {"  -17", -17},     {"+5", 5},          {"$1A", 26},
-        {"0x1f", 31},        {"$FFFFFFFF", -1},  {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},        {"2147483648", -9}, {"12 ", -9},
-        {"", -9},            {" ", -9},          {"1a", -9},         {"--1", -9},
-        {"$", -9},           {"\t1", -9},        {"-+1", -9},        {"$1FFFFFFFF", -9},
+        {"42", 42},
+        {"  -17", -17},
+        {"+5", 5},
+        {"$1A", 26},
+        {"0x1f", 31},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -9},
+        {"12 ", -9},
+        {"", -9},
+        {" ", -9},
+        {"1a", -9},
+        {"--1", -9},
+        {"$", -9},
+        {"\t1", -9},
+        {"-+1", -9},
+        {"$1FFFFFFFF", -9},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrToIntDef(c.Text, -9), c.Expected) << "\"" << c.Text << "\"";
@@ -104,8 +117,8 @@ TEST(Utf, RoundTripsAndReplacesBrokenSequences) {
     const std::string text = "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"; // a ä € 😀
     EXPECT_EQ(Utf8ToUtf16(text), u"a\u00E4\u20AC\U0001F600");
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(text)), text);
-    EXPECT_EQ(Utf8ToUtf16("a\xC3"), u"a\uFFFD");            // cut sequence
-    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");    // overlong "/"
+    EXPECT_EQ(Utf8ToUtf16("a\xC3"), u"a\uFFFD");                   // cut sequence
+    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");           // overlong "/"
     EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD"); // encoded surrogate
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
 }

@@ -1,0 +1,7 @@
+#include "acquisition/overview_report_drivers.h"
+
+namespace qelm {
+
+std::vector<std::string> OverviewReportDrivers;
+
+} // namespace qelm

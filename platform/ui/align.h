@@ -1,0 +1,16 @@
+#pragma once
+// Controls that stick to an edge of their parent, as the class library's Align:
+// top ones stack downwards and bottom ones upwards in child order, each as wide
+// as the parent; a client one fills what is left.
+#include <QWidget>
+
+namespace qelm {
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+void SetAlign(QWidget* control, TAlign align);
+TAlign AlignOf(const QWidget* control);
+// Lays out the aligned children again; runs by itself when the parent is resized.
+void RealignChildren(QWidget* parent);
+
+} // namespace qelm

@@ -1,0 +1,312 @@
+#include "startup/file_tools.h"
+
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
+#include "startup/text_tools.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace qelm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t ExtensionDot(std::string_view path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return std::string_view::npos;
+    return dot;
+}
+
+// The path's elements without a trailing empty one, after making it absolute and normal.
+std::vector<fs::path> NormalElements(const fs::path& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error).lexically_normal();
+    std::vector<fs::path> elements;
+    if (error)
+        return elements;
+    for (const fs::path& element : absolute) {
+        if (!element.empty())
+            elements.push_back(element);
+    }
+    return elements;
+}
+
+// Owner read, write and search, so that the folder's entries can be removed.
+void OpenForRemoval(const fs::path& folder) {
+    std::error_code error;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+}
+
+void RemoveTree(const fs::path& folder) {
+    OpenForRemoval(folder);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_directory(error) && !entry.is_symlink(error))
+            RemoveTree(entry.path());
+        else
+            fs::remove(entry.path(), error);
+    }
+    fs::remove(folder, error);
+}
+
+// The folder that stands for the drive of an absolute path.
+fs::path DriveRoot(const fs::path& path) {
+    std::vector<fs::path> elements;
+    for (const fs::path& element : path.lexically_normal())
+        elements.push_back(element);
+    auto rootOfLength = [&](std::size_t count) {
+        fs::path root;
+        for (std::size_t i = 0; i < count; ++i)
+            root /= elements[i];
+        return root;
+    };
+    const auto startsWith = [&](std::initializer_list<const char*> prefix) {
+        std::size_t i = 1;
+        for (const char* part : prefix) {
+            if (i >= elements.size() || elements[i] != part)
+                return false;
+            ++i;
+        }
+        return true;
+    };
+    if (startsWith({"run", "media"}) && elements.size() >= 5)
+        return rootOfLength(5);
+    if (startsWith({"media"}) && elements.size() >= 4)
+        return rootOfLength(4);
+    if (startsWith({"mnt"}) && elements.size() >= 3)
+        return rootOfLength(3);
+    return "/";
+}
+
+bool ChangeWritePermission(std::string_view file, fs::perms perms, fs::perm_options options) {
+    std::error_code error;
+    if (!fs::exists(fs::path(file), error))
+        return false;
+    fs::permissions(fs::path(file), perms, options, error);
+    return !error;
+}
+
+// Reaps a process that nobody waits for, so that it leaves no zombie behind.
+void ReapLater(pid_t pid) {
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+void WaitFor(pid_t pid, const std::function<void()>& whileWaiting) {
+    int status = 0;
+    if (!whileWaiting) {
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return;
+    }
+    for (;;) {
+        const pid_t result = waitpid(pid, &status, WNOHANG);
+        if (result == pid || (result < 0 && errno != EINTR))
+            return;
+        whileWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+std::string IncludeTrailingPathDelimiter(std::string_view path) {
+    std::string out(path);
+    if (!out.empty() && out.back() != '/')
+        out += '/';
+    return out;
+}
+
+std::string ExcludeTrailingPathDelimiter(std::string_view path) {
+    if (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    return std::string(path);
+}
+
+std::string ExtractFileName(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ExtractFilePath(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string ExtractFileExt(std::string_view path) {
+    const std::size_t dot = ExtensionDot(path);
+    return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view extension) {
+    return std::string(path.substr(0, ExtensionDot(path))) + std::string(extension);
+}
+
+bool ForceDirectories(std::string_view folder) {
+    if (Trim(folder).empty())
+        return false;
+    std::error_code error;
+    fs::create_directories(fs::path(folder), error);
+    return fs::is_directory(fs::path(folder), error);
+}
+
+bool IsPathInside(const fs::path& folder, const fs::path& path) {
+    if (folder.empty() || path.empty())
+        return false;
+    const std::vector<fs::path> outer = NormalElements(folder);
+    const std::vector<fs::path> inner = NormalElements(path);
+    return !outer.empty() && inner.size() > outer.size() &&
+           std::equal(outer.begin(), outer.end(), inner.begin());
+}
+
+std::string TempFolder() {
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    return IncludeTrailingPathDelimiter(error ? "/tmp" : folder.string());
+}
+
+std::string TempBitmapFileName() {
+    return TempFolder() + "ImgZeq.bmp";
+}
+
+std::string MakeTempFolder(std::string_view name) {
+    const std::string prefix = TempFolder() + SafeFileName(Copy(name, 1, 3));
+    for (std::uint32_t number = 0; number <= 0xFFFFF; ++number) {
+        const std::string folder = prefix + IntToHex(number, 5);
+        std::error_code error;
+        if (fs::create_directory(folder, error))
+            return folder + "/";
+        if (error)
+            return {};
+    }
+    return {};
+}
+
+void DeleteFolderTree(std::string_view folder) {
+    if (Trim(folder).empty())
+        return;
+    std::error_code error;
+    const fs::path path(folder);
+    if (fs::is_directory(fs::symlink_status(path, error)))
+        RemoveTree(path);
+}
+
+bool DriveExists(std::string_view path) {
+    const fs::path full(path);
+    if (!full.is_absolute())
+        return false;
+    std::error_code error;
+    return fs::is_directory(DriveRoot(full), error);
+}
+
+bool ClearReadOnly(std::string_view file) {
+    return ChangeWritePermission(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
+bool SetReadOnly(std::string_view file) {
+    return ChangeWritePermission(file,
+                                 fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                 fs::perm_options::remove);
+}
+
+double FileTimeToDateTime(fs::file_time_type fileTime) {
+    const auto system = std::chrono::file_clock::to_sys(fileTime);
+    return LocalDateTimeOf(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+}
+
+double FileDateOf(std::string_view file) {
+    std::error_code error;
+    const auto time = fs::last_write_time(fs::path(file), error);
+    return error ? 0.0 : FileTimeToDateTime(time);
+}
+
+std::int64_t FileSizeOf(std::string_view file) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::path(file), error))
+        return -1;
+    const auto size = fs::file_size(fs::path(file), error);
+    return error ? -1 : static_cast<std::int64_t>(size);
+}
+
+bool ReadFileBytes(std::string_view file, std::span<std::uint8_t> buffer) {
+    std::ifstream in(fs::path(file), std::ios::binary);
+    if (!in)
+        return false;
+    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
+    return static_cast<std::size_t>(in.gcount()) == buffer.size();
+}
+
+bool WriteFileBytes(std::string_view file, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(fs::path(file), std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+bool RunProgram(const std::string& program, const std::vector<std::string>& arguments, bool wait,
+                const std::function<void()>& whileWaiting) {
+    if (program.empty())
+        return false;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = 0;
+    const int result = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (result != 0)
+        return false;
+    if (wait)
+        WaitFor(pid, whileWaiting);
+    else
+        ReapLater(pid);
+    return true;
+}
+
+std::string ComputerName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return Trim(std::string_view(name).substr(0, 15));
+}
+
+std::string UserName() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return Trim(found->pw_name);
+    const char* user = std::getenv("USER");
+    return user ? Trim(user) : std::string();
+}
+
+} // namespace qelm

@@ -1,0 +1,78 @@
+#pragma once
+
+// Paths, folders, files and processes. Paths use "/", and a folder path that must end in a
+// separator ends in "/". None reports an error: each gives the result its comment names.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qelm {
+
+// The path with a final "/" added when it has none; an empty path stays empty.
+std::string IncludeTrailingPathDelimiter(std::string_view path);
+// The path without its final "/" ("/" itself stays).
+std::string ExcludeTrailingPathDelimiter(std::string_view path);
+// The name after the last "/".
+std::string ExtractFileName(std::string_view path);
+// The folder part up to and including the last "/"; empty when there is none.
+std::string ExtractFilePath(std::string_view path);
+// The extension of the name with its ".", or empty.
+std::string ExtractFileExt(std::string_view path);
+// The path with its extension replaced by `extension` (given with its ".").
+std::string ChangeFileExt(std::string_view path, std::string_view extension);
+// Creates the folder with every missing parent; true when it exists afterwards.
+bool ForceDirectories(std::string_view folder);
+
+// True when `path`, lexically normalised and made absolute, lies below `folder`; the folder itself
+// is not inside it. Meant for paths built from outside data.
+bool IsPathInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+
+// The system's temporary folder with a final "/".
+std::string TempFolder();
+// The temporary folder followed by "ImgZeq.bmp"; only the name is built.
+std::string TempBitmapFileName();
+// Creates the first folder in the temporary folder named by the first three characters of `name`
+// and five upper-case hex digits counting from 00000 that does not exist yet; returns it with a
+// final "/", or empty when none could be created.
+std::string MakeTempFolder(std::string_view name);
+// Deletes every file and subfolder, then the folder; write-protected entries go too. Symbolic
+// links are removed, never followed. Nothing happens for an empty or blank name.
+void DeleteFolderTree(std::string_view folder);
+// True when the drive of the path is present. A drive is a mount point: a path under
+// /media/<user>/<name>, /run/media/<user>/<name> or /mnt/<name> needs that folder, any other
+// absolute path the root. A relative or empty path has no drive.
+bool DriveExists(std::string_view path);
+
+// Gives the owner write permission back; false when the file is missing.
+bool ClearReadOnly(std::string_view file);
+// Takes every write permission away; false when the file is missing.
+bool SetReadOnly(std::string_view file);
+
+double FileTimeToDateTime(std::filesystem::file_time_type fileTime);
+// Last-write time as a local date-time; 0 when the file is missing.
+double FileDateOf(std::string_view file);
+// The size of a file; -1 when it is missing or no regular file.
+std::int64_t FileSizeOf(std::string_view file);
+// True when the whole buffer was filled from the file's start.
+bool ReadFileBytes(std::string_view file, std::span<std::uint8_t> buffer);
+// Creates or truncates the file and writes the bytes; true when all were written.
+bool WriteFileBytes(std::string_view file, std::span<const std::uint8_t> bytes);
+
+// Starts the program with its arguments, never through a shell, as a new process group; a
+// program without "/" is looked up on PATH. With `wait` it waits for the end, calling
+// `whileWaiting` every few milliseconds when given (the user interface pumps its messages there).
+// True when the process could be started.
+bool RunProgram(const std::string& program, const std::vector<std::string>& arguments, bool wait,
+                const std::function<void()>& whileWaiting = {});
+
+// The host name (at most 15 characters), trimmed; empty on failure.
+std::string ComputerName();
+// The login name of the user, trimmed; empty on failure.
+std::string UserName();
+
+} // namespace qelm

@@ -1,0 +1,44 @@
+#include "startup/atomic_file.h"
+
+#include "tests/support/temp_dir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace qelm {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
+    test::TTempDir dir;
+    std::string file = (dir / "Set.zqdb").string();
+    ASSERT_TRUE(WriteFileAtomic(file, "first version, rather long"));
+    ASSERT_TRUE(WriteFileAtomic(file, std::string("sec\0nd", 6), 0600));
+    EXPECT_EQ(ReadAll(file), std::string("sec\0nd", 6));
+    struct stat info {};
+    stat(file.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+    test::TTempDir dir;
+    std::filesystem::create_directory(dir / "target");
+    std::ofstream(dir / "target/keep") << "old";
+    // A folder cannot be replaced by a file: the rename fails after the data was written.
+    EXPECT_FALSE(WriteFileAtomic((dir / "target").string(), "new"));
+    EXPECT_EQ(ReadAll(dir / "target/keep"), "old");
+    EXPECT_FALSE(WriteFileAtomic((dir / "missing/file").string(), "new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+} // namespace
+} // namespace qelm

@@ -1,0 +1,194 @@
+#include "startup/file_tools.h"
+
+#include "platform/rtl/date_time.h"
+#include "tests/support/temp_dir.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace qelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+bool IsWritableByAnyone(const fs::path& file) {
+    const auto perms = fs::status(file).permissions();
+    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
+           fs::perms::none;
+}
+
+// Points the temporary folder at a test folder for the lifetime of the object.
+class TTempFolderOverride {
+public:
+    explicit TTempFolderOverride(const fs::path& folder) {
+        if (const char* old = std::getenv("TMPDIR"))
+            FOld = old;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TTempFolderOverride() { FOld.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", FOld.c_str(), 1); }
+
+private:
+    std::string FOld;
+};
+
+TEST(FileTools, PathPartsUseSlashes) {
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/data"), "/data/");
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/data/"), "/data/");
+    EXPECT_EQ(IncludeTrailingPathDelimiter(""), "");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("/data/"), "/data");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("/"), "/");
+    EXPECT_EQ(ExtractFileName("/a/b/C.DDD"), "C.DDD");
+    EXPECT_EQ(ExtractFileName("C.DDD"), "C.DDD");
+    EXPECT_EQ(ExtractFilePath("/a/b/C.DDD"), "/a/b/");
+    EXPECT_EQ(ExtractFilePath("C.DDD"), "");
+    EXPECT_EQ(ExtractFileExt("/a/b/C.x.DDD"), ".DDD");
+    EXPECT_EQ(ExtractFileExt("/a.b/C"), "");
+    EXPECT_EQ(ChangeFileExt("/a/C.DDD", ".zqdrv"), "/a/C.zqdrv");
+    EXPECT_EQ(ChangeFileExt("/a.b/C", ".txt"), "/a.b/C.txt");
+}
+
+TEST(FileTools, IsPathInsideChecksTheNormalisedPath) {
+    const struct {
+        const char* Folder;
+        const char* Path;
+        bool Inside;
+    } cases[] = {
+        {"/data/drivers", "/data/drivers/a.zqdrv", true},
+        {"/data/drivers/", "/data/drivers/sub/a", true},
+        {"/data/drivers", "/data/drivers/./a", true},
+        {"/data/drivers", "/data/drivers/../a", false},
+        {"/data/drivers", "/data/drivers/x/../../drivers2/a", false},
+        {"/data/drivers", "/data/drivers2/a", false},
+        {"/data/drivers", "/data/drivers", false},
+        {"/data/drivers", "/data/drivers/", false},
+        {"/data/drivers", "/etc/passwd", false},
+        {"/data/drivers", "", false},
+        {"", "/data/a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPathInside(c.Folder, c.Path), c.Inside) << c.Folder << " " << c.Path;
+    EXPECT_TRUE(IsPathInside(fs::current_path(), "sub/file"));
+    EXPECT_FALSE(IsPathInside(fs::current_path(), "../file"));
+}
+
+TEST(FileTools, MakeTempFolderCountsUpToTheFirstFreeName) {
+    test::TTempDir temp;
+    TTempFolderOverride override(temp.Path());
+    const std::string tempFolder = IncludeTrailingPathDelimiter(temp.Path().string());
+    EXPECT_EQ(TempFolder(), tempFolder);
+    EXPECT_EQ(TempBitmapFileName(), tempFolder + "ImgZeq.bmp");
+    EXPECT_EQ(MakeTempFolder("Zequlon"), tempFolder + "Zeq00000/");
+    fs::create_directory(temp / "Zeq00001");
+    EXPECT_EQ(MakeTempFolder("Zeq"), tempFolder + "Zeq00002/");
+    EXPECT_TRUE(fs::is_directory(temp / "Zeq00002"));
+    EXPECT_EQ(MakeTempFolder("../"), tempFolder + "..%00000/");
+}
+
+TEST(FileTools, DeleteFolderTreeRemovesProtectedEntriesAndNeverFollowsLinks) {
+    test::TTempDir temp;
+    const fs::path outside = temp / "outside";
+    fs::create_directories(outside);
+    WriteText(outside / "keep.txt", "keep");
+    const fs::path tree = temp / "tree";
+    fs::create_directories(tree / "sub" / "deeper");
+    WriteText(tree / "a.DDD", "a");
+    WriteText(tree / "sub" / "deeper" / "b.DDD", "b");
+    SetReadOnly((tree / "a.DDD").string());
+    fs::create_directory_symlink(outside, tree / "sub" / "link");
+    fs::permissions(tree / "sub" / "deeper", fs::perms::owner_read | fs::perms::owner_exec);
+
+    DeleteFolderTree(tree.string());
+    EXPECT_FALSE(fs::exists(tree));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+
+    DeleteFolderTree("");
+    DeleteFolderTree("   ");
+    DeleteFolderTree((temp / "missing").string());
+    EXPECT_TRUE(fs::exists(outside));
+}
+
+TEST(FileTools, DriveExistsAsksForTheMountPoint) {
+    test::TTempDir temp;
+    EXPECT_TRUE(DriveExists(temp.Path().string()));
+    EXPECT_TRUE(DriveExists("/no/such/folder"));
+    EXPECT_FALSE(DriveExists("/media/nobody-qelm/STICK/data"));
+    EXPECT_FALSE(DriveExists("/run/media/nobody-qelm/STICK"));
+    EXPECT_FALSE(DriveExists("/mnt/nothing-qelm/data"));
+    EXPECT_FALSE(DriveExists("relative/path"));
+    EXPECT_FALSE(DriveExists(""));
+}
+
+TEST(FileTools, ReadOnlyAttributes) {
+    test::TTempDir temp;
+    const fs::path file = temp / "card.DDD";
+    WriteText(file, "x");
+    EXPECT_TRUE(SetReadOnly(file.string()));
+    EXPECT_FALSE(IsWritableByAnyone(file));
+    EXPECT_TRUE(ClearReadOnly(file.string()));
+    EXPECT_TRUE(IsWritableByAnyone(file));
+    EXPECT_FALSE(SetReadOnly((temp / "missing").string()));
+    EXPECT_FALSE(ClearReadOnly((temp / "missing").string()));
+}
+
+TEST(FileTools, FileDateAndSize) {
+    test::TTempDir temp;
+    const fs::path file = temp / "card.DDD";
+    WriteText(file, "12345");
+    EXPECT_EQ(FileSizeOf(file.string()), 5);
+    EXPECT_EQ(FileSizeOf((temp / "missing").string()), -1);
+    EXPECT_EQ(FileSizeOf(temp.Path().string()), -1);
+    EXPECT_LT(std::fabs(FileDateOf(file.string()) - Now()), 1.0 / 1440);
+    EXPECT_EQ(FileDateOf((temp / "missing").string()), 0.0);
+}
+
+TEST(FileTools, ReadAndWriteFileBytes) {
+    test::TTempDir temp;
+    const fs::path file = temp / "image.bin";
+    const std::vector<std::uint8_t> bytes{1, 2, 3, 4};
+    EXPECT_TRUE(WriteFileBytes(file.string(), bytes));
+    EXPECT_TRUE(WriteFileBytes(file.string(), std::span(bytes).first(3))); // truncates
+    EXPECT_EQ(FileSizeOf(file.string()), 3);
+
+    std::vector<std::uint8_t> buffer(3);
+    EXPECT_TRUE(ReadFileBytes(file.string(), buffer));
+    EXPECT_EQ(buffer, (std::vector<std::uint8_t>{1, 2, 3}));
+    std::vector<std::uint8_t> tooLong(4);
+    EXPECT_FALSE(ReadFileBytes(file.string(), tooLong));
+    EXPECT_FALSE(ReadFileBytes((temp / "missing").string(), buffer));
+    EXPECT_FALSE(WriteFileBytes((temp / "missing" / "x.bin").string(), bytes));
+}
+
+TEST(FileTools, RunProgramPassesArgumentsWithoutAShell) {
+    test::TTempDir temp;
+    const std::string name = "a b;$(touch hacked)|'";
+    EXPECT_TRUE(RunProgram("touch", {(temp / name).string()}, true));
+    EXPECT_TRUE(fs::exists(temp / name));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "hacked"));
+    EXPECT_FALSE(fs::exists(temp / "hacked"));
+}
+
+TEST(FileTools, RunProgramWaitsWhileCallingBackAndReportsAFailedStart) {
+    int calls = 0;
+    EXPECT_TRUE(RunProgram("sleep", {"0.1"}, true, [&] { ++calls; }));
+    EXPECT_GT(calls, 0);
+    EXPECT_TRUE(RunProgram("true", {}, false));
+    EXPECT_FALSE(RunProgram("/no/such/program-qelm", {}, true));
+    EXPECT_FALSE(RunProgram("no-such-program-qelm", {}, false));
+    EXPECT_FALSE(RunProgram("", {}, false));
+}
+
+TEST(FileTools, ComputerAndUserName) {
+    const std::string computer = ComputerName();
+    EXPECT_FALSE(computer.empty());
+    EXPECT_LE(computer.size(), 15u);
+    EXPECT_FALSE(UserName().empty());
+}
+
+} // namespace
+} // namespace qelm

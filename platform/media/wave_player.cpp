@@ -28,7 +28,8 @@ struct TWave {
 
 // Walks the chunks of the image: "fmt " gives the format, "data" the samples.
 std::optional<TWave> ParseWave(std::span<const std::uint8_t> wave) {
-    if (wave.size() < 12 || std::memcmp(wave.data(), "RIFF", 4) != 0 || std::memcmp(wave.data() + 8, "WAVE", 4) != 0)
+    if (wave.size() < 12 || std::memcmp(wave.data(), "RIFF", 4) != 0 ||
+        std::memcmp(wave.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
     TWave parsed;
     bool haveFormat = false;

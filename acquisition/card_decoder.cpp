@@ -120,8 +120,10 @@ bool ScanSummaryEfs(std::span<const std::uint8_t> image, TSummaryEfs& summary) {
         if (record.Kind == 1)
             return TCardScanStep::Continue;
         const auto ef = KeptEf(summary.Efs, record.Fid);
+        if (!ef && !IsSkippedEf(record.Fid))
+            return TCardScanStep::Invalid;
         if (!IsSummaryEf(record.Fid))
-            return ef || IsSkippedEf(record.Fid) ? TCardScanStep::Continue : TCardScanStep::Invalid;
+            return TCardScanStep::Continue;
         if (!CopyEf(record.Data, ef->Buffer))
             return TCardScanStep::Invalid;
         *ef->Present = true;

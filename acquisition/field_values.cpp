@@ -13,7 +13,8 @@ bool StoredTimeToDateTime(std::span<const std::uint8_t, 4> bytes, double& value,
 
 bool StoredTimeToLocal(std::span<const std::uint8_t, 4> bytes, double& value, bool withSeconds,
                        const TTimeZone& zone) {
-    return TimeRealToLocal(std::span<const std::uint8_t>(bytes), value, withSeconds, zone.OffsetMinutes, zone.SummerTime);
+    return TimeRealToLocal(std::span<const std::uint8_t>(bytes), value, withSeconds, zone.OffsetMinutes,
+                           zone.SummerTime);
 }
 
 double StoredTimeOrZero(std::span<const std::uint8_t, 4> bytes, bool withSeconds) {

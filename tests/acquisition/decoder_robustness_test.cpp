@@ -53,7 +53,8 @@ struct TNamedImage {
 
 std::vector<TNamedImage> Images() {
     rawimage::TVuDay day;
-    day.Cards = {{"Mustermann", "Erika", "DF00001234567890", rawimage::TimeReal(2025, 8, 4, 6), 0, 10, 20, 0}};
+    day.Cards = {
+        {"Mustermann", "Erika", "DF00001234567890", rawimage::TimeReal(2025, 8, 4, 6), 0, 10, 20, 0}};
     day.Places = {{rawimage::TimeReal(2025, 8, 4, 6)}};
     day.Conditions = {{rawimage::TimeReal(2025, 8, 4, 7), 1}};
     rawimage::TVuOverview overview;
@@ -66,8 +67,8 @@ std::vector<TNamedImage> Images() {
         {"generated card", rawimage::TCardImage().Build()},
         {"generated card with a wrapped ring", wrapped.Build()},
         {"generated vehicle unit file",
-         rawimage::Concat({overview.Build(), day.Build(), day.Build(), rawimage::VuEventsBlock(), rawimage::VuSpeedBlock(3, 3),
-                       rawimage::VuTechnicalBlock(1)})},
+         rawimage::Concat({overview.Build(), day.Build(), day.Build(), rawimage::VuEventsBlock(),
+                           rawimage::VuSpeedBlock(3, 3), rawimage::VuTechnicalBlock(1)})},
     };
     int sample = 0;
     for (const char* name : {"g1_card_ES.tgd", "g1_card_RU.ddd", "g1_vu_DE-msca_A.ddd"})

@@ -1,11 +1,16 @@
 #include "acquisition/field_values.h"
 
 #include "platform/rtl/strings.h"
+#include "startup/look_values.h"
 #include "startup/tacho_time.h"
 
 #include <algorithm>
 
 namespace qelm {
+
+TTimeZone ConfiguredTimeZone() {
+    return {UtcOffsetMinutes, UseSummerTime};
+}
 
 bool StoredTimeToDateTime(std::span<const std::uint8_t, 4> bytes, double& value, bool withSeconds) {
     return TimeRealToDateTime(std::span<const std::uint8_t>(bytes), value, withSeconds);

@@ -245,4 +245,8 @@ bool DecodeVuFile(std::span<const std::uint8_t> image, TMFileDetailsRaw* details
     return true;
 }
 
+bool DecodeVuFile(std::span<const std::uint8_t> image, TMFileDetailsRaw* details) {
+    return DecodeVuFile(image, details, ConfiguredTimeZone());
+}
+
 } // namespace qelm

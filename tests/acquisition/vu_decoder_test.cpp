@@ -1,6 +1,7 @@
 #include "acquisition/vu_decoder.h"
 
 #include "acquisition/file_records.h"
+#include "startup/look_values.h"
 #include "tests/acquisition/vu_images.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,19 @@ TEST(VuDecoder, TimesBecomeLocalButTheDayStaysUtc) {
     EXPECT_EQ(days.ActivityBlocks[0].Data.Date, std::floor(DateTimeOf(TimeReal(2025, 8, 4))));
     EXPECT_DOUBLE_EQ(days.ActivityBlocks[0].Data.Places[0].EntryTime,
                      DateTimeOf(TimeReal(2025, 8, 5, 0, 30)));
+}
+
+TEST(VuDecoder, WithoutAZoneTakesTheConfiguredOne) {
+    const int offset = UtcOffsetMinutes;
+    const bool summer = UseSummerTime;
+    UtcOffsetMinutes = 120;
+    UseSummerTime = false;
+    TMFileDetailsRaw details;
+    const bool decoded = DecodeVuFile(rawimage::TVuOverview().Build(), &details);
+    UtcOffsetMinutes = offset;
+    UseSummerTime = summer;
+    ASSERT_TRUE(decoded);
+    EXPECT_DOUBLE_EQ(details.Overview.CurrentTime, DateTimeOf(TimeReal(2025, 8, 29, 12, 15, 30)));
 }
 
 TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {

@@ -108,7 +108,8 @@ private:
         TCertificateContent memberState;
         if (!UnwrapCertificate(*FCaCertificate, rootKey, memberState))
             return Fail(AuthorityCertificate, 0);
-        if (!UnwrapCertificate(*FCardCertificate, memberState, FCardKey))
+        TCertificateContent equipment;
+        if (!UnwrapCertificate(*FCardCertificate, memberState, equipment) || !FCardKey.Load(equipment))
             return Fail(EquipmentCertificate, 0);
         return true;
     }
@@ -147,7 +148,7 @@ private:
     bool FAcceptCardDownload;
     std::array<TSignedEf, SignedFids.size()> FEfs{};
     std::optional<std::span<const std::uint8_t>> FCardCertificate, FCaCertificate;
-    TCertificateContent FCardKey{};
+    TRsaPublicKey FCardKey;
 };
 
 } // namespace

@@ -123,7 +123,8 @@ private:
         TCertificateContent memberState;
         if (!UnwrapCertificate(FMemberStateCertificate, rootKey, memberState))
             return Fail(AuthorityCertificate, 0);
-        if (!UnwrapCertificate(FVuCertificate, memberState, FVuKey))
+        TCertificateContent equipment;
+        if (!UnwrapCertificate(FVuCertificate, memberState, equipment) || !FVuKey.Load(equipment))
             return Fail(EquipmentCertificate, 0);
         return true;
     }
@@ -174,7 +175,7 @@ private:
     const std::string& FFileName;
     TErrorList* FErrors;
     std::span<const std::uint8_t> FMemberStateCertificate, FVuCertificate;
-    TCertificateContent FVuKey{};
+    TRsaPublicKey FVuKey;
 };
 
 } // namespace

@@ -133,6 +133,15 @@ void TInfringementList::Add(std::string dateText, std::unique_ptr<TInfringementD
     FItems.push_back(TItem{std::move(dateText), std::move(infringement)});
 }
 
+TInfringementData2& TInfringementList::Add(double fileDate, std::uint8_t infringementType, double refDate,
+                                           int excess, double startTime, double endTime, int duration, int param,
+                                           int ferryFlag) {
+    Add(FormatDateTime("yyyymmdd", fileDate), std::make_unique<TInfringementData2>(infringementType, refDate, excess,
+                                                                                  startTime, endTime, duration,
+                                                                                  param, ferryFlag));
+    return *FItems.back().Infringement;
+}
+
 bool InfringementGroupEnabled(const TInfringementData2& infringement, const TProfilesData& profile) {
     switch (infringement.RuleGroup) {
     case 1:

@@ -42,6 +42,9 @@ public:
     };
 
     void Add(std::string dateText, std::unique_ptr<TInfringementData2> infringement);
+    // A new record filed under the date text of `fileDate` ("yyyymmdd").
+    TInfringementData2& Add(double fileDate, std::uint8_t infringementType, double refDate, int excess,
+                            double startTime, double endTime, int duration, int param = 0, int ferryFlag = 0);
     int Count() const { return static_cast<int>(FItems.size()); }
     const std::string& operator[](int index) const { return FItems.at(index).DateText; }
     TInfringementData2* Objects(int index) const { return FItems.at(index).Infringement.get(); }

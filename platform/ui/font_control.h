@@ -3,6 +3,8 @@
 // their fonts' character set changed at once.
 #include "platform/ui/font.h"
 
+class QWidget;
+
 namespace qelm {
 
 class TFontControl {
@@ -12,5 +14,9 @@ public:
     // Called after the font was changed from outside.
     virtual void FontChanged() {}
 };
+
+// Sets the character set of the control's font and, recursively, of all its
+// child controls' fonts.
+void ApplyCharset(QWidget* control, int charset);
 
 } // namespace qelm

@@ -1,0 +1,403 @@
+#include "evaluation/driver_day.h"
+
+#include "acquisition/file_records.h"
+#include "archive/comment_data.h"
+#include "evaluation/card_records.h"
+#include "evaluation/driver_day_list.h"
+#include "platform/rtl/date_time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace qelm {
+
+namespace {
+
+constexpr std::uint8_t ReportableKinds[] = {1, 2, 3, 5, 6, 7, 8, 10, 11, 14, 15, 16, 20, 21, 29};
+
+int RoundedMinuteOfDay(double moment) {
+    return static_cast<int>(std::nearbyint((moment - std::floor(moment)) * 1440.0));
+}
+
+std::string FourDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", value);
+    return text;
+}
+
+} // namespace
+
+std::string SecondKey(int dayNumber, int second) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(dayNumber, year, month, day);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", year % 10000, month, day, (second / 3600) % 100,
+                  second / 60 % 60, second % 60);
+    return text;
+}
+
+std::string MomentKey(double moment) {
+    const auto milliseconds = static_cast<long long>(std::nearbyint(moment * 86400000.0));
+    return SecondKey(static_cast<int>(milliseconds / 86400000), static_cast<int>(milliseconds % 86400000 / 1000));
+}
+
+TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
+    : DayNumber(dayNumber), DayOfWeek(static_cast<std::uint8_t>(DayOfTheWeek(dayNumber))),
+      WeekOfYear(WeekOfTheYear(dayNumber)), NoDataDay(noDataDay) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(dayNumber, year, month, day);
+    DayOfMonth = static_cast<std::uint16_t>(day);
+    if (unknownDay)
+        MarkUnknownDay();
+    else if (noDataDay)
+        AddNoDataMarker();
+}
+
+std::string TDriverDay::DayKey(const char* code) const {
+    return SecondKey(DayNumber, 0) + code;
+}
+
+void TDriverDay::InsertWholeDay(std::uint8_t kind) {
+    InsertFront(DayKey("0000"), TDriverEventData::CreateWholeDay(kind, DayNumber));
+}
+
+void TDriverDay::AddNoDataMarker() {
+    if (ChangeCount < 1 && !Attested)
+        InsertWholeDay(dekNoData);
+}
+
+void TDriverDay::MarkUnknownDay() {
+    if (ChangeCount >= 1)
+        return;
+    UnknownDay = true;
+    InsertWholeDay(dekUnknown);
+    UnknownMinutes = 1440;
+}
+
+void TDriverDay::MarkGapDay() {
+    if (ChangeCount >= 1)
+        return;
+    ChangeCount = 1;
+    InsertWholeDay(dekUnknown);
+    UnknownMinutes = 1440;
+}
+
+void TDriverDay::MarkNoRecordDay() {
+    AddEntry(DayKey("1000"), TDriverEventData::CreateWholeDay(dekUnknown, DayNumber), false);
+    ChangeCount = 1;
+}
+
+void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
+    ChangeCount = static_cast<int>(changeWords.size());
+    std::vector<TChangeData> kept;
+    kept.reserve(changeWords.size());
+    for (std::size_t i = 0; i < changeWords.size(); ++i) {
+        TChangeData change(changeWords[i], static_cast<int>(i));
+        if (change.Valid)
+            kept.push_back(change);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
+        kept[i].Duration = end - kept[i].Minute;
+        if (kept[i].Duration <= 0)
+            continue;
+        AddEntry(SecondKey(DayNumber, kept[i].Minute * 60) + FourDigits(1000 + kept[i].Index),
+                 TDriverEventData::CreateActivity(kept[i], DayNumber), false);
+    }
+}
+
+void TDriverDay::AddEventBegin(const TDecEventRecord& record) {
+    AddEntry(MomentKey(record.Begin) + "0020", TDriverEventData::CreateEvent(record, true), true);
+    HasEvents = true;
+}
+
+void TDriverDay::AddEventEnd(const TDecEventRecord& record) {
+    AddEntry(MomentKey(record.End) + "0020", TDriverEventData::CreateEvent(record, false), true);
+    HasEvents = true;
+}
+
+void TDriverDay::AddFaultBegin(const TDecEventRecord& record) {
+    AddEntry(MomentKey(record.Begin) + "0030", TDriverEventData::CreateFault(record, true), true);
+    HasFaults = true;
+}
+
+void TDriverDay::AddFaultEnd(const TDecEventRecord& record) {
+    AddEntry(MomentKey(record.End) + "0030", TDriverEventData::CreateFault(record, false), true);
+    HasFaults = true;
+}
+
+void TDriverDay::AddVehicleFirstUse(const TDecCardVehicleRecord& record) {
+    // The minute only: seconds of the key are always "00".
+    const std::string minuteKey = MomentKey(record.FirstUse).substr(0, 12);
+    AddEntry(minuteKey + "000010", TDriverEventData::CreateCardInOut(record, true), true);
+    HasCardInOut = true;
+    AddEntry(minuteKey + "000013",
+             TDriverEventData::CreateOdometer(record.OdometerBegin, record.VehicleKey, record.FirstUse), true);
+    HasPlaces = true;
+}
+
+void TDriverDay::AddVehicleLastUse(const TDecCardVehicleRecord& record) {
+    const std::string minuteKey = MomentKey(record.LastUse).substr(0, 12);
+    AddEntry(minuteKey + "000010", TDriverEventData::CreateCardInOut(record, false), true);
+    HasCardInOut = true;
+    AddEntry(minuteKey + "000015",
+             TDriverEventData::CreateOdometer(record.OdometerEnd, record.VehicleKey, record.LastUse), true);
+    HasPlaces = true;
+}
+
+void TDriverDay::AddControl(const TDecCardControlRecord& record) {
+    AddEntry(MomentKey(record.ControlTime) + "0050", TDriverEventData::CreateControl(record), true);
+    HasControl = true;
+}
+
+void TDriverDay::AddPlaceEntry(const TDecPlaceRecord& record) {
+    if (record.Odometer == UnknownOdometer) {
+        const int minute = RoundedMinuteOfDay(record.EntryTime);
+        for (TDayEntry& item : Events) {
+            TDriverEventData& entry = *item.Event;
+            if (entry.StartMinute <= minute && (entry.Kind <= dekDriving || entry.Kind == dekOdometer)) {
+                entry.AttachPlace(record);
+                return;
+            }
+        }
+        return;
+    }
+    AddEntry(MomentKey(record.EntryTime).substr(0, 12) + "000013", TDriverEventData::CreatePlace(record), true);
+    HasPlaces = true;
+}
+
+void TDriverDay::AddSpecificCondition(const TDecSpecificConditionRecord& record) {
+    auto entry = TDriverEventData::CreateSpecificCondition(record);
+    (entry->Kind == dekFerryTrain ? HasFerryTrain : HasEvents) = true;
+    AddEntry(MomentKey(record.EntryTime) + "0060", std::move(entry), true);
+}
+
+void TDriverDay::AddSummerTimeStart() {
+    AddEntry(SecondKey(DayNumber, 7200) + "0000",
+             TDriverEventData::CreateMarker(dekSummerTimeBegin, 0, 0, DayNumber + 2.0 / 24), true);
+    SortEvents();
+    HasEvents = true;
+}
+
+void TDriverDay::AddSummerTimeEnd() {
+    AddEntry(SecondKey(DayNumber, 10800) + "0000",
+             TDriverEventData::CreateMarker(dekSummerTimeEnd, 0, 0, DayNumber + 3.0 / 24), true);
+    SortEvents();
+    HasEvents = true;
+}
+
+void TDriverDay::AddCommentEvent(const TCommentData& comment) {
+    char id[16];
+    std::snprintf(id, sizeof id, "%05d", comment.Id);
+    auto entry = TDriverEventData::CreateComment(comment);
+    std::string key = comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id
+                                              : comment.EntryId + id;
+    AddEntry(std::move(key), std::move(entry), false);
+    SortEvents();
+    HasComments = true;
+}
+
+void TDriverDay::DeleteCommentEvent(const TDriverEventData* entry) {
+    const auto found =
+        std::find_if(Events.begin(), Events.end(), [entry](const TDayEntry& item) { return item.Event.get() == entry; });
+    if (found == Events.end())
+        return;
+    Events.erase(found);
+    HasComments = std::any_of(Events.begin(), Events.end(),
+                              [](const TDayEntry& item) { return item.Event->Kind == dekComment; });
+}
+
+void TDriverDay::AppendActivityLines(TActivityLines& lines) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(DayNumber, year, month, day);
+    for (const TDayEntry& item : Events) {
+        const TDriverEventData& entry = *item.Event;
+        const int minutes = entry.DurationSeconds / 60;
+        if (minutes <= 0 || (entry.Kind > dekUnknown && entry.Kind != dekAttested))
+            continue;
+        const bool attested = entry.Kind == dekAttested;
+        const int kind = attested ? int{dekUnknown} : int{entry.Kind};
+        const bool crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
+        const bool ferry = !attested && entry.FerryRest;
+        char text[40];
+        std::snprintf(text, sizeof text, "%02d_%d_%04d_%08d_%04d%02d%02d_%d", kind, crew ? 1 : 0, entry.StartMinute,
+                      minutes, year, month, day, ferry ? 1 : 0);
+        lines.push_back({text, this});
+    }
+}
+
+bool TDriverDay::IsBlank() const {
+    return NoDataDay && ChangeCount == 0 && !Attested && !UnknownDay;
+}
+
+int TDriverDay::ManualEntryValue() const {
+    if (!Attested)
+        return -1;
+    for (const TDayEntry& item : Events)
+        if (item.Event->Kind == dekAttested)
+            return item.Event->AttestationReason;
+    return -1;
+}
+
+int TDriverDay::CountFlags() const {
+    int count = 0;
+    for (int bit = 0; bit <= 5; ++bit)
+        count += (AttestationReasons >> bit) & 1;
+    return count;
+}
+
+bool TDriverDay::HasReportableData() const {
+    if (DrivingMinutes + WorkMinutes + AvailabilityMinutes > 0)
+        return true;
+    return std::any_of(Events.begin(), Events.end(), [](const TDayEntry& item) {
+        return std::find(std::begin(ReportableKinds), std::end(ReportableKinds), item.Event->Kind) !=
+               std::end(ReportableKinds);
+    });
+}
+
+double TDriverDay::LastDataTime() const {
+    for (std::size_t i = Events.size(); i-- > 1;) {
+        const TDriverEventData& entry = *Events[i].Event;
+        if (entry.Kind == dekUnknown)
+            continue;
+        if (entry.IsKnownActivity)
+            return DayNumber + (entry.StartMinute + entry.DurationMinutes) / 1440.0;
+        return entry.Moment;
+    }
+    return 0;
+}
+
+void TDriverDay::CollectInfringements(std::vector<TDriverEventData*>* list) const {
+    if (list == nullptr)
+        return;
+    for (const TDayEntry& item : Events)
+        if (item.Event->Kind == dekInfringement)
+            list->push_back(item.Event.get());
+}
+
+int TDriverDay::CountryAtOrAfter(int minute) const {
+    for (const TDayEntry& item : Events) {
+        const TDriverEventData& entry = *item.Event;
+        if (entry.StartMinute < minute)
+            continue;
+        if (entry.PlaceCountry > 0)
+            return entry.PlaceCountry;
+        if (entry.Kind == dekDriving)
+            return -1;
+    }
+    return -1;
+}
+
+bool TDriverDay::CountryAtOrBefore(int minute, int& country) const {
+    country = -1;
+    for (std::size_t i = Events.size(); i-- > 0;) {
+        const TDriverEventData& entry = *Events[i].Event;
+        if (entry.StartMinute > minute)
+            continue;
+        if (entry.PlaceCountry > 0) {
+            country = entry.PlaceCountry;
+            return true;
+        }
+        if (entry.Kind == dekCardIn || entry.Kind == dekCardOut)
+            return true;
+    }
+    return false;
+}
+
+int TDriverDay::CheckSingleVehicle(int fromMinute, int toMinute, int& minutes, bool& abroad,
+                                   std::string& vehicleKey, int homeCountry,
+                                   const TVehicleTypeLookup& vehicleType) const {
+    for (const TDayEntry& item : Events) {
+        const TDriverEventData& entry = *item.Event;
+        if (entry.StartMinute < fromMinute || entry.StartMinute > toMinute)
+            continue;
+        if (entry.PlaceCountry > 0) {
+            abroad = !(entry.PlaceCountry == homeCountry || homeCountry < 0);
+            if (!abroad && minutes < 1440)
+                minutes = 0;
+        }
+        if (entry.IsActivity && abroad)
+            minutes += entry.DurationMinutes;
+        if (entry.VehicleKey.empty())
+            continue;
+        if (vehicleKey.empty()) {
+            vehicleKey = entry.VehicleKey;
+            const int type = vehicleType ? vehicleType(vehicleKey) : -1;
+            if (type < 0)
+                return 1;
+            if (type != 3)
+                return 2;
+        } else if (entry.VehicleKey != vehicleKey) {
+            return 3;
+        }
+    }
+    return 0;
+}
+
+int TDriverDay::MarkFerryAt(int minute) {
+    int result = -1;
+    bool reachesMidnight = false;
+    for (std::size_t i = 0; i < Events.size(); ++i) {
+        TDriverEventData& entry = *Events[i].Event;
+        if (!entry.IsActivity || entry.StartMinute != minute)
+            continue;
+        entry.SetFerryRest(true);
+        if (minute < 720 || result < 0)
+            result = static_cast<int>(i);
+        reachesMidnight = reachesMidnight || entry.EndMinute() >= 1440;
+    }
+    for (TDriverDay* day = reachesMidnight ? NextDay() : nullptr; day != nullptr; day = day->NextDay()) {
+        bool wholeDay = false;
+        for (TDayEntry& item : day->Events) {
+            TDriverEventData& entry = *item.Event;
+            if (!entry.IsActivity || entry.StartMinute != 0)
+                continue;
+            entry.SetFerryRest(true);
+            wholeDay = wholeDay || entry.DurationMinutes >= 1440;
+        }
+        if (!wholeDay)
+            break;
+    }
+    return result;
+}
+
+TDriverEventData& TDriverDay::AddEntry(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+    if (withListKey)
+        entry->ListKey = key;
+    Events.push_back({std::move(key), std::move(entry)});
+    return *Events.back().Event;
+}
+
+void TDriverDay::InsertFront(std::string key, std::unique_ptr<TDriverEventData> entry) {
+    InsertAt(0, std::move(key), std::move(entry));
+}
+
+void TDriverDay::InsertAt(std::size_t index, std::string key, std::unique_ptr<TDriverEventData> entry) {
+    Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index), {std::move(key), std::move(entry)});
+}
+
+void TDriverDay::RemoveAt(std::size_t index) {
+    Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TDriverDay::SortEvents() {
+    std::stable_sort(Events.begin(), Events.end(),
+                     [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; });
+}
+
+TDriverDay* TDriverDay::PreviousDay() const {
+    return Owner != nullptr ? Owner->Find(DayNumber - 1) : nullptr;
+}
+
+TDriverDay* TDriverDay::NextDay() const {
+    return Owner != nullptr ? Owner->Find(DayNumber + 1) : nullptr;
+}
+
+} // namespace qelm

@@ -1,0 +1,84 @@
+#include "acquisition/signature_crypto.h"
+#include "tests/fixtures/test_pki.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace qelm {
+namespace {
+
+using test::TestPki;
+
+TEST(SignatureCrypto, UnwrapsACertificateIntoItsKeyContent) {
+    const auto& pki = TestPki();
+    TCertificateContent content{};
+    ASSERT_TRUE(UnwrapCertificate(pki.MemberStateCertificate, pki.RootKey, content));
+    TPublicKeyParts parts;
+    ASSERT_TRUE(PublicKeyParts(content, parts));
+    EXPECT_TRUE(std::ranges::equal(parts.Identifier, pki.MemberState.Identifier));
+    EXPECT_TRUE(std::ranges::equal(parts.Modulus, pki.MemberState.Modulus));
+    EXPECT_TRUE(std::ranges::equal(parts.Exponent, pki.MemberState.PublicExponent));
+    EXPECT_TRUE(std::ranges::equal(std::span(content).subspan(1, 8), pki.Root.Identifier)); // CAR
+
+    TCertificateContent cardKey{};
+    EXPECT_TRUE(UnwrapCertificate(pki.CardCertificate, content, cardKey));
+}
+
+TEST(SignatureCrypto, RefusesCertificatesThatDoNotOpenUnderTheIssuer) {
+    const auto& pki = TestPki();
+    struct TCase {
+        const char* Name;
+        std::size_t Offset; // byte flipped; SIZE_MAX for none
+        std::size_t Length;
+    };
+    const TCase cases[] = {
+        {"signature", 10, 194},
+        {"non-recoverable part", 150, 194},
+        {"CAR'", 190, 194},
+        {"short", SIZE_MAX, 193},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::uint8_t> certificate = pki.MemberStateCertificate;
+        if (c.Offset != SIZE_MAX)
+            certificate[c.Offset] ^= 0x01;
+        certificate.resize(c.Length);
+        TCertificateContent content{};
+        EXPECT_FALSE(UnwrapCertificate(certificate, pki.RootKey, content)) << c.Name;
+    }
+    TCertificateContent content{};
+    EXPECT_FALSE(UnwrapCertificate(pki.CardCertificate, pki.RootKey, content)) << "wrong issuer";
+    EXPECT_FALSE(UnwrapCertificate(pki.MemberStateCertificate, std::span(pki.RootKey).first(143), content))
+        << "key record of a wrong length";
+}
+
+TEST(SignatureCrypto, SignatureDigestGivesTheSignedSha1) {
+    const auto& pki = TestPki();
+    const std::vector<std::uint8_t> data{1, 2, 3, 4, 5};
+    const auto signature = test::SignData(pki.Card, data);
+    TCertificateContent cardKey{}, memberState{};
+    ASSERT_TRUE(UnwrapCertificate(pki.MemberStateCertificate, pki.RootKey, memberState));
+    ASSERT_TRUE(UnwrapCertificate(pki.CardCertificate, memberState, cardKey));
+    TDigest digest{};
+    ASSERT_TRUE(SignatureDigest(signature, cardKey, digest));
+    EXPECT_EQ(digest, Sha1(data));
+    EXPECT_FALSE(SignatureDigest(std::span(signature).first(127), cardKey, digest));
+}
+
+TEST(SignatureCrypto, RsaPublicOpWritesTheModulusWidthAndNeedsTheRoom) {
+    const std::vector<std::uint8_t> modulus{0x00, 0xBB};     // 187
+    const std::vector<std::uint8_t> exponent{0x03};
+    const std::vector<std::uint8_t> block{0x02};             // 2^3 mod 187 = 8
+    std::vector<std::uint8_t> output(2);
+    std::size_t length = 0;
+    ASSERT_TRUE(RsaPublicOp(block, output, exponent, modulus, length));
+    EXPECT_EQ(length, 2u);
+    EXPECT_EQ(output, (std::vector<std::uint8_t>{0x00, 0x08}));
+    std::vector<std::uint8_t> small(1);
+    EXPECT_FALSE(RsaPublicOp(block, small, exponent, modulus, length));
+    EXPECT_FALSE(RsaPublicOp(block, output, exponent, std::vector<std::uint8_t>{0x00, 0x00}, length));
+}
+
+} // namespace
+} // namespace qelm

@@ -130,16 +130,19 @@ void VisitDailyRecords(const TCFileDetailsRaw& details, const TCardGeometry& geo
     const bool backwards = geometry.Newest < geometry.Size;
     const int stop = backwards ? geometry.Newest : geometry.Oldest;
     const int length = geometry.Size - 4;
+    const auto samePlace = [length](int a, int b) { return (a % length + length) % length == (b % length + length) % length; };
     int position = stop;
     auto record = std::make_unique<TCardActivityRecord>();
     // Every record holds a header, so one round of a closed ring takes no more steps.
     for (int step = 0; step <= geometry.Size / static_cast<int>(ActivityHeaderSize); ++step) {
-        if (!NextCardActivityRecord(details.DriverActivityData, geometry.Size, *record, position, stop, backwards))
+        // In a full ring the oldest record lies just after the newest, where the stop test measured
+        // from the newest would refuse it: it is read on its own and ends the walk.
+        const bool oldest = backwards && samePlace(position, geometry.Oldest);
+        if (!NextCardActivityRecord(details.DriverActivityData, geometry.Size, *record, position,
+                                    oldest ? geometry.Oldest : stop, backwards))
             return;
         visit(*record);
-        if (backwards && record->PreviousLength == 0)
-            return;
-        if ((position % length + length) % length == stop % length)
+        if (oldest || (backwards && record->PreviousLength == 0) || samePlace(position, stop))
             return;
     }
 }

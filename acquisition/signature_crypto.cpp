@@ -15,6 +15,9 @@ struct TBnDeleter {
 struct TBnCtxDeleter {
     void operator()(BN_CTX* ctx) const { BN_CTX_free(ctx); }
 };
+struct TMontDeleter {
+    void operator()(BN_MONT_CTX* mont) const { BN_MONT_CTX_free(mont); }
+};
 using TBn = std::unique_ptr<BIGNUM, TBnDeleter>;
 
 TBn ToBn(std::span<const std::uint8_t> bytes) {
@@ -33,6 +36,56 @@ constexpr std::size_t CertificateCnSize = 58;
 
 } // namespace
 
+struct TRsaPublicKey::TState {
+    TBn Exponent, Modulus;
+    TBn Base{BN_new()}, Result{BN_new()}; // reused: a file checks dozens of blocks with one key
+    std::size_t ModulusSize = 0;
+    std::unique_ptr<BN_CTX, TBnCtxDeleter> Context{BN_CTX_new()};
+    std::unique_ptr<BN_MONT_CTX, TMontDeleter> Montgomery{BN_MONT_CTX_new()};
+};
+
+TRsaPublicKey::TRsaPublicKey() = default;
+TRsaPublicKey::~TRsaPublicKey() = default;
+
+bool TRsaPublicKey::Load(std::span<const std::uint8_t> keyRecord) {
+    FState.reset();
+    TPublicKeyParts parts;
+    if (!PublicKeyParts(keyRecord, parts))
+        return false;
+    auto state = std::make_unique<TState>();
+    state->Exponent = ToBn(parts.Exponent);
+    state->Modulus = ToBn(parts.Modulus);
+    state->ModulusSize = parts.Modulus.size();
+    if (!state->Exponent || !state->Modulus || !state->Base || !state->Result || !state->Context ||
+        !state->Montgomery || BN_is_zero(state->Modulus.get()))
+        return false;
+    // Montgomery arithmetic needs an odd modulus; an even one (a forged key) gets the plain way.
+    if (BN_is_odd(state->Modulus.get()) &&
+        !BN_MONT_CTX_set(state->Montgomery.get(), state->Modulus.get(), state->Context.get()))
+        return false;
+    FState = std::move(state);
+    return true;
+}
+
+bool TRsaPublicKey::Apply(std::span<const std::uint8_t> block, std::span<std::uint8_t> output,
+                          std::size_t& outputLength) const {
+    outputLength = 0;
+    if (!FState || FState->ModulusSize > output.size())
+        return false;
+    TState& s = *FState;
+    if (!BN_bin2bn(block.data(), static_cast<int>(block.size()), s.Base.get()))
+        return false;
+    const bool done =
+        BN_is_odd(s.Modulus.get())
+            ? BN_mod_exp_mont(s.Result.get(), s.Base.get(), s.Exponent.get(), s.Modulus.get(),
+                              s.Context.get(), s.Montgomery.get())
+            : BN_mod_exp(s.Result.get(), s.Base.get(), s.Exponent.get(), s.Modulus.get(), s.Context.get());
+    if (!done || BN_bn2binpad(s.Result.get(), output.data(), static_cast<int>(s.ModulusSize)) < 0)
+        return false;
+    outputLength = FState->ModulusSize;
+    return true;
+}
+
 bool PublicKeyParts(std::span<const std::uint8_t> keyRecord, TPublicKeyParts& parts) {
     if (keyRecord.size() == RootKeySize) {
         parts = {keyRecord.subspan(0, 8), keyRecord.subspan(8, 128), keyRecord.subspan(136, 8)};
@@ -46,8 +99,14 @@ bool PublicKeyParts(std::span<const std::uint8_t> keyRecord, TPublicKeyParts& pa
 }
 
 TDigest Sha1(std::span<const std::uint8_t> data) {
+    // One context per thread, reset for each digest, spares an allocation per record.
+    thread_local std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                 &EVP_MD_CTX_free);
     TDigest digest{};
-    EVP_Digest(data.data(), data.size(), digest.data(), nullptr, Sha1Method(), nullptr);
+    if (!context || !EVP_DigestInit_ex(context.get(), Sha1Method(), nullptr) ||
+        !EVP_DigestUpdate(context.get(), data.data(), data.size()) ||
+        !EVP_DigestFinal_ex(context.get(), digest.data(), nullptr))
+        digest.fill(0xFF); // never equal to a digest opened from a signature by chance alone
     return digest;
 }
 
@@ -71,12 +130,16 @@ bool RsaPublicOp(std::span<const std::uint8_t> block, std::span<std::uint8_t> ou
 
 bool SignatureDigest(std::span<const std::uint8_t> signature, std::span<const std::uint8_t> keyRecord,
                      TDigest& digest) {
-    TPublicKeyParts key;
-    if (signature.size() != SignatureSize || !PublicKeyParts(keyRecord, key))
+    TRsaPublicKey key;
+    return key.Load(keyRecord) && SignatureDigest(signature, key, digest);
+}
+
+bool SignatureDigest(std::span<const std::uint8_t> signature, const TRsaPublicKey& key, TDigest& digest) {
+    if (signature.size() != SignatureSize)
         return false;
     std::array<std::uint8_t, SignatureSize + 1> opened{};
     std::size_t length = 0;
-    if (!RsaPublicOp(signature, opened, key.Exponent, key.Modulus, length) || length != SignatureSize)
+    if (!key.Apply(signature, opened, length) || length != SignatureSize)
         return false;
     std::copy_n(opened.begin() + SignatureSize - DigestSize, DigestSize, digest.begin());
     return true;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace qelm {
@@ -40,10 +41,31 @@ bool RsaPublicOp(std::span<const std::uint8_t> block, std::span<std::uint8_t> ou
                  std::span<const std::uint8_t> exponent, std::span<const std::uint8_t> modulus,
                  std::size_t& outputLength);
 
+// A public key made ready for many operations: the Montgomery set-up of its modulus
+// costs more than an operation itself, so a key that checks many blocks keeps it.
+class TRsaPublicKey {
+public:
+    TRsaPublicKey();
+    ~TRsaPublicKey();
+    TRsaPublicKey(const TRsaPublicKey&) = delete;
+    TRsaPublicKey& operator=(const TRsaPublicKey&) = delete;
+
+    // False for a key record of a wrong length or a zero modulus.
+    bool Load(std::span<const std::uint8_t> keyRecord);
+    // block^exponent mod modulus as long as the modulus; false when not loaded or `output` is too small.
+    bool Apply(std::span<const std::uint8_t> block, std::span<std::uint8_t> output,
+               std::size_t& outputLength) const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
+
 // The digest carried in the last 20 bytes of a signature opened with `keyRecord`;
 // the padding in front of it is not checked.
 bool SignatureDigest(std::span<const std::uint8_t> signature, std::span<const std::uint8_t> keyRecord,
                      TDigest& digest);
+bool SignatureDigest(std::span<const std::uint8_t> signature, const TRsaPublicKey& key, TDigest& digest);
 
 // Opens a 194-byte certificate (ISO/IEC 9796-2 with partial message recovery)
 // with the issuer's key record and gives its 164-byte content.

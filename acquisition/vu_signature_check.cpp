@@ -123,7 +123,8 @@ private:
         TCertificateContent memberState;
         if (!UnwrapCertificate(FMemberStateCertificate, rootKey, memberState))
             return Fail(AuthorityCertificate, 0);
-        if (!UnwrapCertificate(FVuCertificate, memberState, FVuKey))
+        TCertificateContent equipment;
+        if (!UnwrapCertificate(FVuCertificate, memberState, equipment) || !FVuKey.Load(equipment))
             return Fail(EquipmentCertificate, 0);
         return true;
     }
@@ -138,7 +139,8 @@ private:
             if (!SignatureDigest(transfer.Signature, FVuKey, opened) || opened != Sha1(transfer.Signed)) {
                 if (transfer.Trep != ActivitiesTrep)
                     return Fail(SignatureInvalid, transfer.Trep, 0, VuBlockName(transfer.Trep));
-                Report(SignatureInvalid, transfer.Trep, DayNumber(transfer.Signed), VuBlockName(transfer.Trep));
+                Report(SignatureInvalid, transfer.Trep, DayNumber(transfer.Signed),
+                       VuBlockName(transfer.Trep));
             }
             offset = transfer.End;
         }
@@ -174,7 +176,7 @@ private:
     const std::string& FFileName;
     TErrorList* FErrors;
     std::span<const std::uint8_t> FMemberStateCertificate, FVuCertificate;
-    TCertificateContent FVuKey{};
+    TRsaPublicKey FVuKey;
 };
 
 } // namespace

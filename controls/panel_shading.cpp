@@ -4,7 +4,7 @@
 
 namespace qelm {
 
-TColor ShiftColor(TColor color, int delta) {
+TColor AdjustColor(TColor color, int delta) {
     auto channel = [delta](int c) { return std::clamp(c + delta, 0, 255); };
     return RGB(channel(GetRValue(color)), channel(GetGValue(color)), channel(GetBValue(color)));
 }
@@ -13,7 +13,7 @@ void PaintShading3D(TCanvas& canvas, int width, int height, TColor color) {
     static constexpr int top[] = {18, 12, 6}, bottom[] = {-33, -22, -11}, left[] = {20, 13, 6},
                          right[] = {-25, -17, -9};
     auto line = [&](int delta, int x0, int y0, int x1, int y1) {
-        canvas.Pen.Color = ShiftColor(color, delta);
+        canvas.Pen.Color = AdjustColor(color, delta);
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
     };

@@ -8,7 +8,7 @@ namespace qelm {
 class TCanvas;
 
 // color with each channel changed by delta, clamped to 0..255.
-TColor ShiftColor(TColor color, int delta);
+TColor AdjustColor(TColor color, int delta);
 void PaintShading3D(TCanvas& canvas, int width, int height, TColor color);
 
 } // namespace qelm

@@ -225,14 +225,11 @@ void TXELTQuestion::CancelCurrent() {
         Form->CancelNow();
 }
 
-TXELTQuestion& QuestionBox() {
-    static TXELTQuestion question("Qelm 3");
-    return question;
-}
+TXELTQuestion QuestionBox("Qelm 3");
 
 bool AskYesNo(QWidget* owner, const std::string& text) {
     const std::vector<std::string> captions{LangText(1001), LangText(1002)};
-    return QuestionBox().Ask(text, 3, owner, 1, qbYes | qbNo, &captions, false) == 0;
+    return QuestionBox.Ask(text, 3, owner, 1, qbYes | qbNo, &captions, false) == 0;
 }
 
 void Delay(int milliseconds) {

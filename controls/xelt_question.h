@@ -76,7 +76,7 @@ public:
 };
 
 // The program's question dialog, titled "Qelm 3".
-TXELTQuestion& QuestionBox();
+extern TXELTQuestion QuestionBox;
 // Yes/No with No focused; true for Yes.
 bool AskYesNo(QWidget* owner, const std::string& text);
 // Waits the milliseconds while window messages, timers and paints go on.

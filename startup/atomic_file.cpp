@@ -32,7 +32,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode) {
+bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode,
+                     const TWrittenFileCheck& check) {
     std::filesystem::path target(fileName);
     std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -41,6 +42,7 @@ bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t
         return false;
     bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
+    ok = ok && (!check || check(temp));
     ok = ok && rename(temp.c_str(), fileName.c_str()) == 0;
     if (!ok) {
         unlink(temp.c_str());

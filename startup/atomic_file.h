@@ -1,15 +1,20 @@
 #pragma once
 
 // Data files are replaced whole: the bytes go to a temporary file in the target's folder, are
-// flushed to the disk, and the temporary file is renamed over the target. A failure at any step
-// leaves the old file as it was.
+// flushed to the disk, may be checked there, and the temporary file is renamed over the target.
+// A failure at any step, a failed check included, leaves the old file as it was.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace qelm {
 
-bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode = 0644);
+// `check` reads the written temporary file (its path is given) before it takes the target's place.
+using TWrittenFileCheck = std::function<bool(const std::string& writtenFile)>;
+
+bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode = 0644,
+                     const TWrittenFileCheck& check = {});
 
 } // namespace qelm

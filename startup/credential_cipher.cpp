@@ -37,7 +37,7 @@ const EVP_CIPHER* DesCbc() {
 using TBlockKey = std::array<std::uint8_t, kBlock>;
 
 std::pair<TBlockKey, TBlockKey> SplitKey(std::string_view keyText) {
-    std::array<std::uint8_t, 2 * kBlock> key {};
+    std::array<std::uint8_t, 2 * kBlock> key{};
     for (std::size_t i = 0; i < key.size() && i < keyText.size(); ++i)
         key[i] = std::uint8_t(keyText[i]);
     TBlockKey k1, k2;
@@ -78,7 +78,7 @@ std::string ThreePasses(std::string_view keyText, std::string buffer, const TCip
 
 TCredentialSecrets NewSecrets() {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::array<std::uint8_t, kSecretsSize> random {};
+    std::array<std::uint8_t, kSecretsSize> random{};
     RAND_bytes(random.data(), int(random.size()));
     TCredentialSecrets secrets;
     for (std::size_t i = 0; i < kBlock; ++i)
@@ -92,7 +92,7 @@ bool ReadSecrets(const std::string& file, TCredentialSecrets& secrets) {
     int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    std::array<char, kSecretsSize + 1> bytes {};
+    std::array<char, kSecretsSize + 1> bytes{};
     ssize_t count = read(fd, bytes.data(), bytes.size());
     struct stat info {};
     if (fstat(fd, &info) == 0 && (info.st_mode & 0077) != 0)
@@ -142,11 +142,15 @@ int HexValue(char c) {
     return -1;
 }
 
-std::string MachineKeyText() { return MachineKeyPart() + CredentialSecrets().KeySuffix; }
+std::string MachineKeyText() {
+    return MachineKeyPart() + CredentialSecrets().KeySuffix;
+}
 
 } // namespace
 
-std::string CredentialSecretsFile() { return RegistryFolder(TRegScope::CurrentUser) + "Qelm/Zeq3.key"; }
+std::string CredentialSecretsFile() {
+    return RegistryFolder(TRegScope::CurrentUser) + "Qelm/Zeq3.key";
+}
 
 TCredentialSecrets CredentialSecrets() {
     static std::mutex lock;
@@ -186,7 +190,9 @@ std::string MachineKeyPart() {
     return text;
 }
 
-std::string EncryptToHex(std::string_view plainText) { return ToHex(EncryptText(MachineKeyText(), plainText)); }
+std::string EncryptToHex(std::string_view plainText) {
+    return ToHex(EncryptText(MachineKeyText(), plainText));
+}
 
 std::string DecryptFromHex(std::string_view hexText) {
     std::string bytes;

@@ -17,7 +17,7 @@ using TCipherIv = std::array<std::uint8_t, 8>;
 
 struct TCredentialSecrets {
     std::string KeySuffix; // 8 characters
-    TCipherIv Iv {};
+    TCipherIv Iv{};
 };
 
 // The user's suffix and vector, read from (or first written to) the key file beside the settings.

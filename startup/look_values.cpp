@@ -22,9 +22,9 @@ TColor Usage0Color = DefaultUsage0Color;
 TColor Usage50Color = DefaultUsage50Color;
 TColor Usage100Color = DefaultUsage100Color;
 
-std::array<TColor, 6> ActivityTextColors = {
-    TextColorOn(DriveColor), TextColorOn(WorkColor),    TextColorOn(AvailColor),
-    TextColorOn(BreakColor), TextColorOn(UnknownColor), TextColorOn(LightBreakColor)};
+std::array<TColor, 6> ActivityTextColors = {TextColorOn(DriveColor),   TextColorOn(WorkColor),
+                                            TextColorOn(AvailColor),   TextColorOn(BreakColor),
+                                            TextColorOn(UnknownColor), TextColorOn(LightBreakColor)};
 
 std::string UiFontName = "Tahoma";
 TColor UiFontColor = 0;
@@ -42,7 +42,7 @@ bool UseSummerTime = true;
 
 TSystemTimeZoneInfo SystemTimeZoneInfo = ReadSystemTimeZoneInfo([] {
     std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     return local.tm_year + 1900;
 }());
@@ -57,14 +57,14 @@ namespace {
 
 // The offset east of UTC, in minutes, and the summer-time flag at noon of a day of the year.
 std::tm LocalNoon(int year, int month, long& offsetEast) {
-    std::tm probe {};
+    std::tm probe{};
     probe.tm_year = year - 1900;
     probe.tm_mon = month;
     probe.tm_mday = 15;
     probe.tm_hour = 12;
     probe.tm_isdst = -1;
     std::time_t moment = std::mktime(&probe);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&moment, &local);
     offsetEast = local.tm_gmtoff / 60;
     return local;
@@ -86,7 +86,8 @@ TSystemTimeZoneInfo ReadSystemTimeZoneInfo(int year) {
 }
 
 TColor TextColorOn(TColor background) {
-    int red = int(background & 0xFF), green = int(background >> 8 & 0xFF), blue = int(background >> 16 & 0xFF);
+    int red = int(background & 0xFF), green = int(background >> 8 & 0xFF),
+        blue = int(background >> 16 & 0xFF);
     return (red + green + blue) / 3 < 128 ? 0xFFFFFF : 0;
 }
 

@@ -23,7 +23,9 @@ bool RegReadBool(const std::string& name, bool defaultValue) {
     return RegReadInteger(name, defaultValue ? 1 : 0) != 0;
 }
 
-void RegWriteBool(const std::string& name, bool value) { RegWriteInteger(name, value ? 1 : 0); }
+void RegWriteBool(const std::string& name, bool value) {
+    RegWriteInteger(name, value ? 1 : 0);
+}
 
 std::string RegReadString(const std::string& name, const std::string& defaultValue) {
     return RegistryReadText(kScope, kProgramKey, name).value_or(defaultValue);
@@ -42,6 +44,8 @@ void RegWriteSecret(const std::string& name, const std::string& value) {
     RegWriteString(name, EncryptToHex(value));
 }
 
-void RegDeleteValue(const std::string& name) { RegistryDeleteValue(kScope, kProgramKey, name); }
+void RegDeleteValue(const std::string& name) {
+    RegistryDeleteValue(kScope, kProgramKey, name);
+}
 
 } // namespace qelm

@@ -23,7 +23,8 @@ void PutLe(std::vector<std::uint8_t>& wave, std::uint32_t value, int size) {
 std::vector<std::uint8_t> ToneWave(int frequency, int durationMs, std::uint8_t amplitude) {
     if (frequency > 0.6 * ToneSampleRate)
         return {};
-    const std::uint32_t samples = durationMs > 0 ? std::uint32_t(std::int64_t(durationMs) * ToneSampleRate / 1000) : 0;
+    const std::uint32_t samples =
+        durationMs > 0 ? std::uint32_t(std::int64_t(durationMs) * ToneSampleRate / 1000) : 0;
     std::vector<std::uint8_t> wave;
     wave.reserve(46 + samples);
     PutTag(wave, "RIFF");
@@ -52,7 +53,9 @@ void PlayTone(int frequency, int durationMs, std::uint8_t amplitude) {
         PlayWaveFromMemory(wave);
 }
 
-void BeepSingle() { PlayTone(440, 350, 60); }
+void BeepSingle() {
+    PlayTone(440, 350, 60);
+}
 
 void BeepDouble() {
     PlayTone(587, 120, 60);

@@ -24,7 +24,8 @@ TWindowsVersion DetectVersion() {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
@@ -36,12 +37,17 @@ std::optional<std::string> FileVersionString(const std::string& fileName) {
     return ProgramFileVersion();
 }
 
-std::int32_t NumberOrZero(const std::string& text) { return StrToIntDef(Trim(text), 0); }
+std::int32_t NumberOrZero(const std::string& text) {
+    return StrToIntDef(Trim(text), 0);
+}
 
 bool IsElfFile(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
     char magic[4] = {};
-    return file.read(magic, 4) && std::memcmp(magic, "\x7F" "ELF", 4) == 0;
+    return file.read(magic, 4) && std::memcmp(magic,
+                                              "\x7F"
+                                              "ELF",
+                                              4) == 0;
 }
 
 } // namespace
@@ -51,17 +57,37 @@ const TWindowsVersion& WindowsVersion() {
     return version;
 }
 
-bool IsWin2000() { return WindowsVersion().WindowsKind == 13; }
-bool IsWinXP() { return WindowsVersion().WindowsKind == 14; }
-bool IsWin2003() { return WindowsVersion().WindowsKind == 15; }
-bool IsWinVista() { return WindowsVersion().WindowsKind == 18; }
-bool IsWin7() { return WindowsVersion().WindowsKind == 20; }
-bool IsWin8() { return WindowsVersion().WindowsKind == 22; }
-bool IsWin81() { return WindowsVersion().WindowsKind == 23; }
+bool IsWin2000() {
+    return WindowsVersion().WindowsKind == 13;
+}
+bool IsWinXP() {
+    return WindowsVersion().WindowsKind == 14;
+}
+bool IsWin2003() {
+    return WindowsVersion().WindowsKind == 15;
+}
+bool IsWinVista() {
+    return WindowsVersion().WindowsKind == 18;
+}
+bool IsWin7() {
+    return WindowsVersion().WindowsKind == 20;
+}
+bool IsWin8() {
+    return WindowsVersion().WindowsKind == 22;
+}
+bool IsWin81() {
+    return WindowsVersion().WindowsKind == 23;
+}
 // The checks that refuse old systems let Linux pass.
-bool IsWin2000OrLater() { return true; }
-bool IsWinXPOrLater() { return true; }
-bool IsWin8OrLater() { return IsWin8() || IsWin81(); }
+bool IsWin2000OrLater() {
+    return true;
+}
+bool IsWinXPOrLater() {
+    return true;
+}
+bool IsWin8OrLater() {
+    return IsWin8() || IsWin81();
+}
 
 TFileVersion VersionNumbersOf(const std::string& fileVersion) {
     TFileVersion version;

@@ -47,7 +47,7 @@ bool RunQuietly(const char* program, std::vector<std::string> arguments) {
 } // namespace
 
 std::string ResolveIPv4(const std::string& host) {
-    addrinfo hints {};
+    addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_RAW;
     addrinfo* found = nullptr;
@@ -61,14 +61,14 @@ std::string ResolveIPv4(const std::string& host) {
 }
 
 bool IcmpEcho(const std::string& ipv4Address, int timeoutMs) {
-    in_addr parsed {};
+    in_addr parsed{};
     const char* program = PingProgram();
     if (!program || inet_pton(AF_INET, ipv4Address.c_str(), &parsed) != 1)
         return false;
     // ping waits in whole seconds at the least; -w bounds its whole run.
     std::string seconds = std::to_string(std::max(1, (timeoutMs + 999) / 1000));
-    return RunQuietly(program, {"ping", "-n", "-q", "-c", "1", "-s", "32", "-W", seconds, "-w", seconds,
-                                ipv4Address});
+    return RunQuietly(program,
+                      {"ping", "-n", "-q", "-c", "1", "-s", "32", "-W", seconds, "-w", seconds, ipv4Address});
 }
 
 } // namespace qelm

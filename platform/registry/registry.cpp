@@ -88,7 +88,9 @@ void SetRegistryFolder(TRegScope scope, const std::string& folder) {
     folderOverride[int(scope)] = folder;
 }
 
-std::string RegistryFile(TRegScope scope) { return RegistryFolder(scope) + "Qelm/Zeq3.ini"; }
+std::string RegistryFile(TRegScope scope) {
+    return RegistryFolder(scope) + "Qelm/Zeq3.ini";
+}
 
 std::optional<std::int32_t> RegistryReadInteger(TRegScope scope, const std::string& keyPath,
                                                 const std::string& name) {
@@ -100,7 +102,8 @@ std::optional<std::int32_t> RegistryReadInteger(TRegScope scope, const std::stri
     return ok ? std::optional<std::int32_t>(value) : std::nullopt;
 }
 
-std::optional<std::string> RegistryReadText(TRegScope scope, const std::string& keyPath, const std::string& name) {
+std::optional<std::string> RegistryReadText(TRegScope scope, const std::string& keyPath,
+                                            const std::string& name) {
     std::optional<QString> text = ReadTagged(scope, keyPath, name, kTextTag);
     return text ? std::optional<std::string>(text->toStdString()) : std::nullopt;
 }

@@ -25,7 +25,8 @@ std::string RegistryFile(TRegScope scope);
 
 std::optional<std::int32_t> RegistryReadInteger(TRegScope scope, const std::string& keyPath,
                                                 const std::string& name);
-std::optional<std::string> RegistryReadText(TRegScope scope, const std::string& keyPath, const std::string& name);
+std::optional<std::string> RegistryReadText(TRegScope scope, const std::string& keyPath,
+                                            const std::string& name);
 std::optional<std::vector<std::uint8_t>> RegistryReadBinary(TRegScope scope, const std::string& keyPath,
                                                             const std::string& name);
 

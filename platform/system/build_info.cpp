@@ -4,9 +4,13 @@
 
 namespace qelm {
 
-std::string ProgramFileVersion() { return QELM_VERSION "." QELM_BUILD_NUMBER; }
+std::string ProgramFileVersion() {
+    return QELM_VERSION "." QELM_BUILD_NUMBER;
+}
 
-std::int64_t ProgramBuildTime() { return QELM_BUILD_TIME; }
+std::int64_t ProgramBuildTime() {
+    return QELM_BUILD_TIME;
+}
 
 std::string RunningProgramFile() {
     std::error_code error;

@@ -54,7 +54,7 @@ std::string OsNameFromRelease(const std::string& osReleaseText) {
 
 TOsVersion RunningOsVersion() {
     TOsVersion version;
-    utsname names {};
+    utsname names{};
     if (uname(&names) == 0) {
         version.Name = names.sysname;
         ParseKernelRelease(names.release, version);
@@ -65,6 +65,8 @@ TOsVersion RunningOsVersion() {
     return version;
 }
 
-bool Is64BitProcess() { return sizeof(void*) == 8; }
+bool Is64BitProcess() {
+    return sizeof(void*) == 8;
+}
 
 } // namespace qelm

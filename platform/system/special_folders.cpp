@@ -39,9 +39,13 @@ std::string MakePrivateTempFolder() {
 
 } // namespace
 
-std::string DocumentsFolder() { return Location(QStandardPaths::DocumentsLocation); }
+std::string DocumentsFolder() {
+    return Location(QStandardPaths::DocumentsLocation);
+}
 
-std::string UserDataFolder() { return Location(QStandardPaths::GenericDataLocation); }
+std::string UserDataFolder() {
+    return Location(QStandardPaths::GenericDataLocation);
+}
 
 std::string PrivateTempFolder() {
     static const std::string folder = MakePrivateTempFolder();

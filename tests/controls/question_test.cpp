@@ -194,7 +194,7 @@ TEST(Question, TitleCloseCancelsAndTheOwnerIsActivatedAfterwards) {
 
 TEST(Question, AskYesNoHasNoFocused) {
     QTimer::singleShot(0, [] {
-        TXELTQuestionForm& f = *QuestionBox().Form;
+        TXELTQuestionForm& f = *QuestionBox.Form;
         EXPECT_EQ(f.JaKnopf->Caption(), "&Yes");
         EXPECT_FALSE(f.AbbruchKnopf->isVisibleTo(&f));
         Key(f, Qt::Key_Return);

@@ -59,13 +59,14 @@ struct TBuildCase {
     std::int32_t CodePage;
     const char* Germany;
     const char* Spanish;
+    const char* German;
     const char* HelpFile;
 };
 
 const TBuildCase Builds[] = {
-    {"Pirl_eng.so", "English", 9, 0, 1252, "Germany", "Spanish", "zeq_eng.chm"},
-    {"Pirl_ger.so", "Deutsch", 7, 0, 1252, "Deutschland", "Spanisch", "zeq_ger.chm"},
-    {"Pirl_rou.so", "Rom\xE2n\xE3", 24, 238, 1250, "Germania", "Spaniol\xE3", "zeq_rou.chm"},
+    {"Pirl_eng.so", "English", 9, 0, 1252, "Germany", "Spanish", "German", "zeq_eng.chm"},
+    {"Pirl_ger.so", "Deutsch", 7, 0, 1252, "Deutschland", "Spanisch", "Deutsch", "zeq_ger.chm"},
+    {"Pirl_rou.so", "Rom\xE2n\xE3", 24, 238, 1250, "Germania", "Spaniol\xE3", "German\xE3", "zeq_rou.chm"},
 };
 
 void PrintTo(const TBuildCase& build, std::ostream* out) {
@@ -155,6 +156,8 @@ TEST_P(LanguageLibrary, LanguageNamesByCode) {
     ASSERT_TRUE(Library.Loaded());
     EXPECT_EQ(Library.Language("ES"), GetParam().Spanish);
     EXPECT_EQ(Library.Language("es-MX"), GetParam().Spanish);
+    EXPECT_EQ(Library.Language("DE"), GetParam().German);
+    EXPECT_EQ(Library.Language("de-AT"), GetParam().German);
     EXPECT_EQ(Library.Language("xx"), "XX");
     EXPECT_EQ(Library.Language("e"), "E");
     EXPECT_EQ(Library.Language(""), "");

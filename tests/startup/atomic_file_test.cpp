@@ -40,5 +40,22 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+TEST(AtomicFile, TheCheckSeesTheWrittenBytesAndItsRefusalKeepsTheOldFile) {
+    test::TTempDir dir;
+    std::string file = (dir / "Set.zqdb").string();
+    WriteFileAtomic(file, "old");
+    std::string seen;
+    auto refuse = [&](const std::string& written) {
+        seen = ReadAll(written);
+        return false;
+    };
+    EXPECT_FALSE(WriteFileAtomic(file, "new", 0644, refuse));
+    EXPECT_EQ(seen, "new");
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_TRUE(WriteFileAtomic(file, "new", 0644, [](const std::string&) { return true; }));
+    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
 } // namespace
 } // namespace qelm

@@ -14,7 +14,8 @@ namespace {
 
 // The three passes written out block by block on OpenSSL's single-block DES, as a check on the
 // cipher's own CBC passes.
-std::string ReferenceCbc(const std::string& data, const std::uint8_t* key, const TCipherIv& iv, bool encipher) {
+std::string ReferenceCbc(const std::string& data, const std::uint8_t* key, const TCipherIv& iv,
+                         bool encipher) {
     DES_key_schedule schedule;
     DES_cblock keyBlock;
     std::copy(key, key + 8, keyBlock);

@@ -123,12 +123,12 @@ TEST_F(BuiltLibraries, DefaultLanguageFallsBackToEnglish) {
     EXPECT_EQ(languages.DefaultLanguage->Name, "English");
 }
 
-TEST_F(BuiltLibraries, GermanAnswersInGermanAndFallsBackToEnglish) {
+TEST_F(BuiltLibraries, GermanAnswersInGerman) {
     Languages.SelectLanguage(7);
     ASSERT_NE(Languages.Current, nullptr);
     EXPECT_EQ(Languages.LangText(1004), "&Schließen");
     EXPECT_EQ(Languages.LangText(1050), "zeq_ger.chm");
-    EXPECT_EQ(Languages.LangText(1170), "Internal data transfer error"); // no German text
+    EXPECT_EQ(Languages.LangText(1170), "Fehler bei der internen Datenübertragung");
     EXPECT_EQ(Languages.LangText(1036), "");                             // no text anywhere
     EXPECT_EQ(Languages.LangText(999), "");
     EXPECT_EQ(Languages.CountryName(1), "Österreich");

@@ -11,12 +11,12 @@ TEST(LookValues, TextColourTurnsBlackAtAnAverageOf128) {
         TColor background;
         TColor text;
     } cases[] = {
-        {DefaultBreakColor, 0xFFFFFF},   // 22, 158, 22: average 67
-        {DefaultUnknownColor, 0},        // average 240
-        {0x808080, 0},                   // exactly 128
-        {0x7F7F7F, 0xFFFFFF},            // 127
-        {0x000082, 0xFFFFFF},            // 130 / 3 = 43
-        {0xFF00FF, 0},                   // 510 / 3 = 170
+        {DefaultBreakColor, 0xFFFFFF}, // 22, 158, 22: average 67
+        {DefaultUnknownColor, 0},      // average 240
+        {0x808080, 0},                 // exactly 128
+        {0x7F7F7F, 0xFFFFFF},          // 127
+        {0x000082, 0xFFFFFF},          // 130 / 3 = 43
+        {0xFF00FF, 0},                 // 510 / 3 = 170
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextColorOn(c.background), c.text) << std::hex << c.background;
@@ -48,8 +48,11 @@ TEST(LookValues, SystemTimeZoneFollowsTheZoneRules) {
     struct Case {
         const char* zone;
         int bias, daylightBias;
-    } cases[] = {{"UTC", 0, 0}, {"Europe/Berlin", -60, -60}, {"America/New_York", 300, -60},
-                 {"Australia/Sydney", -600, -60}, {"Asia/Tokyo", -540, 0}};
+    } cases[] = {{"UTC", 0, 0},
+                 {"Europe/Berlin", -60, -60},
+                 {"America/New_York", 300, -60},
+                 {"Australia/Sydney", -600, -60},
+                 {"Asia/Tokyo", -540, 0}};
     const char* saved = std::getenv("TZ");
     for (const Case& c : cases) {
         setenv("TZ", c.zone, 1);

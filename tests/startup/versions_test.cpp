@@ -13,8 +13,8 @@ TEST(Versions, VersionTextOfAFileVersionString) {
     struct Case {
         const char* fileVersion;
         const char* text;
-    } cases[] = {{"3,0,0,382", "V3.0.0.382"}, {"3.0.0", "V3.0.0.000"}, {"3.0.5", "V3.0.0.005"},
-                 {" 3.1.2.7 ", "V3.1.2.007"},  {"3.x.0.12345", "V3.0.0.12345"}, {"", "V0.0.0.000"}};
+    } cases[] = {{"3,0,0,382", "V3.0.0.382"}, {"3.0.0", "V3.0.0.000"},         {"3.0.5", "V3.0.0.005"},
+                 {" 3.1.2.7 ", "V3.1.2.007"}, {"3.x.0.12345", "V3.0.0.12345"}, {"", "V0.0.0.000"}};
     for (const Case& c : cases)
         EXPECT_EQ(VersionTextOf(c.fileVersion), c.text) << c.fileVersion;
 }
@@ -23,8 +23,11 @@ TEST(Versions, VersionNumbersNeedTheDotBeforeEachNumber) {
     struct Case {
         const char* fileVersion;
         int major, minor, release, build;
-    } cases[] = {{"3.0.0", 3, 0, 0, 0}, {"3.0.0.382", 3, 0, 0, 382}, {"3.1.2.4.9", 3, 1, 2, 4},
-                 {"7", 0, 0, 0, 0},     {"", 0, 0, 0, 0}};
+    } cases[] = {{"3.0.0", 3, 0, 0, 0},
+                 {"3.0.0.382", 3, 0, 0, 382},
+                 {"3.1.2.4.9", 3, 1, 2, 4},
+                 {"7", 0, 0, 0, 0},
+                 {"", 0, 0, 0, 0}};
     for (const Case& c : cases) {
         TFileVersion v = VersionNumbersOf(c.fileVersion);
         EXPECT_EQ(v.Major, c.major) << c.fileVersion;

@@ -47,7 +47,8 @@ TEST_F(RegistryTest, AValueOfAnotherKindReadsAsNothing) {
 
 TEST_F(RegistryTest, HandEditedOrBrokenValuesReadAsNothing) {
     std::filesystem::create_directories(FUser / "Qelm");
-    std::ofstream(FUser / "Qelm/Zeq3.ini") << "[General]\nPlain=42\nBadInt=dword:4x\nBadHex=hex:0g\nList=a, b\n";
+    std::ofstream(FUser / "Qelm/Zeq3.ini")
+        << "[General]\nPlain=42\nBadInt=dword:4x\nBadHex=hex:0g\nList=a, b\n";
     EXPECT_FALSE(RegistryReadInteger(kUser, "", "Plain"));
     EXPECT_FALSE(RegistryReadText(kUser, "", "Plain"));
     EXPECT_FALSE(RegistryReadInteger(kUser, "", "BadInt"));

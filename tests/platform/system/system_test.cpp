@@ -65,7 +65,8 @@ TEST(OsVersion, KernelReleaseNumbers) {
     struct Case {
         const char* release;
         int major, minor, build;
-    } cases[] = {{"6.1.0-18-amd64", 6, 1, 0}, {"5.15.153.1-microsoft", 5, 15, 153}, {"6", 6, 0, 0}, {"", 0, 0, 0}};
+    } cases[] = {
+        {"6.1.0-18-amd64", 6, 1, 0}, {"5.15.153.1-microsoft", 5, 15, 153}, {"6", 6, 0, 0}, {"", 0, 0, 0}};
     for (const Case& c : cases) {
         TOsVersion version;
         ParseKernelRelease(c.release, version);
@@ -76,8 +77,9 @@ TEST(OsVersion, KernelReleaseNumbers) {
 }
 
 TEST(OsVersion, NameFromOsRelease) {
-    EXPECT_EQ(OsNameFromRelease("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
-              "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(
+        OsNameFromRelease("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
+        "Debian GNU/Linux 12 (bookworm)");
     EXPECT_EQ(OsNameFromRelease("NAME=Alpine\n"), "Alpine");
     EXPECT_EQ(OsNameFromRelease("ID=x\n"), "");
     TOsVersion running = RunningOsVersion();

@@ -29,9 +29,13 @@ bool ReadDigits(const std::string& text, std::size_t pos, std::size_t count, int
     return true;
 }
 
-bool IsActivity(int code) { return code >= lcAvailability && code <= lcDriving; }
+bool IsActivity(int code) {
+    return code >= lcAvailability && code <= lcDriving;
+}
 
-int WindowHours(bool team) { return team ? 30 : 24; }
+int WindowHours(bool team) {
+    return team ? 30 : 24;
+}
 
 // The day of a line's end, made for the evaluation when the end passes midnight.
 TDriverDay* EndDayOf(const TEvalLine& line, int& endMinute, TTemporaryDays& temporaryDays) {
@@ -62,7 +66,9 @@ void CloseLines(TEvalLines& lines, TTemporaryDays& temporaryDays) {
     lines.push_back(RestAfter(lines.back(), 1, temporaryDays));
 }
 
-int GapDays(int dayNumber, int lastDay) { return dayNumber > lastDay + 1 ? dayNumber - lastDay - 1 : 0; }
+int GapDays(int dayNumber, int lastDay) {
+    return dayNumber > lastDay + 1 ? dayNumber - lastDay - 1 : 0;
+}
 
 // Merges the rest starting at `index` with the rests and unknown periods after it; returns the
 // index of the line that stopped the merge.
@@ -100,8 +106,8 @@ int LaterRestCounted(const TEvalLines& lines, int index, double windowEnd) {
 std::string TEvalLine::Text() const {
     int year = 0, month = 0, day = 0;
     DecodeDate(DayNumber, year, month, day);
-    return Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", Code, Crew ? "1" : "0", Start, Length, year, month, day,
-                  Ferry ? "1" : "0");
+    return Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", Code, Crew ? "1" : "0", Start, Length, year, month,
+                  day, Ferry ? "1" : "0");
 }
 
 bool ParseActivityLine(const TActivityLine& raw, TEvalLine& line) {
@@ -116,7 +122,8 @@ bool ParseActivityLine(const TActivityLine& raw, TEvalLine& line) {
     return true;
 }
 
-void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines, TTemporaryDays& temporaryDays) {
+void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines,
+                        TTemporaryDays& temporaryDays) {
     evalLines.clear();
     std::vector<TEvalLine> raw;
     raw.reserve(rawLines.size());
@@ -337,8 +344,9 @@ private:
     }
 
     std::unique_ptr<TShiftData2> MakeShift(double end, int lastLine) const {
-        auto shift = std::make_unique<TShiftData2>(&FProfile, FTeam, FShiftStart, end, FSplit, FSplitStart,
-                                                   FSplitEnd, FFirstLine, lastLine, DayAt(FShiftStart), DayAt(end));
+        auto shift =
+            std::make_unique<TShiftData2>(&FProfile, FTeam, FShiftStart, end, FSplit, FSplitStart, FSplitEnd,
+                                          FFirstLine, lastLine, DayAt(FShiftStart), DayAt(end));
         shift->TrimStart = FCarried;
         return shift;
     }
@@ -389,9 +397,9 @@ private:
 
     TRestData* AddRest(double start, double end, bool split, bool ferry, int ferryDrive, int ferryOther) {
         const int index = static_cast<int>(FList.size());
-        FList.push_back(std::make_unique<TRestData>(&FProfile, start, end, index, DayAt(start), DayAt(end), split,
-                                                    split ? FSplitStart : 0, split ? FSplitEnd : 0, ferry,
-                                                    ferryDrive, ferryOther));
+        FList.push_back(std::make_unique<TRestData>(&FProfile, start, end, index, DayAt(start), DayAt(end),
+                                                    split, split ? FSplitStart : 0, split ? FSplitEnd : 0,
+                                                    ferry, ferryDrive, ferryOther));
         return static_cast<TRestData*>(FList.back().get());
     }
 
@@ -402,9 +410,9 @@ private:
         double pieceStart = start;
         bool first = true;
         auto addPiece = [&](double pieceEnd) {
-            TRestData* rest = first ? AddRest(pieceStart, pieceEnd, FSplit, ferry, parts.DriveMinutes,
-                                              parts.OtherMinutes)
-                                    : AddRest(pieceStart, pieceEnd, false, false, 0, 0);
+            TRestData* rest =
+                first ? AddRest(pieceStart, pieceEnd, FSplit, ferry, parts.DriveMinutes, parts.OtherMinutes)
+                      : AddRest(pieceStart, pieceEnd, false, false, 0, 0);
             rest->Continuation = !first;
             if (first)
                 shift->SetClosingRest(rest);

@@ -33,7 +33,8 @@ int FerryActivityAfterWindow(const TShiftData2& shift, const TRestData& rest, co
     return minutes;
 }
 
-void CheckTeamRest(TShiftData2& shift, TRestData& rest, int restNet, int total, TInfringementList& infringements) {
+void CheckTeamRest(TShiftData2& shift, TRestData& rest, int restNet, int total,
+                   TInfringementList& infringements) {
     const int counted = std::max(0, total <= 1800 ? restNet : restNet - (total - 1800));
     shift.DailyRestMinutes = restNet;
     shift.DailyRestCounted = counted;
@@ -68,7 +69,8 @@ void CheckSingleRest(TShiftData2& shift, TRestData& rest, int restNet, int total
         if (!rest.Ferry)
             return;
         if (restNet < 660)
-            infringements.Add(rest.EndTime, 12, rest.EndTime, 660 - counted, shift.StartTime, rest.EndTime, 0, 11, 1);
+            infringements.Add(rest.EndTime, 12, rest.EndTime, 660 - counted, shift.StartTime, rest.EndTime, 0,
+                              11, 1);
         else
             infringements.Add(shortEnd, 15, shortEnd, 660 - counted, shift.StartTime, shortEnd, 0, counted);
         return;
@@ -101,7 +103,8 @@ void CheckDailyRests(const TShiftRestList& list, const TEvalLines& lines, TInfri
         auto& rest = static_cast<TRestData&>(*list[i + 1]);
         const int shiftMinutes = MinutesBetween(shift.StartTime, shift.EndTime);
         const int restMinutes = MinutesBetween(rest.StartTime, rest.EndTime);
-        const int restNet = rest.Ferry ? restMinutes - rest.FerryDriveMinutes - rest.FerryOtherMinutes : restMinutes;
+        const int restNet =
+            rest.Ferry ? restMinutes - rest.FerryDriveMinutes - rest.FerryOtherMinutes : restMinutes;
         const int total = shiftMinutes + restMinutes;
         if (shift.Team)
             CheckTeamRest(shift, rest, restNet, total, infringements);
@@ -138,17 +141,21 @@ void CheckReducedDailyRests(const TShiftRestList& list, TInfringementList& infri
         if (reduced > 3) {
             const double nextWeekly = NextWeeklyRestStart(list, i + 1);
             if (restMinutes < 660) {
-                infringements.Add(countedEnd, 12, countedEnd, 660 - counted, shift.StartTime, rest.EndTime, 0, 11);
+                infringements.Add(countedEnd, 12, countedEnd, 660 - counted, shift.StartTime, rest.EndTime, 0,
+                                  11);
                 infringements.Add(rest.EndTime, 17, rest.EndTime, reduced - 3, weeklyEnd, nextWeekly, 0);
             } else {
-                infringements.Add(shortEnd, 15, shortEnd, 660 - counted, shift.StartTime, shortEnd, 0, counted);
+                infringements.Add(shortEnd, 15, shortEnd, 660 - counted, shift.StartTime, shortEnd, 0,
+                                  counted);
                 infringements.Add(shortEnd, 17, shortEnd, reduced - 3, weeklyEnd, nextWeekly, 0);
             }
         } else if (!rest.Ferry && counted < 540) {
             if (restMinutes < 540)
-                infringements.Add(countedEnd, 11, countedEnd, 540 - counted, shift.StartTime, rest.EndTime, 0, 9);
+                infringements.Add(countedEnd, 11, countedEnd, 540 - counted, shift.StartTime, rest.EndTime, 0,
+                                  9);
             else
-                infringements.Add(shortEnd, 14, shortEnd, 540 - counted, shift.StartTime, shortEnd, 0, counted);
+                infringements.Add(shortEnd, 14, shortEnd, 540 - counted, shift.StartTime, shortEnd, 0,
+                                  counted);
         }
     }
 }

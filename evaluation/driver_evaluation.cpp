@@ -13,7 +13,9 @@ namespace qelm {
 
 namespace {
 
-bool AvailabilityIsWork(const TShiftData2& shift, bool availNotWork) { return !availNotWork && !shift.Team; }
+bool AvailabilityIsWork(const TShiftData2& shift, bool availNotWork) {
+    return !availNotWork && !shift.Team;
+}
 
 // Files every shift under its start day and every entry under each day it touches.
 void AttachToDays(const TShiftRestList& list, const TDriverDayList& days) {
@@ -67,7 +69,8 @@ void ShiftSums(TShiftData2& shift, const TEvalLines& lines, bool availNotWork) {
     shift.SetActivitySums(driving, work, availCounted, avail, breaks);
 }
 
-void ShiftNightMinutes(TShiftData2& shift, const TEvalLines& lines, int nightFrom, int nightTo, bool availNotWork) {
+void ShiftNightMinutes(TShiftData2& shift, const TEvalLines& lines, int nightFrom, int nightTo,
+                       bool availNotWork) {
     const bool availWork = AvailabilityIsWork(shift, availNotWork);
     int night = 0;
     for (int i = shift.FirstLine; i <= shift.LastLine; ++i) {

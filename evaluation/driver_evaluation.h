@@ -19,7 +19,8 @@ void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, co
                     TInfringementList& infringements, TShiftRestList& shiftRestList,
                     const TVehicleTypeLookup& vehicleType = {});
 
-void ShiftNightMinutes(TShiftData2& shift, const TEvalLines& lines, int nightFrom, int nightTo, bool availNotWork);
+void ShiftNightMinutes(TShiftData2& shift, const TEvalLines& lines, int nightFrom, int nightTo,
+                       bool availNotWork);
 void ShiftSums(TShiftData2& shift, const TEvalLines& lines, bool availNotWork);
 void LastShiftBreakState(TShiftData2& shift, const TEvalLines& lines, bool availNotWork);
 

@@ -7,7 +7,9 @@ namespace qelm {
 
 namespace {
 
-bool IsBreak(const TEvalLine& line) { return line.Code == lcRest || line.Code == lcAvailability; }
+bool IsBreak(const TEvalLine& line) {
+    return line.Code == lcRest || line.Code == lcAvailability;
+}
 
 // A line opens a new calendar week when its ISO week differs or it lies more than 7 days on.
 bool OpensWeek(int dayNumber, int week, int previousDay) {
@@ -59,8 +61,8 @@ private:
             FInfringements.Add(fileDay, 4, FWeekPassed, FWeekDriving - 3360, FMonday, FMonday + 7, 0);
         FWeekPassed = 0;
         if (FDoublePassed != 0)
-            FInfringements.Add(fileDay, 5, FDoublePassed, FDoubleDriving - 5400, FDoubleMonday, FDoubleMonday + 14,
-                               0);
+            FInfringements.Add(fileDay, 5, FDoublePassed, FDoubleDriving - 5400, FDoubleMonday,
+                               FDoubleMonday + 14, 0);
         FDoublePassed = 0;
     }
 
@@ -181,7 +183,8 @@ void CheckDailyDriving(const TShiftRestList& list, TInfringementList& infringeme
                 const int monday = StartOfWeek(shift.StartTime);
                 infringements.Add(shift.Drive9hTime, 1, shift.Drive9hTime, shift.DrivingMinutes - 540,
                                   shift.StartTime, shift.EndTime, 0);
-                infringements.Add(shift.Drive9hTime, 3, shift.Drive9hTime, extended - 2, monday, monday + 7, 0);
+                infringements.Add(shift.Drive9hTime, 3, shift.Drive9hTime, extended - 2, monday, monday + 7,
+                                  0);
             } else if (shift.DrivingMinutes > 600) {
                 infringements.Add(shift.Drive10hTime, 2, shift.Drive10hTime, shift.DrivingMinutes - 600,
                                   shift.StartTime, shift.EndTime, 0);

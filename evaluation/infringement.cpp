@@ -88,9 +88,13 @@ std::uint8_t SeverityOf(const TTypeInfo& info, int excess) {
     return 0;
 }
 
-std::string HourForm(int minutes) { return MinutesToDayHourText(minutes, 5); }
+std::string HourForm(int minutes) {
+    return MinutesToDayHourText(minutes, 5);
+}
 
-int RoundedMinutes(double from, double to) { return static_cast<int>(std::nearbyint((to - from) * 1440.0)); }
+int RoundedMinutes(double from, double to) {
+    return static_cast<int>(std::nearbyint((to - from) * 1440.0));
+}
 
 std::string PeriodText(double startTime, double endTime) {
     constexpr const char* pattern = "dd.mm.yyyy - hh:nn";
@@ -116,8 +120,9 @@ int ShownDuration(int infringementType, int excess, double startTime, double end
 
 } // namespace
 
-TInfringementData2::TInfringementData2(std::uint8_t infringementType, double refDate, int excess, double startTime,
-                                       double endTime, int duration, int param, int ferryFlag)
+TInfringementData2::TInfringementData2(std::uint8_t infringementType, double refDate, int excess,
+                                       double startTime, double endTime, int duration, int param,
+                                       int ferryFlag)
     : InfringementType(infringementType), RefDate(refDate), Excess(excess), StartTime(startTime),
       EndTime(endTime), Duration(duration), Param(param), FerryFlag(ferryFlag) {
     Grade();
@@ -134,11 +139,11 @@ void TInfringementList::Add(std::string dateText, std::unique_ptr<TInfringementD
 }
 
 TInfringementData2& TInfringementList::Add(double fileDate, std::uint8_t infringementType, double refDate,
-                                           int excess, double startTime, double endTime, int duration, int param,
-                                           int ferryFlag) {
-    Add(FormatDateTime("yyyymmdd", fileDate), std::make_unique<TInfringementData2>(infringementType, refDate, excess,
-                                                                                  startTime, endTime, duration,
-                                                                                  param, ferryFlag));
+                                           int excess, double startTime, double endTime, int duration,
+                                           int param, int ferryFlag) {
+    Add(FormatDateTime("yyyymmdd", fileDate),
+        std::make_unique<TInfringementData2>(infringementType, refDate, excess, startTime, endTime, duration,
+                                             param, ferryFlag));
     return *FItems.back().Infringement;
 }
 

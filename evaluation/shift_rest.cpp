@@ -14,10 +14,13 @@ namespace {
 constexpr double MinuteLength = 1.0 / 1440.0;
 
 std::string TimeSpanText(double startTime, double endTime) {
-    return FormatDateTime("dd.mm.yyyy hh:nn", startTime) + " - " + FormatDateTime("dd.mm.yyyy hh:nn", endTime);
+    return FormatDateTime("dd.mm.yyyy hh:nn", startTime) + " - " +
+           FormatDateTime("dd.mm.yyyy hh:nn", endTime);
 }
 
-std::string Hours(int minutes) { return MinutesToHourText(minutes, 4); }
+std::string Hours(int minutes) {
+    return MinutesToHourText(minutes, 4);
+}
 
 int MinuteOfDay(double dateTime) {
     return static_cast<int>(std::nearbyint((dateTime - std::floor(dateTime)) * 1440.0));
@@ -25,15 +28,17 @@ int MinuteOfDay(double dateTime) {
 
 } // namespace
 
-int MinutesBetween(double from, double to) { return static_cast<int>(std::nearbyint((to - from) * 1440.0)); }
+int MinutesBetween(double from, double to) {
+    return static_cast<int>(std::nearbyint((to - from) * 1440.0));
+}
 
 TShiftRestData::TShiftRestData(const TProfilesData* profile, bool isRest, double startTime, double endTime)
     : Profile(profile), Valid(startTime != 0 && endTime != 0 && endTime > startTime),
       Minutes(MinutesBetween(startTime, endTime)), IsRest(isRest), StartTime(startTime), EndTime(endTime) {}
 
-TShiftData2::TShiftData2(const TProfilesData* profile, bool team, double startTime, double endTime, bool split,
-                         double splitStart, double splitEnd, int firstLine, int lastLine, TDriverDay* startDay,
-                         TDriverDay* endDay)
+TShiftData2::TShiftData2(const TProfilesData* profile, bool team, double startTime, double endTime,
+                         bool split, double splitStart, double splitEnd, int firstLine, int lastLine,
+                         TDriverDay* startDay, TDriverDay* endDay)
     : TShiftRestData(profile, false, startTime, endTime), Team(team) {
     FirstLine = firstLine;
     LastLine = lastLine;
@@ -80,15 +85,20 @@ void TShiftData2::SetClosingRest(TRestData* rest) {
         ClosingRest = rest;
 }
 
-int TShiftData2::RestMinutes() const { return ClosingRest ? ClosingRest->Minutes : 0; }
+int TShiftData2::RestMinutes() const {
+    return ClosingRest ? ClosingRest->Minutes : 0;
+}
 
-int TShiftData2::RestCountedMinutes() const { return ClosingRest ? ClosingRest->CountedMinutes : 0; }
+int TShiftData2::RestCountedMinutes() const {
+    return ClosingRest ? ClosingRest->CountedMinutes : 0;
+}
 
 TRestData::TRestData(const TProfilesData* profile, double startTime, double endTime, int index,
                      TDriverDay* startDay, TDriverDay* endDay, bool split, double splitStart, double splitEnd,
                      bool ferry, int ferryDriveMinutes, int ferryOtherMinutes)
     : TShiftRestData(profile, true, startTime, endTime), Ferry(ferry), FerryDriveMinutes(ferryDriveMinutes),
-      FerryOtherMinutes(ferryOtherMinutes), StartWeek(WeekOfTheYear(startTime)), EndWeek(WeekOfTheYear(endTime)) {
+      FerryOtherMinutes(ferryOtherMinutes), StartWeek(WeekOfTheYear(startTime)),
+      EndWeek(WeekOfTheYear(endTime)) {
     FirstLine = index;
     StartDay = startDay;
     EndDay = endDay;
@@ -118,9 +128,9 @@ TDummyRestData::TDummyRestData(const TProfilesData* profile, TDriverDay* day, do
     : TRestData(profile, time, time, 0, day, day, false, 0, 0, false, 0, 0) {}
 
 TWRZCandidate::TWRZCandidate(TRestData* rest, const TShiftData2* previousShift, int shiftsBefore)
-    : StartTime(rest->StartTime), EndTime(rest->EndTime), Minutes(rest->Split ? rest->Minutes - 180 : rest->Minutes),
-      ShiftsBefore(shiftsBefore), Rest(rest), StartWeek(rest->StartWeek), EndWeek(rest->EndWeek),
-      Team(previousShift && previousShift->Team) {
+    : StartTime(rest->StartTime), EndTime(rest->EndTime),
+      Minutes(rest->Split ? rest->Minutes - 180 : rest->Minutes), ShiftsBefore(shiftsBefore), Rest(rest),
+      StartWeek(rest->StartWeek), EndWeek(rest->EndWeek), Team(previousShift && previousShift->Team) {
     if (rest->Continuation) {
         Surplus = Minutes;
         SurplusStart = StartTime;

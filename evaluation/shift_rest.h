@@ -106,8 +106,8 @@ struct TCompensation {
 class TRestData : public TShiftRestData {
 public:
     TRestData(const TProfilesData* profile, double startTime, double endTime, int index, TDriverDay* startDay,
-              TDriverDay* endDay, bool split, double splitStart, double splitEnd, bool ferry, int ferryDriveMinutes,
-              int ferryOtherMinutes);
+              TDriverDay* endDay, bool split, double splitStart, double splitEnd, bool ferry,
+              int ferryDriveMinutes, int ferryOtherMinutes);
 
     void WriteDebugLine(std::vector<std::string>& lines) const override;
     void SetCounted(int minutes) { CountedMinutes = minutes; }

@@ -16,7 +16,9 @@ constexpr int SixDays = 6 * 1440;
 
 using TCandidates = std::vector<std::unique_ptr<TWRZCandidate>>;
 
-bool Regular(const TWRZCandidate& candidate) { return candidate.Minutes >= 2700; }
+bool Regular(const TWRZCandidate& candidate) {
+    return candidate.Minutes >= 2700;
+}
 
 // Minutes from the end of one candidate to the start of another.
 int MinutesFromEnd(const TWRZCandidate& from, const TWRZCandidate& to) {
@@ -150,7 +152,8 @@ private:
             FInfringements.Add(from + 6, 37, from + 6, reason, from, taken.StartTime, minutes);
     }
 
-    std::size_t LateWeeklyRest(std::size_t last, std::size_t next, int reason, std::uint8_t stateAtStart, int gap) {
+    std::size_t LateWeeklyRest(std::size_t last, std::size_t next, int reason, std::uint8_t stateAtStart,
+                               int gap) {
         if (last + 1 < next && C[last + 1]->ShiftsBefore == 0)
             ++last;
         const double from = C[last]->EndTime;
@@ -246,7 +249,8 @@ void ThinCloseReducedRests(TCandidates& candidates) {
             run.push_back(weekly[i]);
         if (run.size() >= 4) {
             for (std::size_t k = 1; k + 1 < run.size(); ++k)
-                run[k]->CloseNeighbour = MinutesBetween(run[k - 1]->EndTime, run[k + 1]->StartTime) <= SixDays;
+                run[k]->CloseNeighbour =
+                    MinutesBetween(run[k - 1]->EndTime, run[k + 1]->StartTime) <= SixDays;
             for (std::size_t k = 1; k + 2 < run.size(); ++k) {
                 TWRZCandidate& member = *run[k];
                 if (!member.CloseNeighbour)
@@ -314,7 +318,9 @@ void AddNeighbourPiece(TDoubleWeek2& week, TCandidates& candidates) {
     }
 }
 
-bool RegularRest(const TRestData& rest) { return rest.RestKind == 2 && rest.Minutes >= 2700; }
+bool RegularRest(const TRestData& rest) {
+    return rest.RestKind == 2 && rest.Minutes >= 2700;
+}
 bool ReducedRest(const TRestData& rest) {
     return (rest.RestKind == 2 && rest.Minutes < 2700) || (rest.RestKind == 1 && rest.Minutes >= 1440);
 }
@@ -326,9 +332,10 @@ void DoubleWeekCheck(TDoubleWeek2& week, TDoubleWeek2* following, TInfringementL
         first = week.Rests.empty() ? nullptr : week.Rests[0];
         second = week.Rests.size() < 2 ? nullptr : week.Rests[1];
     } else {
-        TRestData* shared = following && !following->Rests.empty() && following->Rests.front() == week.Rests.back()
-                                ? week.Rests.back()
-                                : nullptr;
+        TRestData* shared =
+            following && !following->Rests.empty() && following->Rests.front() == week.Rests.back()
+                ? week.Rests.back()
+                : nullptr;
         int regular = 0, reduced = 0;
         for (TRestData* rest : week.Rests) {
             if (rest == shared || !(RegularRest(*rest) || ReducedRest(*rest)))
@@ -347,7 +354,9 @@ void DoubleWeekCheck(TDoubleWeek2& week, TDoubleWeek2* following, TInfringementL
             if (shared)
                 week.Rests.pop_back();
         } else if (shared) {
-            TRestData*& place = !first ? first : !second ? second : (first->Minutes < second->Minutes ? first : second);
+            TRestData*& place = !first    ? first
+                                : !second ? second
+                                          : (first->Minutes < second->Minutes ? first : second);
             place = shared;
             shared->Borrowed = true;
             following->Rests.erase(following->Rests.begin());
@@ -409,10 +418,10 @@ void CheckRestLengths(TCandidates& candidates, TInfringementList& infringements)
             continue;
         }
         const auto& booked = candidate.CompensatingRest->Compensations;
-        const int minutes = candidate.CompensationIndex >= 0 &&
-                                    candidate.CompensationIndex < static_cast<int>(booked.size())
-                                ? booked[static_cast<std::size_t>(candidate.CompensationIndex)].Minutes
-                                : 0;
+        const int minutes =
+            candidate.CompensationIndex >= 0 && candidate.CompensationIndex < static_cast<int>(booked.size())
+                ? booked[static_cast<std::size_t>(candidate.CompensationIndex)].Minutes
+                : 0;
         if (minutes < candidate.CompensationDue)
             report(25, candidate.CompensationDue - minutes);
     }
@@ -434,12 +443,13 @@ int HomeCountry(const TDriverDayList& days, int startDay, int startMinute) {
 
 } // namespace
 
-TTwelveDayResult TwelveDayCheck(const TEvalLines& lines, int firstLine, int lastLine, const TDriverDayList& days,
-                                const TVehicleTypeLookup& vehicleType) {
+TTwelveDayResult TwelveDayCheck(const TEvalLines& lines, int firstLine, int lastLine,
+                                const TDriverDayList& days, const TVehicleTypeLookup& vehicleType) {
     const TEvalLine& first = lines[static_cast<std::size_t>(firstLine)];
     const std::size_t after = static_cast<std::size_t>(firstLine) + 1;
     const int startDay = first.DayNumber;
-    const int startMinute = after < lines.size() && lines[after].DayNumber == startDay ? lines[after].Start : first.Start;
+    const int startMinute =
+        after < lines.size() && lines[after].DayNumber == startDay ? lines[after].Start : first.Start;
     const int endDay = lines[static_cast<std::size_t>(lastLine)].DayNumber;
     const int endMinute = lines[static_cast<std::size_t>(lastLine)].Start;
     const int home = HomeCountry(days, startDay, startMinute);

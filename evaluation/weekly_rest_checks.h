@@ -20,7 +20,7 @@ struct TTwelveDayResult {
     int Reason = -1; // reason code of the information record, -1 none
 };
 // Whether the 12-day rule applies to the trip from the first to the last evaluation line.
-TTwelveDayResult TwelveDayCheck(const TEvalLines& lines, int firstLine, int lastLine, const TDriverDayList& days,
-                                const TVehicleTypeLookup& vehicleType);
+TTwelveDayResult TwelveDayCheck(const TEvalLines& lines, int firstLine, int lastLine,
+                                const TDriverDayList& days, const TVehicleTypeLookup& vehicleType);
 
 } // namespace qelm

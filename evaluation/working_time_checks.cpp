@@ -12,7 +12,9 @@ namespace {
 constexpr double Hour = 1.0 / 24.0;
 constexpr double Second = 1.0 / 86400.0;
 
-bool AvailabilityIsWork(const TShiftData2& shift, bool availNotWork) { return !availNotWork && !shift.Team; }
+bool AvailabilityIsWork(const TShiftData2& shift, bool availNotWork) {
+    return !availNotWork && !shift.Team;
+}
 
 // Weeks of driving and other work, with the averaging period's zero weeks in front.
 void WalkWeeks(const TEvalLines& lines, int averageWeeks, TInfringementList& infringements) {
@@ -98,20 +100,20 @@ int WorkAfter(const TShiftData2& shift, const TEvalLines& lines, double limit, b
 }
 
 TShiftData2* NeighbourShift(const TShiftRestList& list, std::size_t index, int step) {
-    for (auto i = static_cast<std::ptrdiff_t>(index) + step; i >= 0 && i < static_cast<std::ptrdiff_t>(list.size());
-         i += step)
+    for (auto i = static_cast<std::ptrdiff_t>(index) + step;
+         i >= 0 && i < static_cast<std::ptrdiff_t>(list.size()); i += step)
         if (!list[static_cast<std::size_t>(i)]->IsRest)
             return static_cast<TShiftData2*>(list[static_cast<std::size_t>(i)].get());
     return nullptr;
 }
 
-void CheckNightShift(const TShiftRestList& list, std::size_t index, const TEvalLines& lines, bool availNotWork,
-                     TInfringementList& infringements) {
+void CheckNightShift(const TShiftRestList& list, std::size_t index, const TEvalLines& lines,
+                     bool availNotWork, TInfringementList& infringements) {
     const auto& shift = static_cast<const TShiftData2&>(*list[index]);
     const int worked = shift.WorkingMinutes;
     if (worked > 600) {
-        infringements.Add(shift.Work10hTime, 32, shift.Work10hTime, worked - 600, shift.StartTime, shift.EndTime,
-                          worked);
+        infringements.Add(shift.Work10hTime, 32, shift.Work10hTime, worked - 600, shift.StartTime,
+                          shift.EndTime, worked);
         return;
     }
     const double dayAfter = shift.StartTime + 24 * Hour;
@@ -124,7 +126,8 @@ void CheckNightShift(const TShiftRestList& list, std::size_t index, const TEvalL
     }
     const double dayBefore = shift.EndTime - 24 * Hour;
     int before = worked;
-    if (const TShiftData2* previous = NeighbourShift(list, index, -1); previous && previous->EndTime > dayBefore)
+    if (const TShiftData2* previous = NeighbourShift(list, index, -1);
+        previous && previous->EndTime > dayBefore)
         before += WorkAfter(*previous, lines, dayBefore, AvailabilityIsWork(*previous, availNotWork));
     if (before > 600)
         infringements.Add(shift.EndTime, 33, shift.EndTime, before - 600, dayBefore, shift.EndTime, before);
@@ -135,8 +138,8 @@ class TShiftWorkCheck {
 public:
     TShiftWorkCheck(TShiftData2& shift, int maxDailyWork, bool shortBreaksAsWork, bool availWork,
                     TInfringementList& infringements)
-        : FShift(shift), FMaxDailyWork(maxDailyWork), FShortBreaksAsWork(shortBreaksAsWork), FAvailWork(availWork),
-          FInfringements(infringements) {}
+        : FShift(shift), FMaxDailyWork(maxDailyWork), FShortBreaksAsWork(shortBreaksAsWork),
+          FAvailWork(availWork), FInfringements(infringements) {}
 
     void Run(const TEvalLines& lines) {
         for (int i = FShift.FirstLine; i <= FShift.LastLine; ++i) {
@@ -206,7 +209,8 @@ private:
         else if (FWork > 360 && FWork <= 540 && FBreaks < 30)
             FInfringements.Add(F6hReached, 31, F6hReached, 30 - FBreaks, start, end, FWork);
         if (FNational > FMaxDailyWork)
-            FInfringements.Add(FMaxReached, 34, FMaxReached, FNational - FMaxDailyWork, start, end, FNational);
+            FInfringements.Add(FMaxReached, 34, FMaxReached, FNational - FMaxDailyWork, start, end,
+                               FNational);
         FShift.WorkTotal = FWork;
         FShift.WorkBlock = FBlock;
         FShift.WorkBreaks = FBreaks;

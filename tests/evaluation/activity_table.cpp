@@ -34,10 +34,13 @@ int DurationOf(std::string_view text) {
     const auto colon = text.find(':');
     if (colon == std::string_view::npos)
         throw std::invalid_argument("duration without colon");
-    return std::stoi(std::string(text.substr(0, colon))) * 60 + std::stoi(std::string(text.substr(colon + 1)));
+    return std::stoi(std::string(text.substr(0, colon))) * 60 +
+           std::stoi(std::string(text.substr(colon + 1)));
 }
 
-bool IsMoment(std::string_view text) { return text.size() >= 16 && text[4] == '-' && text[10] == ' '; }
+bool IsMoment(std::string_view text) {
+    return text.size() >= 16 && text[4] == '-' && text[10] == ' ';
+}
 
 } // namespace
 
@@ -47,7 +50,9 @@ double Moment(std::string_view text) {
            (std::stoi(s.substr(11, 2)) * 60 + std::stoi(s.substr(14, 2))) / 1440.0;
 }
 
-TActivityTable::TActivityTable(std::string_view text) { Add(text); }
+TActivityTable::TActivityTable(std::string_view text) {
+    Add(text);
+}
 
 TActivityTable& TActivityTable::Add(std::string_view text) {
     for (const std::string& part : [&] {
@@ -103,8 +108,8 @@ void TActivityTable::Append(int code, bool crew, bool ferry, int minutes) {
         TDriverDay* day = FDays.GetOrCreateDay(dayNumber);
         int year = 0, month = 0, dayOfMonth = 0;
         DecodeDate(dayNumber, year, month, dayOfMonth);
-        FLines.push_back({Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", code, crew ? "1" : "0", start, length, year,
-                                 month, dayOfMonth, ferry ? "1" : "0"),
+        FLines.push_back({Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", code, crew ? "1" : "0", start, length,
+                                 year, month, dayOfMonth, ferry ? "1" : "0"),
                           day});
         minutes -= length;
         FNow = dayNumber + (start + length) / 1440.0;
@@ -112,8 +117,8 @@ void TActivityTable::Append(int code, bool crew, bool ferry, int minutes) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TFound& found) {
-    return out << "{type " << found.Type << ", excess " << found.Excess << ", " << found.RefDay << ", severity "
-               << found.Severity << "}";
+    return out << "{type " << found.Type << ", excess " << found.Excess << ", " << found.RefDay
+               << ", severity " << found.Severity << "}";
 }
 
 std::vector<TFound> TEvaluation::Found(std::initializer_list<int> types) const {
@@ -151,7 +156,8 @@ const TInfringementData2* TEvaluation::First(int type) const {
     return nullptr;
 }
 
-TEvaluation Evaluate(TActivityTable& table, const TProfilesData& profile, const TVehicleTypeLookup& vehicleType) {
+TEvaluation Evaluate(TActivityTable& table, const TProfilesData& profile,
+                     const TVehicleTypeLookup& vehicleType) {
     TEvaluation evaluation;
     EvaluateDriver(profile, table.Days(), table.Lines(), evaluation.Infringements, evaluation.ShiftRestList,
                    vehicleType);

@@ -16,7 +16,8 @@ std::string DayDriving(int minutes) {
     std::string text;
     while (minutes > 0) {
         const int block = std::min(minutes, 270);
-        text += "D " + std::to_string(block / 60) + ":" + (block % 60 < 10 ? "0" : "") + std::to_string(block % 60);
+        text += "D " + std::to_string(block / 60) + ":" + (block % 60 < 10 ? "0" : "") +
+                std::to_string(block % 60);
         minutes -= block;
         if (minutes > 0)
             text += ", B 0:45, ";
@@ -30,7 +31,8 @@ TEST(DrivingTimeChecks, ThirdExtendedDriveOfTheWeek) {
     table.Add(DayDriving(570)).RestUntil("2014-03-06 06:00");
     table.Add(DayDriving(550)).RestUntil("2014-03-07 06:00").Add("D 1:00");
     const TEvaluation result = Evaluate(table);
-    EXPECT_THAT(result.Found({1, 2, 3}), ElementsAre(TFound{1, 10, "2014-03-06", 1}, TFound{3, 1, "2014-03-06", 0}));
+    EXPECT_THAT(result.Found({1, 2, 3}),
+                ElementsAre(TFound{1, 10, "2014-03-06", 1}, TFound{3, 1, "2014-03-06", 0}));
     const TInfringementData2& week = *result.First(3);
     EXPECT_DOUBLE_EQ(week.StartTime, Moment("2014-03-03 00:00"));
     EXPECT_DOUBLE_EQ(week.EndTime, Moment("2014-03-10 00:00"));
@@ -79,13 +81,15 @@ TEST(DrivingTimeChecks, BreaksAfterFourAndAHalfHours) {
         {"2014-03-03 06:00 D 4:30, B 0:45, D 4:30", {}},
         {"2014-03-03 06:00 D 4:31, B 0:45, D 4:00", {TFound{7, 1, "2014-03-03", 1}}},
         {"2014-03-03 06:00 D 2:00, B 0:15, D 2:30, B 0:30, D 4:30", {}},
-        {"2014-03-03 06:00 D 2:00, B 0:30, D 2:30, B 0:15, D 4:00, B 0:45", {TFound{7, 240, "2014-03-03", 3}}},
+        {"2014-03-03 06:00 D 2:00, B 0:30, D 2:30, B 0:15, D 4:00, B 0:45",
+         {TFound{7, 240, "2014-03-03", 3}}},
         {"2014-03-03 06:00 D 4:00, B 0:15, D 1:00, B 0:30, D 4:00", {TFound{7, 30, "2014-03-03", 2}}},
         // A break run of rest and availability is one break.
         {"2014-03-03 06:00 D 4:30, B 0:20, A 0:25, D 4:30", {}},
         {"2014-03-03 06:00 D 4:30, B 0:20, W 0:10, B 0:25, D 4:30", {TFound{7, 270, "2014-03-03", 3}}},
         // The break rule valid until 2007-04-11: one break of 45 or three of 15 minutes.
-        {"2006-03-06 06:00 D 2:00, B 0:15, D 1:30, B 0:15, D 1:30, B 0:15, D 2:00", {TFound{6, 30, "2006-03-06", 2}}},
+        {"2006-03-06 06:00 D 2:00, B 0:15, D 1:30, B 0:15, D 1:30, B 0:15, D 2:00",
+         {TFound{6, 30, "2006-03-06", 2}}},
         {"2006-03-06 06:00 D 2:00, B 0:15, D 2:30, B 0:30, D 4:00", {TFound{6, 240, "2006-03-06", 3}}},
     };
     for (const TBreakCase& c : cases) {

@@ -17,14 +17,12 @@ TEST(Infringement, GradesByTypeAndExcess) {
         int Group;
     };
     const TCase cases[] = {
-        {1, 59, 1, 1},    {1, 60, 2, 1},    {1, 120, 3, 1},  {2, 119, 2, 1},  {3, 5, 0, 1},
-        {4, 239, 1, 1},   {4, 840, 3, 1},   {5, 1349, 2, 1}, {6, 29, 1, 1},   {7, 90, 3, 1},
-        {8, 5, 1, 1},     {8, 6, 2, 1},     {9, 11, 3, 1},   {10, 15, 2, 1},  {10, 16, 3, 1},
-        {15, 149, 2, 1},  {15, 150, 3, 1},  {17, 9, 0, 1},   {20, 539, 2, 1}, {21, 0, 3, 1},
-        {22, 240, 3, 1},  {23, 1, 3, 1},    {24, 500, 0, 1}, {26, 999, 0, 1}, {27, 719, 2, 2},
-        {28, 600, 3, 2},  {29, 59, 2, 2},   {30, 500, 0, 2}, {31, 5, 0, 2},   {33, 60, 2, 2},
-        {34, 20, 1, 3},   {35, 0, 3, 1},    {36, 100, 0, 1}, {37, 3, 0, 0},   {38, 100, 0, 0},
-        {0, 100, 0, 0},
+        {1, 59, 1, 1},   {1, 60, 2, 1},   {1, 120, 3, 1},  {2, 119, 2, 1},  {3, 5, 0, 1},    {4, 239, 1, 1},
+        {4, 840, 3, 1},  {5, 1349, 2, 1}, {6, 29, 1, 1},   {7, 90, 3, 1},   {8, 5, 1, 1},    {8, 6, 2, 1},
+        {9, 11, 3, 1},   {10, 15, 2, 1},  {10, 16, 3, 1},  {15, 149, 2, 1}, {15, 150, 3, 1}, {17, 9, 0, 1},
+        {20, 539, 2, 1}, {21, 0, 3, 1},   {22, 240, 3, 1}, {23, 1, 3, 1},   {24, 500, 0, 1}, {26, 999, 0, 1},
+        {27, 719, 2, 2}, {28, 600, 3, 2}, {29, 59, 2, 2},  {30, 500, 0, 2}, {31, 5, 0, 2},   {33, 60, 2, 2},
+        {34, 20, 1, 3},  {35, 0, 3, 1},   {36, 100, 0, 1}, {37, 3, 0, 0},   {38, 100, 0, 0}, {0, 100, 0, 0},
     };
     for (const TCase& c : cases) {
         const TInfringementData2 record(static_cast<std::uint8_t>(c.Type), 40000, c.Excess, 0, 0, 0, 0, 0);
@@ -38,8 +36,8 @@ TEST(Infringement, ProfileSwitchesHideTheirGroups) {
     profile.CheckEc561 = 0;
     profile.CheckNationalWorkingTime = 0;
     auto enabled = [&](int type) {
-        return InfringementGroupEnabled(TInfringementData2(static_cast<std::uint8_t>(type), 0, 0, 0, 0, 0, 0, 0),
-                                        profile);
+        return InfringementGroupEnabled(
+            TInfringementData2(static_cast<std::uint8_t>(type), 0, 0, 0, 0, 0, 0, 0), profile);
     };
     EXPECT_FALSE(enabled(1));
     EXPECT_FALSE(enabled(36));
@@ -53,10 +51,12 @@ TEST(Infringement, ProfileSwitchesHideTheirGroups) {
 }
 
 TEST(Infringement, LineTextsFillTheirArguments) {
-    EXPECT_EQ(InfringementText(1, 90, 0, false), "Maximum allowed daily driving time exceeded by 90 minutes.");
-    EXPECT_EQ(InfringementText(11, 120, 11, false),
-              "Daily rest period of 09h00m is 120 minutes too short. A rest period of at least 11 hours would "
-              "have been required.");
+    EXPECT_EQ(InfringementText(1, 90, 0, false),
+              "Maximum allowed daily driving time exceeded by 90 minutes.");
+    EXPECT_EQ(
+        InfringementText(11, 120, 11, false),
+        "Daily rest period of 09h00m is 120 minutes too short. A rest period of at least 11 hours would "
+        "have been required.");
     EXPECT_EQ(InfringementText(12, 60, 11, false),
               "Daily rest period of 10h00m is 60 minutes too short. A rest period of at least 11 hours would "
               "have been required. (Ferry/train)");
@@ -119,7 +119,8 @@ TEST_F(InfringementDetails, RequiredBreakTypesNameTheBreak) {
     const auto lines = Lines(9, 10, Start, End, 0);
     EXPECT_EQ(lines[0], "A break of 30 minutes would have been required.");
     EXPECT_EQ(lines[1], "Break interval: " + Period + ", Break duration: 00h20m");
-    EXPECT_EQ(Lines(10, 5, 0, End, 0), std::vector<std::string>{"A break of 45 minutes would have been required."});
+    EXPECT_EQ(Lines(10, 5, 0, End, 0),
+              std::vector<std::string>{"A break of 45 minutes would have been required."});
 }
 
 TEST_F(InfringementDetails, PeriodOnlyAndSentenceOnlyTypes) {

@@ -8,7 +8,9 @@
 namespace qelm {
 namespace {
 
-double At(int day, int hour, int minute = 0) { return EncodeDate(2014, 3, day) + EncodeTime(hour, minute, 0, 0); }
+double At(int day, int hour, int minute = 0) {
+    return EncodeDate(2014, 3, day) + EncodeTime(hour, minute, 0, 0);
+}
 
 TEST(ShiftRest, SplitPartIsNotShiftTime) {
     const TProfilesData profile;
@@ -23,7 +25,8 @@ TEST(ShiftRest, SplitPartIsNotShiftTime) {
 
 TEST(ShiftRest, SplitSecondPartAndFerryRestMinutes) {
     const TProfilesData profile;
-    TRestData split(&profile, At(3, 20), At(4, 5), 3, nullptr, nullptr, true, At(3, 10), At(3, 13), false, 0, 0);
+    TRestData split(&profile, At(3, 20), At(4, 5), 3, nullptr, nullptr, true, At(3, 10), At(3, 13), false, 0,
+                    0);
     EXPECT_EQ(split.Minutes, 720);
     EXPECT_EQ(split.CompensationIndex, -1);
     const TWRZCandidate candidate(&split, nullptr, 1);
@@ -51,8 +54,8 @@ TEST(ShiftRest, ReducedWeeklyRestOwesCappedCompensation) {
         int Due;
     };
     for (const TCase c : {TCase{1000, 1260}, TCase{2000, 700}}) {
-        TRestData rest(&profile, At(5, 18), At(5, 18) + c.Minutes / 1440.0, 1, nullptr, nullptr, false, 0, 0, false,
-                       0, 0);
+        TRestData rest(&profile, At(5, 18), At(5, 18) + c.Minutes / 1440.0, 1, nullptr, nullptr, false, 0, 0,
+                       false, 0, 0);
         TWRZCandidate candidate(&rest, nullptr, 3);
         candidate.SetState(1);
         EXPECT_EQ(candidate.CompensationDue, c.Due);

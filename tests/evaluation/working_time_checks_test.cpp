@@ -23,10 +23,12 @@ TEST(WorkingTimeChecks, WeekAboveSixtyHours) {
 TEST(WorkingTimeChecks, AverageOverTheProfilesWeeks) {
     TActivityTable table("2014-03-03 06:00");
     for (int week = 0; week < 16; ++week)
-        table.Daily(5, "W 5:00, B 0:45, W 5:00").RestUntil(FormatDateTime("yyyy-mm-dd hh:nn", Moment("2014-03-10 06:00") + 7 * week));
+        table.Daily(5, "W 5:00, B 0:45, W 5:00")
+            .RestUntil(FormatDateTime("yyyy-mm-dd hh:nn", Moment("2014-03-10 06:00") + 7 * week));
     table.Add("W 1:00");
     TEvaluation result = Evaluate(table);
-    // Only the sixteenth week averages sixteen weeks of 50 hours; the week of the last line is never averaged.
+    // Only the sixteenth week averages sixteen weeks of 50 hours; the week of the last line is never
+    // averaged.
     EXPECT_THAT(result.Found({28}), ElementsAre(TFound{28, 120, "2014-06-22", 1}));
     EXPECT_DOUBLE_EQ(result.First(28)->RefDate, Moment("2014-06-22 00:00") + 1.0 / 86400);
 

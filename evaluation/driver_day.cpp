@@ -98,8 +98,13 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
     kept.reserve(changeWords.size());
     for (std::size_t i = 0; i < changeWords.size(); ++i) {
         TChangeData change(changeWords[i], static_cast<int>(i));
-        if (change.Valid)
-            kept.push_back(change);
+        if (!change.Valid)
+            continue;
+        // A word earlier than the one before (the hour repeated when summer time ends, or words kept
+        // in stored order) starts where that one starts, so that no two activities overlap.
+        if (!kept.empty() && change.Minute < kept.back().Minute)
+            change.Minute = kept.back().Minute;
+        kept.push_back(change);
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;

@@ -160,6 +160,17 @@ TEST_F(CardFileDays, SummerTimeChangesAtOneUtc) {
     EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 29))), "3@0+120 4@120+1320");
 }
 
+TEST_F(CardFileDays, SummerTimeEndRepeatsAnHourWithoutOverlap) {
+    TCardContents c = Contents();
+    // 2021-10-31 is the October change day: 00:30 UTC is 02:30 local, 01:10 UTC is 02:10 local.
+    c.Days = {{TimeRealOf(2021, 10, 31),
+               1,
+               0,
+               {ChangeWord(Rest, 0), ChangeWord(Work, 30), ChangeWord(Driving, 70), ChangeWord(Rest, 200)}}};
+    Load(c, {60, true});
+    EXPECT_EQ(Activities(Days.Find(Day(2021, 10, 31))), "4@0+120 0@120+30 3@150+110 0@260+1180");
+}
+
 TEST_F(CardFileDays, ShiftChangeToLocalTimeByState) {
     struct TCase {
         int State, Minute, Offset, Expected;
@@ -268,8 +279,9 @@ TEST_F(CardFileDays, PeriodReadTakesOnlyActivitiesNearThePeriod) {
 
     EXPECT_EQ(Days.Find(Day(2021, 3, 1)), nullptr);
     EXPECT_EQ(Days.Find(Day(2021, 3, 9)), nullptr);
-    // All words in stored order: the earlier minute is not dropped and gives no entry.
-    EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 5))), "4@0+300 0@200+1240");
+    // All words in stored order: the earlier minute is not dropped, and it starts no earlier than the
+    // word before it.
+    EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 5))), "4@0+300 0@300+1140");
     EXPECT_EQ(Days.Find(Day(2021, 3, 5))->ChangeCount, 3);
     EXPECT_EQ(CountKind(Days.Find(Day(2021, 3, 5)), dekCardIn), 0);
 }

@@ -22,10 +22,14 @@ std::vector<std::uint8_t> Sample(test::TCardImage& image) {
     test::TCardContents& c = builder.Contents;
     c.CardExpiryDate = TimeRealOf(2026, 1, 1);
     for (int d = 1; d <= 20; ++d) {
-        c.Days.push_back({TimeRealOf(2021, 3, d), 1, 0,
-                          {ChangeWord(0, 0), ChangeWord(3, 300 + d), ChangeWord(2, 700), ChangeWord(0, 1000 + d)}});
-        c.Vehicles.push_back({static_cast<std::uint32_t>(1000 * d), static_cast<std::uint32_t>(1000 * d + 300),
-                              TimeRealOf(2021, 3, d, 5), TimeRealOf(2021, 3, d, 17), 0x0D, 1, "B X 1", 1});
+        c.Days.push_back(
+            {TimeRealOf(2021, 3, d),
+             1,
+             0,
+             {ChangeWord(0, 0), ChangeWord(3, 300 + d), ChangeWord(2, 700), ChangeWord(0, 1000 + d)}});
+        c.Vehicles.push_back({static_cast<std::uint32_t>(1000 * d),
+                              static_cast<std::uint32_t>(1000 * d + 300), TimeRealOf(2021, 3, d, 5),
+                              TimeRealOf(2021, 3, d, 17), 0x0D, 1, "B X 1", 1});
         c.Places.push_back({TimeRealOf(2021, 3, d, 5), 0, 0x0D, 0, static_cast<std::uint32_t>(1000 * d)});
     }
     c.Events = {{0, 2, TimeRealOf(2021, 3, 4, 8), TimeRealOf(2021, 3, 5, 9), 0x0D, "B X 1"}};

@@ -56,8 +56,8 @@ TEST(DriverEvent, ControlTypeBitsBecomeFlags) {
 }
 
 TEST(DriverEvent, SpecificConditionKinds) {
-    const std::pair<std::uint8_t, std::uint8_t> cases[] = {{1, dekOutOfScopeBegin}, {2, dekOutOfScopeEnd},
-                                                           {3, dekFerryTrain}, {4, dekSpecificCondition}};
+    const std::pair<std::uint8_t, std::uint8_t> cases[] = {
+        {1, dekOutOfScopeBegin}, {2, dekOutOfScopeEnd}, {3, dekFerryTrain}, {4, dekSpecificCondition}};
     for (auto [type, kind] : cases)
         EXPECT_EQ(TDriverEventData::CreateSpecificCondition({Day + 0.5, type})->Kind, kind) << int{type};
 }

@@ -271,5 +271,25 @@ TEST(DayPasses, FullDayWorkBecomesUnknownWhenAsked) {
     EXPECT_EQ(days.At(M + 2)->UnknownMinutes, 300);
 }
 
+TEST(DayPasses, OdometerEntriesOfOneReadingMergeAcrossCountries) {
+    TDriverDay day(Monday, false, false);
+    const std::uint16_t words[] = {Break | 0};
+    day.FillActivities(words);
+    day.AddPlaceEntry({At(Monday, 6), 0, 0, 0, 1000});
+    day.AddPlaceEntry({At(Monday, 7), 1, 0x11, 2, 1000});
+    day.AddPlaceEntry({At(Monday, 8), 0, 0x0D, 0, 2000});
+    day.AddPlaceEntry({At(Monday, 9), 1, 0x0D, 0, 2000});
+    day.SortEvents();
+    MergeOdometerEntries(day);
+
+    std::vector<std::pair<int, int>> readings;
+    for (const TDayEntry& item : day.Events)
+        if (item.Event->Kind == dekOdometer)
+            readings.emplace_back(item.Event->Value, item.Event->PlaceCountry);
+    // The earlier entry of a reading with another country is merged into the later; with the same
+    // country both stay.
+    EXPECT_EQ(readings, (std::vector<std::pair<int, int>>{{1000, 0x11}, {2000, 0x0D}, {2000, 0x0D}}));
+}
+
 } // namespace
 } // namespace qelm

@@ -74,7 +74,8 @@ bool CopyEf(std::span<const std::uint8_t> data, std::span<std::uint8_t> buffer) 
     return true;
 }
 
-bool DecodeCardRecords(std::span<const std::uint8_t> image, TCFileDetailsRaw& details, bool stopAfterActivity) {
+bool DecodeCardRecords(std::span<const std::uint8_t> image, TCFileDetailsRaw& details,
+                       bool stopAfterActivity) {
     const auto result = ScanCardRecords(image, [&](const TCardRecord& record) {
         if (record.Kind > 1)
             return TCardScanStep::Invalid;
@@ -120,8 +121,10 @@ bool ScanSummaryEfs(std::span<const std::uint8_t> image, TSummaryEfs& summary) {
         if (record.Kind == 1)
             return TCardScanStep::Continue;
         const auto ef = KeptEf(summary.Efs, record.Fid);
+        if (!ef && !IsSkippedEf(record.Fid))
+            return TCardScanStep::Invalid;
         if (!IsSummaryEf(record.Fid))
-            return ef || IsSkippedEf(record.Fid) ? TCardScanStep::Continue : TCardScanStep::Invalid;
+            return TCardScanStep::Continue;
         if (!CopyEf(record.Data, ef->Buffer))
             return TCardScanStep::Invalid;
         *ef->Present = true;
@@ -187,7 +190,7 @@ void ReadVehicleRecord(TCFileData& data, std::span<const std::uint8_t, VehicleRe
     const std::string registration =
         FormatRegistration(nation, NormaliseCardText(StoredTextTrimmed(record.subspan<16, 13>())));
     const std::string vehicleKey =
-        NationKeyNoSpaces(nation, AnsiToUtf8CP(registration, CharsetToCodePage(codePage)));
+        NationKeyNoSpaces(nation, TachoTextToUtf8(registration, codePage));
     if (!registration.empty()) {
         const bool known = std::any_of(data.Vehicles.begin(), data.Vehicles.end(),
                                        [&](const TCFileVehicle& v) { return v.VehicleKey == vehicleKey; });
@@ -241,16 +244,16 @@ void ReadCardVehiclesUsed(TCFileData& data, std::span<const std::uint8_t> applic
     data.Vehicles.clear();
     if (applicationIdentification.size() < 9 || vehiclesUsed.size() < 2)
         return;
-    const std::size_t announced = (std::size_t{applicationIdentification[7]} << 8) | applicationIdentification[8];
+    const std::size_t announced =
+        (std::size_t{applicationIdentification[7]} << 8) | applicationIdentification[8];
     const std::size_t count =
         std::min({announced, MaxVehicleRecords, (vehiclesUsed.size() - 2) / VehicleRecordSize});
     for (std::size_t i = count; i-- > 0;)
         ReadVehicleRecord(data, vehiclesUsed.subspan(2 + VehicleRecordSize * i).first<VehicleRecordSize>(),
                           vehicles);
-    std::stable_sort(data.Vehicles.begin(), data.Vehicles.end(),
-                     [](const TCFileVehicle& a, const TCFileVehicle& b) {
-                         return a.FirstUseMinutes < b.FirstUseMinutes;
-                     });
+    std::stable_sort(
+        data.Vehicles.begin(), data.Vehicles.end(),
+        [](const TCFileVehicle& a, const TCFileVehicle& b) { return a.FirstUseMinutes < b.FirstUseMinutes; });
 }
 
 } // namespace qelm

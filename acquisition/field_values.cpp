@@ -1,11 +1,16 @@
 #include "acquisition/field_values.h"
 
 #include "platform/rtl/strings.h"
+#include "startup/look_values.h"
 #include "startup/tacho_time.h"
 
 #include <algorithm>
 
 namespace qelm {
+
+TTimeZone ConfiguredTimeZone() {
+    return {UtcOffsetMinutes, UseSummerTime};
+}
 
 bool StoredTimeToDateTime(std::span<const std::uint8_t, 4> bytes, double& value, bool withSeconds) {
     return TimeRealToDateTime(std::span<const std::uint8_t>(bytes), value, withSeconds);
@@ -13,7 +18,8 @@ bool StoredTimeToDateTime(std::span<const std::uint8_t, 4> bytes, double& value,
 
 bool StoredTimeToLocal(std::span<const std::uint8_t, 4> bytes, double& value, bool withSeconds,
                        const TTimeZone& zone) {
-    return TimeRealToLocal(std::span<const std::uint8_t>(bytes), value, withSeconds, zone.OffsetMinutes, zone.SummerTime);
+    return TimeRealToLocal(std::span<const std::uint8_t>(bytes), value, withSeconds, zone.OffsetMinutes,
+                           zone.SummerTime);
 }
 
 double StoredTimeOrZero(std::span<const std::uint8_t, 4> bytes, bool withSeconds) {

@@ -12,6 +12,9 @@ struct TTimeZone {
     bool SummerTime = false;
 };
 
+// The zone the settings configure (UtcOffsetMinutes, UseSummerTime).
+TTimeZone ConfiguredTimeZone();
+
 // Field conversions shared by the card and vehicle unit decoders. Each takes the
 // field's bytes as stored in the download.
 bool StoredTimeToDateTime(std::span<const std::uint8_t, 4> bytes, double& value, bool withSeconds);

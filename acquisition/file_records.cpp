@@ -7,7 +7,8 @@ namespace qelm {
 
 TCFileVehicleUseData::TCFileVehicleUseData(std::string vehicleKey, std::span<const std::uint8_t, 31> record)
     : VehicleKey(std::move(vehicleKey)), OdometerBegin(StoredOdometer(record.subspan<0, 3>())),
-      OdometerEnd(StoredOdometer(record.subspan<3, 3>())), FirstUse(StoredTimeOrZero(record.subspan<6, 4>(), false)),
+      OdometerEnd(StoredOdometer(record.subspan<3, 3>())),
+      FirstUse(StoredTimeOrZero(record.subspan<6, 4>(), false)),
       LastUse(StoredTimeOrZero(record.subspan<10, 4>(), false)) {}
 
 TCFileVehicleUseData::TCFileVehicleUseData(std::string vehicleKey, int odometerBegin, int odometerEnd,
@@ -31,8 +32,9 @@ TMFileDriverUseData::TMFileDriverUseData(std::string driverKey, const TCardIWRec
 TMFileDriverUseData::TMFileDriverUseData(std::string driverKey, int odometerInserted, int odometerWithdrawn,
                                          double inserted, double withdrawn, std::uint8_t slot,
                                          std::uint8_t manualInputFlag)
-    : DriverKey(std::move(driverKey)), OdometerInserted(odometerInserted), OdometerWithdrawn(odometerWithdrawn),
-      Inserted(inserted), Withdrawn(withdrawn), Slot(slot), ManualInputFlag(manualInputFlag) {}
+    : DriverKey(std::move(driverKey)), OdometerInserted(odometerInserted),
+      OdometerWithdrawn(odometerWithdrawn), Inserted(inserted), Withdrawn(withdrawn), Slot(slot),
+      ManualInputFlag(manualInputFlag) {}
 
 TChangeData::TChangeData(std::uint16_t word, int index)
     : Index(index), CoDriverSlot((word & 0x8000) != 0), CrewOrKnown((word & 0x4000) != 0),

@@ -134,8 +134,7 @@ void ReadActivities(TVuBlockReader& r, TVuActivityData& day) {
     day.DateValid = r.UtcDay(day.Date);
     day.OdometerMidnight = r.Odometer();
     r.List(r.Word(), 129, day.CardIW, [&](TCardIWRecord& card) { ReadCardIW(r, card); });
-    r.List(r.Word(), 2, day.Changes,
-           [&](std::uint16_t& word) { word = r.Word(); });
+    r.List(r.Word(), 2, day.Changes, [&](std::uint16_t& word) { word = r.Word(); });
     r.List(r.Byte(), 28, day.Places, [&](TPlaceRecord& place) { ReadPlace(r, place); });
     r.List(r.Word(), 5, day.Conditions, [&](TVuConditionRecord& c) { ReadCondition(r, c); });
     r.Signature(day.Signature);
@@ -244,6 +243,10 @@ bool DecodeVuFile(std::span<const std::uint8_t> image, TMFileDetailsRaw* details
         return false;
     }
     return true;
+}
+
+bool DecodeVuFile(std::span<const std::uint8_t> image, TMFileDetailsRaw* details) {
+    return DecodeVuFile(image, details, ConfiguredTimeZone());
 }
 
 } // namespace qelm

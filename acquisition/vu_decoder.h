@@ -21,5 +21,7 @@ struct TMFileDetailsRaw {
 // `zone`. True when the whole image was walked; on false `details` is only
 // partly filled and must be discarded.
 bool DecodeVuFile(std::span<const std::uint8_t> image, TMFileDetailsRaw* details, const TTimeZone& zone);
+// The same in the zone the settings configure.
+bool DecodeVuFile(std::span<const std::uint8_t> image, TMFileDetailsRaw* details);
 
 } // namespace qelm

@@ -72,13 +72,14 @@ bool PlayWaveFromMemory(std::span<const std::uint8_t> wave) {
         if (state == QAudio::IdleState || state == QAudio::StoppedState)
             loop.quit();
     });
+    // The caller waits for the tone, as a synchronous play does; the user's input waits too.
     // A device that never reports the end must not hold the caller for ever.
     int durationMs = int(parsed->Format.durationForBytes(qint32(parsed->Samples.size())) / 1000);
     QTimer::singleShot(durationMs + 1000, &loop, &QEventLoop::quit);
     sink.start(&buffer);
     if (sink.error() != QAudio::NoError)
         return false;
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     sink.stop();
     return true;
 }

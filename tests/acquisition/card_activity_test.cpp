@@ -16,7 +16,9 @@ using rawimage::TBytes;
 using rawimage::TCardDay;
 using rawimage::TimeReal;
 
-double Day(int year, int month, int day) { return std::floor(rawimage::DateTimeOf(TimeReal(year, month, day))); }
+double Day(int year, int month, int day) {
+    return std::floor(rawimage::DateTimeOf(TimeReal(year, month, day)));
+}
 
 std::vector<TCardDay> Days(int count, int changes = 3) {
     std::vector<TCardDay> days;

@@ -17,7 +17,9 @@ using rawimage::TBytes;
 using rawimage::TCardImage;
 using rawimage::TimeReal;
 
-double Day(int year, int month, int day) { return std::floor(rawimage::DateTimeOf(TimeReal(year, month, day))); }
+double Day(int year, int month, int day) {
+    return std::floor(rawimage::DateTimeOf(TimeReal(year, month, day)));
+}
 
 TBytes WithoutRecord(const TCardImage& card, std::uint16_t fid) {
     TBytes image = card.Build();
@@ -62,7 +64,8 @@ TEST(CardDecoder, RefusesMalformedImages) {
         {"five bytes", TBytes{0x05, 0x01, 0x00, 0x00, 0x00}, false, false, false},
         {"kind byte 2", Concat({CardRecord(0x0501, TBytes(10), 2), good}), false, false, false},
         {"unknown EF", Concat({CardRecord(0x0509, TBytes(4)), good}), false, false, false},
-        {"EF larger than the card allows", Concat({CardRecord(0x0501, TBytes(11)), good}), false, false, false},
+        {"EF larger than the card allows", Concat({CardRecord(0x0501, TBytes(11)), good}), false, false,
+         false},
         {"record longer than the image", TBytes(good.begin(), good.end() - 1), false, true, true},
         {"no events EF", WithoutRecord(card, 0x0502), false, true, true},
         {"no activity EF", WithoutRecord(card, 0x0504), false, false, false},
@@ -103,9 +106,9 @@ TEST(CardDecoder, OrderIsFreeAndALaterCopyOfAnEfWins) {
 
 TEST(CardDecoder, ActivityDecoderLooksAtNothingAfterTheActivityEf) {
     const TCardImage card;
-    const TBytes image =
-        Concat({CardRecord(0x0501, rawimage::ApplicationIdentification(card.BufferLength)),
-                CardRecord(0x0504, rawimage::ActivityData(card.BufferLength, 0, card.Days)), TBytes{0xFF, 0xFF, 9, 9}});
+    const TBytes image = Concat({CardRecord(0x0501, rawimage::ApplicationIdentification(card.BufferLength)),
+                                 CardRecord(0x0504, rawimage::ActivityData(card.BufferLength, 0, card.Days)),
+                                 TBytes{0xFF, 0xFF, 9, 9}});
     TCFileDetailsRaw details;
     EXPECT_TRUE(DecodeCardActivityFile(image, details));
     EXPECT_TRUE(details.HasDriverActivityData);
@@ -158,7 +161,11 @@ TEST(CardSummary, DriverKeyDecidesTheResult) {
     };
     const TCase cases[] = {
         {0x00, "12345678901234", true, "000_12345678901234"},
-        {0x0D, std::string("DF0000\0" "1234567", 14), false, "013_DF0000"},
+        {0x0D,
+         std::string("DF0000\0"
+                     "1234567",
+                     14),
+         false, "013_DF0000"},
         {0xFF, "", false, ""},
     };
     for (const TCase& c : cases) {
@@ -203,7 +210,7 @@ TEST(CardVehiclesUsed, ListsVehiclesByFirstUseAndTellsTheTable) {
     card.Vehicles = {
         {at(10, 8), at(10, 9), 0x0D, "M XY 42"},
         {at(3, 6), at(3, 7), 0x0D, "BAB123", 500, 700},
-        {0, 0, 0x0D, "EMPTY"},              // first use 0: not a record
+        {0, 0, 0x0D, "EMPTY"},                   // first use 0: not a record
         {at(12, 8), at(12, 9), 0x0D, "M XY 42"}, // a second use of the first vehicle
         {at(5, 8), at(5, 9), 0x11, "???"},
         {at(6, 8), at(6, 9), 0x15, "  ??  "}, // nothing left after the UK format
@@ -215,7 +222,9 @@ TEST(CardVehiclesUsed, ListsVehiclesByFirstUseAndTellsTheTable) {
     std::vector<std::pair<std::string, std::int64_t>> vehicles;
     for (const TCFileVehicle& v : data.Vehicles)
         vehicles.emplace_back(v.VehicleKey, v.FirstUseMinutes);
-    const auto minutes = [&](std::uint32_t t) { return static_cast<std::int64_t>(rawimage::DateTimeOf(t) * 1440 + 0.5); };
+    const auto minutes = [&](std::uint32_t t) {
+        return static_cast<std::int64_t>(rawimage::DateTimeOf(t) * 1440 + 0.5);
+    };
     const std::vector<std::pair<std::string, std::int64_t>> expected{
         {"013_BAB123", minutes(at(3, 6))},
         {"017_????????????", minutes(at(5, 8))},

@@ -117,17 +117,16 @@ struct TCardImage {
     std::size_t BufferLength = 200;
     std::size_t RingStart = 0;
     std::vector<TCardDay> Days{{TimeReal(2025, 8, 4), {0x0000, 0x1960}}, {TimeReal(2025, 8, 5), {0x01E0}}};
-    std::vector<TCardVehicle> Vehicles{
-        {TimeReal(2025, 8, 4, 8), TimeReal(2025, 8, 4, 16), 0x0D, "B AB 123"}};
+    std::vector<TCardVehicle> Vehicles{{TimeReal(2025, 8, 4, 8), TimeReal(2025, 8, 4, 16), 0x0D, "B AB 123"}};
 
     TBytes Build() const {
-        return Concat({CardRecord(0x0002, TBytes(25)), CardRecord(0x0501, ApplicationIdentification(BufferLength)),
-                       CardRecord(0x0520, Identification(Holder)), CardRecord(0xC100, TBytes(194)),
-                       CardRecord(0x0521, LicenceInfo()), CardRecord(0x0502, TBytes(144)),
-                       CardRecord(0x0503, TBytes(48)),
-                       CardRecord(0x0504, ActivityData(BufferLength, RingStart, Days)),
-                       CardRecord(0x0504, TBytes(128), 1), CardRecord(0x0505, VehiclesUsed(Vehicles)),
-                       CardRecord(0x0506, TBytes(11)), CardRecord(0x0508, TBytes(46))});
+        return Concat(
+            {CardRecord(0x0002, TBytes(25)), CardRecord(0x0501, ApplicationIdentification(BufferLength)),
+             CardRecord(0x0520, Identification(Holder)), CardRecord(0xC100, TBytes(194)),
+             CardRecord(0x0521, LicenceInfo()), CardRecord(0x0502, TBytes(144)),
+             CardRecord(0x0503, TBytes(48)), CardRecord(0x0504, ActivityData(BufferLength, RingStart, Days)),
+             CardRecord(0x0504, TBytes(128), 1), CardRecord(0x0505, VehiclesUsed(Vehicles)),
+             CardRecord(0x0506, TBytes(11)), CardRecord(0x0508, TBytes(46))});
     }
 };
 

@@ -5,6 +5,8 @@
 #include "acquisition/vu_decoder.h"
 #include "tests/acquisition/card_images.h"
 #include "tests/acquisition/vu_images.h"
+#include "tests/fixtures/card_image_builder.h"
+#include "tests/fixtures/vu_image_builder.h"
 #include "tests/support/samples.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,8 @@ struct TNamedImage {
 
 std::vector<TNamedImage> Images() {
     rawimage::TVuDay day;
-    day.Cards = {{"Mustermann", "Erika", "DF00001234567890", rawimage::TimeReal(2025, 8, 4, 6), 0, 10, 20, 0}};
+    day.Cards = {
+        {"Mustermann", "Erika", "DF00001234567890", rawimage::TimeReal(2025, 8, 4, 6), 0, 10, 20, 0}};
     day.Places = {{rawimage::TimeReal(2025, 8, 4, 6)}};
     day.Conditions = {{rawimage::TimeReal(2025, 8, 4, 7), 1}};
     rawimage::TVuOverview overview;
@@ -66,9 +69,17 @@ std::vector<TNamedImage> Images() {
         {"generated card", rawimage::TCardImage().Build()},
         {"generated card with a wrapped ring", wrapped.Build()},
         {"generated vehicle unit file",
-         rawimage::Concat({overview.Build(), day.Build(), day.Build(), rawimage::VuEventsBlock(), rawimage::VuSpeedBlock(3, 3),
-                       rawimage::VuTechnicalBlock(1)})},
+         rawimage::Concat({overview.Build(), day.Build(), day.Build(), rawimage::VuEventsBlock(),
+                           rawimage::VuSpeedBlock(3, 3), rawimage::VuTechnicalBlock(1)})},
     };
+    test::TCardImageBuilder card;
+    card.Contents = test::TCardImageBuilder::TypicalContents();
+    card.Contents.FirstDayPosition = card.Contents.ActivityStructureLength - 5;
+    card.Contents.WithCardDownload = true;
+    images.push_back({"signed card fixture", card.Build()});
+    test::TVuImageBuilder vu;
+    vu.Contents = test::TVuImageBuilder::TypicalContents();
+    images.push_back({"signed vehicle unit fixture", vu.Build()});
     int sample = 0;
     for (const char* name : {"g1_card_ES.tgd", "g1_card_RU.ddd", "g1_vu_DE-msca_A.ddd"})
         if (auto bytes = test::ReadSample(name))

@@ -23,7 +23,9 @@ inline void PutText(TBytes& out, const std::string& text, std::size_t width, std
         out.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : pad);
 }
 
-inline void Append(TBytes& out, const TBytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+inline void Append(TBytes& out, const TBytes& more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 // Seconds since 1970 of a UTC date and time.
 inline std::uint32_t TimeReal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
@@ -37,7 +39,9 @@ inline std::uint32_t TimeReal(int year, int month, int day, int hour = 0, int mi
 }
 
 // The date-time value (days since 1899-12-30) of the same moment.
-inline double DateTimeOf(std::uint32_t timeReal) { return 25569.0 + timeReal / 86400.0; }
+inline double DateTimeOf(std::uint32_t timeReal) {
+    return 25569.0 + timeReal / 86400.0;
+}
 
 // One record of a card image: FID, kind, length and data.
 inline TBytes CardRecord(std::uint16_t fid, const TBytes& data, std::uint8_t kind = 0) {

@@ -51,7 +51,8 @@ TEST(VehicleUseData, ReadsARawVehiclesUsedRecord) {
     EXPECT_EQ(use.VehicleKey, "013_MXY42");
     EXPECT_EQ(use.OdometerBegin, 100000);
     EXPECT_EQ(use.OdometerEnd, 0xFFFFFF);
-    EXPECT_DOUBLE_EQ(use.FirstUse, rawimage::DateTimeOf(rawimage::TimeReal(2025, 8, 4, 6, 30))); // seconds dropped
+    EXPECT_DOUBLE_EQ(use.FirstUse,
+                     rawimage::DateTimeOf(rawimage::TimeReal(2025, 8, 4, 6, 30))); // seconds dropped
     EXPECT_EQ(use.LastUse, 0);
 }
 

@@ -33,7 +33,8 @@ const TCardExpectation CardSamples[] = {
      0x4538d1d958c1e785, 44589 /* 2022-01-28 */, 45044 /* 2023-04-28 */, 43376, 21, 200, 64238758, 64864034,
      78, 45044},
     {"g1_card_RU.ddd", 43, 0xd8fca277909c030c, 0x4d5e74a3ecc3f75e, 0xd838d5c47e9bd6b1, 0xabc7aa44e61cd818,
-     0xe3128d4eaedbd764, 42101 /* 2015-04-07 */, 42381 /* 2016-01-12 */, 41904, 3, 25, 60866296, 61028744, 29, 42378},
+     0xe3128d4eaedbd764, 42101 /* 2015-04-07 */, 42381 /* 2016-01-12 */, 41904, 3, 25, 60866296, 61028744, 29,
+     42378},
 };
 
 TEST(SampleDownloads, CardSummariesHoldTheirHolderDaysAndVehicles) {
@@ -96,7 +97,7 @@ TEST(SampleDownloads, VehicleUnitFileHoldsOverviewDaysEventsAndSpeed) {
     const TVuOverviewData& o = details.Overview;
     EXPECT_TRUE(o.CurrentTimeValid);
     EXPECT_NEAR(o.CurrentTime, 44811.423206, 1e-6); // 2022-09-07 10:09:25 UTC
-    EXPECT_EQ(o.PeriodBegin, 44412);                 // 2021-08-05
+    EXPECT_EQ(o.PeriodBegin, 44412);                // 2021-08-05
     EXPECT_EQ(o.PeriodEnd, 44811);
     EXPECT_EQ(o.DownloadCardType, 4); // a company card
     EXPECT_EQ(o.DownloadCardNation, 15);

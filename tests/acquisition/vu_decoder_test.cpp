@@ -1,6 +1,7 @@
 #include "acquisition/vu_decoder.h"
 
 #include "acquisition/file_records.h"
+#include "startup/look_values.h"
 #include "tests/acquisition/vu_images.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ TEST(VuDecoder, DecodesOverviewLocksAndControls) {
 
 TEST(VuDecoder, DecodesADayOfActivities) {
     rawimage::TVuDay day;
-    day.Cards = {{"Mustermann", "Erika", "DF00001234567890", TimeReal(2025, 8, 4, 6, 0, 17), 0, 120010, 120300, 1}};
+    day.Cards = {
+        {"Mustermann", "Erika", "DF00001234567890", TimeReal(2025, 8, 4, 6, 0, 17), 0, 120010, 120300, 1}};
     day.Changes = {0x0000, 0x1960, 0xF9E0};
     day.Places = {{TimeReal(2025, 8, 4, 6, 0, 45), 0, 0x0D, 0x0A, 120010}};
     day.Conditions = {{TimeReal(2025, 8, 4, 13), 3}};
@@ -97,7 +99,8 @@ TEST(VuDecoder, DecodesADayOfActivities) {
 
 TEST(VuDecoder, DecodesEventsFaultsAndDetailedSpeed) {
     TMFileDetailsRaw details;
-    ASSERT_TRUE(DecodeVuFile(Concat({rawimage::VuEventsBlock(), rawimage::VuSpeedBlock(3, 3), ThreeDays()}), &details, Utc));
+    ASSERT_TRUE(DecodeVuFile(Concat({rawimage::VuEventsBlock(), rawimage::VuSpeedBlock(3, 3), ThreeDays()}),
+                             &details, Utc));
     ASSERT_EQ(details.EventBlocks.size(), 1u);
     const TVuEventData& e = details.EventBlocks[0].Data;
     ASSERT_EQ(e.Faults.size(), 1u);
@@ -137,9 +140,24 @@ TEST(VuDecoder, TimesBecomeLocalButTheDayStaysUtc) {
     // 10:15:30 UTC in August: one hour zone and one summer hour.
     EXPECT_DOUBLE_EQ(details.Overview.CurrentTime, DateTimeOf(TimeReal(2025, 8, 29, 12, 15, 30)));
     TMFileDetailsRaw days;
-    ASSERT_TRUE(DecodeVuFile(Concat({day.Build(), day.Build(), day.Build(), day.Build()}), &days, TTimeZone{60, false}));
+    ASSERT_TRUE(DecodeVuFile(Concat({day.Build(), day.Build(), day.Build(), day.Build()}), &days,
+                             TTimeZone{60, false}));
     EXPECT_EQ(days.ActivityBlocks[0].Data.Date, std::floor(DateTimeOf(TimeReal(2025, 8, 4))));
-    EXPECT_DOUBLE_EQ(days.ActivityBlocks[0].Data.Places[0].EntryTime, DateTimeOf(TimeReal(2025, 8, 5, 0, 30)));
+    EXPECT_DOUBLE_EQ(days.ActivityBlocks[0].Data.Places[0].EntryTime,
+                     DateTimeOf(TimeReal(2025, 8, 5, 0, 30)));
+}
+
+TEST(VuDecoder, WithoutAZoneTakesTheConfiguredOne) {
+    const int offset = UtcOffsetMinutes;
+    const bool summer = UseSummerTime;
+    UtcOffsetMinutes = 120;
+    UseSummerTime = false;
+    TMFileDetailsRaw details;
+    const bool decoded = DecodeVuFile(rawimage::TVuOverview().Build(), &details);
+    UtcOffsetMinutes = offset;
+    UseSummerTime = summer;
+    ASSERT_TRUE(decoded);
+    EXPECT_DOUBLE_EQ(details.Overview.CurrentTime, DateTimeOf(TimeReal(2025, 8, 29, 12, 15, 30)));
 }
 
 TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {
@@ -167,11 +185,13 @@ TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {
         {"131 trailing bytes", Concat({overview, TBytes(131, 0xEE)}), false, 0},
         {"TREP 6 ends the walk", Concat({ThreeDays(), rawimage::VuBlock(6, TBytes(300))}), true, 3},
         {"TREP 0 ends the walk", Concat({ThreeDays(), rawimage::VuBlock(0, TBytes(300))}), true, 3},
-        {"first byte not 0x76", Concat({TBytes{0x77}, TBytes(overview.begin() + 1, overview.end())}), false, 0},
+        {"first byte not 0x76", Concat({TBytes{0x77}, TBytes(overview.begin() + 1, overview.end())}), false,
+         0},
         {"day without a date stays", Concat({zeroDay.Build(), ThreeDays()}), true, 4},
         {"speed count beyond the image", Concat({ThreeDays(), rawimage::VuSpeedBlock(1000, 2)}), false, 3},
         {"signature cut short", TBytes(overview.begin(), overview.end() - 1), false, 0},
-        {"technical data without calibrations", Concat({ThreeDays(), rawimage::VuTechnicalBlock(0)}), true, 3},
+        {"technical data without calibrations", Concat({ThreeDays(), rawimage::VuTechnicalBlock(0)}), true,
+         3},
         {"calibrations beyond the image", Concat({ThreeDays(), shortTechnical}), false, 3},
     };
     for (const TCase& c : cases) {

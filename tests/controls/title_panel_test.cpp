@@ -100,3 +100,39 @@ TEST(CaptionButton, ClickOnlyWhenPressAndReleaseFallOnIt) {
 
 } // namespace
 } // namespace qelm
+
+#include "controls/zeq_main_title_panel.h"
+
+namespace qelm {
+namespace {
+
+TEST(MainTitlePanel, ButtonsAtBothEndsAndTheTabCentred) {
+    QWidget window;
+    window.resize(800, 600);
+    TZeqMainTitlePanel title(&window);
+    EXPECT_EQ(title.geometry(), QRect(0, 0, 800, 42));
+    EXPECT_EQ(title.HelpButton()->x(), 20);
+    EXPECT_EQ(title.SettingsButton()->x(), 40);
+    EXPECT_EQ(title.CloseButton()->x(), 782);
+    EXPECT_EQ(title.MaximizeButton()->x(), 763);
+    EXPECT_EQ(title.MinimizeButton()->x(), 744);
+    EXPECT_FALSE(title.RestoreButton()->isVisibleTo(&title));
+    title.SetMaximized(true);
+    EXPECT_TRUE(title.RestoreButton()->isVisibleTo(&title));
+    EXPECT_FALSE(title.MaximizeButton()->isVisibleTo(&title));
+    int settings = 0;
+    title.OnSettingsClicked = [&] { ++settings; };
+    test::Click(title.SettingsButton(), {9, 9});
+    EXPECT_EQ(settings, 1);
+
+    // A short caption gives a 300-pixel tab from x 250 to 550: band inside, middle colour outside.
+    title.SetCaption("Qelm 3");
+    QImage image = Render(title);
+    EXPECT_EQ(PixelAt(image, 300, 15), SkinColor);
+    EXPECT_EQ(PixelAt(image, 200, 15), TitleSkin().Active.Middle.Pixel(0, 15));
+    EXPECT_EQ(PixelAt(image, 600, 15), TitleSkin().Active.Middle.Pixel(0, 15));
+    EXPECT_EQ(PixelAt(image, 30, 41), clWhite);
+}
+
+} // namespace
+} // namespace qelm

@@ -3,6 +3,7 @@
 // All drivers of the archive, indexed by driver key, each kept in its own file in the drivers
 // folder of the first data folder.
 
+#include "acquisition/vu_file_summary.h"
 #include "archive/driver_data.h"
 #include "archive/owned_tree.h"
 
@@ -15,9 +16,7 @@
 
 namespace qelm {
 
-struct TCardIWRecord;
-
-class TDriversTable {
+class TDriversTable : public TVuCardHolderSink {
 public:
     TDriversTable() = default;
     TDriversTable(const TDriversTable&) = delete;
@@ -41,8 +40,9 @@ public:
     void AddFromCardFile(const TCFileData& summary);
     bool AddCardFile(std::string_view driverKey, const std::string& fileName, int day,
                      const std::vector<TCFileVehicle>& vehicles);
+    // A card holder recorded by a vehicle unit file.
     void AddFromVehicleUnit(const std::string& driverKey, const TCardIWRecord& holder, const std::string& vehicleKey,
-                            double inserted, double withdrawn);
+                            double inserted, double withdrawn) override;
     void BeginUpdate() {}
     void SaveModified();
 

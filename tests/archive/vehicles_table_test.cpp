@@ -1,11 +1,18 @@
+#include "acquisition/vu_file_summary.h"
 #include "archive/company_table.h"
+#include "archive/drivers_table.h"
 #include "archive/termin_table.h"
 #include "archive/vehicles_table.h"
 #include "platform/rtl/date_time.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_folder.h"
+#include "tests/fixtures/vu_image_builder.h"
+#include "tests/support/samples.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace qelm {
 namespace {
@@ -279,6 +286,50 @@ TEST_F(VehiclesTable_, AVehicleOfACardKeepsItsDriversWithTheirFirstUse) {
     EXPECT_TRUE(v->Modified);
     EXPECT_EQ(v->DriverUses.Count(), 2);
     EXPECT_EQ(VehiclesTable->Count(), 1);
+}
+
+TEST_F(VehiclesTable_, VehicleUnitDownloadsMakeTheVehicleAndTheDriversOnIt) {
+    const auto check = [this](std::span<const std::uint8_t> image) {
+        TMFileData summary;
+        ASSERT_TRUE(ReadVuFileSummary(image, summary, DriversTable.get()));
+        summary.FileName = "vu.ddd";
+        VehiclesTable->AddFromVehicleUnitFile(summary);
+        TVehicleData* v = VehiclesTable->Find(summary.VehicleKey);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Drivers.size(), summary.Drivers.size());
+        // One use per insertion minute.
+        std::set<std::int64_t> minutes;
+        for (const auto& [withdrawn, use] : summary.DriverUses)
+            minutes.insert(std::llround(use.Inserted * 1440));
+        EXPECT_EQ(v->DriverUses.Count(), static_cast<int>(minutes.size()));
+        EXPECT_EQ(v->LastDownload, static_cast<int>(summary.LastRecord));
+        for (const TMFileDriver& driver : summary.Drivers) {
+            const TDriverData* d = DriversTable->Find(driver.DriverKey);
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->Surname.empty());
+            EXPECT_TRUE(std::any_of(d->Vehicles.begin(), d->Vehicles.end(),
+                                    [&](const TCFileVehicle& u) { return u.VehicleKey == summary.VehicleKey; }));
+        }
+        VehiclesTable->SaveModified();
+        DriversTable->SaveModified();
+        const std::vector<std::string> lines = v->FileLines();
+        Restart();
+        VehiclesTable->LoadAll();
+        DriversTable->LoadAll();
+        ASSERT_NE(VehiclesTable->Find(summary.VehicleKey), nullptr);
+        EXPECT_EQ(VehiclesTable->Find(summary.VehicleKey)->FileLines(), lines);
+        EXPECT_EQ(DriversTable->Count(), static_cast<int>(summary.Drivers.size()));
+        Restart();
+        std::filesystem::remove_all(First());
+    };
+    {
+        SCOPED_TRACE("generated");
+        check(test::TVuImageBuilder{test::TVuImageBuilder::TypicalContents()}.Build());
+        EXPECT_EQ(VehiclesTable->Count(), 0);
+    }
+    QELM_REQUIRE_SAMPLE(sample, "g1_vu_DE-msca_A.ddd");
+    SCOPED_TRACE("real");
+    check(sample);
 }
 
 } // namespace

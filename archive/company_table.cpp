@@ -62,7 +62,9 @@ TProfilesData* TCompanyData::Profile() const {
     return ProfileId < 2 ? &ProfilesList->DefaultProfile() : ProfilesList->FindById(ProfileId);
 }
 
-TCompanyTable::TCompanyTable() { ComputePaths(); }
+TCompanyTable::TCompanyTable() {
+    ComputePaths();
+}
 
 void TCompanyTable::ComputePaths() {
     CmpFile = Settings->DataPath().empty() ? std::string() : Settings->DataPath() + CompanyFileName;
@@ -178,7 +180,9 @@ std::string TCompanyTable::ToXml() const {
     return out.str();
 }
 
-bool TCompanyTable::SaveAll() { return WriteXmlFile(ToXml()); }
+bool TCompanyTable::SaveAll() {
+    return WriteXmlFile(ToXml());
+}
 
 std::unique_ptr<TCompanyData> TCompanyTable::Delete(std::string_view id) {
     std::unique_ptr<TCompanyData> taken = Companies.Take(id);
@@ -205,7 +209,8 @@ void TCompanyTable::ForEach() {
 
 void TCompanyTable::FillNames(TStringList<TCompanyData>& names) const {
     names.Clear();
-    Companies.ForEach([&](const std::string&, TCompanyData& c) { names.AddObject(c.Name + ", " + c.City, &c); });
+    Companies.ForEach(
+        [&](const std::string&, TCompanyData& c) { names.AddObject(c.Name + ", " + c.City, &c); });
 }
 
 TCompanyData* TCompanyTable::MainCompany() {

@@ -83,7 +83,9 @@ void TDriverData::SetCardImage(std::span<const std::uint8_t> image) {
     FCardImage.assign(image.begin(), image.end());
 }
 
-void TDriverData::ClearCardImage() { FCardImage.clear(); }
+void TDriverData::ClearCardImage() {
+    FCardImage.clear();
+}
 
 void TDriverData::SetIdentity(const std::string& surname, const std::string& firstNames, double birthDate,
                               const std::string& language) {
@@ -109,17 +111,27 @@ void TDriverData::SetEntryDate(double date) {
     FEntryDate = date;
 }
 
-void TDriverData::SetCardExpiry(double date) { SetDueDate(Key, FCardExpiry, date, &TTerminTable::MoveCardExpiry); }
-void TDriverData::SetExitDate(double date) { SetDueDate(Key, FExitDate, date, &TTerminTable::MoveExitDate); }
+void TDriverData::SetCardExpiry(double date) {
+    SetDueDate(Key, FCardExpiry, date, &TTerminTable::MoveCardExpiry);
+}
+void TDriverData::SetExitDate(double date) {
+    SetDueDate(Key, FExitDate, date, &TTerminTable::MoveExitDate);
+}
 void TDriverData::SetLicenceExpiry(double date) {
     SetDueDate(Key, FLicenceExpiry, date, &TTerminTable::MoveLicenceExpiry);
 }
 void TDriverData::SetVocationalExpiry(double date) {
     SetDueDate(Key, FVocationalExpiry, date, &TTerminTable::MoveVocationalExpiry);
 }
-void TDriverData::SetPhotoExpiry(double date) { SetDueDate(Key, FPhotoExpiry, date, &TTerminTable::MovePhotoExpiry); }
-void TDriverData::SetAdrExpiry(double date) { SetDueDate(Key, FAdrExpiry, date, &TTerminTable::MoveAdrExpiry); }
-void TDriverData::SetCpcExpiry(double date) { SetDueDate(Key, FCpcExpiry, date, &TTerminTable::MoveCpcExpiry); }
+void TDriverData::SetPhotoExpiry(double date) {
+    SetDueDate(Key, FPhotoExpiry, date, &TTerminTable::MovePhotoExpiry);
+}
+void TDriverData::SetAdrExpiry(double date) {
+    SetDueDate(Key, FAdrExpiry, date, &TTerminTable::MoveAdrExpiry);
+}
+void TDriverData::SetCpcExpiry(double date) {
+    SetDueDate(Key, FCpcExpiry, date, &TTerminTable::MoveCpcExpiry);
+}
 
 void TDriverData::SetCompany(const std::string& id) {
     if (id == FCompanyId)
@@ -222,7 +234,9 @@ void TDriverData::SetDefaultLicenceExpiry() {
     SetLicenceExpiry(YearsAfter(FBirthDate, CardLicenceNation == UnitedKingdom ? 70 : 50));
 }
 
-std::string TDriverData::FileName() const { return SafeFileName(Key) + ".zqdrv"; }
+std::string TDriverData::FileName() const {
+    return SafeFileName(Key) + ".zqdrv";
+}
 
 std::vector<std::string> TDriverData::FileLines() const {
     std::vector<std::string> l{"<ZEQDRV_" + Key + ">"};
@@ -287,7 +301,8 @@ std::vector<std::string> TDriverData::FileLines() const {
     AddOptional(l, "crt", Crt);
     for (std::size_t n = 0; n < Vehicles.size(); ++n) {
         AddValue(l, "vid", IntToStr(static_cast<std::int64_t>(n)) + "." + Vehicles[n].VehicleKey);
-        AddValue(l, "vdt", IntToStr(static_cast<std::int64_t>(n)) + "." + IntToStr(Vehicles[n].FirstUseMinutes));
+        AddValue(l, "vdt",
+                 IntToStr(static_cast<std::int64_t>(n)) + "." + IntToStr(Vehicles[n].FirstUseMinutes));
     }
     if (VehicleUses.Count() > 0) {
         std::string uses;
@@ -390,16 +405,17 @@ void TDriverData::ReadLines(std::span<const std::string> lines) {
 }
 
 void TDriverData::ParseVehicleUses(std::string_view text) {
-    for (; text.size() >= UseEntryLength && text[UseEntryLength - 1] == '&'; text.remove_prefix(UseEntryLength)) {
+    for (; text.size() >= UseEntryLength && text[UseEntryLength - 1] == '&';
+         text.remove_prefix(UseEntryLength)) {
         const auto odometerBegin = TryStrToInt(text.substr(17, 8));
         const auto odometerEnd = TryStrToInt(text.substr(25, 8));
         const auto firstUse = TryStrToInt(text.substr(33, 8));
         const auto lastUse = TryStrToInt(text.substr(41, 8));
         if (!odometerBegin || !odometerEnd || !firstUse || !lastUse)
             return;
-        VehicleUses.Insert(*firstUse, std::make_unique<TCFileVehicleUseData>(Trim(text.substr(0, 17)), *odometerBegin,
-                                                                             *odometerEnd, *firstUse / 1440.0,
-                                                                             *lastUse / 1440.0));
+        VehicleUses.Insert(*firstUse, std::make_unique<TCFileVehicleUseData>(
+                                          Trim(text.substr(0, 17)), *odometerBegin, *odometerEnd,
+                                          *firstUse / 1440.0, *lastUse / 1440.0));
     }
 }
 
@@ -432,8 +448,9 @@ void TDriverData::DeleteFiles() {
 
 void TDriverData::MergeVehicles(const std::vector<TCFileVehicle>& vehicles) {
     for (const TCFileVehicle& vehicle : vehicles) {
-        const bool known = std::any_of(Vehicles.begin(), Vehicles.end(),
-                                       [&](const TCFileVehicle& v) { return v.VehicleKey == vehicle.VehicleKey; });
+        const bool known = std::any_of(Vehicles.begin(), Vehicles.end(), [&](const TCFileVehicle& v) {
+            return v.VehicleKey == vehicle.VehicleKey;
+        });
         if (!known)
             Vehicles.push_back(vehicle);
     }
@@ -470,7 +487,8 @@ void TDriverData::MergeVehicleUses(std::vector<TCFileVehicleUseData>& uses) {
 void TDriverData::AddVehicleUse(const std::string& vehicleKey, double firstUse, double lastUse) {
     const auto minute = static_cast<std::int32_t>(MinuteNumber(firstUse));
     if (!VehicleUses.Contains(minute))
-        VehicleUses.Insert(minute, std::make_unique<TCFileVehicleUseData>(vehicleKey, 0, 0, firstUse, lastUse));
+        VehicleUses.Insert(minute,
+                           std::make_unique<TCFileVehicleUseData>(vehicleKey, 0, 0, firstUse, lastUse));
 }
 
 } // namespace qelm

@@ -23,7 +23,9 @@ namespace {
 
 constexpr std::string_view DriverHeader = "<ZEQDRV_";
 
-std::string CardText(const std::string& text, int codePage) { return TachoTextToUtf8(text, codePage); }
+std::string CardText(const std::string& text, int codePage) {
+    return TachoTextToUtf8(text, codePage);
+}
 
 // The identity of a card summary, as every card that is newer than the record brings it.
 void TakeCardIdentity(TDriverData& driver, const TCFileData& summary) {
@@ -32,7 +34,8 @@ void TakeCardIdentity(TDriverData& driver, const TCFileData& summary) {
     driver.SetCardExpiry(summary.CardExpiryDate);
     driver.CardValidFrom = summary.CardValidityBegin;
     driver.CardIssueDate = summary.CardIssueDate;
-    driver.CardAuthority = CapitalizeAuthorityName(CardText(summary.IssuingAuthority, summary.IssuingAuthorityCodePage));
+    driver.CardAuthority =
+        CapitalizeAuthorityName(CardText(summary.IssuingAuthority, summary.IssuingAuthorityCodePage));
     driver.Surname = CapitalizeName(CardText(summary.Surname, summary.SurnameCodePage));
     driver.FirstNames = CapitalizeName(CardText(summary.FirstNames, summary.FirstNamesCodePage));
     driver.Language = summary.PreferredLanguage;
@@ -74,7 +77,8 @@ void TDriversTable::Reload() {
 
 void TDriversTable::LoadAll() {
     LoadRecordFiles(
-        ListRecordFiles(Settings->DriversPath(), ".zqdrv"), [this](const std::string& file) { return LoadFile(file); },
+        ListRecordFiles(Settings->DriversPath(), ".zqdrv"),
+        [this](const std::string& file) { return LoadFile(file); },
         [this](const std::string& file) { Skip(file); }, OnLoadProgress);
 }
 
@@ -238,13 +242,15 @@ int TDriversTable::CountLicenceChecksDue(int days) const {
 
 int TDriversTable::CountInCompany(std::string_view id) const {
     int count = 0;
-    FDrivers.ForEach([&](const std::string&, const TDriverData& d) { count += d.Active() && d.CompanyId() == id; });
+    FDrivers.ForEach(
+        [&](const std::string&, const TDriverData& d) { count += d.Active() && d.CompanyId() == id; });
     return count;
 }
 
 int TDriversTable::CountWithProfile(int id) const {
     int count = 0;
-    FDrivers.ForEach([&](const std::string&, const TDriverData& d) { count += d.Active() && d.ProfileId == id; });
+    FDrivers.ForEach(
+        [&](const std::string&, const TDriverData& d) { count += d.Active() && d.ProfileId == id; });
     return count;
 }
 

@@ -41,8 +41,8 @@ public:
     bool AddCardFile(std::string_view driverKey, const std::string& fileName, int day,
                      const std::vector<TCFileVehicle>& vehicles);
     // A card holder recorded by a vehicle unit file.
-    void AddFromVehicleUnit(const std::string& driverKey, const TCardIWRecord& holder, const std::string& vehicleKey,
-                            double inserted, double withdrawn) override;
+    void AddFromVehicleUnit(const std::string& driverKey, const TCardIWRecord& holder,
+                            const std::string& vehicleKey, double inserted, double withdrawn) override;
     void BeginUpdate() {}
     void SaveModified();
 

@@ -10,7 +10,9 @@ std::unique_ptr<TJubelTable> JubelTable;
 
 namespace {
 
-int BucketOf(int month, int day) { return (month - 1) * 31 + day; }
+int BucketOf(int month, int day) {
+    return (month - 1) * 31 + day;
+}
 
 // The bucket of a date; 0 when the date lies outside the years 1 to 9999.
 int BucketOf(double date, int& year, int& month, int& day) {
@@ -31,7 +33,8 @@ void TJubelTable::Move(const std::string& driverKey, std::uint8_t kind, double o
     int year = 0, month = 0, day = 0;
     const int oldBucket = DayNumber(oldDate) >= 1 ? BucketOf(oldDate, year, month, day) : 0;
     if (oldBucket > 0 && Buckets[oldBucket])
-        std::erase_if(*Buckets[oldBucket], [&](const auto& e) { return e->DriverKey == driverKey && e->Kind == kind; });
+        std::erase_if(*Buckets[oldBucket],
+                      [&](const auto& e) { return e->DriverKey == driverKey && e->Kind == kind; });
     const int newBucket = DayNumber(newDate) >= 1 ? BucketOf(newDate, year, month, day) : 0;
     if (newBucket > 0) {
         if (!Buckets[newBucket])

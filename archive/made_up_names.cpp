@@ -15,16 +15,17 @@ namespace {
 using TWords = std::span<const std::string_view>;
 
 constexpr std::string_view EnglishWords[] = {
-    "Red",    "Blue",     "Pink",    "Lime",    "Yellow",    "Brown",  "Black", "White", "Green",
-    "Magenta", "Cyan",    "Purple",  "Teal",    "Orange",    "Gray",   "Turquoise", "Violet", "Golden",
-    "Azure",  "Beige",    "Khaki",   "Navy",    "Amber",     "Rosy",   "Apricot", "Aqua", "Fuchsia",
-    "Brazen", "Blonde",   "Lavender", "Bronze", "Crimson",   "Cerulean", "Ochre", "Umber"};
+    "Red",     "Blue",   "Pink",     "Lime",   "Yellow",  "Brown",    "Black",     "White",  "Green",
+    "Magenta", "Cyan",   "Purple",   "Teal",   "Orange",  "Gray",     "Turquoise", "Violet", "Golden",
+    "Azure",   "Beige",  "Khaki",    "Navy",   "Amber",   "Rosy",     "Apricot",   "Aqua",   "Fuchsia",
+    "Brazen",  "Blonde", "Lavender", "Bronze", "Crimson", "Cerulean", "Ochre",     "Umber"};
 
 constexpr std::string_view GermanFirstParts[] = {
-    "Rot",   "Blau",  "Pink",   "Indigo", "Gelb",  "Braun",    "Schwarz", "Weiss",  "Gr\xC3\xBCn", "Magenta",
-    "Zyan",  "Purpur", "Orange", "Grau",  "T\xC3\xBCrkis", "Violett", "Silber", "Lila", "Gold", "Azur",
-    "Beige", "Khaki", "Rosa",   "Ocker",  "Hell",  "Dunkel",   "Knall",   "Mittel", "Blass", "Alt",
-    "K\xC3\xB6nigs", "Neon", "Himmel", "Lavendel", "Herbst", "Winter", "Sommer", "See", "Meeres", "Blatt"};
+    "Rot",         "Blau",     "Pink",   "Indigo", "Gelb",   "Braun", "Schwarz",       "Weiss",
+    "Gr\xC3\xBCn", "Magenta",  "Zyan",   "Purpur", "Orange", "Grau",  "T\xC3\xBCrkis", "Violett",
+    "Silber",      "Lila",     "Gold",   "Azur",   "Beige",  "Khaki", "Rosa",          "Ocker",
+    "Hell",        "Dunkel",   "Knall",  "Mittel", "Blass",  "Alt",   "K\xC3\xB6nigs", "Neon",
+    "Himmel",      "Lavendel", "Herbst", "Winter", "Sommer", "See",   "Meeres",        "Blatt"};
 
 // The first 24 first parts, then two of their own.
 constexpr std::array<std::string_view, 26> GermanSecondParts = [] {
@@ -37,32 +38,38 @@ constexpr std::array<std::string_view, 26> GermanSecondParts = [] {
 }();
 
 constexpr std::string_view EnglishMale[] = {
-    "James", "John",  "Robert", "Michael", "William", "David",   "Richard", "Joseph", "Thomas", "Charles", "Daniel",
-    "Matthew", "Anthony", "Mark", "Paul",  "Steven",  "Andrew",  "Kenneth", "Joshua", "Kevin",  "Brian",   "George",
-    "Edward", "Ronald", "Timothy", "Jason", "Jeffrey", "Ryan",   "Jacob",   "Gary",   "Nicholas", "Eric",  "Stephen"};
+    "James",   "John",   "Robert",  "Michael",  "William", "David",  "Richard", "Joseph", "Thomas",
+    "Charles", "Daniel", "Matthew", "Anthony",  "Mark",    "Paul",   "Steven",  "Andrew", "Kenneth",
+    "Joshua",  "Kevin",  "Brian",   "George",   "Edward",  "Ronald", "Timothy", "Jason",  "Jeffrey",
+    "Ryan",    "Jacob",  "Gary",    "Nicholas", "Eric",    "Stephen"};
 constexpr std::string_view EnglishFemale[] = {
-    "Mary",   "Patricia", "Jennifer", "Linda", "Elizabeth", "Barbara", "Susan",  "Jessica", "Sarah",  "Karen",
-    "Nancy",  "Lisa",     "Margaret", "Betty", "Sandra",    "Ashley",  "Dorothy", "Kimberly", "Emily", "Donna",
-    "Michelle", "Carol",  "Amanda",   "Melissa", "Deborah", "Stephanie", "Rebecca", "Laura", "Sharon", "Cynthia",
-    "Kathleen", "Amy",    "Shirley"};
+    "Mary",  "Patricia", "Jennifer", "Linda",    "Elizabeth", "Barbara", "Susan",   "Jessica",   "Sarah",
+    "Karen", "Nancy",    "Lisa",     "Margaret", "Betty",     "Sandra",  "Ashley",  "Dorothy",   "Kimberly",
+    "Emily", "Donna",    "Michelle", "Carol",    "Amanda",    "Melissa", "Deborah", "Stephanie", "Rebecca",
+    "Laura", "Sharon",   "Cynthia",  "Kathleen", "Amy",       "Shirley"};
 constexpr std::string_view GermanMale[] = {
-    "Peter",  "Wolfgang", "Michael", "Thomas",  "Andreas", "Klaus",  "Frank",   "Stefan", "Hans",  "Uwe",
-    "J\xC3\xBCrgen", "Christian", "Bernd", "Werner", "Dieter", "Markus", "Martin", "Ralf", "Helmut", "Matthias",
-    "Horst",  "Manfred",  "Gerhard", "Sven",    "Tobias",  "Florian", "Jan",    "Alexander", "Dirk", "Karl",
-    "Heinz",  "Rainer",   "Torsten", "Lukas",   "Felix"};
+    "Peter",     "Wolfgang",      "Michael",   "Thomas",  "Andreas", "Klaus",   "Frank",  "Stefan",  "Hans",
+    "Uwe",       "J\xC3\xBCrgen", "Christian", "Bernd",   "Werner",  "Dieter",  "Markus", "Martin",  "Ralf",
+    "Helmut",    "Matthias",      "Horst",     "Manfred", "Gerhard", "Sven",    "Tobias", "Florian", "Jan",
+    "Alexander", "Dirk",          "Karl",      "Heinz",   "Rainer",  "Torsten", "Lukas",  "Felix"};
 constexpr std::string_view GermanFemale[] = {
-    "Ursula", "Monika",  "Petra",   "Elisabeth", "Sabine",  "Renate", "Helga",  "Karin",  "Brigitte", "Ingrid",
-    "Erika",  "Andrea",  "Gisela",  "Claudia",   "Susanne", "Gabriele", "Christa", "Christine", "Hildegard", "Anna",
-    "Birgit", "Barbara", "Stefanie", "Julia",    "Nicole",  "Angelika", "Heike", "Martina", "Sandra", "Katharina",
-    "Anja",   "Marion",  "Silke",   "Lena",      "Laura"};
+    "Ursula",  "Monika",    "Petra",   "Elisabeth", "Sabine",    "Renate", "Helga",
+    "Karin",   "Brigitte",  "Ingrid",  "Erika",     "Andrea",    "Gisela", "Claudia",
+    "Susanne", "Gabriele",  "Christa", "Christine", "Hildegard", "Anna",   "Birgit",
+    "Barbara", "Stefanie",  "Julia",   "Nicole",    "Angelika",  "Heike",  "Martina",
+    "Sandra",  "Katharina", "Anja",    "Marion",    "Silke",     "Lena",   "Laura"};
 
 std::size_t Pick(std::size_t count, std::mt19937& random) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
 }
 
-bool OneIn(int n, std::mt19937& random) { return std::uniform_int_distribution<int>(1, n)(random) == 1; }
+bool OneIn(int n, std::mt19937& random) {
+    return std::uniform_int_distribution<int>(1, n)(random) == 1;
+}
 
-std::string Word(TWords words, std::mt19937& random) { return std::string(words[Pick(words.size(), random)]); }
+std::string Word(TWords words, std::mt19937& random) {
+    return std::string(words[Pick(words.size(), random)]);
+}
 
 std::string Letter(std::string_view letters, std::mt19937& random) {
     return std::string(1, letters[Pick(letters.size(), random)]);

@@ -45,7 +45,9 @@ std::vector<TTap> Taps(int sourceSize, int targetSize) {
     return taps;
 }
 
-std::uint8_t Clamp(double value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
+std::uint8_t Clamp(double value) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+}
 
 } // namespace
 

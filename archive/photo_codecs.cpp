@@ -16,7 +16,9 @@ struct TJpegError {
     std::jmp_buf Jump{};
 };
 
-void JpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<TJpegError*>(info->err)->Jump, 1); }
+void JpegErrorExit(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<TJpegError*>(info->err)->Jump, 1);
+}
 
 void JpegQuiet(j_common_ptr, int) {}
 
@@ -46,8 +48,8 @@ bool ReadJpeg(jpeg_decompress_struct& info, TJpegError& error, std::span<const s
     return true;
 }
 
-bool WriteJpeg(jpeg_compress_struct& info, TJpegError& error, const TPhotoBitmap& bitmap, unsigned char*& buffer,
-               unsigned long& size) {
+bool WriteJpeg(jpeg_compress_struct& info, TJpegError& error, const TPhotoBitmap& bitmap,
+               unsigned char*& buffer, unsigned long& size) {
     if (setjmp(error.Jump))
         return false;
     jpeg_create_compress(&info);

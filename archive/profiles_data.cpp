@@ -26,7 +26,7 @@ void TProfilesData::SetValue(std::string_view key, std::string_view value) {
         return;
     }
     int* const numbers[] = {&Id, &AverageWeeks, &MaxDailyWork, &NightFrom, &NightTo, &NightMinimum};
-    std::uint8_t* const flags[] = {&CheckEc561,        &CheckDirective15,  &CheckNationalWorkingTime,
+    std::uint8_t* const flags[] = {&CheckEc561,         &CheckDirective15,  &CheckNationalWorkingTime,
                                    &AvailabilityIsWork, &ShortBreaksOption, &CheckNightWork,
                                    &IgnoreSuspectWork};
     static constexpr std::string_view numberKeys[] = {"pid", "awt", "mwt", "wfm", "wto", "wti"};

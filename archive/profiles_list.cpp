@@ -13,7 +13,9 @@ std::unique_ptr<TProfilesList> ProfilesList;
 
 namespace {
 
-bool InSteps(int value, int low, int high, int step) { return value >= low && value <= high && value % step == 0; }
+bool InSteps(int value, int low, int high, int step) {
+    return value >= low && value <= high && value % step == 0;
+}
 
 bool IsValid(const TProfilesData& p) {
     return p.Id > 0 && !p.Name.empty() && p.AverageWeeks >= 16 && p.AverageWeeks <= 26 &&
@@ -114,7 +116,8 @@ TProfilesData* TProfilesList::AddProfile(std::string_view name) {
 bool TProfilesList::DeleteProfile(int id) {
     if (id == 1)
         return false;
-    const auto found = std::find_if(Profiles.begin(), Profiles.end(), [id](const auto& p) { return p->Id == id; });
+    const auto found =
+        std::find_if(Profiles.begin(), Profiles.end(), [id](const auto& p) { return p->Id == id; });
     if (found == Profiles.end())
         return false;
     Profiles.erase(found);

@@ -56,7 +56,9 @@ const std::string* TRecordLines::Line(std::string_view key) const {
     return nullptr;
 }
 
-bool TRecordLines::Has(std::string_view key) const { return Line(key) != nullptr; }
+bool TRecordLines::Has(std::string_view key) const {
+    return Line(key) != nullptr;
+}
 
 std::string TRecordLines::Text(std::string_view key) const {
     const std::string* line = Line(key);
@@ -114,7 +116,8 @@ std::optional<std::string> HeaderKey(std::span<const std::string> lines, std::st
     if (lines.size() < 5 || !lines[0].starts_with(prefix))
         return std::nullopt;
     const std::string& header = lines[0];
-    return header.substr(prefix.size(), header.size() - prefix.size() - (header.size() > prefix.size() ? 1 : 0));
+    return header.substr(prefix.size(),
+                         header.size() - prefix.size() - (header.size() > prefix.size() ? 1 : 0));
 }
 
 std::vector<std::string> ListRecordFiles(const std::string& folder, std::string_view extension) {
@@ -131,8 +134,10 @@ std::vector<std::string> ListRecordFiles(const std::string& folder, std::string_
     return files;
 }
 
-void LoadRecordFiles(const std::vector<std::string>& files, const std::function<bool(const std::string&)>& load,
-                     const std::function<void(const std::string&)>& skip, const std::function<void(int)>& progress) {
+void LoadRecordFiles(const std::vector<std::string>& files,
+                     const std::function<bool(const std::string&)>& load,
+                     const std::function<void(const std::string&)>& skip,
+                     const std::function<void(int)>& progress) {
     if (files.empty())
         return;
     int reported = 0;
@@ -141,7 +146,8 @@ void LoadRecordFiles(const std::vector<std::string>& files, const std::function<
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!load(files[i]))
             skip(files[i]);
-        const int percent = static_cast<int>(std::nearbyint((i + 1) * 100.0 / static_cast<double>(files.size())));
+        const int percent =
+            static_cast<int>(std::nearbyint((i + 1) * 100.0 / static_cast<double>(files.size())));
         if (percent != reported && progress)
             progress(percent);
         reported = percent;
@@ -165,7 +171,9 @@ std::uint8_t ByteInRange(int value, int high) {
     return value >= 0 && value <= high ? static_cast<std::uint8_t>(value) : 0;
 }
 
-std::string Digits8(std::int64_t value) { return IntToStrPadded(8, '0', value); }
+std::string Digits8(std::int64_t value) {
+    return IntToStrPadded(8, '0', value);
+}
 
 std::optional<int> TryStrToInt(std::string_view text) {
     // Two different defaults tell a parsed 0 from a text that is no number.
@@ -175,6 +183,8 @@ std::optional<int> TryStrToInt(std::string_view text) {
     return number;
 }
 
-std::int64_t MinuteNumber(double date) { return static_cast<std::int64_t>(std::nearbyint(date * 1440)); }
+std::int64_t MinuteNumber(double date) {
+    return static_cast<std::int64_t>(std::nearbyint(date * 1440));
+}
 
 } // namespace qelm

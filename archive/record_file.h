@@ -68,8 +68,10 @@ std::optional<std::string> HeaderKey(std::span<const std::string> lines, std::st
 std::vector<std::string> ListRecordFiles(const std::string& folder, std::string_view extension);
 // Loads each file in turn, handing those that `load` refuses to `skip`, and reports the progress
 // in percent: 0 first, a new value after each file, 100 last. Nothing at all for no files.
-void LoadRecordFiles(const std::vector<std::string>& files, const std::function<bool(const std::string&)>& load,
-                     const std::function<void(const std::string&)>& skip, const std::function<void(int)>& progress);
+void LoadRecordFiles(const std::vector<std::string>& files,
+                     const std::function<bool(const std::string&)>& load,
+                     const std::function<void(const std::string&)>& skip,
+                     const std::function<void(int)>& progress);
 
 // The first line from `position` on that begins with the prefix; `position` moves past it when
 // one is found.
@@ -81,7 +83,9 @@ std::uint8_t ByteInRange(int value, int high);
 std::string Digits8(std::int64_t value);
 
 // A day number of a date: its whole part.
-inline std::int32_t DayNumber(double date) { return static_cast<std::int32_t>(date); }
+inline std::int32_t DayNumber(double date) {
+    return static_cast<std::int32_t>(date);
+}
 // A minute number as files hold it: the date-time times 1440, rounded.
 std::int64_t MinuteNumber(double date);
 

@@ -31,7 +31,8 @@ void TTerminTable::Move(const std::string& ownerKey, std::uint8_t kind, double o
     }
     const std::int32_t newDay = DayNumber(newDate);
     if (newDay >= 1)
-        Days.FindOrAdd(newDay).push_back(std::make_unique<TTerminEvent>(TTerminEvent{newDate, kind, ownerKey}));
+        Days.FindOrAdd(newDay).push_back(
+            std::make_unique<TTerminEvent>(TTerminEvent{newDate, kind, ownerKey}));
     if (OnChanged)
         OnChanged(*this);
 }

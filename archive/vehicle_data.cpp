@@ -78,7 +78,8 @@ void TVehicleData::SetNextSafetyCheck(double date) {
 
 void TVehicleData::SetNextCalibration(double date) {
     if (TerminTable)
-        TerminTable->MoveCalibration(Key, FNextCalibration != 0 ? FNextCalibration : FManualNextCalibration, date);
+        TerminTable->MoveCalibration(Key, FNextCalibration != 0 ? FNextCalibration : FManualNextCalibration,
+                                     date);
     FNextCalibration = date;
 }
 
@@ -119,7 +120,9 @@ void TVehicleData::ResetPhoto() {
     FPhotoLooked = false;
 }
 
-std::string TVehicleData::FileName() const { return SafeFileName(Key) + ".zqveh"; }
+std::string TVehicleData::FileName() const {
+    return SafeFileName(Key) + ".zqveh";
+}
 
 std::vector<std::string> TVehicleData::FileLines() const {
     std::vector<std::string> l{"<ZEQVEH_" + Key + ">"};
@@ -277,7 +280,8 @@ void TVehicleData::ReadLines(std::span<const std::string> lines) {
 }
 
 void TVehicleData::ParseDriverUses(std::string_view text) {
-    for (; text.size() >= UseEntryLength && text[UseEntryLength - 1] == '&'; text.remove_prefix(UseEntryLength)) {
+    for (; text.size() >= UseEntryLength && text[UseEntryLength - 1] == '&';
+         text.remove_prefix(UseEntryLength)) {
         const auto odometerInserted = TryStrToInt(text.substr(18, 8));
         const auto odometerWithdrawn = TryStrToInt(text.substr(26, 8));
         const auto inserted = TryStrToInt(text.substr(34, 8));
@@ -318,8 +322,9 @@ void TVehicleData::DeleteFiles() {
 
 void TVehicleData::MergeDrivers(const std::vector<TMFileDriver>& drivers) {
     for (const TMFileDriver& driver : drivers) {
-        const bool known = std::any_of(Drivers.begin(), Drivers.end(),
-                                       [&](const TMFileDriver& d) { return d.DriverKey == driver.DriverKey; });
+        const bool known = std::any_of(Drivers.begin(), Drivers.end(), [&](const TMFileDriver& d) {
+            return d.DriverKey == driver.DriverKey;
+        });
         if (!known)
             Drivers.push_back(driver);
     }
@@ -358,7 +363,8 @@ void TVehicleData::MergeDriverUses(std::vector<TMFileDriverUseData>& uses) {
 void TVehicleData::AddDriverUse(const std::string& driverKey, double firstUse, double lastUse) {
     const auto minute = static_cast<std::int32_t>(MinuteNumber(firstUse));
     if (!DriverUses.Contains(minute))
-        DriverUses.Insert(minute, std::make_unique<TMFileDriverUseData>(driverKey, 0, 0, firstUse, lastUse, 0, 0));
+        DriverUses.Insert(minute,
+                          std::make_unique<TMFileDriverUseData>(driverKey, 0, 0, firstUse, lastUse, 0, 0));
 }
 
 } // namespace qelm

@@ -54,7 +54,8 @@ void TakeUnitIdentity(TVehicleData& vehicle, const TMFileData& summary) {
     vehicle.ChassisNumber = summary.VehicleIdentificationNumber;
     TakeLastCalibration(vehicle, summary);
     vehicle.UnitMaker = TachoTextToUtf8(summary.ManufacturerName, summary.ManufacturerNameCodePage);
-    vehicle.UnitMakerAddress = TachoTextToUtf8(summary.ManufacturerAddress, summary.ManufacturerAddressCodePage);
+    vehicle.UnitMakerAddress =
+        TachoTextToUtf8(summary.ManufacturerAddress, summary.ManufacturerAddressCodePage);
     vehicle.UnitPartNumber = summary.PartNumber;
     vehicle.UnitSerialNumber = HexOf(summary.SerialNumber);
     vehicle.SoftwareVersion = summary.SoftwareVersion;
@@ -86,7 +87,8 @@ void TVehiclesTable::Reload() {
 
 void TVehiclesTable::LoadAll() {
     LoadRecordFiles(
-        ListRecordFiles(Settings->VehiclesPath(), ".zqveh"), [this](const std::string& file) { return LoadFile(file); },
+        ListRecordFiles(Settings->VehiclesPath(), ".zqveh"),
+        [this](const std::string& file) { return LoadFile(file); },
         [this](const std::string& file) { Skip(file); }, OnLoadProgress);
 }
 
@@ -186,8 +188,8 @@ void TVehiclesTable::AddFromVehicleUnitFile(const TMFileData& summary) {
 }
 
 void TVehiclesTable::AddFromCard(const std::string& vehicleKey, int nation, int codePage,
-                                 const std::string& registration, const std::string& driverKey, double firstUse,
-                                 double lastUse) {
+                                 const std::string& registration, const std::string& driverKey,
+                                 double firstUse, double lastUse) {
     if (vehicleKey.empty())
         return;
     const auto minute = static_cast<std::int64_t>(firstUse * 1440);

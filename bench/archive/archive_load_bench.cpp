@@ -40,9 +40,13 @@ void FreeTables() {
     ProfilesList.reset();
 }
 
-std::string Branch(int i) { return "FM" + std::string(6 - std::to_string(i).size(), '0') + std::to_string(i); }
+std::string Branch(int i) {
+    return "FM" + std::string(6 - std::to_string(i).size(), '0') + std::to_string(i);
+}
 
-std::string VehicleKey(int i) { return "013_B-XY" + std::to_string(1000 + i); }
+std::string VehicleKey(int i) {
+    return "013_B-XY" + std::to_string(1000 + i);
+}
 
 void WriteArchive() {
     CreateTables();

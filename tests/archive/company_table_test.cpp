@@ -31,9 +31,11 @@ protected:
 TEST_F(CompanyTable_, SavesCompactWithAttributesInTheirOrderAndOptionalOnesLeftOut) {
     auto full = std::make_unique<TCompanyData>("FM000002");
     full->ProfileId = 3;
-    full->Name = "Sp\xC3\xA4" "dition & S\xC3\xB6hne";
+    full->Name = "Sp\xC3\xA4"
+                 "dition & S\xC3\xB6hne";
     full->ShortName = "SpS";
-    full->Street = "Hauptstra\xC3\x9F" "e 1";
+    full->Street = "Hauptstra\xC3\x9F"
+                   "e 1";
     full->City = "K\xC3\xB6ln";
     full->PostCode = "50667";
     full->Region = "NRW";
@@ -57,8 +59,10 @@ TEST_F(CompanyTable_, SavesCompactWithAttributesInTheirOrderAndOptionalOnesLeftO
               Declaration +
                   "<Company>"
                   "<Company pi=\"1\" id=\"FM000001\" cn=\"Bare\" ct=\"Town\" cy=\"A\" pb=\"False\"/>"
-                  "<Company pi=\"3\" id=\"FM000002\" cn=\"Sp\xC3\xA4" "dition &amp; S\xC3\xB6hne\" ck=\"SpS\" "
-                  "st=\"Hauptstra\xC3\x9F" "e 1\" ct=\"K\xC3\xB6ln\" zp=\"50667\" rg=\"NRW\" tl=\"+49 221 1\" "
+                  "<Company pi=\"3\" id=\"FM000002\" cn=\"Sp\xC3\xA4"
+                  "dition &amp; S\xC3\xB6hne\" ck=\"SpS\" "
+                  "st=\"Hauptstra\xC3\x9F"
+                  "e 1\" ct=\"K\xC3\xB6ln\" zp=\"50667\" rg=\"NRW\" tl=\"+49 221 1\" "
                   "fx=\"+49 221 2\" em=\"info@example.com\" pn=\"A. &quot;Boss&quot; &lt;B>\" ps=\"CEO\" "
                   "cy=\"D\" pb=\"False\"/>"
                   "</Company>");
@@ -67,10 +71,12 @@ TEST_F(CompanyTable_, SavesCompactWithAttributesInTheirOrderAndOptionalOnesLeftO
     CompanyTable->Reload();
     const TCompanyData* read = CompanyTable->Find("FM000002");
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->Name, "Sp\xC3\xA4" "dition & S\xC3\xB6hne");
+    EXPECT_EQ(read->Name, "Sp\xC3\xA4"
+                          "dition & S\xC3\xB6hne");
     EXPECT_EQ(read->ContactPerson, "A. \"Boss\" <B>");
     EXPECT_EQ(read->ProfileId, 3);
-    EXPECT_EQ(read->Street, "Hauptstra\xC3\x9F" "e 1");
+    EXPECT_EQ(read->Street, "Hauptstra\xC3\x9F"
+                            "e 1");
     EXPECT_EQ(CompanyTable->MainCompanyName(), "Bare");
 }
 
@@ -86,19 +92,22 @@ TEST_F(CompanyTable_, OfTwoMainBranchesTheFirstInTheFileWins) {
 }
 
 TEST_F(CompanyTable_, WithoutAMainBranchTheFirstReadBecomesItAndIsSavedSo) {
-    Load("<Company id=\"FM000009\" cn=\" Nine \" cy=\"D\" pb=\"no\"/><Company id=\"FM000003\" cn=\"Three\"/>");
+    Load(
+        "<Company id=\"FM000009\" cn=\" Nine \" cy=\"D\" pb=\"no\"/><Company id=\"FM000003\" cn=\"Three\"/>");
     EXPECT_EQ(CompanyTable->MainCompany(), CompanyTable->Find("FM000009"));
     EXPECT_FALSE(CompanyTable->Find("FM000009")->IsMain);
     EXPECT_EQ(CompanyTable->MainCompanyName(), "Nine");
     EXPECT_EQ(CompanyTable->MainCompanyCountry(), "D");
     EXPECT_EQ(CompanyTable->Find("FM000009")->ProfileId, 0);
     CompanyTable->Save();
-    EXPECT_NE(ReadText(File()).find("id=\"FM000009\" cn=\"Nine\" ct=\"\" cy=\"D\" pb=\"True\""), std::string::npos);
+    EXPECT_NE(ReadText(File()).find("id=\"FM000009\" cn=\"Nine\" ct=\"\" cy=\"D\" pb=\"True\""),
+              std::string::npos);
 }
 
 TEST_F(CompanyTable_, ElementsWithoutAnEightCharacterIdOrWithARepeatedIdAreSkipped) {
     Load("<Company id=\"FM00001\" cn=\"Seven\"/><Company id=\"xx yy zz\" cn=\"Odd\"/>"
-         "<company id=\"FM000002\" cn=\"First\"/><Company id=\"FM000002\" cn=\"Second\"/><Other id=\"FM000004\"/>");
+         "<company id=\"FM000002\" cn=\"First\"/><Company id=\"FM000002\" cn=\"Second\"/><Other "
+         "id=\"FM000004\"/>");
     EXPECT_EQ(CompanyTable->Count(), 2);
     EXPECT_EQ(CompanyTable->Find("FM000002")->Name, "First");
     EXPECT_EQ(CompanyTable->Find("xx yy zz")->Name, "Odd");
@@ -120,7 +129,8 @@ TEST_F(CompanyTable_, ABranchFileOnlyInTheSecondFolderIsReadAndSavedToTheFirst) 
 }
 
 TEST_F(CompanyTable_, BrokenOrMissingFilesGiveAnEmptyTable) {
-    for (const std::string& content : {std::string(), std::string("<Company><Company id="), std::string("\xFF\xFE garbage")}) {
+    for (const std::string& content :
+         {std::string(), std::string("<Company><Company id="), std::string("\xFF\xFE garbage")}) {
         if (content.empty())
             std::filesystem::remove(File());
         else
@@ -140,7 +150,8 @@ TEST_F(CompanyTable_, NamesListsAndProfilesFollowTheIds) {
     ProfilesList->Reload();
     const int own = ProfilesList->AddProfile("Own")->Id;
     Load("<Company id=\"FM000002\" cn=\"Two\" ct=\"B\" pi=\"" + std::to_string(own) +
-         "\"/><Company id=\"FM000001\" cn=\"One\" ct=\"A\" pi=\"1\" pb=\"True\"/><Company id=\"FM000003\" cn=\"Three\" "
+         "\"/><Company id=\"FM000001\" cn=\"One\" ct=\"A\" pi=\"1\" pb=\"True\"/><Company id=\"FM000003\" "
+         "cn=\"Three\" "
          "pi=\"0\"/>");
     TStringList<TCompanyData> names;
     CompanyTable->FillNames(names);

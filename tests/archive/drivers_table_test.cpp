@@ -39,7 +39,8 @@ protected:
     }
     static TCFileData Summary(const test::TCardContents& contents, const std::string& fileName) {
         TCFileData data;
-        EXPECT_TRUE(ReadCardFileSummary(TCardImageBuilder{contents}.Build(), data, 0, 0, VehiclesTable.get()));
+        EXPECT_TRUE(
+            ReadCardFileSummary(TCardImageBuilder{contents}.Build(), data, 0, 0, VehiclesTable.get()));
         data.FileName = fileName;
         return data;
     }
@@ -113,8 +114,9 @@ TEST_F(DriversTable_, ADriverWithEveryFieldSetSavesAndLoadsBackEqual) {
     EXPECT_EQ(written, ReadText(Second() / "Data/drv" / (Key + ".zqdrv")));
     EXPECT_NE(written.find("\r\nlcl:42005,42100,\r\n"), std::string::npos);
     EXPECT_NE(written.find("\r\nact:0\r\n"), std::string::npos);
-    EXPECT_NE(written.find("\r\nvid:0.013_BXY123\r\nvdt:0.60546720\r\nvid:1.013_BXY124\r\nvdt:1.60546800\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        written.find("\r\nvid:0.013_BXY123\r\nvdt:0.60546720\r\nvid:1.013_BXY124\r\nvdt:1.60546800\r\n"),
+        std::string::npos);
     EXPECT_NE(written.find("\r\navt:013_BXY123       00000000000000006054672060547000&"
                            "013_BXY124       00001000000012006054680060546900&\r\nsvd:"),
               std::string::npos);
@@ -139,8 +141,8 @@ TEST_F(DriversTable_, AnUnsetDriverWritesOnlyTheKeysThatAreAlwaysThere) {
     d.CardNumber = "DF00000123456001";
     d.Save();
     const std::string text = ReadText(FileOf(Key));
-    const std::string head = CrLf({"<ZEQDRV_" + Key + ">", "cst:13", "cno:DF00000123456001", "pid:0", "csn:",
-                                   "cfn:", "cbd:0", "clg:", "svd:"});
+    const std::string head = CrLf({"<ZEQDRV_" + Key + ">", "cst:13", "cno:DF00000123456001", "pid:0",
+                                   "csn:", "cfn:", "cbd:0", "clg:", "svd:"});
     EXPECT_EQ(text.substr(0, head.size() - 2), head.substr(0, head.size() - 2));
     EXPECT_NE(text.find("\r\nsvt:"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\r\n"));
@@ -156,18 +158,40 @@ TEST_F(DriversTable_, ValuesAreReadByTheirRules) {
         {{"lcl:0,42000,42000,99999"}, [](auto& d) { EXPECT_EQ(d.LicenceChecks, std::vector<int>{42000}); }},
         {{"lcd:42005"}, [](auto& d) { EXPECT_EQ(d.LicenceChecks, std::vector<int>{42005}); }},
         {{"lcd:99999"}, [](auto& d) { EXPECT_TRUE(d.LicenceChecks.empty()); }},
-        {{"etp:9", "crt:7"}, [](auto& d) { EXPECT_EQ(d.Status, 0); EXPECT_EQ(d.Crt, 0); }},
-        {{"etp:8", "crt:3"}, [](auto& d) { EXPECT_EQ(d.Status, 8); EXPECT_EQ(d.Crt, 3); }},
-        {{}, [](auto& d) { EXPECT_EQ(d.Active(), 1); EXPECT_FALSE(d.HasBirthDate); }},
+        {{"etp:9", "crt:7"},
+         [](auto& d) {
+             EXPECT_EQ(d.Status, 0);
+             EXPECT_EQ(d.Crt, 0);
+         }},
+        {{"etp:8", "crt:3"},
+         [](auto& d) {
+             EXPECT_EQ(d.Status, 8);
+             EXPECT_EQ(d.Crt, 3);
+         }},
+        {{},
+         [](auto& d) {
+             EXPECT_EQ(d.Active(), 1);
+             EXPECT_FALSE(d.HasBirthDate);
+         }},
         {{"act:0", "act:1"}, [](auto& d) { EXPECT_EQ(d.Active(), 0); }},
         {{"pid:x", "cbd: 25000 ", "csn:ignored twice", "Csn:no"},
-         [](auto& d) { EXPECT_EQ(d.ProfileId, 0); EXPECT_EQ(d.BirthDate(), 25000); EXPECT_EQ(d.Surname, "Muster"); }},
+         [](auto& d) {
+             EXPECT_EQ(d.ProfileId, 0);
+             EXPECT_EQ(d.BirthDate(), 25000);
+             EXPECT_EQ(d.Surname, "Muster");
+         }},
         {{"vid:0.013_A", "vdt:0.100", "vid:1.013_B", "vdt:1.0", "vid:2.013_C", "vdt:2.300"},
-         [](auto& d) { ASSERT_EQ(d.Vehicles.size(), 1u); EXPECT_EQ(d.Vehicles[0].VehicleKey, "013_A"); }},
-        {{"vdt:0.100", "vid:0.013_A", "vid:1.013_B", "vdt:1.7"}, [](auto& d) { EXPECT_TRUE(d.Vehicles.empty()); }},
-        {{"avt:013_A            00000001000000020000001000000020&013_B            0000000100000002000000300000004X"},
+         [](auto& d) {
+             ASSERT_EQ(d.Vehicles.size(), 1u);
+             EXPECT_EQ(d.Vehicles[0].VehicleKey, "013_A");
+         }},
+        {{"vdt:0.100", "vid:0.013_A", "vid:1.013_B", "vdt:1.7"},
+         [](auto& d) { EXPECT_TRUE(d.Vehicles.empty()); }},
+        {{"avt:013_A            00000001000000020000001000000020&013_B            "
+          "0000000100000002000000300000004X"},
          [](auto& d) { EXPECT_EQ(d.VehicleUses.Count(), 1); }},
-        {{"avt:013_A            00000001000000020000001000000020&013_B            0000000100000002000000100000004&"},
+        {{"avt:013_A            00000001000000020000001000000020&013_B            "
+          "0000000100000002000000100000004&"},
          [](auto& d) { EXPECT_EQ(d.VehicleUses.Count(), 1); }},
         {{"dls:21", "dln:UK1", "cbd:21975", "dla:dvla", "cda:Dvla"},
          [](auto& d) {
@@ -186,10 +210,12 @@ TEST_F(DriversTable_, ValuesAreReadByTheirRules) {
 
 TEST_F(DriversTable_, FilesThatAreNoDriverFilesAreSkippedReportedAndNeverOverwritten) {
     WriteText(FileOf("short"), CrLf({"<ZEQDRV_" + Key + ">", "cst:13", "cno:DF00000123456001", "csn:A"}));
-    WriteText(FileOf("header"), CrLf({"<ZEQDRX_" + Key + ">", "cst:13", "cno:DF00000123456001", "csn:A", "cfn:B"}));
+    WriteText(FileOf("header"),
+              CrLf({"<ZEQDRX_" + Key + ">", "cst:13", "cno:DF00000123456001", "csn:A", "cfn:B"}));
     WriteText(FileOf("empty"), CrLf({"<ZEQDRV_>", "cst:0", "cno:", "csn:A", "cfn:B"}));
     WriteDriver({}, "013_DF000001234561");
-    WriteText(FileOf(Key), CrLf({"<ZEQDRV_013_DF999999999999>", "cst:13", "cno:DF00000123456001", "csn:A", "cfn:B"}));
+    WriteText(FileOf(Key),
+              CrLf({"<ZEQDRV_013_DF999999999999>", "cst:13", "cno:DF00000123456001", "csn:A", "cfn:B"}));
     WriteText(FileOf("tiny"), "<Z>\r\n");
     DriversTable->LoadAll();
     EXPECT_EQ(DriversTable->Count(), 1);
@@ -213,7 +239,8 @@ TEST_F(DriversTable_, LoadingReportsItsProgressOnlyWhenThereAreFiles) {
     EXPECT_TRUE(reported.empty());
     for (const char* number : {"DF00000123456001", "DF00000123456101", "DF00000123456201"}) {
         const std::string key = "013_" + std::string(number).substr(0, 14);
-        WriteText(FileOf(key), CrLf({"<ZEQDRV_" + key + ">", "cst:13", std::string("cno:") + number, "csn:A", "cfn:B"}));
+        WriteText(FileOf(key),
+                  CrLf({"<ZEQDRV_" + key + ">", "cst:13", std::string("cno:") + number, "csn:A", "cfn:B"}));
     }
     DriversTable->Reload();
     EXPECT_EQ(reported, (std::vector<int>{0, 33, 67, 100, 100}));
@@ -250,8 +277,8 @@ TEST_F(DriversTable_, ACardFileMakesADriverWithItsVehiclesAndLaterFilesAddToIt) 
     DriversTable->AddFromCardFile(Summary(card, "c_again.ddd"));
     card.CardExpiryDate = test::TimeRealOf(2030, 1, 1);
     card.Surname = "Neu";
-    card.Vehicles.push_back({5, 6, test::TimeRealOf(2021, 3, 2, 13), test::TimeRealOf(2021, 3, 2, 14), 0x0D, 1,
-                             "B-Z 9", 2});
+    card.Vehicles.push_back(
+        {5, 6, test::TimeRealOf(2021, 3, 2, 13), test::TimeRealOf(2021, 3, 2, 14), 0x0D, 1, "B-Z 9", 2});
     DriversTable->AddFromCardFile(Summary(card, "c_newer.ddd"));
     EXPECT_EQ(events, (std::vector<std::string>{"added " + Key, "files " + Key, "changed " + Key}));
     EXPECT_EQ(d->Surname, "Neu");

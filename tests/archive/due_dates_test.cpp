@@ -53,10 +53,10 @@ TEST_F(DueDates, DueUntilListsOverdueAndComingEntriesOfActiveOwnersInDateOrder) 
 
     std::vector<TTerminEvent*> list{nullptr};
     EXPECT_EQ(TerminTable->DueUntil(&list, today, today + 30), 3);
-    EXPECT_EQ(Entries(list), (std::vector<std::pair<std::string, int>>{
-                                 {"D1", TTerminTable::KindCardExpiry},
-                                 {"D1", TTerminTable::KindLicenceExpiry},
-                                 {"V1", TTerminTable::KindInspection}}));
+    EXPECT_EQ(Entries(list),
+              (std::vector<std::pair<std::string, int>>{{"D1", TTerminTable::KindCardExpiry},
+                                                        {"D1", TTerminTable::KindLicenceExpiry},
+                                                        {"V1", TTerminTable::KindInspection}}));
     EXPECT_EQ(TerminTable->DueUntil(nullptr, today, today + 30), 0);
     EXPECT_EQ(TerminTable->DueUntil(&list, today, -1), 0);
     EXPECT_EQ(list.size(), 3u);

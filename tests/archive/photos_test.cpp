@@ -118,7 +118,8 @@ TEST_F(Photos, SavingAnEmptyPictureRemovesBothFiles) {
 
 TEST_F(Photos, ThumbnailsStretchTheWholePhoto) {
     ASSERT_TRUE(SavePhotoImage("K", TwoColours(300, 400)));
-    for (const auto& [load, width] : {std::pair{&LoadDriverThumbnail, 42}, std::pair{&LoadVehicleThumbnail, 76}}) {
+    for (const auto& [load, width] :
+         {std::pair{&LoadDriverThumbnail, 42}, std::pair{&LoadVehicleThumbnail, 76}}) {
         TPhotoBitmap thumbnail;
         ASSERT_TRUE(load("K", thumbnail));
         EXPECT_EQ(thumbnail.Width, width);

@@ -38,9 +38,9 @@ std::vector<int> Ids(const TProfilesList& list) {
 TEST_F(ProfilesList_, MissingFileWritesTheDefaultProfileInFifteenLines) {
     ProfilesList->Reload();
     ASSERT_EQ(Ids(*ProfilesList), std::vector<int>{1});
-    EXPECT_EQ(ReadText(File()), CrLf({"<PROFILE>", "prf:[DEFAULT]", "pid:1", "c56:1", "c15:1", "wta:1", "aiw:0",
-                                      "isb:0", "awt:16", "mwt:600", "wfm:1440", "wto:360", "wti:120", "cwt:1",
-                                      "igs:0"}));
+    EXPECT_EQ(ReadText(File()),
+              CrLf({"<PROFILE>", "prf:[DEFAULT]", "pid:1", "c56:1", "c15:1", "wta:1", "aiw:0", "isb:0",
+                    "awt:16", "mwt:600", "wfm:1440", "wto:360", "wti:120", "cwt:1", "igs:0"}));
     EXPECT_FALSE(ProfilesList->Modified);
     EXPECT_FALSE(std::filesystem::exists(File2()));
 }
@@ -82,9 +82,9 @@ TEST_F(ProfilesList_, ProfilesOutOfRangeAreDroppedAndTheFileRewrittenWithoutThem
         const char* Line;
         bool Kept;
     };
-    const TCase cases[] = {{"awt:27", false}, {"awt:15", false}, {"mwt:610", false}, {"mwt:750", false},
-                           {"wfm:1170", false}, {"wto:510", false}, {"wti:1", true}, {"wti:0", true},
-                           {"wti:20", false}, {"wti:240", true}, {"awt:x", true}, {"prf:", false}};
+    const TCase cases[] = {{"awt:27", false},   {"awt:15", false},  {"mwt:610", false}, {"mwt:750", false},
+                           {"wfm:1170", false}, {"wto:510", false}, {"wti:1", true},    {"wti:0", true},
+                           {"wti:20", false},   {"wti:240", true},  {"awt:x", true},    {"prf:", false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
         std::vector<std::string> profile = Profile(3, "Tested", c.Line);
@@ -107,9 +107,11 @@ TEST_F(ProfilesList_, DefaultIsPutFirstAndIdsGoOnAfterTheHighestRead) {
 }
 
 TEST_F(ProfilesList_, LinesAreReadByTheirRules) {
-    WriteText(File(), "prf:Before any profile\r\n" +
-                          CrLf(Join({Profile(1, "[DEFAULT]"), {"AWT:20", "mwt:  540  ", "wti:", "zzz:1", "c56"},
-                                     {"<profile>", "awt:18"}, Profile(1, "Twin")})));
+    WriteText(File(),
+              "prf:Before any profile\r\n" + CrLf(Join({Profile(1, "[DEFAULT]"),
+                                                        {"AWT:20", "mwt:  540  ", "wti:", "zzz:1", "c56"},
+                                                        {"<profile>", "awt:18"},
+                                                        Profile(1, "Twin")})));
     ProfilesList->Reload();
     ASSERT_EQ(Ids(*ProfilesList), (std::vector<int>{1, 1}));
     const TProfilesData* first = ProfilesList->FindById(1);

@@ -45,7 +45,8 @@ protected:
         s.VehicleIdentificationNumber = "WDB0000000TEST001";
         s.NextCalibration = EncodeDate(2023, 1, 1);
         s.LastCalibration = EncodeDate(2021, 1, 1);
-        s.WorkshopName = "Werkstatt M\xFC" "ller";
+        s.WorkshopName = "Werkstatt M\xFC"
+                         "ller";
         s.WorkshopNameCodePage = 1;
         s.AuthorisedSpeed = 90;
         s.TyreSize = "315/70 R22.5";
@@ -54,8 +55,9 @@ protected:
         s.SerialNumber = {0x01, 0x02, 0xAB, 0xCD, 0, 0, 0, 0xFF};
         s.SensorSerialNumber = {0x10, 0, 0, 0, 0, 0, 0, 0x01};
         s.Drivers = {{"013_DF000001234560", 60546720}};
-        s.DriverUses.push_back({"0060546720", TMFileDriverUseData("013_DF000001234560", 1000, 1200,
-                                                                   60546000 / 1440.0, 60546720 / 1440.0, 1, 0)});
+        s.DriverUses.push_back(
+            {"0060546720", TMFileDriverUseData("013_DF000001234560", 1000, 1200, 60546000 / 1440.0,
+                                               60546720 / 1440.0, 1, 0)});
         return s;
     }
 };
@@ -121,7 +123,8 @@ void FillEveryField(TVehicleData& v) {
     v.Manual = 1;
     v.SetActive(0);
     v.Drivers = {{"013_DF000001234560", 60546720}, {"013_DF000001234561", 0}};
-    std::vector<TMFileDriverUseData> uses{{"013_DF000001234560", 1000, 1200, 60546000 / 1440.0, 60546720 / 1440.0, 1, 1}};
+    std::vector<TMFileDriverUseData> uses{
+        {"013_DF000001234560", 1000, 1200, 60546000 / 1440.0, 60546720 / 1440.0, 1, 1}};
     v.MergeDriverUses(uses);
     v.AddDriverUse("013_DF000001234561", 60547000 / 1440.0, 60548000 / 1440.0);
 }
@@ -133,8 +136,10 @@ TEST_F(VehiclesTable_, AVehicleWithEveryFieldSetSavesAndLoadsBackEqual) {
     const std::string text = ReadText(FileOf(Key));
     EXPECT_NE(text.find("\r\nbyo:0\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\ndid:1.013_DF000001234561\r\nddt:1.0\r\n"), std::string::npos);
-    EXPECT_NE(text.find("avt:013_DF000001234560000010000000120060546000605467201" "1&"
-                        "013_DF000001234561000000000000000060547000605480000" "0&\r\n"),
+    EXPECT_NE(text.find("avt:013_DF000001234560000010000000120060546000605467201"
+                        "1&"
+                        "013_DF000001234561000000000000000060547000605480000"
+                        "0&\r\n"),
               std::string::npos);
     const std::vector<std::string> lines = v.FileLines();
 
@@ -153,8 +158,8 @@ TEST_F(VehiclesTable_, AnUnsetVehicleLeavesOutItsOptionalKeysAndTheUnknownOdomet
     v.Registration = "B XY 123";
     v.Save();
     const std::string text = ReadText(FileOf(Key));
-    EXPECT_TRUE(text.starts_with(CrLf({"<ZEQVEH_" + Key + ">", "rst:13", "rno:B XY 123", "pid:0", "svd:"}).substr(
-        0, 45)));
+    EXPECT_TRUE(text.starts_with(
+        CrLf({"<ZEQVEH_" + Key + ">", "rst:13", "rno:B XY 123", "pid:0", "svd:"}).substr(0, 45)));
     for (const char* absent : {"byo:", "act:", "ttp:", "did:", "avt:", "cid:"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 }
@@ -165,7 +170,8 @@ TEST_F(VehiclesTable_, ValuesAreReadByTheirRules) {
         std::function<void(const TVehicleData&)> Check;
     };
     const TCase cases[] = {
-        {{}, [](auto& v) {
+        {{},
+         [](auto& v) {
              EXPECT_EQ(v.AnalogueTachograph, 0);
              EXPECT_EQ(v.PurchaseOdometer, -1);
              EXPECT_EQ(v.Active(), 1);
@@ -179,7 +185,8 @@ TEST_F(VehiclesTable_, ValuesAreReadByTheirRules) {
              EXPECT_EQ(v.Drivers[1].DriverKey, "013_B");
              EXPECT_EQ(v.Drivers[2].WithdrawnMinutes, 9);
          }},
-        {{"avt:013_A             000000010000000200000010000000201" "0&013_B             0000000100000002000000300000004011X"},
+        {{"avt:013_A             000000010000000200000010000000201"
+          "0&013_B             0000000100000002000000300000004011X"},
          [](auto& v) {
              ASSERT_EQ(v.DriverUses.Count(), 1);
              const TMFileDriverUseData* use = v.DriverUses.Find(10);
@@ -307,8 +314,9 @@ TEST_F(VehiclesTable_, VehicleUnitDownloadsMakeTheVehicleAndTheDriversOnIt) {
             const TDriverData* d = DriversTable->Find(driver.DriverKey);
             ASSERT_NE(d, nullptr);
             EXPECT_FALSE(d->Surname.empty());
-            EXPECT_TRUE(std::any_of(d->Vehicles.begin(), d->Vehicles.end(),
-                                    [&](const TCFileVehicle& u) { return u.VehicleKey == summary.VehicleKey; }));
+            EXPECT_TRUE(std::any_of(d->Vehicles.begin(), d->Vehicles.end(), [&](const TCFileVehicle& u) {
+                return u.VehicleKey == summary.VehicleKey;
+            }));
         }
         VehiclesTable->SaveModified();
         DriversTable->SaveModified();

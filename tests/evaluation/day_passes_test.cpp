@@ -42,8 +42,8 @@ std::string Activities(const TDriverDay& day) {
         const TDriverEventData& entry = *item.Event;
         if (!entry.IsActivity && entry.Kind != dekAttested)
             continue;
-        text += (text.empty() ? "" : " ") + std::to_string(entry.Kind) + "@" + std::to_string(entry.StartMinute) +
-                "+" + std::to_string(entry.DurationMinutes);
+        text += (text.empty() ? "" : " ") + std::to_string(entry.Kind) + "@" +
+                std::to_string(entry.StartMinute) + "+" + std::to_string(entry.DurationMinutes);
     }
     return text;
 }
@@ -256,7 +256,8 @@ TEST(DayPasses, FullDayWorkBecomesUnknownWhenAsked) {
     const std::uint16_t whole[] = {Work | 0};
     const std::uint16_t after[] = {Work | 0, Break | 300};
     days.GetOrCreateDay(Monday)->FillActivities(before);
-    days.GetOrCreateDay(Monday)->AddVehicleLastUse(Vehicle("013_A", At(Monday, 6), At(Monday, 19), 1000, 1200));
+    days.GetOrCreateDay(Monday)->AddVehicleLastUse(
+        Vehicle("013_A", At(Monday, 6), At(Monday, 19), 1000, 1200));
     days.GetOrCreateDay(Monday)->SortEvents();
     days.GetOrCreateDay(Monday + 1)->FillActivities(whole);
     days.GetOrCreateDay(Monday + 2)->FillActivities(after);

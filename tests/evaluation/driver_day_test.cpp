@@ -3,6 +3,7 @@
 #include "archive/comment_data.h"
 #include "evaluation/card_records.h"
 #include "evaluation/driver_day_list.h"
+#include "evaluation/infringement.h"
 #include "platform/rtl/date_time.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,40 @@ TEST(DriverDay, CountryLookups) {
     EXPECT_EQ(day.CountryAtOrAfter(600), 0x11);
     // The driving entry from 06:30 carries no country and ends the search.
     EXPECT_EQ(day.CountryAtOrAfter(300), -1);
+}
+
+TEST(DriverDay, InfringementsGradeTheDay) {
+    const int dayNumber = static_cast<int>(EncodeDate(2014, 3, 5));
+    TDriverDay day(dayNumber, false, false);
+    struct TCase {
+        std::uint8_t Severity, Worst;
+    } cases[] = {{1, 1}, {0, 2}, {1, 2}, {3, 3}, {2, 3}};
+    for (const TCase& t : cases) {
+        TInfringementData2 infringement(4, dayNumber + 0.5, 30, dayNumber + 0.25, dayNumber + 0.5, 270, 0, 0);
+        infringement.Severity = t.Severity;
+        day.AddInfringement(infringement);
+        EXPECT_EQ(day.WorstSeverity, t.Worst) << int{t.Severity};
+    }
+    EXPECT_EQ(day.MinorCount, 2);
+    EXPECT_EQ(day.UngradedCount, 1);
+    EXPECT_EQ(day.SeriousCount, 1);
+    EXPECT_EQ(day.VerySeriousCount, 1);
+    EXPECT_EQ(day.Entry(0).Kind, dekInfringement);
+    EXPECT_EQ(day.Entry(0).DurationSeconds, 1800);
+    EXPECT_EQ(day.Events[0].Key, "201403051200000100");
+    std::vector<TDriverEventData*> collected;
+    day.CollectInfringements(&collected);
+    EXPECT_EQ(collected.size(), 5u);
+
+    TInfringementData2 information(37, dayNumber + 0.5, 4, 0, 0, 0, 0, 0);
+    TDriverDay other(dayNumber, false, false);
+    other.AddInfringement(information);
+    EXPECT_EQ(other.Entry(0).Kind, dekInformation);
+    EXPECT_EQ(other.Entry(0).EventType, 4);
+    EXPECT_EQ(other.Entry(0).DurationSeconds, 0);
+    collected.clear();
+    other.CollectInfringements(&collected);
+    EXPECT_TRUE(collected.empty());
 }
 
 } // namespace

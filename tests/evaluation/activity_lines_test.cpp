@@ -18,7 +18,8 @@ protected:
     // A raw line of the day model on a day of March 2014.
     void Raw(int dayOfMonth, const std::string& text) {
         TDriverDay* day = Days.GetOrCreateDay(static_cast<int>(EncodeDate(2014, 3, dayOfMonth)));
-        RawLines.push_back({text.substr(0, 19) + FormatDateTime("yyyymmdd", day->DayNumber) + text.substr(19), day});
+        RawLines.push_back(
+            {text.substr(0, 19) + FormatDateTime("yyyymmdd", day->DayNumber) + text.substr(19), day});
     }
 
     std::vector<std::string> Built() {
@@ -104,7 +105,8 @@ TEST(CutShiftsAndRests, LongRestsAreKeptInPiecesOfFortyFiveHours) {
         std::vector<int> expected{2700, 2700};
         expected.insert(expected.end(), c.Pieces.begin(), c.Pieces.end());
         const auto minutes = RestMinutes(Evaluate(table));
-        EXPECT_EQ(std::vector<int>(minutes.begin(), minutes.begin() + static_cast<long>(expected.size())), expected)
+        EXPECT_EQ(std::vector<int>(minutes.begin(), minutes.begin() + static_cast<long>(expected.size())),
+                  expected)
             << c.Rest;
     }
 }

@@ -135,12 +135,13 @@ void TActivityTable::Append(int code, bool crew, bool ferry, int minutes) {
         const int length = std::min(minutes, 1440 - start);
         if (FDayModel) {
             const int bits = code == 4 ? 1 << 13 : code << 11;
-            FChangeWords[day.DayNumber].push_back(static_cast<std::uint16_t>(bits | (crew ? 1 << 14 : 0) | start));
+            FChangeWords[day.DayNumber].push_back(
+                static_cast<std::uint16_t>(bits | (crew ? 1 << 14 : 0) | start));
         } else {
             int year = 0, month = 0, dayOfMonth = 0;
             DecodeDate(day.DayNumber, year, month, dayOfMonth);
-            FLines.push_back({Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", code, crew ? "1" : "0", start, length,
-                                     year, month, dayOfMonth, ferry ? "1" : "0"),
+            FLines.push_back({Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", code, crew ? "1" : "0", start,
+                                     length, year, month, dayOfMonth, ferry ? "1" : "0"),
                               &day});
         }
         minutes -= length;

@@ -38,8 +38,8 @@ TEST(SampleEvaluation, CardSamplesEvaluateOnTheirDays) {
         for (const auto& item : infringements) {
             const TInfringementData2& record = *item.Infringement;
             const TDriverDay* day = days.Find(static_cast<int>(std::floor(record.RefDate)));
-            EXPECT_TRUE(day && day->ChangeCount > 0)
-                << "type " << int(record.InfringementType) << " on " << FormatDateTime("yyyy-mm-dd", record.RefDate);
+            EXPECT_TRUE(day && day->ChangeCount > 0) << "type " << int(record.InfringementType) << " on "
+                                                     << FormatDateTime("yyyy-mm-dd", record.RefDate);
             EXPECT_GE(record.InfringementType, 1);
             EXPECT_LE(record.InfringementType, 37);
         }

@@ -271,5 +271,49 @@ TEST(DayPasses, FullDayWorkBecomesUnknownWhenAsked) {
     EXPECT_EQ(days.At(M + 2)->UnknownMinutes, 300);
 }
 
+TEST(DayPasses, OdometerEntriesOfOneReadingMergeAcrossCountries) {
+    TDriverDay day(Monday, false, false);
+    const std::uint16_t words[] = {Break | 0};
+    day.FillActivities(words);
+    day.AddPlaceEntry({At(Monday, 6), 0, 0, 0, 1000});
+    day.AddPlaceEntry({At(Monday, 7), 1, 0x11, 2, 1000});
+    day.AddPlaceEntry({At(Monday, 8), 0, 0x0D, 0, 2000});
+    day.AddPlaceEntry({At(Monday, 9), 1, 0x0D, 0, 2000});
+    day.SortEvents();
+    MergeOdometerEntries(day);
+
+    std::vector<std::pair<int, int>> readings;
+    for (const TDayEntry& item : day.Events)
+        if (item.Event->Kind == dekOdometer)
+            readings.emplace_back(item.Event->Value, item.Event->PlaceCountry);
+    // The earlier entry of a reading with another country is merged into the later; with the same
+    // country both stay.
+    EXPECT_EQ(readings, (std::vector<std::pair<int, int>>{{1000, 0x11}, {2000, 0x0D}, {2000, 0x0D}}));
+}
+
+TEST(DayPasses, OutOfScopeEndWithoutBeginReachesBackOverEarlierDaysOfItsVehicle) {
+    TDriverDayList days;
+    const std::uint16_t words[] = {Break | 0, Driving | 600};
+    for (int d = Monday; d < Monday + 3; ++d)
+        days.GetOrCreateDay(d)->FillActivities(words);
+    // Monday's driving was done in another vehicle; Tuesday and Wednesday in the one the end names.
+    days.Find(Monday)->AddVehicleFirstUse(Vehicle("013_OTHER", At(Monday, 10), 0, 10, 0));
+    days.Find(Monday + 1)->AddVehicleFirstUse(Vehicle("013_TRUCK", At(Monday + 1, 10), 0, 10, 0));
+    days.Find(Monday + 2)->AddSpecificCondition({At(Monday + 2, 12), 2});
+    RunFirstPasses(days);
+    RunMarkingPasses(days, M, M + 2);
+
+    auto marks = [&](int dayNumber) {
+        std::string text;
+        for (const TDayEntry& item : days.Find(dayNumber)->Events)
+            if (item.Event->IsActivity)
+                text += item.Event->OutOfScope ? "x" : "-";
+        return text;
+    };
+    EXPECT_EQ(marks(Monday + 2), "xx");
+    EXPECT_EQ(marks(Monday + 1), "-x");
+    EXPECT_EQ(marks(Monday), "--");
+}
+
 } // namespace
 } // namespace qelm

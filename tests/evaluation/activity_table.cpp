@@ -1,5 +1,6 @@
 #include "tests/evaluation/activity_table.h"
 
+#include "evaluation/card_records.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 
@@ -99,21 +100,70 @@ TActivityTable& TActivityTable::RestUntil(std::string_view moment) {
     return *this;
 }
 
+TActivityTable& TActivityTable::ThroughDayModel() {
+    FDayModel = true;
+    return *this;
+}
+
+TDriverDay& TActivityTable::DayAt(double moment) {
+    return *FDays.GetOrCreateDay(static_cast<int>(std::floor(moment + 1e-9)));
+}
+
+TActivityTable& TActivityTable::Place(int country) {
+    TDecPlaceRecord record;
+    record.EntryTime = FNow;
+    record.Country = static_cast<std::uint8_t>(country);
+    record.Odometer = 1000;
+    DayAt(FNow).AddPlaceEntry(record);
+    return *this;
+}
+
+TActivityTable& TActivityTable::Vehicle(const std::string& vehicleKey) {
+    TDecCardVehicleRecord record;
+    record.FirstUse = FNow;
+    record.OdometerBegin = 1000;
+    record.VehicleKey = vehicleKey;
+    DayAt(FNow).AddVehicleFirstUse(record);
+    return *this;
+}
+
 // Splits the activity at midnight into one line per day, as the day model writes them.
 void TActivityTable::Append(int code, bool crew, bool ferry, int minutes) {
     while (minutes > 0) {
-        const int dayNumber = static_cast<int>(std::floor(FNow + 1e-9));
-        const int start = static_cast<int>(std::nearbyint((FNow - dayNumber) * 1440));
+        TDriverDay& day = DayAt(FNow);
+        const int start = static_cast<int>(std::nearbyint((FNow - day.DayNumber) * 1440));
         const int length = std::min(minutes, 1440 - start);
-        TDriverDay* day = FDays.GetOrCreateDay(dayNumber);
-        int year = 0, month = 0, dayOfMonth = 0;
-        DecodeDate(dayNumber, year, month, dayOfMonth);
-        FLines.push_back({Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", code, crew ? "1" : "0", start, length,
-                                 year, month, dayOfMonth, ferry ? "1" : "0"),
-                          day});
+        if (FDayModel) {
+            const int bits = code == 4 ? 1 << 13 : code << 11;
+            FChangeWords[day.DayNumber].push_back(
+                static_cast<std::uint16_t>(bits | (crew ? 1 << 14 : 0) | start));
+        } else {
+            int year = 0, month = 0, dayOfMonth = 0;
+            DecodeDate(day.DayNumber, year, month, dayOfMonth);
+            FLines.push_back({Format("%.2d_%s_%.4d_%.8d_%.4d%.2d%.2d_%s", code, crew ? "1" : "0", start,
+                                     length, year, month, dayOfMonth, ferry ? "1" : "0"),
+                              &day});
+        }
         minutes -= length;
-        FNow = dayNumber + (start + length) / 1440.0;
+        FNow = day.DayNumber + (start + length) / 1440.0;
     }
+}
+
+const TActivityLines& TActivityTable::Lines() {
+    if (!FDayModel || FWritten)
+        return FLines;
+    FWritten = true;
+    // The last word of a day lasts until midnight: the data ends in a rest.
+    const int lastMinute = static_cast<int>(std::nearbyint((FNow - std::floor(FNow + 1e-9)) * 1440));
+    if (!FChangeWords.empty() && lastMinute > 0)
+        FChangeWords.rbegin()->second.push_back(static_cast<std::uint16_t>(lastMinute));
+    for (auto& [dayNumber, words] : FChangeWords) {
+        TDriverDay& day = *FDays.Find(dayNumber);
+        day.FillActivities(words);
+        day.SortEvents();
+        day.AppendActivityLines(FLines);
+    }
+    return FLines;
 }
 
 std::ostream& operator<<(std::ostream& out, const TFound& found) {

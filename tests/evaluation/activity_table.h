@@ -4,12 +4,15 @@
 // situation it describes: "2014-03-03 06:00 D 4:30, B 0:45, D 4:30, R 11:00". Codes: D driving,
 // W work, A availability, R or B rest, U unknown; a "*" after the code marks crew mode, a "~" a rest
 // that belongs to a ferry crossing. A date and time in the text jumps there, the time between
-// filled with rest.
+// filled with rest. Built "through the day model", the days are filled from activity-change words
+// and the lines come from the day model's own writer; there a place or a vehicle can be added.
 
 #include "archive/profiles_data.h"
 #include "evaluation/driver_day_list.h"
 #include "evaluation/driver_evaluation.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,16 +29,27 @@ public:
     // Rest until the given moment "yyyy-mm-dd hh:nn".
     TActivityTable& RestUntil(std::string_view moment);
 
+    // From here on the table keeps change words; call before adding activities.
+    TActivityTable& ThroughDayModel();
+    // A place entry with a known odometer at the current moment.
+    TActivityTable& Place(int country);
+    // A card insertion into a vehicle at the current moment.
+    TActivityTable& Vehicle(const std::string& vehicleKey);
+
     double Now() const { return FNow; }
     TDriverDayList& Days() { return FDays; }
-    const TActivityLines& Lines() const { return FLines; }
+    const TActivityLines& Lines();
 
 private:
     void Append(int code, bool crew, bool ferry, int minutes);
+    TDriverDay& DayAt(double moment);
 
     TDriverDayList FDays;
     TActivityLines FLines;
     double FNow = 0;
+    bool FDayModel = false;
+    bool FWritten = false;
+    std::map<int, std::vector<std::uint16_t>> FChangeWords;
 };
 
 // One infringement as a test compares it.

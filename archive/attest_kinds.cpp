@@ -64,7 +64,8 @@ std::string AttestPeriodText(double from, double to) {
         const double toMinutes = std::nearbyint((to - std::floor(to)) * 1440);
         if (from == std::floor(from) && toMinutes > 1438)
             return {};
-        return FormatDateTime(TimeFormatText, from) + " " + LangText(1890) + " " + FormatDateTime(TimeFormatText, to);
+        return FormatDateTime(TimeFormatText, from) + " " + LangText(1890) + " " +
+               FormatDateTime(TimeFormatText, to);
     }
     return DateText(from) + " " + LowerCase(LangText(1694)) + " " + DateText(to);
 }

@@ -108,7 +108,8 @@ void TAttestsTable::Add(const std::string& driverKey, std::unique_ptr<TAttestDat
     list.Save();
 }
 
-std::unique_ptr<TAttestData> TAttestsTable::Delete(std::string_view driverKey, const TAttestData* attestation) {
+std::unique_ptr<TAttestData> TAttestsTable::Delete(std::string_view driverKey,
+                                                   const TAttestData* attestation) {
     TAttestList* list = FindList(driverKey);
     if (!list)
         return nullptr;
@@ -134,7 +135,8 @@ void TAttestsTable::LoadAll() {
             LoadFromLines(lines);
         return true;
     };
-    LoadRecordFiles(files, load, [](const std::string&) {}, OnLoadProgress);
+    LoadRecordFiles(
+        files, load, [](const std::string&) {}, OnLoadProgress);
 }
 
 void TAttestsTable::LoadFromLines(const std::vector<std::string>& lines) {

@@ -13,10 +13,10 @@
 namespace qelm {
 
 struct TFolderFile {
-    std::string DiskName;  // as the file system has it
-    std::string Name;      // upper case
+    std::string DiskName; // as the file system has it
+    std::string Name;     // upper case
     std::int64_t Size = 0;
-    double Date = 0;       // last write, local time to the millisecond
+    double Date = 0; // last write, local time to the millisecond
 };
 
 // Every regular file of the folder; none when it cannot be listed. Names that differ only in

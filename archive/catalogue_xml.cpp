@@ -80,8 +80,8 @@ std::string CatalogueDateText(double date) {
     if (hour == 0 && minute == 0 && second == 0 && msec == 0)
         std::snprintf(text, sizeof text, "%.4d-%.2d-%.2d", year, month, day);
     else
-        std::snprintf(text, sizeof text, "%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3dZ", year, month, day, hour, minute,
-                      second, msec);
+        std::snprintf(text, sizeof text, "%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3dZ", year, month, day, hour,
+                      minute, second, msec);
     return text;
 }
 

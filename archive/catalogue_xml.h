@@ -24,7 +24,9 @@ struct TCatalogueElement {
     // 0 when missing or no date.
     double Date(std::string_view name) const;
 
-    void Add(std::string name, std::string value) { Attributes.emplace_back(std::move(name), std::move(value)); }
+    void Add(std::string name, std::string value) {
+        Attributes.emplace_back(std::move(name), std::move(value));
+    }
     void Add(std::string name, std::int64_t value) { Add(std::move(name), std::to_string(value)); }
     void AddDate(std::string name, double date);
 };

@@ -56,8 +56,9 @@ TCatalogueElement TCFileTable::WriteElement(const TCFileData& summary) const {
 }
 
 bool TCFileTable::HandToOwner(const TCFileData& summary) {
-    return DriversTable && DriversTable->AddCardFile(summary.DriverKey, summary.FileName,
-                                                     static_cast<int>(summary.LastActivity), summary.Vehicles);
+    return DriversTable &&
+           DriversTable->AddCardFile(summary.DriverKey, summary.FileName,
+                                     static_cast<int>(summary.LastActivity), summary.Vehicles);
 }
 
 bool TCFileTable::DecodeImage(std::span<const std::uint8_t> image, TCFileData& summary) {

@@ -53,7 +53,8 @@ TFileCatalogue<TSummary>::TFileCatalogue(std::string root, std::string catalogue
 
 template <class TSummary> void TFileCatalogue<TSummary>::ComputePaths() {
     Folder = IncludeTrailingPathDelimiter(SettingsFolder());
-    CatalogueFile = Settings ? IncludeTrailingPathDelimiter(Settings->DataPath()) + FCatalogueName : std::string();
+    CatalogueFile =
+        Settings ? IncludeTrailingPathDelimiter(Settings->DataPath()) + FCatalogueName : std::string();
 }
 
 template <class TSummary> void TFileCatalogue<TSummary>::Clear() {
@@ -181,7 +182,8 @@ template <class TSummary> void TFileCatalogue<TSummary>::ScanFile(const TFolderF
     }
 }
 
-template <class TSummary> bool TFileCatalogue<TSummary>::DecodeFile(const TFolderFile& file, TSummary& summary) {
+template <class TSummary>
+bool TFileCatalogue<TSummary>::DecodeFile(const TFolderFile& file, TSummary& summary) {
     std::vector<std::uint8_t> image(static_cast<std::size_t>(file.Size));
     return ReadFileBytes(Folder + file.DiskName, image) && DecodeImage(image, summary);
 }

@@ -16,8 +16,8 @@ namespace {
 // Card holders found in a vehicle unit file go to the drivers table.
 class TDriversTableSink : public TVuCardHolderSink {
 public:
-    void AddFromVehicleUnit(const std::string& driverKey, const TCardIWRecord& holder, const std::string& vehicleKey,
-                            double inserted, double withdrawn) override {
+    void AddFromVehicleUnit(const std::string& driverKey, const TCardIWRecord& holder,
+                            const std::string& vehicleKey, double inserted, double withdrawn) override {
         if (DriversTable)
             DriversTable->AddFromVehicleUnit(driverKey, holder, vehicleKey, inserted, withdrawn);
     }
@@ -45,8 +45,8 @@ void TMFileTable::ReadElement(const TCatalogueElement& element, TMFileData& summ
     summary.CompanyNameCodePage = static_cast<int>(element.Int("cc"));
     summary.DownloadTime = element.Date("ct");
     // The same key as the summary reader and the card files give.
-    summary.VehicleKey = NationKeyNoSpaces(summary.RegistrationNation,
-                                           TachoTextToUtf8(summary.Registration, summary.RegistrationCodePage));
+    summary.VehicleKey = NationKeyNoSpaces(
+        summary.RegistrationNation, TachoTextToUtf8(summary.Registration, summary.RegistrationCodePage));
 }
 
 TCatalogueElement TMFileTable::WriteElement(const TMFileData& summary) const {

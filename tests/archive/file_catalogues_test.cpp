@@ -53,14 +53,17 @@ TEST_F(FileCatalogues, ScanWritesBothCataloguesAndRegistersDriversAndVehicles) {
     ArchiveTypicalFiles();
 
     const std::string fd = R"(fd="\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z")";
-    const std::regex cf("<\\?xml version=\"1.0\" encoding=\"windows-1252\"\\?>\n<cfiles><fl fn=\"CARD_0001.DDD\" fs=\"" +
-                        std::to_string(TypicalCard().size()) + "\" " + fd +
-                        " cn=\"DF00000123456001\" cs=\"13\" fr=\"2021-03-01\" lr=\"2021-03-02\" rd=\"\\d{4}-\\d\\d-\\d\\d\" ?/></cfiles>");
+    const std::regex cf(
+        "<\\?xml version=\"1.0\" encoding=\"windows-1252\"\\?>\n<cfiles><fl fn=\"CARD_0001.DDD\" fs=\"" +
+        std::to_string(TypicalCard().size()) + "\" " + fd +
+        " cn=\"DF00000123456001\" cs=\"13\" fr=\"2021-03-01\" lr=\"2021-03-02\" rd=\"\\d{4}-\\d\\d-\\d\\d\" "
+        "?/></cfiles>");
     EXPECT_TRUE(std::regex_match(ReadText(CfCatalogue()), cf)) << ReadText(CfCatalogue());
-    const std::regex mf("<\\?xml version=\"1.0\" encoding=\"windows-1252\"\\?>\n<mfiles><fl fn=\"M1_TEST.DDD\" fs=\"" +
-                        std::to_string(TypicalVu().size()) + "\" " + fd +
-                        " rn=\"B-XY 123\" rc=\"1\" rs=\"13\" fr=\"2021-03-01\" lr=\"2021-03-02\" "
-                        "cn=\"Test Transport GmbH\" cc=\"1\" ct=\"2021-03-03T\\d\\d:00:00.000Z\" ?/></mfiles>");
+    const std::regex mf(
+        "<\\?xml version=\"1.0\" encoding=\"windows-1252\"\\?>\n<mfiles><fl fn=\"M1_TEST.DDD\" fs=\"" +
+        std::to_string(TypicalVu().size()) + "\" " + fd +
+        " rn=\"B-XY 123\" rc=\"1\" rs=\"13\" fr=\"2021-03-01\" lr=\"2021-03-02\" "
+        "cn=\"Test Transport GmbH\" cc=\"1\" ct=\"2021-03-03T\\d\\d:00:00.000Z\" ?/></mfiles>");
     EXPECT_TRUE(std::regex_match(ReadText(MfCatalogue()), mf)) << ReadText(MfCatalogue());
 
     TDriverData* driver = DriversTable->Find(DriverKey);
@@ -231,10 +234,10 @@ TEST_F(OutdatedSet, NamesNeedThirteenCharactersAndEightBeforeTheFirstDot) {
         const char* Name;
         bool Valid;
     } cases[] = {
-        {"ABCDEFGH.DDD", false},   // 12 characters
-        {"ABCDEFG.DDDDD", false},  // 14 characters, the first dot the eighth
-        {"ABCDEFGH.DDDD", true},   // 13 characters, the first dot the ninth
-        {"ABCDEFGHIJKLM", false},  // no dot
+        {"ABCDEFGH.DDD", false},  // 12 characters
+        {"ABCDEFG.DDDDD", false}, // 14 characters, the first dot the eighth
+        {"ABCDEFGH.DDDD", true},  // 13 characters, the first dot the ninth
+        {"ABCDEFGHIJKLM", false}, // no dot
         {"VU_12345.DDD.X", true},
     };
     for (const auto& c : cases)

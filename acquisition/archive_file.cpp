@@ -91,10 +91,10 @@ TArchiveFile::TArchiveFile(TPCSCCard& card) : TCardFile(card) {
         bool Signed;
     };
     static const TPlan plan[] = {
-        {0x0002, 101, false},  {0x0005, 101, false},  {0x0501, 10, true},    {0x0520, 143, true},
-        {0xC100, 301, false},  {0xC108, 301, false},  {0x0521, 101, true},   {0x0502, 2001, true},
-        {0x0503, 2001, true},  {0x0504, 20001, true}, {0x0505, 10001, true}, {0x0506, 2001, true},
-        {0x0507, 0, false},    {0x0508, 101, true},   {0x050E, 0, false},    {0x0522, 301, true},
+        {0x0002, 101, false}, {0x0005, 101, false},  {0x0501, 10, true},    {0x0520, 143, true},
+        {0xC100, 301, false}, {0xC108, 301, false},  {0x0521, 101, true},   {0x0502, 2001, true},
+        {0x0503, 2001, true}, {0x0504, 20001, true}, {0x0505, 10001, true}, {0x0506, 2001, true},
+        {0x0507, 0, false},   {0x0508, 101, true},   {0x050E, 0, false},    {0x0522, 301, true},
     };
     for (const auto& p : plan)
         FEfs.push_back({p.Fid, 0, std::vector<std::uint8_t>(p.Capacity, 0), p.Signed});
@@ -129,9 +129,9 @@ std::span<const std::uint8_t> TArchiveFile::Data(std::uint16_t fid) const {
 
 void TArchiveFile::InitSizes() {
     static const std::pair<std::uint16_t, std::size_t> sizes[] = {
-        {0x0002, 25},  {0x0005, 8},  {0x0501, 10}, {0xC100, 194}, {0xC108, 194}, {0x0520, 143},
-        {0x050E, 4},   {0x0521, 53}, {0x0507, 19}, {0x0508, 46},  {0x0522, 280}, {0x0502, 0},
-        {0x0503, 0},   {0x0504, 0},  {0x0505, 0},  {0x0506, 0},
+        {0x0002, 25}, {0x0005, 8},  {0x0501, 10}, {0xC100, 194}, {0xC108, 194}, {0x0520, 143},
+        {0x050E, 4},  {0x0521, 53}, {0x0507, 19}, {0x0508, 46},  {0x0522, 280}, {0x0502, 0},
+        {0x0503, 0},  {0x0504, 0},  {0x0505, 0},  {0x0506, 0},
     };
     for (const auto& [fid, size] : sizes)
         Ef(fid).Size = size;
@@ -141,8 +141,8 @@ void TArchiveFile::ReportDone(std::size_t size, const std::function<void(int)>& 
     BytesDone += size;
     // Before the sizes are known there is no total to measure against.
     if (handler && SignedTotal > 0)
-        handler(static_cast<int>(std::nearbyint(static_cast<double>(BytesDone) * 100.0 /
-                                                static_cast<double>(SignedTotal))));
+        handler(static_cast<int>(
+            std::nearbyint(static_cast<double>(BytesDone) * 100.0 / static_cast<double>(SignedTotal))));
 }
 
 bool TArchiveFile::ReadUnsigned(std::uint16_t fid, const std::string& dfName) {
@@ -279,8 +279,9 @@ bool TArchiveFile::ReadApplicationData() {
 
 void TArchiveFile::WriteDownloadDate(double localDateTime) {
     const std::uint32_t seconds = LocalToTimeReal(localDateTime);
-    const std::uint8_t bytes[] = {static_cast<std::uint8_t>(seconds >> 24), static_cast<std::uint8_t>(seconds >> 16),
-                                  static_cast<std::uint8_t>(seconds >> 8), static_cast<std::uint8_t>(seconds)};
+    const std::uint8_t bytes[] = {
+        static_cast<std::uint8_t>(seconds >> 24), static_cast<std::uint8_t>(seconds >> 16),
+        static_cast<std::uint8_t>(seconds >> 8), static_cast<std::uint8_t>(seconds)};
     UpdateFile(TachographDfName(), 0x050E, 0, bytes);
 }
 
@@ -318,11 +319,11 @@ std::string TArchiveFile::BuildFileName(const std::string& extension, double mom
     if (extension == "C1B")
         return nation + cardNumber.substr(0, 14) + FormatDateTime("yymmddhhnn", moment) + ".C1B";
     if (extension == "TGD")
-        return "C_" + cardNumber.substr(0, 16) + "_" + nation + "_" + FormatDateTime("yyyymmdd", moment) + "_" +
-               FormatDateTime("hhnn", moment) + ".TGD";
+        return "C_" + cardNumber.substr(0, 16) + "_" + nation + "_" + FormatDateTime("yyyymmdd", moment) +
+               "_" + FormatDateTime("hhnn", moment) + ".TGD";
     return "C_" + FormatDateTime("yyyymmdd", moment) + "_" + FormatDateTime("hhnn", moment) + "_" +
-           SafeFileName(UpperCase(FirstCharacter(firstNames))) + "_" + SafeFileName(UpperCase(surname)) + "_" +
-           cardNumber + "." + SafeFileName(extension);
+           SafeFileName(UpperCase(FirstCharacter(firstNames))) + "_" + SafeFileName(UpperCase(surname)) +
+           "_" + cardNumber + "." + SafeFileName(extension);
 }
 
 bool TArchiveFile::BuildImage(std::span<std::uint8_t> buffer, std::size_t& length) const {

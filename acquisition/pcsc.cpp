@@ -176,14 +176,14 @@ TPCSCReader::TPCSCReader(const TPCSCRaw& raw, TCallQueue& calls, std::string nam
     ClearCardAtr();
     SendVendorEscape();
     PollState();
-    FThread = std::make_unique<TCardStateThread>(
-        FRaw, Name, CardState, [this](std::uint8_t state, std::string atr) {
-            FCalls.Post(this, [this, state, atr = std::move(atr)] {
-                Atr = atr;
-                PendingState = state;
-                ApplyState();
-            });
-        });
+    FThread = std::make_unique<TCardStateThread>(FRaw, Name, CardState,
+                                                 [this](std::uint8_t state, std::string atr) {
+                                                     FCalls.Post(this, [this, state, atr = std::move(atr)] {
+                                                         Atr = atr;
+                                                         PendingState = state;
+                                                         ApplyState();
+                                                     });
+                                                 });
     FThread->Start();
 }
 
@@ -216,7 +216,8 @@ bool TPCSCReader::Connect(DWORD mode) {
     const std::string name = Name.substr(0, 254);
     SCARDHANDLE handle = 0;
     DWORD active = 0;
-    if (FRaw.Connect(Context, name.c_str(), mode, direct ? 0 : kAnyProtocol, &handle, &active) != SCARD_S_SUCCESS)
+    if (FRaw.Connect(Context, name.c_str(), mode, direct ? 0 : kAnyProtocol, &handle, &active) !=
+        SCARD_S_SUCCESS)
         return false;
     CardHandle = handle;
     RecordProtocol(active, direct);
@@ -317,9 +318,8 @@ bool TPCSCReader::SendVendorEscape() {
 
 TPCSC::TPCSC(TCallQueue& calls, const std::string& library) : FCalls(calls) {
     BindLibrary(library);
-    FListThread = std::make_unique<TReaderListThread>(FRaw, [this] {
-        FCalls.Post(this, [this] { HandleReaderListChange(); });
-    });
+    FListThread = std::make_unique<TReaderListThread>(
+        FRaw, [this] { FCalls.Post(this, [this] { HandleReaderListChange(); }); });
 }
 
 TPCSC::~TPCSC() {

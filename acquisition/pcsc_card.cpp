@@ -228,7 +228,8 @@ bool TPCSCCard::IsTachoCard() {
 bool TPCSCCard::SendStorage(std::span<const std::uint8_t> command, std::vector<std::uint8_t>* answer) {
     std::vector<std::uint8_t> received;
     std::uint16_t status = 0;
-    const bool ok = Send(command, received, status) == SCARD_S_SUCCESS && received.size() >= 2 && status == 0x9000;
+    const bool ok =
+        Send(command, received, status) == SCARD_S_SUCCESS && received.size() >= 2 && status == 0x9000;
     if (answer)
         *answer = std::move(received);
     return ok;
@@ -289,8 +290,8 @@ bool TPCSCCard::WriteBlock(std::uint8_t block, std::span<const std::uint8_t, 16>
 }
 
 bool TPCSCCard::IsTokenAtr(const std::string& atr) {
-    static const std::string tokenAtr("\x3B\x8F\x80\x01\x80\x4F\x0C\xA0\x00\x00\x03\x06\x03\x00\x01\x00\x00\x00\x00\x6A",
-                                      20);
+    static const std::string tokenAtr(
+        "\x3B\x8F\x80\x01\x80\x4F\x0C\xA0\x00\x00\x03\x06\x03\x00\x01\x00\x00\x00\x00\x6A", 20);
     return atr == tokenAtr;
 }
 

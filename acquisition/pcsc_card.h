@@ -61,7 +61,8 @@ public:
 
     // The PC/SC result; SCARD_E_UNKNOWN_READER when the reader has gone. `answer` holds the
     // whole answer, status bytes included.
-    long Send(std::span<const std::uint8_t> command, std::vector<std::uint8_t>& answer, std::uint16_t& status);
+    long Send(std::span<const std::uint8_t> command, std::vector<std::uint8_t>& answer,
+              std::uint16_t& status);
     void ReportProgress(double percent);
 
     std::function<void(int percent)> OnProgress;

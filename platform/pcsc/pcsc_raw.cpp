@@ -50,20 +50,18 @@ int TPCSCRaw::Load(const std::string& library) {
     auto& e = *FEntries;
     // pcsc-lite has no separate ANSI entry points and none for the card database
     // (ListCards, ListInterfaces, GetProviderId, LocateCards); the program needs none of those.
-    const bool all = Bind(FModule, "SCardEstablishContext", e.EstablishContext) &
-                     Bind(FModule, "SCardReleaseContext", e.ReleaseContext) &
-                     Bind(FModule, "SCardListReaders", e.ListReaders) &
-                     Bind(FModule, "SCardGetStatusChange", e.GetStatusChange) &
-                     Bind(FModule, "SCardConnect", e.Connect) & Bind(FModule, "SCardReconnect", e.Reconnect) &
-                     Bind(FModule, "SCardDisconnect", e.Disconnect) &
-                     Bind(FModule, "SCardBeginTransaction", e.BeginTransaction) &
-                     Bind(FModule, "SCardEndTransaction", e.EndTransaction) &
-                     Bind(FModule, "SCardTransmit", e.Transmit) & Bind(FModule, "SCardControl", e.Control) &
-                     Bind(FModule, "SCardCancel", e.Cancel) & Bind(FModule, "SCardStatus", e.Status) &
-                     Bind(FModule, "SCardGetAttrib", e.GetAttrib) &
-                     Bind(FModule, "SCardSetAttrib", e.SetAttrib) &
-                     Bind(FModule, "SCardFreeMemory", e.FreeMemory) &
-                     Bind(FModule, "SCardListReaderGroups", e.ListReaderGroups);
+    const bool all =
+        Bind(FModule, "SCardEstablishContext", e.EstablishContext) &
+        Bind(FModule, "SCardReleaseContext", e.ReleaseContext) &
+        Bind(FModule, "SCardListReaders", e.ListReaders) &
+        Bind(FModule, "SCardGetStatusChange", e.GetStatusChange) & Bind(FModule, "SCardConnect", e.Connect) &
+        Bind(FModule, "SCardReconnect", e.Reconnect) & Bind(FModule, "SCardDisconnect", e.Disconnect) &
+        Bind(FModule, "SCardBeginTransaction", e.BeginTransaction) &
+        Bind(FModule, "SCardEndTransaction", e.EndTransaction) & Bind(FModule, "SCardTransmit", e.Transmit) &
+        Bind(FModule, "SCardControl", e.Control) & Bind(FModule, "SCardCancel", e.Cancel) &
+        Bind(FModule, "SCardStatus", e.Status) & Bind(FModule, "SCardGetAttrib", e.GetAttrib) &
+        Bind(FModule, "SCardSetAttrib", e.SetAttrib) & Bind(FModule, "SCardFreeMemory", e.FreeMemory) &
+        Bind(FModule, "SCardListReaderGroups", e.ListReaderGroups);
     if (!all)
         return 3;
     FLoaded = true;
@@ -79,7 +77,7 @@ bool TPCSCRaw::Unload() {
     return true;
 }
 
-#define QELM_PCSC_CALL(entry, ...)                                                                       \
+#define QELM_PCSC_CALL(entry, ...)                                                                           \
     (FLoaded ? FEntries->entry(__VA_ARGS__) : static_cast<LONG>(SCARD_F_INTERNAL_ERROR))
 
 LONG TPCSCRaw::EstablishContext(DWORD scope, SCARDCONTEXT* context) const {

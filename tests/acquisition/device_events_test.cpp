@@ -13,7 +13,9 @@ struct TRecordingQueue {
     TXeltEventList Queue;
     std::vector<std::string> Handled;
     TRecordingQueue() {
-        Queue.OnCardInsert = [this](const std::string& r, const std::string& atr) { Handled.push_back("insert " + r + " " + atr); };
+        Queue.OnCardInsert = [this](const std::string& r, const std::string& atr) {
+            Handled.push_back("insert " + r + " " + atr);
+        };
         Queue.OnCardRemove = [this](const std::string& r) { Handled.push_back("remove " + r); };
         Queue.OnCardError = [this](const std::string& r) { Handled.push_back("error " + r); };
         Queue.OnReaderFound = [this](const std::string& r) { Handled.push_back("found " + r); };

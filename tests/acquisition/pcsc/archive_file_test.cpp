@@ -23,7 +23,9 @@ TVirtualCardFile CardOf(const TCardImageBuilder& builder, std::initializer_list<
     TVirtualCardFile card;
     card.Atr(kTachoAtr);
     card.Key(TestPki().Card.Modulus, TestPki().Card.PrivateExponent);
-    const auto lacks = [&](std::uint16_t fid) { return std::find(lacking.begin(), lacking.end(), fid) != lacking.end(); };
+    const auto lacks = [&](std::uint16_t fid) {
+        return std::find(lacking.begin(), lacking.end(), fid) != lacking.end();
+    };
     for (const auto fid : kMasterFileEfs)
         card.Ef(true, fid, builder.EfData(fid));
     for (const auto fid : kTachographEfs)
@@ -46,7 +48,8 @@ std::vector<std::uint8_t> ImageOf(const TArchiveFile& file) {
 
 bool Sent(const TVirtualCard& card, const std::string& prefix) {
     const auto commands = card.Commands();
-    return std::any_of(commands.begin(), commands.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+    return std::any_of(commands.begin(), commands.end(),
+                       [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
 }
 
 class ArchiveFileReading : public TPcscRigTest {};
@@ -55,7 +58,9 @@ TEST_F(ArchiveFileReading, ReadsTheCardIntoTheSignedImageOfItsContents) {
     TCardImageBuilder builder;
     builder.Contents = TCardImageBuilder::TypicalContents();
     TVirtualCard card;
-    TPCSCReader& reader = InsertAndConnect(card, "tachograph", CardOf(builder));
+    TPCSCReader* connected = InsertAndConnect(card, "tachograph", CardOf(builder));
+    ASSERT_TRUE(connected) << "the card could not be connected";
+    TPCSCReader& reader = *connected;
     TPCSCCard commands(*FPcsc, kReader0);
     TArchiveFile file(commands);
     std::vector<std::size_t> starts;
@@ -88,14 +93,15 @@ TEST_F(ArchiveFileReading, ReadsTheCardIntoTheSignedImageOfItsContents) {
 TEST_F(ArchiveFileReading, DownloadDateGoesIntoEf050EAsTimeReal) {
     TCardImageBuilder builder;
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", CardOf(builder));
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder))) << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TArchiveFile file(commands);
     const auto before = static_cast<std::uint32_t>(std::time(nullptr));
     file.WriteDownloadDate(Now());
     std::uint8_t stored[4];
     ASSERT_EQ(file.ReadFile(TachographDfName(), 0x050E, 4, 0, stored), crOk);
-    const std::uint32_t seconds = std::uint32_t{stored[0]} << 24 | stored[1] << 16 | stored[2] << 8 | stored[3];
+    const std::uint32_t seconds =
+        std::uint32_t{stored[0]} << 24 | stored[1] << 16 | stored[2] << 8 | stored[3];
     EXPECT_GE(seconds, before);
     EXPECT_LE(seconds, before + 2);
 }
@@ -116,7 +122,8 @@ TEST_F(ArchiveFileReading, ImageLengthsFollowTheAnnouncedSizes) {
         builder.Contents.VehicleRecords = s.Vehicles;
         builder.Contents.PlaceRecords = s.Places;
         TVirtualCard card;
-        InsertAndConnect(card, "tachograph", CardOf(builder));
+        ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder)))
+            << "the card could not be connected";
         TPCSCCard commands(*FPcsc, kReader0);
         TArchiveFile file(commands);
         ASSERT_TRUE(ReadWholeCard(file));
@@ -132,7 +139,8 @@ TEST_F(ArchiveFileReading, ImageLengthsFollowTheAnnouncedSizes) {
 TEST_F(ArchiveFileReading, CardWithoutLicenceDataGivesAnImageWithoutIt) {
     TCardImageBuilder builder;
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", CardOf(builder, {0x0521}));
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder, {0x0521})))
+        << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TArchiveFile file(commands);
     ASSERT_TRUE(ReadWholeCard(file));
@@ -157,7 +165,7 @@ TEST_F(ArchiveFileReading, SizesBeyondTheRegulationReadNothingFurther) {
     card0501[3] = 13; // events per type: 13 x 144 bytes exceed the largest Events_Data
     cardFile.Ef(false, 0x0501, card0501);
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", cardFile);
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph", cardFile)) << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TArchiveFile file(commands);
     ASSERT_TRUE(file.ReadCardBasics());
@@ -185,8 +193,10 @@ TEST_F(ArchiveFileReading, FileNamesFollowTheSchemesAndStayInsideTheFolder) {
         {0x0D, "DF00000123456001", "Mustermann", "Erika", "C1B", "D__DF0000012345602612151405.C1B"},
         {0xFE, "df00000123456001", "Mustermann", "Erika", "C1B", "EURDF0000012345602612151405.C1B"},
         {0x15, "DF00000123456001", "Mustermann", "Erika", "TGD", "C_DF00000123456001_GB__20261215_1405.TGD"},
-        {0x0D, "DF00000123456001", "M\xFCller", "  anna", "DDD", "C_20261215_1405_A_M\xC3\xBCLLER_DF00000123456001.DDD"},
-        {0x0D, "DF00000123456001", "../../etc/x", "Erika", "DDD", "C_20261215_1405_E_..%..%ETC%X_DF00000123456001.DDD"},
+        {0x0D, "DF00000123456001", "M\xFCller", "  anna", "DDD",
+         "C_20261215_1405_A_M\xC3\xBCLLER_DF00000123456001.DDD"},
+        {0x0D, "DF00000123456001", "../../etc/x", "Erika", "DDD",
+         "C_20261215_1405_E_..%..%ETC%X_DF00000123456001.DDD"},
         {0x0D, "DF00000123456001", "..", "Erika", "DDD", "C_20261215_1405_E____DF00000123456001.DDD"},
     };
     const double moment = EncodeDate(2026, 12, 15) + EncodeTime(14, 5, 0, 0);
@@ -199,7 +209,8 @@ TEST_F(ArchiveFileReading, FileNamesFollowTheSchemesAndStayInsideTheFolder) {
         builder.Contents.Surname = c.Surname;
         builder.Contents.FirstNames = c.FirstNames;
         TVirtualCard card;
-        InsertAndConnect(card, "tachograph", CardOf(builder));
+        ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder)))
+            << "the card could not be connected";
         TPCSCCard commands(*FPcsc, kReader0);
         TArchiveFile file(commands);
         ASSERT_TRUE(file.ReadIdentification());
@@ -222,7 +233,7 @@ TEST_F(ArchiveFileReading, FileNamesFollowTheSchemesAndStayInsideTheFolder) {
 TEST_F(ArchiveFileReading, SavingReplacesAReadOnlyFileAndRefusesNamesOutsideTheFolder) {
     TCardImageBuilder builder;
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", CardOf(builder));
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder))) << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TArchiveFile file(commands);
     ASSERT_TRUE(ReadWholeCard(file));

@@ -44,7 +44,9 @@ TEST_F(CardCommands, ReadsInPiecesOf200WithProgress) {
         {0x0604, 450, {"00B00000C8", "00B000C8C8", "00B0019032"}, {0, 33, 67, 100}},
     };
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", CardWithEfs({{0x0601, 201}, {0x0602, 200}, {0x0603, 6}, {0x0604, 450}}));
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph",
+                                 CardWithEfs({{0x0601, 201}, {0x0602, 200}, {0x0603, 6}, {0x0604, 450}})))
+        << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TCardFile file(commands);
     std::vector<int> progress;
@@ -57,8 +59,9 @@ TEST_F(CardCommands, ReadsInPiecesOf200WithProgress) {
         ASSERT_EQ(file.ReadFile(TachographDfName(), c.Fid, c.Size, 0, data), crOk);
         EXPECT_EQ(data, Counting(c.Size));
         const auto reads = Reads(card);
-        EXPECT_EQ(std::vector<std::string>(reads.begin() + static_cast<std::ptrdiff_t>(readsBefore), reads.end()),
-                  c.Reads);
+        EXPECT_EQ(
+            std::vector<std::string>(reads.begin() + static_cast<std::ptrdiff_t>(readsBefore), reads.end()),
+            c.Reads);
         // ReadFile reports its own 0 before the card's.
         std::vector<int> expected{0};
         expected.insert(expected.end(), c.Progress.begin(), c.Progress.end());
@@ -68,7 +71,8 @@ TEST_F(CardCommands, ReadsInPiecesOf200WithProgress) {
 
 TEST_F(CardCommands, SelectionIsCachedAndAnAbsentEfGivesResult7) {
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", CardWithEfs({{0x0601, 20}}));
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardWithEfs({{0x0601, 20}})))
+        << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TCardFile file(commands);
     std::vector<std::uint8_t> data(20);
@@ -88,7 +92,8 @@ TEST_F(CardCommands, SelectionIsCachedAndAnAbsentEfGivesResult7) {
 
 TEST_F(CardCommands, ReadsThatCannotFinishEndWithAnError) {
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", CardWithEfs({{0x0601, 500}}), {"empty-read"});
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardWithEfs({{0x0601, 500}}), {"empty-read"}))
+        << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TCardFile file(commands);
     std::vector<std::uint8_t> data(500);
@@ -102,7 +107,8 @@ TEST_F(CardCommands, ReadsThatCannotFinishEndWithAnError) {
 
 TEST_F(CardCommands, WritesInPiecesAndReadsBack) {
     TVirtualCard card;
-    InsertAndConnect(card, "tachograph", CardWithEfs({{0x0601, 600}}));
+    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardWithEfs({{0x0601, 600}})))
+        << "the card could not be connected";
     TPCSCCard commands(*FPcsc, kReader0);
     TCardFile file(commands);
     std::vector<std::uint8_t> written(600);

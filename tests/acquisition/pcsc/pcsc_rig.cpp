@@ -7,14 +7,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace qelm::test {
 
@@ -22,19 +20,24 @@ namespace {
 
 const char kDaemonSocket[] = "/run/pcscd/pcscd.comm";
 
+// Starts the program with its output into a file; it dies with this process, so that a crashed
+// test leaves no daemon behind that would block the next one.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& output) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<char*> argv;
     for (const auto& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
 }
 
 // Ends the process and reaps it, harder when it does not go within a second.
@@ -100,7 +103,8 @@ TPcscDaemon::~TPcscDaemon() {
 }
 
 bool TPcscDaemon::Start() {
-    FPid = Spawn({"/usr/sbin/pcscd", "--foreground", "-c", (FFolder / "readers").string()}, FFolder / "pcscd.log");
+    FPid = Spawn({"/usr/sbin/pcscd", "--foreground", "-c", (FFolder / "readers").string()},
+                 FFolder / "pcscd.log");
     if (FPid <= 0)
         return false;
     for (int i = 0; i < 300; ++i) {
@@ -120,13 +124,15 @@ void TVirtualCardFile::Atr(const std::vector<std::uint8_t>& atr) {
     Lines.push_back("atr " + Hex(atr));
 }
 
-void TVirtualCardFile::Key(const std::vector<std::uint8_t>& modulus, const std::vector<std::uint8_t>& privateExponent) {
+void TVirtualCardFile::Key(const std::vector<std::uint8_t>& modulus,
+                           const std::vector<std::uint8_t>& privateExponent) {
     Lines.push_back("key " + Hex(modulus) + " " + Hex(privateExponent));
 }
 
 void TVirtualCardFile::Ef(bool inMasterFile, std::uint16_t fid, const std::vector<std::uint8_t>& data) {
     const std::uint8_t id[] = {static_cast<std::uint8_t>(fid >> 8), static_cast<std::uint8_t>(fid)};
-    Lines.push_back(std::string("ef ") + (inMasterFile ? "mf " : "tacho ") + BytesToHex(id) + " " + Hex(data));
+    Lines.push_back(std::string("ef ") + (inMasterFile ? "mf " : "tacho ") + BytesToHex(id) + " " +
+                    Hex(data));
 }
 
 void TVirtualCardFile::Uid(const std::vector<std::uint8_t>& uid) {
@@ -150,11 +156,16 @@ bool TVirtualCard::Insert(int port, const std::string& kind, const TVirtualCardF
             file << line << "\n";
     }
     std::filesystem::remove(FFolder / "apdu.log");
-    std::vector<std::string> arguments = {"/usr/bin/python3",  QELM_VIRTUAL_CARD,
-                                          "--port",            std::to_string(port),
-                                          "--kind",            kind,
-                                          "--card",            (FFolder / "card.txt").string(),
-                                          "--log",             (FFolder / "apdu.log").string()};
+    std::vector<std::string> arguments = {"/usr/bin/python3",
+                                          QELM_VIRTUAL_CARD,
+                                          "--port",
+                                          std::to_string(port),
+                                          "--kind",
+                                          kind,
+                                          "--card",
+                                          (FFolder / "card.txt").string(),
+                                          "--log",
+                                          (FFolder / "apdu.log").string()};
     for (const auto& quirk : quirks) {
         arguments.push_back("--quirk");
         arguments.push_back(quirk);
@@ -189,7 +200,8 @@ bool PumpUntil(TCallQueue& calls, const std::function<bool()>& condition, std::c
 }
 
 void PumpFor(TCallQueue& calls, std::chrono::milliseconds time) {
-    PumpUntil(calls, [] { return false; }, time);
+    PumpUntil(
+        calls, [] { return false; }, time);
 }
 
 } // namespace qelm::test

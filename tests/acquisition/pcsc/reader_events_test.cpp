@@ -48,7 +48,8 @@ TEST_F(ReaderEvents, CardAlreadyInTheReaderIsNotReportedUntilReinserted) {
     PumpFor(FCalls, milliseconds(400));
     EXPECT_EQ(Count("found " + kReader0), 1);
     EXPECT_TRUE(pcsc.FindReader(kReader0)->CardUsable);
-    EXPECT_EQ(std::count_if(FEvents.begin(), FEvents.end(), [](const std::string& e) { return e.rfind("insert", 0) == 0; }),
+    EXPECT_EQ(std::count_if(FEvents.begin(), FEvents.end(),
+                            [](const std::string& e) { return e.rfind("insert", 0) == 0; }),
               0);
 
     card.Remove();
@@ -59,7 +60,9 @@ TEST_F(ReaderEvents, CardAlreadyInTheReaderIsNotReportedUntilReinserted) {
 
 TEST_F(ReaderEvents, RemovingTheCardDisconnectsItsHandle) {
     TVirtualCard card;
-    TPCSCReader& reader = InsertAndConnect(card, "tachograph", PlainCard());
+    TPCSCReader* connected = InsertAndConnect(card, "tachograph", PlainCard());
+    ASSERT_TRUE(connected) << "the card could not be connected";
+    TPCSCReader& reader = *connected;
     ASSERT_NE(reader.CardHandle, -1);
     card.Remove();
     ASSERT_TRUE(WaitForEvent("remove " + kReader0));

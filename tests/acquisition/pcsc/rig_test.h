@@ -24,7 +24,8 @@ class TPcscRigTest : public testing::Test {
 protected:
     void SetUp() override {
         if (OtherPcscdRuns())
-            GTEST_SKIP() << "another pcscd runs on this machine; the PC/SC tests need the daemon to themselves";
+            GTEST_SKIP()
+                << "another pcscd runs on this machine; the PC/SC tests need the daemon to themselves";
         SetRegistryFolder(TRegScope::CurrentUser, (FConfig / "user").string());
         ASSERT_TRUE(FDaemon.Start()) << "pcscd did not start";
     }
@@ -38,7 +39,9 @@ protected:
     TPCSC& StartPcsc() {
         FPcsc = std::make_unique<TPCSC>(FCalls);
         auto named = [this](const char* kind) {
-            return [this, kind](void*, const std::string& reader) { FEvents.push_back(std::string(kind) + " " + reader); };
+            return [this, kind](void*, const std::string& reader) {
+                FEvents.push_back(std::string(kind) + " " + reader);
+            };
         };
         FPcsc->OnReaderFound = named("found");
         FPcsc->OnReaderRemoved = named("removed");
@@ -59,20 +62,22 @@ protected:
         return static_cast<int>(std::count(FEvents.begin(), FEvents.end(), event));
     }
 
-    // Inserts the card into reader 0 and connects to it, as the main window does before a read.
-    TPCSCReader& InsertAndConnect(TVirtualCard& card, const std::string& kind, const TVirtualCardFile& file,
+    // Inserts the card into reader 0 and connects to it, as the main window does before a read;
+    // nullptr when any step fails.
+    TPCSCReader* InsertAndConnect(TVirtualCard& card, const std::string& kind, const TVirtualCardFile& file,
                                   const std::vector<std::string>& quirks = {}) {
         if (!FPcsc)
             StartPcsc();
-        EXPECT_TRUE(card.Insert(40001, kind, file, quirks));
-        EXPECT_TRUE(PumpUntil(FCalls, [&] {
-            auto* reader = FPcsc->FindReader(kReader0);
-            return reader && reader->CardUsable;
-        })) << "the card was not seen";
-        TPCSCReader& reader = *FPcsc->FindReader(kReader0);
-        EXPECT_TRUE(reader.Connect(SCARD_SHARE_SHARED));
-        EXPECT_TRUE(reader.BeginTransaction());
-        EXPECT_TRUE(reader.ResetCard());
+        if (!card.Insert(40001, kind, file, quirks))
+            return nullptr;
+        TPCSCReader* reader = nullptr;
+        if (!PumpUntil(FCalls, [&] {
+                reader = FPcsc->FindReader(kReader0);
+                return reader && reader->CardUsable;
+            }))
+            return nullptr;
+        if (!reader->Connect(SCARD_SHARE_SHARED) || !reader->BeginTransaction() || !reader->ResetCard())
+            return nullptr;
         return reader;
     }
 

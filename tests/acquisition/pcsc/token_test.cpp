@@ -45,15 +45,17 @@ TVirtualCardFile PreparedToken(bool marked = true) {
 
 int Writes(const TVirtualCard& card) {
     const auto commands = card.Commands();
-    return static_cast<int>(
-        std::count_if(commands.begin(), commands.end(), [](const std::string& c) { return c.rfind("FFD6", 0) == 0; }));
+    return static_cast<int>(std::count_if(commands.begin(), commands.end(),
+                                          [](const std::string& c) { return c.rfind("FFD6", 0) == 0; }));
 }
 
 class Tokens : public TPcscRigTest {};
 
 TEST_F(Tokens, PreparedTokenGivesItsDriverAndRefusesASecondPreparation) {
     TVirtualCard card;
-    TPCSCReader& reader = InsertAndConnect(card, "storage", PreparedToken());
+    TPCSCReader* connected = InsertAndConnect(card, "storage", PreparedToken());
+    ASSERT_TRUE(connected) << "the card could not be connected";
+    TPCSCReader& reader = *connected;
     EXPECT_TRUE(TPCSCCard::IsTokenAtr(reader.CardAtr));
     TPCSCCard token(*FPcsc, kReader0);
     std::string uid, key;
@@ -71,7 +73,7 @@ TEST_F(Tokens, PreparedTokenGivesItsDriverAndRefusesASecondPreparation) {
 
 TEST_F(Tokens, BlankTagIsPreparedWithTheDriverKey) {
     TVirtualCard card;
-    InsertAndConnect(card, "storage", BlankTag());
+    ASSERT_TRUE(InsertAndConnect(card, "storage", BlankTag())) << "the card could not be connected";
     TPCSCCard token(*FPcsc, kReader0);
     EXPECT_FALSE(token.IsGenuineToken());
     for (const std::string bad : {"", "01", "X13_DF000001234560"})
@@ -87,7 +89,7 @@ TEST_F(Tokens, BlankTagIsPreparedWithTheDriverKey) {
 
 TEST_F(Tokens, BlockWithoutTheMarkerGivesAnEmptyKey) {
     TVirtualCard card;
-    InsertAndConnect(card, "storage", PreparedToken(false));
+    ASSERT_TRUE(InsertAndConnect(card, "storage", PreparedToken(false))) << "the card could not be connected";
     TPCSCCard token(*FPcsc, kReader0);
     std::string key = "old";
     EXPECT_TRUE(token.ReadTokenDriver(key));
@@ -98,14 +100,15 @@ TEST_F(Tokens, KeysComeFromTheSettings) {
     TVirtualCardFile tag = PreparedToken();
     RegWriteString("TokenKeyR", "0102030405AB");
     TVirtualCard card;
-    InsertAndConnect(card, "storage", tag);
+    ASSERT_TRUE(InsertAndConnect(card, "storage", tag)) << "the card could not be connected";
     TPCSCCard token(*FPcsc, kReader0);
     std::string key;
     EXPECT_FALSE(token.ReadTokenDriver(key)) << "the token was prepared with another key R";
     RegWriteString("TokenKeyR", "not hex");
     EXPECT_FALSE(token.ReadTokenDriver(key)) << "a broken setting loads no key";
     const auto commands = card.Commands();
-    EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const std::string& c) { return c.rfind("FF82", 0) == 0; }),
+    EXPECT_EQ(std::count_if(commands.begin(), commands.end(),
+                            [](const std::string& c) { return c.rfind("FF82", 0) == 0; }),
               1);
     RegDeleteValue("TokenKeyR");
     EXPECT_TRUE(token.ReadTokenDriver(key));

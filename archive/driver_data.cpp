@@ -424,26 +424,12 @@ void TDriverData::Save() {
         return;
     if (!Settings || (DriversTable && DriversTable->IsUnloadedFile(FileName())))
         return;
-    std::vector<std::string> lines = FileLines();
-    AddSaveStamp(lines);
-    const std::string text = JoinCrLf(lines);
-    if (WriteArchiveFile(Settings->DriversPath(), FileName(), text))
+    if (SaveRecordFile(Settings->DriversPath(), Settings->DriversPath2(), FileName(), FileLines()))
         Modified = false;
-    if (Settings->DoubleSave)
-        WriteArchiveFile(Settings->DriversPath2(), FileName(), text);
 }
 
 void TDriverData::DeleteFiles() {
-    for (const std::string& folder : {Settings->DriversPath(), Settings->DriversPath2()}) {
-        if (folder.empty())
-            continue;
-        const std::string file = folder + FileName();
-        if (!IsPathInside(folder, file))
-            continue;
-        ClearReadOnly(file);
-        std::error_code error;
-        std::filesystem::remove(file, error);
-    }
+    DeleteRecordFiles(Settings->DriversPath(), Settings->DriversPath2(), FileName());
 }
 
 void TDriverData::MergeVehicles(const std::vector<TCFileVehicle>& vehicles) {

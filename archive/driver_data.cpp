@@ -61,17 +61,19 @@ std::unique_ptr<TDriverData> TDriverData::CreateFromCard(std::string key, std::s
     driver->SetCardImage(image);
     driver->CardOnly = sourceName == CardSource;
     TCFileData summary;
-    if (driver->ApplyCardImage(sourceName, readTime, summary) && !keepOut && DriversTable)
+    if (driver->ApplyCardImage(sourceName, keepOut, readTime, summary) && !keepOut && DriversTable)
         DriversTable->AddCardDriver(record, summary);
     if (!driver->CardOnly)
         driver->ClearCardImage();
     return record;
 }
 
-bool TDriverData::ApplyCardImage(const std::string& sourceName, double readTime, TCFileData& summary) const {
+bool TDriverData::ApplyCardImage(const std::string& sourceName, bool keepOut, double readTime,
+                                 TCFileData& summary) const {
     summary = TCFileData();
     summary.FileName = sourceName;
-    const bool read = ReadCardFileSummary(FCardImage, summary, readTime, 0, VehiclesTable.get());
+    const bool read =
+        ReadCardFileSummary(FCardImage, summary, readTime, 0, keepOut ? nullptr : VehiclesTable.get());
     summary.FileName = sourceName;
     return read;
 }

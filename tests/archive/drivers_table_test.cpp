@@ -322,10 +322,13 @@ TEST_F(DriversTable_, ACardInAReaderTakesTheLicenceExpiryItsNationGives) {
     d->Save();
     EXPECT_TRUE(std::filesystem::exists(FileOf(key)));
 
+    const int vehicles = VehiclesTable->Count();
     auto keptOut = TDriverData::CreateFromCard("021_OTHER", image, "C_FILE.DDD", Now(), true);
     ASSERT_NE(keptOut, nullptr);
     EXPECT_FALSE(keptOut->HasCardImage());
     EXPECT_EQ(DriversTable->Find("021_OTHER"), nullptr);
+    EXPECT_EQ(VehiclesTable->Count(), vehicles);
+    EXPECT_GT(vehicles, 0);
 }
 
 TEST_F(DriversTable_, ACardInsertionInAVehicleUnitAddsTheHolderOnce) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qelm {
 
@@ -13,6 +15,10 @@ public:
     TProfilesData() { SetDefaults(); }
 
     void SetDefaults();
+    // Applies one line of the profile file; unknown keys and values that are no integer change nothing.
+    void SetValue(std::string_view key, std::string_view value);
+    // Appends the profile's 15 lines: "<PROFILE>" and one "key:value" line per field.
+    void WriteLines(std::vector<std::string>& lines) const;
 
     int Id = 0;
     std::string Name;

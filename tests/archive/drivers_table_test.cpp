@@ -220,6 +220,10 @@ TEST_F(DriversTable_, FilesThatAreNoDriverFilesAreSkippedReportedAndNeverOverwri
     DriversTable->LoadAll();
     EXPECT_EQ(DriversTable->Count(), 1);
     EXPECT_EQ(DriversTable->SkippedFiles().size(), 4u);
+    WriteDriver({}, "second of the key");
+    DriversTable->Reload();
+    EXPECT_EQ(DriversTable->Count(), 1);
+    EXPECT_EQ(DriversTable->SkippedFiles().size(), 5u);
     EXPECT_TRUE(DriversTable->IsUnloadedFile(Key + ".zqdrv"));
     const std::string kept = ReadText(FileOf(Key));
 
@@ -318,10 +322,13 @@ TEST_F(DriversTable_, ACardInAReaderTakesTheLicenceExpiryItsNationGives) {
     d->Save();
     EXPECT_TRUE(std::filesystem::exists(FileOf(key)));
 
+    const int vehicles = VehiclesTable->Count();
     auto keptOut = TDriverData::CreateFromCard("021_OTHER", image, "C_FILE.DDD", Now(), true);
     ASSERT_NE(keptOut, nullptr);
     EXPECT_FALSE(keptOut->HasCardImage());
     EXPECT_EQ(DriversTable->Find("021_OTHER"), nullptr);
+    EXPECT_EQ(VehiclesTable->Count(), vehicles);
+    EXPECT_GT(vehicles, 0);
 }
 
 TEST_F(DriversTable_, ACardInsertionInAVehicleUnitAddsTheHolderOnce) {
@@ -388,6 +395,16 @@ TEST_F(DriversTable_, RecordOperationsKeepTheBranchesAndTheFilesInStep) {
     EXPECT_TRUE(std::filesystem::exists(FileOf(Key)));
     taken->DeleteFiles();
     EXPECT_FALSE(std::filesystem::exists(FileOf(Key)));
+}
+
+TEST_F(DriversTable_, ASaveWithoutItsFolderWritesNothingAndStaysModified) {
+    Settings->DoubleSave = true;
+    WriteText(First(), "a file where the data folder should be");
+    TDriverData& d = *DriversTable->Add(std::make_unique<TDriverData>(Key));
+    d.Modified = true;
+    d.Save();
+    EXPECT_TRUE(d.Modified);
+    EXPECT_FALSE(std::filesystem::exists(Second()));
 }
 
 TEST_F(DriversTable_, KeysWithPathCharactersStayInsideTheDriversFolder) {

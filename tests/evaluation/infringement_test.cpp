@@ -80,6 +80,24 @@ TEST(Infringement, CountedMinutesSentenceOnlyWhenAsked) {
     EXPECT_EQ(InfringementText(15, 60, 480, true), base);
 }
 
+TEST(Infringement, EveryTypeHasItsTextAndRuleSentence) {
+    const TProfilesData profile;
+    const double start = EncodeDate(2014, 3, 3) + 0.25;
+    for (int type = 1; type <= 36; ++type) {
+        EXPECT_FALSE(InfringementText(type, 75, 11, false).empty()) << type;
+        EXPECT_EQ(InfringementText(type, 75, 11, false).find("%s"), std::string::npos) << type;
+        std::vector<std::string> lines;
+        InfringementDetailLines(profile, type, 75, start, start + 0.5, 0, &lines);
+        ASSERT_FALSE(lines.empty()) << type;
+        EXPECT_FALSE(lines[0].empty()) << type;
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("%s"), std::string::npos) << type << ": " << line;
+        const bool sentenceOnly =
+            type == 3 || type == 4 || type == 5 || type == 27 || type == 28 || type >= 35;
+        EXPECT_EQ(lines.size(), sentenceOnly ? 1U : 2U) << type;
+    }
+}
+
 TEST(Infringement, SeverityCaptions) {
     EXPECT_EQ(SeverityCaption(1), "minor infringement");
     EXPECT_EQ(SeverityCaption(2), "serious infringement");

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qelm::test {
 namespace {
 
@@ -44,18 +46,32 @@ TEST(WeeklyRestChecks, RegularWeekendsAreRegularWeeklyRests) {
 }
 
 TEST(WeeklyRestChecks, ReducedWeeklyRestOwesCompensation) {
-    // A 30-hour weekend, then 45-hour weekends that have nothing to spare until the deadline.
-    TActivityTable table("2014-03-03 06:00");
-    table.Daily(5, DayOfWork).Add("R 30:00");
-    for (int week = 0; week < 5; ++week)
-        table.Daily(5, DayOfWork).Add("R 45:00");
-    table.Add("D 1:00");
-    const TEvaluation result = Evaluate(table);
-    const TRestData* reduced = RestStartingAt(result, "2014-03-07 14:45");
-    ASSERT_NE(reduced, nullptr);
-    EXPECT_EQ(reduced->RestKind, 1);
-    EXPECT_EQ(reduced->CompensationDue, 900);
-    EXPECT_THAT(result.Found(WeeklyRestTypes), ElementsAre(TFound{24, 900, "2014-03-08", 0}));
+    // A short weekend, then 45-hour weekends that have nothing to spare until the deadline.
+    struct TCase {
+        const char* Weekend;
+        int Due;
+    };
+    for (const TCase c : {TCase{"R 30:00", 900}, TCase{"R 24:00", 1260}}) {
+        TActivityTable table("2014-03-03 06:00");
+        table.Daily(5, DayOfWork).Add(c.Weekend);
+        for (int week = 0; week < 5; ++week)
+            table.Daily(5, DayOfWork).Add("R 45:00");
+        table.Add("D 1:00");
+        const TEvaluation result = Evaluate(table);
+        const TRestData* reduced = RestStartingAt(result, "2014-03-07 14:45");
+        ASSERT_NE(reduced, nullptr);
+        EXPECT_EQ(reduced->RestKind, 1) << c.Weekend;
+        EXPECT_EQ(reduced->CompensationDue, c.Due) << c.Weekend;
+        const auto rests = result.Rests();
+        const auto next = std::find_if(rests.begin(), rests.end(), [&](const TRestData* rest) {
+            return rest->StartTime > reduced->StartTime && rest->Minutes > 1200;
+        });
+        ASSERT_NE(next, rests.end());
+        EXPECT_EQ((*next)->Minutes, 2700);
+        EXPECT_EQ((*next)->RestKind, 2) << c.Weekend;
+        EXPECT_THAT(result.Found(WeeklyRestTypes), ElementsAre(TFound{24, c.Due, "2014-03-08", 0}))
+            << c.Weekend;
+    }
 }
 
 TEST(WeeklyRestChecks, LongerWeekendCompensatesTheReduction) {

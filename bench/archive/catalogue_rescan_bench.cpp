@@ -62,7 +62,8 @@ public:
         for (int i = 0; i < DriverCount; ++i)
             WriteCopies(Settings->CFilesPath(), "C" + std::to_string(i), CardFilesPerDriver, DriverCard(i));
         for (int i = 0; i < VehicleCount; ++i)
-            WriteCopies(Settings->MFilesPath(), "M" + std::to_string(i), VuFilesPerVehicle, VehicleUnitFile(i));
+            WriteCopies(Settings->MFilesPath(), "M" + std::to_string(i), VuFilesPerVehicle,
+                        VehicleUnitFile(i));
         Provider = std::make_unique<TXeltDataProvider>();
         Provider->LoadAll();
     }

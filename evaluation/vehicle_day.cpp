@@ -31,7 +31,7 @@ bool IsCardInOut(const TVehicleEventData& entry) {
 }
 
 std::string CommentKey(const TCommentData& comment, const TVehicleEventData& entry) {
-    char id[8];
+    char id[16];
     std::snprintf(id, sizeof id, "%05d", comment.Id % 100000);
     if (!comment.EntryId.empty())
         return comment.EntryId + id;
@@ -54,14 +54,15 @@ bool BackfillCards(TVehicleEventList& list, bool coDriver, const std::string& ke
     return true;
 }
 
-void BackfillOutOfScope(TVehicleEventList& list, std::size_t from) {
+bool BackfillOutOfScope(TVehicleEventList& list, std::size_t from) {
     for (std::size_t i = from; i-- > 0;) {
         TVehicleEventData& entry = *list[i].Event;
         if (entry.Kind == vekOutOfScopeBegin || entry.Kind == vekOutOfScopeEnd)
-            return;
+            return false;
         if (entry.IsActivity)
             entry.SetOutOfScope(true);
     }
+    return true;
 }
 
 // One slot's part of TrimLastActivityAtDownload: 0 nothing found, 1 found and stop, 2 found and go on.
@@ -192,7 +193,7 @@ void TVehicleDay::BuildActivities(std::span<const std::uint16_t> changeWords, in
             change.Duration = std::max(0, std::min(next, endMinute) - change.Minute);
             if (change.Duration <= 0)
                 continue;
-            char code[8];
+            char code[16];
             std::snprintf(code, sizeof code, "%04d", 1000 + change.Index);
             File(change.CoDriverSlot ? CoDriverEvents : DriverEvents, code,
                  TVehicleEventData::CreateActivity(change, DayNumber));
@@ -388,12 +389,12 @@ void TVehicleDay::AssignCoDriverSlotCards(std::string& currentKey) {
     AssignSlotCards(CoDriverEvents, true, currentKey);
 }
 
-void TVehicleDay::CardBackfillDriver(const std::string& key) {
-    BackfillCards(DriverEvents, false, key, DriverEvents.size());
+bool TVehicleDay::CardBackfillDriver(const std::string& key) {
+    return BackfillCards(DriverEvents, false, key, DriverEvents.size());
 }
 
-void TVehicleDay::CardBackfillCoDriver(const std::string& key) {
-    BackfillCards(CoDriverEvents, true, key, CoDriverEvents.size());
+bool TVehicleDay::CardBackfillCoDriver(const std::string& key) {
+    return BackfillCards(CoDriverEvents, true, key, CoDriverEvents.size());
 }
 
 void TVehicleDay::RemoveRepeatedPlaces() {
@@ -436,7 +437,7 @@ void TVehicleDay::CalcTotals() {
     CoUnknownMinutes = UnknownOf(coDriver);
 }
 
-void TVehicleDay::MarkOutOfScope(TVehicleEventList& list, bool coDriver, bool& outOfScope) {
+void TVehicleDay::MarkOutOfScope(TVehicleEventList& list, bool& outOfScope) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         TVehicleEventData& entry = *list[i].Event;
         if (entry.IsActivity) {
@@ -449,33 +450,26 @@ void TVehicleDay::MarkOutOfScope(TVehicleEventList& list, bool coDriver, bool& o
                 continue;
             }
             // An end without a begin in force: the period began before the day.
-            const bool reachedStart = std::none_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i),
-                                                   [](const TVehicleDayEntry& item) {
-                                                       return item.Event->Kind == vekOutOfScopeBegin ||
-                                                              item.Event->Kind == vekOutOfScopeEnd;
-                                                   });
-            BackfillOutOfScope(list, i);
-            if (reachedStart && OnOutOfScopeBackfill)
+            if (BackfillOutOfScope(list, i) && OnOutOfScopeBackfill)
                 OnOutOfScopeBackfill(DayNumber - 1);
         }
     }
-    (void)coDriver;
 }
 
 void TVehicleDay::MarkDriverOutOfScope(bool& outOfScope) {
-    MarkOutOfScope(DriverEvents, false, outOfScope);
+    MarkOutOfScope(DriverEvents, outOfScope);
 }
 
 void TVehicleDay::MarkCoDriverOutOfScope(bool& outOfScope) {
-    MarkOutOfScope(CoDriverEvents, true, outOfScope);
+    MarkOutOfScope(CoDriverEvents, outOfScope);
 }
 
-void TVehicleDay::OutOfScopeBackfillDriver() {
-    BackfillOutOfScope(DriverEvents, DriverEvents.size());
+bool TVehicleDay::OutOfScopeBackfillDriver() {
+    return BackfillOutOfScope(DriverEvents, DriverEvents.size());
 }
 
-void TVehicleDay::OutOfScopeBackfillCoDriver() {
-    BackfillOutOfScope(CoDriverEvents, CoDriverEvents.size());
+bool TVehicleDay::OutOfScopeBackfillCoDriver() {
+    return BackfillOutOfScope(CoDriverEvents, CoDriverEvents.size());
 }
 
 bool TVehicleDay::TrimLastActivityAtDownload() {

@@ -75,15 +75,16 @@ public:
     // the slot at the end of this one.
     void AssignDriverSlotCards(std::string& currentKey);
     void AssignCoDriverSlotCards(std::string& currentKey);
-    void CardBackfillDriver(const std::string& key);
-    void CardBackfillCoDriver(const std::string& key);
+    // The backfills are true when their walk reached the start of the day.
+    bool CardBackfillDriver(const std::string& key);
+    bool CardBackfillCoDriver(const std::string& key);
     void RemoveRepeatedPlaces();
     void CalcTotals();
     // `outOfScope` carries the slot's state from the previous day to the next.
     void MarkDriverOutOfScope(bool& outOfScope);
     void MarkCoDriverOutOfScope(bool& outOfScope);
-    void OutOfScopeBackfillDriver();
-    void OutOfScopeBackfillCoDriver();
+    bool OutOfScopeBackfillDriver();
+    bool OutOfScopeBackfillCoDriver();
     bool TrimLastActivityAtDownload();
     void SetStartOdometer();
     int LastOdometer() const;
@@ -140,7 +141,7 @@ private:
     void FileBoth(const std::string& code, const std::function<std::unique_ptr<TVehicleEventData>()>& make);
     void InsertFront(TVehicleEventList& list, const std::string& code, std::unique_ptr<TVehicleEventData> entry);
     void AssignSlotCards(TVehicleEventList& list, bool coDriver, std::string& currentKey);
-    void MarkOutOfScope(TVehicleEventList& list, bool coDriver, bool& outOfScope);
+    void MarkOutOfScope(TVehicleEventList& list, bool& outOfScope);
 };
 
 } // namespace qelm

@@ -130,7 +130,9 @@ void VisitDailyRecords(const TCFileDetailsRaw& details, const TCardGeometry& geo
     const bool backwards = geometry.Newest < geometry.Size;
     const int stop = backwards ? geometry.Newest : geometry.Oldest;
     const int length = geometry.Size - 4;
-    const auto samePlace = [length](int a, int b) { return (a % length + length) % length == (b % length + length) % length; };
+    const auto samePlace = [length](int a, int b) {
+        return (a % length + length) % length == (b % length + length) % length;
+    };
     int position = stop;
     auto record = std::make_unique<TCardActivityRecord>();
     // Every record holds a header, so one round of a closed ring takes no more steps.
@@ -199,7 +201,8 @@ class TCardFileBuild {
 public:
     TCardFileBuild(TDriverDayList& days, TCardDayRange& cardDays, const TCFileDetailsRaw& details,
                    const TLocalTimeRule& rule)
-        : FDays(days), FCardDays(cardDays), FDetails(details), FRule(rule), FGeometry(ReadGeometry(details)) {}
+        : FDays(days), FCardDays(cardDays), FDetails(details), FRule(rule), FGeometry(ReadGeometry(details)) {
+    }
 
     void Run(const TCardFileSource& source);
     void RunInPeriod(int fromDay, int toDay);
@@ -268,7 +271,8 @@ void TCardFileBuild::AppendDownloadMark(const std::string& fileName, double late
     const int lastMinute = MinuteOf(words.back());
     int step = 1;
     const double downloaded = DateTimeFromFileName(fileName);
-    const int downloadMinute = static_cast<int>(std::nearbyint((downloaded - std::floor(downloaded)) * 1440.0));
+    const int downloadMinute =
+        static_cast<int>(std::nearbyint((downloaded - std::floor(downloaded)) * 1440.0));
     if (DayNumberOf(downloaded) == lastDay + FirstDayNumber && downloadMinute > lastMinute)
         step = downloadMinute - lastMinute;
     if (lastDay + FirstDayNumber + lastMinute / 1440.0 > latestUse && lastMinute + step < 1440)
@@ -288,8 +292,8 @@ void TCardFileBuild::FillManualRuns() {
             ++next;
         const std::vector<std::uint16_t>& before = FStore.Slot(day - 1).Words;
         const std::vector<std::uint16_t>& after = FStore.Slot(next).Words;
-        if (!before.empty() && !after.empty() && IsManualEntry(before.back()) && IsManualEntry(after.front()) &&
-            ActivityOf(before.back()) == ActivityOf(after.front())) {
+        if (!before.empty() && !after.empty() && IsManualEntry(before.back()) &&
+            IsManualEntry(after.front()) && ActivityOf(before.back()) == ActivityOf(after.front())) {
             const auto word = static_cast<std::uint16_t>(0x6000 | ActivityOf(before.back()) << 11);
             for (int run = day; run < next; ++run)
                 FStore.Slot(run).Words = {word};
@@ -413,7 +417,8 @@ void TCardFileBuild::AddVehiclesUsed() {
     }
 }
 
-void TCardFileBuild::AddEventsAndFaults(std::span<const std::uint8_t> data, int types, int perType, bool faults) {
+void TCardFileBuild::AddEventsAndFaults(std::span<const std::uint8_t> data, int types, int perType,
+                                        bool faults) {
     constexpr std::uint8_t CardInsertionWhileDriving = 5;
     for (int i = 0; i < types * perType; ++i) {
         const std::size_t offset = CardEventRecordSize * static_cast<std::size_t>(i);
@@ -454,7 +459,8 @@ void TCardFileBuild::AddPlaces() {
         TDecPlaceRecord record;
         if (!DecodePlaceRecord(std::span(FDetails.Places).subspan(offset), FRule, record))
             continue;
-        if (havePrevious && record.EntryType > 1 && DayNumberOf(record.EntryTime) == DayNumberOf(previous.EntryTime) &&
+        if (havePrevious && record.EntryType > 1 &&
+            DayNumberOf(record.EntryTime) == DayNumberOf(previous.EntryTime) &&
             previous.Odometer != UnknownOdometer && record.Odometer != previous.Odometer)
             continue;
         if (TDriverDay* day = DayOf(FDays, record.EntryTime))
@@ -479,7 +485,8 @@ void TCardFileBuild::AddSpecificConditions() {
             if (TDriverDay* day = DayOf(FDays, record.EntryTime))
                 day->AddSpecificCondition(record);
         } else if (record.ConditionType == 1 || record.ConditionType == 2) {
-            outOfScope.emplace_back(MomentKey(record.EntryTime) + (record.ConditionType == 1 ? "B" : "E"), record);
+            outOfScope.emplace_back(MomentKey(record.EntryTime) + (record.ConditionType == 1 ? "B" : "E"),
+                                    record);
         }
     }
     std::stable_sort(outOfScope.begin(), outOfScope.end(),

@@ -19,7 +19,8 @@ constexpr int FullCreditMinutes = 480;
 bool IsReading(const TDriverEventData& entry) {
     if (entry.Value == UnknownOdometer)
         return false;
-    return entry.Kind == dekOdometer || ((entry.Kind == dekCardIn || entry.Kind == dekCardOut) && entry.Value > 0);
+    return entry.Kind == dekOdometer ||
+           ((entry.Kind == dekCardIn || entry.Kind == dekCardOut) && entry.Value > 0);
 }
 
 bool OfOtherVehicle(const TDriverEventData& entry, const std::string& vehicleKey) {
@@ -340,7 +341,8 @@ void MarkOutOfScope(TDriverDay& day, bool& outOfScope) {
             bool stopped = false;
             for (std::size_t j = i; j-- > 0 && !stopped;) {
                 TDriverEventData& before = day.Entry(j);
-                stopped = before.Kind == dekCardIn || before.Kind == dekCardOut || before.Kind == dekOutOfScopeBegin;
+                stopped = before.Kind == dekCardIn || before.Kind == dekCardOut ||
+                          before.Kind == dekOutOfScopeBegin;
                 if (before.IsActivity)
                     before.SetOutOfScope(true);
             }
@@ -479,12 +481,23 @@ void ComputeDayTotals(TDriverDay& day) {
     for (const TDayEntry& item : day.Events) {
         const TDriverEventData& entry = *item.Event;
         switch (entry.Kind) {
-        case dekDriving: day.DrivingMinutes += entry.DurationMinutes; break;
-        case dekRest: day.RestMinutes += entry.DurationMinutes; break;
-        case dekWork: day.WorkMinutes += entry.DurationMinutes; break;
-        case dekAvailability: day.AvailabilityMinutes += entry.DurationMinutes; break;
-        case dekUnknown: day.UnknownMinutes += entry.DurationMinutes; break;
-        default: break;
+        case dekDriving:
+            day.DrivingMinutes += entry.DurationMinutes;
+            break;
+        case dekRest:
+            day.RestMinutes += entry.DurationMinutes;
+            break;
+        case dekWork:
+            day.WorkMinutes += entry.DurationMinutes;
+            break;
+        case dekAvailability:
+            day.AvailabilityMinutes += entry.DurationMinutes;
+            break;
+        case dekUnknown:
+            day.UnknownMinutes += entry.DurationMinutes;
+            break;
+        default:
+            break;
         }
     }
     if (!day.Attested || day.DrivingMinutes + day.WorkMinutes + day.AvailabilityMinutes > 0)

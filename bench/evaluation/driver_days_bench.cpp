@@ -26,8 +26,8 @@ std::vector<std::uint16_t> DayWords(int dayNumber) {
     if (dayNumber % 7 == 0)
         return {ChangeWord(0, 0)};
     const int shift = (dayNumber % 5) * 15;
-    return {ChangeWord(0, 0),           ChangeWord(2, 300 + shift), ChangeWord(3, 330 + shift),
-            ChangeWord(0, 600 + shift), ChangeWord(3, 645 + shift), ChangeWord(1, 870 + shift),
+    return {ChangeWord(0, 0),           ChangeWord(2, 300 + shift),  ChangeWord(3, 330 + shift),
+            ChangeWord(0, 600 + shift), ChangeWord(3, 645 + shift),  ChangeWord(1, 870 + shift),
             ChangeWord(3, 900 + shift), ChangeWord(2, 1020 + shift), ChangeWord(0, 1050 + shift)};
 }
 
@@ -44,8 +44,8 @@ std::vector<std::uint8_t> CardFile(int lastDay) {
         if (day % 7 == 0)
             continue;
         const auto odometer = static_cast<std::uint32_t>(100000 + (day - lastDay + 2000) * 250);
-        c.Vehicles.push_back({odometer, odometer + 250, TimeRealOfDay(day, 290), TimeRealOfDay(day, 1080), 0x0D,
-                              1, "B AB " + std::to_string(day % 3), 1});
+        c.Vehicles.push_back({odometer, odometer + 250, TimeRealOfDay(day, 290), TimeRealOfDay(day, 1080),
+                              0x0D, 1, "B AB " + std::to_string(day % 3), 1});
         c.Places.push_back({TimeRealOfDay(day, 295), 0, 0x0D, 1, odometer});
     }
     if (c.Vehicles.size() > 200)

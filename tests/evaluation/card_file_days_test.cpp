@@ -56,7 +56,8 @@ protected:
         return c;
     }
 
-    void Load(const TCardContents& contents, const TLocalTimeRule& rule = {}, const TCardFileSource& source = {}) {
+    void Load(const TCardContents& contents, const TLocalTimeRule& rule = {},
+              const TCardFileSource& source = {}) {
         TCardImageBuilder builder;
         builder.Contents = contents;
         ASSERT_TRUE(LoadCardImage(Days, Range, builder.Build(), rule, source));
@@ -105,7 +106,8 @@ TEST_F(CardFileDays, RepeatedAndEarlierMinutesAreSortedOut) {
 TEST_F(CardFileDays, AnOlderFileWithMoreChangesReplacesOnlyTheActivities) {
     TCardContents newer = Contents();
     newer.Days = {{TimeRealOf(2021, 3, 1), 1, 0, Words(12)}};
-    newer.Vehicles = {{1000, 1200, TimeRealOf(2021, 3, 1, 8), TimeRealOf(2021, 3, 1, 16), 0x0D, 1, "B AB 123", 1}};
+    newer.Vehicles = {
+        {1000, 1200, TimeRealOf(2021, 3, 1, 8), TimeRealOf(2021, 3, 1, 16), 0x0D, 1, "B AB 123", 1}};
     Load(newer);
     TCardContents older = Contents();
     older.Days = {{TimeRealOf(2021, 3, 1), 1, 0, Words(15)}};
@@ -124,7 +126,8 @@ TEST_F(CardFileDays, AnOlderFileWithMoreChangesReplacesOnlyTheActivities) {
     same.Days[0].Changes[14] = ChangeWord(Driving, 14 * 60);
     Load(same);
     EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 1))).substr(0, 6), "0@0+60");
-    EXPECT_EQ(CountKind(Days.Find(Day(2021, 3, 1)), dekDriving), 0) << "a file with as many changes is not taken";
+    EXPECT_EQ(CountKind(Days.Find(Day(2021, 3, 1)), dekDriving), 0)
+        << "a file with as many changes is not taken";
 }
 
 TEST_F(CardFileDays, OffsetMovesLateDrivingIntoTheNextDay) {
@@ -153,11 +156,25 @@ TEST_F(CardFileDays, ActivityRunningAtMidnightContinuesInLocalTime) {
 TEST_F(CardFileDays, SummerTimeChangesAtOneUtc) {
     TCardContents c = Contents();
     // 2021-03-28 is the March change day.
-    c.Days = {{TimeRealOf(2021, 3, 28), 1, 0, {ChangeWord(Rest, 0), ChangeWord(Work, 30), ChangeWord(Driving, 90)}}};
+    c.Days = {{TimeRealOf(2021, 3, 28),
+               1,
+               0,
+               {ChangeWord(Rest, 0), ChangeWord(Work, 30), ChangeWord(Driving, 90)}}};
     Load(c, {60, true});
     EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 28))), "4@0+60 0@60+30 2@90+120 3@210+1230");
 
     EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 29))), "3@0+120 4@120+1320");
+}
+
+TEST_F(CardFileDays, SummerTimeEndRepeatsAnHourWithoutOverlap) {
+    TCardContents c = Contents();
+    // 2021-10-31 is the October change day: 00:30 UTC is 02:30 local, 01:10 UTC is 02:10 local.
+    c.Days = {{TimeRealOf(2021, 10, 31),
+               1,
+               0,
+               {ChangeWord(Rest, 0), ChangeWord(Work, 30), ChangeWord(Driving, 70), ChangeWord(Rest, 200)}}};
+    Load(c, {60, true});
+    EXPECT_EQ(Activities(Days.Find(Day(2021, 10, 31))), "4@0+120 0@120+30 3@150+110 0@260+1180");
 }
 
 TEST_F(CardFileDays, ShiftChangeToLocalTimeByState) {
@@ -210,10 +227,11 @@ TEST_F(CardFileDays, CardRecordsBecomeEntries) {
                 {1, 2, TimeRealOf(2021, 3, 1, 10), TimeRealOf(2021, 3, 1, 11), 0x0D, "B AB 123"}};
     c.Faults = {{0, 0x31, TimeRealOf(2021, 3, 1, 12), TimeRealOf(2021, 3, 1, 12), 0x0D, "B AB 123"}};
     // The second place of the day, entered manually with another odometer, is left out.
-    c.Places = {{TimeRealOf(2021, 3, 1, 6), 0, 0x0D, 0, 1000}, {TimeRealOf(2021, 3, 1, 18), 2, 0x0D, 0, 1400}};
+    c.Places = {{TimeRealOf(2021, 3, 1, 6), 0, 0x0D, 0, 1000},
+                {TimeRealOf(2021, 3, 1, 18), 2, 0x0D, 0, 1400}};
     // Out of scope: a begin replaced by a later begin, an end without a begin, a begin left open.
-    c.SpecificConditions = {{TimeRealOf(2021, 3, 1, 7), 1}, {TimeRealOf(2021, 3, 1, 7, 30), 1},
-                            {TimeRealOf(2021, 3, 1, 8), 2}, {TimeRealOf(2021, 3, 1, 9), 2},
+    c.SpecificConditions = {{TimeRealOf(2021, 3, 1, 7), 1},  {TimeRealOf(2021, 3, 1, 7, 30), 1},
+                            {TimeRealOf(2021, 3, 1, 8), 2},  {TimeRealOf(2021, 3, 1, 9), 2},
                             {TimeRealOf(2021, 3, 1, 20), 1}, {TimeRealOf(2021, 3, 1, 21), 3}};
     Load(c);
 
@@ -249,7 +267,8 @@ TEST_F(CardFileDays, UndecodableImageChangesNothing) {
 TEST_F(CardFileDays, RecordsOutsideTheCardValidityAreIgnored) {
     TCardContents c = Contents();
     c.CardValidityBegin = TimeRealOf(2021, 3, 2);
-    c.Days = {{TimeRealOf(2021, 3, 1), 1, 0, {ChangeWord(Rest, 0)}}, {TimeRealOf(2021, 3, 2), 1, 0, {ChangeWord(Rest, 0)}}};
+    c.Days = {{TimeRealOf(2021, 3, 1), 1, 0, {ChangeWord(Rest, 0)}},
+              {TimeRealOf(2021, 3, 2), 1, 0, {ChangeWord(Rest, 0)}}};
     Load(c);
     EXPECT_EQ(Days.Find(Day(2021, 3, 1)), nullptr);
     EXPECT_EQ(Range.First, Day(2021, 3, 2) - FirstDayNumber);
@@ -268,8 +287,9 @@ TEST_F(CardFileDays, PeriodReadTakesOnlyActivitiesNearThePeriod) {
 
     EXPECT_EQ(Days.Find(Day(2021, 3, 1)), nullptr);
     EXPECT_EQ(Days.Find(Day(2021, 3, 9)), nullptr);
-    // All words in stored order: the earlier minute is not dropped and gives no entry.
-    EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 5))), "4@0+300 0@200+1240");
+    // All words in stored order: the earlier minute is not dropped, and it starts no earlier than the
+    // word before it.
+    EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 5))), "4@0+300 0@300+1140");
     EXPECT_EQ(Days.Find(Day(2021, 3, 5))->ChangeCount, 3);
     EXPECT_EQ(CountKind(Days.Find(Day(2021, 3, 5)), dekCardIn), 0);
 }

@@ -42,8 +42,8 @@ std::string Activities(const TDriverDay& day) {
         const TDriverEventData& entry = *item.Event;
         if (!entry.IsActivity && entry.Kind != dekAttested)
             continue;
-        text += (text.empty() ? "" : " ") + std::to_string(entry.Kind) + "@" + std::to_string(entry.StartMinute) +
-                "+" + std::to_string(entry.DurationMinutes);
+        text += (text.empty() ? "" : " ") + std::to_string(entry.Kind) + "@" +
+                std::to_string(entry.StartMinute) + "+" + std::to_string(entry.DurationMinutes);
     }
     return text;
 }
@@ -256,7 +256,8 @@ TEST(DayPasses, FullDayWorkBecomesUnknownWhenAsked) {
     const std::uint16_t whole[] = {Work | 0};
     const std::uint16_t after[] = {Work | 0, Break | 300};
     days.GetOrCreateDay(Monday)->FillActivities(before);
-    days.GetOrCreateDay(Monday)->AddVehicleLastUse(Vehicle("013_A", At(Monday, 6), At(Monday, 19), 1000, 1200));
+    days.GetOrCreateDay(Monday)->AddVehicleLastUse(
+        Vehicle("013_A", At(Monday, 6), At(Monday, 19), 1000, 1200));
     days.GetOrCreateDay(Monday)->SortEvents();
     days.GetOrCreateDay(Monday + 1)->FillActivities(whole);
     days.GetOrCreateDay(Monday + 2)->FillActivities(after);
@@ -268,6 +269,50 @@ TEST(DayPasses, FullDayWorkBecomesUnknownWhenAsked) {
     EXPECT_EQ(days.At(M + 1)->WorkMinutes, 0);
     EXPECT_EQ(Activities(*days.At(M + 2)), "4@0+300 0@300+1140");
     EXPECT_EQ(days.At(M + 2)->UnknownMinutes, 300);
+}
+
+TEST(DayPasses, OdometerEntriesOfOneReadingMergeAcrossCountries) {
+    TDriverDay day(Monday, false, false);
+    const std::uint16_t words[] = {Break | 0};
+    day.FillActivities(words);
+    day.AddPlaceEntry({At(Monday, 6), 0, 0, 0, 1000});
+    day.AddPlaceEntry({At(Monday, 7), 1, 0x11, 2, 1000});
+    day.AddPlaceEntry({At(Monday, 8), 0, 0x0D, 0, 2000});
+    day.AddPlaceEntry({At(Monday, 9), 1, 0x0D, 0, 2000});
+    day.SortEvents();
+    MergeOdometerEntries(day);
+
+    std::vector<std::pair<int, int>> readings;
+    for (const TDayEntry& item : day.Events)
+        if (item.Event->Kind == dekOdometer)
+            readings.emplace_back(item.Event->Value, item.Event->PlaceCountry);
+    // The earlier entry of a reading with another country is merged into the later; with the same
+    // country both stay.
+    EXPECT_EQ(readings, (std::vector<std::pair<int, int>>{{1000, 0x11}, {2000, 0x0D}, {2000, 0x0D}}));
+}
+
+TEST(DayPasses, OutOfScopeEndWithoutBeginReachesBackOverEarlierDaysOfItsVehicle) {
+    TDriverDayList days;
+    const std::uint16_t words[] = {Break | 0, Driving | 600};
+    for (int d = Monday; d < Monday + 3; ++d)
+        days.GetOrCreateDay(d)->FillActivities(words);
+    // Monday's driving was done in another vehicle; Tuesday and Wednesday in the one the end names.
+    days.Find(Monday)->AddVehicleFirstUse(Vehicle("013_OTHER", At(Monday, 10), 0, 10, 0));
+    days.Find(Monday + 1)->AddVehicleFirstUse(Vehicle("013_TRUCK", At(Monday + 1, 10), 0, 10, 0));
+    days.Find(Monday + 2)->AddSpecificCondition({At(Monday + 2, 12), 2});
+    RunFirstPasses(days);
+    RunMarkingPasses(days, M, M + 2);
+
+    auto marks = [&](int dayNumber) {
+        std::string text;
+        for (const TDayEntry& item : days.Find(dayNumber)->Events)
+            if (item.Event->IsActivity)
+                text += item.Event->OutOfScope ? "x" : "-";
+        return text;
+    };
+    EXPECT_EQ(marks(Monday + 2), "xx");
+    EXPECT_EQ(marks(Monday + 1), "-x");
+    EXPECT_EQ(marks(Monday), "--");
 }
 
 } // namespace

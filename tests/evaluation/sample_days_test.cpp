@@ -5,6 +5,7 @@
 #include "evaluation/card_file_days.h"
 #include "evaluation/day_passes.h"
 #include "evaluation/driver_day_list.h"
+#include "tests/evaluation/day_checks.h"
 #include "tests/support/samples.h"
 
 #include <gtest/gtest.h>
@@ -31,25 +32,6 @@ void Build(TBuilt& built, const std::vector<std::uint8_t>& image, const TLocalTi
     RunTotalPasses(built.Days, built.Range.First, built.Range.Last, false);
 }
 
-void ExpectSoundDay(const TDriverDay& day) {
-    int sums[5] = {};
-    int end = 0;
-    for (const TDayEntry& item : day.Events) {
-        const TDriverEventData& entry = *item.Event;
-        if (!entry.IsActivity)
-            continue;
-        EXPECT_GE(entry.StartMinute, end) << "overlap on day " << day.DayNumber;
-        end = entry.EndMinute();
-        EXPECT_LE(end, 1440);
-        sums[entry.Kind] += entry.DurationMinutes;
-    }
-    EXPECT_EQ(day.RestMinutes, sums[0]);
-    EXPECT_EQ(day.AvailabilityMinutes, sums[1]);
-    EXPECT_EQ(day.WorkMinutes, sums[2]);
-    EXPECT_EQ(day.DrivingMinutes, sums[3]);
-    EXPECT_EQ(day.UnknownMinutes, sums[4]);
-}
-
 TEST(SampleDays, EveryDayOfTheCardExistsWithSoundActivities) {
     const TLocalTimeRule rules[] = {{0, false}, {60, true}, {120, false}};
     for (const char* name : CardSamples) {
@@ -69,7 +51,7 @@ TEST(SampleDays, EveryDayOfTheCardExistsWithSoundActivities) {
                 const TDriverDay* day = built.Days.Find(d);
                 ASSERT_NE(day, nullptr) << "missing day " << d << " offset " << rule.UtcOffsetMinutes;
                 EXPECT_GE(day->ChangeCount, 1);
-                ExpectSoundDay(*day);
+                test::ExpectSoundDay(*day);
                 withActivities += day->DrivingMinutes + day->WorkMinutes > 0 ? 1 : 0;
             }
             EXPECT_GT(withActivities, 0);

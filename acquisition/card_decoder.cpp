@@ -190,7 +190,7 @@ void ReadVehicleRecord(TCFileData& data, std::span<const std::uint8_t, VehicleRe
     const std::string registration =
         FormatRegistration(nation, NormaliseCardText(StoredTextTrimmed(record.subspan<16, 13>())));
     const std::string vehicleKey =
-        NationKeyNoSpaces(nation, AnsiToUtf8CP(registration, CharsetToCodePage(codePage)));
+        NationKeyNoSpaces(nation, TachoTextToUtf8(registration, codePage));
     if (!registration.empty()) {
         const bool known = std::any_of(data.Vehicles.begin(), data.Vehicles.end(),
                                        [&](const TCFileVehicle& v) { return v.VehicleKey == vehicleKey; });

@@ -1,3 +1,4 @@
+#include "acquisition/card_record_scan.h"
 #include "acquisition/signature_check.h"
 #include "acquisition/signature_crypto.h"
 
@@ -9,13 +10,12 @@
 namespace qelm {
 namespace {
 
-constexpr std::size_t HeaderSize = 5;
-constexpr std::uint16_t Icc = 0x0002, Ic = 0x0005, CardDownload = 0x050E;
-constexpr std::uint16_t CardCertificate = 0xC100, CaCertificate = 0xC108;
+using namespace CardFid;
 
 // The signed EFs in the order their presence is demanded; signatures are verified in reverse.
-constexpr std::array<std::uint16_t, 9> SignedFids = {0x0522, 0x0520, 0x0508, 0x0506, 0x0505,
-                                                     0x0504, 0x0503, 0x0502, 0x0501};
+constexpr std::array<std::uint16_t, 9> SignedFids = {
+    SpecificConditions, Identification, ControlActivityData,      Places, VehiclesUsed, DriverActivityData,
+    FaultsData,         EventsData,     ApplicationIdentification};
 
 enum TCardErrorKind {
     UnsupportedData = 1,
@@ -30,8 +30,9 @@ enum TCardErrorKind {
 };
 
 bool IsKnownFid(std::uint16_t fid, bool acceptCardDownload) {
-    return fid == Icc || fid == Ic || (fid >= 0x0501 && fid <= 0x0508) || (fid >= 0x0520 && fid <= 0x0522) ||
-           fid == CardCertificate || fid == CaCertificate || (acceptCardDownload && fid == CardDownload);
+    return fid == Icc || fid == Ic || (fid >= ApplicationIdentification && fid <= ControlActivityData) ||
+           (fid >= Identification && fid <= SpecificConditions) || fid == CardCertificate ||
+           fid == CaCertificate || (acceptCardDownload && fid == CardDownload);
 }
 
 struct TSignedEf {
@@ -51,24 +52,32 @@ public:
 
 private:
     bool ScanRecords() {
-        std::size_t offset = 0;
-        while (FImage.size() - offset > HeaderSize) {
-            const std::uint16_t fid = Word(offset);
-            const std::uint8_t kind = FImage[offset + 2];
-            const std::size_t length = Word(offset + 3);
-            if (!IsKnownFid(fid, FAcceptCardDownload))
-                return Fail(UnsupportedData, fid);
-            const std::size_t dataOffset = offset + HeaderSize;
-            if (length > FImage.size() - dataOffset)
-                return Fail(RecordLength, fid, static_cast<int>(length));
-            const auto data = FImage.subspan(dataOffset, length);
-            if (kind > 1)
-                Report(UnknownFormat, static_cast<int>(offset));
-            else if (!(kind == 0 ? TakeData(fid, data) : TakeSignature(fid, data)))
-                return false;
-            offset = dataOffset + length;
-        }
-        return true;
+        std::size_t next = 0; // header of the record after the last one visited
+        const TCardScanResult result = ScanCardRecords(FImage, [&](const TCardRecord& record) {
+            if (!IsKnownFid(record.Fid, FAcceptCardDownload)) {
+                Report(UnsupportedData, record.Fid);
+                return TCardScanStep::Invalid;
+            }
+            next = record.Offset + CardRecordHeaderSize + record.Data.size();
+            if (record.Kind > 1) {
+                Report(UnknownFormat, static_cast<int>(record.Offset));
+                return TCardScanStep::Continue;
+            }
+            const bool taken =
+                record.Kind == 0 ? TakeData(record.Fid, record.Data) : TakeSignature(record.Fid, record.Data);
+            return taken ? TCardScanStep::Continue : TCardScanStep::Invalid;
+        });
+        if (result == TCardScanResult::Truncated)
+            return FailTruncated(next);
+        return result == TCardScanResult::Ended;
+    }
+
+    // A record that announces more bytes than the image holds; an unknown FID is named first.
+    bool FailTruncated(std::size_t offset) {
+        const std::uint16_t fid = Word(offset);
+        if (!IsKnownFid(fid, FAcceptCardDownload))
+            return Fail(UnsupportedData, fid);
+        return Fail(RecordLength, fid, Word(offset + 3));
     }
 
     bool TakeData(std::uint16_t fid, std::span<const std::uint8_t> data) {
@@ -158,7 +167,8 @@ bool CheckCardSignaturesUnder(std::span<const std::uint8_t> image, std::span<con
     return TCardCheck(image, fileName, errors, acceptCardDownload).Run(rootKey);
 }
 
-bool CheckCardSignatures(std::span<const std::uint8_t> image, const std::string& fileName, TErrorList* errors) {
+bool CheckCardSignatures(std::span<const std::uint8_t> image, const std::string& fileName,
+                         TErrorList* errors) {
     return CheckCardSignaturesUnder(image, EuropeanRootKey(), fileName, errors, false);
 }
 

@@ -1,13 +1,13 @@
 #include "acquisition/file_types.h"
+#include "acquisition/card_record_scan.h"
 #include "acquisition/signature_check.h"
 #include "platform/rtl/strings.h"
+#include "startup/file_tools.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,33 +16,33 @@ namespace qelm {
 namespace {
 
 constexpr std::size_t MinimumFileSize = 500;
-constexpr std::size_t HeaderSize = 5;
 constexpr std::array<const char*, 8> TachoExtensions = {".DDD", ".ESM", ".TGD", ".C1B",
-                                                         ".A1B", ".A1C", ".V1B", ".CRD"};
+                                                        ".A1B", ".A1C", ".V1B", ".CRD"};
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+    const std::int64_t size = FileSizeOf(path);
+    if (size < 0)
         return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// From the last dot of the name, as the run-time library cuts an extension.
-std::string UpperExtension(const std::string& fileName) {
-    const std::size_t dot = fileName.rfind('.');
-    return dot == std::string::npos ? "" : UpperCase(std::string_view(fileName).substr(dot));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!ReadFileBytes(path, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 bool IsKnownCardFid(std::uint16_t fid) {
-    return fid == 0x0002 || fid == 0x0005 || (fid >= 0x0501 && fid <= 0x0508) || fid == 0x050E ||
-           (fid >= 0x0520 && fid <= 0x0522) || fid == 0xC100 || fid == 0xC108;
+    using namespace CardFid;
+    return fid == Icc || fid == Ic || (fid >= ApplicationIdentification && fid <= ControlActivityData) ||
+           fid == CardDownload || (fid >= Identification && fid <= SpecificConditions) ||
+           fid == CardCertificate || fid == CaCertificate;
 }
 
-bool KeepsRecord(std::uint16_t fid, std::uint8_t kind) {
-    if (fid == 0x0507 || fid == 0x050E)
+bool KeepsRecord(const TCardRecord& record) {
+    using namespace CardFid;
+    if (record.Fid == CurrentUsage || record.Fid == CardDownload)
         return false;
-    const bool unsignedEf = fid == 0x0002 || fid == 0x0005 || fid == 0xC100 || fid == 0xC108;
-    return kind == 0 || !unsignedEf;
+    const bool unsignedEf =
+        record.Fid == Icc || record.Fid == Ic || record.Fid == CardCertificate || record.Fid == CaCertificate;
+    return record.Kind == 0 || !unsignedEf;
 }
 
 // The standard records of a card image, or nothing when a record is foreign or
@@ -50,21 +50,17 @@ bool KeepsRecord(std::uint16_t fid, std::uint8_t kind) {
 std::optional<std::vector<std::uint8_t>> NormalizedCardRecords(std::span<const std::uint8_t> image) {
     std::vector<std::uint8_t> output;
     bool hasIdentification = false;
-    std::size_t offset = 0;
-    while (image.size() - offset > HeaderSize) {
-        const std::uint16_t fid = static_cast<std::uint16_t>((image[offset] << 8) | image[offset + 1]);
-        const std::uint8_t kind = image[offset + 2];
-        const std::size_t length = (std::size_t{image[offset + 3]} << 8) | image[offset + 4];
-        const std::size_t end = offset + HeaderSize + length;
-        if (!IsKnownCardFid(fid) || kind > 1 || end > image.size())
-            return std::nullopt;
-        if (KeepsRecord(fid, kind))
-            output.insert(output.end(), image.begin() + static_cast<std::ptrdiff_t>(offset),
-                          image.begin() + static_cast<std::ptrdiff_t>(end));
-        hasIdentification = hasIdentification || (fid == 0x0520 && kind == 0);
-        offset = end;
-    }
-    if (!hasIdentification)
+    const TCardScanResult result = ScanCardRecords(image, [&](const TCardRecord& record) {
+        if (!IsKnownCardFid(record.Fid) || record.Kind > 1)
+            return TCardScanStep::Invalid;
+        if (KeepsRecord(record)) {
+            const auto whole = image.subspan(record.Offset, CardRecordHeaderSize + record.Data.size());
+            output.insert(output.end(), whole.begin(), whole.end());
+        }
+        hasIdentification = hasIdentification || (record.Fid == CardFid::Identification && record.Kind == 0);
+        return TCardScanStep::Continue;
+    });
+    if (result != TCardScanResult::Ended || !hasIdentification)
         return std::nullopt;
     return output;
 }
@@ -75,7 +71,8 @@ struct TFileCloser {
 
 // Creates the first free name of "name", "name (2)", ...; "x" makes the creation fail
 // rather than replace a file that appeared meanwhile.
-std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder, const std::string& fileName) {
+std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder,
+                                                       const std::string& fileName) {
     for (int number = 1; number < 100000; ++number) {
         const std::string name = number == 1 ? fileName : fileName + " (" + std::to_string(number) + ")";
         const std::filesystem::path path = std::filesystem::path(folder) / name;
@@ -93,7 +90,7 @@ std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder
 int TachoFileKind(const std::string& folder, const std::string& fileName) {
     if (fileName == "." || fileName == "..")
         return tfkNone;
-    const auto image = ReadWholeFile(std::filesystem::path(folder) / fileName);
+    const auto image = ReadWholeFile(folder + fileName);
     if (!image || image->size() < MinimumFileSize)
         return tfkNone;
     if (IsValidCardFile(*image))
@@ -102,13 +99,13 @@ int TachoFileKind(const std::string& folder, const std::string& fileName) {
         return tfkVehicleUnit;
     if (IsValidCardFileExt(*image))
         return tfkCardExt;
-    const std::string extension = UpperExtension(fileName);
+    const std::string extension = UpperCase(ExtractFileExt(fileName));
     return std::ranges::find(TachoExtensions, extension) != TachoExtensions.end() ? tfkByExtension : tfkNone;
 }
 
 bool SaveNormalizedCardFile(const std::string& fileName, const std::string& sourceFolder,
                             const std::string& targetFolder) {
-    const auto image = ReadWholeFile(std::filesystem::path(sourceFolder) / fileName);
+    const auto image = ReadWholeFile(sourceFolder + fileName);
     if (!image)
         return false;
     const auto output = NormalizedCardRecords(*image);

@@ -10,11 +10,11 @@
 namespace qelm {
 
 enum TTachoFileKind {
-    tfkNone = 0,         // not a tachograph file
-    tfkCard = 1,         // card download whose signatures check
-    tfkVehicleUnit = 2,  // vehicle unit download that passes its check
-    tfkCardExt = 3,      // card download that passes only with EF 050E accepted
-    tfkByExtension = 4,  // content not recognised, but a tachograph file extension
+    tfkNone = 0,        // not a tachograph file
+    tfkCard = 1,        // card download whose signatures check
+    tfkVehicleUnit = 2, // vehicle unit download that passes its check
+    tfkCardExt = 3,     // card download that passes only with EF 050E accepted
+    tfkByExtension = 4, // content not recognised, but a tachograph file extension
 };
 
 // `folder` ends with its separator.

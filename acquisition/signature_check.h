@@ -32,7 +32,8 @@ bool CheckCardSignaturesUnder(std::span<const std::uint8_t> image, std::span<con
 bool CheckVuSignaturesUnder(std::span<const std::uint8_t> image, std::span<const std::uint8_t> rootKey,
                             const std::string& fileName, TErrorList* errors);
 
-bool CheckCardSignatures(std::span<const std::uint8_t> image, const std::string& fileName, TErrorList* errors);
+bool CheckCardSignatures(std::span<const std::uint8_t> image, const std::string& fileName,
+                         TErrorList* errors);
 // Also accepts records of EF 050E (Card_Download).
 bool CheckCardSignaturesExt(std::span<const std::uint8_t> image, const std::string& fileName,
                             TErrorList& errors);

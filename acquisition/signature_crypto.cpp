@@ -57,8 +57,7 @@ bool TRsaPublicKey::Load(std::span<const std::uint8_t> keyRecord) {
     state->Modulus = ToBn(parts.Modulus);
     state->ModulusSize = parts.Modulus.size();
     if (!state->Exponent || !state->Modulus || !state->Base || !state->Result || !state->Context ||
-        !state->Montgomery ||
-        BN_is_zero(state->Modulus.get()))
+        !state->Montgomery || BN_is_zero(state->Modulus.get()))
         return false;
     // Montgomery arithmetic needs an odd modulus; an even one (a forged key) gets the plain way.
     if (BN_is_odd(state->Modulus.get()) &&
@@ -76,10 +75,11 @@ bool TRsaPublicKey::Apply(std::span<const std::uint8_t> block, std::span<std::ui
     TState& s = *FState;
     if (!BN_bin2bn(block.data(), static_cast<int>(block.size()), s.Base.get()))
         return false;
-    const bool done = BN_is_odd(s.Modulus.get())
-                          ? BN_mod_exp_mont(s.Result.get(), s.Base.get(), s.Exponent.get(), s.Modulus.get(),
-                                            s.Context.get(), s.Montgomery.get())
-                          : BN_mod_exp(s.Result.get(), s.Base.get(), s.Exponent.get(), s.Modulus.get(), s.Context.get());
+    const bool done =
+        BN_is_odd(s.Modulus.get())
+            ? BN_mod_exp_mont(s.Result.get(), s.Base.get(), s.Exponent.get(), s.Modulus.get(),
+                              s.Context.get(), s.Montgomery.get())
+            : BN_mod_exp(s.Result.get(), s.Base.get(), s.Exponent.get(), s.Modulus.get(), s.Context.get());
     if (!done || BN_bn2binpad(s.Result.get(), output.data(), static_cast<int>(s.ModulusSize)) < 0)
         return false;
     outputLength = FState->ModulusSize;
@@ -100,7 +100,8 @@ bool PublicKeyParts(std::span<const std::uint8_t> keyRecord, TPublicKeyParts& pa
 
 TDigest Sha1(std::span<const std::uint8_t> data) {
     // One context per thread, reset for each digest, spares an allocation per record.
-    thread_local std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    thread_local std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                 &EVP_MD_CTX_free);
     TDigest digest{};
     if (!context || !EVP_DigestInit_ex(context.get(), Sha1Method(), nullptr) ||
         !EVP_DigestUpdate(context.get(), data.data(), data.size()) ||

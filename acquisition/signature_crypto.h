@@ -53,7 +53,8 @@ public:
     // False for a key record of a wrong length or a zero modulus.
     bool Load(std::span<const std::uint8_t> keyRecord);
     // block^exponent mod modulus as long as the modulus; false when not loaded or `output` is too small.
-    bool Apply(std::span<const std::uint8_t> block, std::span<std::uint8_t> output, std::size_t& outputLength) const;
+    bool Apply(std::span<const std::uint8_t> block, std::span<std::uint8_t> output,
+               std::size_t& outputLength) const;
 
 private:
     struct TState;

@@ -19,7 +19,8 @@ std::string Hex4(int value) {
 std::string ErrorText(const TError& error) {
     if (error.Kind < 1 || error.Kind > 10)
         return "";
-    const std::string text = LangText(error.Kind == 10 ? InvalidCharacterText : FirstKindText + error.Kind - 1);
+    const std::string text =
+        LangText(error.Kind == 10 ? InvalidCharacterText : FirstKindText + error.Kind - 1);
     switch (error.Kind) {
     case 1:
     case 2:

@@ -139,7 +139,8 @@ private:
             if (!SignatureDigest(transfer.Signature, FVuKey, opened) || opened != Sha1(transfer.Signed)) {
                 if (transfer.Trep != ActivitiesTrep)
                     return Fail(SignatureInvalid, transfer.Trep, 0, VuBlockName(transfer.Trep));
-                Report(SignatureInvalid, transfer.Trep, DayNumber(transfer.Signed), VuBlockName(transfer.Trep));
+                Report(SignatureInvalid, transfer.Trep, DayNumber(transfer.Signed),
+                       VuBlockName(transfer.Trep));
             }
             offset = transfer.End;
         }

@@ -56,6 +56,13 @@ bool TZeqButton::DialogKey(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
+bool TZeqButton::DialogChar(QChar typed) {
+    if (typed.isNull() || AccessKeyOf(text()) != typed || focusPolicy() == Qt::NoFocus)
+        return false;
+    click();
+    return true;
+}
+
 TZeqButton::TLook TZeqButton::Look() const {
     TLook look;
     if (isDown())

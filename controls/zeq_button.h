@@ -40,6 +40,7 @@ public:
     TLook Look() const;
 
     bool DialogKey(int key, Qt::KeyboardModifiers modifiers) override;
+    bool DialogChar(QChar typed) override;
     TFont& ControlFont() override { return Font; }
     void FontChanged() override { update(); }
 

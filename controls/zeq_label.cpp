@@ -449,10 +449,17 @@ void TZeqLabelBase::Click() {
         OnClick();
 }
 
+bool TZeqLabelBase::DialogChar(QChar typed) {
+    if (!FFocusControl || !isEnabled() || !FShowAccelChar || typed.isNull() ||
+        AccessKeyOf(ToQString(FCaption)) != typed || FFocusControl->focusPolicy() == Qt::NoFocus)
+        return false;
+    FFocusControl->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
 bool TZeqLabelBase::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
-        if (FFocusControl && isEnabled() && FShowAccelChar && FFocusControl->focusPolicy() != Qt::NoFocus)
-            FFocusControl->setFocus(Qt::ShortcutFocusReason);
+        DialogChar(AccessKeyOf(ToQString(FCaption)));
         return true;
     }
     return QWidget::event(event);

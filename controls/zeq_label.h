@@ -2,6 +2,7 @@
 // The program's plain label: drawn by itself, sized to its text, with a small
 // set of inline tags (bold, italic, underline, colour, size, font name, line
 // break, tab position, one link) and an access key for a focus control.
+#include "platform/ui/dialog_key.h"
 #include "platform/ui/font.h"
 #include "platform/ui/font_control.h"
 #include "platform/ui/geometry.h"
@@ -26,7 +27,7 @@ struct TLabelPartInfo {
     bool IsUTF8 = false;
 };
 
-class TZeqLabelBase : public QWidget, public TFontControl {
+class TZeqLabelBase : public QWidget, public TFontControl, public TDialogKeyTarget {
 public:
     explicit TZeqLabelBase(QWidget* owner);
 
@@ -62,6 +63,9 @@ public:
 
     TFont& ControlFont() override { return FFont; }
     void FontChanged() override { AdjustBounds(); }
+    bool DialogKey(int, Qt::KeyboardModifiers) override { return false; }
+    // The access key moves the focus to the focus control.
+    bool DialogChar(QChar typed) override;
 
 protected:
     virtual std::string GetLabelText() const { return FCaption; }

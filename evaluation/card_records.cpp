@@ -30,7 +30,8 @@ std::string Registration(std::span<const std::uint8_t> raw) {
 
 } // namespace
 
-bool DecodeEventRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule, TDecEventRecord& record) {
+bool DecodeEventRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
+                       TDecEventRecord& record) {
     if (raw.size() < CardEventRecordSize || !LocalTime(raw.subspan(1), rule, record.Begin))
         return false;
     record.EventType = raw[0];
@@ -41,7 +42,8 @@ bool DecodeEventRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& 
     return !record.Registration.empty();
 }
 
-bool DecodeFaultRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule, TDecEventRecord& record) {
+bool DecodeFaultRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
+                       TDecEventRecord& record) {
     return DecodeEventRecord(raw, rule, record);
 }
 
@@ -61,7 +63,8 @@ bool DecodeVehicleRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule
         record.Registration = "????????????";
     }
     record.VehicleKey = NationKeyNoSpaces(record.Nation, record.Registration);
-    record.VuDataBlockCounter = (raw[29] >> 4) * 1000 + (raw[29] & 15) * 100 + (raw[30] >> 4) * 10 + (raw[30] & 15);
+    record.VuDataBlockCounter =
+        (raw[29] >> 4) * 1000 + (raw[29] & 15) * 100 + (raw[30] >> 4) * 10 + (raw[30] & 15);
     return true;
 }
 
@@ -81,7 +84,8 @@ bool DecodeControlRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule
     return !record.Registration.empty();
 }
 
-bool DecodePlaceRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule, TDecPlaceRecord& record) {
+bool DecodePlaceRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
+                       TDecPlaceRecord& record) {
     if (raw.size() < CardPlaceRecordSize || !LocalTime(raw, rule, record.EntryTime))
         return false;
     record.EntryType = raw[4];

@@ -70,13 +70,16 @@ struct TDecSpecificConditionRecord {
     std::uint8_t ConditionType = 0; // 1 out of scope begins, 2 ends, 3 ferry or train
 };
 
-bool DecodeEventRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule, TDecEventRecord& record);
-bool DecodeFaultRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule, TDecEventRecord& record);
+bool DecodeEventRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
+                       TDecEventRecord& record);
+bool DecodeFaultRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
+                       TDecEventRecord& record);
 bool DecodeVehicleRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
                          TDecCardVehicleRecord& record);
 bool DecodeControlRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
                          TDecCardControlRecord& record);
-bool DecodePlaceRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule, TDecPlaceRecord& record);
+bool DecodePlaceRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
+                       TDecPlaceRecord& record);
 bool DecodeSpecificConditionRecord(std::span<const std::uint8_t> raw, const TLocalTimeRule& rule,
                                    TDecSpecificConditionRecord& record);
 

@@ -4,6 +4,7 @@
 #include "archive/comment_data.h"
 #include "evaluation/card_records.h"
 #include "evaluation/driver_day_list.h"
+#include "evaluation/infringement.h"
 #include "platform/rtl/date_time.h"
 
 #include <algorithm>
@@ -34,14 +35,15 @@ std::string SecondKey(int dayNumber, int second) {
     int day = 0;
     DecodeDate(dayNumber, year, month, day);
     char text[24];
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", year % 10000, month, day, (second / 3600) % 100,
-                  second / 60 % 60, second % 60);
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", year % 10000, month, day,
+                  (second / 3600) % 100, second / 60 % 60, second % 60);
     return text;
 }
 
 std::string MomentKey(double moment) {
     const auto milliseconds = static_cast<long long>(std::nearbyint(moment * 86400000.0));
-    return SecondKey(static_cast<int>(milliseconds / 86400000), static_cast<int>(milliseconds % 86400000 / 1000));
+    return SecondKey(static_cast<int>(milliseconds / 86400000),
+                     static_cast<int>(milliseconds % 86400000 / 1000));
 }
 
 TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
@@ -98,8 +100,13 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
     kept.reserve(changeWords.size());
     for (std::size_t i = 0; i < changeWords.size(); ++i) {
         TChangeData change(changeWords[i], static_cast<int>(i));
-        if (change.Valid)
-            kept.push_back(change);
+        if (!change.Valid)
+            continue;
+        // A word earlier than the one before (the hour repeated when summer time ends, or words kept
+        // in stored order) starts where that one starts, so that no two activities overlap.
+        if (!kept.empty() && change.Minute < kept.back().Minute)
+            change.Minute = kept.back().Minute;
+        kept.push_back(change);
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
@@ -137,7 +144,8 @@ void TDriverDay::AddVehicleFirstUse(const TDecCardVehicleRecord& record) {
     AddEntry(minuteKey + "000010", TDriverEventData::CreateCardInOut(record, true), true);
     HasCardInOut = true;
     AddEntry(minuteKey + "000013",
-             TDriverEventData::CreateOdometer(record.OdometerBegin, record.VehicleKey, record.FirstUse), true);
+             TDriverEventData::CreateOdometer(record.OdometerBegin, record.VehicleKey, record.FirstUse),
+             true);
     HasPlaces = true;
 }
 
@@ -167,7 +175,8 @@ void TDriverDay::AddPlaceEntry(const TDecPlaceRecord& record) {
         }
         return;
     }
-    AddEntry(MomentKey(record.EntryTime).substr(0, 12) + "000013", TDriverEventData::CreatePlace(record), true);
+    AddEntry(MomentKey(record.EntryTime).substr(0, 12) + "000013", TDriverEventData::CreatePlace(record),
+             true);
     HasPlaces = true;
 }
 
@@ -175,6 +184,32 @@ void TDriverDay::AddSpecificCondition(const TDecSpecificConditionRecord& record)
     auto entry = TDriverEventData::CreateSpecificCondition(record);
     (entry->Kind == dekFerryTrain ? HasFerryTrain : HasEvents) = true;
     AddEntry(MomentKey(record.EntryTime) + "0060", std::move(entry), true);
+}
+
+void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
+    AddEntry(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
+             true);
+    SortEvents();
+    HasInfringements = true;
+    switch (infringement.Severity) {
+    case 3:
+        WorstSeverity = 3;
+        ++VerySeriousCount;
+        break;
+    case 2:
+        WorstSeverity = std::max<std::uint8_t>(WorstSeverity, 2);
+        ++SeriousCount;
+        break;
+    case 1:
+        WorstSeverity = std::max<std::uint8_t>(WorstSeverity, 1);
+        ++MinorCount;
+        break;
+    default:
+        // Ungraded infringements count as serious.
+        WorstSeverity = std::max<std::uint8_t>(WorstSeverity, 2);
+        ++UngradedCount;
+        break;
+    }
 }
 
 void TDriverDay::AddSummerTimeStart() {
@@ -195,16 +230,16 @@ void TDriverDay::AddCommentEvent(const TCommentData& comment) {
     char id[16];
     std::snprintf(id, sizeof id, "%05d", comment.Id);
     auto entry = TDriverEventData::CreateComment(comment);
-    std::string key = comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id
-                                              : comment.EntryId + id;
+    std::string key =
+        comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id : comment.EntryId + id;
     AddEntry(std::move(key), std::move(entry), false);
     SortEvents();
     HasComments = true;
 }
 
 void TDriverDay::DeleteCommentEvent(const TDriverEventData* entry) {
-    const auto found =
-        std::find_if(Events.begin(), Events.end(), [entry](const TDayEntry& item) { return item.Event.get() == entry; });
+    const auto found = std::find_if(Events.begin(), Events.end(),
+                                    [entry](const TDayEntry& item) { return item.Event.get() == entry; });
     if (found == Events.end())
         return;
     Events.erase(found);
@@ -227,8 +262,8 @@ void TDriverDay::AppendActivityLines(TActivityLines& lines) {
         const bool crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
         const bool ferry = !attested && entry.FerryRest;
         char text[40];
-        std::snprintf(text, sizeof text, "%02d_%d_%04d_%08d_%04d%02d%02d_%d", kind, crew ? 1 : 0, entry.StartMinute,
-                      minutes, year, month, day, ferry ? 1 : 0);
+        std::snprintf(text, sizeof text, "%02d_%d_%04d_%08d_%04d%02d%02d_%d", kind, crew ? 1 : 0,
+                      entry.StartMinute, minutes, year, month, day, ferry ? 1 : 0);
         lines.push_back({text, this});
     }
 }
@@ -368,7 +403,8 @@ int TDriverDay::MarkFerryAt(int minute) {
     return result;
 }
 
-TDriverEventData& TDriverDay::AddEntry(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+TDriverEventData& TDriverDay::AddEntry(std::string key, std::unique_ptr<TDriverEventData> entry,
+                                       bool withListKey) {
     if (withListKey)
         entry->ListKey = key;
     Events.push_back({std::move(key), std::move(entry)});

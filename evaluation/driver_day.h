@@ -17,6 +17,7 @@ namespace qelm {
 
 class TDriverDay;
 class TDriverDayList;
+class TInfringementData2;
 class TShiftData2;
 class TShiftRestData;
 struct TAttestData;
@@ -73,6 +74,7 @@ public:
     void AddControl(const TDecCardControlRecord& record);
     void AddPlaceEntry(const TDecPlaceRecord& record);
     void AddSpecificCondition(const TDecSpecificConditionRecord& record);
+    void AddInfringement(const TInfringementData2& infringement);
     void AddSummerTimeStart();
     void AddSummerTimeEnd();
     // Filed after the entry the comment refers to, or after every entry of its second.

@@ -4,6 +4,7 @@
 #include "archive/attest_data.h"
 #include "archive/comment_data.h"
 #include "evaluation/card_records.h"
+#include "evaluation/infringement.h"
 
 #include <cmath>
 
@@ -152,6 +153,26 @@ std::unique_ptr<TDriverEventData> TDriverEventData::CreateComment(const TComment
     entry->StartSecond = comment.Minute * 60;
     entry->CommentText = comment.Text;
     entry->CommentId = comment.Id;
+    return entry;
+}
+
+std::unique_ptr<TDriverEventData>
+TDriverEventData::CreateInfringement(const TInfringementData2& infringement) {
+    constexpr std::uint8_t InformationRecordType = 37;
+    const bool information = infringement.InfringementType == InformationRecordType;
+    auto entry = Make(information ? dekInformation : dekInfringement);
+    entry->SetMoment(infringement.RefDate);
+    if (information)
+        entry->EventType = static_cast<std::uint8_t>(infringement.Excess & 0xFF); // the reason code
+    else
+        entry->SetDuration(infringement.Excess * 60);
+    entry->InfringementType = infringement.InfringementType;
+    entry->InfringementSeverity = infringement.Severity;
+    entry->InfringementGroup = infringement.RuleGroup;
+    entry->InfringementStart = infringement.StartTime;
+    entry->InfringementEnd = infringement.EndTime;
+    entry->InfringementDuration = infringement.Duration;
+    entry->InfringementParam = infringement.Param;
     return entry;
 }
 

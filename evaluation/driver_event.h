@@ -10,6 +10,7 @@
 namespace qelm {
 
 struct TChangeData;
+class TInfringementData2;
 struct TAttestData;
 struct TCommentData;
 struct TDecCardControlRecord;
@@ -50,17 +51,22 @@ enum TDriverEventKind : std::uint8_t {
 class TDriverEventData {
 public:
     static std::unique_ptr<TDriverEventData> CreateActivity(const TChangeData& change, int dayNumber);
-    static std::unique_ptr<TDriverEventData> CreateCardInOut(const TDecCardVehicleRecord& record, bool firstUse);
+    static std::unique_ptr<TDriverEventData> CreateCardInOut(const TDecCardVehicleRecord& record,
+                                                             bool firstUse);
     static std::unique_ptr<TDriverEventData> CreateEvent(const TDecEventRecord& record, bool begin);
     static std::unique_ptr<TDriverEventData> CreateFault(const TDecEventRecord& record, bool begin);
-    static std::unique_ptr<TDriverEventData> CreateOdometer(int value, const std::string& vehicleKey, double moment);
+    static std::unique_ptr<TDriverEventData> CreateOdometer(int value, const std::string& vehicleKey,
+                                                            double moment);
     static std::unique_ptr<TDriverEventData> CreateControl(const TDecCardControlRecord& record);
     static std::unique_ptr<TDriverEventData> CreatePlace(const TDecPlaceRecord& record);
-    static std::unique_ptr<TDriverEventData> CreateSpecificCondition(const TDecSpecificConditionRecord& record);
+    static std::unique_ptr<TDriverEventData>
+    CreateSpecificCondition(const TDecSpecificConditionRecord& record);
     static std::unique_ptr<TDriverEventData> CreateWholeDay(std::uint8_t kind, int dayNumber);
     static std::unique_ptr<TDriverEventData> CreateMarker(std::uint8_t kind, int seconds, int distance,
                                                           double moment);
     static std::unique_ptr<TDriverEventData> CreateComment(const TCommentData& comment);
+    // Kind 28 for an information record (type 37), else 29.
+    static std::unique_ptr<TDriverEventData> CreateInfringement(const TInfringementData2& infringement);
     // Every field but the list key, the ferry mark and the comment.
     static std::unique_ptr<TDriverEventData> CreateCopy(const TDriverEventData& entry);
 

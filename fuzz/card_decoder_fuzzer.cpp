@@ -15,8 +15,8 @@ void WalkActivity(const qelm::TCFileDetailsRaw& details) {
     int position = (activity[0] << 8) | activity[1];
     const int stop = position;
     qelm::TCardActivityRecord record;
-    for (int step = 0; step < 400 && qelm::NextCardActivityRecord(activity, size, record, position, stop, false);
-         ++step) {
+    for (int step = 0;
+         step < 400 && qelm::NextCardActivityRecord(activity, size, record, position, stop, false); ++step) {
     }
     qelm::CardActivityFirstDate(identification, activity);
     qelm::CardActivityLastDate(identification, activity);

@@ -10,7 +10,8 @@
 
 namespace {
 
-void WriteSeed(const std::filesystem::path& folder, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+void WriteSeed(const std::filesystem::path& folder, const std::string& name,
+               const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(folder);
     std::ofstream out(folder / name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

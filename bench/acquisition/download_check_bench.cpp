@@ -44,7 +44,8 @@ void VehicleUnitFile(benchmark::State& state) {
     for (auto _ : state) {
         TMFileDetailsRaw details;
         TErrorList errors;
-        bool ok = DecodeVuFile(image, &details, TTimeZone{60, true}) && CheckVuSignatures(image, "bench", &errors);
+        bool ok =
+            DecodeVuFile(image, &details, TTimeZone{60, true}) && CheckVuSignatures(image, "bench", &errors);
         benchmark::DoNotOptimize(ok);
         if (!ok)
             state.SkipWithError("the vehicle unit sample did not pass");

@@ -84,11 +84,17 @@ void TForm::reject() { Close(); }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    // A character no control took may be the access key of a control, as in a Windows dialog.
+    QChar typed = event->text().size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                      ? event->text()[0].toUpper()
+                      : QChar();
+    if (dialogKey || typed.isPrint()) {
         for (QWidget* child : findChildren<QWidget*>()) {
             auto* target = dynamic_cast<TDialogKeyTarget*>(child);
-            if (target && child->isVisibleTo(this) && child->isEnabled() &&
-                target->DialogKey(key, event->modifiers()))
+            if (!target || !child->isVisibleTo(this) || !child->isEnabled())
+                continue;
+            if (dialogKey ? target->DialogKey(key, event->modifiers()) : target->DialogChar(typed))
                 return;
         }
     }

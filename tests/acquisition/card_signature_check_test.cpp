@@ -32,7 +32,8 @@ struct TRecordId {
 std::vector<std::uint8_t> WithoutRecords(const TCardImage& image, std::initializer_list<TRecordId> dropped) {
     std::vector<std::uint8_t> bytes;
     for (const auto& record : image.Records) {
-        if (std::ranges::any_of(dropped, [&](TRecordId id) { return id.Fid == record.Fid && id.Kind == record.Kind; }))
+        if (std::ranges::any_of(dropped,
+                                [&](TRecordId id) { return id.Fid == record.Fid && id.Kind == record.Kind; }))
             continue;
         bytes.insert(bytes.end(), image.Bytes.begin() + static_cast<std::ptrdiff_t>(record.Offset),
                      image.Bytes.begin() + static_cast<std::ptrdiff_t>(record.DataOffset() + record.Length));

@@ -67,9 +67,9 @@ TEST(SignatureCrypto, SignatureDigestGivesTheSignedSha1) {
 }
 
 TEST(SignatureCrypto, RsaPublicOpWritesTheModulusWidthAndNeedsTheRoom) {
-    const std::vector<std::uint8_t> modulus{0x00, 0xBB};     // 187
+    const std::vector<std::uint8_t> modulus{0x00, 0xBB}; // 187
     const std::vector<std::uint8_t> exponent{0x03};
-    const std::vector<std::uint8_t> block{0x02};             // 2^3 mod 187 = 8
+    const std::vector<std::uint8_t> block{0x02}; // 2^3 mod 187 = 8
     std::vector<std::uint8_t> output(2);
     std::size_t length = 0;
     ASSERT_TRUE(RsaPublicOp(block, output, exponent, modulus, length));

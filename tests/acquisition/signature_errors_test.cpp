@@ -13,7 +13,8 @@ TEST(SignatureErrors, EveryKindHasItsTextAndFill) {
     const TCase cases[] = {
         {{"f", 1, 0x050E, 0, "", true}, "The file contains unsupported additional data under the ID: 0x050E"},
         {{"f", 2, 0x1A2B3, 0, "", true}, "The file format is unknown (0x1A2B3)."},
-        {{"f", 3, 0x0505, 127, "", true}, "The signature of the record with the ID 0x0505 has an incorrect length."},
+        {{"f", 3, 0x0505, 127, "", true},
+         "The signature of the record with the ID 0x0505 has an incorrect length."},
         {{"f", 4, 5, 0, " (Technical Data)", false},
          "The length of the record with the ID 0x0005 (Technical Data) is incorrect."},
         {{"f", 5, 0xC108, 0, "", true}, "The record with the ID 0xC108 is missing."},
@@ -31,10 +32,13 @@ TEST(SignatureErrors, EveryKindHasItsTextAndFill) {
 
 TEST(SignatureErrors, JoinsInListOrderAndSkipsUnknownKinds) {
     EXPECT_EQ(SignatureErrorsToText({}), "");
-    const TErrorList errors = {{"f", 8, 0, 0, "", true}, {"f", 11, 0, 0, "", true}, {"f", 0, 0, 0, "", true},
+    const TErrorList errors = {{"f", 8, 0, 0, "", true},
+                               {"f", 11, 0, 0, "", true},
+                               {"f", 0, 0, 0, "", true},
                                {"f", 9, 0, 0, "", true}};
-    EXPECT_EQ(SignatureErrorsToText(errors),
-              "The authority certificate is not valid (it may be test data)., The card certificate is not valid.");
+    EXPECT_EQ(
+        SignatureErrorsToText(errors),
+        "The authority certificate is not valid (it may be test data)., The card certificate is not valid.");
 }
 
 TEST(SignatureErrors, BlockNamesOfTheFiveTransfers) {

@@ -20,28 +20,49 @@ void CheckAll(std::span<const std::uint8_t> image) {
     SignatureErrorsToText(errors);
 }
 
-std::vector<std::vector<std::uint8_t>> Fixtures() {
-    test::TCardImageBuilder card;
-    card.Contents = test::TCardImageBuilder::TypicalContents();
-    test::TVuImageBuilder vu;
-    vu.Contents = test::TVuImageBuilder::TypicalContents();
-    return {card.Build(), vu.Build()};
+// A fixture with the offsets of its structure (record headers, transfer headers and
+// counters), where a changed byte sends a walk astray.
+struct TFixture {
+    std::vector<std::uint8_t> Bytes;
+    std::vector<std::size_t> Structure;
+};
+
+std::vector<TFixture> Fixtures() {
+    test::TCardImageBuilder cardBuilder;
+    cardBuilder.Contents = test::TCardImageBuilder::TypicalContents();
+    const test::TCardImage card = cardBuilder.BuildImage();
+    TFixture cardFixture{card.Bytes, {}};
+    for (const auto& record : card.Records)
+        for (std::size_t i = 0; i < 5; ++i)
+            cardFixture.Structure.push_back(record.Offset + i);
+
+    test::TVuImageBuilder vuBuilder;
+    vuBuilder.Contents = test::TVuImageBuilder::TypicalContents();
+    const test::TVuImage vu = vuBuilder.BuildImage();
+    TFixture vuFixture{vu.Bytes, {vu.Transfer(1).DataOffset() + 491}};
+    for (const auto& transfer : vu.Transfers)
+        for (std::size_t i = 0; i < 12; ++i)
+            vuFixture.Structure.push_back(transfer.Offset + i);
+    return {cardFixture, vuFixture};
 }
 
 TEST(SignatureRobustness, EveryTruncationOfEveryFixtureIsSafe) {
-    for (const auto& image : Fixtures())
-        for (std::size_t length = 0; length < image.size(); ++length)
-            CheckAll(std::span(image).first(length));
+    for (const auto& fixture : Fixtures())
+        for (std::size_t length = 0; length < fixture.Bytes.size(); ++length)
+            CheckAll(std::span(fixture.Bytes).first(length));
 }
 
 TEST(SignatureRobustness, SeededRandomMutationsAreSafe) {
     std::mt19937 random(20210301);
     for (const auto& fixture : Fixtures()) {
         for (int round = 0; round < 1500; ++round) {
-            std::vector<std::uint8_t> image = fixture;
+            std::vector<std::uint8_t> image = fixture.Bytes;
             const int changes = 1 + static_cast<int>(random() % 4);
-            for (int i = 0; i < changes; ++i)
-                image[random() % image.size()] = static_cast<std::uint8_t>(random());
+            for (int i = 0; i < changes; ++i) {
+                const std::size_t at = random() % 2 ? fixture.Structure[random() % fixture.Structure.size()]
+                                                    : random() % image.size();
+                image[at] = static_cast<std::uint8_t>(random());
+            }
             if (round % 3 == 0)
                 image.resize(random() % image.size());
             CheckAll(image);

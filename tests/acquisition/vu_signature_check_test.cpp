@@ -57,9 +57,10 @@ TEST(VuSignatureCheck, BadDaySignaturesAreListedWithTheirDatesAndTheCheckGoesOn)
         EXPECT_EQ(errors[i].BlockName, " (Activity Data)");
         EXPECT_FALSE(errors[i].IsCard);
     }
-    EXPECT_EQ(SignatureErrorsToText(errors),
-              "The signature of the record with the ID 0x0002 (Activity Data) is not valid., Date: 01.03.2021, "
-              "The signature of the record with the ID 0x0002 (Activity Data) is not valid., Date: 02.03.2021");
+    EXPECT_EQ(
+        SignatureErrorsToText(errors),
+        "The signature of the record with the ID 0x0002 (Activity Data) is not valid., Date: 01.03.2021, "
+        "The signature of the record with the ID 0x0002 (Activity Data) is not valid., Date: 02.03.2021");
 }
 
 TEST(VuSignatureCheck, BadSignatureOfAnyOtherTransferEndsTheCheck) {
@@ -117,8 +118,8 @@ TEST(VuSignatureCheck, FirstByteOtherThanTheIntroducerGivesPosition0) {
 
 TEST(VuSignatureCheck, FileWithoutOverviewGivesKind5) {
     const TVuImage typical = TypicalVu();
-    const std::vector<std::uint8_t> image(typical.Bytes.begin() + static_cast<std::ptrdiff_t>(typical.Transfer(2).Offset),
-                                          typical.Bytes.end());
+    const std::vector<std::uint8_t> image(
+        typical.Bytes.begin() + static_cast<std::ptrdiff_t>(typical.Transfer(2).Offset), typical.Bytes.end());
     TErrorList errors;
     EXPECT_FALSE(CheckUnderTestRoot(image, errors));
     ASSERT_EQ(errors.size(), 1u);

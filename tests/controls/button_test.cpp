@@ -139,3 +139,36 @@ TEST(ZeqVButton, CaptionReadsUpwardsAndPressedMovesRightAndUp) {
 
 } // namespace
 } // namespace qelm
+
+#include "controls/zeq_label.h"
+#include <QLineEdit>
+
+namespace qelm {
+namespace {
+
+TEST(AccessKeys, PlainLetterPressesTheButtonOrFocusesTheLabelsControl) {
+    TForm form;
+    auto* ja = new TZeqButton(&form);
+    ja->SetCaption("&Ja");
+    ja->SetModalResult(mrYes);
+    auto* label = new TZeqLabel(&form);
+    label->SetCaption("&Name");
+    auto* edit = new QLineEdit(&form);
+    label->SetFocusControl(edit);
+    auto* other = new TZeqButton(&form);
+    QTimer::singleShot(0, [&] {
+        other->setFocus();
+        QKeyEvent n(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n");
+        QApplication::sendEvent(other, &n);
+        EXPECT_EQ(form.focusWidget(), edit);
+        QKeyEvent j(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier, "j");
+        QApplication::sendEvent(edit, &j); // the edit takes letters itself
+        EXPECT_EQ(edit->text(), "j");
+        other->setFocus();
+        QApplication::sendEvent(other, &j);
+    });
+    EXPECT_EQ(form.ShowModal(), mrYes);
+}
+
+} // namespace
+} // namespace qelm

@@ -124,6 +124,22 @@ TEST_F(LabelLayout, WordWrapKeepsTheSizeAndBreaksAtWords) {
     EXPECT_FALSE(test::BoundsWhere(image, test::Darkish, QRect(0, 13, 40, 13)).isEmpty());
 }
 
+TEST_F(LabelLayout, WrappedTabJumpsOnlyWhenFourPixelsAhead) {
+    TFixedTextMetrics nine(9, 10, 3);
+    SetTextMetrics(&nine);
+    QWidget parent;
+    TZeqLabel label(&parent);
+    label.SetWordWrap(true);
+    label.resize(100, 40);
+    label.SetCaption("abc<t30><a>d</a>"); // "abc" ends at 27: 30 is too close
+    EXPECT_EQ(label.LinkRect().Left, 27);
+    label.SetCaption("abc<t40><a>d</a>");
+    EXPECT_EQ(label.LinkRect().Left, 40);
+    label.SetWordWrap(false);
+    label.SetCaption("abcdef<t30><a>d</a>"); // single line: the tab position always wins
+    EXPECT_EQ(label.LinkRect().Left, 30);
+}
+
 TEST_F(LabelLayout, LinkHoverAndClick) {
     QWidget parent;
     TZeqLabel label(&parent);

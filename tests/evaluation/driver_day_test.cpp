@@ -3,6 +3,7 @@
 #include "archive/comment_data.h"
 #include "evaluation/card_records.h"
 #include "evaluation/driver_day_list.h"
+#include "evaluation/infringement.h"
 #include "platform/rtl/date_time.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,93 @@ TEST(DriverDay, CountryLookups) {
     EXPECT_EQ(day.CountryAtOrAfter(600), 0x11);
     // The driving entry from 06:30 carries no country and ends the search.
     EXPECT_EQ(day.CountryAtOrAfter(300), -1);
+}
+
+TEST(DriverDay, InfringementsGradeTheDay) {
+    const int dayNumber = static_cast<int>(EncodeDate(2014, 3, 5));
+    TDriverDay day(dayNumber, false, false);
+    struct TCase {
+        std::uint8_t Severity, Worst;
+    } cases[] = {{1, 1}, {0, 2}, {1, 2}, {3, 3}, {2, 3}};
+    for (const TCase& t : cases) {
+        TInfringementData2 infringement(4, dayNumber + 0.5, 30, dayNumber + 0.25, dayNumber + 0.5, 270, 0, 0);
+        infringement.Severity = t.Severity;
+        day.AddInfringement(infringement);
+        EXPECT_EQ(day.WorstSeverity, t.Worst) << int{t.Severity};
+    }
+    EXPECT_EQ(day.MinorCount, 2);
+    EXPECT_EQ(day.UngradedCount, 1);
+    EXPECT_EQ(day.SeriousCount, 1);
+    EXPECT_EQ(day.VerySeriousCount, 1);
+    EXPECT_EQ(day.Entry(0).Kind, dekInfringement);
+    EXPECT_EQ(day.Entry(0).DurationSeconds, 1800);
+    EXPECT_EQ(day.Events[0].Key, "201403051200000100");
+    std::vector<TDriverEventData*> collected;
+    day.CollectInfringements(&collected);
+    EXPECT_EQ(collected.size(), 5u);
+
+    TInfringementData2 information(37, dayNumber + 0.5, 4, 0, 0, 0, 0, 0);
+    TDriverDay other(dayNumber, false, false);
+    other.AddInfringement(information);
+    EXPECT_EQ(other.Entry(0).Kind, dekInformation);
+    EXPECT_EQ(other.Entry(0).EventType, 4);
+    EXPECT_EQ(other.Entry(0).DurationSeconds, 0);
+    collected.clear();
+    other.CollectInfringements(&collected);
+    EXPECT_TRUE(collected.empty());
+}
+
+TEST(DriverDay, SingleVehicleCheckCollectsTimeAbroad) {
+    const int dayNumber = static_cast<int>(EncodeDate(2014, 3, 5));
+    TDriverDay day(dayNumber, false, false);
+    const std::uint16_t words[] = {Break | 0, Driving | 360, Break | 600, Driving | 660};
+    day.FillActivities(words);
+    for (std::size_t i = 0; i < day.Events.size(); ++i)
+        day.Entry(i).VehicleKey = "013_TRUCK";
+    day.AddPlaceEntry({dayNumber + 300 / 1440.0, 0, 0x11, 0, 1000}); // abroad from 05:00
+    day.AddPlaceEntry({dayNumber + 650 / 1440.0, 1, 0x0D, 0, 1300}); // home from 10:50
+    day.SortEvents();
+    const TVehicleTypeLookup types = [](const std::string& key) { return key == "013_TRUCK" ? 3 : -1; };
+
+    int minutes = 0;
+    bool abroad = false;
+    std::string vehicle;
+    EXPECT_EQ(day.CheckSingleVehicle(0, 640, minutes, abroad, vehicle, 0x0D, types), 0);
+    EXPECT_EQ(minutes, 240 + 60);
+    EXPECT_TRUE(abroad);
+    EXPECT_EQ(vehicle, "013_TRUCK");
+    EXPECT_EQ(day.CheckSingleVehicle(641, 1439, minutes, abroad, vehicle, 0x0D, types), 0);
+    EXPECT_FALSE(abroad);
+    EXPECT_EQ(minutes, 0);
+
+    std::string other = "013_CAR";
+    minutes = 0;
+    EXPECT_EQ(day.CheckSingleVehicle(0, 1439, minutes, abroad, other, 0x0D, types), 3);
+    std::string none;
+    const TVehicleTypeLookup bus = [](const std::string&) { return 1; };
+    EXPECT_EQ(day.CheckSingleVehicle(0, 1439, minutes, abroad, none, 0x0D, bus), 2);
+    none.clear();
+    EXPECT_EQ(day.CheckSingleVehicle(0, 1439, minutes, abroad, none, 0x0D, nullptr), 1);
+}
+
+TEST(DriverDay, ReportableDataAndAttestationQueries) {
+    const int dayNumber = static_cast<int>(EncodeDate(2014, 3, 5));
+    TDriverDay unknown(dayNumber, true, false);
+    EXPECT_FALSE(unknown.HasReportableData());
+    EXPECT_EQ(unknown.ManualEntryValue(), -1);
+    unknown.Attested = true;
+    unknown.AttestationReasons = 0b100010;
+    unknown.Entry(0).Kind = dekAttested;
+    unknown.Entry(0).AttestationReason = 5;
+    EXPECT_EQ(unknown.ManualEntryValue(), 5);
+    EXPECT_EQ(unknown.CountFlags(), 2);
+
+    TDriverDay control(dayNumber, false, false);
+    TDecCardControlRecord record;
+    record.ControlTime = dayNumber + 0.5;
+    control.AddControl(record);
+    EXPECT_TRUE(control.HasControl);
+    EXPECT_TRUE(control.HasReportableData());
 }
 
 } // namespace

@@ -129,3 +129,30 @@ TEST(Timer, CallsItsHandlerWhileEnabled) {
 
 } // namespace
 } // namespace qelm
+
+#include "platform/ui/font_control.h"
+
+namespace qelm {
+namespace {
+
+class FontedWidget : public QWidget, public TFontControl {
+public:
+    using QWidget::QWidget;
+    TFont Font;
+    int Changes = 0;
+    TFont& ControlFont() override { return Font; }
+    void FontChanged() override { ++Changes; }
+};
+
+TEST(ApplyCharset, ReachesEveryFontedControlBelow) {
+    FontedWidget top;
+    QWidget plain(&top);
+    FontedWidget inner(&plain);
+    ApplyCharset(&top, 238);
+    EXPECT_EQ(top.Font.Charset, 238);
+    EXPECT_EQ(inner.Font.Charset, 238);
+    EXPECT_EQ(inner.Changes, 1);
+}
+
+} // namespace
+} // namespace qelm

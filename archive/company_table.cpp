@@ -1,0 +1,243 @@
+#include "archive/company_table.h"
+
+#include "archive/profiles_list.h"
+#include "archive/record_file.h"
+#include "platform/rtl/strings.h"
+#include "startup/file_tools.h"
+#include "startup/settings.h"
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace qelm {
+
+std::unique_ptr<TCompanyTable> CompanyTable;
+
+namespace {
+
+constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
+constexpr std::string_view XmlStart = "<?xml version=\"1.0\"";
+constexpr int WriteAttempts = 3;
+
+bool ReadWholeFile(const std::string& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool ReadsAsBoolean(std::string_view value) {
+    return !value.empty() && (value[0] == 'T' || value[0] == 't' || value[0] == 'Y' || value[0] == 'y');
+}
+
+std::string AttributeText(const pugi::xml_node& node, const char* name) {
+    return Trim(node.attribute(name).as_string());
+}
+
+void SetAttribute(pugi::xml_node& node, const char* name, const std::string& value) {
+    node.append_attribute(name).set_value(value.c_str());
+}
+
+void SetOptional(pugi::xml_node& node, const char* name, const std::string& value) {
+    if (!value.empty())
+        SetAttribute(node, name, value);
+}
+
+bool StartsAsXml(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(XmlStart.size(), '\0');
+    return in.read(head.data(), static_cast<std::streamsize>(head.size())) && head == XmlStart;
+}
+
+} // namespace
+
+TProfilesData* TCompanyData::Profile() const {
+    if (!ProfilesList)
+        return nullptr;
+    return ProfileId < 2 ? &ProfilesList->DefaultProfile() : ProfilesList->FindById(ProfileId);
+}
+
+TCompanyTable::TCompanyTable() {
+    ComputePaths();
+}
+
+void TCompanyTable::ComputePaths() {
+    CmpFile = Settings->DataPath().empty() ? std::string() : Settings->DataPath() + CompanyFileName;
+    CmpFile2 = Settings->DataPath2().empty() ? std::string() : Settings->DataPath2() + CompanyFileName;
+}
+
+void TCompanyTable::Reload() {
+    Clear();
+    ComputePaths();
+    LoadFile();
+}
+
+void TCompanyTable::Clear() {
+    Companies.Clear();
+    MainBranch = nullptr;
+    CmpFileSize = 0;
+}
+
+void TCompanyTable::LoadFile() {
+    std::string xml;
+    const std::string* chosen = nullptr;
+    if (!CmpFile.empty() && std::filesystem::is_regular_file(CmpFile))
+        chosen = &CmpFile;
+    else if (!CmpFile2.empty() && std::filesystem::is_regular_file(CmpFile2))
+        chosen = &CmpFile2;
+    if (chosen && ReadWholeFile(*chosen, xml)) {
+        CmpFileSize = static_cast<std::int64_t>(xml.size());
+        if (OnLoadProgress)
+            OnLoadProgress(100, CmpFileSize);
+    } else {
+        xml.clear();
+        CmpFileSize = 0;
+    }
+    ParseXml(xml);
+}
+
+void TCompanyTable::ParseXml(const std::string& xml) {
+    Companies.Clear();
+    MainBranch = nullptr;
+    pugi::xml_document document;
+    // The declaration names windows-1252, but the values are the UTF-8 bytes the program held.
+    document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    TCompanyData* first = nullptr;
+    for (pugi::xml_node node : document.document_element().children()) {
+        if (!SameText(node.name(), "Company"))
+            continue;
+        std::string id = AttributeText(node, "id");
+        if (id.size() != 8 || Companies.Contains(id))
+            continue;
+        auto company = std::make_unique<TCompanyData>(id);
+        company->ProfileId = StrToIntDef(AttributeText(node, "pi"), 0);
+        company->Name = AttributeText(node, "cn");
+        company->ShortName = AttributeText(node, "ck");
+        company->Street = AttributeText(node, "st");
+        company->City = AttributeText(node, "ct");
+        company->PostCode = AttributeText(node, "zp");
+        company->Region = AttributeText(node, "rg");
+        company->Phone = AttributeText(node, "tl");
+        company->Fax = AttributeText(node, "fx");
+        company->Email = AttributeText(node, "em");
+        company->ContactPerson = AttributeText(node, "pn");
+        company->ContactPosition = AttributeText(node, "ps");
+        company->Country = AttributeText(node, "cy");
+        company->IsMain = !MainBranch && ReadsAsBoolean(AttributeText(node, "pb"));
+        TCompanyData* added = Companies.Insert(id, std::move(company));
+        if (added->IsMain)
+            MainBranch = added;
+        if (!first)
+            first = added;
+        if (OnCompanyAdded)
+            OnCompanyAdded(*added);
+    }
+    if (!MainBranch)
+        MainBranch = first;
+}
+
+void TCompanyTable::Add(std::unique_ptr<TCompanyData> company) {
+    if (!company)
+        return;
+    const std::string id = company->Id;
+    TCompanyData* previous = Companies.Find(id);
+    if (previous == MainBranch && previous != company.get())
+        MainBranch = nullptr;
+    TCompanyData* added = Companies.Replace(id, std::move(company));
+    if (OnCompanyAdded)
+        OnCompanyAdded(*added);
+}
+
+std::string TCompanyTable::ToXml() const {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("Company");
+    Companies.ForEach([&](const std::string&, const TCompanyData& c) {
+        pugi::xml_node node = root.append_child("Company");
+        SetAttribute(node, "pi", IntToStr(c.ProfileId));
+        SetAttribute(node, "id", c.Id);
+        SetAttribute(node, "cn", c.Name);
+        SetOptional(node, "ck", c.ShortName);
+        SetOptional(node, "st", c.Street);
+        SetAttribute(node, "ct", c.City);
+        SetOptional(node, "zp", c.PostCode);
+        SetOptional(node, "rg", c.Region);
+        SetOptional(node, "tl", c.Phone);
+        SetOptional(node, "fx", c.Fax);
+        SetOptional(node, "em", c.Email);
+        SetOptional(node, "pn", c.ContactPerson);
+        SetOptional(node, "ps", c.ContactPosition);
+        SetAttribute(node, "cy", c.Country);
+        SetAttribute(node, "pb", &c == MainBranch ? "True" : "False");
+    });
+    std::ostringstream out;
+    out << XmlDeclaration;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out.str();
+}
+
+bool TCompanyTable::SaveAll() {
+    return WriteXmlFile(ToXml());
+}
+
+std::unique_ptr<TCompanyData> TCompanyTable::Delete(std::string_view id) {
+    std::unique_ptr<TCompanyData> taken = Companies.Take(id);
+    if (taken && taken.get() == MainBranch)
+        MainBranch = nullptr;
+    return taken;
+}
+
+bool TCompanyTable::WriteXmlFile(const std::string& xml) {
+    bool written = false;
+    const std::string folder = ExtractFilePath(CmpFile);
+    for (int attempt = 0; attempt < WriteAttempts && !written && !folder.empty(); ++attempt)
+        written = WriteArchiveFile(folder, CompanyFileName, xml, StartsAsXml);
+    if (Settings->DoubleSave && !CmpFile2.empty() && std::filesystem::is_directory(ExtractFilePath(CmpFile2)))
+        WriteArchiveFile(ExtractFilePath(CmpFile2), CompanyFileName, xml);
+    return written;
+}
+
+void TCompanyTable::ForEach() {
+    if (!OnEnumerate)
+        return;
+    Companies.ForEach([this](const std::string&, TCompanyData& c) { OnEnumerate(c, nullptr); });
+}
+
+void TCompanyTable::FillNames(TStringList<TCompanyData>& names) const {
+    names.Clear();
+    Companies.ForEach(
+        [&](const std::string&, TCompanyData& c) { names.AddObject(c.Name + ", " + c.City, &c); });
+}
+
+TCompanyData* TCompanyTable::MainCompany() {
+    TCompanyData* lowest = nullptr;
+    Companies.ForEach([&](const std::string&, TCompanyData& c) {
+        if (!lowest)
+            lowest = &c;
+        if (!MainBranch && c.IsMain)
+            MainBranch = &c;
+    });
+    return MainBranch ? MainBranch : lowest;
+}
+
+std::string TCompanyTable::MainCompanyName() {
+    const TCompanyData* main = MainCompany();
+    return main ? main->Name : std::string();
+}
+
+std::string TCompanyTable::MainCompanyCountry() {
+    const TCompanyData* main = MainCompany();
+    return main ? main->Country : std::string();
+}
+
+int TCompanyTable::CountWithProfile(int profileId) const {
+    int count = 0;
+    Companies.ForEach([&](const std::string&, const TCompanyData& c) { count += c.ProfileId == profileId; });
+    return count;
+}
+
+} // namespace qelm

@@ -1,0 +1,152 @@
+#include "archive/profiles_list.h"
+
+#include "archive/record_file.h"
+#include "platform/rtl/strings.h"
+#include "startup/settings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qelm {
+
+std::unique_ptr<TProfilesList> ProfilesList;
+
+namespace {
+
+bool InSteps(int value, int low, int high, int step) {
+    return value >= low && value <= high && value % step == 0;
+}
+
+bool IsValid(const TProfilesData& p) {
+    return p.Id > 0 && !p.Name.empty() && p.AverageWeeks >= 16 && p.AverageWeeks <= 26 &&
+           InSteps(p.MaxDailyWork, 420, 720, 30) && InSteps(p.NightFrom, 1200, 1440, 30) &&
+           InSteps(p.NightTo, 240, 480, 30) && p.NightMinimum >= 0 && p.NightMinimum <= 240 &&
+           (p.NightMinimum == 1 || p.NightMinimum % 30 == 0);
+}
+
+} // namespace
+
+void TProfilesList::Reload() {
+    Profiles.clear();
+    LoadFile();
+}
+
+void TProfilesList::LoadFile() {
+    Profiles.clear();
+    const std::string file = Settings->DataPath() + ProfileFileName;
+    std::vector<std::string> lines;
+    if (std::filesystem::exists(file) && ReadFileLines(file, lines)) {
+        TProfilesData* current = nullptr;
+        for (const std::string& line : lines) {
+            if (line.size() <= 4)
+                continue;
+            if (line == "<PROFILE>") {
+                ValidateLast();
+                Profiles.push_back(std::make_unique<TProfilesData>());
+                current = Profiles.back().get();
+            } else if (current && line[3] == ':') {
+                const std::string value = Trim(std::string_view(line).substr(4));
+                if (!value.empty())
+                    current->SetValue(LowerCase(line.substr(0, 3)), value);
+            }
+        }
+        ValidateLast();
+    }
+    EnsureDefault();
+    Save();
+}
+
+void TProfilesList::ValidateLast() {
+    if (Profiles.empty())
+        return;
+    const TProfilesData& last = *Profiles.back();
+    if (IsValid(last)) {
+        LastId = std::max(LastId, last.Id);
+        return;
+    }
+    Profiles.pop_back();
+    Modified = true;
+}
+
+void TProfilesList::Save() {
+    if (!Modified)
+        return;
+    std::vector<std::string> lines;
+    for (const auto& profile : Profiles)
+        profile->WriteLines(lines);
+    const std::string text = JoinCrLf(lines);
+    if (!WriteArchiveFile(Settings->DataPath(), ProfileFileName, text))
+        return;
+    Modified = false;
+    if (Settings->DoubleSave)
+        WriteArchiveFile(Settings->DataPath2(), ProfileFileName, text);
+}
+
+TProfilesData* TProfilesList::FindById(int id) const {
+    for (const auto& profile : Profiles)
+        if (profile->Id == id)
+            return profile.get();
+    return nullptr;
+}
+
+TProfilesData* TProfilesList::FindByName(std::string_view name) const {
+    const std::string sought = LowerCase(name);
+    for (const auto& profile : Profiles)
+        if (LowerCase(profile->Name) == sought)
+            return profile.get();
+    return nullptr;
+}
+
+TProfilesData& TProfilesList::DefaultProfile() {
+    EnsureDefault();
+    return *FindById(1);
+}
+
+TProfilesData* TProfilesList::AddProfile(std::string_view name) {
+    if (NameExists(name))
+        return nullptr;
+    auto profile = std::make_unique<TProfilesData>();
+    profile->Id = NextId();
+    profile->Name = std::string(name);
+    Profiles.push_back(std::move(profile));
+    Modified = true;
+    return Profiles.back().get();
+}
+
+bool TProfilesList::DeleteProfile(int id) {
+    if (id == 1)
+        return false;
+    const auto found =
+        std::find_if(Profiles.begin(), Profiles.end(), [id](const auto& p) { return p->Id == id; });
+    if (found == Profiles.end())
+        return false;
+    Profiles.erase(found);
+    Modified = true;
+    Save();
+    return true;
+}
+
+bool TProfilesList::ResetToDefault() {
+    Profiles.clear();
+    EnsureDefault();
+    Modified = true;
+    return true;
+}
+
+void TProfilesList::EnsureDefault() {
+    if (FindById(1))
+        return;
+    auto profile = std::make_unique<TProfilesData>();
+    profile->Id = 1;
+    profile->Name = DefaultName;
+    Profiles.insert(Profiles.begin(), std::move(profile));
+    Modified = true;
+}
+
+void TProfilesList::FillNames(TStringList<TProfilesData>& names) const {
+    names.Clear();
+    for (const auto& profile : Profiles)
+        names.AddObject(profile->Name, profile.get());
+}
+
+} // namespace qelm

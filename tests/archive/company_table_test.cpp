@@ -1,0 +1,178 @@
+#include "archive/company_table.h"
+#include "archive/profiles_list.h"
+#include "startup/settings.h"
+#include "tests/archive/archive_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qelm {
+namespace {
+
+using test::TArchiveFolder;
+
+const std::string Declaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
+
+class CompanyTable_ : public TArchiveFolder {
+protected:
+    std::filesystem::path File() const { return First() / "Data/Cmp.zqdb"; }
+    std::filesystem::path File2() const { return Second() / "Data/Cmp.zqdb"; }
+
+    void Load(const std::string& elements) {
+        WriteText(File(), Declaration + "<Company>" + elements + "</Company>");
+        CompanyTable->Reload();
+    }
+    std::vector<std::string> Announced;
+    void SetUp() override {
+        TArchiveFolder::SetUp();
+        CompanyTable->OnCompanyAdded = [this](TCompanyData& c) { Announced.push_back(c.Id); };
+    }
+};
+
+TEST_F(CompanyTable_, SavesCompactWithAttributesInTheirOrderAndOptionalOnesLeftOut) {
+    auto full = std::make_unique<TCompanyData>("FM000002");
+    full->ProfileId = 3;
+    full->Name = "Sp\xC3\xA4"
+                 "dition & S\xC3\xB6hne";
+    full->ShortName = "SpS";
+    full->Street = "Hauptstra\xC3\x9F"
+                   "e 1";
+    full->City = "K\xC3\xB6ln";
+    full->PostCode = "50667";
+    full->Region = "NRW";
+    full->Phone = "+49 221 1";
+    full->Fax = "+49 221 2";
+    full->Email = "info@example.com";
+    full->ContactPerson = "A. \"Boss\" <B>";
+    full->ContactPosition = "CEO";
+    full->Country = "D";
+    auto bare = std::make_unique<TCompanyData>("FM000001");
+    bare->Name = "Bare";
+    bare->City = "Town";
+    bare->Country = "A";
+    CompanyTable->Add(std::move(full));
+    CompanyTable->Add(std::move(bare));
+    EXPECT_EQ(Announced, (std::vector<std::string>{"FM000002", "FM000001"}));
+    // Added branches name no main branch; once read back, the first stands for the company.
+    ASSERT_TRUE(CompanyTable->Save());
+
+    EXPECT_EQ(ReadText(File()),
+              Declaration +
+                  "<Company>"
+                  "<Company pi=\"1\" id=\"FM000001\" cn=\"Bare\" ct=\"Town\" cy=\"A\" pb=\"False\"/>"
+                  "<Company pi=\"3\" id=\"FM000002\" cn=\"Sp\xC3\xA4"
+                  "dition &amp; S\xC3\xB6hne\" ck=\"SpS\" "
+                  "st=\"Hauptstra\xC3\x9F"
+                  "e 1\" ct=\"K\xC3\xB6ln\" zp=\"50667\" rg=\"NRW\" tl=\"+49 221 1\" "
+                  "fx=\"+49 221 2\" em=\"info@example.com\" pn=\"A. &quot;Boss&quot; &lt;B>\" ps=\"CEO\" "
+                  "cy=\"D\" pb=\"False\"/>"
+                  "</Company>");
+
+    Restart();
+    CompanyTable->Reload();
+    const TCompanyData* read = CompanyTable->Find("FM000002");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Name, "Sp\xC3\xA4"
+                          "dition & S\xC3\xB6hne");
+    EXPECT_EQ(read->ContactPerson, "A. \"Boss\" <B>");
+    EXPECT_EQ(read->ProfileId, 3);
+    EXPECT_EQ(read->Street, "Hauptstra\xC3\x9F"
+                            "e 1");
+    EXPECT_EQ(CompanyTable->MainCompanyName(), "Bare");
+}
+
+TEST_F(CompanyTable_, OfTwoMainBranchesTheFirstInTheFileWins) {
+    Load("<Company pi=\"1\" id=\"FM000009\" cn=\"Nine\" pb=\"True\"/>"
+         "<Company pi=\"1\" id=\"FM000003\" cn=\"Three\" pb=\"yes\"/>");
+    EXPECT_EQ(CompanyTable->MainCompanyName(), "Nine");
+    EXPECT_FALSE(CompanyTable->Find("FM000003")->IsMain);
+    CompanyTable->Save();
+    const std::string saved = ReadText(File());
+    EXPECT_NE(saved.find("id=\"FM000003\" cn=\"Three\" ct=\"\" cy=\"\" pb=\"False\""), std::string::npos);
+    EXPECT_NE(saved.find("id=\"FM000009\" cn=\"Nine\" ct=\"\" cy=\"\" pb=\"True\""), std::string::npos);
+}
+
+TEST_F(CompanyTable_, WithoutAMainBranchTheFirstReadBecomesItAndIsSavedSo) {
+    Load(
+        "<Company id=\"FM000009\" cn=\" Nine \" cy=\"D\" pb=\"no\"/><Company id=\"FM000003\" cn=\"Three\"/>");
+    EXPECT_EQ(CompanyTable->MainCompany(), CompanyTable->Find("FM000009"));
+    EXPECT_FALSE(CompanyTable->Find("FM000009")->IsMain);
+    EXPECT_EQ(CompanyTable->MainCompanyName(), "Nine");
+    EXPECT_EQ(CompanyTable->MainCompanyCountry(), "D");
+    EXPECT_EQ(CompanyTable->Find("FM000009")->ProfileId, 0);
+    CompanyTable->Save();
+    EXPECT_NE(ReadText(File()).find("id=\"FM000009\" cn=\"Nine\" ct=\"\" cy=\"D\" pb=\"True\""),
+              std::string::npos);
+}
+
+TEST_F(CompanyTable_, ElementsWithoutAnEightCharacterIdOrWithARepeatedIdAreSkipped) {
+    Load("<Company id=\"FM00001\" cn=\"Seven\"/><Company id=\"xx yy zz\" cn=\"Odd\"/>"
+         "<company id=\"FM000002\" cn=\"First\"/><Company id=\"FM000002\" cn=\"Second\"/><Other "
+         "id=\"FM000004\"/>");
+    EXPECT_EQ(CompanyTable->Count(), 2);
+    EXPECT_EQ(CompanyTable->Find("FM000002")->Name, "First");
+    EXPECT_EQ(CompanyTable->Find("xx yy zz")->Name, "Odd");
+    EXPECT_EQ(Announced, (std::vector<std::string>{"xx yy zz", "FM000002"}));
+}
+
+TEST_F(CompanyTable_, ABranchFileOnlyInTheSecondFolderIsReadAndSavedToTheFirst) {
+    WriteText(File2(), Declaration + "<Company><Company id=\"FM000001\" cn=\"Mirror\"/></Company>");
+    CompanyTable->Reload();
+    ASSERT_NE(CompanyTable->Find("FM000001"), nullptr);
+    EXPECT_EQ(CompanyTable->CmpFileSize, static_cast<std::int64_t>(std::filesystem::file_size(File2())));
+    ASSERT_TRUE(CompanyTable->Save());
+    EXPECT_NE(ReadText(File()).find("Mirror"), std::string::npos);
+    EXPECT_EQ(ReadText(File2()).find("pb="), std::string::npos);
+
+    Settings->DoubleSave = true;
+    ASSERT_TRUE(CompanyTable->Save());
+    EXPECT_EQ(ReadText(File2()), ReadText(File()));
+}
+
+TEST_F(CompanyTable_, BrokenOrMissingFilesGiveAnEmptyTable) {
+    for (const std::string& content :
+         {std::string(), std::string("<Company><Company id="), std::string("\xFF\xFE garbage")}) {
+        if (content.empty())
+            std::filesystem::remove(File());
+        else
+            WriteText(File(), content);
+        CompanyTable->Reload();
+        EXPECT_EQ(CompanyTable->Count(), 0);
+        EXPECT_EQ(CompanyTable->MainCompany(), nullptr);
+        EXPECT_EQ(CompanyTable->MainCompanyName(), "");
+        TStringList<TCompanyData> names;
+        names.Add("stale");
+        CompanyTable->FillNames(names);
+        EXPECT_EQ(names.Count(), 0);
+    }
+}
+
+TEST_F(CompanyTable_, NamesListsAndProfilesFollowTheIds) {
+    ProfilesList->Reload();
+    const int own = ProfilesList->AddProfile("Own")->Id;
+    Load("<Company id=\"FM000002\" cn=\"Two\" ct=\"B\" pi=\"" + std::to_string(own) +
+         "\"/><Company id=\"FM000001\" cn=\"One\" ct=\"A\" pi=\"1\" pb=\"True\"/><Company id=\"FM000003\" "
+         "cn=\"Three\" "
+         "pi=\"0\"/>");
+    TStringList<TCompanyData> names;
+    CompanyTable->FillNames(names);
+    ASSERT_EQ(names.Count(), 3);
+    EXPECT_EQ(names[0], "One, A");
+    EXPECT_EQ(names[1], "Two, B");
+    EXPECT_EQ(names.Objects(1), CompanyTable->Find("FM000002"));
+    EXPECT_EQ(CompanyTable->CountWithProfile(own), 1);
+    EXPECT_EQ(CompanyTable->Find("FM000001")->Profile(), &ProfilesList->DefaultProfile());
+    EXPECT_EQ(CompanyTable->Find("FM000003")->Profile(), &ProfilesList->DefaultProfile());
+    EXPECT_EQ(CompanyTable->Find("FM000002")->Profile()->Name, "Own");
+    ProfilesList->DeleteProfile(own);
+    EXPECT_EQ(CompanyTable->Find("FM000002")->Profile(), nullptr);
+
+    std::unique_ptr<TCompanyData> taken = CompanyTable->Delete("FM000001");
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->Name, "One");
+    EXPECT_EQ(CompanyTable->Delete("FM000001"), nullptr);
+    // The main branch was taken out: the lowest id left stands for the company.
+    EXPECT_EQ(CompanyTable->MainCompanyName(), "Two");
+}
+
+} // namespace
+} // namespace qelm

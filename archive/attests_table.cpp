@@ -128,7 +128,11 @@ void TAttestsTable::LoadAll() {
     if (!Settings)
         return;
     std::vector<std::string> files = ListRecordFiles(Settings->AttestsPath(), ".zqatt");
-    std::ranges::sort(files);
+    // A fixed order, so that the attestations of a driver found in several files keep their order.
+    std::ranges::sort(files, [](const std::string& a, const std::string& b) {
+        const std::string upperA = UpperCase(a), upperB = UpperCase(b);
+        return upperA != upperB ? upperA < upperB : a < b;
+    });
     auto load = [this](const std::string& file) {
         std::vector<std::string> lines;
         if (ReadFileLines(file, lines))

@@ -7,6 +7,7 @@
 #include "tests/archive/provider_folder.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
+#include "tests/support/samples.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,35 @@ TEST_F(FileCatalogues, CatalogueFileIsReadByNameAndRepairedByTheScan) {
     EXPECT_NE(CFileTable->Find("CARD_0001.DDD"), nullptr) << "decoded again";
     const std::string rebuilt = ReadText(CfCatalogue());
     EXPECT_EQ(rebuilt.substr(0, text.find(" fd=")), text.substr(0, text.find(" fd=")));
+}
+
+// The real downloads, under neutral names: each is catalogued and gives its driver or vehicle.
+TEST_F(FileCatalogues, RealDownloadsAreCatalogued) {
+    const struct {
+        const char* Sample;
+        std::filesystem::path Target;
+    } samples[] = {{"g1_card_ES.tgd", CFiles() / "SAMPLE_CARD_1.DDD"},
+                   {"g1_card_RU.ddd", CFiles() / "SAMPLE_CARD_2.DDD"},
+                   {"g1_vu_DE-msca_A.ddd", MFiles() / "SAMPLE_UNIT_1.DDD"}};
+    for (const auto& sample : samples) {
+        QELM_REQUIRE_SAMPLE(bytes, sample.Sample);
+        WriteBytes(sample.Target, bytes);
+    }
+    Provider->LoadAll();
+    for (const char* name : {"SAMPLE_CARD_1.DDD", "SAMPLE_CARD_2.DDD"}) {
+        const TCFileData* card = CFileTable->Find(name);
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(DriversTable->Find(card->DriverKey), nullptr);
+        EXPECT_GT(card->LastActivity, card->FirstActivity);
+    }
+    const TMFileData* unit = MFileTable->Find("SAMPLE_UNIT_1.DDD");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_NE(VehiclesTable->Find(unit->VehicleKey), nullptr);
+    for (const TMFileDriver& driver : unit->Drivers)
+        EXPECT_NE(DriversTable->Find(driver.DriverKey), nullptr);
+    StartProgram();
+    EXPECT_EQ(CFileTable->Count(), 2);
+    EXPECT_EQ(MFileTable->Count(), 1);
 }
 
 TEST_F(FileCatalogues, ClearLeavesTheScanWithoutFolder) {

@@ -288,8 +288,9 @@ TEST(VuFilePeriod, TruncatedAndChangedImagesStayWithinTheirBuffers) {
         changed[at] ^= 0xFF;
         TMFileData summary;
         ReadVuFileSummary(changed, summary);
-        if (ExtractVuFilePeriod(changed, output, length, true, true, 0, 100000))
+        if (ExtractVuFilePeriod(changed, output, length, true, true, 0, 100000)) {
             EXPECT_LE(length, changed.size());
+        }
     }
 }
 

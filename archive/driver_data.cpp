@@ -61,17 +61,19 @@ std::unique_ptr<TDriverData> TDriverData::CreateFromCard(std::string key, std::s
     driver->SetCardImage(image);
     driver->CardOnly = sourceName == CardSource;
     TCFileData summary;
-    if (driver->ApplyCardImage(sourceName, readTime, summary) && !keepOut && DriversTable)
+    if (driver->ApplyCardImage(sourceName, keepOut, readTime, summary) && !keepOut && DriversTable)
         DriversTable->AddCardDriver(record, summary);
     if (!driver->CardOnly)
         driver->ClearCardImage();
     return record;
 }
 
-bool TDriverData::ApplyCardImage(const std::string& sourceName, double readTime, TCFileData& summary) const {
+bool TDriverData::ApplyCardImage(const std::string& sourceName, bool keepOut, double readTime,
+                                 TCFileData& summary) const {
     summary = TCFileData();
     summary.FileName = sourceName;
-    const bool read = ReadCardFileSummary(FCardImage, summary, readTime, 0, VehiclesTable.get());
+    const bool read =
+        ReadCardFileSummary(FCardImage, summary, readTime, 0, keepOut ? nullptr : VehiclesTable.get());
     summary.FileName = sourceName;
     return read;
 }
@@ -424,26 +426,12 @@ void TDriverData::Save() {
         return;
     if (!Settings || (DriversTable && DriversTable->IsUnloadedFile(FileName())))
         return;
-    std::vector<std::string> lines = FileLines();
-    AddSaveStamp(lines);
-    const std::string text = JoinCrLf(lines);
-    if (WriteArchiveFile(Settings->DriversPath(), FileName(), text))
+    if (SaveRecordFile(Settings->DriversPath(), Settings->DriversPath2(), FileName(), FileLines()))
         Modified = false;
-    if (Settings->DoubleSave)
-        WriteArchiveFile(Settings->DriversPath2(), FileName(), text);
 }
 
 void TDriverData::DeleteFiles() {
-    for (const std::string& folder : {Settings->DriversPath(), Settings->DriversPath2()}) {
-        if (folder.empty())
-            continue;
-        const std::string file = folder + FileName();
-        if (!IsPathInside(folder, file))
-            continue;
-        ClearReadOnly(file);
-        std::error_code error;
-        std::filesystem::remove(file, error);
-    }
+    DeleteRecordFiles(Settings->DriversPath(), Settings->DriversPath2(), FileName());
 }
 
 void TDriverData::MergeVehicles(const std::vector<TCFileVehicle>& vehicles) {

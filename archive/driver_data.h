@@ -37,7 +37,9 @@ public:
                                                        const std::string& sourceName, double readTime,
                                                        bool keepOut);
     // The card-file summary of the held image, named after the source; false when it is no card.
-    bool ApplyCardImage(const std::string& sourceName, double readTime, TCFileData& summary) const;
+    // Unless kept out, the card's vehicles go to the vehicles table.
+    bool ApplyCardImage(const std::string& sourceName, bool keepOut, double readTime,
+                        TCFileData& summary) const;
     void SetCardImage(std::span<const std::uint8_t> image);
     void ClearCardImage();
     std::span<const std::uint8_t> CardImage() const { return FCardImage; }

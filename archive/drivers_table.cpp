@@ -100,8 +100,9 @@ bool TDriversTable::LoadFile(const std::string& path) {
     const std::string cardKey = NationKey(values.Int("cst"), values.Text("cno"));
     if (cardKey != key || key.size() <= 4)
         return false;
+    // Of two files of one key the first read counts; the other is not loaded, so never replaced.
     if (FDrivers.Contains(key))
-        return true;
+        return false;
     auto record = std::make_unique<TDriverData>(key);
     record->Loading = true;
     record->ReadLines(body);

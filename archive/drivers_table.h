@@ -65,7 +65,7 @@ public:
     std::function<void(TDriverData&)> OnEnumerate;
 
 private:
-    // False when the file is no driver file; a key already loaded is no error.
+    // False when the file is no driver file or holds a key already loaded.
     bool LoadFile(const std::string& path);
     TDriverData* Index(std::unique_ptr<TDriverData> record);
     void Skip(const std::string& path);

@@ -3,6 +3,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/file_tools.h"
+#include "startup/settings.h"
 #include "startup/text_tools.h"
 
 #include <cmath>
@@ -181,6 +182,29 @@ std::optional<int> TryStrToInt(std::string_view text) {
     if (number == 0 && StrToIntDef(text, 1) != 0)
         return std::nullopt;
     return number;
+}
+
+bool SaveRecordFile(const std::string& folder, const std::string& folder2, const std::string& name,
+                    std::vector<std::string> lines) {
+    if (folder.empty() || !ForceDirectories(folder))
+        return false;
+    AddSaveStamp(lines);
+    const std::string text = JoinCrLf(lines);
+    const bool written = WriteArchiveFile(folder, name, text);
+    if (Settings->DoubleSave)
+        WriteArchiveFile(folder2, name, text);
+    return written;
+}
+
+void DeleteRecordFiles(const std::string& folder, const std::string& folder2, const std::string& name) {
+    for (const std::string& f : {folder, folder2}) {
+        const std::string file = IncludeTrailingPathDelimiter(f) + name;
+        if (f.empty() || !IsPathInside(f, file))
+            continue;
+        ClearReadOnly(file);
+        std::error_code error;
+        std::filesystem::remove(file, error);
+    }
 }
 
 std::int64_t MinuteNumber(double date) {

@@ -82,6 +82,14 @@ std::uint8_t ByteInRange(int value, int high);
 // Eight decimal digits with leading zeros.
 std::string Digits8(std::int64_t value);
 
+// Writes a record file, closed by its save stamp, into the first folder and, with DoubleSave
+// on, into the second; true when the first was written. Nothing is written when the first
+// folder cannot be made; a failure in the second is ignored.
+bool SaveRecordFile(const std::string& folder, const std::string& folder2, const std::string& name,
+                    std::vector<std::string> lines);
+// Deletes the record file from both folders, write-protected or not; errors are ignored.
+void DeleteRecordFiles(const std::string& folder, const std::string& folder2, const std::string& name);
+
 // A day number of a date: its whole part.
 inline std::int32_t DayNumber(double date) {
     return static_cast<std::int32_t>(date);

@@ -298,26 +298,12 @@ void TVehicleData::ParseDriverUses(std::string_view text) {
 void TVehicleData::Save() {
     if (!Settings || (VehiclesTable && VehiclesTable->IsUnloadedFile(FileName())))
         return;
-    std::vector<std::string> lines = FileLines();
-    AddSaveStamp(lines);
-    const std::string text = JoinCrLf(lines);
-    if (WriteArchiveFile(Settings->VehiclesPath(), FileName(), text))
+    if (SaveRecordFile(Settings->VehiclesPath(), Settings->VehiclesPath2(), FileName(), FileLines()))
         Modified = false;
-    if (Settings->DoubleSave)
-        WriteArchiveFile(Settings->VehiclesPath2(), FileName(), text);
 }
 
 void TVehicleData::DeleteFiles() {
-    for (const std::string& folder : {Settings->VehiclesPath(), Settings->VehiclesPath2()}) {
-        if (folder.empty())
-            continue;
-        const std::string file = folder + FileName();
-        if (!IsPathInside(folder, file))
-            continue;
-        ClearReadOnly(file);
-        std::error_code error;
-        std::filesystem::remove(file, error);
-    }
+    DeleteRecordFiles(Settings->VehiclesPath(), Settings->VehiclesPath2(), FileName());
 }
 
 void TVehicleData::MergeDrivers(const std::vector<TMFileDriver>& drivers) {

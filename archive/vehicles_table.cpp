@@ -109,8 +109,9 @@ bool TVehiclesTable::LoadFile(const std::string& path) {
     const TRecordLines values(body);
     if (NationKeyNoSpaces(values.Int("rst"), values.Text("rno")) != key || key.size() <= 4)
         return false;
+    // Of two files of one key the first read counts; the other is not loaded, so never replaced.
     if (FVehicles.Contains(key))
-        return true;
+        return false;
     auto record = std::make_unique<TVehicleData>(key);
     record->Loading = true;
     record->ReadLines(body);

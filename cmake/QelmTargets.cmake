@@ -57,10 +57,13 @@ function(qelm_add_test target)
     else()
         target_link_libraries(${target} PRIVATE GTest::gtest_main)
     endif()
-    set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;${ARG_ENVIRONMENT}")
+    # gtest_discover_tests flattens a list value into the property list: RUN_SERIAL goes first,
+    # or it is taken for part of the environment and lost.
+    set(props)
     if(ARG_SERIAL)
         list(APPEND props RUN_SERIAL TRUE)
     endif()
+    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;${ARG_ENVIRONMENT}")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ${props})
 endfunction()

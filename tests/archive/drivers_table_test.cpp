@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace qelm {
 namespace {
 
@@ -220,6 +222,10 @@ TEST_F(DriversTable_, FilesThatAreNoDriverFilesAreSkippedReportedAndNeverOverwri
     DriversTable->LoadAll();
     EXPECT_EQ(DriversTable->Count(), 1);
     EXPECT_EQ(DriversTable->SkippedFiles().size(), 4u);
+    WriteDriver({}, "second of the key");
+    DriversTable->Reload();
+    EXPECT_EQ(DriversTable->Count(), 1);
+    EXPECT_EQ(DriversTable->SkippedFiles().size(), 5u);
     EXPECT_TRUE(DriversTable->IsUnloadedFile(Key + ".zqdrv"));
     const std::string kept = ReadText(FileOf(Key));
 
@@ -318,10 +324,13 @@ TEST_F(DriversTable_, ACardInAReaderTakesTheLicenceExpiryItsNationGives) {
     d->Save();
     EXPECT_TRUE(std::filesystem::exists(FileOf(key)));
 
+    const int vehicles = VehiclesTable->Count();
     auto keptOut = TDriverData::CreateFromCard("021_OTHER", image, "C_FILE.DDD", Now(), true);
     ASSERT_NE(keptOut, nullptr);
     EXPECT_FALSE(keptOut->HasCardImage());
     EXPECT_EQ(DriversTable->Find("021_OTHER"), nullptr);
+    EXPECT_EQ(VehiclesTable->Count(), vehicles);
+    EXPECT_GT(vehicles, 0);
 }
 
 TEST_F(DriversTable_, ACardInsertionInAVehicleUnitAddsTheHolderOnce) {
@@ -390,11 +399,77 @@ TEST_F(DriversTable_, RecordOperationsKeepTheBranchesAndTheFilesInStep) {
     EXPECT_FALSE(std::filesystem::exists(FileOf(Key)));
 }
 
+TEST_F(DriversTable_, ASaveWithoutItsFolderWritesNothingAndStaysModified) {
+    Settings->DoubleSave = true;
+    WriteText(First(), "a file where the data folder should be");
+    TDriverData& d = *DriversTable->Add(std::make_unique<TDriverData>(Key));
+    d.Modified = true;
+    d.Save();
+    EXPECT_TRUE(d.Modified);
+    EXPECT_FALSE(std::filesystem::exists(Second()));
+}
+
 TEST_F(DriversTable_, KeysWithPathCharactersStayInsideTheDriversFolder) {
     TDriverData& d = *DriversTable->Add(std::make_unique<TDriverData>("../../x/y"));
     d.Save();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DriversFolder()), {}), 1);
     EXPECT_FALSE(std::filesystem::exists(First() / "x"));
+}
+
+TEST_F(DriversTable_, CountsAndWalksTakeActiveDriversOnly) {
+    const double today = Date();
+    struct TCase {
+        const char* Key;
+        double LastDownload;
+        std::uint8_t Manual, Active;
+    };
+    const TCase cases[] = {{"A", today - 30, 0, 1},
+                           {"B", today - 29, 0, 1},
+                           {"C", today - 90, 1, 1},
+                           {"D", today - 90, 0, 0},
+                           {"E", 0, 0, 1}};
+    for (const TCase& c : cases) {
+        TDriverData& d = *DriversTable->Add(std::make_unique<TDriverData>(c.Key));
+        d.LastDownload = c.LastDownload;
+        d.Manual = c.Manual;
+        d.SetActive(c.Active);
+        d.SetCompany("FM000001");
+    }
+    EXPECT_EQ(DriversTable->CountDownloadsDue(29), 1);
+    EXPECT_EQ(DriversTable->CountDownloadsDue(28), 2);
+    EXPECT_EQ(DriversTable->CountInCompany("FM000001"), 4);
+    EXPECT_EQ(DriversTable->CountWithProfile(0), 4);
+    std::string walked;
+    DriversTable->ForEachActive();
+    DriversTable->OnEnumerate = [&](TDriverData& d) { walked += d.Key; };
+    DriversTable->ForEachActive();
+    DriversTable->ForEachInCompany("FM000002");
+    EXPECT_EQ(walked, "ABCE");
+}
+
+TEST_F(DriversTable_, AnonymizingReplacesNamesInMemoryOnly) {
+    std::vector<std::string> changed;
+    DriversTable->OnDriverChanged = [&](TDriverData& d) { changed.push_back(d.Key); };
+    for (const char* key : {"A", "B", "C", "M"}) {
+        TDriverData& d = *DriversTable->Add(std::make_unique<TDriverData>(key));
+        d.Surname = "Real";
+        d.FirstNames = "Name";
+        d.Language = key[0] == 'B' ? "de" : "en";
+        d.Manual = key[0] == 'M';
+    }
+    DriversTable->Anonymize();
+    EXPECT_EQ(changed, (std::vector<std::string>{"A", "B", "C"}));
+    std::set<std::string> surnames;
+    for (const char* key : {"A", "B", "C"}) {
+        const TDriverData* d = DriversTable->Find(key);
+        EXPECT_NE(d->Surname, "Real");
+        EXPECT_FALSE(d->FirstNames.empty());
+        EXPECT_FALSE(d->Modified);
+        surnames.insert(d->Surname);
+    }
+    EXPECT_EQ(surnames.size(), 3u);
+    EXPECT_EQ(DriversTable->Find("M")->Surname, "Real");
+    EXPECT_FALSE(std::filesystem::exists(DriversFolder()));
 }
 
 TEST_F(DriversTable_, RealCardDownloadsMakeDriversThatLoadBackEqual) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -293,6 +294,27 @@ TEST_F(VehiclesTable_, AVehicleOfACardKeepsItsDriversWithTheirFirstUse) {
     EXPECT_TRUE(v->Modified);
     EXPECT_EQ(v->DriverUses.Count(), 2);
     EXPECT_EQ(VehiclesTable->Count(), 1);
+}
+
+TEST_F(VehiclesTable_, AnonymizingDrawsRegistrationsByNation) {
+    for (const auto& [key, nation] :
+         {std::pair{"021_A", 21}, std::pair{"013_B", 13}, std::pair{"013_C", 13}}) {
+        TVehicleData& v = *VehiclesTable->Add(std::make_unique<TVehicleData>(key));
+        v.Nation = nation;
+        v.Registration = "REAL";
+    }
+    VehiclesTable->Find("013_C")->Manual = 1;
+    VehiclesTable->Anonymize();
+    const std::string uk = VehiclesTable->Find("021_A")->Registration;
+    ASSERT_EQ(uk.size(), 7u);
+    EXPECT_NE(std::string("TIQJZU").find(uk[0]), std::string::npos);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(uk[2])) &&
+                std::isdigit(static_cast<unsigned char>(uk[3])));
+    const std::string other = VehiclesTable->Find("013_B")->Registration;
+    EXPECT_NE(other.find('-'), std::string::npos);
+    EXPECT_NE(std::string("XYQ").find(other[0]), std::string::npos);
+    EXPECT_EQ(VehiclesTable->Find("013_C")->Registration, "REAL");
+    EXPECT_NE(VehiclesTable->Find("013_B"), nullptr); // keys stay
 }
 
 TEST_F(VehiclesTable_, VehicleUnitDownloadsMakeTheVehicleAndTheDriversOnIt) {

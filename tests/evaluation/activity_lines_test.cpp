@@ -139,6 +139,25 @@ TEST(CutShiftsAndRests, RestReachingBeyondTheWindowEndsTheShift) {
     EXPECT_EQ(shift.DailyRestCounted, 240);
 }
 
+TEST(CutShiftsAndRests, TeamShiftNeedsEveryDrivingInCrewMode) {
+    struct TCase {
+        const char* Shift;
+        bool Team;
+    };
+    const TCase cases[] = {
+        {"D* 4:00, B 0:45, D* 4:00", true},
+        {"D* 4:00, B 0:45, D 4:00", false},
+        // Solo driving within the first hour of driving does not count against it.
+        {"D 0:30, D* 4:00, B 0:45, D* 4:00", true},
+        {"W 4:00, B 0:45, W 4:00", false},
+    };
+    for (const TCase& c : cases) {
+        TActivityTable table("2014-03-03 06:00");
+        table.Add(c.Shift).Add("R 10:00, D 1:00");
+        EXPECT_EQ(Evaluate(table).Shifts()[0]->Team, c.Team) << c.Shift;
+    }
+}
+
 TEST(CutShiftsAndRests, RestAroundAFerryCrossing) {
     // 10 hours in all: three parts of rest with 20 minutes of driving and 25 of work between them.
     TActivityTable table("2014-03-03 08:00 D 4:00, B 0:45, D 4:00, W 1:15, R~ 3:00, D 0:20, R~ 2:00, W 0:25");

@@ -38,7 +38,8 @@ TEST(EvaluateDriver, MomentsOfTheDrivingLimits) {
     TActivityTable exact("2014-03-03 06:00 D 4:30, B 0:45, D 4:30, R 12:00, D 1:00");
     EXPECT_EQ(Evaluate(exact).Shifts()[0]->Drive9hTime, 0);
     TActivityTable over("2014-03-03 06:00 D 4:30, B 0:45, D 4:31, R 12:00, D 1:00");
-    const TShiftData2& shift = *Evaluate(over).Shifts()[0];
+    const TEvaluation result = Evaluate(over);
+    const TShiftData2& shift = *result.Shifts()[0];
     EXPECT_DOUBLE_EQ(shift.Drive9hTime, Moment("2014-03-03 15:45"));
     EXPECT_EQ(shift.DrivingMinutes, 541);
     EXPECT_EQ(shift.BreakMinutes, 45);
@@ -46,12 +47,14 @@ TEST(EvaluateDriver, MomentsOfTheDrivingLimits) {
 
 TEST(EvaluateDriver, BreakStateOfTheLastShift) {
     TActivityTable split("2014-03-03 06:00 D 4:00, B 0:20, D 1:00, B 0:30, D 0:10");
-    const TShiftData2& cleared = *Evaluate(split).Shifts().back();
+    const TEvaluation splitResult = Evaluate(split);
+    const TShiftData2& cleared = *splitResult.Shifts().back();
     EXPECT_EQ(cleared.DriveSinceBreak, 10);
     EXPECT_FALSE(cleared.SplitBreakBegun);
 
     TActivityTable begun("2014-03-03 06:00 D 4:00, B 0:30, D 0:40");
-    const TShiftData2& open = *Evaluate(begun).Shifts().back();
+    const TEvaluation begunResult = Evaluate(begun);
+    const TShiftData2& open = *begunResult.Shifts().back();
     EXPECT_EQ(open.DriveSinceBreak, 280);
     EXPECT_TRUE(open.SplitBreakBegun);
     EXPECT_DOUBLE_EQ(open.DriveSinceBreakStart, Moment("2014-03-03 06:00"));

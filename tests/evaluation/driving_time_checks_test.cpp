@@ -71,6 +71,14 @@ TEST(DrivingTimeChecks, DoubleWeekAboveNinetyHours) {
     EXPECT_THAT(Evaluate(apart).Found({4, 5}), IsEmpty());
 }
 
+TEST(DrivingTimeChecks, WeeklyLimitAppliesFromTheEleventhOfApril2007) {
+    // Both weeks drive 57 hours; only the second lies after the change of rules.
+    TActivityTable table("2007-04-02 06:00");
+    table.Daily(6, DayDriving(570)).RestUntil("2007-04-16 06:00");
+    table.Daily(6, DayDriving(570)).RestUntil("2007-04-30 06:00").Add("D 1:00");
+    EXPECT_THAT(Evaluate(table).Found({4}), ElementsAre(TFound{4, 60, "2007-04-21", 1}));
+}
+
 struct TBreakCase {
     const char* Day;
     std::vector<TFound> Expected;

@@ -96,7 +96,8 @@ TEST(WorkingTimeChecks, AvailabilityCountsAsWorkOnlyWhenTheProfileSaysSo) {
     TProfilesData profile;
     TActivityTable table("2014-03-03 06:00");
     table.Add("W 4:00, A 5:00, R 12:00, W 1:00");
-    const TShiftData2& plain = *Evaluate(table, profile).Shifts()[0];
+    const TEvaluation plainResult = Evaluate(table, profile);
+    const TShiftData2& plain = *plainResult.Shifts()[0];
     EXPECT_EQ(plain.AvailMinutes, 300);
     EXPECT_EQ(plain.AvailWorkMinutes, 0);
     EXPECT_EQ(plain.BreakMinutes, 0);

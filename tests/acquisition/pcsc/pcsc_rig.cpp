@@ -1,0 +1,232 @@
+#include "tests/acquisition/pcsc/pcsc_rig.h"
+
+#include "startup/hex_tools.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace qelm::test {
+
+namespace {
+
+const char kDaemonSocket[] = "/run/pcscd/pcscd.comm";
+
+// Starts the program with its output into a file; it dies with this process, so that a crashed
+// test leaves no daemon behind that would block the next one.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& output) {
+    std::vector<char*> argv;
+    for (const auto& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// Ends the process and reaps it, harder when it does not go within a second.
+void Terminate(pid_t& pid) {
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+bool DaemonAnswers() {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", kDaemonSocket);
+    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return connected;
+}
+
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+    return bytes.empty() ? std::string("-") : BytesToHex(bytes);
+}
+
+} // namespace
+
+bool OtherPcscdRuns() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        // A finished process lingers as a zombie for a while: only a live one counts.
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!stat || !std::getline(stat, line))
+            continue;
+        const auto close = line.rfind(')');
+        if (line.find("(pcscd)") != std::string::npos && close != std::string::npos &&
+            line.compare(close + 1, 3, " Z ") != 0)
+            return true;
+    }
+    return false;
+}
+
+TRigLock::~TRigLock() {
+    if (FFile >= 0)
+        close(FFile);
+}
+
+bool TRigLock::Acquire(std::chrono::seconds patience) {
+    const auto path = std::filesystem::temp_directory_path() / "qelm-pcsc-rig.lock";
+    FFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (FFile < 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (flock(FFile, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+TPcscDaemon::TPcscDaemon() {
+    std::filesystem::create_directories(FFolder / "readers");
+    std::ofstream conf(FFolder / "readers" / "vpcd");
+    conf << "FRIENDLYNAME \"Test Virtual Reader\"\n"
+            "DEVICENAME /dev/null:0x9C41\n"
+            "LIBPATH " QELM_VPCD_DRIVER "\n"
+            "CHANNELID 0x9C41\n";
+}
+
+TPcscDaemon::~TPcscDaemon() {
+    Stop();
+}
+
+bool TPcscDaemon::Start() {
+    FPid = Spawn({"/usr/sbin/pcscd", "--foreground", "-c", (FFolder / "readers").string()},
+                 FFolder / "pcscd.log");
+    if (FPid <= 0)
+        return false;
+    for (int i = 0; i < 300; ++i) {
+        // A daemon that ended at once found the place taken.
+        if (waitpid(FPid, nullptr, WNOHANG) == FPid) {
+            FPid = -1;
+            return false;
+        }
+        if (DaemonAnswers())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Stop();
+    return false;
+}
+
+void TPcscDaemon::Stop() {
+    Terminate(FPid);
+}
+
+void TVirtualCardFile::Atr(const std::vector<std::uint8_t>& atr) {
+    Lines.push_back("atr " + Hex(atr));
+}
+
+void TVirtualCardFile::Key(const std::vector<std::uint8_t>& modulus,
+                           const std::vector<std::uint8_t>& privateExponent) {
+    Lines.push_back("key " + Hex(modulus) + " " + Hex(privateExponent));
+}
+
+void TVirtualCardFile::Ef(bool inMasterFile, std::uint16_t fid, const std::vector<std::uint8_t>& data) {
+    const std::uint8_t id[] = {static_cast<std::uint8_t>(fid >> 8), static_cast<std::uint8_t>(fid)};
+    Lines.push_back(std::string("ef ") + (inMasterFile ? "mf " : "tacho ") + BytesToHex(id) + " " +
+                    Hex(data));
+}
+
+void TVirtualCardFile::Uid(const std::vector<std::uint8_t>& uid) {
+    Lines.push_back("uid " + Hex(uid));
+}
+
+void TVirtualCardFile::Block(int number, const std::vector<std::uint8_t>& data) {
+    Lines.push_back("block " + std::to_string(number) + " " + Hex(data));
+}
+
+TVirtualCard::~TVirtualCard() {
+    Remove();
+}
+
+bool TVirtualCard::Insert(int port, const std::string& kind, const TVirtualCardFile& card,
+                          const std::vector<std::string>& quirks) {
+    Remove();
+    {
+        std::ofstream file(FFolder / "card.txt");
+        for (const auto& line : card.Lines)
+            file << line << "\n";
+    }
+    std::filesystem::remove(FFolder / "apdu.log");
+    std::vector<std::string> arguments = {"/usr/bin/python3",
+                                          QELM_VIRTUAL_CARD,
+                                          "--port",
+                                          std::to_string(port),
+                                          "--kind",
+                                          kind,
+                                          "--card",
+                                          (FFolder / "card.txt").string(),
+                                          "--log",
+                                          (FFolder / "apdu.log").string()};
+    for (const auto& quirk : quirks) {
+        arguments.push_back("--quirk");
+        arguments.push_back(quirk);
+    }
+    FPid = Spawn(arguments, FFolder / "card.out");
+    return FPid > 0;
+}
+
+void TVirtualCard::Remove() {
+    Terminate(FPid);
+}
+
+std::vector<std::string> TVirtualCard::Commands() const {
+    std::vector<std::string> commands;
+    std::ifstream log(FFolder / "apdu.log");
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("> ", 0) == 0)
+            commands.push_back(line.substr(2));
+    return commands;
+}
+
+bool PumpUntil(TCallQueue& calls, const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        calls.Drain();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void PumpFor(TCallQueue& calls, std::chrono::milliseconds time) {
+    PumpUntil(
+        calls, [] { return false; }, time);
+}
+
+} // namespace qelm::test

@@ -1,0 +1,83 @@
+#pragma once
+
+// The PC/SC test rig: pcscd in the foreground with our own reader folder (the vsmartcard-vpcd
+// driver: readers "Test Virtual Reader 00 00" on port 40001 and "… 00 01" on 40002), and
+// virtual cards in Python that connect to a reader's port. Everything is started and stopped here.
+
+#include "platform/threads/call_queue.h"
+#include "tests/support/temp_dir.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace qelm::test {
+
+inline const std::string kReader0 = "Test Virtual Reader 00 00";
+inline const std::string kReader1 = "Test Virtual Reader 00 01";
+
+// A pcscd that this process did not start.
+bool OtherPcscdRuns();
+
+// The machine-wide right to run the rig: test runs of other checkouts wait for each other.
+class TRigLock {
+public:
+    TRigLock() = default;
+    ~TRigLock();
+    // False when the rig stayed busy for the whole time.
+    bool Acquire(std::chrono::seconds patience);
+
+private:
+    int FFile = -1;
+};
+
+class TPcscDaemon {
+public:
+    TPcscDaemon();
+    ~TPcscDaemon();
+    bool Start();
+    void Stop();
+    bool Running() const { return FPid > 0; }
+
+private:
+    TTempDir FFolder;
+    pid_t FPid = -1;
+};
+
+// A card file for the Python card: the lines it reads, built up by the test.
+struct TVirtualCardFile {
+    std::vector<std::string> Lines;
+    void Atr(const std::vector<std::uint8_t>& atr);
+    void Key(const std::vector<std::uint8_t>& modulus, const std::vector<std::uint8_t>& privateExponent);
+    void Ef(bool inMasterFile, std::uint16_t fid, const std::vector<std::uint8_t>& data);
+    void Uid(const std::vector<std::uint8_t>& uid);
+    void Block(int number, const std::vector<std::uint8_t>& data);
+};
+
+class TVirtualCard {
+public:
+    TVirtualCard() = default;
+    ~TVirtualCard();
+    // Inserts the card into the reader on `port`.
+    bool Insert(int port, const std::string& kind, const TVirtualCardFile& card,
+                const std::vector<std::string>& quirks = {});
+    void Remove();
+    // The APDUs the card has received, as upper-case hex.
+    std::vector<std::string> Commands() const;
+
+private:
+    TTempDir FFolder;
+    pid_t FPid = -1;
+};
+
+// Drains the queue until the condition holds or the time is up; true when it held.
+bool PumpUntil(TCallQueue& calls, const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+// Drains the queue for the whole time.
+void PumpFor(TCallQueue& calls, std::chrono::milliseconds time);
+
+} // namespace qelm::test

@@ -2,11 +2,24 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qelm {
 
 // One archived attestation of activities. Dates are date-times, 0 meaning not set.
 struct TAttestData {
+    TAttestData() = default;
+    // A new attestation of the driver, its id made of the key and the current time.
+    explicit TAttestData(std::string driverKey);
+
+    // All fields back to the values of a new attestation; the driver key and the id stay.
+    void Clear();
+    // One value of the attestation file; unknown keys and malformed numbers are ignored.
+    void SetValue(std::string_view key, std::string_view value);
+    // Appends the attestation's block, its header line first.
+    void WriteLines(std::vector<std::string>& lines) const;
+
     std::string Id; // driver key and creation time "yymmddhhnnsszzz"
     std::string DriverKey;
     double CreatedOn = 0;

@@ -1,0 +1,40 @@
+#pragma once
+
+// The files of a download folder as the catalogues see them: regular files only (hidden ones
+// included), in a fixed case-insensitive name order, with the upper-case names by which the
+// catalogues know them.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qelm {
+
+struct TFolderFile {
+    std::string DiskName; // as the file system has it
+    std::string Name;     // upper case
+    std::int64_t Size = 0;
+    double Date = 0; // last write, local time to the millisecond
+};
+
+// Every regular file of the folder; none when it cannot be listed. Names that differ only in
+// letter case keep the byte order among themselves.
+std::vector<TFolderFile> ListFolderFiles(const std::string& folder);
+
+// The name on disk of each upper-case name; of several files that differ only in letter case the
+// first of the listing wins.
+class TFolderIndex {
+public:
+    void Refresh(const std::vector<TFolderFile>& files);
+    void Refresh(const std::string& folder) { Refresh(ListFolderFiles(folder)); }
+    void Clear() { FNames.clear(); }
+    // The name on disk; empty when no file has that upper-case name.
+    std::string DiskName(std::string_view name) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> FNames;
+};
+
+} // namespace qelm

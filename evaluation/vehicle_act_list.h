@@ -1,0 +1,201 @@
+#pragma once
+
+// The activity-list tree behind the vehicle views: one node per year, month and day of a loaded
+// vehicle, the rows of both card slots that the user selects, and the row lists from which the use
+// list, the log list and the calendar draw. A row list pairs a short code text with its node.
+
+#include "platform/rtl/string_list.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qelm {
+
+class TVehicleDay;
+class TVehicleEventData;
+
+// The node classes bear the names of the driver tree's; their own namespace keeps them apart.
+namespace vehact {
+
+class TActListDay;
+class TActListMonth;
+class TActListYear;
+
+enum TActListSlot { alsDriver, alsCoDriver };
+
+struct TRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+};
+
+struct TActListTotals {
+    std::int32_t Distance = 0;
+    std::int32_t DriveMinutes = 0;
+    std::int32_t RestMinutes = 0;
+    std::int32_t WorkMinutes = 0;
+    std::int32_t AvailMinutes = 0;
+    std::int32_t UnknownMinutes = 0;
+    void Add(const TActListTotals& other);
+};
+
+class TActListEntry {
+public:
+    virtual ~TActListEntry() = default;
+    virtual void SetVisible(bool value) { Visible = value; }
+
+    bool Visible = true;
+};
+
+class TActListActivity;
+using TActListSelection = std::vector<TActListActivity*>;
+
+class TActListActivity : public TActListEntry {
+public:
+    TActListActivity(TActListDay* dayNode, TVehicleEventData* entry);
+    void SetSelected(bool value);
+
+    std::string DriverKey;
+    std::string CoDriverKey;
+    std::int32_t Tag = 0;
+    bool Selected = false;
+    TRect Bounds;
+    TActListDay* DayNode = nullptr;
+    TVehicleEventData* Entry = nullptr;
+};
+
+class TActListDay : public TActListEntry {
+public:
+    TActListDay(TVehicleDay* day, TActListMonth* monthNode);
+
+    void Expand() { Expanded = true; }
+    void Collapse() { Expanded = false; }
+    void BuildRows();
+    void UpdateSelectionState();
+    void SelectAll(TActListSlot slot, TActListSelection& list);
+    void SelectUpTo(TActListSlot slot, int minute, TActListSelection& list);
+    void SelectFrom(TActListSlot slot, int minute, TActListSelection& list);
+    void SelectBetween(TActListSlot slot, int fromMinute, int toMinute, TActListSelection& list);
+    void ClearSelection(TActListSlot slot);
+
+    TVehicleDay* Day = nullptr;
+    std::vector<std::unique_ptr<TActListActivity>> Rows;
+    std::vector<std::unique_ptr<TActListActivity>> CoRows;
+    TActListMonth* MonthNode = nullptr;
+    bool Expanded = false;
+    TRect Bounds;
+    std::uint8_t SelectionState = 0; // 0 no activity row selected, 1 all, 2 some
+
+private:
+    void SelectWhere(TActListSlot slot, int fromMinute, int toMinute, TActListSelection& list);
+};
+
+class TActListMonth : public TActListEntry {
+public:
+    TActListMonth(int year, int month, TActListYear* yearNode);
+
+    void SetVisible(bool value) override;
+    void Expand();
+    void Collapse();
+
+    // Days are 1 to DayCount; a day above DayCount selects nothing.
+    void SelectAll(TActListSlot slot, TActListSelection& list);
+    void SelectUpTo(TActListSlot slot, int day, int minute, TActListSelection& list);
+    void SelectDaysUpTo(TActListSlot slot, int day, TActListSelection& list);
+    void SelectFrom(TActListSlot slot, int day, int minute, TActListSelection& list);
+    void SelectDaysFrom(TActListSlot slot, int day, TActListSelection& list);
+    void SelectBetween(TActListSlot slot, int fromDay, int fromMinute, int toDay, int toMinute,
+                       TActListSelection& list);
+    void SelectDays(TActListSlot slot, int fromDay, int toDay, TActListSelection& list);
+
+    std::int16_t Year = 0;
+    std::uint8_t Month = 0;
+    std::uint8_t DayCount = 0;
+    std::array<std::unique_ptr<TActListDay>, 31> Days;
+    std::unique_ptr<TActListEntry> TotalEntry;
+    bool Expanded = true;
+    TActListYear* YearNode = nullptr;
+    TActListTotals Totals;
+
+private:
+    void ShowChildren(bool value);
+};
+
+class TActListYear : public TActListEntry {
+public:
+    explicit TActListYear(int year);
+
+    void Expand();
+    void Collapse();
+
+    // Months are 1 to 12; a month above 12 selects nothing.
+    void SelectAll(TActListSlot slot, TActListSelection& list);
+    void SelectUpTo(TActListSlot slot, int month, int day, int minute, TActListSelection& list);
+    void SelectMonthsUpTo(TActListSlot slot, int month, TActListSelection& list);
+    void SelectFrom(TActListSlot slot, int month, int day, int minute, TActListSelection& list);
+    void SelectMonthsFrom(TActListSlot slot, int month, TActListSelection& list);
+    void SelectBetween(TActListSlot slot, int fromMonth, int fromDay, int fromMinute, int toMonth, int toDay,
+                       int toMinute, TActListSelection& list);
+    void SelectMonths(TActListSlot slot, int fromMonth, int toMonth, TActListSelection& list);
+
+    std::int32_t FirstDayNumber = 0;
+    std::int16_t Year = 0;
+    std::array<std::unique_ptr<TActListMonth>, 12> Months;
+    bool Expanded = true;
+    TActListTotals Totals;
+};
+
+struct TActListDate {
+    std::uint16_t Year = 0;
+    std::uint16_t Month = 0;
+    std::uint16_t Day = 0;
+};
+
+} // namespace vehact
+
+using TVehicleActListRows = TStringList<vehact::TActListEntry>;
+
+class TVehicleActListData {
+public:
+    static constexpr int FirstYear = 2000;
+    static constexpr int LastYear = 2100;
+
+    TVehicleActListData() = default;
+    TVehicleActListData(const TVehicleActListData&) = delete;
+    TVehicleActListData& operator=(const TVehicleActListData&) = delete;
+
+    // Days indexed by day number - 38353, as the vehicle details hold them.
+    void Build(const std::vector<std::unique_ptr<TVehicleDay>>& days, int firstIndex, int lastIndex);
+    void Clear();
+    // Builds a day's driver-slot rows again after a comment was added or deleted.
+    void RefreshDay(int dayNumber);
+
+    vehact::TActListYear* YearNode(int year) const;
+    vehact::TActListDay* DayNode(int dayNumber) const;
+
+    void SelectDays(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth, int toDay);
+    void SelectRange(vehact::TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute, int toYear,
+                     int toMonth, int toDay, int toMinute);
+
+    void BuildUseListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
+    void BuildLogListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
+    void BuildCalendarRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
+
+    vehact::TActListDate RangeStart;
+    vehact::TActListDate RangeEnd;
+    std::array<std::unique_ptr<vehact::TActListYear>, LastYear - FirstYear + 1> Years;
+    vehact::TActListSelection Selection;
+    vehact::TActListSelection CoSelection;
+    vehact::TActListTotals Totals;
+
+private:
+    struct TRowRange;
+    bool ListRange(double dateA, double dateB, TRowRange& range) const;
+    void SelectSpan(vehact::TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute, int toYear,
+                    int toMonth, int toDay, int toMinute);
+};
+
+} // namespace qelm

@@ -1,0 +1,98 @@
+#include "evaluation/vehicle_details.h"
+#include "platform/rtl/date_time.h"
+#include "tests/evaluation/vehicle_file_folder.h"
+#include "tests/fixtures/vu_image_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace qelm {
+namespace {
+
+const TTimeZone Utc{0, false};
+
+std::string VehicleNumber(int number) {
+    return "013_B" + std::to_string(number);
+}
+
+std::vector<std::string> CachedKeys(const TVehicleDetailsDataList& list) {
+    std::vector<std::string> keys;
+    for (const std::unique_ptr<TVehicleDetailsData>& entry : list.Entries)
+        keys.push_back(entry->VehicleKey);
+    return keys;
+}
+
+class VehicleCache : public ::testing::Test {
+protected:
+    VehicleCache() {
+        test::TVuImageBuilder builder;
+        builder.Contents = test::TVuImageBuilder::TypicalContents();
+        Folder.AddFile("013_LOADED", "a.ddd", builder.Build());
+    }
+
+    test::TVehicleFileFolder Folder;
+    TVehicleDetailsDataList Cache{Folder, Utc};
+};
+
+TEST_F(VehicleCache, TwentyFirstVehicleFreesTheFirstEntry) {
+    for (int number = 1; number <= 21; ++number)
+        Cache.Get(VehicleNumber(number));
+    ASSERT_EQ(Cache.Entries.size(), 20u);
+    EXPECT_EQ(Cache.Entries.front()->VehicleKey, VehicleNumber(2));
+    EXPECT_EQ(Cache.Entries.back()->VehicleKey, VehicleNumber(21));
+}
+
+TEST_F(VehicleCache, HitSwapsWithTheNewestEntry) {
+    for (int number = 1; number <= 3; ++number)
+        Cache.Get(VehicleNumber(number));
+    const TVehicleDetailsData* second = Cache.Entries[1].get();
+    EXPECT_EQ(Cache.Get(VehicleNumber(2)), second);
+    EXPECT_EQ(CachedKeys(Cache), (std::vector<std::string>{VehicleNumber(1), VehicleNumber(3), VehicleNumber(2)}));
+}
+
+TEST_F(VehicleCache, KeysCompareExactly) {
+    Cache.Get("013_LOADED");
+    Cache.Get("013_loaded");
+    EXPECT_EQ(Cache.Entries.size(), 2u);
+    Cache.Remove("013_LOADED");
+    EXPECT_EQ(CachedKeys(Cache), std::vector<std::string>{"013_loaded"});
+}
+
+TEST_F(VehicleCache, ReportSlotLeavesTheCacheAlone) {
+    TVehicleDetailsData* cached = Cache.Get("013_LOADED");
+    EXPECT_EQ(Cache.GetForReport("013_LOADED"), cached);
+    EXPECT_EQ(Cache.ReportEntry, nullptr);
+    Cache.Clear();
+    std::vector<int> progress;
+    Cache.OnReportProgress = [&](const std::string&, int percent) { progress.push_back(percent); };
+    TVehicleDetailsData* report = Cache.GetForReport("013_LOADED");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report, Cache.ReportEntry.get());
+    EXPECT_TRUE(Cache.Entries.empty());
+    EXPECT_EQ(progress, std::vector<int>{100});
+    EXPECT_EQ(Cache.GetForReport("013_NOFILES"), nullptr);
+}
+
+TEST_F(VehicleCache, DayCountsWithAndWithoutCaching) {
+    const int march1 = static_cast<int>(EncodeDate(2021, 3, 1));
+    int count = -1;
+    // Every day from the lock in June 2020 to the last downloaded day, 2 March, has a day object.
+    Cache.CountDays("013_LOADED", march1 + 30, march1 - 30, count);
+    EXPECT_EQ(count, 32);
+    EXPECT_TRUE(Cache.Entries.empty());
+    EXPECT_EQ(Cache.ReportEntry, nullptr);
+    ASSERT_NE(Cache.GetWithDayCount("013_LOADED", march1 + 1, march1 + 1, count), nullptr);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Cache.GetWithDayCount("013_NOFILES", march1, march1 + 1, count), nullptr);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(VehicleCache, LoadsForwardTheirProgress) {
+    std::vector<std::string> calls;
+    Cache.OnLoadStart = [&](const std::string& key, int files) { calls.push_back(key + " " + std::to_string(files)); };
+    Cache.OnLoadEnd = [&](const std::string& key) { calls.push_back(key + " end"); };
+    Cache.Get("013_LOADED");
+    EXPECT_EQ(calls, (std::vector<std::string>{"013_LOADED 1", "013_LOADED end"}));
+}
+
+} // namespace
+} // namespace qelm

@@ -15,7 +15,8 @@ void TSpeedDay::AddMinute(const TVuSpeedBlockRecord& block) {
     if (!block.BeginValid || std::floor(block.Begin) != Day)
         return;
     const auto first = static_cast<std::size_t>(std::nearbyint((block.Begin - Day) * 86400.0));
-    const std::size_t count = first < Speeds.size() ? std::min(block.Speeds.size(), Speeds.size() - first) : 0;
+    const std::size_t count =
+        first < Speeds.size() ? std::min(block.Speeds.size(), Speeds.size() - first) : 0;
     std::copy_n(block.Speeds.begin(), count, Speeds.begin() + static_cast<std::ptrdiff_t>(first));
 }
 

@@ -35,8 +35,8 @@ void TActListTotals::Add(const TActListTotals& other) {
 
 TActListActivity::TActListActivity(TActListDay* dayNode, TVehicleEventData* entry)
     : DriverKey(entry->DriverSlotCard.empty() ? NoDriverKey : entry->DriverSlotCard),
-      CoDriverKey(entry->CoDriverSlotCard.empty() ? NoCoDriverKey : entry->CoDriverSlotCard), DayNode(dayNode),
-      Entry(entry) {}
+      CoDriverKey(entry->CoDriverSlotCard.empty() ? NoCoDriverKey : entry->CoDriverSlotCard),
+      DayNode(dayNode), Entry(entry) {}
 
 void TActListActivity::SetSelected(bool value) {
     if (Selected == value)
@@ -108,7 +108,8 @@ void TActListDay::ClearSelection(TActListSlot slot) {
 namespace {
 
 // A part of a day: whole days take SelectAll, the others the bounded forms.
-void SelectDayPart(TActListDay& day, TActListSlot slot, int fromMinute, int toMinute, TActListSelection& list) {
+void SelectDayPart(TActListDay& day, TActListSlot slot, int fromMinute, int toMinute,
+                   TActListSelection& list) {
     if (fromMinute <= 0 && toMinute >= 1440)
         day.SelectAll(slot, list);
     else if (fromMinute <= 0)
@@ -123,8 +124,8 @@ void SelectDayPart(TActListDay& day, TActListSlot slot, int fromMinute, int toMi
 
 TActListMonth::TActListMonth(int year, int month, TActListYear* yearNode)
     : Year(static_cast<std::int16_t>(year)), Month(static_cast<std::uint8_t>(month)),
-      DayCount(static_cast<std::uint8_t>(DaysInAMonth(year, month))), TotalEntry(std::make_unique<TActListEntry>()),
-      YearNode(yearNode) {}
+      DayCount(static_cast<std::uint8_t>(DaysInAMonth(year, month))),
+      TotalEntry(std::make_unique<TActListEntry>()), YearNode(yearNode) {}
 
 void TActListMonth::ShowChildren(bool value) {
     for (std::unique_ptr<TActListDay>& day : Days)
@@ -194,7 +195,8 @@ void TActListMonth::SelectDays(TActListSlot slot, int fromDay, int toDay, TActLi
 }
 
 TActListYear::TActListYear(int year)
-    : FirstDayNumber(static_cast<std::int32_t>(EncodeDate(year, 1, 1))), Year(static_cast<std::int16_t>(year)) {
+    : FirstDayNumber(static_cast<std::int32_t>(EncodeDate(year, 1, 1))),
+      Year(static_cast<std::int16_t>(year)) {
     for (int month = 1; month <= 12; ++month)
         Months[static_cast<std::size_t>(month - 1)] = std::make_unique<TActListMonth>(year, month, this);
 }
@@ -219,8 +221,8 @@ void TActListYear::SelectBetween(TActListSlot slot, int fromMonth, int fromDay, 
         TActListMonth& node = *Months[static_cast<std::size_t>(month - 1)];
         const int firstDay = month == fromMonth ? fromDay : 1;
         const int lastDay = month == toMonth ? toDay : node.DayCount;
-        node.SelectBetween(slot, firstDay, month == fromMonth ? fromMinute : 0, std::min<int>(lastDay, node.DayCount),
-                           month == toMonth ? toMinute : 1440, list);
+        node.SelectBetween(slot, firstDay, month == fromMonth ? fromMinute : 0,
+                           std::min<int>(lastDay, node.DayCount), month == toMonth ? toMinute : 1440, list);
     }
 }
 
@@ -234,7 +236,8 @@ void TActListYear::SelectUpTo(TActListSlot slot, int month, int day, int minute,
 
 void TActListYear::SelectMonthsUpTo(TActListSlot slot, int month, TActListSelection& list) {
     if (month <= 12)
-        SelectBetween(slot, 1, 1, 0, month, Months[static_cast<std::size_t>(month - 1)]->DayCount, 1440, list);
+        SelectBetween(slot, 1, 1, 0, month, Months[static_cast<std::size_t>(month - 1)]->DayCount, 1440,
+                      list);
 }
 
 void TActListYear::SelectFrom(TActListSlot slot, int month, int day, int minute, TActListSelection& list) {
@@ -247,8 +250,8 @@ void TActListYear::SelectMonthsFrom(TActListSlot slot, int month, TActListSelect
 
 void TActListYear::SelectMonths(TActListSlot slot, int fromMonth, int toMonth, TActListSelection& list) {
     if (toMonth >= 1 && toMonth <= 12)
-        SelectBetween(slot, fromMonth, 1, 0, toMonth, Months[static_cast<std::size_t>(toMonth - 1)]->DayCount, 1440,
-                      list);
+        SelectBetween(slot, fromMonth, 1, 0, toMonth, Months[static_cast<std::size_t>(toMonth - 1)]->DayCount,
+                      1440, list);
 }
 
 } // namespace vehact
@@ -262,7 +265,8 @@ TActListDate DateOfDay(double dayNumber) {
     int month = 0;
     int day = 0;
     DecodeDate(dayNumber, year, month, day);
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
+    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+            static_cast<std::uint16_t>(day)};
 }
 
 auto Tie(const TActListDate& date) {
@@ -295,7 +299,9 @@ struct TVehicleActListData::TRowRange {
     TActListDate To;
     int FirstMonth(int year) const { return year == From.Year ? From.Month : 1; }
     int LastMonth(int year) const { return year == To.Year ? To.Month : 12; }
-    int FirstDay(int year, int month) const { return year == From.Year && month == From.Month ? From.Day : 1; }
+    int FirstDay(int year, int month) const {
+        return year == From.Year && month == From.Month ? From.Day : 1;
+    }
     int LastDay(int year, int month, int dayCount) const {
         return year == To.Year && month == To.Month ? To.Day : dayCount;
     }
@@ -323,7 +329,8 @@ void TVehicleActListData::Build(const std::vector<std::unique_ptr<TVehicleDay>>&
         RangeStart = FirstListedDate;
     for (int year = RangeStart.Year; year <= RangeEnd.Year; ++year)
         Years[static_cast<std::size_t>(year - FirstYear)] = std::make_unique<TActListYear>(year);
-    for (int index = std::max(firstIndex, 0); index <= lastIndex && index < static_cast<int>(days.size()); ++index) {
+    for (int index = std::max(firstIndex, 0); index <= lastIndex && index < static_cast<int>(days.size());
+         ++index) {
         TVehicleDay* day = days[static_cast<std::size_t>(index)].get();
         if (day == nullptr)
             continue;
@@ -353,8 +360,8 @@ void TVehicleActListData::RefreshDay(int dayNumber) {
         day->BuildRows();
 }
 
-void TVehicleActListData::SelectSpan(TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute,
-                                     int toYear, int toMonth, int toDay, int toMinute) {
+void TVehicleActListData::SelectSpan(TActListSlot slot, int fromYear, int fromMonth, int fromDay,
+                                     int fromMinute, int toYear, int toMonth, int toDay, int toMinute) {
     if (fromYear < FirstYear) {
         fromYear = FirstYear;
         fromMonth = fromDay = 1;
@@ -382,12 +389,13 @@ void TVehicleActListData::SelectSpan(TActListSlot slot, int fromYear, int fromMo
     }
 }
 
-void TVehicleActListData::SelectDays(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth, int toDay) {
+void TVehicleActListData::SelectDays(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth,
+                                     int toDay) {
     SelectSpan(alsDriver, fromYear, fromMonth, fromDay, 0, toYear, toMonth, toDay, 1440);
 }
 
-void TVehicleActListData::SelectRange(TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute,
-                                      int toYear, int toMonth, int toDay, int toMinute) {
+void TVehicleActListData::SelectRange(TActListSlot slot, int fromYear, int fromMonth, int fromDay,
+                                      int fromMinute, int toYear, int toMonth, int toDay, int toMinute) {
     SelectSpan(slot, fromYear, fromMonth, fromDay, fromMinute, toYear, toMonth, toDay, toMinute);
 }
 
@@ -405,7 +413,8 @@ bool TVehicleActListData::ListRange(double dateA, double dateB, TRowRange& range
     return range.To.Year >= range.From.Year;
 }
 
-void TVehicleActListData::BuildUseListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB) {
+void TVehicleActListData::BuildUseListRows(TVehicleActListRows& rows, bool ascending, double dateA,
+                                           double dateB) {
     rows.Clear();
     TRowRange range;
     if (!ListRange(dateA, dateB, range))
@@ -416,15 +425,16 @@ void TVehicleActListData::BuildUseListRows(TVehicleActListRows& rows, bool ascen
         bool monthListed = false;
         for (int month : Ordered(range.FirstMonth(year), range.LastMonth(year), ascending)) {
             TActListMonth& monthNode = *yearNode.Months[static_cast<std::size_t>(month - 1)];
-            const std::vector<int> days =
-                Ordered(range.FirstDay(year, month), range.LastDay(year, month, monthNode.DayCount), ascending);
+            const std::vector<int> days = Ordered(range.FirstDay(year, month),
+                                                  range.LastDay(year, month, monthNode.DayCount), ascending);
             if (days.empty())
                 continue;
             monthListed = true;
             rows.AddObject(Code("1", month, "%02d"), &monthNode);
             rows.AddObject("x", monthNode.TotalEntry.get());
             for (int day : days)
-                rows.AddObject(Code("|", day, "%02d"), monthNode.Days[static_cast<std::size_t>(day - 1)].get());
+                rows.AddObject(Code("|", day, "%02d"),
+                               monthNode.Days[static_cast<std::size_t>(day - 1)].get());
         }
         if (!monthListed)
             rows.Delete(yearRow);
@@ -460,7 +470,8 @@ void AddDayTotals(TActListTotals& totals, const TVehicleDay& day) {
 
 } // namespace
 
-void TVehicleActListData::BuildLogListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB) {
+void TVehicleActListData::BuildLogListRows(TVehicleActListRows& rows, bool ascending, double dateA,
+                                           double dateB) {
     rows.Clear();
     Totals = {};
     TRowRange range;
@@ -474,8 +485,8 @@ void TVehicleActListData::BuildLogListRows(TVehicleActListRows& rows, bool ascen
             TActListMonth& monthNode = *yearNode.Months[static_cast<std::size_t>(month - 1)];
             monthNode.Totals = {};
             rows.AddObject(Code("1", month, "%02d"), &monthNode);
-            for (int day : Ordered(range.FirstDay(year, month), range.LastDay(year, month, monthNode.DayCount),
-                                   ascending)) {
+            for (int day : Ordered(range.FirstDay(year, month),
+                                   range.LastDay(year, month, monthNode.DayCount), ascending)) {
                 TActListDay* dayNode = monthNode.Days[static_cast<std::size_t>(day - 1)].get();
                 if (dayNode == nullptr)
                     continue;
@@ -488,7 +499,8 @@ void TVehicleActListData::BuildLogListRows(TVehicleActListRows& rows, bool ascen
     }
 }
 
-void TVehicleActListData::BuildCalendarRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB) {
+void TVehicleActListData::BuildCalendarRows(TVehicleActListRows& rows, bool ascending, double dateA,
+                                            double dateB) {
     rows.Clear();
     if (RangeStart.Year == 0)
         return;

@@ -177,8 +177,8 @@ public:
     vehact::TActListDay* DayNode(int dayNumber) const;
 
     void SelectDays(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth, int toDay);
-    void SelectRange(vehact::TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute, int toYear,
-                     int toMonth, int toDay, int toMinute);
+    void SelectRange(vehact::TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute,
+                     int toYear, int toMonth, int toDay, int toMinute);
 
     void BuildUseListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
     void BuildLogListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
@@ -194,8 +194,8 @@ public:
 private:
     struct TRowRange;
     bool ListRange(double dateA, double dateB, TRowRange& range) const;
-    void SelectSpan(vehact::TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute, int toYear,
-                    int toMonth, int toDay, int toMinute);
+    void SelectSpan(vehact::TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute,
+                    int toYear, int toMonth, int toDay, int toMinute);
 };
 
 } // namespace qelm

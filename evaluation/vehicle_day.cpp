@@ -156,7 +156,8 @@ TVehicleEventData& TVehicleDay::File(TVehicleEventList& list, const std::string&
     return *list.back().Event;
 }
 
-void TVehicleDay::FileBoth(const std::string& code, const std::function<std::unique_ptr<TVehicleEventData>()>& make) {
+void TVehicleDay::FileBoth(const std::string& code,
+                           const std::function<std::unique_ptr<TVehicleEventData>()>& make) {
     File(DriverEvents, code, make());
     File(CoDriverEvents, code, make());
 }
@@ -239,8 +240,10 @@ void TVehicleDay::AddOverspeedEnd(const TVuOverSpeedingEventRecord& record) {
 }
 
 void TVehicleDay::AddCardInsertion(const TCardIWRecord& record) {
-    File(record.Slot != 0 ? CoDriverEvents : DriverEvents, "0010", TVehicleEventData::CreateCardInOut(record, true));
-    File(DriverEvents, "0013", TVehicleEventData::CreateOdometer(record.OdometerInserted, false, record.Inserted));
+    File(record.Slot != 0 ? CoDriverEvents : DriverEvents, "0010",
+         TVehicleEventData::CreateCardInOut(record, true));
+    File(DriverEvents, "0013",
+         TVehicleEventData::CreateOdometer(record.OdometerInserted, false, record.Inserted));
     HasCardInOut = true;
     HasOdometer = true;
 }
@@ -251,7 +254,8 @@ void TVehicleDay::AddCardWithdrawal(const TCardIWRecord& record) {
         File(CoDriverEvents, "0015", std::move(entry));
     else
         File(DriverEvents, "0010", std::move(entry));
-    File(DriverEvents, "0013", TVehicleEventData::CreateOdometer(record.OdometerWithdrawn, false, record.Withdrawn));
+    File(DriverEvents, "0013",
+         TVehicleEventData::CreateOdometer(record.OdometerWithdrawn, false, record.Withdrawn));
     HasCardInOut = true;
     HasOdometer = true;
 }
@@ -511,7 +515,8 @@ void TVehicleDay::SetStartOdometer() {
             if (OnSetEndOdometer)
                 OnSetEndOdometer(DayNumber - 1, StartOdometer);
             if (StartOdometer == -1)
-                InsertFront(DriverEvents, "0000", TVehicleEventData::CreateMarker(vekDistanceUnknown, 0, DayNumber));
+                InsertFront(DriverEvents, "0000",
+                            TVehicleEventData::CreateMarker(vekDistanceUnknown, 0, DayNumber));
             return;
         }
         if (entry.Kind == vekOdometer) {
@@ -551,7 +556,8 @@ void TVehicleDay::AddDistanceMarkers() {
         auto marker = TVehicleEventData::CreateMarker(vekDistance, later - value, moment);
         std::string key = MomentKey(moment) + "0012";
         marker->ListKey = key;
-        DriverEvents.insert(DriverEvents.begin() + static_cast<std::ptrdiff_t>(place), {std::move(key), std::move(marker)});
+        DriverEvents.insert(DriverEvents.begin() + static_cast<std::ptrdiff_t>(place),
+                            {std::move(key), std::move(marker)});
     };
     for (std::size_t i = DriverEvents.size(); i-- > 1;) {
         const TVehicleEventData& entry = *DriverEvents[i].Event;

@@ -137,9 +137,11 @@ public:
     std::function<void(int dayNumber, const std::string& key)> OnCardBackfill;
 
 private:
-    TVehicleEventData& File(TVehicleEventList& list, const std::string& code, std::unique_ptr<TVehicleEventData> entry);
+    TVehicleEventData& File(TVehicleEventList& list, const std::string& code,
+                            std::unique_ptr<TVehicleEventData> entry);
     void FileBoth(const std::string& code, const std::function<std::unique_ptr<TVehicleEventData>()>& make);
-    void InsertFront(TVehicleEventList& list, const std::string& code, std::unique_ptr<TVehicleEventData> entry);
+    void InsertFront(TVehicleEventList& list, const std::string& code,
+                     std::unique_ptr<TVehicleEventData> entry);
     void AssignSlotCards(TVehicleEventList& list, bool coDriver, std::string& currentKey);
     void MarkOutOfScope(TVehicleEventList& list, bool& outOfScope);
 };

@@ -64,9 +64,11 @@ bool TVehicleDetailsData::Load() {
     }
     Comments = FSource.VehicleComments(VehicleKey);
     SpeedDays.CalcAllMaxAverage();
-    const auto firstDay = std::find_if(Days.begin(), Days.end(), [](const auto& day) { return day != nullptr; });
+    const auto firstDay =
+        std::find_if(Days.begin(), Days.end(), [](const auto& day) { return day != nullptr; });
     if (firstDay != Days.end()) {
-        const auto lastDay = std::find_if(Days.rbegin(), Days.rend(), [](const auto& day) { return day != nullptr; });
+        const auto lastDay =
+            std::find_if(Days.rbegin(), Days.rend(), [](const auto& day) { return day != nullptr; });
         FinishDays(static_cast<int>(firstDay - Days.begin()), static_cast<int>(Days.rend() - lastDay) - 1);
     }
     if (OnLoadEnd)
@@ -98,9 +100,13 @@ void TVehicleDetailsData::RunCardPasses(int first, int last) {
             continue;
         day->SortAndRemoveDuplicates();
         day->MoveLastDriving();
-        day->OnCardBackfill = [this](int dayNumber, const std::string& key) { CardBackfillDays(dayNumber, key, false); };
+        day->OnCardBackfill = [this](int dayNumber, const std::string& key) {
+            CardBackfillDays(dayNumber, key, false);
+        };
         day->AssignDriverSlotCards(driverCard);
-        day->OnCardBackfill = [this](int dayNumber, const std::string& key) { CardBackfillDays(dayNumber, key, true); };
+        day->OnCardBackfill = [this](int dayNumber, const std::string& key) {
+            CardBackfillDays(dayNumber, key, true);
+        };
         day->AssignCoDriverSlotCards(coDriverCard);
         day->OnCardBackfill = nullptr;
         day->RemoveRepeatedPlaces();
@@ -287,8 +293,8 @@ TVehicleDetailsData* TVehicleDetailsDataList::GetForReport(const std::string& ve
     return ReportEntry->Load() ? ReportEntry.get() : nullptr;
 }
 
-TVehicleDetailsData* TVehicleDetailsDataList::GetWithDayCount(const std::string& vehicleKey, int dayA, int dayB,
-                                                              int& count) {
+TVehicleDetailsData* TVehicleDetailsDataList::GetWithDayCount(const std::string& vehicleKey, int dayA,
+                                                              int dayB, int& count) {
     TVehicleDetailsData* entry = GetForReport(vehicleKey);
     count = entry != nullptr ? entry->CountDaysWithData(std::min(dayA, dayB), std::max(dayA, dayB)) : 0;
     return entry;

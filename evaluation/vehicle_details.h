@@ -31,7 +31,8 @@ public:
     // vehicle; empty for a vehicle that is not known.
     virtual std::vector<std::string> VehicleUnitFiles(const std::string& vehicleKey) const = 0;
     // The bytes of a catalogued file; nothing when the catalogue does not know it or it cannot be read.
-    virtual std::optional<std::vector<std::uint8_t>> ReadVehicleUnitFile(const std::string& fileName) const = 0;
+    virtual std::optional<std::vector<std::uint8_t>>
+    ReadVehicleUnitFile(const std::string& fileName) const = 0;
     // Whether the file lies in the M-file folder.
     virtual bool VehicleUnitFileExists(const std::string& fileName) const = 0;
     virtual std::vector<TCommentData> VehicleComments(const std::string& vehicleKey) const = 0;

@@ -83,7 +83,8 @@ void TVehicleEventData::MidnightToDayStart() {
     SetDuration(0);
 }
 
-std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateActivity(const TChangeData& change, int dayNumber) {
+std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateActivity(const TChangeData& change,
+                                                                     int dayNumber) {
     auto entry = Make(change.Activity);
     entry->Moment = dayNumber + change.Time;
     entry->StartMinute = change.Minute;
@@ -123,8 +124,8 @@ std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateFault(const TVuFault
     return entry;
 }
 
-std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateOverspeed(const TVuOverSpeedingEventRecord& record,
-                                                                      bool begin) {
+std::unique_ptr<TVehicleEventData>
+TVehicleEventData::CreateOverspeed(const TVuOverSpeedingEventRecord& record, bool begin) {
     auto entry = Make(begin ? vekOverspeedBegin : vekOverspeedEnd);
     entry->SetMoment(begin ? record.Begin : record.End);
     entry->DriverSlotCard = VuCardKey(record.CardNation, record.CardNumber);
@@ -134,7 +135,8 @@ std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateOverspeed(const TVuO
     return entry;
 }
 
-std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateCardInOut(const TCardIWRecord& record, bool insertion) {
+std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateCardInOut(const TCardIWRecord& record,
+                                                                      bool insertion) {
     auto entry = Make(insertion ? vekCardIn : vekCardOut);
     entry->SetMoment(insertion ? record.Inserted : record.Withdrawn);
     const std::string key = VuCardKey(record.CardNation, record.CardNumber);
@@ -144,7 +146,8 @@ std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateCardInOut(const TCar
     return entry;
 }
 
-std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateOdometer(int value, bool midnight, double moment) {
+std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateOdometer(int value, bool midnight,
+                                                                     double moment) {
     auto entry = Make(midnight ? vekMidnightOdometer : vekOdometer);
     entry->SetMoment(moment);
     entry->Value = value;
@@ -212,7 +215,8 @@ std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateDayMarker(std::uint8
     return entry;
 }
 
-std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateMarker(std::uint8_t kind, int distance, double moment) {
+std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateMarker(std::uint8_t kind, int distance,
+                                                                   double moment) {
     auto entry = Make(kind);
     entry->SetMoment(moment);
     entry->Distance = kind == vekDistance ? distance : 0;

@@ -61,16 +61,18 @@ public:
     static std::unique_ptr<TVehicleEventData> CreateActivity(const TChangeData& change, int dayNumber);
     static std::unique_ptr<TVehicleEventData> CreateEvent(const TVuEventRecord& record, bool begin);
     static std::unique_ptr<TVehicleEventData> CreateFault(const TVuFaultRecord& record, bool begin);
-    static std::unique_ptr<TVehicleEventData> CreateOverspeed(const TVuOverSpeedingEventRecord& record, bool begin);
+    static std::unique_ptr<TVehicleEventData> CreateOverspeed(const TVuOverSpeedingEventRecord& record,
+                                                              bool begin);
     static std::unique_ptr<TVehicleEventData> CreateCardInOut(const TCardIWRecord& record, bool insertion);
     static std::unique_ptr<TVehicleEventData> CreateOdometer(int value, bool midnight, double moment);
     static std::unique_ptr<TVehicleEventData> CreateLock(const TLockRecord& record, bool lockIn);
     static std::unique_ptr<TVehicleEventData> CreateControl(const TControlRecord& record);
     static std::unique_ptr<TVehicleEventData> CreatePlace(const TPlaceRecord& record);
     static std::unique_ptr<TVehicleEventData> CreateCondition(const TVuConditionRecord& record);
-    static std::unique_ptr<TVehicleEventData> CreateDownload(std::uint8_t cardType, const std::string& companyName,
-                                                             const std::string& cardNumber, std::uint8_t cardNation,
-                                                             double moment);
+    static std::unique_ptr<TVehicleEventData> CreateDownload(std::uint8_t cardType,
+                                                             const std::string& companyName,
+                                                             const std::string& cardNumber,
+                                                             std::uint8_t cardNation, double moment);
     static std::unique_ptr<TVehicleEventData> CreateDayMarker(std::uint8_t kind, int dayNumber);
     static std::unique_ptr<TVehicleEventData> CreateMarker(std::uint8_t kind, int distance, double moment);
     static std::unique_ptr<TVehicleEventData> CreateComment(const TCommentData& comment);

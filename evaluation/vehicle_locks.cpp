@@ -9,7 +9,8 @@ namespace qelm {
 
 TVehicleLocksData::TVehicleLocksData(const TVehicleEventData& entry)
     : IsLockIn(entry.Kind == vekLockIn), Moment(entry.Moment), CompanyName(entry.LockCompanyName),
-      CompanyAddress(entry.LockCompanyAddress), CardNation(entry.LockCardNation), CardNumber(entry.LockCardNumber) {}
+      CompanyAddress(entry.LockCompanyAddress), CardNation(entry.LockCardNation),
+      CardNumber(entry.LockCardNumber) {}
 
 std::string TVehicleLocksData::Key() const {
     return MomentKey(Moment) + (IsLockIn ? "I" : "O");
@@ -24,9 +25,10 @@ void AddLock(TVehicleLockList& locks, const TVehicleEventData& entry) {
 void SortLocks(TVehicleLockList& locks) {
     std::stable_sort(locks.begin(), locks.end(),
                      [](const TVehicleLockEntry& a, const TVehicleLockEntry& b) { return a.Key < b.Key; });
-    locks.erase(std::unique(locks.begin(), locks.end(),
-                            [](const TVehicleLockEntry& a, const TVehicleLockEntry& b) { return a.Key == b.Key; }),
-                locks.end());
+    locks.erase(
+        std::unique(locks.begin(), locks.end(),
+                    [](const TVehicleLockEntry& a, const TVehicleLockEntry& b) { return a.Key == b.Key; }),
+        locks.end());
 }
 
 } // namespace qelm

@@ -31,7 +31,8 @@ struct TSpillOver {
 
 class TLocalTimeShift {
 public:
-    TLocalTimeShift(const TTimeZone& zone, const std::set<int>& blockDays) : FZone(zone), FBlockDays(blockDays) {}
+    TLocalTimeShift(const TTimeZone& zone, const std::set<int>& blockDays)
+        : FZone(zone), FBlockDays(blockDays) {}
 
     std::vector<TSpillOver> Run(std::vector<TVehicleActivityBlock>& blocks) {
         for (TVehicleActivityBlock& block : blocks)
@@ -135,7 +136,8 @@ TVehicleDay* DayForActivities(TVehicleDays& days, int dayNumber) {
     return day;
 }
 
-void BuildActivityDays(TVehicleDays& days, const TMFileDetailsRaw& details, const std::vector<TSpillOver>& spills) {
+void BuildActivityDays(TVehicleDays& days, const TMFileDetailsRaw& details,
+                       const std::vector<TSpillOver>& spills) {
     for (const TVehicleActivityBlock& block : details.ActivityBlocks) {
         if (!block.Data.DateValid)
             continue;
@@ -210,7 +212,8 @@ bool EndIsFiled(std::uint8_t type) {
 }
 
 template <typename TRecord, typename TAdd>
-void FileBeginAndEnd(TVehicleDays& days, const TRecord& record, std::uint8_t type, TAdd addBegin, TAdd addEnd) {
+void FileBeginAndEnd(TVehicleDays& days, const TRecord& record, std::uint8_t type, TAdd addBegin,
+                     TAdd addEnd) {
     if (record.BeginValid)
         if (TVehicleDay* day = DayOfMoment(days, record.Begin))
             (day->*addBegin)(record);
@@ -226,9 +229,11 @@ bool HasDay(bool valid, double moment) {
 void FileEventsAndFaults(TVehicleDays& days, const TMFileDetailsRaw& details) {
     for (const TVehicleEventBlock& block : details.EventBlocks) {
         for (const TVuFaultRecord& fault : block.Data.Faults)
-            FileBeginAndEnd(days, fault, fault.FaultType, &TVehicleDay::AddFaultBegin, &TVehicleDay::AddFaultEnd);
+            FileBeginAndEnd(days, fault, fault.FaultType, &TVehicleDay::AddFaultBegin,
+                            &TVehicleDay::AddFaultEnd);
         for (const TVuEventRecord& event : block.Data.Events)
-            FileBeginAndEnd(days, event, event.EventType, &TVehicleDay::AddEventBegin, &TVehicleDay::AddEventEnd);
+            FileBeginAndEnd(days, event, event.EventType, &TVehicleDay::AddEventBegin,
+                            &TVehicleDay::AddEventEnd);
         for (const TVuOverSpeedingEventRecord& overspeed : block.Data.Overspeeds) {
             if (HasDay(overspeed.BeginValid, overspeed.Begin))
                 if (TVehicleDay* day = DayOfMoment(days, overspeed.Begin))
@@ -286,7 +291,8 @@ TVehicleDay* DayOf(TVehicleDays& days, int dayNumber) {
     return place.get();
 }
 
-void BuildDays(TVehicleDays& days, TVehicleLockList& locks, TMFileDetailsRaw& details, const TTimeZone& zone) {
+void BuildDays(TVehicleDays& days, TVehicleLockList& locks, TMFileDetailsRaw& details,
+               const TTimeZone& zone) {
     std::vector<TSpillOver> spills;
     if (zone.OffsetMinutes != 0 || zone.SummerTime) {
         std::set<int> blockDays;

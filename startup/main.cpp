@@ -1,13 +1,14 @@
-// Entry of Qelm3. The start-up sequence grows here; for now it shows the main window.
-#include "platform/ui/app_fonts.h"
+// Entry of Qelm3: one instance per user, then the main window and its message loop.
+#include "mainwindow/hobix_main_form_2934.h"
+#include "startup/ui/program_entry.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv) {
-    qelm::SetUpApplicationFonts();
-    QApplication app(argc, argv);
-    QWidget mainWindow;
-    mainWindow.setWindowTitle("Qelm 3");
-    mainWindow.showMaximized();
-    return app.exec();
+    return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
+        qelm::THobixMainForm_2934 mainForm;
+        qelm::HobixMainForm = &mainForm;
+        mainForm.StartUp();
+        QApplication::exec();
+    });
 }

@@ -67,8 +67,10 @@ std::vector<std::uint8_t> VuFile(int lastDay) {
         c.Days.push_back(Day(day));
     test::TVuEventsAndFaults events;
     for (int day = lastDay - DaysPerFile + 1; day <= lastDay; day += 3) {
-        events.Events.push_back({0x05, 2, TimeRealOfDay(day, 700), TimeRealOfDay(day, 705), {}, {}, {}, {}, 0});
-        events.Faults.push_back({0x31, 1, TimeRealOfDay(day, 800), TimeRealOfDay(day, 810), {}, {}, {}, {}, 0});
+        events.Events.push_back(
+            {0x05, 2, TimeRealOfDay(day, 700), TimeRealOfDay(day, 705), {}, {}, {}, {}, 0});
+        events.Faults.push_back(
+            {0x31, 1, TimeRealOfDay(day, 800), TimeRealOfDay(day, 810), {}, {}, {}, {}, 0});
     }
     c.EventsAndFaults = events;
     std::vector<test::TVuSpeedMinute> speed(600);
@@ -89,7 +91,9 @@ public:
         const auto found = Images.find(fileName);
         return found != Images.end() ? std::optional(found->second) : std::nullopt;
     }
-    bool VehicleUnitFileExists(const std::string& fileName) const override { return Images.contains(fileName); }
+    bool VehicleUnitFileExists(const std::string& fileName) const override {
+        return Images.contains(fileName);
+    }
     std::vector<TCommentData> VehicleComments(const std::string&) const override { return {}; }
 
     std::vector<std::string> Names; // oldest first, as the catalogue registers them

@@ -38,12 +38,13 @@ protected:
 };
 
 TEST_F(VehicleActList, LogListRowsOfOneDay) {
-    Build(DayNumber(2014, 3, 5), DayNumber(2014, 3, 5), {ChangeWord(0, 0), ChangeWord(3, 600), ChangeWord(1, 0, true)});
+    Build(DayNumber(2014, 3, 5), DayNumber(2014, 3, 5),
+          {ChangeWord(0, 0), ChangeWord(3, 600), ChangeWord(1, 0, true)});
     TVehicleActListRows rows;
     Tree.BuildLogListRows(rows, true, DayNumber(2014, 1, 1), DayNumber(2014, 12, 31));
-    EXPECT_EQ(Codes(rows), (std::vector<std::string>{"22014", "103", "305", "[005", "|005", "|005", "]005", "(005",
-                                                     "*005", ")005", "405", "[105", "|105", "]105", "(105", "*105",
-                                                     ")105"}));
+    EXPECT_EQ(Codes(rows),
+              (std::vector<std::string>{"22014", "103", "305", "[005", "|005", "|005", "]005", "(005", "*005",
+                                        ")005", "405", "[105", "|105", "]105", "(105", "*105", ")105"}));
     TActListDay* day = Tree.DayNode(DayNumber(2014, 3, 5));
     EXPECT_EQ(rows.Objects(2), day);
     EXPECT_EQ(rows.Objects(4), day->Rows[0].get());
@@ -68,9 +69,11 @@ TEST_F(VehicleActList, UseListCoversOnlyTheLoadedRange) {
     Build(DayNumber(2021, 1, 30), DayNumber(2021, 2, 2), {ChangeWord(2, 0)});
     TVehicleActListRows rows;
     Tree.BuildUseListRows(rows, true, DayNumber(2021, 1, 1), DayNumber(2021, 12, 31));
-    EXPECT_EQ(Codes(rows), (std::vector<std::string>{"22021", "101", "x", "|30", "|31", "102", "x", "|01", "|02"}));
+    EXPECT_EQ(Codes(rows),
+              (std::vector<std::string>{"22021", "101", "x", "|30", "|31", "102", "x", "|01", "|02"}));
     Tree.BuildUseListRows(rows, false, DayNumber(2021, 1, 1), DayNumber(2021, 12, 31));
-    EXPECT_EQ(Codes(rows), (std::vector<std::string>{"22021", "102", "x", "|02", "|01", "101", "x", "|31", "|30"}));
+    EXPECT_EQ(Codes(rows),
+              (std::vector<std::string>{"22021", "102", "x", "|02", "|01", "101", "x", "|31", "|30"}));
     Tree.BuildUseListRows(rows, true, DayNumber(2022, 1, 1), DayNumber(2022, 2, 1));
     EXPECT_TRUE(Codes(rows).empty());
 }
@@ -88,7 +91,8 @@ TEST_F(VehicleActList, CalendarDescendingListsTheLaterYearFirst) {
 
 TEST_F(VehicleActList, SelectionByStartMinuteAndSlot) {
     Build(DayNumber(2021, 3, 1), DayNumber(2021, 3, 1),
-          {ChangeWord(0, 0), ChangeWord(2, 450), ChangeWord(3, 540), ChangeWord(0, 700), ChangeWord(1, 0, true)});
+          {ChangeWord(0, 0), ChangeWord(2, 450), ChangeWord(3, 540), ChangeWord(0, 700),
+           ChangeWord(1, 0, true)});
     TActListDay* day = Tree.DayNode(DayNumber(2021, 3, 1));
     TActListSelection selection;
     day->SelectBetween(alsDriver, 480, 600, selection);

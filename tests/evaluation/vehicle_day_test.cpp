@@ -54,8 +54,8 @@ TEST(VehicleDay, RowsFromChangeWordsKeepTheFirstOfOneMinute) {
                                    ChangeWord(1, 0, true), ChangeWord(0, 600), ChangeWord(2, 1440)};
     day.BuildActivities(words);
     EXPECT_EQ(day.ChangeCount, 6);
-    EXPECT_EQ(Keys(day.DriverEvents), (std::vector<std::string>{"202103010000001000", "202103010800001001",
-                                                                "202103011000001004"}));
+    EXPECT_EQ(Keys(day.DriverEvents),
+              (std::vector<std::string>{"202103010000001000", "202103010800001001", "202103011000001004"}));
     EXPECT_EQ(Keys(day.CoDriverEvents), std::vector<std::string>{"202103010000001003"});
     const auto rows = Activities(day.DriverEvents);
     EXPECT_EQ(rows[1]->Kind, vekWork);
@@ -241,8 +241,9 @@ TEST(VehicleDay, CommentSetsAndRemovingClearsTheFlag) {
     day.AddComment({7, "note", March1, 600, ""});
     day.AddComment({8, "on the marker", March1, 0, "202103010000000000"});
     EXPECT_TRUE(day.HasComment);
-    EXPECT_EQ(Keys(day.DriverEvents), (std::vector<std::string>{"202103010000000000", "20210301000000000000008",
-                                                                "20210301100000200007"}));
+    EXPECT_EQ(
+        Keys(day.DriverEvents),
+        (std::vector<std::string>{"202103010000000000", "20210301000000000000008", "20210301100000200007"}));
     day.RemoveEvent(day.DriverEvents[1].Event.get());
     EXPECT_TRUE(day.HasComment);
     day.RemoveEvent(day.DriverEvents[1].Event.get());

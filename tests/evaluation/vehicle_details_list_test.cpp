@@ -46,7 +46,8 @@ TEST_F(VehicleCache, HitSwapsWithTheNewestEntry) {
         Cache.Get(VehicleNumber(number));
     const TVehicleDetailsData* second = Cache.Entries[1].get();
     EXPECT_EQ(Cache.Get(VehicleNumber(2)), second);
-    EXPECT_EQ(CachedKeys(Cache), (std::vector<std::string>{VehicleNumber(1), VehicleNumber(3), VehicleNumber(2)}));
+    EXPECT_EQ(CachedKeys(Cache),
+              (std::vector<std::string>{VehicleNumber(1), VehicleNumber(3), VehicleNumber(2)}));
 }
 
 TEST_F(VehicleCache, KeysCompareExactly) {
@@ -88,7 +89,9 @@ TEST_F(VehicleCache, DayCountsWithAndWithoutCaching) {
 
 TEST_F(VehicleCache, LoadsForwardTheirProgress) {
     std::vector<std::string> calls;
-    Cache.OnLoadStart = [&](const std::string& key, int files) { calls.push_back(key + " " + std::to_string(files)); };
+    Cache.OnLoadStart = [&](const std::string& key, int files) {
+        calls.push_back(key + " " + std::to_string(files));
+    };
     Cache.OnLoadEnd = [&](const std::string& key) { calls.push_back(key + " end"); };
     Cache.Get("013_LOADED");
     EXPECT_EQ(calls, (std::vector<std::string>{"013_LOADED 1", "013_LOADED end"}));

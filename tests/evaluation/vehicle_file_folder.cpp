@@ -26,7 +26,8 @@ std::vector<std::string> TVehicleFileFolder::VehicleUnitFiles(const std::string&
     return found != FFiles.end() ? found->second : std::vector<std::string>{};
 }
 
-std::optional<std::vector<std::uint8_t>> TVehicleFileFolder::ReadVehicleUnitFile(const std::string& fileName) const {
+std::optional<std::vector<std::uint8_t>>
+TVehicleFileFolder::ReadVehicleUnitFile(const std::string& fileName) const {
     return ReadFileBytes(FFolder / fileName);
 }
 

@@ -12,7 +12,8 @@ namespace qelm::test {
 class TVehicleFileFolder : public TVehicleFileSource {
 public:
     // Writes the file and lists it last for the vehicle.
-    void AddFile(const std::string& vehicleKey, const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+    void AddFile(const std::string& vehicleKey, const std::string& fileName,
+                 const std::vector<std::uint8_t>& bytes);
     // Lists a file that is not in the folder.
     void ListMissingFile(const std::string& vehicleKey, const std::string& fileName);
     void AddComment(const std::string& vehicleKey, const TCommentData& comment);

@@ -77,8 +77,8 @@ test::TVuContents TwoDayContents(int secondDayDrivingEnd = 660) {
         {TimeRealOf(2021, 3, 1),
          100250,
          {driver, coDriver},
-         {ChangeWord(0, 0), ChangeWord(2, 480), ChangeWord(3, 500), ChangeWord(0, 700), ChangeWord(0, 0, true),
-          ChangeWord(1, 480, true)},
+         {ChangeWord(0, 0), ChangeWord(2, 480), ChangeWord(3, 500), ChangeWord(0, 700),
+          ChangeWord(0, 0, true), ChangeWord(1, 480, true)},
          {},
          {}},
         {TimeRealOf(2021, 3, 2),
@@ -90,7 +90,8 @@ test::TVuContents TwoDayContents(int secondDayDrivingEnd = 660) {
          {}},
     };
     test::TVuEventsAndFaults events;
-    events.Faults = {{52, 1, TimeRealOf(2021, 3, 1, 9, 0), TimeRealOf(2021, 3, 1, 9, 30), DriverCard, NoCard, DriverCard, NoCard, 0}};
+    events.Faults = {{52, 1, TimeRealOf(2021, 3, 1, 9, 0), TimeRealOf(2021, 3, 1, 9, 30), DriverCard, NoCard,
+                      DriverCard, NoCard, 0}};
     c.EventsAndFaults = events;
     test::TVuSpeedMinute minute;
     minute.Begin = TimeRealOf(2021, 3, 1, 23, 59, 30);
@@ -126,7 +127,8 @@ TEST_F(VehicleLoad, TwoDayFileGivesBothSlotsWithTheirCards) {
     const std::string driver = KeyOf(DriverCard);
     const std::string coDriver = KeyOf(CoDriverCard);
     EXPECT_EQ(ActivityRows(first->DriverEvents, false),
-              (std::vector<TRow>{{0, 0, 480, ""}, {2, 480, 20, driver}, {3, 500, 200, driver}, {0, 700, 740, driver}}));
+              (std::vector<TRow>{
+                  {0, 0, 480, ""}, {2, 480, 20, driver}, {3, 500, 200, driver}, {0, 700, 740, driver}}));
     EXPECT_EQ(ActivityRows(first->CoDriverEvents, true),
               (std::vector<TRow>{{0, 0, 480, ""}, {1, 480, 960, coDriver}}));
     EXPECT_EQ(ActivityRows(second->DriverEvents, false),
@@ -227,10 +229,12 @@ TEST_F(VehicleLoad, WithdrawalWithoutInsertionGivesKind29) {
 TEST_F(VehicleLoad, FirstFileKeepsTheRowsAndEveryFileAddsItsEntries) {
     test::TVuContents older = TwoDayContents();
     older.Days[1].Changes = {ChangeWord(2, 0)};
-    older.Overview.Controls = {{0x40, TimeRealOf(2021, 3, 2, 9, 0), test::TFullCardNumber{2, 0x0D, "DF00000444444001"}}};
+    older.Overview.Controls = {
+        {0x40, TimeRealOf(2021, 3, 2, 9, 0), test::TFullCardNumber{2, 0x0D, "DF00000444444001"}}};
     test::TVuContents newer = TwoDayContents();
     newer.Overview.Controls = older.Overview.Controls;
-    newer.EventsAndFaults->Events = {{0x05, 2, TimeRealOf(2021, 3, 2, 8, 0), 0, DriverCard, NoCard, NoCard, NoCard, 0}};
+    newer.EventsAndFaults->Events = {
+        {0x05, 2, TimeRealOf(2021, 3, 2, 8, 0), 0, DriverCard, NoCard, NoCard, NoCard, 0}};
     newer.Days.erase(newer.Days.begin());
     // Files are handled from the last one listed: the newer one builds first.
     Folder.AddFile(Vehicle, "older.ddd", Image(older));
@@ -283,7 +287,9 @@ TEST_F(VehicleLoad, CorruptFilesAreReportedAndMissingOnesAreNot) {
     std::vector<std::string> reported;
     std::vector<int> progress;
     details.OnLoadProgress = [&](const std::string&, int percent) { progress.push_back(percent); };
-    details.OnCorruptFiles = [&](const std::string&, const std::vector<std::string>& files) { reported = files; };
+    details.OnCorruptFiles = [&](const std::string&, const std::vector<std::string>& files) {
+        reported = files;
+    };
     ASSERT_TRUE(details.Load());
     EXPECT_EQ(reported, std::vector<std::string>{"broken.ddd"});
     EXPECT_EQ(progress, (std::vector<int>{33, 66, 100}));

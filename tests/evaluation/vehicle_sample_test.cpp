@@ -28,11 +28,13 @@ bool RowsOverlap(const TVehicleEventList& list) {
 }
 
 bool HasKind(const TVehicleEventList& list, int kind) {
-    return std::any_of(list.begin(), list.end(), [&](const TVehicleDayEntry& item) { return item.Event->Kind == kind; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const TVehicleDayEntry& item) { return item.Event->Kind == kind; });
 }
 
 bool HasActivity(const TVehicleEventList& list) {
-    return std::any_of(list.begin(), list.end(), [](const TVehicleDayEntry& item) { return item.Event->IsActivity; });
+    return std::any_of(list.begin(), list.end(),
+                       [](const TVehicleDayEntry& item) { return item.Event->IsActivity; });
 }
 
 TEST(VehicleSample, RealDownloadGivesSoundDaysOfBothSlots) {

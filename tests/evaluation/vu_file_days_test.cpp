@@ -37,7 +37,8 @@ class LocalTimeDays : public ::testing::Test {
 protected:
     void Build(const std::vector<std::pair<int, std::vector<std::uint16_t>>>& days, const TTimeZone& zone) {
         test::TVuImageBuilder builder;
-        builder.Contents.Overview.DownloadTime = builder.Contents.Overview.CurrentTime = TimeRealOf(2021, 4, 1);
+        builder.Contents.Overview.DownloadTime = builder.Contents.Overview.CurrentTime =
+            TimeRealOf(2021, 4, 1);
         for (const auto& [dayOfMonth, words] : days)
             builder.Contents.Days.push_back({TimeRealOf(2021, 3, dayOfMonth), 0xFFFFFF, {}, words, {}, {}});
         TMFileDetailsRaw details;
@@ -54,7 +55,8 @@ protected:
 };
 
 TEST_F(LocalTimeDays, DrivingBeforeMidnightUtcContinuesOnTheNextDay) {
-    Build({{1, {ChangeWord(0, 0), ChangeWord(3, 1410)}}, {2, {ChangeWord(3, 0), ChangeWord(0, 120)}}}, {60, false});
+    Build({{1, {ChangeWord(0, 0), ChangeWord(3, 1410)}}, {2, {ChangeWord(3, 0), ChangeWord(0, 120)}}},
+          {60, false});
     // 23:30 UTC is 00:30 local; the next day's own 00:00 word repeats the driving and is dropped.
     EXPECT_EQ(DriverRows(Day(1)), (std::vector<TRow>{{0, 60, 1380}}));
     EXPECT_EQ(DriverRows(Day(2)), (std::vector<TRow>{{0, 0, 30}, {3, 30, 150}, {0, 180, 1260}}));

@@ -1,0 +1,143 @@
+#include "platform/instance/instance_mutex.h"
+#include "tests/support/temp_dir.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace qelm {
+namespace {
+
+// Runs Qelm3 offscreen with its runtime, configuration and home folders in a fresh folder, so
+// that no start touches the user's own settings or a running instance of the user.
+class ProgramEntry : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(FRoot / "home");
+        std::filesystem::create_directories(FRoot / "run");
+        chmod((FRoot / "run").c_str(), 0700);
+        FEnvironment = QProcessEnvironment::systemEnvironment();
+        FEnvironment.insert("QT_QPA_PLATFORM", "offscreen");
+        FEnvironment.insert("XDG_RUNTIME_DIR", Path("run"));
+        FEnvironment.insert("XDG_CONFIG_HOME", Path("config"));
+        FEnvironment.insert("XDG_CONFIG_DIRS", Path("etc"));
+        FEnvironment.insert("XDG_DATA_HOME", Path("data"));
+        FEnvironment.insert("HOME", Path("home"));
+        FEnvironment.insert("QELM_TEST_TRACE", Path("trace"));
+    }
+    void TearDown() override {
+        for (auto& process : FRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    QString Path(const char* name) const { return QString::fromStdString((FRoot / name).string()); }
+
+    QProcess& Start(const QStringList& arguments) {
+        FRunning.push_back(std::make_unique<QProcess>());
+        QProcess& process = *FRunning.back();
+        process.setProcessEnvironment(FEnvironment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QELM_PROGRAM, arguments);
+        EXPECT_TRUE(process.waitForStarted(5000));
+        return process;
+    }
+
+    // A start that is expected to end by itself; its exit code.
+    int RunToEnd(const QStringList& arguments) {
+        QProcess& process = Start(arguments);
+        EXPECT_TRUE(process.waitForFinished(10000)) << "the start did not end";
+        return process.exitCode();
+    }
+
+    std::vector<std::string> Trace() const {
+        std::ifstream file(FRoot / "trace");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    // Waits until the trace holds the line; false after ten seconds.
+    bool WaitForTrace(const std::string& line, int count = 1) const {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            const auto lines = Trace();
+            if (std::count(lines.begin(), lines.end(), line) >= count)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    // The running first instance, ready for the messages of a second start.
+    QProcess& StartFirst(const QStringList& arguments = {}) {
+        QProcess& first = Start(arguments);
+        EXPECT_TRUE(WaitForTrace("ready")) << "the first instance did not get ready";
+        return first;
+    }
+
+    bool LockHeldElsewhere() const {
+        setenv("XDG_RUNTIME_DIR", (FRoot / "run").c_str(), 1);
+        TInstanceMutex probe("Brevanta_293n4c1054303");
+        return probe.AlreadyExists();
+    }
+
+    test::TTempDir FRoot;
+    QProcessEnvironment FEnvironment;
+    std::vector<std::unique_ptr<QProcess>> FRunning;
+};
+
+TEST_F(ProgramEntry, SecondStartHandsItsFileOverBeforeItShowsTheFirstAndEnds) {
+    QProcess& first = StartFirst({"/data/first.DDD"});
+    EXPECT_TRUE(WaitForTrace("queued /data/first.DDD due-in 2000")) << "the first takes its own argument";
+
+    EXPECT_EQ(RunToEnd({"/data/second file.DDD"}), 0);
+    EXPECT_EQ(RunToEnd({"/data/third.ESM"}), 0);
+
+    ASSERT_TRUE(WaitForTrace("show", 2));
+    const std::vector<std::string> lines = Trace();
+    ASSERT_GE(lines.size(), 4u);
+    const std::vector<std::string> tail(lines.end() - 4, lines.end());
+    const std::vector<std::string> expected = {"queued /data/second file.DDD due-in 2000", "show",
+                                               "queued /data/third.ESM due-in 2000", "show"};
+    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(ProgramEntry, SecondStartWithoutArgumentOnlyShowsTheFirst) {
+    QProcess& first = StartFirst();
+    EXPECT_EQ(RunToEnd({}), 0);
+    ASSERT_TRUE(WaitForTrace("show"));
+    for (const std::string& line : Trace())
+        EXPECT_EQ(line.rfind("queued", 0), std::string::npos) << line;
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(ProgramEntry, FirstStartTakesTheLockAndUninstallInAnyCaseEndsIt) {
+    EXPECT_FALSE(LockHeldElsewhere());
+    QProcess& first = StartFirst();
+    EXPECT_TRUE(LockHeldElsewhere());
+
+    EXPECT_EQ(RunToEnd({"UNINSTALL"}), 0);
+    EXPECT_TRUE(first.waitForFinished(10000)) << "the running instance did not end";
+    EXPECT_FALSE(LockHeldElsewhere());
+    for (const std::string& line : Trace())
+        EXPECT_NE(line, "show");
+}
+
+TEST_F(ProgramEntry, UninstallWithNoneRunningStartsNothing) {
+    EXPECT_EQ(RunToEnd({"UnInstall"}), 0);
+    EXPECT_FALSE(std::filesystem::exists(FRoot / "run" / "Brevanta_293n4c1054303.lock"))
+        << "an uninstall start never takes the mutex";
+    EXPECT_TRUE(Trace().empty());
+}
+
+} // namespace
+} // namespace qelm

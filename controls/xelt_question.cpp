@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/window_messages.h"
 #include "startup/languages.h"
+#include "startup/text_tools.h"
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
@@ -22,20 +23,6 @@ namespace qelm {
 namespace {
 
 const TFont DialogFont{"Tahoma", 8}; // height −11
-
-std::vector<std::string> SplitAtBars(const std::string& text) {
-    std::vector<std::string> lines;
-    if (text.empty())
-        return lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t bar = text.find('|', start);
-        lines.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            return lines;
-        start = bar + 1;
-    }
-}
 
 } // namespace
 
@@ -96,7 +83,7 @@ void TXELTQuestionForm::paintEvent(QPaintEvent*) {
 }
 
 TXELTQuestionForm::TShownLines TXELTQuestionForm::ShowLines(const std::string& text) {
-    std::vector<std::string> lines = SplitAtBars(text);
+    std::vector<std::string> lines = SplitAt('|', text);
     if (lines.size() > LineLabels.size())
         lines.resize(LineLabels.size());
     int widest = 0;

@@ -122,7 +122,9 @@ void THobixMainForm_2934::WMShowInstance(TMessage&) {
     TestTrace("show");
 }
 
-void THobixMainForm_2934::WMQuitInstance(TMessage&) { Halt(); }
+void THobixMainForm_2934::WMQuitInstance(TMessage&) {
+    Halt();
+}
 
 void THobixMainForm_2934::WMCopyData(TMessage& message) {
     message.Result = 0;
@@ -198,6 +200,7 @@ void THobixMainForm_2934::RestoreWindowPlacement() {
                                            desktop.width(), desktop.height());
     setGeometry(normal.ToQRect());
     show();
+    activateWindow(); // showing activates on Windows; without a window manager nothing else would
     if (placement.Maximized())
         TitleBarMaximizeClicked();
     QCoreApplication::processEvents();

@@ -38,7 +38,8 @@ public:
         int n = 0;
         for (const auto& bytes : FiveYearCardFiles()) {
             std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         Provider = std::make_unique<TXeltDataProvider>();
         Provider->LoadAll();

@@ -65,7 +65,10 @@ void BM_DriverDetailsCacheMiss(benchmark::State& state) {
     }
     std::size_t shifts = 0;
     for (auto _ : state) {
+        // Freeing the last load is no part of the next one.
+        state.PauseTiming();
         DriverDetailsList->Remove(DriverKey);
+        state.ResumeTiming();
         shifts = DriverDetailsList->Get(DriverKey).Shifts.size();
     }
     state.counters["shifts and rests"] = static_cast<double>(shifts);

@@ -81,8 +81,9 @@ SCARDCONTEXT EstablishAnyContext(const TPCSCRaw& raw) {
 TCardStateThread::TCardStateThread(const TPCSCRaw& raw, std::string reader, std::uint8_t knownState,
                                    TChange onChange)
     : FRaw(raw), FReader(std::move(reader)), FLastState(knownState), FOnChange(std::move(onChange)) {
-    if (FRaw.EstablishContext(SCARD_SCOPE_SYSTEM, &FContext) != SCARD_S_SUCCESS)
-        FContext = 0;
+    SCARDCONTEXT context = 0;
+    if (FRaw.EstablishContext(SCARD_SCOPE_SYSTEM, &context) == SCARD_S_SUCCESS)
+        FContext = context;
 }
 
 TCardStateThread::~TCardStateThread() {
@@ -123,10 +124,12 @@ void TCardStateThread::Execute(std::stop_token stop) {
     }
 }
 
-TReaderListThread::TReaderListThread(const TPCSCRaw& raw, std::function<void()> onChange)
-    : FRaw(raw), OnChange(std::move(onChange)) {
-    if (FRaw.EstablishContext(SCARD_SCOPE_SYSTEM, &FContext) != SCARD_S_SUCCESS)
-        FContext = 0;
+TReaderListThread::TReaderListThread(const TPCSCRaw& raw, std::function<void()> onChange,
+                                     std::function<void()> onServiceLost)
+    : FRaw(raw), OnChange(std::move(onChange)), OnServiceLost(std::move(onServiceLost)) {
+    SCARDCONTEXT context = 0;
+    if (FRaw.EstablishContext(SCARD_SCOPE_SYSTEM, &context) == SCARD_S_SUCCESS)
+        FContext = context;
 }
 
 TReaderListThread::~TReaderListThread() {
@@ -151,15 +154,23 @@ void TReaderListThread::Execute(std::stop_token stop) {
     SCARD_READERSTATE record{};
     record.szReader = kPnpReader;
     record.dwCurrentState = SCARD_STATE_UNAWARE;
+    bool lost = false;
     while (!stop.stop_requested()) {
         const LONG result = FRaw.GetStatusChange(FContext, 250, &record, 1);
         if (stop.stop_requested() || result == static_cast<LONG>(SCARD_E_CANCELLED))
             break;
-        if (result == SCARD_S_SUCCESS) {
+        const bool answered = result == SCARD_S_SUCCESS || result == static_cast<LONG>(SCARD_E_TIMEOUT);
+        if (result == SCARD_S_SUCCESS)
             record.dwCurrentState = record.dwEventState;
-            if (OnChange)
-                OnChange();
+        // A new daemon found its readers before this thread could watch for them: look once.
+        if ((result == SCARD_S_SUCCESS || (answered && lost)) && OnChange)
+            OnChange();
+        if (answered) {
+            lost = false;
         } else if (IsLostService(result)) {
+            if (!lost && OnServiceLost)
+                OnServiceLost();
+            lost = true;
             if (FContext != 0)
                 FRaw.ReleaseContext(FContext);
             FContext = EstablishAnyContext(FRaw);
@@ -319,7 +330,8 @@ bool TPCSCReader::SendVendorEscape() {
 TPCSC::TPCSC(TCallQueue& calls, const std::string& library) : FCalls(calls) {
     BindLibrary(library);
     FListThread = std::make_unique<TReaderListThread>(
-        FRaw, [this] { FCalls.Post(this, [this] { HandleReaderListChange(); }); });
+        FRaw, [this] { FCalls.Post(this, [this] { HandleReaderListChange(); }); },
+        [this] { FCalls.Post(this, [this] { HandleServiceLost(); }); });
 }
 
 TPCSC::~TPCSC() {
@@ -415,6 +427,19 @@ void TPCSC::UpdateReaders() {
 
 void TPCSC::HandleReaderListChange() {
     UpdateReaders();
+    if (OnReaderListChanged)
+        OnReaderListChanged(this);
+}
+
+void TPCSC::HandleServiceLost() {
+    if (Readers.empty())
+        return;
+    while (!Readers.empty()) {
+        const std::string name = Readers.back()->Name;
+        if (OnReaderRemoved)
+            OnReaderRemoved(this, name);
+        Readers.pop_back();
+    }
     if (OnReaderListChanged)
         OnReaderListChanged(this);
 }

@@ -8,6 +8,7 @@
 #include "platform/pcsc/pcsc_raw.h"
 #include "platform/threads/call_queue.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,14 +61,16 @@ private:
     std::string FReader;
     std::uint8_t FLastState;
     TChange FOnChange;
-    SCARDCONTEXT FContext = 0;
+    std::atomic<SCARDCONTEXT> FContext = 0;
     std::jthread FThread;
 };
 
-// Watches the PnP pseudo-reader and posts a call whenever the reader list changes.
+// Watches the PnP pseudo-reader and posts a call whenever the reader list changes, and once
+// when the daemon goes away.
 class TReaderListThread {
 public:
-    TReaderListThread(const TPCSCRaw& raw, std::function<void()> onChange);
+    TReaderListThread(const TPCSCRaw& raw, std::function<void()> onChange,
+                      std::function<void()> onServiceLost);
     ~TReaderListThread();
     void Start();
     void Stop();
@@ -77,7 +80,8 @@ private:
 
     const TPCSCRaw& FRaw;
     std::function<void()> OnChange;
-    SCARDCONTEXT FContext = 0;
+    std::function<void()> OnServiceLost;
+    std::atomic<SCARDCONTEXT> FContext = 0;
     std::jthread FThread;
 };
 
@@ -143,6 +147,9 @@ public:
     void ListReaderNames(std::vector<std::string>& names);
     void HandleReaderState(TPCSCReader& reader);
     void HandleReaderListChange();
+    // Every reader leaves the list: their contexts died with the daemon. A new daemon's readers
+    // are found afresh.
+    void HandleServiceLost();
 
     const TPCSCRaw& Raw() const { return FRaw; }
 

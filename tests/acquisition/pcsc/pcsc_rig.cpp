@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -89,6 +90,25 @@ bool OtherPcscdRuns() {
     return false;
 }
 
+TRigLock::~TRigLock() {
+    if (FFile >= 0)
+        close(FFile);
+}
+
+bool TRigLock::Acquire(std::chrono::seconds patience) {
+    const auto path = std::filesystem::temp_directory_path() / "qelm-pcsc-rig.lock";
+    FFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (FFile < 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (flock(FFile, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
 TPcscDaemon::TPcscDaemon() {
     std::filesystem::create_directories(FFolder / "readers");
     std::ofstream conf(FFolder / "readers" / "vpcd");
@@ -108,6 +128,11 @@ bool TPcscDaemon::Start() {
     if (FPid <= 0)
         return false;
     for (int i = 0; i < 300; ++i) {
+        // A daemon that ended at once found the place taken.
+        if (waitpid(FPid, nullptr, WNOHANG) == FPid) {
+            FPid = -1;
+            return false;
+        }
         if (DaemonAnswers())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -23,6 +23,18 @@ inline const std::string kReader1 = "Test Virtual Reader 00 01";
 // A pcscd that this process did not start.
 bool OtherPcscdRuns();
 
+// The machine-wide right to run the rig: test runs of other checkouts wait for each other.
+class TRigLock {
+public:
+    TRigLock() = default;
+    ~TRigLock();
+    // False when the rig stayed busy for the whole time.
+    bool Acquire(std::chrono::seconds patience);
+
+private:
+    int FFile = -1;
+};
+
 class TPcscDaemon {
 public:
     TPcscDaemon();

@@ -79,12 +79,49 @@ TEST_F(ReaderEvents, RemovingTheCardDisconnectsItsHandle) {
 TEST_F(ReaderEvents, StoppingTheDaemonMakesTheServiceUnavailableWithoutHanging) {
     TPCSC& pcsc = StartPcsc();
     EXPECT_TRUE(pcsc.ServiceAvailable());
+    FEvents.clear();
     FDaemon.Stop();
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_FALSE(pcsc.ServiceAvailable());
-    PumpFor(FCalls, milliseconds(400));
+    EXPECT_TRUE(WaitForEvent("removed " + kReader0));
+    EXPECT_TRUE(pcsc.Readers.empty());
     FPcsc.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(3));
+}
+
+TEST_F(ReaderEvents, ReadersOfARestartedDaemonAreFoundAfreshAndWatched) {
+    TPCSC& pcsc = StartPcsc();
+    FDaemon.Stop();
+    ASSERT_TRUE(WaitForEvent("removed " + kReader1));
+    FEvents.clear();
+    ASSERT_TRUE(FDaemon.Start());
+    ASSERT_TRUE(WaitForEvent("found " + kReader0));
+    EXPECT_TRUE(pcsc.ServiceAvailable());
+    TVirtualCard card;
+    ASSERT_TRUE(card.Insert(40001, "tachograph", PlainCard()));
+    EXPECT_TRUE(WaitForEvent("insert " + kReader0 + " " + BytesToHex(kTachoAtr)));
+}
+
+TEST_F(ReaderEvents, AnotherApplicationUsingTheCardRaisesNothing) {
+    TPCSC& pcsc = StartPcsc();
+    TVirtualCard card;
+    ASSERT_TRUE(card.Insert(40001, "tachograph", PlainCard()));
+    ASSERT_TRUE(WaitForEvent("insert " + kReader0 + " " + BytesToHex(kTachoAtr)));
+    FEvents.clear();
+    // Another program: its own context, holding the card exclusively for a while.
+    SCARDCONTEXT context = EstablishAnyContext(pcsc.Raw());
+    ASSERT_NE(context, 0);
+    SCARDHANDLE handle = 0;
+    DWORD protocol = 0;
+    ASSERT_EQ(pcsc.Raw().Connect(context, kReader0.c_str(), SCARD_SHARE_EXCLUSIVE,
+                                 SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &handle, &protocol),
+              SCARD_S_SUCCESS);
+    PumpFor(FCalls, milliseconds(500));
+    EXPECT_EQ(pcsc.FindReader(kReader0)->CardState, csPresent);
+    pcsc.Raw().Disconnect(handle, SCARD_LEAVE_CARD);
+    pcsc.Raw().ReleaseContext(context);
+    PumpFor(FCalls, milliseconds(500));
+    EXPECT_TRUE(FEvents.empty()) << FEvents.front();
 }
 
 } // namespace

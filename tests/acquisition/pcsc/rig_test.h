@@ -8,9 +8,11 @@
 #include "tests/acquisition/pcsc/pcsc_rig.h"
 #include "tests/support/temp_dir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace qelm::test {
@@ -23,6 +25,12 @@ inline const std::vector<std::uint8_t> kTokenAtr = HexToBytes("3B8F8001804F0CA00
 class TPcscRigTest : public testing::Test {
 protected:
     void SetUp() override {
+        if (!std::filesystem::exists("/usr/sbin/pcscd") || !std::filesystem::exists(QELM_VPCD_DRIVER))
+            GTEST_SKIP() << "pcscd or the vsmartcard-vpcd driver is not installed (scripts/install-deps)";
+        if (access("/run", W_OK) != 0 && access("/run/pcscd", W_OK) != 0)
+            GTEST_SKIP() << "pcscd must create its socket under /run/pcscd: run the PC/SC tests as root";
+        if (!FLock.Acquire(std::chrono::seconds(120)))
+            GTEST_SKIP() << "another test run kept the PC/SC rig busy";
         if (OtherPcscdRuns())
             GTEST_SKIP()
                 << "another pcscd runs on this machine; the PC/SC tests need the daemon to themselves";
@@ -81,6 +89,7 @@ protected:
         return reader;
     }
 
+    TRigLock FLock;
     TTempDir FConfig;
     TPcscDaemon FDaemon;
     TCallQueue FCalls;

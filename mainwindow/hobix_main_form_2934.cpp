@@ -156,7 +156,39 @@ void THobixMainForm_2934::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void THobixMainForm_2934::TitleBarMaximizeClicked() { showMaximized(); }
+void THobixMainForm_2934::TitleBarMaximizeClicked() {
+    showMaximized();
+    FormResize();
+}
+
+void THobixMainForm_2934::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void THobixMainForm_2934::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FormResize();
+}
+
+// The window maximizes itself, since a borderless window gets no help from the window manager:
+// it covers the work area, or the second monitor when that lies left of the window's centre.
+void THobixMainForm_2934::FormResize() {
+    if (!(windowState() & Qt::WindowMaximized) || (windowState() & Qt::WindowMinimized))
+        return;
+    const QRect bounds = MaximizedBounds();
+    if (bounds.isValid() && geometry() != bounds)
+        setGeometry(bounds);
+}
+
+QRect THobixMainForm_2934::MaximizedBounds() const {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() > 1 && screens[1]->geometry().left() < x() + width() / 2)
+        return screens[1]->geometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry() : QRect();
+}
 
 void THobixMainForm_2934::RestoreWindowPlacement() {
     const TWindowPlacement placement = ReadWindowPlacement(width(), height());

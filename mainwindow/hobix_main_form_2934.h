@@ -45,9 +45,13 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormActivate();
+    void FormResize();
+    QRect MaximizedBounds() const;
     void QueueImportFile(const std::string& path);
     std::intptr_t InstanceMessage(const TInstanceMessage& message);
     void Dispatch(TMessage& message);

@@ -5,7 +5,6 @@
 #include "platform/ui/form.h"
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include "controls/zeq_label.h"
+#include "platform/rtl/strings.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/cursor.h"
@@ -19,9 +20,40 @@ namespace {
 constexpr std::array<const char*, 16> Tags{"<b>", "<i>", "<u>", "</b>", "</i>", "</u>", "<#", " ",
                                            "<s",  "<br>", "<\"", "<a>", "</a>", "<t", "\\", "<u8>"};
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
+// Indexes into Tags.
+enum TLabelTag {
+    ltBold,
+    ltItalic,
+    ltUnderline,
+    ltBoldEnd,
+    ltItalicEnd,
+    ltUnderlineEnd,
+    ltColor,
+    ltBlank,
+    ltSize,
+    ltBreak,
+    ltFontName,
+    ltLink,
+    ltLinkEnd,
+    ltTab,
+    ltBackslash,
+    ltUtf8,
+    ltNone
+};
+
+// The tag that starts first in text, ltNone when there is none.
+TLabelTag FirstTag(const std::string& text, std::size_t& at) {
+    const std::string lower = LowerCase(text);
+    TLabelTag first = ltNone;
+    at = std::string::npos;
+    for (std::size_t t = 0; t < Tags.size(); ++t) {
+        std::size_t found = lower.find(Tags[t]);
+        if (found < at) {
+            at = found;
+            first = TLabelTag(t);
+        }
+    }
+    return first;
 }
 
 // Leading blanks skipped, then hexadecimal digits; anything else gives 0.
@@ -66,17 +98,9 @@ TZeqLabelBase::TZeqLabelBase(QWidget* owner) : QWidget(owner), FSavedColor(FFont
 
 void TZeqLabelBase::NextLabelPart(std::string& part, std::string& rest, TFont& font, TLabelPartInfo& info) {
     info.IsBreak = info.LinkStart = info.LinkEnd = info.IsTab = false;
-    const std::string lower = Lower(rest);
-    std::size_t p = std::string::npos;
-    int tag = -1;
-    for (int t = 0; t < int(Tags.size()); ++t) {
-        std::size_t at = lower.find(Tags[std::size_t(t)]);
-        if (at < p) {
-            p = at;
-            tag = t;
-        }
-    }
-    if (tag < 0) {
+    std::size_t p;
+    const TLabelTag tag = FirstTag(rest, p);
+    if (tag == ltNone) {
         part = rest;
         rest.clear();
         return;
@@ -91,29 +115,35 @@ void TZeqLabelBase::NextLabelPart(std::string& part, std::string& rest, TFont& f
     };
     std::string inner;
     switch (tag) {
-    case 0: case 1: case 2: case 3: case 4: case 5: {
+    case ltBold:
+    case ltItalic:
+    case ltUnderline:
+    case ltBoldEnd:
+    case ltItalicEnd:
+    case ltUnderlineEnd: {
         static constexpr TFontStyles styles[] = {fsBold, fsItalic, fsUnderline};
         TFontStyles s = styles[tag % 3];
-        font.Style = tag < 3 ? (font.Style | s) : (font.Style & ~s);
+        font.Style = tag < ltBoldEnd ? (font.Style | s) : (font.Style & ~s);
         rest = after(p + len);
         break;
     }
-    case 6:
+    case ltColor:
         font.Color = HexColor(rest.substr(p + 2, 6));
         rest = after(p + 9);
         break;
-    case 7: case 14:
+    case ltBlank:
+    case ltBackslash:
         part = rest.substr(0, p + 1);
         rest = after(p + 1);
         break;
-    case 8: {
+    case ltSize: {
         rest = upTo(">", inner);
         int size = 0;
         if (!inner.empty() && ToInt(inner, size))
             font.SetSize(std::min(size, 255));
         break;
     }
-    case 9:
+    case ltBreak:
         if (!part.empty()) {
             rest = after(p);
         } else {
@@ -121,29 +151,29 @@ void TZeqLabelBase::NextLabelPart(std::string& part, std::string& rest, TFont& f
             info.IsBreak = true;
         }
         break;
-    case 10:
+    case ltFontName:
         rest = upTo("\">", inner);
         font.Name = inner;
         break;
-    case 11:
+    case ltLink:
         info.LinkStart = true;
         rest = after(p + len);
         FSavedColor = font.Color;
         font.Color = FHovered ? FLinkActiveColor : FLinkNormalColor;
         font.Style = FHovered ? FLinkActiveStyle : FLinkNormalStyle;
         break;
-    case 12:
+    case ltLinkEnd:
         info.LinkEnd = true;
         rest = after(p + len);
         font.Color = FSavedColor;
         font.Style = FFont.Style;
         break;
-    case 13:
+    case ltTab:
         info.IsTab = true;
         rest = upTo(">", inner);
         ToInt(inner, info.TabPos);
         break;
-    default: // 15
+    default: // ltUtf8
         info.IsUTF8 = true;
         rest = after(p + len);
     }
@@ -173,7 +203,7 @@ void TZeqLabelBase::MeasureParts(TCanvas& canvas, const std::string& text, int& 
 
 void TZeqLabelBase::ApplyArialRule(TCanvas& canvas, std::string& part, TRect& rect) const {
     int size = canvas.Font.Size();
-    if (part.empty() || part[0] != 'W' || Lower(canvas.Font.Name) != "arial" || size < 6 || size > 8)
+    if (part.empty() || part[0] != 'W' || LowerCase(canvas.Font.Name) != "arial" || size < 6 || size > 8)
         return;
     part = " " + part;
     int k = FFont.Size() - FFont.Height;
@@ -247,10 +277,6 @@ void TZeqLabelBase::DrawWrapped(TCanvas& canvas, TRect& rect, unsigned flags, in
     TFont running = FFont;
     std::string part, rest = text;
     TLabelPartInfo info;
-    auto draw = [&] {
-        if (!calc)
-            canvas.DrawText(ToQString(part), rect, flags);
-    };
     do {
         NextLabelPart(part, rest, running, info);
         if (info.IsBreak) {
@@ -262,24 +288,20 @@ void TZeqLabelBase::DrawWrapped(TCanvas& canvas, TRect& rect, unsigned flags, in
             if (calc)
                 descent = std::max(descent, TextMetrics().Metrics(canvas.Font).Descent);
             MeasurePart(canvas, part, rect, flags);
-            if (rect.Left < rect.Right && rect.Right <= right) {
+            const bool fits = rect.Left < rect.Right && rect.Right <= right;
+            // A blank that does not fit is dropped at the end of the line.
+            if (fits || part != " ") {
+                if (!fits && rect.Left != 0) {
+                    rect = {left, nextTop, right, bottom};
+                    MeasurePart(canvas, part, rect, flags);
+                    if (rect.Width() == 0)
+                        return;
+                    rect.Right = std::min(rect.Right, right);
+                }
                 nextTop = std::max(nextTop, rect.Bottom);
                 rect.Bottom = bottom;
-                draw();
-            } else if (part == " ") {
-            } else if (rect.Left != 0) {
-                rect = {left, nextTop, right, bottom};
-                MeasurePart(canvas, part, rect, flags);
-                if (rect.Width() == 0)
-                    return;
-                rect.Right = std::min(rect.Right, right);
-                nextTop = std::max(nextTop, rect.Bottom);
-                rect.Bottom = bottom;
-                draw();
-            } else {
-                nextTop = std::max(nextTop, rect.Bottom);
-                rect.Bottom = bottom;
-                draw();
+                if (!calc)
+                    canvas.DrawText(ToQString(part), rect, flags);
             }
         }
         if (!info.IsBreak) {

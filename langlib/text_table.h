@@ -2,7 +2,6 @@
 // Text tables by number as the generator writes them; shared by the language libraries
 // and the program's built-in English table.
 #include <cstddef>
-#include <cstdint>
 
 namespace qelm {
 

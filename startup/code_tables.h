@@ -1,7 +1,6 @@
 #pragma once
 // Tachograph code tables (nations, events and faults, manufacturers, equipment) and the keys
 // by which the archive knows drivers and vehicles.
-#include <cstdint>
 #include <string>
 
 namespace qelm {

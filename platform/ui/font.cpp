@@ -1,7 +1,6 @@
 #include "platform/ui/font.h"
 #include "platform/ui/qt_strings.h"
 #include <cmath>
-#include <cstdlib>
 
 namespace qelm {
 

@@ -198,6 +198,7 @@ void THobixMainForm_2934::RestoreWindowPlacement() {
                                            desktop.width(), desktop.height());
     setGeometry(normal.ToQRect());
     show();
+    activateWindow(); // showing activates on Windows; without a window manager nothing else would
     if (placement.Maximized())
         TitleBarMaximizeClicked();
     QCoreApplication::processEvents();

@@ -122,7 +122,9 @@ void THobixMainForm_2934::WMShowInstance(TMessage&) {
     TestTrace("show");
 }
 
-void THobixMainForm_2934::WMQuitInstance(TMessage&) { Halt(); }
+void THobixMainForm_2934::WMQuitInstance(TMessage&) {
+    Halt();
+}
 
 void THobixMainForm_2934::WMCopyData(TMessage& message) {
     message.Result = 0;

@@ -12,8 +12,8 @@ TWindowPlacement ReadWindowPlacement(int width, int height) {
     placement.ShowCmd = RegReadInteger("wps", SW_SHOWMAXIMIZED);
     placement.MinPosition = {RegReadInteger("wpminx", 0), RegReadInteger("wpminy", 0)};
     placement.MaxPosition = {RegReadInteger("wpmaxx", 2147483647), RegReadInteger("wpmaxy", 2147483647)};
-    placement.NormalPosition = {RegReadInteger("wpnl", 0), RegReadInteger("wpnt", 0), RegReadInteger("wpnr", width),
-                                RegReadInteger("wpnb", height)};
+    placement.NormalPosition = {RegReadInteger("wpnl", 0), RegReadInteger("wpnt", 0),
+                                RegReadInteger("wpnr", width), RegReadInteger("wpnb", height)};
     return placement;
 }
 

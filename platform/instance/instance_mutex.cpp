@@ -24,7 +24,9 @@ TInstanceMutex::TInstanceMutex(const std::string& name) {
     }
 }
 
-TInstanceMutex::~TInstanceMutex() { Release(); }
+TInstanceMutex::~TInstanceMutex() {
+    Release();
+}
 
 void TInstanceMutex::Release() {
     if (FHandle < 0)

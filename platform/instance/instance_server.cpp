@@ -37,9 +37,13 @@ TInstanceServer::TInstanceServer(const std::string& className, QObject* parent)
         connect(FServer, &QLocalServer::newConnection, this, &TInstanceServer::AcceptConnections);
 }
 
-TInstanceServer::~TInstanceServer() { FServer->close(); }
+TInstanceServer::~TInstanceServer() {
+    FServer->close();
+}
 
-bool TInstanceServer::Listening() const { return FServer->isListening(); }
+bool TInstanceServer::Listening() const {
+    return FServer->isListening();
+}
 
 void TInstanceServer::AcceptConnections() {
     while (QLocalSocket* socket = FServer->nextPendingConnection()) {

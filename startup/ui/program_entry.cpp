@@ -40,7 +40,9 @@ public:
     }
 };
 
-bool RunsInRemoteSession() { return std::getenv("XRDP_SESSION") || std::getenv("SSH_CONNECTION"); }
+bool RunsInRemoteSession() {
+    return std::getenv("XRDP_SESSION") || std::getenv("SSH_CONNECTION");
+}
 
 // Steps of a second start: hands the file over before the show message, so that the file is
 // queued before the window comes forward.

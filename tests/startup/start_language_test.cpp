@@ -29,19 +29,19 @@ protected:
 };
 
 struct TLanguageCase {
-    std::optional<int> Language;    // the user's stored choice
-    std::optional<int> InstLang;    // the machine's install language
-    const char* InstLangText;       // an install language stored as text
-    const char* Locale;             // LC_ALL of the user
+    std::optional<int> Language; // the user's stored choice
+    std::optional<int> InstLang; // the machine's install language
+    const char* InstLangText;    // an install language stored as text
+    const char* Locale;          // LC_ALL of the user
     int Expected;
 };
 
 TEST_F(StartLanguage, StoredChoiceThenInstallLanguageThenTheUsersLocale) {
     const TLanguageCase cases[] = {
-        {9, 7, nullptr, "de_DE.UTF-8", 9},       // the user's choice wins
+        {9, 7, nullptr, "de_DE.UTF-8", 9},           // the user's choice wins
         {0x0407, std::nullopt, nullptr, "en_GB", 7}, // only the low byte counts
         {std::nullopt, 24, nullptr, "de_DE", 24},
-        {-1, 7, nullptr, "en_GB", 7},             // a negative choice is none
+        {-1, 7, nullptr, "en_GB", 7}, // a negative choice is none
         {std::nullopt, std::nullopt, nullptr, "de_AT.UTF-8", 7},
         {std::nullopt, std::nullopt, nullptr, "en_GB.UTF-8", 9},
         {std::nullopt, std::nullopt, "7", "ro_RO", 24}, // a text install language is none

@@ -34,7 +34,8 @@ template <typename Sender> auto RunSender(Sender sender) {
     auto done = std::async(std::launch::async, sender);
     QElapsedTimer clock;
     clock.start();
-    while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && clock.elapsed() < 15000)
+    while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready &&
+           clock.elapsed() < 15000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done.get();
 }
@@ -46,7 +47,9 @@ void PumpFor(int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(InstanceChannel, CopyDataIsAnsweredAndPostedMessagesFollowInOrder) {
     test::TInstanceSandbox sandbox;
@@ -182,7 +185,8 @@ TEST(InstanceWire, DecodesOnlyWholeValidMessages) {
     EXPECT_EQ(whole.Message.WParam, -3);
     EXPECT_EQ(whole.Message.DwData, 9u);
     EXPECT_EQ(whole.Message.Data, Bytes("abc"));
-    EXPECT_EQ(DecodeInstanceMessage(std::span(bytes).first(bytes.size() - 1)).State, TDecodeState::Incomplete);
+    EXPECT_EQ(DecodeInstanceMessage(std::span(bytes).first(bytes.size() - 1)).State,
+              TDecodeState::Incomplete);
     EXPECT_EQ(DecodeInstanceMessage(std::span(bytes).first(3)).State, TDecodeState::Incomplete);
 
     auto badKind = bytes;

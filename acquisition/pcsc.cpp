@@ -270,9 +270,8 @@ LONG TPCSCReader::Transmit(std::span<const std::uint8_t> command, std::uint16_t&
     if (Protocol != 1 && Protocol != 2)
         return kErrorInvalidParameter;
     const DWORD protocol = Protocol == 1 ? SCARD_PROTOCOL_T0 : SCARD_PROTOCOL_T1;
-    SCARD_IO_REQUEST pci{protocol, sizeof(SCARD_IO_REQUEST)};
-    const LONG result = FRaw.Transmit(CardHandle, &pci, command.data(), static_cast<DWORD>(command.size()),
-                                      answer, &answerLength);
+    const LONG result = FRaw.Transmit(CardHandle, protocol, command.data(),
+                                      static_cast<DWORD>(command.size()), answer, &answerLength);
     if (result == SCARD_S_SUCCESS && answerLength >= 2)
         status = static_cast<std::uint16_t>(answer[answerLength - 2] << 8 | answer[answerLength - 1]);
     return result;

@@ -310,7 +310,8 @@ bool TPCSCCard::ReadTokenDriver(std::string& driverKey) {
 }
 
 bool TPCSCCard::WriteTokenDriver(const std::string& driverKey) {
-    if (driverKey.size() < 3 || !std::all_of(driverKey.begin(), driverKey.begin() + 3, ::isdigit))
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (driverKey.size() < 3 || !std::all_of(driverKey.begin(), driverKey.begin() + 3, isDigit))
         return false;
     const int nation = StrToIntDef(driverKey.substr(0, 3), -1);
     if (nation < 0 || nation > 255)

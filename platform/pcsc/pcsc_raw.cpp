@@ -22,6 +22,8 @@ struct TPCSCRaw::TEntries {
     decltype(&::SCardSetAttrib) SetAttrib = nullptr;
     decltype(&::SCardFreeMemory) FreeMemory = nullptr;
     decltype(&::SCardListReaderGroups) ListReaderGroups = nullptr;
+    const SCARD_IO_REQUEST* T0Pci = nullptr;
+    const SCARD_IO_REQUEST* T1Pci = nullptr;
 };
 
 namespace {
@@ -61,7 +63,8 @@ int TPCSCRaw::Load(const std::string& library) {
         Bind(FModule, "SCardControl", e.Control) & Bind(FModule, "SCardCancel", e.Cancel) &
         Bind(FModule, "SCardStatus", e.Status) & Bind(FModule, "SCardGetAttrib", e.GetAttrib) &
         Bind(FModule, "SCardSetAttrib", e.SetAttrib) & Bind(FModule, "SCardFreeMemory", e.FreeMemory) &
-        Bind(FModule, "SCardListReaderGroups", e.ListReaderGroups);
+        Bind(FModule, "SCardListReaderGroups", e.ListReaderGroups) &
+        Bind(FModule, "g_rgSCardT0Pci", e.T0Pci) & Bind(FModule, "g_rgSCardT1Pci", e.T1Pci);
     if (!all)
         return 3;
     FLoaded = true;
@@ -119,9 +122,12 @@ LONG TPCSCRaw::EndTransaction(SCARDHANDLE card, DWORD disposition) const {
     return QELM_PCSC_CALL(EndTransaction, card, disposition);
 }
 
-LONG TPCSCRaw::Transmit(SCARDHANDLE card, const SCARD_IO_REQUEST* sendPci, const BYTE* send, DWORD sendLength,
-                        BYTE* receive, DWORD* receiveLength) const {
-    return QELM_PCSC_CALL(Transmit, card, sendPci, send, sendLength, nullptr, receive, receiveLength);
+LONG TPCSCRaw::Transmit(SCARDHANDLE card, DWORD protocol, const BYTE* send, DWORD sendLength, BYTE* receive,
+                        DWORD* receiveLength) const {
+    if (!FLoaded)
+        return static_cast<LONG>(SCARD_F_INTERNAL_ERROR);
+    const SCARD_IO_REQUEST* pci = protocol == SCARD_PROTOCOL_T0 ? FEntries->T0Pci : FEntries->T1Pci;
+    return FEntries->Transmit(card, pci, send, sendLength, nullptr, receive, receiveLength);
 }
 
 LONG TPCSCRaw::Control(SCARDHANDLE card, DWORD code, const void* in, DWORD inLength, void* out,

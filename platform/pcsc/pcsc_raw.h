@@ -36,8 +36,9 @@ public:
     LONG Disconnect(SCARDHANDLE card, DWORD disposition) const;
     LONG BeginTransaction(SCARDHANDLE card) const;
     LONG EndTransaction(SCARDHANDLE card, DWORD disposition) const;
-    LONG Transmit(SCARDHANDLE card, const SCARD_IO_REQUEST* sendPci, const BYTE* send, DWORD sendLength,
-                  BYTE* receive, DWORD* receiveLength) const;
+    // Sends with the library's own protocol control block of T=0 or T=1.
+    LONG Transmit(SCARDHANDLE card, DWORD protocol, const BYTE* send, DWORD sendLength, BYTE* receive,
+                  DWORD* receiveLength) const;
     LONG Control(SCARDHANDLE card, DWORD code, const void* in, DWORD inLength, void* out, DWORD outLength,
                  DWORD* returned) const;
     LONG Cancel(SCARDCONTEXT context) const;

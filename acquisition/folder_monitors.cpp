@@ -1,0 +1,292 @@
+#include "acquisition/folder_monitors.h"
+
+#include "acquisition/outside_names.h"
+#include "platform/folderwatch/folder_notification.h"
+#include "startup/file_tools.h"
+#include "startup/settings.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace qelm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWaitMs = 100;
+constexpr auto kPause = std::chrono::milliseconds(50);
+constexpr const char* kKnownDrivers = "KnownDrivers.txt";
+constexpr std::size_t kCopyBlock = 1024;
+enum TFolderKind { fkOutsideProgram = 3, fkImport = 2, fkImport2 = 6 };
+
+using TNotification = std::unique_ptr<TFolderNotification>;
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error);
+}
+
+int HandleOf(const TNotification& notification) {
+    return notification && notification->Valid() ? notification->Handle() : -1;
+}
+
+// The watches a folder gets when the monitor starts, and those after a reload.
+TNotification StartWatch(const TWatchedFolder& folder) {
+    if (folder.Kind == fkOutsideProgram)
+        return std::make_unique<TFolderNotification>(folder.Path, true, ffLastWrite);
+    const bool subfolders = folder.Kind == fkImport || folder.Kind == fkImport2;
+    return std::make_unique<TFolderNotification>(folder.Path, subfolders, ffFileName);
+}
+
+TNotification ReloadWatch(const TWatchedFolder& folder) {
+    if (folder.Kind == fkOutsideProgram)
+        return std::make_unique<TFolderNotification>(folder.Path, false, ffLastWrite);
+    const bool subfolders = folder.Kind == fkImport || folder.Kind == fkImport2;
+    return std::make_unique<TFolderNotification>(folder.Path, subfolders, ffFileName | ffLastWrite);
+}
+
+std::vector<TWatchedFolder> ExistingFolders(const std::vector<TWatchedFolder>& folders) {
+    std::vector<TWatchedFolder> existing;
+    for (const TWatchedFolder& folder : folders) {
+        if (existing.size() == TFileSystemMonitorThread::kMaxFolders)
+            break;
+        if (IsFolder(folder.Path))
+            existing.push_back(folder);
+    }
+    return existing;
+}
+
+bool SamePaths(const std::vector<TWatchedFolder>& a, const std::vector<TWatchedFolder>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TWatchedFolder& x, const TWatchedFolder& y) { return x.Path == y.Path; });
+}
+
+bool CopyStream(std::ifstream& in, std::ofstream& out) {
+    char buffer[kCopyBlock];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const std::streamsize got = in.gcount();
+        if (in.bad() || (got > 0 && !out.write(buffer, got)))
+            return false;
+    }
+    return in.eof() && out.flush().good();
+}
+
+} // namespace
+
+TMessageFilesMonitorThread::TMessageFilesMonitorThread(TPostMessageProc post, const std::string& messageFolder)
+    : FPost(std::move(post)) {
+    if (IsFolder(messageFolder))
+        FMessageFolder = IncludeTrailingPathDelimiter(messageFolder);
+    if (!FMessageFolder.empty()) {
+        FKnownDriversTime = FileDateOf(FMessageFolder + kKnownDrivers);
+        FFolderWatch = std::make_unique<TFolderNotification>(FMessageFolder, false, ffLastWrite);
+    }
+    FThread = std::jthread([this](const std::stop_token& stop) { Execute(stop); });
+}
+
+TMessageFilesMonitorThread::~TMessageFilesMonitorThread() {
+    Stop();
+}
+
+void TMessageFilesMonitorThread::SetSubFolder(const std::string& name) {
+    const std::string folder = FMessageFolder.empty() ? std::string() : PathInFolder(FMessageFolder, name);
+    {
+        std::lock_guard lock(FLock);
+        FRequestedSubFolder = IsFolder(folder) ? name : std::string();
+    }
+    FCommand = mcReload;
+    FEvent.Signal();
+}
+
+void TMessageFilesMonitorThread::Stop() {
+    FCommand = mcStop;
+    FEvent.Signal();
+    FThread.request_stop();
+    if (FThread.joinable())
+        FThread.join();
+}
+
+void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
+    TNotification& folderWatch = FFolderWatch;
+    TNotification subFolderWatch;
+    while (!stop.stop_requested()) {
+        try {
+            const int handles[] = {FEvent.Handle(), HandleOf(folderWatch), HandleOf(subFolderWatch)};
+            const int slot = WaitForAny(handles, kWaitMs);
+            bool changed = false;
+            if (slot == 0) {
+                FEvent.Reset();
+                if (FCommand == mcStop)
+                    break;
+                if (FCommand.exchange(mcNone) == mcReload) {
+                    subFolderWatch.reset();
+                    std::string name;
+                    {
+                        std::lock_guard lock(FLock);
+                        name = FRequestedSubFolder;
+                    }
+                    const std::string folder = FMessageFolder.empty() ? std::string() : PathInFolder(FMessageFolder, name);
+                    if (IsFolder(folder))
+                        subFolderWatch = std::make_unique<TFolderNotification>(folder, true, ffFileName);
+                }
+            } else if (slot == 1) {
+                const bool armed = folderWatch->Rearm(&changed);
+                const double time = FileDateOf(FMessageFolder + kKnownDrivers);
+                if (time != FKnownDriversTime) {
+                    FKnownDriversTime = time;
+                    FPost(WM_MESSAGEFILESCHANGED, 0, 0);
+                }
+                if (!armed)
+                    break;
+            } else if (slot == 2) {
+                const bool armed = subFolderWatch->Rearm(&changed);
+                if (changed)
+                    FPost(WM_MESSAGEFILESCHANGED, 1, 0);
+                if (!armed)
+                    break;
+            }
+        } catch (...) {
+            // A failed round must not end the watch; the next round tries again.
+        }
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+TFileSystemMonitorThread::TFileSystemMonitorThread(TPostMessageProc post, const std::vector<TWatchedFolder>& folders)
+    : FPost(std::move(post)), FFolders(ExistingFolders(folders)) {
+    for (const TWatchedFolder& folder : FFolders)
+        FWatches.emplace_back(StartWatch(folder), folder.Kind);
+    FThread = std::jthread([this](const std::stop_token& stop) { Execute(stop); });
+}
+
+TFileSystemMonitorThread::~TFileSystemMonitorThread() {
+    Stop();
+}
+
+void TFileSystemMonitorThread::SetFolders(const std::vector<TWatchedFolder>& folders) {
+    std::vector<TWatchedFolder> existing = ExistingFolders(folders);
+    {
+        std::lock_guard lock(FLock);
+        if (SamePaths(existing, FFolders))
+            return;
+        FFolders = std::move(existing);
+    }
+    FCommand = mcReload;
+    FEvent.Signal();
+}
+
+int TFileSystemMonitorThread::KindOf(int index) const {
+    std::lock_guard lock(FLock);
+    if (index < 0 || index >= static_cast<int>(FFolders.size()))
+        return -1;
+    return FFolders[static_cast<std::size_t>(index)].Kind;
+}
+
+void TFileSystemMonitorThread::Stop() {
+    FCommand = mcStop;
+    FEvent.Signal();
+    FThread.request_stop();
+    if (FThread.joinable())
+        FThread.join();
+}
+
+void TFileSystemMonitorThread::Execute(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        try {
+            std::vector<int> handles = {FEvent.Handle()};
+            for (const auto& watch : FWatches)
+                handles.push_back(HandleOf(watch.first));
+            const int slot = WaitForAny(handles, kWaitMs);
+            if (slot == 0) {
+                FEvent.Reset();
+                if (FCommand == mcStop)
+                    return;
+                if (FCommand.exchange(mcNone) == mcReload) {
+                    FWatches.clear();
+                    std::lock_guard lock(FLock);
+                    for (const TWatchedFolder& folder : FFolders)
+                        FWatches.emplace_back(ReloadWatch(folder), folder.Kind);
+                }
+            } else if (slot > 0) {
+                auto& [watch, kind] = FWatches[static_cast<std::size_t>(slot - 1)];
+                bool changed = false;
+                const bool armed = watch->Rearm(&changed);
+                if (changed)
+                    FPost(WM_SCHEDULETASK, kind, 0);
+                if (!armed)
+                    return;
+            }
+        } catch (...) {
+            // As above: one failed round leaves the watch running.
+        }
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+TCopyBackupFilesThread::TCopyBackupFilesThread(const std::string& source, const std::string& target) {
+    FThread = std::jthread([source, target](const std::stop_token& stop) {
+        if (!IsFolder(source) || !IsFolder(target))
+            return;
+        const std::string from = IncludeTrailingPathDelimiter(source);
+        const std::string to = IncludeTrailingPathDelimiter(target);
+        for (const std::string& name : ListFolderFiles(from)) {
+            if (stop.stop_requested())
+                return;
+            std::error_code error;
+            if (!fs::exists(to + name, error))
+                CopyFileData(from + name, to + name, true);
+        }
+    });
+}
+
+void TCopyBackupFilesThread::Wait() {
+    if (FThread.joinable())
+        FThread.join();
+}
+
+std::unique_ptr<TCopyBackupFilesThread> StartBackupCopy(const std::string& source, const std::string& target) {
+    if (!Settings || !Settings->DoubleSave || !IsFolder(source))
+        return nullptr;
+    if (!IsFolder(target) && !ForceDirectories(target))
+        return nullptr;
+    return std::make_unique<TCopyBackupFilesThread>(source, target);
+}
+
+bool CopyFileData(const std::string& source, const std::string& target, bool keepExisting) {
+    std::error_code error;
+    if (keepExisting && fs::exists(target, error))
+        return true;
+    std::ifstream in(source, std::ios::binary);
+    if (!in || !fs::is_regular_file(source, error))
+        return false;
+    const std::string temporary = ExtractFilePath(target) + "." + ExtractFileName(target) + "." +
+                                  std::to_string(getpid()) + "-" +
+                                  std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
+    bool copied = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        copied = out && CopyStream(in, out);
+    }
+    if (copied)
+        fs::rename(temporary, target, error);
+    if (!copied || error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ListFolderFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error))
+            names.push_back(it->path().filename().string());
+    return names;
+}
+
+} // namespace qelm

@@ -1,0 +1,124 @@
+#include "archive/mime_message.h"
+
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
+
+#include <fstream>
+#include <gmime/gmime.h>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+namespace qelm {
+
+namespace {
+
+template <class T> struct TUnref {
+    void operator()(T* object) const {
+        if (object)
+            g_object_unref(object);
+    }
+};
+template <class T> using TGPointer = std::unique_ptr<T, TUnref<T>>;
+
+void InitMime() {
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
+
+std::string Text(const char* value) {
+    return value ? value : "";
+}
+
+InternetAddressMailbox* OnlyMailbox(InternetAddressList* list) {
+    if (!list || internet_address_list_length(list) != 1)
+        return nullptr;
+    InternetAddress* address = internet_address_list_get_address(list, 0);
+    return INTERNET_ADDRESS_IS_MAILBOX(address) ? INTERNET_ADDRESS_MAILBOX(address) : nullptr;
+}
+
+GMimeTextPart* FirstTextPart(GMimeObject* object) {
+    if (GMIME_IS_TEXT_PART(object))
+        return GMIME_TEXT_PART(object);
+    if (GMIME_IS_MULTIPART(object)) {
+        GMimeMultipart* multipart = GMIME_MULTIPART(object);
+        for (int i = 0; i < g_mime_multipart_get_count(multipart); ++i)
+            if (GMimeTextPart* part = FirstTextPart(g_mime_multipart_get_part(multipart, i)))
+                return part;
+    }
+    return nullptr;
+}
+
+// The part's content with its transfer encoding undone, the bytes left as they are.
+std::string PartBytes(GMimeTextPart* part) {
+    GMimeDataWrapper* content = g_mime_part_get_content(GMIME_PART(part));
+    if (!content)
+        return {};
+    TGPointer<GMimeStream> stream(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(content, stream.get());
+    GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.get()));
+    return std::string(reinterpret_cast<const char*>(bytes->data), bytes->len);
+}
+
+double LocalDateTime(GDateTime* date) {
+    if (!date)
+        return 0;
+    GDateTime* local = g_date_time_to_local(date);
+    double value = 0, time = 0;
+    if (TryEncodeDate(g_date_time_get_year(local), g_date_time_get_month(local),
+                      g_date_time_get_day_of_month(local), value) &&
+        TryEncodeTime(g_date_time_get_hour(local), g_date_time_get_minute(local),
+                      g_date_time_get_second(local), 0, time))
+        value += time;
+    g_date_time_unref(local);
+    return value;
+}
+
+} // namespace
+
+std::string MessageBodyText(const std::string& text) {
+    std::string body;
+    std::istringstream lines(text);
+    bool previousBlank = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const bool blank = Trim(line).empty();
+        if (!blank || !previousBlank)
+            body += line + "\r\n";
+        previousBlank = blank;
+    }
+    return Trim(body);
+}
+
+std::unique_ptr<TDriverMessage> ReadMessageFile(const std::string& file, const std::string& recipient) {
+    InitMime();
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return nullptr;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TGPointer<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+    TGPointer<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    TGPointer<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), nullptr));
+    if (!message)
+        return nullptr;
+    InternetAddressMailbox* to = OnlyMailbox(g_mime_message_get_to(message.get()));
+    if (!to || Text(internet_address_mailbox_get_addr(to)) != recipient)
+        return nullptr;
+    auto result = std::make_unique<TDriverMessage>();
+    result->Subject = Trim(Text(g_mime_message_get_subject(message.get())));
+    if (GMimeTextPart* part = FirstTextPart(g_mime_message_get_mime_part(message.get())))
+        result->Body = MessageBodyText(PartBytes(part));
+    result->Date = LocalDateTime(g_mime_message_get_date(message.get()));
+    InternetAddressList* from = g_mime_message_get_from(message.get());
+    if (from && internet_address_list_length(from) > 0) {
+        InternetAddress* sender = internet_address_list_get_address(from, 0);
+        result->SenderName = Trim(Text(internet_address_get_name(sender)));
+        if (INTERNET_ADDRESS_IS_MAILBOX(sender))
+            result->SenderAddress = Trim(Text(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(sender))));
+    }
+    return result;
+}
+
+} // namespace qelm

@@ -1,0 +1,134 @@
+#include "platform/drives/volumes.h"
+
+#include "startup/file_tools.h"
+
+#include <fstream>
+#include <libudev.h>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+
+namespace qelm {
+
+namespace {
+
+struct TUdevDeleter {
+    void operator()(udev* context) const { udev_unref(context); }
+    void operator()(udev_device* device) const { udev_device_unref(device); }
+};
+using TUdev = std::unique_ptr<udev, TUdevDeleter>;
+using TUdevDevice = std::unique_ptr<udev_device, TUdevDeleter>;
+
+// mountinfo writes blanks, tabs, newlines and backslashes in paths as three octal digits.
+std::string Unescape(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            text += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
+const std::set<std::string>& NetworkFileSystems() {
+    static const std::set<std::string> kinds = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "sshfs",
+                                                "fuse.sshfs", "9p", "afs"};
+    return kinds;
+}
+
+TUdevDevice BlockDevice(udev* context, const std::string& device) {
+    struct stat info {};
+    if (device.empty() || stat(device.c_str(), &info) != 0 || !S_ISBLK(info.st_mode))
+        return nullptr;
+    return TUdevDevice(udev_device_new_from_devnum(context, 'b', info.st_rdev));
+}
+
+std::string Attribute(udev_device* device, const char* name) {
+    const char* value = udev_device_get_sysattr_value(device, name);
+    return value ? value : "";
+}
+
+// A partition is removable when its disk is; USB sticks often say so only through their bus.
+bool IsRemovable(udev_device* block) {
+    udev_device* disk = udev_device_get_parent_with_subsystem_devtype(block, "block", "disk");
+    if (!disk)
+        disk = block;
+    if (Attribute(disk, "removable") == "1")
+        return true;
+    const char* bus = udev_device_get_property_value(block, "ID_BUS");
+    return bus && std::string(bus) == "usb";
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+std::vector<TVolume> MountedVolumes() {
+    std::vector<TVolume> volumes;
+    std::ifstream table("/proc/self/mountinfo");
+    TUdev context(udev_new());
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string id, parent, numbers, root, mountPoint, field;
+        fields >> id >> parent >> numbers >> root >> mountPoint;
+        while (fields >> field && field != "-") {
+        }
+        TVolume volume;
+        fields >> volume.FileSystem >> volume.Device;
+        volume.MountPoint = IncludeTrailingPathDelimiter(Unescape(mountPoint));
+        volume.Device = Unescape(volume.Device);
+        volume.Network = NetworkFileSystems().count(volume.FileSystem) > 0;
+        if (context) {
+            TUdevDevice block = BlockDevice(context.get(), volume.Device);
+            volume.Removable = block && IsRemovable(block.get());
+        }
+        volumes.push_back(volume);
+    }
+    return volumes;
+}
+
+std::int64_t VolumeSize(const std::string& mountPoint) {
+    struct statvfs info {};
+    if (statvfs(mountPoint.c_str(), &info) != 0)
+        return -1;
+    return static_cast<std::int64_t>(info.f_blocks) * static_cast<std::int64_t>(info.f_frsize);
+}
+
+TUsbIdentity UsbIdentityOf(const std::string& device) {
+    TUsbIdentity identity;
+    TUdev context(udev_new());
+    if (!context)
+        return identity;
+    TUdevDevice block = BlockDevice(context.get(), device);
+    if (!block)
+        return identity;
+    udev_device* usb = udev_device_get_parent_with_subsystem_devtype(block.get(), "usb", "usb_device");
+    if (!usb)
+        return identity;
+    identity.VendorId = Upper(Attribute(usb, "idVendor"));
+    identity.ProductId = Upper(Attribute(usb, "idProduct"));
+    identity.Serial = Attribute(usb, "serial");
+    return identity;
+}
+
+bool EjectVolume(const TVolume& volume) {
+    if (!volume.Device.empty() && RunProgram("udisksctl", {"unmount", "-b", volume.Device}, true)) {
+        RunProgram("udisksctl", {"power-off", "-b", volume.Device}, true);
+        return true;
+    }
+    return RunProgram("umount", {volume.MountPoint}, true);
+}
+
+} // namespace qelm

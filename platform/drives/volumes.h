@@ -1,0 +1,37 @@
+#pragma once
+
+// Mounted volumes: what the program calls a drive is a mount point. The list comes from
+// /proc/self/mountinfo; removability and the USB identity of the device behind a volume from udev.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qelm {
+
+// The USB device that holds a volume, as udev names it; empty for a volume on no USB device.
+struct TUsbIdentity {
+    std::string VendorId;  // four hexadecimal digits, upper case
+    std::string ProductId; // four hexadecimal digits, upper case
+    std::string Serial;
+};
+
+struct TVolume {
+    std::string MountPoint; // with a final "/"
+    std::string Device;     // the block device ("/dev/sdb1"), empty for others
+    std::string FileSystem;
+    bool Removable = false;
+    bool Network = false;
+};
+
+// Every mounted volume, in the order the system lists them.
+std::vector<TVolume> MountedVolumes();
+// The volume's size in bytes; -1 when it cannot be read.
+std::int64_t VolumeSize(const std::string& mountPoint);
+// The identity of the removable USB device behind a block device.
+TUsbIdentity UsbIdentityOf(const std::string& device);
+// Unmounts the volume and powers its device off through udisks, falling back to umount; never
+// through a shell. True when a program could be started.
+bool EjectVolume(const TVolume& volume);
+
+} // namespace qelm

@@ -1,0 +1,164 @@
+#include "acquisition/folder_monitors.h"
+#include "tests/acquisition/folder_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <thread>
+
+namespace qelm {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ReadText;
+using test::WriteText;
+
+// Collects the posted messages; the tests wait for them with a generous time-out.
+class TPostBox {
+public:
+    TPostMessageProc Proc() {
+        return [this](unsigned msg, std::intptr_t wParam, std::intptr_t) {
+            std::lock_guard lock(FLock);
+            FMessages.emplace_back(msg, wParam);
+            FChanged.notify_all();
+        };
+    }
+    bool WaitFor(unsigned msg, std::intptr_t wParam, std::chrono::milliseconds timeout = 3s) {
+        std::unique_lock lock(FLock);
+        return FChanged.wait_for(lock, timeout, [&] { return Has(msg, wParam); });
+    }
+    // True when the message came within a short while; for messages that must not come.
+    bool Came(unsigned msg, std::intptr_t wParam) { return WaitFor(msg, wParam, 400ms); }
+    void Clear() {
+        std::lock_guard lock(FLock);
+        FMessages.clear();
+    }
+
+private:
+    bool Has(unsigned msg, std::intptr_t wParam) const {
+        return std::find(FMessages.begin(), FMessages.end(), std::pair{msg, wParam}) != FMessages.end();
+    }
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    std::vector<std::pair<unsigned, std::intptr_t>> FMessages;
+};
+
+class FolderMonitorsTest : public test::TArchiveSandbox {};
+
+TEST_F(FolderMonitorsTest, RenameIntoImportFolderSchedulesItsTask) {
+    const std::string import = Folder("import");
+    const std::string cards = Folder("cards");
+    std::filesystem::create_directories(import + "sub");
+    std::filesystem::create_directories(cards);
+    WriteText(Path("outside.DDD"), "x");
+    WriteText(import + "sub/existing.DDD", "x");
+    TPostBox box;
+    TFileSystemMonitorThread monitor(box.Proc(), {{cards, 0}, {Folder("missing"), 1}, {import, 2}});
+    EXPECT_EQ(monitor.KindOf(1), 2); // the missing folder is not watched
+    EXPECT_EQ(monitor.KindOf(2), -1);
+
+    std::filesystem::rename(Path("outside.DDD"), import + "sub/new.DDD");
+    EXPECT_TRUE(box.WaitFor(WM_SCHEDULETASK, 2));
+    EXPECT_FALSE(box.Came(WM_SCHEDULETASK, 0));
+
+    // Before a reload only names count there; afterwards last writes do too.
+    box.Clear();
+    WriteText(import + "sub/existing.DDD", "changed");
+    EXPECT_FALSE(box.Came(WM_SCHEDULETASK, 2));
+    monitor.SetFolders({{import, 6}, {cards, 0}});
+    std::this_thread::sleep_for(300ms);
+    WriteText(import + "sub/existing.DDD", "changed again");
+    EXPECT_TRUE(box.WaitFor(WM_SCHEDULETASK, 6));
+}
+
+TEST_F(FolderMonitorsTest, SameFoldersWithOtherKindsDoNotReload) {
+    const std::string import = Folder("import");
+    std::filesystem::create_directories(import);
+    TPostBox box;
+    TFileSystemMonitorThread monitor(box.Proc(), {{import, 2}});
+    monitor.SetFolders({{import, 5}});
+    EXPECT_EQ(monitor.KindOf(0), 2);
+}
+
+TEST_F(FolderMonitorsTest, MessageMonitorSignalsKnownDriversAndDriverFolder) {
+    const std::string messages = Settings->MessageFolder;
+    const std::string driver = "D01_12345678901234";
+    std::filesystem::create_directories(messages + driver);
+    WriteText(messages + "KnownDrivers.txt", "header\r\n");
+    const auto time = std::filesystem::last_write_time(messages + "KnownDrivers.txt");
+    TPostBox box;
+    TMessageFilesMonitorThread monitor(box.Proc(), messages);
+
+    // New content with the old modification time tells nothing.
+    WriteText(messages + "staged", "header\r\nD01_12345678901234\r\n");
+    std::filesystem::last_write_time(messages + "staged", time);
+    std::filesystem::rename(messages + "staged", messages + "KnownDrivers.txt");
+    WriteText(messages + "other.txt", "x");
+    EXPECT_FALSE(box.Came(WM_MESSAGEFILESCHANGED, 0));
+    std::filesystem::last_write_time(messages + "KnownDrivers.txt", time + 5s);
+    WriteText(messages + "other.txt", "y");
+    EXPECT_TRUE(box.WaitFor(WM_MESSAGEFILESCHANGED, 0));
+
+    monitor.SetSubFolder(driver);
+    std::this_thread::sleep_for(300ms);
+    WriteText(messages + driver + "/Read/20260101120000.zeqmsg", "x");
+    EXPECT_TRUE(box.WaitFor(WM_MESSAGEFILESCHANGED, 1));
+}
+
+TEST_F(FolderMonitorsTest, MonitorsStopPromptly) {
+    TPostBox box;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        TMessageFilesMonitorThread messages(box.Proc(), Folder("missing"));
+        messages.SetSubFolder("../outside");
+        TFileSystemMonitorThread folders(box.Proc(), {{Settings->CFilesPath(), 0}});
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST_F(FolderMonitorsTest, CopyFileDataKeepsOrReplacesAndLeavesNoPartialFile) {
+    const std::string folder = Folder("copy");
+    WriteText(folder + "source", std::string(5000, 'a'));
+    WriteText(folder + "kept", "old");
+
+    EXPECT_TRUE(CopyFileData(folder + "source", folder + "kept", true));
+    EXPECT_EQ(ReadText(folder + "kept"), "old");
+    EXPECT_TRUE(CopyFileData(folder + "source", folder + "kept", false));
+    EXPECT_EQ(ReadText(folder + "kept"), std::string(5000, 'a'));
+
+    EXPECT_FALSE(CopyFileData(folder + "absent", folder + "target", false));
+    EXPECT_FALSE(test::Exists(folder + "target"));
+    EXPECT_FALSE(CopyFileData(folder + "source", folder + "missing/target", false));
+    // No temporary file stays behind.
+    EXPECT_EQ(ListFolderFiles(folder).size(), 2u);
+}
+
+TEST_F(FolderMonitorsTest, BackupCopyAddsExactlyTheMissingFiles) {
+    const std::string source = Settings->CFilesPath();
+    const std::string target = Settings->CFilesPath2();
+    WriteText(source + "a.DDD", "a");
+    WriteText(source + "b.DDD", "b");
+    WriteText(source + "sub/c.DDD", "c");
+    WriteText(target + "b.DDD", "mirror");
+
+    EXPECT_EQ(StartBackupCopy(source, target), nullptr); // DoubleSave is off
+    EXPECT_FALSE(test::Exists(target + "a.DDD"));
+
+    Settings->DoubleSave = true;
+    auto copy = StartBackupCopy(source, target);
+    ASSERT_NE(copy, nullptr);
+    copy->Wait();
+    EXPECT_EQ(ReadText(target + "a.DDD"), "a");
+    EXPECT_EQ(ReadText(target + "b.DDD"), "mirror");
+    EXPECT_FALSE(test::Exists(target + "sub"));
+
+    std::filesystem::remove_all(Path("data2"));
+    copy = StartBackupCopy(source, target);
+    ASSERT_NE(copy, nullptr);
+    copy->Wait();
+    EXPECT_EQ(ListFolderFiles(target).size(), 2u);
+}
+
+} // namespace
+} // namespace qelm

@@ -37,11 +37,11 @@ function(qelm_add_library target)
     endif()
 endfunction()
 
-# qelm_add_test(<target> [QT] [SERIAL] [SOURCES files...] [LIBS libs...] [ENVIRONMENT vars...])
+# qelm_add_test(<target> [QT] [SERIAL] [SOURCES files...] [LIBS libs...])
 # Registers each GoogleTest case with ctest. Qt tests get a main() that opens an
 # offscreen application; the others use gtest_main.
 function(qelm_add_test target)
-    cmake_parse_arguments(ARG "QT;SERIAL" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "QT;SERIAL" "" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
@@ -57,13 +57,12 @@ function(qelm_add_test target)
     else()
         target_link_libraries(${target} PRIVATE GTest::gtest_main)
     endif()
-    # gtest_discover_tests flattens a list value into the property list: RUN_SERIAL goes first,
-    # or it is taken for part of the environment and lost.
-    set(props)
+    # gtest_discover_tests flattens a list value into the property list, so the environment
+    # holds one variable only; the Qt test main sets the rest itself.
+    set(props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     if(ARG_SERIAL)
         list(APPEND props RUN_SERIAL TRUE)
     endif()
-    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;${ARG_ENVIRONMENT}")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ${props})
 endfunction()

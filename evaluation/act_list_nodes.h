@@ -1,0 +1,223 @@
+#pragma once
+
+// The nodes of a driver's activity-list tree: years, months, days, the activity rows of a day and
+// the parts of shifts and rests that lie on it.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qelm {
+
+class TDriverDay;
+class TDriverEventData;
+class TRestData;
+class TShiftData2;
+class TActListDay;
+class TActListMonth;
+class TActListYear;
+struct TCompensation;
+
+// Stands for a manual entry where a row needs a vehicle key.
+inline constexpr const char* ManualEntryVehicleKey = "M10000000000000000";
+// A minute value of a selection bound that stands for the whole day.
+inline constexpr int WholeDay = -1;
+
+struct TActRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+};
+
+struct TActTotals {
+    std::int32_t Distance = 0;
+    std::int32_t Driving = 0;
+    std::int32_t Rest = 0;
+    std::int32_t Work = 0;
+    std::int32_t Availability = 0;
+    std::int32_t Unknown = 0;
+
+    void Add(const TActTotals& other);
+    // A day of unknown distance (-1) adds no distance.
+    void Add(const TDriverDay& day);
+};
+
+class TActListEntry {
+public:
+    virtual ~TActListEntry() = default;
+    virtual void SetVisible(bool value) { Visible = value; }
+
+    bool Visible = true;
+};
+
+using TActSelection = std::vector<class TActListActivity*>;
+
+// One row of a day: one entry of the day's event list.
+class TActListActivity : public TActListEntry {
+public:
+    TActListActivity(TActListDay* dayNode, TDriverEventData* entry);
+    void SetSelected(bool value);
+
+    std::string VehicleKey;
+    std::int32_t Tag = 0;
+    bool Selected = false;
+    TActRect Bounds;
+    TActListDay* DayNode = nullptr;
+    TDriverEventData* Entry = nullptr;
+};
+
+// The part of a shift that lies on one day.
+class TActListShift : public TActListEntry {
+public:
+    TActListShift(TActListDay* dayNode, const TShiftData2* shift);
+
+    TActListDay* DayNode = nullptr;
+    const TShiftData2* Shift = nullptr;
+    std::int32_t StartMinute = 0;
+    std::int32_t EndMinute = 0;
+    bool HasSplit = false;
+    std::int32_t SplitStart = 0;
+    std::int32_t SplitEnd = 0;
+    bool Night = false;
+    bool Team = false;
+    bool TwelveDays = false;
+    bool ExtendedDrive = false;
+};
+
+struct TActCompensation {
+    std::int32_t StartMinute = 0;
+    std::int32_t EndMinute = 0;
+    const TCompensation* Compensation = nullptr;
+};
+
+// The part of a rest that lies on one day.
+class TActListRest : public TActListEntry {
+public:
+    TActListRest(TActListDay* dayNode, const TRestData* rest);
+
+    TActListDay* DayNode = nullptr;
+    const TRestData* Rest = nullptr;
+    std::int32_t StartMinute = 0;
+    std::int32_t EndMinute = 0;
+    bool HasSplit = false;
+    std::int32_t SplitStart = 0;
+    std::int32_t SplitEnd = 0;
+    std::int32_t CountedEndMinute = 0;
+    double ShownEnd = 0;
+    std::int32_t ShownMinutes = 0;
+    bool IsMain = false;
+    std::vector<TActCompensation> Compensations;
+    std::uint8_t RestKind = 0;
+    bool Ferry = false;
+    bool Reduced = false;
+
+private:
+    void TakeCompensations(int dayNumber);
+};
+
+class TActListDay : public TActListEntry {
+public:
+    TActListDay(TActListMonth* monthNode, TDriverDay* day);
+
+    void Expand() { Expanded = true; }
+    void Collapse() { Expanded = false; }
+    // The rows built again from the day's event list; the selection state starts over.
+    void BuildRows();
+
+    void UpdateSelectionState();
+    void SelectAll(TActSelection& list);
+    void SelectUpTo(int minute, TActSelection& list);
+    void SelectFrom(int minute, TActSelection& list);
+    void SelectBetween(int fromMinute, int toMinute, TActSelection& list);
+    // The rows from `fromMinute` up to `toMinute`; WholeDay leaves that side open.
+    void SelectPart(int fromMinute, int toMinute, TActSelection& list);
+    void ClearSelection();
+
+    TDriverDay* Day = nullptr;
+    std::vector<std::unique_ptr<TActListActivity>> Rows;
+    std::vector<std::unique_ptr<TActListEntry>> ShiftsAndRests;
+    TActListMonth* MonthNode = nullptr;
+    bool Expanded = false;
+    TActRect Bounds;
+    std::uint8_t SelectionState = 0; // 0 no activity row selected, 1 all, 2 some
+
+private:
+    void BuildShiftsAndRests();
+    template <class F> void SelectWhere(F test, TActSelection& list);
+};
+
+class TActListMonth : public TActListEntry {
+public:
+    TActListMonth(TActListYear* yearNode, int year, int month);
+
+    void Expand();
+    void Collapse();
+    void SetVisible(bool value) override;
+
+    // Day numbers above DayCount select nothing.
+    void SelectAll(TActSelection& list);
+    void SelectUpTo(int day, int minute, TActSelection& list);
+    void SelectToDay(int day, TActSelection& list);
+    void SelectFrom(int day, int minute, TActSelection& list);
+    void SelectFromDay(int day, TActSelection& list);
+    void SelectBetween(int fromDay, int fromMinute, int toDay, int toMinute, TActSelection& list);
+    void SelectDays(int fromDay, int toDay, TActSelection& list);
+    // Days fromDay..toDay, the first from `fromMinute`, the last up to `toMinute` (WholeDay: whole).
+    void SelectSpan(int fromDay, int fromMinute, int toDay, int toMinute, TActSelection& list);
+
+    TActListDay* DayNode(int day) const { return day >= 1 && day <= DayCount ? Days[day - 1].get() : nullptr; }
+
+    std::int16_t Year = 0;
+    std::uint8_t Month = 0;
+    std::uint8_t DayCount = 0;
+    std::array<std::unique_ptr<TActListDay>, 31> Days;
+    std::unique_ptr<TActListEntry> TotalEntry;
+    bool Expanded = true;
+    TActListYear* YearNode = nullptr;
+    TActTotals Totals;
+
+private:
+    void ShowChildren(bool value);
+};
+
+// A position in a year for selections: a month, a day (0 for the month's last) and a minute.
+struct TActPosition {
+    int Month = 1;
+    int Day = 1;
+    int Minute = WholeDay;
+};
+
+class TActListYear : public TActListEntry {
+public:
+    explicit TActListYear(int year);
+
+    void Expand();
+    void Collapse();
+
+    // Months above 12 select nothing.
+    void SelectAll(TActSelection& list);
+    void SelectUpTo(int month, int day, int minute, TActSelection& list);
+    void SelectToMonth(int month, TActSelection& list);
+    void SelectFrom(int month, int day, int minute, TActSelection& list);
+    void SelectFromMonth(int month, TActSelection& list);
+    void SelectBetween(int fromMonth, int fromDay, int fromMinute, int toMonth, int toDay, int toMinute,
+                       TActSelection& list);
+    void SelectMonths(int fromMonth, int toMonth, TActSelection& list);
+    void SelectSpan(TActPosition from, TActPosition to, TActSelection& list);
+
+    TActListMonth* MonthNode(int month) const { return month >= 1 && month <= 12 ? Months[month - 1].get() : nullptr; }
+
+    std::int32_t FirstDayNumber = 0;
+    std::int16_t Year = 0;
+    std::array<std::unique_ptr<TActListMonth>, 12> Months;
+    bool Expanded = true;
+    TActTotals Totals;
+};
+
+// 28 to 31 days; February 2000 has 29, February 2100 has 28.
+int MonthDayCount(int year, int month);
+
+} // namespace qelm

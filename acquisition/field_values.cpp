@@ -36,13 +36,21 @@ int StoredOdometer(std::span<const std::uint8_t, 3> bytes) {
     return static_cast<int>(BigEndian24(bytes));
 }
 
+namespace {
+
+std::string_view StoredChars(std::span<const std::uint8_t> bytes) {
+    const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())};
+}
+
+} // namespace
+
 std::string StoredText(std::span<const std::uint8_t> bytes) {
-    auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-    return std::string(bytes.begin(), end);
+    return std::string(StoredChars(bytes));
 }
 
 std::string StoredTextTrimmed(std::span<const std::uint8_t> bytes) {
-    return Trim(StoredText(bytes));
+    return Trim(StoredChars(bytes));
 }
 
 } // namespace qelm

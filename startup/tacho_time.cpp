@@ -2,12 +2,47 @@
 
 #include "platform/rtl/date_time.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace qelm {
 namespace {
 
 constexpr int SecondsPerDay = 86400;
+// EU summer time begins and ends at 01:00 UTC.
+constexpr int ChangeSecondUtc = 3600;
+
+constexpr int DayNumberOf(std::chrono::year_month_day date) {
+    return static_cast<int>(std::chrono::sys_days{date}.time_since_epoch().count()) + UnixDateDelta;
+}
+
+// TimeReal values convert from 2000-01-01 up to, not including, 2100-01-01.
+constexpr int FirstTimeRealDay = DayNumberOf(std::chrono::year{2000} / 1 / 1);
+constexpr int EndTimeRealDay = DayNumberOf(std::chrono::year{2100} / 1 / 1);
+
+// A TimeReal as a day number and the second of that day, the second cut to the minute unless
+// seconds are wanted. Working on these whole numbers spares the calendar split of a date-time
+// value, which the summer-time state of every stored time would otherwise need twice.
+struct TTimeRealParts {
+    int Day = 0;
+    int Second = 0;
+};
+
+bool SplitTimeReal(std::uint32_t seconds, bool withSeconds, TTimeRealParts& parts) {
+    // The files hold a signed count: values with the top bit set lie before 1970.
+    const auto s = static_cast<std::int32_t>(seconds);
+    if (s <= 0)
+        return false;
+    const int rest = s % SecondsPerDay;
+    parts = {UnixDateDelta + s / SecondsPerDay, withSeconds ? rest : rest - rest % 60};
+    return parts.Day >= FirstTimeRealDay && parts.Day < EndTimeRealDay;
+}
+
+// The same bits as the day plus EncodeTime of the second's hours, minutes and seconds: both divide
+// exact numbers with the same quotient, rounded once.
+double DateTimeOf(const TTimeRealParts& parts) {
+    return parts.Day + parts.Second / static_cast<double>(SecondsPerDay);
+}
 
 std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes) {
     return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
@@ -23,21 +58,43 @@ int SundayOnOrBefore(double day) {
     return static_cast<int>(day) - DayOfTheWeek(day) % 7;
 }
 
+// SummerTimeState of a day given by its number, year and month.
+int SummerTimeStateOf(int year, int month, int dayNumber) {
+    if (month < 3 || month > 10)
+        return 0;
+    if (month > 3 && month < 10)
+        return 2;
+    int marchDay, octoberDay;
+    SummerTimeBounds(year, marchDay, octoberDay);
+    if (dayNumber == marchDay)
+        return 1;
+    if (dayNumber == octoberDay)
+        return 3;
+    return dayNumber > marchDay && dayNumber < octoberDay ? 2 : 0;
+}
+
+// SummerTimeState of a day number within the TimeReal range.
+int SummerTimeStateOfDay(int dayNumber) {
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::days{dayNumber - UnixDateDelta}}};
+    return SummerTimeStateOf(static_cast<int>(date.year()),
+                             static_cast<int>(static_cast<unsigned>(date.month())), dayNumber);
+}
+
+// Whether the summer hour is added at a second of a day in a summer-time state.
+bool InSummerHour(int state, double secondOfDay) {
+    return state == 2 || (state == 1 && secondOfDay >= ChangeSecondUtc) ||
+           (state == 3 && secondOfDay < ChangeSecondUtc);
+}
+
 } // namespace
 
 bool TimeRealToDateTime(std::uint32_t seconds, double& value, bool withSeconds) {
     value = 0;
-    // The files hold a signed count: values with the top bit set lie before 1970.
-    const auto s = static_cast<std::int32_t>(seconds);
-    if (s <= 0)
+    TTimeRealParts parts;
+    if (!SplitTimeReal(seconds, withSeconds, parts))
         return false;
-    const int rest = s % SecondsPerDay;
-    const double date = UnixDateDelta + s / SecondsPerDay;
-    int year, month, day;
-    DecodeDate(date, year, month, day);
-    if (year < 2000 || year > 2099)
-        return false;
-    value = date + EncodeTime(rest / 3600, rest / 60 % 60, withSeconds ? rest % 60 : 0, 0);
+    value = DateTimeOf(parts);
     return true;
 }
 
@@ -51,9 +108,16 @@ bool TimeRealToDateTime(std::span<const std::uint8_t> raw, double& value, bool w
 
 bool TimeRealToLocal(std::uint32_t seconds, double& value, bool withSeconds, int utcOffsetMinutes,
                      bool useSummerTime) {
-    if (!TimeRealToDateTime(seconds, value, withSeconds))
+    value = 0;
+    TTimeRealParts parts;
+    if (!SplitTimeReal(seconds, withSeconds, parts))
         return false;
-    SummerTimeShift(value, utcOffsetMinutes, useSummerTime);
+    value = DateTimeOf(parts);
+    // The same shift as SummerTimeShift, read from the whole numbers.
+    int shift = utcOffsetMinutes;
+    if (useSummerTime && InSummerHour(SummerTimeStateOfDay(parts.Day), parts.Second))
+        shift += 60;
+    value += shift / 1440.0;
     return true;
 }
 
@@ -90,32 +154,16 @@ void SummerTimeBounds(int year, int& marchDay, int& octoberDay) {
 int SummerTimeState(double dateTime) {
     int year, month, day;
     DecodeDate(dateTime, year, month, day);
-    if (month < 3 || month > 10)
-        return 0;
-    if (month > 3 && month < 10)
-        return 2;
-    int marchDay, octoberDay;
-    SummerTimeBounds(year, marchDay, octoberDay);
-    const int dayNumber = static_cast<int>(std::trunc(dateTime));
-    if (dayNumber == marchDay)
-        return 1;
-    if (dayNumber == octoberDay)
-        return 3;
-    return dayNumber > marchDay && dayNumber < octoberDay ? 2 : 0;
+    return SummerTimeStateOf(year, month, static_cast<int>(std::trunc(dateTime)));
 }
 
 void SummerTimeShift(double& dateTime, int utcOffsetMinutes, bool useSummerTime) {
     if (utcOffsetMinutes == 0 && !useSummerTime)
         return;
-    constexpr double ChangeSecondUtc = 3600;
     int shift = utcOffsetMinutes;
-    if (useSummerTime) {
-        const int state = SummerTimeState(dateTime);
-        const double timeOfDay = std::nearbyint(TimeOf(dateTime) * SecondsPerDay);
-        if (state == 2 || (state == 1 && timeOfDay >= ChangeSecondUtc) ||
-            (state == 3 && timeOfDay < ChangeSecondUtc))
-            shift += 60;
-    }
+    if (useSummerTime &&
+        InSummerHour(SummerTimeState(dateTime), std::nearbyint(TimeOf(dateTime) * SecondsPerDay)))
+        shift += 60;
     dateTime += shift / 1440.0;
 }
 

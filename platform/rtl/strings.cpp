@@ -17,6 +17,17 @@ bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+// The trims as views, so that Trim builds one string, not one for each side.
+std::string_view TrimmedLeft(std::string_view text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+    return text.substr(static_cast<std::size_t>(first - text.begin()));
+}
+
+std::string_view TrimmedRight(std::string_view text) {
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank);
+    return text.substr(0, static_cast<std::size_t>(last.base() - text.begin()));
+}
+
 char UpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -153,17 +164,15 @@ std::string FormatOne(const TFormatSpec& spec, const TFormatArg& arg) {
 } // namespace
 
 std::string Trim(std::string_view text) {
-    return TrimLeft(TrimRight(text));
+    return std::string(TrimmedLeft(TrimmedRight(text)));
 }
 
 std::string TrimLeft(std::string_view text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-    return std::string(first, text.end());
+    return std::string(TrimmedLeft(text));
 }
 
 std::string TrimRight(std::string_view text) {
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank);
-    return std::string(text.begin(), last.base());
+    return std::string(TrimmedRight(text));
 }
 
 std::string UpperCase(std::string_view text) {

@@ -110,6 +110,73 @@ TEST(TachoTime, LocalTimeAddsTheOffsetAndTheSummerHourFrom0100Utc) {
     EXPECT_EQ(value, 0);
 }
 
+// The conversion worked out on the date-time value itself: its date split by the calendar, its
+// time encoded from hours, minutes and seconds, and the shift taken by SummerTimeShift.
+bool CalendarLocal(std::uint32_t seconds, double& value, bool withSeconds, int offset, bool summer) {
+    value = 0;
+    const auto s = static_cast<std::int32_t>(seconds);
+    if (s <= 0)
+        return false;
+    const int rest = s % 86400;
+    const double date = UnixDateDelta + s / 86400;
+    int year, month, day;
+    DecodeDate(date, year, month, day);
+    if (year < 2000 || year > 2099)
+        return false;
+    value = date + EncodeTime(rest / 3600, rest / 60 % 60, withSeconds ? rest % 60 : 0, 0);
+    SummerTimeShift(value, offset, summer);
+    return true;
+}
+
+// Every second of a change day, the hours around both change days of each year up to 2038, and a
+// stride over the whole range of TimeReal values, in and out of the convertible years.
+std::vector<std::uint32_t> ConversionSamples() {
+    std::vector<std::uint32_t> samples;
+    const std::uint32_t changeDay = UnixSeconds({2015, 3, 29});
+    for (std::uint32_t second = 0; second < 86400; ++second)
+        samples.push_back(changeDay + second);
+    for (int year = 2000; year <= 2037; ++year) {
+        int march = 0, october = 0;
+        SummerTimeBounds(year, march, october);
+        for (const int changeDayNumber : {march, october})
+            for (int day = changeDayNumber - 1; day <= changeDayNumber + 1; ++day) {
+                const auto start = static_cast<std::uint32_t>((day - UnixDateDelta) * 86400);
+                for (const std::uint32_t second : {0u, 59u, 3599u, 3600u, 3601u, 7199u, 7200u, 86399u})
+                    samples.push_back(start + second);
+            }
+    }
+    for (std::uint64_t value = 1; value <= 0xFFFFFFFF; value += 60013)
+        samples.push_back(static_cast<std::uint32_t>(value));
+    return samples;
+}
+
+TEST(TachoTime, TimeRealConversionsGiveTheValuesOfTheCalendarSplit) {
+    const struct {
+        int Offset;
+        bool Summer;
+    } zones[] = {{0, false}, {0, true}, {60, true}, {120, false}, {-300, true}};
+    const std::vector<std::uint32_t> samples = ConversionSamples();
+    for (const auto& zone : zones)
+        for (const bool withSeconds : {false, true})
+            for (const std::uint32_t seconds : samples) {
+                double expected = 7, local = 7, utc = 7;
+                const bool converts = CalendarLocal(seconds, expected, withSeconds, zone.Offset, zone.Summer);
+                const bool localConverts =
+                    TimeRealToLocal(seconds, local, withSeconds, zone.Offset, zone.Summer);
+                if (localConverts != converts || local != expected) {
+                    ADD_FAILURE() << "TimeReal " << seconds << " offset " << zone.Offset << " summer "
+                                  << zone.Summer << " seconds " << withSeconds << ": " << local << " against "
+                                  << expected;
+                    return;
+                }
+                if (zone.Offset == 0 && !zone.Summer &&
+                    (TimeRealToDateTime(seconds, utc, withSeconds) != converts || utc != expected)) {
+                    ADD_FAILURE() << "TimeReal " << seconds << " in UTC: " << utc << " against " << expected;
+                    return;
+                }
+            }
+}
+
 TEST(TachoTime, SummerTimeChangesOnTheLastSundaysOfMarchAndOctober) {
     const struct {
         int Year;

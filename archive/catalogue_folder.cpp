@@ -11,6 +11,10 @@ namespace qelm {
 
 namespace fs = std::filesystem;
 
+std::string DataFile(const std::string& dataPath, const std::string& name) {
+    return dataPath.empty() ? std::string() : IncludeTrailingPathDelimiter(dataPath) + name;
+}
+
 std::vector<TFolderFile> ListFolderFiles(const std::string& folder) {
     std::vector<TFolderFile> files;
     std::error_code error;

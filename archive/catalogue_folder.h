@@ -19,6 +19,10 @@ struct TFolderFile {
     double Date = 0; // last write, local time to the millisecond
 };
 
+// The file of that name in a data folder; empty when no data folder is set, so that nothing is
+// ever written beside the program.
+std::string DataFile(const std::string& dataPath, const std::string& name);
+
 // Every regular file of the folder; none when it cannot be listed. Names that differ only in
 // letter case keep the byte order among themselves.
 std::vector<TFolderFile> ListFolderFiles(const std::string& folder);

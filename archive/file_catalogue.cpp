@@ -53,8 +53,7 @@ TFileCatalogue<TSummary>::TFileCatalogue(std::string root, std::string catalogue
 
 template <class TSummary> void TFileCatalogue<TSummary>::ComputePaths() {
     Folder = IncludeTrailingPathDelimiter(SettingsFolder());
-    CatalogueFile =
-        Settings ? IncludeTrailingPathDelimiter(Settings->DataPath()) + FCatalogueName : std::string();
+    CatalogueFile = Settings ? DataFile(Settings->DataPath(), FCatalogueName) : std::string();
 }
 
 template <class TSummary> void TFileCatalogue<TSummary>::Clear() {

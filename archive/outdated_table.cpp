@@ -1,5 +1,6 @@
 #include "archive/outdated_table.h"
 
+#include "archive/catalogue_folder.h"
 #include "archive/record_file.h"
 #include "platform/rtl/strings.h"
 #include "startup/atomic_file.h"
@@ -28,8 +29,8 @@ TOutdatedTable::TOutdatedTable() {
 }
 
 void TOutdatedTable::ComputePaths() {
-    OutFile = Settings ? IncludeTrailingPathDelimiter(Settings->DataPath()) + OutName : std::string();
-    OutFile2 = Settings ? IncludeTrailingPathDelimiter(Settings->DataPath2()) + OutName : std::string();
+    OutFile = Settings ? DataFile(Settings->DataPath(), OutName) : std::string();
+    OutFile2 = Settings ? DataFile(Settings->DataPath2(), OutName) : std::string();
 }
 
 void TOutdatedTable::Clear() {

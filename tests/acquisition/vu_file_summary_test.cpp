@@ -269,6 +269,31 @@ TEST(VuFilePeriod, FileIsWrittenOnlyByASuccessfulExtract) {
     EXPECT_EQ(std::filesystem::file_size(file), written.size());
 }
 
+// Counts inside a block decide how far the walk steps: every truncation and every changed byte of
+// the overview and the first day must be refused or read within the image.
+TEST(VuFilePeriod, TruncatedAndChangedImagesStayWithinTheirBuffers) {
+    const TVuImage image = TypicalVu();
+    std::vector<std::uint8_t> output(image.Bytes.size());
+    std::size_t length = 0;
+    for (std::size_t size = 0; size < image.Bytes.size(); ++size) {
+        const std::span<const std::uint8_t> cut(image.Bytes.data(), size);
+        TMFileData summary;
+        ReadVuFileSummary(cut, summary);
+        ExtractVuFilePeriod(cut, output, length, false, false, 0, 0);
+        EXPECT_LE(length, size);
+    }
+    const std::size_t end = image.Transfer(2, 0).Offset + image.Transfer(2, 0).Length;
+    for (std::size_t at = 0; at < end; ++at) {
+        std::vector<std::uint8_t> changed = image.Bytes;
+        changed[at] ^= 0xFF;
+        TMFileData summary;
+        ReadVuFileSummary(changed, summary);
+        if (ExtractVuFilePeriod(changed, output, length, true, true, 0, 100000)) {
+            EXPECT_LE(length, changed.size());
+        }
+    }
+}
+
 // The real download: its summary agrees with the full decode, and a one-day extract still verifies.
 TEST(VuFilePeriod, RealDownloadSummaryAndOneDayExtract) {
     QELM_REQUIRE_SAMPLE(image, "g1_vu_DE-msca_A.ddd");

@@ -53,8 +53,16 @@ void TakeCardVehicles(TDriverData& driver, const TCFileData& summary) {
     driver.MergeVehicleUses(uses);
 }
 
+// A changed file that is decoded again keeps its one entry, with its new newest day.
 void AddCardFileName(TDriverData& driver, const TCFileData& summary) {
-    driver.CardFiles.push_back({UpperCase(summary.FileName), DayNumber(summary.LastActivity)});
+    const std::string name = UpperCase(summary.FileName);
+    const int day = DayNumber(summary.LastActivity);
+    for (TArchivedFile& file : driver.CardFiles)
+        if (file.FileName == name) {
+            file.Day = day;
+            return;
+        }
+    driver.CardFiles.push_back({name, day});
 }
 
 bool IsCardNewer(const TDriverData& driver, const TCFileData& summary) {

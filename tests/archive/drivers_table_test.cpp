@@ -289,6 +289,8 @@ TEST_F(DriversTable_, ACardFileMakesADriverWithItsVehiclesAndLaterFilesAddToIt) 
     EXPECT_EQ(events, (std::vector<std::string>{"added " + Key, "files " + Key, "changed " + Key}));
     EXPECT_EQ(d->Surname, "Neu");
     EXPECT_EQ(d->CardFiles.size(), 3u);
+    DriversTable->AddFromCardFile(Summary(card, "C_AGAIN.DDD")); // changed and decoded again
+    EXPECT_EQ(d->CardFiles.size(), 3u);
     EXPECT_EQ(d->Vehicles.size(), 2u);
     EXPECT_EQ(d->VehicleUses.Count(), 2);
 

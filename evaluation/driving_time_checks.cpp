@@ -45,7 +45,8 @@ private:
             FDoubleMonday = monday;
         } else {
             Report(line.DayNumber);
-            const bool consecutive = week == FWeek + 1 || monday - FMonday < 14;
+            // By Mondays only: the week number alone would pair week n with week n + 1 of a later year.
+            const bool consecutive = monday - FMonday < 14;
             FDoubleMonday = consecutive ? FMonday : monday;
             FDoubleDriving = consecutive ? FWeekDriving : 0;
         }

@@ -69,6 +69,12 @@ TEST(DrivingTimeChecks, DoubleWeekAboveNinetyHours) {
     apart.Daily(5, DayDriving(600)).RestUntil("2014-03-17 06:00");
     apart.Daily(5, DayDriving(540)).RestUntil("2014-03-24 06:00").Add("D 1:00");
     EXPECT_THAT(Evaluate(apart).Found({4, 5}), IsEmpty());
+
+    // Week 10 of one year and week 11 of the next are not a double week.
+    TActivityTable yearApart("2014-03-03 06:00");
+    yearApart.Daily(5, DayDriving(600)).RestUntil("2015-03-09 06:00");
+    yearApart.Daily(5, DayDriving(540)).RestUntil("2015-03-16 06:00").Add("D 1:00");
+    EXPECT_THAT(Evaluate(yearApart).Found({4, 5}), IsEmpty());
 }
 
 TEST(DrivingTimeChecks, WeeklyLimitAppliesFromTheEleventhOfApril2007) {

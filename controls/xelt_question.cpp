@@ -11,11 +11,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/window_messages.h"
 #include "startup/languages.h"
+#include "startup/text_tools.h"
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace qelm {
 
@@ -23,18 +25,8 @@ namespace {
 
 const TFont DialogFont{"Tahoma", 8}; // height −11
 
-std::vector<std::string> SplitAtBars(const std::string& text) {
-    std::vector<std::string> lines;
-    if (text.empty())
-        return lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t bar = text.find('|', start);
-        lines.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            return lines;
-        start = bar + 1;
-    }
+int ButtonCount(std::uint8_t buttons) {
+    return bool(buttons & qbYes) + bool(buttons & qbNo) + bool(buttons & qbCancel);
 }
 
 } // namespace
@@ -96,7 +88,7 @@ void TXELTQuestionForm::paintEvent(QPaintEvent*) {
 }
 
 TXELTQuestionForm::TShownLines TXELTQuestionForm::ShowLines(const std::string& text) {
-    std::vector<std::string> lines = SplitAtBars(text);
+    std::vector<std::string> lines = SplitAt('|', text);
     if (lines.size() > LineLabels.size())
         lines.resize(LineLabels.size());
     int widest = 0;
@@ -110,10 +102,20 @@ TXELTQuestionForm::TShownLines TXELTQuestionForm::ShowLines(const std::string& t
     return {widest, int(lines.size())};
 }
 
+void TXELTQuestionForm::SetCaptions(const std::vector<std::string>* captions) {
+    std::array<std::string, 4> texts{"Ja", "Nein", "Abbruch", "Diese Frage nicht wieder stellen."};
+    for (std::size_t i = 0; captions && i < std::min<std::size_t>(captions->size(), 4); ++i)
+        texts[i] = (*captions)[i];
+    JaKnopf->SetCaption(texts[0]);
+    NeinKnopf->SetCaption(texts[1]);
+    AbbruchKnopf->SetCaption(texts[2]);
+    NichtNochMalCB->SetCaption(texts[3]);
+}
+
 void TXELTQuestionForm::PlaceButtons(std::uint8_t buttons, int cw) {
     const int bw = NeinKnopf->width();
     auto place = [](TZeqButton* b, int left) { b->move(left, b->y()); };
-    int n = bool(buttons & qbYes) + bool(buttons & qbNo) + bool(buttons & qbCancel);
+    const int n = ButtonCount(buttons);
     if (n == 1) {
         for (TZeqButton* b : {JaKnopf, NeinKnopf, AbbruchKnopf})
             place(b, cw - bw - 12);
@@ -144,21 +146,12 @@ std::uint8_t TXELTQuestionForm::ShowQuestion(const std::string& title, const std
     for (std::size_t i = 0; i < LineLabels.size(); ++i)
         LineLabels[i]->move(79, 40 + int(i) * FLinePitch);
     auto [widest, lines] = ShowLines(text);
-    int w = std::max(widest, 200);
-    int n = bool(buttons & qbYes) + bool(buttons & qbNo) + bool(buttons & qbCancel);
-    const int bw = NeinKnopf->width();
-    w = std::max(w, n * bw + (n - 1) * 23);
+    const int n = ButtonCount(buttons);
+    const int cw = std::max({widest, 200, n * NeinKnopf->width() + (n - 1) * 23}) + 138;
     JaKnopf->setVisible(buttons & qbYes);
     NeinKnopf->setVisible(buttons & qbNo);
     AbbruchKnopf->setVisible(buttons & qbCancel);
-    std::array<std::string, 4> texts{"Ja", "Nein", "Abbruch", "Diese Frage nicht wieder stellen."};
-    for (std::size_t i = 0; captions && i < std::min<std::size_t>(captions->size(), 4); ++i)
-        texts[i] = (*captions)[i];
-    JaKnopf->SetCaption(texts[0]);
-    NeinKnopf->SetCaption(texts[1]);
-    AbbruchKnopf->SetCaption(texts[2]);
-    NichtNochMalCB->SetCaption(texts[3]);
-    const int cw = w + 138;
+    SetCaptions(captions);
     PlaceButtons(buttons, cw);
     ButtonPanel->resize(ButtonPanel->width(), showCheckBox ? 65 : 45);
     NichtNochMalCB->setVisible(showCheckBox);
@@ -173,11 +166,9 @@ std::uint8_t TXELTQuestionForm::ShowQuestion(const std::string& title, const std
 
 void TXELTQuestionForm::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
-    static constexpr int none = -1;
     TZeqButton* buttons[] = {JaKnopf, NeinKnopf, AbbruchKnopf};
-    int index = FFocusedButton <= 2 ? FFocusedButton : none;
-    if (index != none)
-        buttons[index]->setFocus(Qt::OtherFocusReason);
+    if (FFocusedButton <= 2)
+        buttons[FFocusedButton]->setFocus(Qt::OtherFocusReason);
 }
 
 bool TXELTQuestionForm::FormShortCut(QKeyEvent* event) {

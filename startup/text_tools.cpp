@@ -217,14 +217,25 @@ std::string TextBeforeParenthesis(std::string_view text) {
     return parenthesis == std::string_view::npos ? std::string(text) : Trim(text.substr(0, parenthesis));
 }
 
+std::vector<std::string> SplitAt(char separator, std::string_view text) {
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    for (std::size_t pos = 0;;) {
+        const std::size_t next = std::min(text.find(separator, pos), text.size());
+        parts.emplace_back(text.substr(pos, next - pos));
+        if (next == text.size())
+            return parts;
+        pos = next + 1;
+    }
+}
+
 void ParseIntList(std::vector<int>& list, std::string_view text) {
     list.clear();
-    for (std::size_t pos = 0; pos <= text.size();) {
-        const std::size_t comma = std::min(text.find(',', pos), text.size());
-        const int value = StrToIntDef(Trim(text.substr(pos, comma - pos)), 0);
+    for (const std::string& part : SplitAt(',', text)) {
+        const int value = StrToIntDef(Trim(part), 0);
         if (value > 0)
             list.push_back(value);
-        pos = comma + 1;
     }
 }
 

@@ -46,6 +46,9 @@ std::string CapitalizeAuthorityName(std::string_view text);
 // The text before its first "(", trimmed; the whole text when it has none.
 std::string TextBeforeParenthesis(std::string_view text);
 
+// The pieces between the separators, empty ones included; none for an empty text.
+std::vector<std::string> SplitAt(char separator, std::string_view text);
+
 // The list cleared and filled with the parts of the text: the delimiter and blanks separate parts,
 // double quotes enclose a part that holds them. The list keeps the delimiter.
 template <class T> void SplitDelimited(char delimiter, std::string_view text, TStringList<T>& list) {

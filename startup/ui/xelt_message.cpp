@@ -13,6 +13,7 @@
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/window_messages.h"
 #include "startup/languages.h"
+#include "startup/text_tools.h"
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -31,18 +32,7 @@ constexpr std::size_t MaxLines = 10;
 } // namespace
 
 std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    const std::string trimmed = Trim(text);
-    if (trimmed.empty())
-        return lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t bar = trimmed.find('|', start);
-        lines.push_back(trimmed.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            return lines;
-        start = bar + 1;
-    }
+    return SplitAt('|', Trim(text));
 }
 
 TXELTMessageForm::TXELTMessageForm(QWidget* owner) : TForm(owner) {

@@ -112,6 +112,15 @@ TEST(TextTools, TextBeforeParenthesis) {
     EXPECT_EQ(TextBeforeParenthesis("(x)"), "");
 }
 
+TEST(TextTools, SplitAtKeepsEmptyPieces) {
+    const struct {
+        const char* Text;
+        std::vector<std::string> Parts;
+    } cases[] = {{"", {}}, {"a", {"a"}}, {"a|b", {"a", "b"}}, {"|", {"", ""}}, {"a||b|", {"a", "", "b", ""}}};
+    for (const auto& k : cases)
+        EXPECT_EQ(SplitAt('|', k.Text), k.Parts) << k.Text;
+}
+
 TEST(TextTools, SplitDelimitedAndParseIntList) {
     TStringList<> list;
     list.Add("old");

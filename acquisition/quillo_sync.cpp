@@ -194,6 +194,8 @@ bool TSyncQuillo::MergeLicenceChecks(const std::string& deviceFolder, const std:
         return true;
     TLines lines = LoadLines(local).value_or(TLines{});
     for (const std::string& line : *deviceLines) {
+        if (line.empty())
+            continue;
         const std::string key = line.substr(0, kDriverKeyLength);
         auto match = std::find_if(lines.begin(), lines.end(),
                                   [&](const std::string& own) { return own.substr(0, kDriverKeyLength) == key; });

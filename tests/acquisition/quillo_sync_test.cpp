@@ -52,7 +52,7 @@ TEST_F(QuilloSyncTest, NewDownloadsGoIntoTheArchiveFoldersReadOnly) {
     EXPECT_FALSE(Exists(Settings->CFilesPath() + "notes.txt"));
     EXPECT_EQ(ReadText(Settings->MFilesPath2() + "unit.V1B"), "unit");
     EXPECT_FALSE(Exists(Device() + "C_Files/local.DDD"));
-    EXPECT_EQ(FProgress.back(), 60);
+    EXPECT_EQ(FProgress, (std::vector<int>{3, 6, 6, 30, 33, 36, 36, 60}));
 }
 
 TEST_F(QuilloSyncTest, LicenceChecksMergeByDriverKeyAndNumber) {

@@ -22,7 +22,9 @@ int MinuteOn(double moment, int dayNumber) {
     return std::clamp(MinuteFrom(moment, dayNumber), 0, 1440);
 }
 
-bool IsRestKindWeekly(std::uint8_t kind) { return kind == 1 || kind == 2; }
+bool IsRestKindWeekly(std::uint8_t kind) {
+    return kind == 1 || kind == 2;
+}
 
 } // namespace
 
@@ -44,7 +46,9 @@ void TActTotals::Add(const TDriverDay& day) {
     Unknown += day.UnknownMinutes;
 }
 
-int MonthDayCount(int year, int month) { return DaysInAMonth(year, month); }
+int MonthDayCount(int year, int month) {
+    return DaysInAMonth(year, month);
+}
 
 TActListActivity::TActListActivity(TActListDay* dayNode, TDriverEventData* entry)
     : DayNode(dayNode), Entry(entry) {
@@ -69,7 +73,8 @@ TActListShift::TActListShift(TActListDay* dayNode, const TShiftData2* shift)
     const int day = dayNode->Day->DayNumber;
     StartMinute = MinuteOn(shift->StartTime, day);
     EndMinute = MinuteOn(shift->EndTime, day);
-    HasSplit = shift->Split && MinuteFrom(shift->SplitStart, day) < 1440 && MinuteFrom(shift->SplitEnd, day) >= 0;
+    HasSplit =
+        shift->Split && MinuteFrom(shift->SplitStart, day) < 1440 && MinuteFrom(shift->SplitEnd, day) >= 0;
     SplitStart = MinuteFrom(shift->SplitStart, day) < 1440 ? MinuteOn(shift->SplitStart, day) : 0;
     SplitEnd = MinuteOn(shift->SplitEnd, day);
 }
@@ -132,7 +137,8 @@ void TActListDay::BuildRows() {
 void TActListDay::BuildShiftsAndRests() {
     for (TShiftRestData* record : Day->ShiftsAndRests) {
         if (!record->IsRest) {
-            ShiftsAndRests.push_back(std::make_unique<TActListShift>(this, static_cast<TShiftData2*>(record)));
+            ShiftsAndRests.push_back(
+                std::make_unique<TActListShift>(this, static_cast<TShiftData2*>(record)));
             continue;
         }
         const auto* rest = static_cast<const TRestData*>(record);
@@ -208,8 +214,8 @@ void TActListDay::ClearSelection() {
 
 TActListMonth::TActListMonth(TActListYear* yearNode, int year, int month)
     : Year(static_cast<std::int16_t>(year)), Month(static_cast<std::uint8_t>(month)),
-      DayCount(static_cast<std::uint8_t>(MonthDayCount(year, month))), TotalEntry(std::make_unique<TActListEntry>()),
-      YearNode(yearNode) {}
+      DayCount(static_cast<std::uint8_t>(MonthDayCount(year, month))),
+      TotalEntry(std::make_unique<TActListEntry>()), YearNode(yearNode) {}
 
 void TActListMonth::ShowChildren(bool value) {
     for (const auto& day : Days)
@@ -247,13 +253,17 @@ void TActListMonth::SelectSpan(int fromDay, int fromMinute, int toDay, int toMin
             day->SelectPart(d == fromDay ? fromMinute : WholeDay, d == toDay ? toMinute : WholeDay, list);
 }
 
-void TActListMonth::SelectAll(TActSelection& list) { SelectSpan(1, WholeDay, DayCount, WholeDay, list); }
+void TActListMonth::SelectAll(TActSelection& list) {
+    SelectSpan(1, WholeDay, DayCount, WholeDay, list);
+}
 
 void TActListMonth::SelectUpTo(int day, int minute, TActSelection& list) {
     SelectSpan(1, WholeDay, day, minute, list);
 }
 
-void TActListMonth::SelectToDay(int day, TActSelection& list) { SelectSpan(1, WholeDay, day, WholeDay, list); }
+void TActListMonth::SelectToDay(int day, TActSelection& list) {
+    SelectSpan(1, WholeDay, day, WholeDay, list);
+}
 
 void TActListMonth::SelectFrom(int day, int minute, TActSelection& list) {
     SelectSpan(day, minute, DayCount, WholeDay, list);
@@ -272,7 +282,8 @@ void TActListMonth::SelectDays(int fromDay, int toDay, TActSelection& list) {
 }
 
 TActListYear::TActListYear(int year)
-    : FirstDayNumber(static_cast<std::int32_t>(EncodeDate(year, 1, 1))), Year(static_cast<std::int16_t>(year)) {
+    : FirstDayNumber(static_cast<std::int32_t>(EncodeDate(year, 1, 1))),
+      Year(static_cast<std::int16_t>(year)) {
     for (int m = 1; m <= 12; ++m)
         Months[m - 1] = std::make_unique<TActListMonth>(this, year, m);
 }
@@ -297,27 +308,33 @@ void TActListYear::SelectSpan(TActPosition from, TActPosition to, TActSelection&
         const bool first = m == from.Month;
         const bool last = m == to.Month;
         const int toDay = last && to.Day != 0 ? to.Day : month.DayCount;
-        month.SelectSpan(first ? from.Day : 1, first ? from.Minute : WholeDay, toDay, last ? to.Minute : WholeDay,
-                         list);
+        month.SelectSpan(first ? from.Day : 1, first ? from.Minute : WholeDay, toDay,
+                         last ? to.Minute : WholeDay, list);
     }
 }
 
-void TActListYear::SelectAll(TActSelection& list) { SelectSpan({1, 1}, {12, 0}, list); }
+void TActListYear::SelectAll(TActSelection& list) {
+    SelectSpan({1, 1}, {12, 0}, list);
+}
 
 void TActListYear::SelectUpTo(int month, int day, int minute, TActSelection& list) {
     SelectSpan({1, 1}, {month, day, minute}, list);
 }
 
-void TActListYear::SelectToMonth(int month, TActSelection& list) { SelectSpan({1, 1}, {month, 0}, list); }
+void TActListYear::SelectToMonth(int month, TActSelection& list) {
+    SelectSpan({1, 1}, {month, 0}, list);
+}
 
 void TActListYear::SelectFrom(int month, int day, int minute, TActSelection& list) {
     SelectSpan({month, day, minute}, {12, 0}, list);
 }
 
-void TActListYear::SelectFromMonth(int month, TActSelection& list) { SelectSpan({month, 1}, {12, 0}, list); }
+void TActListYear::SelectFromMonth(int month, TActSelection& list) {
+    SelectSpan({month, 1}, {12, 0}, list);
+}
 
-void TActListYear::SelectBetween(int fromMonth, int fromDay, int fromMinute, int toMonth, int toDay, int toMinute,
-                                 TActSelection& list) {
+void TActListYear::SelectBetween(int fromMonth, int fromDay, int fromMinute, int toMonth, int toDay,
+                                 int toMinute, TActSelection& list) {
     SelectSpan({fromMonth, fromDay, fromMinute}, {toMonth, toDay, toMinute}, list);
 }
 

@@ -168,7 +168,9 @@ public:
     // Days fromDay..toDay, the first from `fromMinute`, the last up to `toMinute` (WholeDay: whole).
     void SelectSpan(int fromDay, int fromMinute, int toDay, int toMinute, TActSelection& list);
 
-    TActListDay* DayNode(int day) const { return day >= 1 && day <= DayCount ? Days[day - 1].get() : nullptr; }
+    TActListDay* DayNode(int day) const {
+        return day >= 1 && day <= DayCount ? Days[day - 1].get() : nullptr;
+    }
 
     std::int16_t Year = 0;
     std::uint8_t Month = 0;
@@ -208,7 +210,9 @@ public:
     void SelectMonths(int fromMonth, int toMonth, TActSelection& list);
     void SelectSpan(TActPosition from, TActPosition to, TActSelection& list);
 
-    TActListMonth* MonthNode(int month) const { return month >= 1 && month <= 12 ? Months[month - 1].get() : nullptr; }
+    TActListMonth* MonthNode(int month) const {
+        return month >= 1 && month <= 12 ? Months[month - 1].get() : nullptr;
+    }
 
     std::int32_t FirstDayNumber = 0;
     std::int16_t Year = 0;

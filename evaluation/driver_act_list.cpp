@@ -15,12 +15,17 @@ namespace {
 TActDate DateOf(int dayNumber) {
     int year = 0, month = 0, day = 0;
     DecodeDate(dayNumber, year, month, day);
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
+    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+            static_cast<std::uint16_t>(day)};
 }
 
-int DayNumberOf(const TActDate& date) { return static_cast<int>(EncodeDate(date.Year, date.Month, date.Day)); }
+int DayNumberOf(const TActDate& date) {
+    return static_cast<int>(EncodeDate(date.Year, date.Month, date.Day));
+}
 
-std::string TwoDigits(int value) { return Format("%.2d", value); }
+std::string TwoDigits(int value) {
+    return Format("%.2d", value);
+}
 
 // The last day that the tree shows: the end of this year, or from July on the end of next June.
 int TreeLimit() {
@@ -37,7 +42,9 @@ struct TWorkEntry {
     const TDriverEventData* Entry = nullptr;
 };
 
-int StartMinuteOf(const TDriverEventData& entry) { return static_cast<int>(std::nearbyint(entry.Moment * 1440)); }
+int StartMinuteOf(const TDriverEventData& entry) {
+    return static_cast<int>(std::nearbyint(entry.Moment * 1440));
+}
 
 int EndMinuteOf(const TDriverEventData& entry) {
     return StartMinuteOf(entry) + static_cast<int>(std::nearbyint(entry.DurationSeconds / 60.0));
@@ -129,13 +136,15 @@ void TDriverActListData::SelectRange(int fromYear, int fromMonth, int fromDay, i
         TActListYear* year = YearNode(y);
         if (year == nullptr)
             continue;
-        const TActPosition from = y == fromYear ? TActPosition{fromMonth, fromDay, fromMinute} : TActPosition{1, 1};
+        const TActPosition from =
+            y == fromYear ? TActPosition{fromMonth, fromDay, fromMinute} : TActPosition{1, 1};
         const TActPosition to = y == toYear ? TActPosition{toMonth, toDay, toMinute} : TActPosition{12, 0};
         year->SelectSpan(from, to, Selection);
     }
 }
 
-void TDriverActListData::SelectDays(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth, int toDay) {
+void TDriverActListData::SelectDays(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth,
+                                    int toDay) {
     SelectRange(fromYear, fromMonth, fromDay, WholeDay, toYear, toMonth, toDay, WholeDay);
 }
 
@@ -159,7 +168,8 @@ void TDriverActListData::SelectionToIntervals(TIntervalList& intervals) const {
         wholeDays.push_back(TDriverEventData::CreateWholeDay(dekUnknown, day->Day->DayNumber));
         work.push_back({MomentKey(wholeDays.back()->Moment), wholeDays.back().get()});
     }
-    std::stable_sort(work.begin(), work.end(), [](const TWorkEntry& a, const TWorkEntry& b) { return a.Key < b.Key; });
+    std::stable_sort(work.begin(), work.end(),
+                     [](const TWorkEntry& a, const TWorkEntry& b) { return a.Key < b.Key; });
     for (std::size_t i = 0; i < work.size();) {
         const int start = StartMinuteOf(*work[i].Entry);
         int end = EndMinuteOf(*work[i].Entry);
@@ -182,7 +192,8 @@ bool TDriverActListData::ViewRange(int lastDay, double dateA, double dateB, int&
 }
 
 template <class FYear, class FMonth, class FDay>
-void TDriverActListData::WalkDays(int from, int to, bool ascending, FYear onYear, FMonth onMonth, FDay onDay) const {
+void TDriverActListData::WalkDays(int from, int to, bool ascending, FYear onYear, FMonth onMonth,
+                                  FDay onDay) const {
     const TActDate a = DateOf(from);
     const TActDate b = DateOf(to);
     const auto ordered = [ascending](int first, int last, auto visit) {
@@ -199,7 +210,8 @@ void TDriverActListData::WalkDays(int from, int to, bool ascending, FYear onYear
             onMonth(month);
             const bool firstMonth = y == a.Year && m == a.Month;
             const bool lastMonth = y == b.Year && m == b.Month;
-            ordered(firstMonth ? a.Day : 1, lastMonth ? b.Day : month.DayCount, [&](int d) { onDay(month, d); });
+            ordered(firstMonth ? a.Day : 1, lastMonth ? b.Day : month.DayCount,
+                    [&](int d) { onDay(month, d); });
         });
     });
 }
@@ -211,12 +223,17 @@ void TDriverActListData::BuildUseListRows(TActRows& rows, int lastDay, bool asce
     if (!ViewRange(lastDay, dateA, dateB, from, to))
         return;
     WalkDays(
-        from, to, ascending, [&](TActListYear& year) { rows.push_back({"2" + IntToStr(year.Year), &year}); },
+        from, to, ascending,
+        [&](TActListYear& year) {
+            rows.push_back({"2" + IntToStr(year.Year), &year});
+        },
         [&](TActListMonth& month) {
             rows.push_back({"1" + TwoDigits(month.Month), &month});
             rows.push_back({"x", month.TotalEntry.get()});
         },
-        [&](TActListMonth& month, int d) { rows.push_back({"|" + TwoDigits(d), month.DayNode(d)}); });
+        [&](TActListMonth& month, int d) {
+            rows.push_back({"|" + TwoDigits(d), month.DayNode(d)});
+        });
 }
 
 void TDriverActListData::BuildLogListRows(TActRows& rows, int lastDay, bool ascending, double dateA,
@@ -276,8 +293,14 @@ void TDriverActListData::BuildCalendarRows(TActRows& rows, bool toDataEnd, bool 
     const int fromDay = static_cast<int>(EncodeDate(from / 12, from % 12 + 1, 1));
     const int toDay = static_cast<int>(EncodeDate(to / 12, to % 12 + 1, 1));
     WalkDays(
-        fromDay, toDay, ascending, [&](TActListYear& year) { rows.push_back({"2", &year}); },
-        [&](TActListMonth& month) { rows.push_back({"1", &month}); }, [](TActListMonth&, int) {});
+        fromDay, toDay, ascending,
+        [&](TActListYear& year) {
+            rows.push_back({"2", &year});
+        },
+        [&](TActListMonth& month) {
+            rows.push_back({"1", &month});
+        },
+        [](TActListMonth&, int) {});
 }
 
 } // namespace qelm

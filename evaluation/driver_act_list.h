@@ -50,8 +50,8 @@ public:
     TActListDay* DayNode(int dayNumber) const;
 
     void SelectDays(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth, int toDay);
-    void SelectRange(int fromYear, int fromMonth, int fromDay, int fromMinute, int toYear, int toMonth, int toDay,
-                     int toMinute);
+    void SelectRange(int fromYear, int fromMonth, int fromDay, int fromMinute, int toYear, int toMonth,
+                     int toDay, int toMinute);
     // One interval per run of selected activities; the empty interval when none was made.
     void SelectionToIntervals(TIntervalList& intervals) const;
 

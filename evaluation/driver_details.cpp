@@ -26,7 +26,9 @@ namespace qelm {
 
 namespace {
 
-TLocalTimeRule LocalTimeRule() { return {UtcOffsetMinutes, UseSummerTime}; }
+TLocalTimeRule LocalTimeRule() {
+    return {UtcOffsetMinutes, UseSummerTime};
+}
 
 const TProfilesData* ProfileOf(const std::string& driverKey) {
     if (const TDriverData* record = DriversTable ? DriversTable->Find(driverKey) : nullptr)
@@ -43,11 +45,17 @@ int VehicleTypeOf(const std::string& vehicleKey) {
     return vehicle != nullptr ? vehicle->VehicleType : -1;
 }
 
-int DayIndexOf(double date) { return static_cast<int>(std::floor(date)) - FirstDayNumber; }
+int DayIndexOf(double date) {
+    return static_cast<int>(std::floor(date)) - FirstDayNumber;
+}
 
-int MinuteOfDay(double date) { return static_cast<int>(std::nearbyint((date - std::floor(date)) * 1440)); }
+int MinuteOfDay(double date) {
+    return static_cast<int>(std::nearbyint((date - std::floor(date)) * 1440));
+}
 
-bool IsKnownActivity(const TDriverEventData& entry) { return entry.Kind <= dekDriving; }
+bool IsKnownActivity(const TDriverEventData& entry) {
+    return entry.Kind <= dekDriving;
+}
 
 template <class F> bool AnyKnownActivity(const TDriverDay* day, F test) {
     if (day == nullptr)
@@ -72,14 +80,16 @@ struct TDriverDetailsData::TLoad {
 
 TDriverDetailsData::TDriverDetailsData(std::string driverKey)
     : DriverKey(std::move(driverKey)), Profile(ProfileOf(DriverKey)),
-      Comments(std::make_unique<TCommentList>(DriverKey)), RestTimes(std::make_unique<TRestTimesData>(Profile)),
+      Comments(std::make_unique<TCommentList>(DriverKey)),
+      RestTimes(std::make_unique<TRestTimesData>(Profile)),
       ActivityTree(std::make_unique<TDriverActListData>()) {}
 
 TDriverDetailsData::~TDriverDetailsData() = default;
 
 bool TDriverDetailsData::Load(TDriverData* driverRecord) {
     TLoad load;
-    load.Record = driverRecord != nullptr ? driverRecord : (DriversTable ? DriversTable->Find(DriverKey) : nullptr);
+    load.Record =
+        driverRecord != nullptr ? driverRecord : (DriversTable ? DriversTable->Find(DriverKey) : nullptr);
     if (load.Record == nullptr)
         return false;
     load.FileCount = static_cast<int>(load.Record->CardFiles.size()) + (load.Record->HasCardImage() ? 1 : 0);
@@ -365,7 +375,8 @@ bool TDriverDetailsData::OverlapsPeriod(int fromDay, int toDay) const {
 
 bool TDriverDetailsData::HasDataIn(int fromDay, int toDay) const {
     for (int dayNumber = fromDay; dayNumber <= toDay; ++dayNumber)
-        if (const TDriverDay* day = Days.Find(dayNumber); day != nullptr && (day->FullLeaveDay || day->FullSickDay))
+        if (const TDriverDay* day = Days.Find(dayNumber);
+            day != nullptr && (day->FullLeaveDay || day->FullSickDay))
             return true;
     return false;
 }
@@ -379,8 +390,8 @@ double TDriverDetailsData::LastDataTime() const {
     return 0;
 }
 
-void TDriverDetailsData::CountDataInRange(double fromDate, double toDate, int& dataDays, int& activeDays, int& pages,
-                                          int& weeks, int& months) const {
+void TDriverDetailsData::CountDataInRange(double fromDate, double toDate, int& dataDays, int& activeDays,
+                                          int& pages, int& weeks, int& months) const {
     dataDays = activeDays = pages = weeks = months = 0;
     const int lastIndex = Days.Count() - 1;
     const int from = std::max(DayIndexOf(fromDate), 0);
@@ -416,8 +427,9 @@ int TDriverDetailsData::CountEvents(int fromDay, int toDay, bool eventsAndFaults
             const TDriverEventData& entry = *item.Event;
             if (entry.Kind == dekEventBegin || entry.Kind == dekFaultBegin)
                 count += eventsAndFaults ? 1 : 0;
-            else if (entry.Kind == dekInfringement && entry.InfringementType != 37 && entry.InfringementGroup >= 1 &&
-                     entry.InfringementGroup <= 3 && groups[entry.InfringementGroup])
+            else if (entry.Kind == dekInfringement && entry.InfringementType != 37 &&
+                     entry.InfringementGroup >= 1 && entry.InfringementGroup <= 3 &&
+                     groups[entry.InfringementGroup])
                 ++count;
         }
     }
@@ -433,7 +445,8 @@ bool TDriverDetailsData::HasKnownActivityInPeriod(double fromDate, double toDate
     const int to = limited ? lastIndex : DayIndexOf(toDate);
     const int fromMinute = MinuteOfDay(fromDate);
     const int toMinute = limited ? 1440 : MinuteOfDay(toDate);
-    if (AnyKnownActivity(Days.At(from), [&](const TDriverEventData& e) { return e.EndMinute() >= fromMinute; }))
+    if (AnyKnownActivity(Days.At(from),
+                         [&](const TDriverEventData& e) { return e.EndMinute() >= fromMinute; }))
         return true;
     if (AnyKnownActivity(Days.At(to), [&](const TDriverEventData& e) { return e.StartMinute < toMinute; }))
         return true;

@@ -53,9 +53,10 @@ public:
     // A day of the range is a full day of leave or sick leave.
     bool HasDataIn(int fromDay, int toDay) const;
     double LastDataTime() const;
-    void CountDataInRange(double fromDate, double toDate, int& dataDays, int& activeDays, int& pages, int& weeks,
-                          int& months) const;
-    int CountEvents(int fromDay, int toDay, bool eventsAndFaults, bool group1, bool group2, bool group3) const;
+    void CountDataInRange(double fromDate, double toDate, int& dataDays, int& activeDays, int& pages,
+                          int& weeks, int& months) const;
+    int CountEvents(int fromDay, int toDay, bool eventsAndFaults, bool group1, bool group2,
+                    bool group3) const;
     bool HasKnownActivityInPeriod(double fromDate, double toDate) const;
     bool HasKnownActivityInDays(int fromDay, int toDay) const;
     void ComputeRestTimes(std::uint8_t& restState, double moment);
@@ -80,7 +81,8 @@ public:
     std::function<void(const std::string& driverKey, int fileCount)> OnLoadStart;
     std::function<void(const std::string& driverKey, int percent)> OnProgress;
     std::function<void(const std::string& driverKey)> OnLoadEnd;
-    std::function<void(const std::string& driverKey, const std::vector<std::string>& fileNames)> OnFilesFailed;
+    std::function<void(const std::string& driverKey, const std::vector<std::string>& fileNames)>
+        OnFilesFailed;
 
 private:
     struct TLoad;

@@ -18,14 +18,14 @@ void Order(double& a, double& b) {
 } // namespace
 
 TDriverDetailsData* TDriverDetailsDataList::Cached(const std::string& driverKey) const {
-    const auto it =
-        std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& entry) { return entry.Key == driverKey; });
+    const auto it = std::find_if(FEntries.begin(), FEntries.end(),
+                                 [&](const TEntry& entry) { return entry.Key == driverKey; });
     return it != FEntries.end() ? it->Details.get() : nullptr;
 }
 
 TDriverDetailsData& TDriverDetailsDataList::Get(const std::string& driverKey) {
-    const auto it =
-        std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& entry) { return entry.Key == driverKey; });
+    const auto it = std::find_if(FEntries.begin(), FEntries.end(),
+                                 [&](const TEntry& entry) { return entry.Key == driverKey; });
     if (it != FEntries.end()) {
         std::swap(*it, FEntries.back());
         return *FEntries.back().Details;
@@ -80,8 +80,8 @@ TDriverDetailsData* TDriverDetailsDataList::GetWithCounts(const std::string& dri
     TDriverDetailsData* details = GetForReport(driverKey);
     if (details != nullptr) {
         int pages = 0, weeks = 0, months = 0;
-        details->CountDataInRange(std::min(dayA, dayB), std::max(dayA, dayB), dataDays, activeDays, pages, weeks,
-                                  months);
+        details->CountDataInRange(std::min(dayA, dayB), std::max(dayA, dayB), dataDays, activeDays, pages,
+                                  weeks, months);
     }
     return details;
 }
@@ -109,8 +109,9 @@ bool TDriverDetailsDataList::HasDataInDays(const std::string& driverKey, int day
     return temporary.HasKnownActivityInDays(dayA, dayB);
 }
 
-void TDriverDetailsDataList::CountInPeriod(const std::string& driverKey, double dateA, double dateB, int& dataDays,
-                                           int& activeDays, int& pages, int& weeks, int& months) {
+void TDriverDetailsDataList::CountInPeriod(const std::string& driverKey, double dateA, double dateB,
+                                           int& dataDays, int& activeDays, int& pages, int& weeks,
+                                           int& months) {
     Order(dateA, dateB);
     dataDays = activeDays = pages = weeks = months = 0;
     if (const TDriverDetailsData* cached = Cached(driverKey)) {

@@ -37,10 +37,10 @@ public:
 
     bool HasDataInPeriod(const std::string& driverKey, double dateA, double dateB);
     bool HasDataInDays(const std::string& driverKey, int dayA, int dayB);
-    void CountInPeriod(const std::string& driverKey, double dateA, double dateB, int& dataDays, int& activeDays,
-                       int& pages, int& weeks, int& months);
-    int CountEvents(const std::string& driverKey, double dateA, double dateB, bool eventsAndFaults, bool group1,
-                    bool group2, bool group3);
+    void CountInPeriod(const std::string& driverKey, double dateA, double dateB, int& dataDays,
+                       int& activeDays, int& pages, int& weeks, int& months);
+    int CountEvents(const std::string& driverKey, double dateA, double dateB, bool eventsAndFaults,
+                    bool group1, bool group2, bool group3);
 
     // Least recently placed first.
     const std::vector<TEntry>& Entries() const { return FEntries; }
@@ -50,7 +50,8 @@ public:
     std::function<void(const std::string& driverKey, int fileCount)> OnDetailsLoadStart;
     std::function<void(const std::string& driverKey, int percent)> OnDetailsProgress;
     std::function<void(const std::string& driverKey)> OnDetailsLoaded;
-    std::function<void(const std::string& driverKey, const std::vector<std::string>& fileNames)> OnFilesFailed;
+    std::function<void(const std::string& driverKey, const std::vector<std::string>& fileNames)>
+        OnFilesFailed;
     std::function<void(const std::string& driverKey, int percent)> OnReportProgress;
 
 private:

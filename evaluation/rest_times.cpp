@@ -254,7 +254,8 @@ void TRestTimesData::CountInfringements(const TDriverDayList& days) {
     if (days.Count() == 0)
         return;
     for (int week = 0; week < 8; ++week) {
-        for (int dayNumber = FirstCountWeek + 7 * week; dayNumber < FirstCountWeek + 7 * (week + 1); ++dayNumber) {
+        for (int dayNumber = FirstCountWeek + 7 * week; dayNumber < FirstCountWeek + 7 * (week + 1);
+             ++dayNumber) {
             const TDriverDay* day = days.Find(dayNumber);
             if (day == nullptr)
                 continue;
@@ -267,13 +268,21 @@ void TRestTimesData::CountInfringements(const TDriverDayList& days) {
     }
 }
 
-int TRestTimesData::ExtendedDrivesLeft() const { return std::max(0, 2 - ExtendedDrivesTaken); }
+int TRestTimesData::ExtendedDrivesLeft() const {
+    return std::max(0, 2 - ExtendedDrivesTaken);
+}
 
-int TRestTimesData::ReducedRestsLeft() const { return std::max(0, 3 - ReducedRestsTaken); }
+int TRestTimesData::ReducedRestsLeft() const {
+    return std::max(0, 3 - ReducedRestsTaken);
+}
 
-int TRestTimesData::ShiftDrivingLeft() const { return std::max(0, DayDrivingLimit - DayDriving); }
+int TRestTimesData::ShiftDrivingLeft() const {
+    return std::max(0, DayDrivingLimit - DayDriving);
+}
 
-int TRestTimesData::WeekDrivingLeft() const { return std::max(0, WeekDrivingLimit - WeekDriving); }
+int TRestTimesData::WeekDrivingLeft() const {
+    return std::max(0, WeekDrivingLimit - WeekDriving);
+}
 
 double TRestTimesData::NextDailyRestStart() const {
     if (ShiftElapsed == 0 || ShiftElapsed > ShiftWindow)

@@ -19,7 +19,9 @@ namespace {
 using test::ChangeWord;
 using test::Moment;
 
-int Day(int year, int month, int day) { return static_cast<int>(EncodeDate(year, month, day)); }
+int Day(int year, int month, int day) {
+    return static_cast<int>(EncodeDate(year, month, day));
+}
 
 // A day filled from change words (activity, minute) with its totals.
 TDriverDay& AddDay(TDriverDayList& days, int dayNumber, std::initializer_list<std::pair<int, int>> changes) {
@@ -47,8 +49,8 @@ TEST(DriverActList, LogRowsOfADayReadAsCodesWithTheDay) {
     tree.Build(days, Day(2014, 3, 5) - FirstDayNumber, "", 0);
     TActRows rows;
     tree.BuildLogListRows(rows, Day(2100, 1, 1), true, Day(2014, 3, 1), Day(2014, 3, 31));
-    EXPECT_EQ(Keys(rows), (std::vector<std::string>{"22014", "103", "305", "[005", "|005", "|005", "]005", "(005",
-                                                    "*005", ")005"}));
+    EXPECT_EQ(Keys(rows), (std::vector<std::string>{"22014", "103", "305", "[005", "|005", "|005", "]005",
+                                                    "(005", "*005", ")005"}));
     const TActListDay* day = tree.DayNode(Day(2014, 3, 5));
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(rows[4].Node, day->Rows[0].get());
@@ -73,9 +75,9 @@ TEST(DriverActList, UnknownAndMissingDaysInTheRowLists) {
 
     // Descending: newest month first, a year's row before its months, rows of a day in list order.
     tree.BuildLogListRows(rows, Day(2100, 1, 1), false, Day(2014, 4, 30), Day(2014, 1, 1));
-    EXPECT_EQ(Keys(rows), (std::vector<std::string>{"22014", "104", "301", "[001", "|001", "|001", "]001", "(001",
-                                                    "*001", ")001", "103", "305", "[005", "|005", "|005", "]005",
-                                                    "(005", "*005", ")005"}));
+    EXPECT_EQ(Keys(rows), (std::vector<std::string>{"22014", "104", "301", "[001", "|001", "|001", "]001",
+                                                    "(001", "*001", ")001", "103", "305", "[005", "|005",
+                                                    "|005", "]005", "(005", "*005", ")005"}));
     EXPECT_EQ(tree.Totals.Unknown, 0) << "the unknown day adds nothing";
     EXPECT_EQ(tree.Totals.Work, 840);
     EXPECT_EQ(tree.Totals.Driving, 1380);
@@ -121,8 +123,8 @@ TEST(DriverActList, MonthsHaveTheirCalendarDays) {
     struct Case {
         int Year, Month, Days;
     };
-    for (const Case c : {Case{2000, 2, 29}, Case{2100, 2, 28}, Case{2004, 2, 29}, Case{2014, 2, 28}, Case{2014, 4, 30},
-                         Case{2014, 12, 31}}) {
+    for (const Case c : {Case{2000, 2, 29}, Case{2100, 2, 28}, Case{2004, 2, 29}, Case{2014, 2, 28},
+                         Case{2014, 4, 30}, Case{2014, 12, 31}}) {
         const TActListMonth month(nullptr, c.Year, c.Month);
         EXPECT_EQ(month.DayCount, c.Days) << c.Year << "-" << c.Month;
     }
@@ -178,12 +180,13 @@ TEST(DriverActList, RowsAreSelectedByTheirStart) {
     tree.DayNode(Day(2014, 3, 5))->ClearSelection();
     tree.YearNode(2014)->MonthNode(3)->SelectDays(6, 5, tree.Selection);
     tree.YearNode(2014)->MonthNode(3)->SelectUpTo(32, 0, tree.Selection);
-    EXPECT_EQ(tree.DayNode(Day(2014, 3, 5))->SelectionState, 0) << "nothing for a reversed or impossible range";
+    EXPECT_EQ(tree.DayNode(Day(2014, 3, 5))->SelectionState, 0)
+        << "nothing for a reversed or impossible range";
 }
 
 // The intervals of the rows of one day that start at the given minutes.
-std::vector<std::pair<std::string, std::string>> IntervalsOf(std::initializer_list<std::pair<int, int>> changes,
-                                                            std::initializer_list<int> selectedStarts) {
+std::vector<std::pair<std::string, std::string>>
+IntervalsOf(std::initializer_list<std::pair<int, int>> changes, std::initializer_list<int> selectedStarts) {
     TDriverDayList days;
     AddDay(days, Day(2014, 3, 5), changes);
     TDriverActListData tree;
@@ -194,7 +197,8 @@ std::vector<std::pair<std::string, std::string>> IntervalsOf(std::initializer_li
     tree.SelectionToIntervals(intervals);
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& interval : intervals)
-        texts.emplace_back(FormatDateTime("dd hh:nn", interval->FromTime), FormatDateTime("dd hh:nn", interval->ToTime));
+        texts.emplace_back(FormatDateTime("dd hh:nn", interval->FromTime),
+                           FormatDateTime("dd hh:nn", interval->ToTime));
     return texts;
 }
 

@@ -26,7 +26,9 @@ using test::TimeRealOf;
 
 constexpr const char* DriverKey = "013_DF000001234560";
 
-int Day(int year, int month, int day) { return static_cast<int>(EncodeDate(year, month, day)); }
+int Day(int year, int month, int day) {
+    return static_cast<int>(EncodeDate(year, month, day));
+}
 
 TCardDay CardDay(int year, int month, int day, std::vector<std::uint16_t> changes) {
     return {TimeRealOf(year, month, day), static_cast<std::uint16_t>(day), 0, std::move(changes)};
@@ -86,7 +88,9 @@ TEST_F(DriverDetails, CardFileGivesDaysShiftsRestsAndInfringementsOnTheirDays) {
     WriteBytes(CFiles() / "CARD_0001.DDD", WeekCard());
     StartProgram();
     std::vector<int> loadStarts;
-    DriverDetailsList->OnDetailsLoadStart = [&](const std::string&, int count) { loadStarts.push_back(count); };
+    DriverDetailsList->OnDetailsLoadStart = [&](const std::string&, int count) {
+        loadStarts.push_back(count);
+    };
     TDriverDetailsData& details = DriverDetailsList->Get(DriverKey);
     EXPECT_EQ(loadStarts, std::vector<int>{1});
 
@@ -125,8 +129,8 @@ TEST_F(DriverDetails, CardFileGivesDaysShiftsRestsAndInfringementsOnTheirDays) {
     EXPECT_EQ(details.RestTimesFlag, 2) << "the data lie in the past";
     EXPECT_TRUE(DriverDetailsList->HasDataInDays(DriverKey, Day(2021, 3, 2), Day(2021, 3, 1)));
     EXPECT_FALSE(DriverDetailsList->HasDataInDays(DriverKey, Day(2021, 3, 3), Day(2021, 3, 3)));
-    EXPECT_EQ(DriverDetailsList->CountEvents(DriverKey, Day(2021, 3, 1), Day(2021, 3, 1) + 0.5, false, true, false,
-                                             false),
+    EXPECT_EQ(DriverDetailsList->CountEvents(DriverKey, Day(2021, 3, 1), Day(2021, 3, 1) + 0.5, false, true,
+                                             false, false),
               static_cast<int>(std::count_if(monday.begin(), monday.end(), [](auto* e) {
                   return e->InfringementGroup == 1 && e->InfringementType != 37;
               })));
@@ -166,7 +170,9 @@ TEST_F(DriverDetails, FilesOfOneDayAreReadByNameNewestFirstAndBrokenOnesReported
     TDriverData* record = DriversTable->Find(DriverKey);
     ASSERT_NE(record, nullptr);
     const int downloaded = Day(2021, 3, 2);
-    record->CardFiles = {{"A.DDD", downloaded}, {"B.DDD", downloaded}, {"BROKEN.DDD", downloaded - 1},
+    record->CardFiles = {{"A.DDD", downloaded},
+                         {"B.DDD", downloaded},
+                         {"BROKEN.DDD", downloaded - 1},
                          {"MISSING.DDD", downloaded - 2}};
 
     std::vector<std::vector<std::string>> failed;
@@ -174,13 +180,16 @@ TEST_F(DriverDetails, FilesOfOneDayAreReadByNameNewestFirstAndBrokenOnesReported
     DriverDetailsList->OnFilesFailed = [&](const std::string&, const std::vector<std::string>& names) {
         failed.push_back(names);
     };
-    DriverDetailsList->OnDetailsProgress = [&](const std::string&, int percent) { progress.push_back(percent); };
+    DriverDetailsList->OnDetailsProgress = [&](const std::string&, int percent) {
+        progress.push_back(percent);
+    };
     const TDriverDetailsData& details = DriverDetailsList->Get(DriverKey);
 
     const TDriverDay& day = *details.Days.Find(Day(2021, 3, 1));
     EXPECT_EQ(day.WorkMinutes, 240) << "B sorts last and is read first";
     EXPECT_EQ(day.DrivingMinutes, 0);
-    EXPECT_EQ(failed, (std::vector<std::vector<std::string>>{{"BROKEN.DDD"}})) << "a missing file is skipped silently";
+    EXPECT_EQ(failed, (std::vector<std::vector<std::string>>{{"BROKEN.DDD"}}))
+        << "a missing file is skipped silently";
     EXPECT_EQ(progress, (std::vector<int>{25, 50, 75, 100}));
 }
 
@@ -210,7 +219,8 @@ TEST_F(DriverDetails, AttestationsAloneGiveAttestedUnknownDaysAndATree) {
     TDriverDetailsData unknown("013_DF000000000000");
     EXPECT_FALSE(unknown.Load());
     DriversTable->Add(std::make_unique<TDriverData>("013_DF000000000001"));
-    EXPECT_FALSE(DriverDetailsList->GetForReport("013_DF000000000001")) << "neither card files nor attestations";
+    EXPECT_FALSE(DriverDetailsList->GetForReport("013_DF000000000001"))
+        << "neither card files nor attestations";
 }
 
 TEST_F(DriverDetails, CacheKeepsTwentyAndTheReportSlotStaysOutside) {
@@ -234,8 +244,12 @@ TEST_F(DriverDetails, CacheKeepsTwentyAndTheReportSlotStaysOutside) {
     EXPECT_EQ(DriverDetailsList->GetForReport(key(7)), DriverDetailsList->Entries()[5].Details.get());
     EXPECT_EQ(DriverDetailsList->ReportSlot(), nullptr);
     std::vector<int> reportProgress, viewProgress;
-    DriverDetailsList->OnReportProgress = [&](const std::string&, int percent) { reportProgress.push_back(percent); };
-    DriverDetailsList->OnDetailsProgress = [&](const std::string&, int percent) { viewProgress.push_back(percent); };
+    DriverDetailsList->OnReportProgress = [&](const std::string&, int percent) {
+        reportProgress.push_back(percent);
+    };
+    DriverDetailsList->OnDetailsProgress = [&](const std::string&, int percent) {
+        viewProgress.push_back(percent);
+    };
     const TDriverDetailsData* report = DriverDetailsList->GetForReport(DriverKey);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report, DriverDetailsList->ReportSlot());
@@ -243,8 +257,9 @@ TEST_F(DriverDetails, CacheKeepsTwentyAndTheReportSlotStaysOutside) {
     EXPECT_TRUE(viewProgress.empty());
     EXPECT_EQ(order(), "02 03 04 20 06 07 08 09 10 11 12 13 14 15 16 17 18 19 05 21 ");
     int dataDays = 0, activeDays = 0;
-    EXPECT_EQ(DriverDetailsList->GetWithCounts(DriverKey, Day(2021, 3, 4), Day(2021, 3, 1), dataDays, activeDays),
-              report);
+    EXPECT_EQ(
+        DriverDetailsList->GetWithCounts(DriverKey, Day(2021, 3, 4), Day(2021, 3, 1), dataDays, activeDays),
+        report);
     EXPECT_EQ(std::make_pair(dataDays, activeDays), std::make_pair(4, 3));
 
     DriverDetailsList->Remove(key(20));
@@ -263,7 +278,8 @@ TEST(DriverDetailsCounts, CountsInRangeWeeksMonthsAndEvents) {
     details.GetOrCreateDay(Day(2014, 3, 31));
     int dataDays = 0, activeDays = 0, pages = 0, weeks = 0, months = 0;
     details.CountDataInRange(Day(2014, 3, 1), Day(2014, 3, 20), dataDays, activeDays, pages, weeks, months);
-    EXPECT_EQ((std::vector<int>{dataDays, activeDays, pages, weeks, months}), (std::vector<int>{3, 3, 0, 3, 1}));
+    EXPECT_EQ((std::vector<int>{dataDays, activeDays, pages, weeks, months}),
+              (std::vector<int>{3, 3, 0, 3, 1}));
 
     TInfringementData2 driving(1, Day(2014, 3, 8) + 0.5, 90, 0, 0, 0, 0, 0);
     TInfringementData2 nightWork(32, Day(2014, 3, 8) + 0.5, 90, 0, 0, 0, 0, 0);
@@ -276,8 +292,10 @@ TEST(DriverDetailsCounts, CountsInRangeWeeksMonthsAndEvents) {
         bool Group1, Group2;
         int Count;
     };
-    for (const Case c : {Case{true, false, 1}, Case{false, true, 1}, Case{true, true, 2}, Case{false, false, 0}})
-        EXPECT_EQ(details.CountEvents(Day(2014, 3, 1), Day(2014, 3, 31), false, c.Group1, c.Group2, true), c.Count);
+    for (const Case c :
+         {Case{true, false, 1}, Case{false, true, 1}, Case{true, true, 2}, Case{false, false, 0}})
+        EXPECT_EQ(details.CountEvents(Day(2014, 3, 1), Day(2014, 3, 31), false, c.Group1, c.Group2, true),
+                  c.Count);
 }
 
 TEST_F(DriverDetails, RealCardSamplesLoadAndFileTheirInfringements) {

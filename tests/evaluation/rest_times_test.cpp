@@ -18,7 +18,8 @@ const std::string ExtendedDay = " 06:00 D 4:30, B 0:45, D 4:30, B 0:45, D 1:00";
 
 // The table's days with their totals, evaluated, and the remaining times at a moment.
 struct TRestTimesRun {
-    explicit TRestTimesRun(TActivityTable& table) : Evaluation(test::Evaluate(table, Profile)), Days(table.Days()) {
+    explicit TRestTimesRun(TActivityTable& table)
+        : Evaluation(test::Evaluate(table, Profile)), Days(table.Days()) {
         RunTotalPasses(Days, 0, Days.Count() - 1, false);
     }
     std::uint8_t At(const std::string& moment) {

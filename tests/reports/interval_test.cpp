@@ -27,7 +27,8 @@ TEST(Interval, MidnightEndIsTheLastMinuteOfTheDayBefore) {
     const TInterval midnight(0, day);
     DecodeDate(midnight.ToTime, year, month, dayOfMonth);
     DecodeTime(midnight.ToTime, hour, minute, second, msec);
-    EXPECT_EQ((std::vector<int>{year, month, dayOfMonth, hour, minute}), (std::vector<int>{2015, 3, 9, 23, 59}));
+    EXPECT_EQ((std::vector<int>{year, month, dayOfMonth, hour, minute}),
+              (std::vector<int>{2015, 3, 9, 23, 59}));
 }
 
 TEST(Interval, EmptyIntervalStaysZero) {

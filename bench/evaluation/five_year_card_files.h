@@ -1,0 +1,14 @@
+#pragma once
+
+// Five years of one driver's daily activity as the card files of quarterly downloads, each
+// holding the last 120 days.
+
+#include <cstdint>
+#include <vector>
+
+namespace qelm {
+
+// The files newest first; the card is "DF00000123456001" of nation 13.
+std::vector<std::vector<std::uint8_t>> FiveYearCardFiles();
+
+} // namespace qelm

@@ -87,9 +87,13 @@ int TrimAtDownload(TVehicleEventList& list, bool& changed) {
     return downloadMinute < 0 ? 0 : 1;
 }
 
-void SortAndDeduplicate(TVehicleEventList& list) {
+void SortByKey(TVehicleEventList& list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const TVehicleDayEntry& a, const TVehicleDayEntry& b) { return a.Key < b.Key; });
+}
+
+void SortAndDeduplicate(TVehicleEventList& list) {
+    SortByKey(list);
     for (std::size_t i = list.size(); i-- > 1;)
         if (list[i].Key == list[i - 1].Key)
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -312,13 +316,13 @@ void TVehicleDay::AddMidnightOdometer(int value, double moment) {
 
 void TVehicleDay::AddSummerTimeBegin() {
     File(DriverEvents, "0000", TVehicleEventData::CreateMarker(vekSummerTimeBegin, 0, DayNumber + 2.0 / 24));
-    SortAndDeduplicate(DriverEvents);
+    SortByKey(DriverEvents);
     HasEvents = true;
 }
 
 void TVehicleDay::AddSummerTimeEnd() {
     File(DriverEvents, "0000", TVehicleEventData::CreateMarker(vekSummerTimeEnd, 0, DayNumber + 3.0 / 24));
-    SortAndDeduplicate(DriverEvents);
+    SortByKey(DriverEvents);
     HasEvents = true;
 }
 
@@ -327,8 +331,7 @@ void TVehicleDay::AddComment(const TCommentData& comment) {
     std::string key = CommentKey(comment, *entry);
     entry->ListKey = key;
     DriverEvents.push_back({std::move(key), std::move(entry)});
-    std::stable_sort(DriverEvents.begin(), DriverEvents.end(),
-                     [](const TVehicleDayEntry& a, const TVehicleDayEntry& b) { return a.Key < b.Key; });
+    SortByKey(DriverEvents);
     HasComment = true;
 }
 

@@ -64,6 +64,28 @@ TEST(VehicleDay, RowsFromChangeWordsKeepTheFirstOfOneMinute) {
     EXPECT_EQ(Activities(day.CoDriverEvents)[0]->CoDriverSlot, 1);
 }
 
+TEST(VehicleDay, LastDrivingMovesBeforeTheEntriesOfItsMinute) {
+    TVehicleDay day(March1, false);
+    const std::uint16_t words[] = {ChangeWord(0, 0), ChangeWord(3, 600)};
+    day.BuildActivities(words);
+    TVuEventRecord event;
+    event.Begin = At(March1, 10, 0);
+    event.BeginValid = true;
+    day.AddEventBegin(event);
+    day.SortAndRemoveDuplicates();
+    day.MoveLastDriving();
+    EXPECT_EQ(Keys(day.DriverEvents), (std::vector<std::string>{"202103010000001000", "202103011000001001",
+                                                                "202103011000000020"}));
+    // A card-less driving row stays where its key put it.
+    TVehicleDay manual(March1, false);
+    const std::uint16_t manualWords[] = {ChangeWord(0, 0), ChangeWord(3, 600, false, false, true)};
+    manual.BuildActivities(manualWords);
+    manual.AddEventBegin(event);
+    manual.SortAndRemoveDuplicates();
+    manual.MoveLastDriving();
+    EXPECT_EQ(manual.DriverEvents.back().Key, "202103011000001001");
+}
+
 TEST(VehicleDay, DayWithoutWordsHasNoDataMarkersAndUnknownMinutes) {
     TVehicleDay day(March1, true);
     day.CalcTotals();

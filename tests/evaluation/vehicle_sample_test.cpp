@@ -55,13 +55,15 @@ TEST(VehicleSample, RealDownloadGivesSoundDaysOfBothSlots) {
                 continue;
             EXPECT_FALSE(RowsOverlap(day->DriverEvents)) << day->DayNumber;
             EXPECT_FALSE(RowsOverlap(day->CoDriverEvents)) << day->DayNumber;
-            withActivities += HasActivity(day->DriverEvents) && !day->ActivitiesFromCarry ? 1 : 0;
-            withCoDriverActivities += HasActivity(day->CoDriverEvents) ? 1 : 0;
+            // A day begun only by the words past the last downloaded midnight is not a downloaded day.
+            const bool downloaded = !day->ActivitiesFromCarry;
+            withActivities += downloaded && HasActivity(day->DriverEvents) ? 1 : 0;
+            withCoDriverActivities += downloaded && HasActivity(day->CoDriverEvents) ? 1 : 0;
             withDownload += HasKind(day->DriverEvents, vekDownload) ? 1 : 0;
             EXPECT_LE(day->DriveMinutes + day->RestMinutes + day->WorkMinutes + day->AvailMinutes, 1440);
         }
         EXPECT_EQ(withActivities, 30) << zone.OffsetMinutes;
-        EXPECT_GT(withCoDriverActivities, 0);
+        EXPECT_EQ(withCoDriverActivities, 30) << zone.OffsetMinutes;
         EXPECT_GT(withDownload, 0);
         EXPECT_GT(details.SpeedDays.Count(), 0);
     }

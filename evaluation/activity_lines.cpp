@@ -337,6 +337,8 @@ private:
         const int before = static_cast<int>(std::nearbyint((cut - line.StartMoment()) * 1440.0));
         auto shift = MakeShift(cut, index);
         shift->TrimEnd = line.Length - before;
+        if (FList.empty())
+            AddLeadingRests();
         FList.push_back(std::move(shift));
         FList.push_back(std::make_unique<TDummyRestData>(&FProfile, DayAt(cut), cut));
         FCarried = before;

@@ -7,6 +7,7 @@
 #include "evaluation/weekly_rest_checks.h"
 #include "evaluation/working_time_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qelm {
@@ -79,8 +80,9 @@ void ShiftNightMinutes(TShiftData2& shift, const TEvalLines& lines, int nightFro
             continue;
         const int s = span.Start;
         const int e = span.Start + span.Length;
+        // A line that starts inside the evening window counts from its own start.
         if (e > nightFrom)
-            night += std::min(e - nightFrom, nightTo);
+            night += std::min(e - std::max(s, nightFrom), nightTo);
         else if (s < nightTo)
             night += e > nightTo ? nightTo - s : span.Length;
     }

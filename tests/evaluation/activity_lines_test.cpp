@@ -112,13 +112,17 @@ TEST(CutShiftsAndRests, LongRestsAreKeptInPiecesOfFortyFiveHours) {
 }
 
 TEST(CutShiftsAndRests, FirstShiftFollowsTwoWeeklyRests) {
-    TActivityTable table("2014-03-03 06:00 D 1:00");
-    const TEvaluation result = Evaluate(table);
-    ASSERT_GE(result.ShiftRestList.size(), 3U);
-    EXPECT_DOUBLE_EQ(result.ShiftRestList[0]->StartTime, Moment("2014-02-27 12:00"));
-    EXPECT_DOUBLE_EQ(result.ShiftRestList[1]->StartTime, Moment("2014-03-01 09:00"));
-    EXPECT_DOUBLE_EQ(result.ShiftRestList[1]->EndTime, Moment("2014-03-03 06:00"));
-    EXPECT_FALSE(result.ShiftRestList[2]->IsRest);
+    // Also when the first shift is cut at its window before any rest ends it.
+    for (const char* activities : {"D 1:00", "D 4:00, B 1:00, W 8:00, B 2:00, W 12:00, R 12:00, D 1:00"}) {
+        TActivityTable table("2014-03-03 06:00");
+        table.Add(activities);
+        const TEvaluation result = Evaluate(table);
+        ASSERT_GE(result.ShiftRestList.size(), 3U) << activities;
+        EXPECT_DOUBLE_EQ(result.ShiftRestList[0]->StartTime, Moment("2014-02-27 12:00")) << activities;
+        EXPECT_DOUBLE_EQ(result.ShiftRestList[1]->StartTime, Moment("2014-03-01 09:00")) << activities;
+        EXPECT_DOUBLE_EQ(result.ShiftRestList[1]->EndTime, Moment("2014-03-03 06:00")) << activities;
+        EXPECT_FALSE(result.ShiftRestList[2]->IsRest) << activities;
+    }
 }
 
 TEST(CutShiftsAndRests, LaterLongerRestInTheWindowEndsTheShift) {

@@ -122,6 +122,23 @@ TEST(WorkingTimeChecks, NightWork) {
     EXPECT_THAT(off.Found({32, 33}), IsEmpty());
 }
 
+TEST(WorkingTimeChecks, EveningNightWindowCountsOnlyTheMinutesWorkedInIt) {
+    TProfilesData profile;
+    profile.NightFrom = 1320; // 22:00
+    struct TCase {
+        const char* Table;
+        int NightMinutes;
+        bool Night;
+    };
+    for (const TCase c : {TCase{"2014-03-03 21:00 W 3:00, R 12:00, W 1:00", 120, true},
+                          TCase{"2014-03-03 20:00 W 2:00, B 0:30, W 0:30, D 0:30, R 12:00, W 1:00", 60, false}}) {
+        TActivityTable table(c.Table);
+        const TEvaluation result = Evaluate(table, profile);
+        EXPECT_EQ(result.Shifts()[0]->NightMinutes, c.NightMinutes) << c.Table;
+        EXPECT_EQ(result.Shifts()[0]->Night, c.Night) << c.Table;
+    }
+}
+
 TEST(WorkingTimeChecks, NightWorkWithinTwentyFourHours) {
     // A night shift of 8 hours, the next shift 18 hours after its start with 3 hours of work.
     TActivityTable table("2014-03-03 20:00");

@@ -221,6 +221,25 @@ TEST_F(FileCatalogues, RealDownloadsAreCatalogued) {
     EXPECT_EQ(MFileTable->Count(), 1);
 }
 
+// The catalogue holds the registration in its tachograph code page, and XML characters escaped.
+TEST_F(FileCatalogues, CodePageBytesAndXmlCharactersReadBackUnchanged) {
+    TVuImageBuilder builder;
+    builder.Contents = TVuImageBuilder::TypicalContents();
+    builder.Contents.Overview.Registration = "M-\xC4<\"&1";
+    builder.Contents.Overview.RegistrationNation = 0x01; // formatted as it stands
+    builder.Contents.Overview.DownloadCompany = "A & B <Ltd>";
+    WriteBytes(VuFile(), builder.Build());
+    Provider->LoadAll();
+    const std::string key = MFileTable->Find("M1_TEST.DDD")->VehicleKey;
+    EXPECT_EQ(key, "001_M-\xC3\x84<\"&1");
+    StartProgram();
+    const TMFileData* unit = MFileTable->Find("M1_TEST.DDD");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->Registration, "M-\xC4<\"&1");
+    EXPECT_EQ(unit->VehicleKey, key);
+    EXPECT_EQ(unit->CompanyName, "A & B <Ltd>");
+}
+
 TEST_F(FileCatalogues, ClearLeavesTheScanWithoutFolder) {
     ArchiveTypicalFiles();
     CFileTable->Clear();

@@ -439,19 +439,17 @@ void TZeqLabelBase::mouseMoveEvent(QMouseEvent* event) {
     if (inside != FHovered) {
         FHovered = inside;
         setCursor(ToQtCursor(inside ? crHandPoint : crArrow));
-        FRepaintOnLeave = inside;
         repaint();
     }
     QWidget::mouseMoveEvent(event);
 }
 
 void TZeqLabelBase::MouseLeft() {
+    const bool wasHovered = FHovered;
     FHovered = false;
     setCursor(ToQtCursor(crArrow));
-    if (FRepaintOnLeave) {
-        FRepaintOnLeave = false;
+    if (wasHovered)
         repaint();
-    }
 }
 
 void TZeqLabelBase::leaveEvent(QEvent*) { MouseLeft(); }

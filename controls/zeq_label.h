@@ -98,7 +98,6 @@ private:
     QPointer<QWidget> FFocusControl;
     TRect FLinkRect;
     bool FHovered = false;
-    bool FRepaintOnLeave = false;
     TColor FSavedColor;
     int FShortcutId = 0;
 };

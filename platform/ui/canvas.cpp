@@ -40,6 +40,27 @@ struct TTextLine {
 
 constexpr int TabColumns = 8;
 
+// Bresenham without the end point, as the Windows pen draws.
+QPolygon ThinLinePoints(TPoint from, TPoint to) {
+    QPolygon points;
+    int dx = std::abs(to.X - from.X), sx = from.X < to.X ? 1 : -1;
+    int dy = -std::abs(to.Y - from.Y), sy = from.Y < to.Y ? 1 : -1;
+    int err = dx + dy, x = from.X, y = from.Y;
+    while (x != to.X || y != to.Y) {
+        points << QPoint(x, y);
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return points;
+}
+
 } // namespace
 
 TCanvas::TCanvas(QPaintDevice* device)
@@ -84,25 +105,8 @@ void TCanvas::PlotLine(TPoint from, TPoint to) {
         FPainter->drawLine(from.X, from.Y, to.X, to.Y);
         return;
     }
-    // Bresenham without the end point, as the Windows pen draws.
-    QPolygon points;
-    int dx = std::abs(to.X - from.X), sx = from.X < to.X ? 1 : -1;
-    int dy = -std::abs(to.Y - from.Y), sy = from.Y < to.Y ? 1 : -1;
-    int err = dx + dy, x = from.X, y = from.Y;
-    while (x != to.X || y != to.Y) {
-        points << QPoint(x, y);
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
     FPainter->setPen(QPen(ToQColor(Pen.Color), 1));
-    FPainter->drawPoints(points);
+    FPainter->drawPoints(ThinLinePoints(from, to));
 }
 
 void TCanvas::LineTo(int x, int y) {

@@ -17,7 +17,9 @@ constexpr const char* EuropeanRootKeyText =
 } // namespace
 
 std::vector<std::uint8_t> EuropeanRootKey() {
-    return HexToBytes(EuropeanRootKeyText);
+    // Read from its text once: every file checked needs it.
+    static const std::vector<std::uint8_t> key = HexToBytes(EuropeanRootKeyText);
+    return key;
 }
 
 } // namespace qelm

@@ -64,6 +64,17 @@ TEST(CardSignatureCheck, FlippedActivityByteGivesKind7WithItsText) {
     EXPECT_EQ(SignatureErrorsToText(errors), "The signature of the record with the ID 0x0504 is not valid.");
 }
 
+TEST(CardSignatureCheck, SignaturesAreCheckedFromEf0501OnAndTheFirstBadOneIsReported) {
+    TCardImage image = TypicalCard();
+    for (std::uint16_t fid : {0x0522, 0x0504, 0x0502})
+        image.Bytes[image.Record(fid).DataOffset()] ^= 0x01;
+    TErrorList errors;
+    EXPECT_FALSE(CheckUnderTestRoot(image.Bytes, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Kind, 7);
+    EXPECT_EQ(errors[0].Ident, 0x0502);
+}
+
 TEST(CardSignatureCheck, CardDownloadRecordIsRefusedUnlessTheExtVariantAcceptsIt) {
     TCardImageBuilder builder;
     builder.Contents = TCardImageBuilder::TypicalContents();

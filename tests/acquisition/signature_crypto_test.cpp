@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace qelm {
@@ -51,6 +52,51 @@ TEST(SignatureCrypto, RefusesCertificatesThatDoNotOpenUnderTheIssuer) {
     EXPECT_FALSE(UnwrapCertificate(pki.CardCertificate, pki.RootKey, content)) << "wrong issuer";
     EXPECT_FALSE(UnwrapCertificate(pki.MemberStateCertificate, std::span(pki.RootKey).first(143), content))
         << "key record of a wrong length";
+}
+
+// Each step of the opening on its own: the block is signed again after the change,
+// so only the one check named can refuse it.
+TEST(SignatureCrypto, RefusesRecoveredBlocksWithBadFramingInnerCarOrHash) {
+    const auto& pki = TestPki();
+    std::array<std::uint8_t, 129> opened{};
+    std::size_t length = 0;
+    ASSERT_TRUE(RsaPublicOp(std::span(pki.MemberStateCertificate).first(128), opened, pki.Root.PublicExponent,
+                            pki.Root.Modulus, length));
+    const std::vector<std::uint8_t> sr(opened.begin(), opened.begin() + 128);
+
+    // Keeps H' equal to the SHA-1 of the changed content, so only framing or CAR can fail.
+    const auto rehash = [&](std::vector<std::uint8_t>& block) {
+        std::vector<std::uint8_t> content(block.begin() + 1, block.begin() + 107);
+        content.insert(content.end(), pki.MemberStateCertificate.begin() + 128,
+                       pki.MemberStateCertificate.begin() + 186);
+        const auto hash = test::Sha1Of(content);
+        std::copy(hash.begin(), hash.end(), block.begin() + 107);
+    };
+    struct TCase {
+        const char* Name;
+        std::size_t Offset;
+        bool Rehash;
+        bool Opens;
+    };
+    const TCase cases[] = {
+        {"unchanged", SIZE_MAX, false, true},
+        {"leading 6A", 0, true, false},
+        {"trailing BC", 127, true, false},
+        {"inner CAR", 2, true, false},
+        {"content under its hash", 50, false, false},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::uint8_t> block = sr;
+        if (c.Offset != SIZE_MAX)
+            block[c.Offset] ^= 0x01;
+        if (c.Rehash)
+            rehash(block);
+        std::vector<std::uint8_t> certificate = pki.Root.PrivateOp(block);
+        certificate.insert(certificate.end(), pki.MemberStateCertificate.begin() + 128,
+                           pki.MemberStateCertificate.end());
+        TCertificateContent content{};
+        EXPECT_EQ(UnwrapCertificate(certificate, pki.RootKey, content), c.Opens) << c.Name;
+    }
 }
 
 TEST(SignatureCrypto, SignatureDigestGivesTheSignedSha1) {

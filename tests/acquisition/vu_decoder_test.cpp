@@ -193,6 +193,8 @@ TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {
         {"technical data without calibrations", Concat({ThreeDays(), rawimage::VuTechnicalBlock(0)}), true,
          3},
         {"calibrations beyond the image", Concat({ThreeDays(), shortTechnical}), false, 3},
+        // Technical data is stepped over by its counts: a block after it must still be found.
+        {"days after technical data", Concat({rawimage::VuTechnicalBlock(2), ThreeDays()}), true, 3},
     };
     for (const TCase& c : cases) {
         TMFileDetailsRaw details;

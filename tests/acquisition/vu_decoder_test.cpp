@@ -133,7 +133,8 @@ TEST(VuDecoder, DecodesEventsFaultsAndDetailedSpeed) {
 
 TEST(VuDecoder, TimesBecomeLocalButTheDayStaysUtc) {
     rawimage::TVuDay day;
-    day.Date = TimeReal(2025, 8, 4);
+    // Units date a day by its last second: in a zone east of UTC that second is already the next day.
+    day.Date = TimeReal(2025, 8, 4, 23, 59, 59);
     day.Places = {{TimeReal(2025, 8, 4, 23, 30, 40)}};
     TMFileDetailsRaw details;
     ASSERT_TRUE(DecodeVuFile(Concat({rawimage::TVuOverview().Build()}), &details, TTimeZone{60, true}));

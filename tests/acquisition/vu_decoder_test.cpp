@@ -133,7 +133,8 @@ TEST(VuDecoder, DecodesEventsFaultsAndDetailedSpeed) {
 
 TEST(VuDecoder, TimesBecomeLocalButTheDayStaysUtc) {
     rawimage::TVuDay day;
-    day.Date = TimeReal(2025, 8, 4);
+    // Units date a day by its last second: in a zone east of UTC that second is already the next day.
+    day.Date = TimeReal(2025, 8, 4, 23, 59, 59);
     day.Places = {{TimeReal(2025, 8, 4, 23, 30, 40)}};
     TMFileDetailsRaw details;
     ASSERT_TRUE(DecodeVuFile(Concat({rawimage::TVuOverview().Build()}), &details, TTimeZone{60, true}));
@@ -193,6 +194,8 @@ TEST(VuDecoder, WalksBlocksByTheRulesOfTheImage) {
         {"technical data without calibrations", Concat({ThreeDays(), rawimage::VuTechnicalBlock(0)}), true,
          3},
         {"calibrations beyond the image", Concat({ThreeDays(), shortTechnical}), false, 3},
+        // Technical data is stepped over by its counts: a block after it must still be found.
+        {"days after technical data", Concat({rawimage::VuTechnicalBlock(2), ThreeDays()}), true, 3},
     };
     for (const TCase& c : cases) {
         TMFileDetailsRaw details;

@@ -298,13 +298,14 @@ void TZeqAppSettings::Save() {
     for (const TTextValue& value : kTextValues)
         value.Secret ? RegWriteSecret(value.Name, this->*value.Field)
                      : RegWriteString(value.Name, this->*value.Field);
-    // An import folder equal to the default is left out, so that the next start takes the
-    // default again, whatever it has become.
+    // An import folder equal to the default is deleted, so that the next start takes the
+    // default again, whatever it has become; also when both are empty, or a cleared folder
+    // would come back with its old value.
     for (const auto& [name, folder] :
          {std::pair{"ImportFolder", &ImportFolder}, std::pair{"ImportFolder2", &ImportFolder2}}) {
         if (*folder != DefaultImportFolder)
             RegWriteString(name, *folder);
-        else if (!folder->empty())
+        else
             RegDeleteValue(name);
     }
     RegWriteInteger("HandleOutdatedFiles", HandleOutdatedFiles);

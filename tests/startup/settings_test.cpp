@@ -205,6 +205,24 @@ TEST_F(SettingsTest, AnImportFolderEqualToTheDefaultIsDeletedAtSave) {
     EXPECT_EQ(RegReadString("ImportFolder2", ""), "/second/");
 }
 
+// With no outside program the default is empty; clearing a folder must still stick.
+TEST_F(SettingsTest, AClearedImportFolderStaysClearedAfterARestart) {
+    const std::pair<const char*, std::string S::*> cases[] = {
+        {"ImportFolder", &S::ImportFolder},
+        {"ImportFolder2", &S::ImportFolder2},
+    };
+    for (const auto& [name, field] : cases) {
+        SCOPED_TRACE(name);
+        RegWriteString(name, "/old/import/");
+        TZeqAppSettings settings;
+        ASSERT_EQ(settings.DefaultImportFolder, "");
+        ASSERT_EQ(settings.*field, "/old/import/");
+        (settings.*field).clear();
+        settings.Save();
+        EXPECT_EQ(TZeqAppSettings().*field, "");
+    }
+}
+
 TEST_F(SettingsTest, OutsideArchiveFolderNeedsATagAFolderAndAnExistingOne) {
     fs::create_directories(FRoot / "outside");
     struct Case {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -135,6 +136,19 @@ TEST(VuSignatureCheck, TrailingBytesOfAtMost130AreIgnored) {
     image.push_back(0xEE);
     EXPECT_FALSE(CheckUnderTestRoot(image, errors));
     EXPECT_EQ(errors.back().Kind, 10);
+}
+
+TEST(VuSignatureCheck, VehicleUnitCertificateOfAnotherMemberStateGivesKind9) {
+    const auto& pki = test::TestPki();
+    const test::TTestKey otherMemberState = test::MakeTestKey(pki.MemberState.Identifier);
+    const auto foreign = test::MakeCertificate(pki.Vu, otherMemberState);
+    TVuImage image = TypicalVu();
+    std::copy(foreign.begin(), foreign.end(), image.Bytes.begin() + image.Transfer(1).DataOffset() + 194);
+    TErrorList errors;
+    EXPECT_FALSE(CheckUnderTestRoot(image.Bytes, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Kind, 9);
+    EXPECT_EQ(SignatureErrorsToText(errors), "The card certificate is not valid.");
 }
 
 TEST(VuSignatureCheck, TestCertificatesFailUnderTheEuropeanRoot) {

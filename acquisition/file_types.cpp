@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -70,7 +71,8 @@ struct TFileCloser {
 };
 
 // Creates the first free name of "name", "name (2)", ...; "x" makes the creation fail
-// rather than replace a file that appeared meanwhile.
+// rather than replace a file that appeared meanwhile. Any other failure (a missing or
+// read-only folder) ends the search, since no later name would fare better.
 std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder,
                                                        const std::string& fileName) {
     for (int number = 1; number < 100000; ++number) {
@@ -81,6 +83,8 @@ std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder
             continue;
         if (std::FILE* file = std::fopen(path.c_str(), "wbx"))
             return std::unique_ptr<std::FILE, TFileCloser>(file);
+        if (errno != EEXIST)
+            return nullptr;
     }
     return nullptr;
 }

@@ -115,6 +115,10 @@ TEST(FileTypes, NormalizingRefusesForeignOrIncompleteCardFiles) {
         EXPECT_FALSE(std::filesystem::exists(target / c.Name)) << c.Name;
     }
     EXPECT_FALSE(SaveNormalizedCardFile("missing.ddd", Folder(source), Folder(target)));
+
+    WriteFile(source / "card.ddd", builder.Build());
+    EXPECT_FALSE(SaveNormalizedCardFile("card.ddd", Folder(source), Folder(target) + "absent/"));
+    EXPECT_FALSE(std::filesystem::exists(target / "absent"));
 }
 
 TEST(FileTypes, NormalizedRealCardsCheckWithoutTheExtVariant) {

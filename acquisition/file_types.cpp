@@ -73,16 +73,18 @@ struct TFileCloser {
 // Creates the first free name of "name", "name (2)", ...; "x" makes the creation fail
 // rather than replace a file that appeared meanwhile. Any other failure (a missing or
 // read-only folder) ends the search, since no later name would fare better.
-std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder,
-                                                       const std::string& fileName) {
+std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder, const std::string& fileName,
+                                                       std::filesystem::path& created) {
     for (int number = 1; number < 100000; ++number) {
         const std::string name = number == 1 ? fileName : fileName + " (" + std::to_string(number) + ")";
         const std::filesystem::path path = std::filesystem::path(folder) / name;
         std::error_code error;
         if (std::filesystem::exists(path, error) || error)
             continue;
-        if (std::FILE* file = std::fopen(path.c_str(), "wbx"))
+        if (std::FILE* file = std::fopen(path.c_str(), "wbx")) {
+            created = path;
             return std::unique_ptr<std::FILE, TFileCloser>(file);
+        }
         if (errno != EEXIST)
             return nullptr;
     }
@@ -115,11 +117,17 @@ bool SaveNormalizedCardFile(const std::string& fileName, const std::string& sour
     const auto output = NormalizedCardRecords(*image);
     if (!output)
         return false;
-    auto file = CreateFreeFile(targetFolder, fileName);
+    std::filesystem::path created;
+    auto file = CreateFreeFile(targetFolder, fileName, created);
     if (!file)
         return false;
     const bool written = std::fwrite(output->data(), 1, output->size(), file.get()) == output->size();
-    return std::fclose(file.release()) == 0 && written;
+    if (std::fclose(file.release()) == 0 && written)
+        return true;
+    // A partial file would later be taken for a broken download.
+    std::error_code ignored;
+    std::filesystem::remove(created, ignored);
+    return false;
 }
 
 bool IsCardImage(std::span<const std::uint8_t> image) {

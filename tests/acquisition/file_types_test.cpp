@@ -3,7 +3,9 @@
 #include "tests/support/samples.h"
 #include "tests/support/temp_dir.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <vector>
@@ -119,6 +121,24 @@ TEST(FileTypes, NormalizingRefusesForeignOrIncompleteCardFiles) {
     WriteFile(source / "card.ddd", builder.Build());
     EXPECT_FALSE(SaveNormalizedCardFile("card.ddd", Folder(source), Folder(target) + "absent/"));
     EXPECT_FALSE(std::filesystem::exists(target / "absent"));
+}
+
+TEST(FileTypes, AFailedWriteOfANormalizedCardFileLeavesNoPartialFile) {
+    TTempDir source, target;
+    TCardImageBuilder builder;
+    WriteFile(source / "card.ddd", builder.Build());
+    // A file size limit makes the write fail part-way, as a full disk would.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = SaveNormalizedCardFile("card.ddd", Folder(source), Folder(target));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(std::filesystem::is_empty(target.Path()));
 }
 
 TEST(FileTypes, NormalizedRealCardsCheckWithoutTheExtVariant) {

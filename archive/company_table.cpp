@@ -240,4 +240,14 @@ int TCompanyTable::CountWithProfile(int profileId) const {
     return count;
 }
 
+void TCompanyTable::MoveMember(TAVLStringTree TCompanyData::*keys, const std::string& key, std::string_view oldId,
+                               std::string_view newId) const {
+    if (TCompanyData* old = Find(oldId))
+        (old->*keys).Delete(key);
+    if (TCompanyData* branch = Find(newId)) {
+        bool inserted = false;
+        (branch->*keys).Add(key, inserted);
+    }
+}
+
 } // namespace qelm

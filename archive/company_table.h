@@ -66,6 +66,10 @@ public:
     std::string MainCompanyName();
     std::string MainCompanyCountry();
     int CountWithProfile(int profileId) const;
+    // Moves a driver's or vehicle's key from one branch's list to another's; an id the table does
+    // not hold is passed over.
+    void MoveMember(TAVLStringTree TCompanyData::*keys, const std::string& key, std::string_view oldId,
+                    std::string_view newId) const;
 
     std::string CmpFile;
     std::string CmpFile2;

@@ -4,6 +4,7 @@
 #include "archive/company_table.h"
 #include "archive/drivers_table.h"
 #include "archive/jubel_table.h"
+#include "archive/keyed_list.h"
 #include "archive/photos.h"
 #include "archive/profiles_list.h"
 #include "archive/record_file.h"
@@ -36,14 +37,14 @@ double YearsAfter(double birthDate, int years) {
     return TryEncodeDate(year + years, month, day, date) ? date : 0;
 }
 
-using TMoveDueDate = void (TTerminTable::*)(const std::string&, double, double);
-
 // Drivers' dates clear no index entry: a date of 0 or less changes nothing.
-void SetDueDate(const std::string& key, double& field, double date, TMoveDueDate move) {
+template <class TTable>
+void SetDueDate(TTable* table, const std::string& key, double& field, double date,
+                void (TTable::*move)(const std::string&, double, double)) {
     if (date <= 0)
         return;
-    if (TerminTable)
-        (TerminTable.get()->*move)(key, field, date);
+    if (table)
+        (table->*move)(key, field, date);
     field = date;
 }
 
@@ -98,54 +99,40 @@ void TDriverData::SetIdentity(const std::string& surname, const std::string& fir
 }
 
 void TDriverData::SetBirthDate(double date) {
-    if (date <= 0)
-        return;
-    if (JubelTable)
-        JubelTable->MoveBirthday(Key, FBirthDate, date);
-    FBirthDate = date;
+    SetDueDate(JubelTable.get(), Key, FBirthDate, date, &TJubelTable::MoveBirthday);
 }
 
 void TDriverData::SetEntryDate(double date) {
-    if (date <= 0)
-        return;
-    if (JubelTable)
-        JubelTable->MoveEntryDate(Key, FEntryDate, date);
-    FEntryDate = date;
+    SetDueDate(JubelTable.get(), Key, FEntryDate, date, &TJubelTable::MoveEntryDate);
 }
 
 void TDriverData::SetCardExpiry(double date) {
-    SetDueDate(Key, FCardExpiry, date, &TTerminTable::MoveCardExpiry);
+    SetDueDate(TerminTable.get(), Key, FCardExpiry, date, &TTerminTable::MoveCardExpiry);
 }
 void TDriverData::SetExitDate(double date) {
-    SetDueDate(Key, FExitDate, date, &TTerminTable::MoveExitDate);
+    SetDueDate(TerminTable.get(), Key, FExitDate, date, &TTerminTable::MoveExitDate);
 }
 void TDriverData::SetLicenceExpiry(double date) {
-    SetDueDate(Key, FLicenceExpiry, date, &TTerminTable::MoveLicenceExpiry);
+    SetDueDate(TerminTable.get(), Key, FLicenceExpiry, date, &TTerminTable::MoveLicenceExpiry);
 }
 void TDriverData::SetVocationalExpiry(double date) {
-    SetDueDate(Key, FVocationalExpiry, date, &TTerminTable::MoveVocationalExpiry);
+    SetDueDate(TerminTable.get(), Key, FVocationalExpiry, date, &TTerminTable::MoveVocationalExpiry);
 }
 void TDriverData::SetPhotoExpiry(double date) {
-    SetDueDate(Key, FPhotoExpiry, date, &TTerminTable::MovePhotoExpiry);
+    SetDueDate(TerminTable.get(), Key, FPhotoExpiry, date, &TTerminTable::MovePhotoExpiry);
 }
 void TDriverData::SetAdrExpiry(double date) {
-    SetDueDate(Key, FAdrExpiry, date, &TTerminTable::MoveAdrExpiry);
+    SetDueDate(TerminTable.get(), Key, FAdrExpiry, date, &TTerminTable::MoveAdrExpiry);
 }
 void TDriverData::SetCpcExpiry(double date) {
-    SetDueDate(Key, FCpcExpiry, date, &TTerminTable::MoveCpcExpiry);
+    SetDueDate(TerminTable.get(), Key, FCpcExpiry, date, &TTerminTable::MoveCpcExpiry);
 }
 
 void TDriverData::SetCompany(const std::string& id) {
     if (id == FCompanyId)
         return;
-    if (CompanyTable) {
-        if (TCompanyData* old = CompanyTable->Find(FCompanyId))
-            old->DriverKeys.Delete(Key);
-        if (TCompanyData* branch = CompanyTable->Find(id)) {
-            bool inserted = false;
-            branch->DriverKeys.Add(Key, inserted);
-        }
-    }
+    if (CompanyTable)
+        CompanyTable->MoveMember(&TCompanyData::DriverKeys, Key, FCompanyId, id);
     FCompanyId = id;
     if (!Loading)
         Save();
@@ -435,26 +422,12 @@ void TDriverData::DeleteFiles() {
 }
 
 void TDriverData::MergeVehicles(const std::vector<TCFileVehicle>& vehicles) {
-    for (const TCFileVehicle& vehicle : vehicles) {
-        const bool known = std::any_of(Vehicles.begin(), Vehicles.end(), [&](const TCFileVehicle& v) {
-            return v.VehicleKey == vehicle.VehicleKey;
-        });
-        if (!known)
-            Vehicles.push_back(vehicle);
-    }
+    MergeNewKeys(Vehicles, vehicles, &TCFileVehicle::VehicleKey);
 }
 
 bool TDriverData::NoteVehicle(const std::string& vehicleKey, std::int64_t minute) {
-    for (TCFileVehicle& vehicle : Vehicles) {
-        if (vehicle.VehicleKey != vehicleKey)
-            continue;
-        if (vehicle.FirstUseMinutes >= minute)
-            return false;
-        vehicle.FirstUseMinutes = minute;
-        return true;
-    }
-    Vehicles.push_back({vehicleKey, minute});
-    return true;
+    return NoteKeyMinute(Vehicles, vehicleKey, minute, &TCFileVehicle::VehicleKey,
+                         &TCFileVehicle::FirstUseMinutes);
 }
 
 void TDriverData::MergeVehicleUses(std::vector<TCFileVehicleUseData>& uses) {

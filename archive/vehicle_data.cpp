@@ -1,6 +1,7 @@
 #include "archive/vehicle_data.h"
 
 #include "archive/company_table.h"
+#include "archive/keyed_list.h"
 #include "archive/photos.h"
 #include "archive/profiles_list.h"
 #include "archive/record_file.h"
@@ -12,7 +13,6 @@
 #include "startup/settings.h"
 #include "startup/text_tools.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace qelm {
@@ -35,14 +35,8 @@ std::string TVehicleData::DisplayName() const {
 void TVehicleData::SetCompany(const std::string& id) {
     if (id == FCompanyId)
         return;
-    if (CompanyTable) {
-        if (TCompanyData* old = CompanyTable->Find(FCompanyId))
-            old->VehicleKeys.Delete(Key);
-        if (TCompanyData* branch = CompanyTable->Find(id)) {
-            bool inserted = false;
-            branch->VehicleKeys.Add(Key, inserted);
-        }
-    }
+    if (CompanyTable)
+        CompanyTable->MoveMember(&TCompanyData::VehicleKeys, Key, FCompanyId, id);
     FCompanyId = id;
     if (!Loading)
         Save();
@@ -307,26 +301,11 @@ void TVehicleData::DeleteFiles() {
 }
 
 void TVehicleData::MergeDrivers(const std::vector<TMFileDriver>& drivers) {
-    for (const TMFileDriver& driver : drivers) {
-        const bool known = std::any_of(Drivers.begin(), Drivers.end(), [&](const TMFileDriver& d) {
-            return d.DriverKey == driver.DriverKey;
-        });
-        if (!known)
-            Drivers.push_back(driver);
-    }
+    MergeNewKeys(Drivers, drivers, &TMFileDriver::DriverKey);
 }
 
 bool TVehicleData::NoteDriver(const std::string& driverKey, std::int64_t minute) {
-    for (TMFileDriver& driver : Drivers) {
-        if (driver.DriverKey != driverKey)
-            continue;
-        if (driver.WithdrawnMinutes >= minute)
-            return false;
-        driver.WithdrawnMinutes = minute;
-        return true;
-    }
-    Drivers.push_back({driverKey, minute});
-    return true;
+    return NoteKeyMinute(Drivers, driverKey, minute, &TMFileDriver::DriverKey, &TMFileDriver::WithdrawnMinutes);
 }
 
 void TVehicleData::MergeDriverUses(std::vector<TMFileDriverUseData>& uses) {

@@ -62,6 +62,17 @@ TProfilesData* TCompanyData::Profile() const {
     return ProfileId < 2 ? &ProfilesList->DefaultProfile() : ProfilesList->FindById(ProfileId);
 }
 
+TProfilesData* MemberProfile(int profileId, std::string_view companyId) {
+    if (!ProfilesList)
+        return nullptr;
+    if (profileId == 1)
+        return &ProfilesList->DefaultProfile();
+    if (profileId > 1)
+        return ProfilesList->FindById(profileId);
+    const TCompanyData* branch = CompanyTable ? CompanyTable->Find(companyId) : nullptr;
+    return branch ? branch->Profile() : &ProfilesList->DefaultProfile();
+}
+
 TCompanyTable::TCompanyTable() {
     ComputePaths();
 }

@@ -93,4 +93,8 @@ private:
 // The one table, created by the data provider.
 extern std::unique_ptr<TCompanyTable> CompanyTable;
 
+// The profile a driver or vehicle works under: 1 the default, above 1 that profile, below 1 its
+// branch's profile (the default where it has no branch).
+TProfilesData* MemberProfile(int profileId, std::string_view companyId);
+
 } // namespace qelm

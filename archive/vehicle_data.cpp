@@ -3,7 +3,6 @@
 #include "archive/company_table.h"
 #include "archive/keyed_list.h"
 #include "archive/photos.h"
-#include "archive/profiles_list.h"
 #include "archive/record_file.h"
 #include "archive/termin_table.h"
 #include "archive/vehicles_table.h"
@@ -84,14 +83,7 @@ void TVehicleData::SetManualNextCalibration(double date) {
 }
 
 TProfilesData* TVehicleData::Profile() const {
-    if (!ProfilesList)
-        return nullptr;
-    if (ProfileId == 1)
-        return &ProfilesList->DefaultProfile();
-    if (ProfileId > 1)
-        return ProfilesList->FindById(ProfileId);
-    const TCompanyData* branch = CompanyTable ? CompanyTable->Find(FCompanyId) : nullptr;
-    return branch ? branch->Profile() : &ProfilesList->DefaultProfile();
+    return MemberProfile(ProfileId, FCompanyId);
 }
 
 std::string TVehicleData::SearchText() const {

@@ -3,6 +3,8 @@
 // The nodes of a driver's activity-list tree: years, months, days, the activity rows of a day and
 // the parts of shifts and rests that lie on it.
 
+#include "evaluation/act_list_entry.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,13 +27,6 @@ inline constexpr const char* ManualEntryVehicleKey = "M10000000000000000";
 // A minute value of a selection bound that stands for the whole day.
 inline constexpr int WholeDay = -1;
 
-struct TActRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-};
-
 struct TActTotals {
     std::int32_t Distance = 0;
     std::int32_t Driving = 0;
@@ -43,14 +38,6 @@ struct TActTotals {
     void Add(const TActTotals& other);
     // A day of unknown distance (-1) adds no distance.
     void Add(const TDriverDay& day);
-};
-
-class TActListEntry {
-public:
-    virtual ~TActListEntry() = default;
-    virtual void SetVisible(bool value) { Visible = value; }
-
-    bool Visible = true;
 };
 
 using TActSelection = std::vector<class TActListActivity*>;

@@ -2,7 +2,6 @@
 
 #include "acquisition/file_records.h"
 #include "archive/attest_data.h"
-#include "archive/comment_data.h"
 #include "evaluation/card_records.h"
 #include "evaluation/infringement.h"
 
@@ -30,24 +29,12 @@ void TDriverEventData::SetMoment(double moment) {
     StartMinute = StartSecond / 60;
 }
 
-void TDriverEventData::SetDuration(int seconds) {
-    DurationSeconds = seconds;
-    DurationMinutes = seconds / 60;
-}
-
 std::unique_ptr<TDriverEventData> TDriverEventData::CreateActivity(const TChangeData& change, int dayNumber) {
     const bool unknown = change.CardNotInserted && !change.CrewOrKnown;
     auto entry = Make(unknown ? std::uint8_t{dekUnknown} : change.Activity);
     entry->Moment = dayNumber + change.Minute / 1440.0;
-    entry->StartMinute = change.Minute;
-    entry->StartSecond = change.Minute * 60;
-    entry->SetDuration(change.Duration * 60);
-    entry->IsActivity = true;
+    entry->SetActivityChange(change);
     entry->IsKnownActivity = !unknown;
-    entry->CoDriverSlot = change.CoDriverSlot ? 1 : 0;
-    entry->CardNotInserted = change.CardNotInserted;
-    entry->CrewOrKnown = change.CrewOrKnown;
-    entry->ManualEntry = change.CardNotInserted && change.CrewOrKnown;
     return entry;
 }
 
@@ -148,11 +135,7 @@ std::unique_ptr<TDriverEventData> TDriverEventData::CreateMarker(std::uint8_t ki
 
 std::unique_ptr<TDriverEventData> TDriverEventData::CreateComment(const TCommentData& comment) {
     auto entry = Make(dekComment);
-    entry->Moment = comment.Day + comment.Minute / 1440.0;
-    entry->StartMinute = comment.Minute;
-    entry->StartSecond = comment.Minute * 60;
-    entry->CommentText = comment.Text;
-    entry->CommentId = comment.Id;
+    entry->SetComment(comment);
     return entry;
 }
 

@@ -3,16 +3,16 @@
 // One entry of a driver day's event list: an activity, a card record, a marker, a comment, an
 // infringement or an attested period, told apart by its kind.
 
+#include "evaluation/event_entry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace qelm {
 
-struct TChangeData;
 class TInfringementData2;
 struct TAttestData;
-struct TCommentData;
 struct TDecCardControlRecord;
 struct TDecCardVehicleRecord;
 struct TDecEventRecord;
@@ -48,7 +48,7 @@ enum TDriverEventKind : std::uint8_t {
     dekAttested = 31,
 };
 
-class TDriverEventData {
+class TDriverEventData : public TEventEntry {
 public:
     static std::unique_ptr<TDriverEventData> CreateActivity(const TChangeData& change, int dayNumber);
     static std::unique_ptr<TDriverEventData> CreateCardInOut(const TDecCardVehicleRecord& record,
@@ -79,40 +79,14 @@ public:
     void CopyPlaceIfEmpty(const TDriverEventData& other);
     // Only activities (kinds 0-3) and odometer entries take a place.
     void AttachPlace(const TDecPlaceRecord& record);
-    void SetOutOfScope(bool flag) { OutOfScope = flag; }
     void SetFerryRest(bool flag) { FerryRest = flag; }
 
     // The minute the entry ends: start plus its whole minutes.
     int EndMinute() const { return StartMinute + DurationSeconds / 60; }
 
-    std::uint8_t Kind = 0;
-    double Moment = 0;
-    std::int32_t StartMinute = 0;
-    std::int32_t StartSecond = 0;
-    std::int32_t DurationSeconds = 0;
-    std::int32_t DurationMinutes = 0;
     std::string VehicleKey;
-    std::string ListKey;
-    std::int32_t Value = 0;
-    bool IsKnownActivity = false;
-    bool IsActivity = false;
-    bool OutOfScope = false;
-    std::int32_t CoDriverSlot = 0;
-    bool CardNotInserted = false;
-    bool CrewOrKnown = false;
-    bool ManualEntry = false;
-    std::int32_t Distance = 0;
     bool FerryRest = false;
-    std::uint8_t EventType = 0;
     std::uint8_t ControlFlags = 0; // 1 card downloaded, 2 vehicle unit downloaded, 4 printing, 8 display
-    std::string ControlCardNumber;
-    std::uint8_t ControlCardType = 0;
-    std::uint8_t ControlCardNation = 0;
-    double DownloadPeriodBegin = 0;
-    double DownloadPeriodEnd = 0;
-    std::uint8_t PlaceEntryType = 0;
-    std::uint8_t PlaceCountry = 0;
-    std::uint8_t PlaceRegion = 0;
     std::uint8_t SpecificCondition = 0;
     std::string AttestationId;
     std::int32_t AttestationReason = 0;
@@ -125,12 +99,9 @@ public:
     double InfringementEnd = 0;
     std::int32_t InfringementDuration = 0;
     std::int32_t InfringementParam = 0;
-    std::string CommentText;
-    std::int32_t CommentId = 0;
 
 private:
     void SetMoment(double moment);
-    void SetDuration(int seconds);
 };
 
 // Seconds between two date-times, rounded.

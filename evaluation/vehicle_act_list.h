@@ -4,6 +4,7 @@
 // vehicle, the rows of both card slots that the user selects, and the row lists from which the use
 // list, the log list and the calendar draw. A row list pairs a short code text with its node.
 
+#include "evaluation/act_list_entry.h"
 #include "platform/rtl/string_list.h"
 
 #include <array>
@@ -25,12 +26,8 @@ class TActListYear;
 
 enum TActListSlot { alsDriver, alsCoDriver };
 
-struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-};
+using TRect = qelm::TActRect;
+using TActListEntry = qelm::TActListEntry;
 
 struct TActListTotals {
     std::int32_t Distance = 0;
@@ -40,14 +37,6 @@ struct TActListTotals {
     std::int32_t AvailMinutes = 0;
     std::int32_t UnknownMinutes = 0;
     void Add(const TActListTotals& other);
-};
-
-class TActListEntry {
-public:
-    virtual ~TActListEntry() = default;
-    virtual void SetVisible(bool value) { Visible = value; }
-
-    bool Visible = true;
 };
 
 class TActListActivity;

@@ -2,7 +2,6 @@
 
 #include "acquisition/file_records.h"
 #include "acquisition/vu_records.h"
-#include "archive/comment_data.h"
 #include "evaluation/driver_event.h"
 #include "startup/code_pages.h"
 #include "startup/code_tables.h"
@@ -58,11 +57,6 @@ void TVehicleEventData::SetPeriod(bool beginValid, double begin, bool endValid, 
     SetDuration(beginValid && endValid ? SecondsBetween(begin, end) : 0);
 }
 
-void TVehicleEventData::SetDuration(int seconds) {
-    DurationSeconds = seconds;
-    DurationMinutes = seconds / 60;
-}
-
 void TVehicleEventData::SetDriverSlotCardIfEmpty(const std::string& key) {
     if (DriverSlotCard.empty())
         DriverSlotCard = key;
@@ -87,40 +81,33 @@ std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateActivity(const TChan
                                                                      int dayNumber) {
     auto entry = Make(change.Activity);
     entry->Moment = dayNumber + change.Time;
-    entry->StartMinute = change.Minute;
-    entry->StartSecond = change.Minute * 60;
-    entry->DurationMinutes = change.Duration;
-    entry->DurationSeconds = change.Duration * 60;
-    entry->IsActivity = true;
+    entry->SetActivityChange(change);
     entry->IsKnownActivity = change.Activity != vekUnknown;
-    entry->CoDriverSlot = change.CoDriverSlot ? 1 : 0;
-    entry->CardNotInserted = change.CardNotInserted;
-    entry->CrewOrKnown = change.CrewOrKnown;
-    entry->ManualEntry = change.CardNotInserted && change.CrewOrKnown;
+    return entry;
+}
+
+template <typename TRecord>
+std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateSpan(std::uint8_t kind, const TRecord& record,
+                                                                 bool begin) {
+    auto entry = Make(kind);
+    entry->SetMoment(begin ? record.Begin : record.End);
+    entry->DriverSlotCard = begin ? VuCardKey(record.DriverBeginNation, record.DriverBeginCard)
+                                  : VuCardKey(record.DriverEndNation, record.DriverEndCard);
+    entry->CoDriverSlotCard = begin ? VuCardKey(record.CoDriverBeginNation, record.CoDriverBeginCard)
+                                    : VuCardKey(record.CoDriverEndNation, record.CoDriverEndCard);
+    entry->SetPeriod(record.BeginValid, record.Begin, record.EndValid, record.End);
     return entry;
 }
 
 std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateEvent(const TVuEventRecord& record, bool begin) {
-    auto entry = Make(begin ? vekEventBegin : vekEventEnd);
-    entry->SetMoment(begin ? record.Begin : record.End);
-    entry->DriverSlotCard = begin ? VuCardKey(record.DriverBeginNation, record.DriverBeginCard)
-                                  : VuCardKey(record.DriverEndNation, record.DriverEndCard);
-    entry->CoDriverSlotCard = begin ? VuCardKey(record.CoDriverBeginNation, record.CoDriverBeginCard)
-                                    : VuCardKey(record.CoDriverEndNation, record.CoDriverEndCard);
+    auto entry = CreateSpan(begin ? vekEventBegin : vekEventEnd, record, begin);
     entry->EventType = record.EventType;
-    entry->SetPeriod(record.BeginValid, record.Begin, record.EndValid, record.End);
     return entry;
 }
 
 std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateFault(const TVuFaultRecord& record, bool begin) {
-    auto entry = Make(begin ? vekFaultBegin : vekFaultEnd);
-    entry->SetMoment(begin ? record.Begin : record.End);
-    entry->DriverSlotCard = begin ? VuCardKey(record.DriverBeginNation, record.DriverBeginCard)
-                                  : VuCardKey(record.DriverEndNation, record.DriverEndCard);
-    entry->CoDriverSlotCard = begin ? VuCardKey(record.CoDriverBeginNation, record.CoDriverBeginCard)
-                                    : VuCardKey(record.CoDriverEndNation, record.CoDriverEndCard);
+    auto entry = CreateSpan(begin ? vekFaultBegin : vekFaultEnd, record, begin);
     entry->FaultType = record.FaultType;
-    entry->SetPeriod(record.BeginValid, record.Begin, record.EndValid, record.End);
     return entry;
 }
 
@@ -225,11 +212,7 @@ std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateMarker(std::uint8_t 
 
 std::unique_ptr<TVehicleEventData> TVehicleEventData::CreateComment(const TCommentData& comment) {
     auto entry = Make(vekComment);
-    entry->Moment = comment.Day + comment.Minute / 1440.0;
-    entry->StartMinute = comment.Minute;
-    entry->StartSecond = comment.Minute * 60;
-    entry->CommentText = comment.Text;
-    entry->CommentId = comment.Id;
+    entry->SetComment(comment);
     return entry;
 }
 

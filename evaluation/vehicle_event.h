@@ -3,15 +3,15 @@
 // One entry of a vehicle day's event lists: an activity period of one card slot, something the
 // vehicle unit recorded that day, or a marker the day model adds itself, told apart by its kind.
 
+#include "evaluation/event_entry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace qelm {
 
-struct TChangeData;
 struct TCardIWRecord;
-struct TCommentData;
 struct TControlRecord;
 struct TLockRecord;
 struct TPlaceRecord;
@@ -56,7 +56,7 @@ enum TVehicleEventKind : std::uint8_t {
 // The driver key of a card of a vehicle unit record; empty when the record names no card.
 std::string VuCardKey(int nation, const std::string& cardNumber);
 
-class TVehicleEventData {
+class TVehicleEventData : public TEventEntry {
 public:
     static std::unique_ptr<TVehicleEventData> CreateActivity(const TChangeData& change, int dayNumber);
     static std::unique_ptr<TVehicleEventData> CreateEvent(const TVuEventRecord& record, bool begin);
@@ -79,46 +79,20 @@ public:
 
     void SetDriverSlotCardIfEmpty(const std::string& key);
     void SetCoDriverSlotCardIfEmpty(const std::string& key);
-    void SetOutOfScope(bool flag) { OutOfScope = flag; }
     void SetKind(std::uint8_t kind) { Kind = kind; }
     // A midnight reading becomes the day's start reading at 00:00.
     void MidnightToDayStart();
-    void SetDuration(int seconds);
+    using TEventEntry::SetDuration;
 
-    std::uint8_t Kind = 0;
-    double Moment = 0;
-    std::int32_t StartMinute = 0;
-    std::int32_t StartSecond = 0;
-    std::int32_t DurationSeconds = 0;
-    std::int32_t DurationMinutes = 0;
     std::string DriverSlotCard;
     std::string CoDriverSlotCard;
-    std::string ListKey;
-    std::int32_t Value = 0;
-    bool IsKnownActivity = false;
-    bool IsActivity = false;
-    bool OutOfScope = false;
-    std::int32_t CoDriverSlot = 0;
-    bool CardNotInserted = false;
-    bool CrewOrKnown = false;
-    bool ManualEntry = false;
-    std::int32_t Distance = 0;
     std::int32_t Odometer = 0;
-    std::uint8_t EventType = 0;
     std::uint8_t FaultType = 0;
     std::uint8_t ControlTypeBits = 0; // 1 card downloading, 2 vehicle unit downloading, 4 printing, 8 display
-    std::string ControlCardNumber;
-    std::uint8_t ControlCardType = 0;
-    std::uint8_t ControlCardNation = 0;
-    double DownloadPeriodBegin = 0;
-    double DownloadPeriodEnd = 0;
     std::string LockCompanyName;
     std::string LockCompanyAddress;
     std::int32_t LockCardNation = 0;
     std::string LockCardNumber;
-    std::uint8_t PlaceEntryType = 0;
-    std::uint8_t PlaceCountry = 0;
-    std::uint8_t PlaceRegion = 0;
     std::int32_t MaxSpeed = 0;
     std::int32_t AverageSpeed = 0;
     std::uint8_t SpecificConditionType = 0;
@@ -126,10 +100,12 @@ public:
     std::uint8_t DownloadCardNation = 0;
     std::string DownloadCardNumber;
     std::string DownloadCompanyName;
-    std::string CommentText;
-    std::int32_t CommentId = 0;
 
 private:
+    // Event and fault records carry the same times and card slots.
+    template <typename TRecord>
+    static std::unique_ptr<TVehicleEventData> CreateSpan(std::uint8_t kind, const TRecord& record,
+                                                         bool begin);
     void SetMoment(double moment);
     void SetPeriod(bool beginValid, double begin, bool endValid, double end);
 };

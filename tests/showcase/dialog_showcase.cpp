@@ -1,30 +1,37 @@
-// Shows one dialog until it is answered or the time is up:
-//   dialog_showcase message|question [milliseconds]
-// Used to look at the dialogs under Xvfb: xvfb-run -a, then import -window root.
-#include "controls/xelt_question.h"
+// Renders the program's windows, dialogs and views with fixture data:
+//   dialog_showcase --list             the entry names, one a line
+//   dialog_showcase NAME --png FILE    the entry rendered offscreen into a PNG
 #include "platform/ui/app_fonts.h"
-#include "startup/ui/xelt_message.h"
+#include "tests/showcase/showcase.h"
 #include <QApplication>
-#include <QTimer>
-#include <string>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
 
 int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qelm::SetUpApplicationFonts();
     QApplication app(argc, argv);
-    const std::string what = argc > 1 ? argv[1] : "message";
-    const int milliseconds = argc > 2 ? std::stoi(argv[2]) : 4000;
-    QTimer::singleShot(milliseconds, [] {
-        qelm::MsgBox.CloseCurrent();
-        qelm::QuestionBox.CancelCurrent();
-    });
-    if (what == "question") {
-        const std::vector<std::string> captions{"&Yes", "&No", "&Cancel", "Don't ask this question again"};
-        qelm::QuestionBox.Ask("Do you want to archive the card of|<b>Jana Novak</b> now?||The card was last "
-                              "downloaded 28 days ago.",
-                              3, nullptr, 0, 7, &captions, true);
-    } else {
-        qelm::MsgBox.ShowInfo("The card file was archived.|It holds 365 days of activities.|Signatures: valid",
-                              nullptr, true);
+    using namespace qelm::showcase;
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const std::string& name : EntryNames())
+            std::cout << name << '\n';
+        return 0;
+    }
+    if (argc != 4 || std::strcmp(argv[2], "--png") != 0) {
+        std::cerr << "usage: dialog_showcase --list | NAME --png FILE\n";
+        return 2;
+    }
+    const TRenderEntry* render = FindEntry(argv[1]);
+    if (!render) {
+        std::cerr << "no entry " << argv[1] << '\n';
+        return 2;
+    }
+    const QImage picture = (*render)();
+    if (picture.isNull() || !picture.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+        std::cerr << "could not render " << argv[1] << '\n';
+        return 1;
     }
     return 0;
 }

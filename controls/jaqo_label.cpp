@@ -1,0 +1,630 @@
+#include "controls/jaqo_label.h"
+#include "controls/markup_reader.h"
+#include "platform/rtl/utf.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/cursor.h"
+#include "platform/ui/qt_strings.h"
+#include "platform/ui/text_metrics.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace qelm {
+
+namespace {
+
+enum TItemKind { ikWord, ikSpace, ikBreak, ikTab, ikDigitSpace };
+
+struct TItem {
+    TItemKind Kind = ikWord;
+    QString Text;
+    QString Shown; // what the layout measured and the paint draws
+    TRect Rect;
+    TFontStyles Style = 0;
+    int Link = 0;
+    TColor Color = 0;
+    TColor Background = clNone;
+    int Size = 0;
+    int Height = 0;
+    int Width = 0;
+    int Descent = 0;
+    int TabPos = 0;
+    bool Indent = false;
+};
+
+struct TLine {
+    std::vector<TItem*> Items;
+    int Width = 0;
+    int Height = 0;
+    int Descent = 0;
+};
+
+struct TLink {
+    int Number = 0;
+    QString DisplayText;
+    std::string Target;
+    TFont FontNormal;
+    TFont FontHover;
+};
+
+struct TLinkRect {
+    TRect Rect;
+    bool Hovered = false;
+    int Link = 0;
+};
+
+TCanvas& MeasuringCanvas() {
+    static TBitmap bitmap(1, 1);
+    return bitmap.Canvas();
+}
+
+QSize Measure(TCanvas& canvas, const QString& text) {
+    TRect r;
+    canvas.DrawText(text, r, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    return {r.Width(), r.Height()};
+}
+
+template <class T> bool Store(T& field, const T& value) {
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// Runs a step under a re-entry flag that is cleared however the step ends.
+class TFlagGuard {
+public:
+    explicit TFlagGuard(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagGuard() { FFlag = false; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace
+
+struct TJaqoLabel::TState {
+    std::vector<std::unique_ptr<TItem>> Words;
+    std::vector<TLine> Lines;
+    std::vector<TLink> Links;
+    std::vector<TLinkRect> Hits;
+    int Pressed = -1;
+    bool RebuildRunning = false;
+    bool LayoutRunning = false;
+    bool LayoutPending = false;
+
+    const TLink* FindLink(int number) const {
+        return number >= 1 && number <= int(Links.size()) ? &Links[std::size_t(number - 1)] : nullptr;
+    }
+};
+
+TJaqoLabel::TJaqoLabel(QWidget* owner) : QWidget(owner), FState(std::make_unique<TState>()) {
+    FLinkFontNormal = FFont;
+    FLinkFontNormal.Color = clBlue;
+    FLinkFontNormal.Style = 0;
+    FLinkFontHover = FFont;
+    FLinkFontHover.Color = clRed;
+    FLinkFontHover.Style = fsUnderline;
+    setMouseTracking(true);
+    resize(100, 13);
+    FLaidOutWidth = width();
+}
+
+TJaqoLabel::~TJaqoLabel() = default;
+
+void TJaqoLabel::SetCaption(const QString& caption) {
+    if (caption == FCaption)
+        return;
+    FCaption = caption;
+    FCaptionUTF8 = FromQString(caption);
+    Rebuild();
+    update();
+}
+
+void TJaqoLabel::SetCaptionUTF8(const std::string& caption) {
+    if (caption == FCaptionUTF8)
+        return;
+    FCaptionUTF8 = caption;
+    bool valid = true;
+    for (std::size_t i = 0; i < caption.size() && valid;) {
+        int length = 1;
+        valid = DecodeUtf8At(caption, i, length).has_value();
+        i += std::size_t(length);
+    }
+    FCaption = valid ? ToQString(caption) : QStringLiteral("invalid UTF8");
+    Rebuild();
+    update();
+}
+
+void TJaqoLabel::SetFont(const TFont& font) {
+    FFont = font;
+    FontChanged();
+}
+
+void TJaqoLabel::FontChanged() {
+    Rebuild();
+    update();
+}
+
+void TJaqoLabel::SetLinkFontNormal(const TFont& font) {
+    FLinkFontNormal = font;
+    FontChanged();
+}
+
+void TJaqoLabel::SetLinkFontHover(const TFont& font) {
+    FLinkFontHover = font;
+    FontChanged();
+}
+
+void TJaqoLabel::SetAutoSizeWidth(bool value) {
+    if (Store(FAutoSizeWidth, value))
+        RunLayout();
+}
+
+void TJaqoLabel::SetAutoSizeHeight(bool value) {
+    if (Store(FAutoSizeHeight, value))
+        RunLayout();
+}
+
+void TJaqoLabel::SetMaxWidth(int value) {
+    if (Store(FMaxWidth, value))
+        RunLayout();
+}
+
+void TJaqoLabel::SetTextAlignment(TAlignment value) {
+    if (Store(FTextAlignment, value))
+        RunLayout();
+}
+
+void TJaqoLabel::SetCompressSpaces(bool value) {
+    if (Store(FCompressSpaces, value))
+        RunLayout();
+}
+
+void TJaqoLabel::SetTabWidth(int value) {
+    if (Store(FTabWidth, value))
+        RunLayout();
+}
+
+void TJaqoLabel::SetColor(TColor value) {
+    if (Store(FColor, value))
+        update();
+}
+
+void TJaqoLabel::RunLayout() {
+    Layout();
+    update();
+}
+
+void TJaqoLabel::BuildWords() {
+    TState& s = *FState;
+    s.Words.clear();
+    s.Links.clear();
+    if (FCaption.isEmpty())
+        return;
+    std::vector<TColor> colors{FFont.Color}, backgrounds{clNone};
+    std::vector<int> sizes{FFont.Size()};
+    TFontStyles style = FFont.Style;
+    int links = 0;
+    bool insideLink = false;
+    auto pop = [](auto& stack) {
+        if (stack.size() > 1)
+            stack.pop_back();
+    };
+    auto add = [&](TItemKind kind, const QString& text) {
+        auto item = std::make_unique<TItem>();
+        item->Kind = kind;
+        item->Text = text;
+        if (kind == ikWord || kind == ikSpace || kind == ikDigitSpace) {
+            item->Style = style;
+            item->Link = insideLink ? links : 0;
+            item->Color = colors.back();
+            item->Background = backgrounds.back();
+            item->Size = sizes.back();
+        }
+        s.Words.push_back(std::move(item));
+        return s.Words.back().get();
+    };
+    auto setStyle = [&](TFontStyles bit, bool on) { style = on ? (style | bit) : (style & ~bit); };
+    TToken token;
+    int position = 0;
+    while (NextMarkupToken(FCaption, position, token)) {
+        switch (token.Kind) {
+        case mtWord:
+            add(ikWord, DecodeEntities(token.Text));
+            break;
+        case mtSpace:
+            add(ikSpace, token.Text);
+            break;
+        case mtBoldOn:
+        case mtBoldOff:
+            setStyle(fsBold, token.Kind == mtBoldOn);
+            break;
+        case mtItalicOn:
+        case mtItalicOff:
+            setStyle(fsItalic, token.Kind == mtItalicOn);
+            break;
+        case mtUnderlineOn:
+        case mtUnderlineOff:
+            setStyle(fsUnderline, token.Kind == mtUnderlineOn);
+            break;
+        case mtStrikeOn:
+        case mtStrikeOff:
+            setStyle(fsStrikeOut, token.Kind == mtStrikeOn);
+            break;
+        case mtColor:
+            colors.push_back(TColor(token.Value));
+            break;
+        case mtColorEnd:
+            pop(colors);
+            break;
+        case mtBackColor:
+            backgrounds.push_back(TColor(token.Value));
+            break;
+        case mtBackColorEnd:
+            pop(backgrounds);
+            break;
+        case mtSize:
+            sizes.push_back(token.Value);
+            break;
+        case mtSizeEnd:
+            pop(sizes);
+            break;
+        case mtLink:
+            ++links;
+            s.Links.push_back({links, {}, FromQString(token.Text), FLinkFontNormal, FLinkFontHover});
+            insideLink = true;
+            break;
+        case mtLinkEnd:
+            insideLink = false;
+            break;
+        case mtBreak:
+            add(ikBreak, {});
+            break;
+        case mtTab:
+        case mtIndentTab: {
+            TItem* tab = add(ikTab, {});
+            tab->TabPos = token.Value;
+            tab->Indent = token.Kind == mtIndentTab;
+            break;
+        }
+        case mtDigitSpace:
+            add(ikDigitSpace, QStringLiteral("  "));
+            break;
+        }
+    }
+}
+
+void TJaqoLabel::Rebuild() {
+    TState& s = *FState;
+    if (s.RebuildRunning)
+        return;
+    TFlagGuard guard(s.RebuildRunning);
+    ++FRebuildCount;
+    s.Hits.clear();
+    s.Pressed = -1;
+    BuildWords();
+    for (const auto& item : s.Words)
+        if (item->Link > 0) {
+            s.Hits.push_back({{}, false, item->Link});
+            s.Links[std::size_t(item->Link - 1)].DisplayText += item->Text;
+        }
+    if (OnGetLinkStyle)
+        for (TLink& link : s.Links)
+            OnGetLinkStyle(this, link.Number, FromQString(link.DisplayText), link.FontNormal, link.FontHover);
+    Layout();
+}
+
+bool TJaqoLabel::IsLinkHovered(int number) const {
+    return std::any_of(FState->Hits.begin(), FState->Hits.end(),
+                       [&](const TLinkRect& r) { return r.Link == number && r.Hovered; });
+}
+
+TFont TJaqoLabel::ItemFont(int link, TColor color, TFontStyles style, int size) const {
+    if (link > 0) {
+        const bool hovered = IsLinkHovered(link);
+        const TLink* found = FState->FindLink(link);
+        if (found)
+            return hovered ? found->FontHover : found->FontNormal;
+        return hovered ? FLinkFontHover : FLinkFontNormal;
+    }
+    TFont font = FFont;
+    font.Color = color;
+    font.Style = style;
+    font.SetSize(size);
+    return font;
+}
+
+namespace {
+
+struct TLayoutInput {
+    int Width;
+    bool AutoSizeWidth;
+    int MaxWidth;
+    bool CompressSpaces;
+    int TabWidth;
+};
+
+QString ShownText(const TItem& item, const TLine& line, const TLayoutInput& in) {
+    if (item.Kind != ikSpace && item.Kind != ikDigitSpace)
+        return item.Text;
+    if (in.CompressSpaces)
+        return line.Items.empty() ? QString() : QStringLiteral(" ");
+    QString s;
+    for (QChar c : item.Text)
+        if (c == ' ')
+            s += ' ';
+        else if (c == '\t')
+            s += QString(std::max(in.TabWidth, 0), ' ');
+    return s;
+}
+
+bool IsFiller(const TItem* item) {
+    return item->Kind == ikSpace || item->Kind == ikTab || item->Kind == ikDigitSpace;
+}
+
+int LastRight(const TLine& line) {
+    return line.Items.empty() ? 0 : line.Items.back()->Rect.Right;
+}
+
+void Cut(TItem& item, TCanvas& canvas, int maxWidth) {
+    QString text = item.Shown;
+    while (!text.isEmpty() && item.Rect.Left + Measure(canvas, text + "...").width() > maxWidth)
+        text.chop(1);
+    item.Shown = text + "...";
+    const QSize size = Measure(canvas, item.Shown);
+    item.Rect = {item.Rect.Left, 0, item.Rect.Left + size.width(), size.height()};
+    item.Width = size.width();
+    item.Height = size.height();
+}
+
+} // namespace
+
+void TJaqoLabel::Layout() {
+    TState& s = *FState;
+    if (s.LayoutRunning) {
+        s.LayoutPending = true;
+        return;
+    }
+    TFlagGuard guard(s.LayoutRunning);
+    const TLayoutInput in{width(), FAutoSizeWidth, FMaxWidth, FCompressSpaces, FTabWidth};
+    TCanvas& canvas = MeasuringCanvas();
+    canvas.Font = FFont;
+    const int defaultHeight = Measure(canvas, " ").height();
+    s.Lines.assign(1, TLine{});
+    int x = 0, indent = 0;
+    auto newLine = [&] {
+        s.Lines.emplace_back();
+        x = 0;
+    };
+    for (const auto& owned : s.Words) {
+        TItem& item = *owned;
+        TLine* line = &s.Lines.back();
+        item.Shown = ShownText(item, *line, in);
+        item.Rect = {};
+        if (item.Kind == ikBreak) {
+            line->Width = x;
+            newLine();
+            indent = 0;
+            continue;
+        }
+        if (item.Kind == ikTab) {
+            const int stop = item.TabPos == 0 ? (x / 50 + 1) * 50 : item.TabPos;
+            if (item.TabPos != 0 && item.Indent)
+                indent = stop;
+            if (stop > x && (stop <= in.Width || in.AutoSizeWidth)) {
+                item.Rect = {x, 0, stop, 0};
+                item.Height = item.Descent = 0;
+                line->Items.push_back(&item);
+                x = stop;
+            }
+            continue;
+        }
+        if (item.Shown.isEmpty())
+            continue;
+        canvas.Font = ItemFont(item.Link, item.Color, item.Style, item.Size);
+        const QSize size = Measure(canvas, item.Kind == ikDigitSpace ? QStringLiteral("0") : item.Shown);
+        item.Rect = {x, 0, x + size.width(), size.height()};
+        item.Width = size.width();
+        item.Height = size.height();
+        item.Descent = TextMetrics().Metrics(canvas.Font).Descent;
+        const bool fits = item.Rect.Right <= in.Width ||
+                          (in.AutoSizeWidth && (in.MaxWidth == 0 || item.Rect.Right <= in.MaxWidth));
+        if (fits) {
+            line->Items.push_back(&item);
+            x = item.Rect.Right;
+            continue;
+        }
+        while (!line->Items.empty() && IsFiller(line->Items.back()))
+            line->Items.pop_back();
+        if (item.Shown.trimmed().isEmpty()) {
+            item.Rect = {};
+            line->Width = LastRight(*line);
+            continue;
+        }
+        if (!line->Items.empty()) {
+            line->Width = LastRight(*line);
+            newLine();
+            line = &s.Lines.back();
+        } else {
+            line->Width = 0;
+        }
+        x = indent;
+        item.Rect = {x, 0, x + item.Width, item.Height};
+        line->Items.push_back(&item);
+        x = item.Rect.Right;
+        if (in.AutoSizeWidth && in.MaxWidth > 0 && x > in.MaxWidth) {
+            Cut(item, canvas, in.MaxWidth);
+            x = item.Rect.Right;
+        }
+    }
+    s.Lines.back().Width = x;
+    int y = 0, widest = 0;
+    for (TLine& line : s.Lines) {
+        line.Height = line.Descent = 0;
+        for (const TItem* item : line.Items) {
+            line.Height = std::max(line.Height, item->Height);
+            line.Descent = std::max(line.Descent, item->Descent);
+        }
+        if (line.Height == 0)
+            line.Height = defaultHeight;
+        for (TItem* item : line.Items) {
+            item->Rect.Bottom = y + line.Height - line.Descent + item->Descent;
+            item->Rect.Top = item->Rect.Bottom - item->Height;
+        }
+        y += line.Height;
+        widest = std::max(widest, line.Width);
+    }
+    if (FAutoSizeWidth && widest != width()) {
+        resize(FMaxWidth > 0 && FMaxWidth < widest ? FMaxWidth : widest, height());
+        if (OnWidthChanged)
+            OnWidthChanged();
+    }
+    if (y != height()) {
+        resize(width(), y);
+        if (FAutoSizeHeight)
+            FTextHeight = y;
+        if (OnHeightChanged)
+            OnHeightChanged();
+    }
+    FLaidOutWidth = width();
+    for (TLine& line : s.Lines) {
+        const int free = width() - line.Width;
+        const int offset = FTextAlignment == taRightJustify ? free
+                           : FTextAlignment == taCenter     ? free / 2
+                                                            : 0;
+        for (TItem* item : line.Items) {
+            item->Rect.Left += offset;
+            item->Rect.Right += offset;
+        }
+    }
+    // The hit rectangles follow the linked pieces in painting order.
+    std::size_t hit = 0;
+    for (TLinkRect& r : s.Hits)
+        r.Rect = {};
+    for (const TLine& line : s.Lines)
+        for (const TItem* item : line.Items)
+            if (item->Link > 0 && !item->Shown.isEmpty() && hit < s.Hits.size()) {
+                s.Hits[hit].Rect = item->Rect;
+                s.Hits[hit++].Link = item->Link;
+            }
+}
+
+std::vector<TPlacedText> TJaqoLabel::PlacedTexts() const {
+    std::vector<TPlacedText> placed;
+    for (const TLine& line : FState->Lines)
+        for (const TItem* item : line.Items) {
+            if (item->Shown.isEmpty())
+                continue;
+            placed.push_back({item->Shown, item->Rect,
+                              ItemFont(item->Link, item->Color, item->Style, item->Size), item->Background,
+                              item->Link});
+        }
+    return placed;
+}
+
+void TJaqoLabel::paintEvent(QPaintEvent*) {
+    TState& s = *FState;
+    if (s.RebuildRunning || s.LayoutRunning)
+        return;
+    if (s.LayoutPending) {
+        s.LayoutPending = false;
+        Layout();
+    }
+    QPainter painter(this);
+    TCanvas canvas(painter);
+    if (OnPaintBackground) {
+        OnPaintBackground(this, canvas, width(), height());
+    } else {
+        canvas.Brush.Color = FColor;
+        canvas.FillRect({0, 0, width(), height()});
+    }
+    for (TPlacedText& piece : PlacedTexts()) {
+        canvas.Brush.Style = piece.Background == clNone ? bsClear : bsSolid;
+        canvas.Brush.Color = piece.Background;
+        canvas.Font = piece.Font;
+        canvas.DrawText(piece.Text, piece.Rect, DT_NOPREFIX | DT_SINGLELINE);
+    }
+}
+
+void TJaqoLabel::resizeEvent(QResizeEvent*) {
+    if (FState->LayoutRunning) {
+        FState->LayoutPending = true;
+        return;
+    }
+    if (width() == FLaidOutWidth)
+        return;
+    Layout();
+    update();
+    if (OnWidthChanged)
+        OnWidthChanged();
+}
+
+void TJaqoLabel::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (p.x() < 0 || p.x() > width() || p.y() < 0 || p.y() > height()) {
+        MouseLeft();
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    bool anyHit = false, changed = false;
+    for (TLinkRect& r : FState->Hits) {
+        const bool hit =
+            r.Rect.Left <= p.x() && p.x() <= r.Rect.Right && r.Rect.Top < p.y() && p.y() < r.Rect.Bottom;
+        anyHit = anyHit || hit;
+        changed = changed || hit != r.Hovered;
+        r.Hovered = hit;
+    }
+    if (changed)
+        RunLayout();
+    setCursor(ToQtCursor(anyHit ? crHandPoint : crArrow));
+    QWidget::mouseMoveEvent(event);
+}
+
+void TJaqoLabel::MouseLeft() {
+    bool changed = false;
+    for (TLinkRect& r : FState->Hits)
+        changed = std::exchange(r.Hovered, false) || changed;
+    if (changed) {
+        setCursor(ToQtCursor(crArrow));
+        RunLayout();
+    }
+}
+
+void TJaqoLabel::leaveEvent(QEvent*) {
+    MouseLeft();
+}
+
+void TJaqoLabel::mousePressEvent(QMouseEvent* event) {
+    TState& s = *FState;
+    const QPoint p = event->position().toPoint();
+    s.Pressed = -1;
+    if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height())
+        for (int i = 0; i < int(s.Hits.size()); ++i) {
+            const TRect& r = s.Hits[std::size_t(i)].Rect;
+            if (r.Left <= p.x() && p.x() <= r.Right && r.Top <= p.y() && p.y() <= r.Bottom)
+                s.Pressed = i;
+        }
+    QWidget::mousePressEvent(event);
+}
+
+void TJaqoLabel::mouseReleaseEvent(QMouseEvent* event) {
+    TState& s = *FState;
+    const QPoint p = event->position().toPoint();
+    const int pressed = std::exchange(s.Pressed, -1);
+    if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height() && pressed >= 0 &&
+        pressed < int(s.Hits.size())) {
+        const TLinkRect& r = s.Hits[std::size_t(pressed)];
+        const TLink* link = s.FindLink(r.Link);
+        if (link && r.Rect.Left <= p.x() && p.x() <= r.Rect.Right && r.Rect.Top <= p.y() &&
+            p.y() <= r.Rect.Bottom && OnLinkClicked)
+            OnLinkClicked(this, link->Number,
+                          link->Target.empty() ? FromQString(link->DisplayText) : link->Target);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace qelm

@@ -27,33 +27,17 @@ inline constexpr const char* ManualEntryVehicleKey = "M10000000000000000";
 // A minute value of a selection bound that stands for the whole day.
 inline constexpr int WholeDay = -1;
 
-struct TActTotals {
-    std::int32_t Distance = 0;
-    std::int32_t Driving = 0;
-    std::int32_t Rest = 0;
-    std::int32_t Work = 0;
-    std::int32_t Availability = 0;
-    std::int32_t Unknown = 0;
-
-    void Add(const TActTotals& other);
-    // A day of unknown distance (-1) adds no distance.
-    void Add(const TDriverDay& day);
-};
+// A day of unknown distance (-1) adds no distance.
+void AddDayTotals(TActTotals& totals, const TDriverDay& day);
 
 using TActSelection = std::vector<class TActListActivity*>;
 
 // One row of a day: one entry of the day's event list.
-class TActListActivity : public TActListEntry {
+class TActListActivity : public TActListRow<TActListDay, TDriverEventData> {
 public:
     TActListActivity(TActListDay* dayNode, TDriverEventData* entry);
-    void SetSelected(bool value);
 
     std::string VehicleKey;
-    std::int32_t Tag = 0;
-    bool Selected = false;
-    TActRect Bounds;
-    TActListDay* DayNode = nullptr;
-    TDriverEventData* Entry = nullptr;
 };
 
 // The part of a shift that lies on one day.
@@ -136,13 +120,11 @@ private:
     template <class F> void SelectWhere(F test, TActSelection& list);
 };
 
-class TActListMonth : public TActListEntry {
+class TActListMonth : public TActListMonthNode<TActListDay, TActListYear> {
 public:
     TActListMonth(TActListYear* yearNode, int year, int month);
 
     void Expand();
-    void Collapse();
-    void SetVisible(bool value) override;
 
     // Day numbers above DayCount select nothing.
     void SelectAll(TActSelection& list);
@@ -158,18 +140,6 @@ public:
     TActListDay* DayNode(int day) const {
         return day >= 1 && day <= DayCount ? Days[day - 1].get() : nullptr;
     }
-
-    std::int16_t Year = 0;
-    std::uint8_t Month = 0;
-    std::uint8_t DayCount = 0;
-    std::array<std::unique_ptr<TActListDay>, 31> Days;
-    std::unique_ptr<TActListEntry> TotalEntry;
-    bool Expanded = true;
-    TActListYear* YearNode = nullptr;
-    TActTotals Totals;
-
-private:
-    void ShowChildren(bool value);
 };
 
 // A position in a year for selections: a month, a day (0 for the month's last) and a minute.
@@ -179,12 +149,9 @@ struct TActPosition {
     int Minute = WholeDay;
 };
 
-class TActListYear : public TActListEntry {
+class TActListYear : public TActListYearNode<TActListMonth> {
 public:
     explicit TActListYear(int year);
-
-    void Expand();
-    void Collapse();
 
     // Months above 12 select nothing.
     void SelectAll(TActSelection& list);
@@ -200,12 +167,6 @@ public:
     TActListMonth* MonthNode(int month) const {
         return month >= 1 && month <= 12 ? Months[month - 1].get() : nullptr;
     }
-
-    std::int32_t FirstDayNumber = 0;
-    std::int16_t Year = 0;
-    std::array<std::unique_ptr<TActListMonth>, 12> Months;
-    bool Expanded = true;
-    TActTotals Totals;
 };
 
 // 28 to 31 days; February 2000 has 29, February 2100 has 28.

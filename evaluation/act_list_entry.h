@@ -1,12 +1,13 @@
 #pragma once
 
 // What the driver and the vehicle activity-list trees share: a node's visibility, a row's drawn
-// bounds, the six totals, and the fields and visibility rules of rows, months and years. The
+// bounds, the six totals, and the fields and visibility rules of rows, days, months and years. The
 // templates take each tree's own node and event types.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace qelm {
 
@@ -60,6 +61,21 @@ public:
     TActRect Bounds;
     TDayNode* DayNode = nullptr;
     TEvent* Entry = nullptr;
+};
+
+template <class TDay, class TRow, class TMonthNode> class TActListDayNode : public TActListEntry {
+public:
+    TActListDayNode(TDay* day, TMonthNode* monthNode) : Day(day), MonthNode(monthNode) {}
+
+    void Expand() { Expanded = true; }
+    void Collapse() { Expanded = false; }
+
+    TDay* Day = nullptr;
+    std::vector<std::unique_ptr<TRow>> Rows;
+    TMonthNode* MonthNode = nullptr;
+    bool Expanded = false;
+    TActRect Bounds;
+    std::uint8_t SelectionState = 0; // 0 no activity row selected, 1 all, 2 some
 };
 
 template <class TDayNode, class TYearNode> class TActListMonthNode : public TActListEntry {

@@ -52,8 +52,8 @@ TActListActivity::TActListActivity(TActListDay* dayNode, TDriverEventData* entry
 }
 
 TActListShift::TActListShift(TActListDay* dayNode, const TShiftData2* shift)
-    : DayNode(dayNode), Shift(shift), Night(shift->Night), Team(shift->Team), TwelveDays(shift->TwelveDays),
-      ExtendedDrive(shift->ExtendedDrive) {
+    : TActListPart(dayNode), Shift(shift), Night(shift->Night), Team(shift->Team),
+      TwelveDays(shift->TwelveDays), ExtendedDrive(shift->ExtendedDrive) {
     const int day = dayNode->Day->DayNumber;
     StartMinute = MinuteOn(shift->StartTime, day);
     EndMinute = MinuteOn(shift->EndTime, day);
@@ -64,8 +64,8 @@ TActListShift::TActListShift(TActListDay* dayNode, const TShiftData2* shift)
 }
 
 TActListRest::TActListRest(TActListDay* dayNode, const TRestData* rest)
-    : DayNode(dayNode), Rest(rest), IsMain(rest->UsedAsWeekly || !rest->Continuation), Ferry(rest->Ferry),
-      Reduced(rest->Reduced) {
+    : TActListPart(dayNode), Rest(rest), IsMain(rest->UsedAsWeekly || !rest->Continuation),
+      Ferry(rest->Ferry), Reduced(rest->Reduced) {
     const int day = dayNode->Day->DayNumber;
     if (rest->UsedAsWeekly || rest->Continuation) {
         ShownEnd = std::min(rest->EndTime, rest->StartTime + 1.875);
@@ -106,7 +106,7 @@ void TActListRest::TakeCompensations(int day) {
     }
 }
 
-TActListDay::TActListDay(TActListMonth* monthNode, TDriverDay* day) : Day(day), MonthNode(monthNode) {
+TActListDay::TActListDay(TActListMonth* monthNode, TDriverDay* day) : TActListDayNode(day, monthNode) {
     BuildRows();
     BuildShiftsAndRests();
 }

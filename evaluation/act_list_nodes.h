@@ -40,18 +40,25 @@ public:
     std::string VehicleKey;
 };
 
-// The part of a shift that lies on one day.
-class TActListShift : public TActListEntry {
+// The minutes of a day that a shift or a rest covers.
+class TActListPart : public TActListEntry {
 public:
-    TActListShift(TActListDay* dayNode, const TShiftData2* shift);
+    explicit TActListPart(TActListDay* dayNode) : DayNode(dayNode) {}
 
     TActListDay* DayNode = nullptr;
-    const TShiftData2* Shift = nullptr;
     std::int32_t StartMinute = 0;
     std::int32_t EndMinute = 0;
     bool HasSplit = false;
     std::int32_t SplitStart = 0;
     std::int32_t SplitEnd = 0;
+};
+
+// The part of a shift that lies on one day.
+class TActListShift : public TActListPart {
+public:
+    TActListShift(TActListDay* dayNode, const TShiftData2* shift);
+
+    const TShiftData2* Shift = nullptr;
     bool Night = false;
     bool Team = false;
     bool TwelveDays = false;
@@ -65,17 +72,11 @@ struct TActCompensation {
 };
 
 // The part of a rest that lies on one day.
-class TActListRest : public TActListEntry {
+class TActListRest : public TActListPart {
 public:
     TActListRest(TActListDay* dayNode, const TRestData* rest);
 
-    TActListDay* DayNode = nullptr;
     const TRestData* Rest = nullptr;
-    std::int32_t StartMinute = 0;
-    std::int32_t EndMinute = 0;
-    bool HasSplit = false;
-    std::int32_t SplitStart = 0;
-    std::int32_t SplitEnd = 0;
     std::int32_t CountedEndMinute = 0;
     double ShownEnd = 0;
     std::int32_t ShownMinutes = 0;
@@ -89,12 +90,10 @@ private:
     void TakeCompensations(int dayNumber);
 };
 
-class TActListDay : public TActListEntry {
+class TActListDay : public TActListDayNode<TDriverDay, TActListActivity, TActListMonth> {
 public:
     TActListDay(TActListMonth* monthNode, TDriverDay* day);
 
-    void Expand() { Expanded = true; }
-    void Collapse() { Expanded = false; }
     // The rows built again from the day's event list; the selection state starts over.
     void BuildRows();
 
@@ -107,13 +106,7 @@ public:
     void SelectPart(int fromMinute, int toMinute, TActSelection& list);
     void ClearSelection();
 
-    TDriverDay* Day = nullptr;
-    std::vector<std::unique_ptr<TActListActivity>> Rows;
     std::vector<std::unique_ptr<TActListEntry>> ShiftsAndRests;
-    TActListMonth* MonthNode = nullptr;
-    bool Expanded = false;
-    TActRect Bounds;
-    std::uint8_t SelectionState = 0; // 0 no activity row selected, 1 all, 2 some
 
 private:
     void BuildShiftsAndRests();

@@ -29,7 +29,7 @@ TActListActivity::TActListActivity(TActListDay* dayNode, TVehicleEventData* entr
       DriverKey(entry->DriverSlotCard.empty() ? NoDriverKey : entry->DriverSlotCard),
       CoDriverKey(entry->CoDriverSlotCard.empty() ? NoCoDriverKey : entry->CoDriverSlotCard) {}
 
-TActListDay::TActListDay(TVehicleDay* day, TActListMonth* monthNode) : Day(day), MonthNode(monthNode) {
+TActListDay::TActListDay(TVehicleDay* day, TActListMonth* monthNode) : TActListDayNode(day, monthNode) {
     BuildRows();
     for (TVehicleDayEntry& item : Day->CoDriverEvents)
         CoRows.push_back(std::make_unique<TActListActivity>(this, item.Event.get()));

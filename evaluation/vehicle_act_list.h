@@ -40,12 +40,10 @@ public:
     std::string CoDriverKey;
 };
 
-class TActListDay : public TActListEntry {
+class TActListDay : public TActListDayNode<TVehicleDay, TActListActivity, TActListMonth> {
 public:
     TActListDay(TVehicleDay* day, TActListMonth* monthNode);
 
-    void Expand() { Expanded = true; }
-    void Collapse() { Expanded = false; }
     void BuildRows();
     void UpdateSelectionState();
     void SelectAll(TActListSlot slot, TActListSelection& list);
@@ -54,13 +52,7 @@ public:
     void SelectBetween(TActListSlot slot, int fromMinute, int toMinute, TActListSelection& list);
     void ClearSelection(TActListSlot slot);
 
-    TVehicleDay* Day = nullptr;
-    std::vector<std::unique_ptr<TActListActivity>> Rows;
     std::vector<std::unique_ptr<TActListActivity>> CoRows;
-    TActListMonth* MonthNode = nullptr;
-    bool Expanded = false;
-    TRect Bounds;
-    std::uint8_t SelectionState = 0; // 0 no activity row selected, 1 all, 2 some
 
 private:
     void SelectWhere(TActListSlot slot, int fromMinute, int toMinute, TActListSelection& list);

@@ -43,22 +43,31 @@ TEST(DailyRestChecks, RestWithinTheShiftWindowIsCounted) {
     }
 }
 
-TEST(DailyRestChecks, RestOutsideTheWindowIsTooShort) {
-    TActivityTable table("2014-03-03 06:00");
-    table.Add(Shift(16)).Add("R 10:00, D 1:00");
-    const TEvaluation result = Evaluate(table);
-    EXPECT_THAT(result.Found(DailyRestTypes), ElementsAre(TFound{14, 60, "2014-03-03", 2}));
-    EXPECT_EQ(result.First(14)->Param, 480);
-    EXPECT_EQ(result.Shifts()[0]->DailyRestCounted, 480);
-}
-
-TEST(DailyRestChecks, RestShorterThanNineHours) {
-    TActivityTable table("2014-03-03 06:00");
-    table.Add(Shift(12)).Add("R 8:00, D 1:00");
-    const TEvaluation result = Evaluate(table);
-    // Filed where the counted rest ended.
-    EXPECT_THAT(result.Found(DailyRestTypes), ElementsAre(TFound{11, 60, "2014-03-04", 2}));
-    EXPECT_EQ(result.First(11)->Param, 9);
+TEST(DailyRestChecks, RestsTooShortAreFound) {
+    struct TCase {
+        const char* Name;
+        int ShiftHours;
+        const char* Rest;
+        TFound Expected;
+        int Param;
+        std::optional<int> DailyRestCounted;
+    };
+    const TCase cases[] = {
+        {"rest outside the window", 16, "R 10:00, D 1:00", TFound{14, 60, "2014-03-03", 2}, 480, 480},
+        // Filed where the counted rest ended.
+        {"rest shorter than nine hours", 12, "R 8:00, D 1:00", TFound{11, 60, "2014-03-04", 2}, 9,
+         std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        TActivityTable table("2014-03-03 06:00");
+        table.Add(Shift(c.ShiftHours)).Add(c.Rest);
+        const TEvaluation result = Evaluate(table);
+        EXPECT_THAT(result.Found(DailyRestTypes), ElementsAre(c.Expected)) << c.Name;
+        ASSERT_NE(result.First(c.Expected.Type), nullptr) << c.Name;
+        EXPECT_EQ(result.First(c.Expected.Type)->Param, c.Param) << c.Name;
+        if (c.DailyRestCounted)
+            EXPECT_EQ(result.Shifts()[0]->DailyRestCounted, *c.DailyRestCounted) << c.Name;
+    }
 }
 
 TEST(DailyRestChecks, FourthReducedRestBetweenWeeklyRests) {

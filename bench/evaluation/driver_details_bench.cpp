@@ -6,14 +6,12 @@
 #include "archive/drivers_table.h"
 #include "bench/evaluation/five_year_card_files.h"
 #include "evaluation/driver_details_list.h"
-#include "platform/registry/registry.h"
 #include "startup/look_values.h"
-#include "startup/settings.h"
+#include "tests/archive/archive_sandbox.h"
 #include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -25,16 +23,11 @@ constexpr const char* DriverKey = "013_DF000001234560";
 class TFiveYearArchive {
 public:
     TFiveYearArchive() {
-        setenv("XDG_CONFIG_HOME", (FRoot / "config").c_str(), 1);
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
-        SetRegistryFolder(TRegScope::LocalMachine, (FRoot / "etc").string());
-        Settings = std::make_unique<TZeqAppSettings>();
-        Settings->DataFolder1 = FRoot.Path().string() + "/";
         UtcOffsetMinutes = 60;
         UseSummerTime = true;
-        const std::filesystem::path folder = FRoot / "C_Files";
+        const std::filesystem::path folder = FSandbox.First() / "C_Files";
         std::filesystem::create_directories(folder);
-        std::filesystem::create_directories(FRoot / "Data");
+        std::filesystem::create_directories(FSandbox.First() / "Data");
         int n = 0;
         for (const auto& bytes : FiveYearCardFiles()) {
             std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
@@ -46,10 +39,12 @@ public:
         DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
     }
 
-    std::unique_ptr<TXeltDataProvider> Provider;
-
 private:
     test::TTempDir FRoot;
+    test::TArchiveSandbox FSandbox{FRoot.Path()};
+
+public:
+    std::unique_ptr<TXeltDataProvider> Provider;
 };
 
 TFiveYearArchive& Archive() {

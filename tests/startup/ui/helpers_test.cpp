@@ -3,7 +3,7 @@
 #include "platform/ui/text_metrics.h"
 #include "startup/look_values.h"
 #include "startup/ui/activity_symbols.h"
-#include "startup/ui/text_measure.h"
+#include "platform/ui/text_measure.h"
 #include "startup/ui/xelt_help.h"
 #include "startup/ui/xelt_message.h"
 #include "tests/support/temp_dir.h"

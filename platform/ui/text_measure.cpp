@@ -1,4 +1,4 @@
-#include "startup/ui/text_measure.h"
+#include "platform/ui/text_measure.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 

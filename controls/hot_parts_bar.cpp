@@ -31,17 +31,19 @@ void THotPartsBar::Repaint(const std::vector<int>& parts) {
 
 void THotPartsBar::ClearHover() { Repaint(FParts.Leave()); }
 
+// Mouse events end here: the bars sit on controls that handle presses of their own.
 void THotPartsBar::mousePressEvent(QMouseEvent* event) {
+    LayOutParts();
     if (FLeftButtonOnly && event->button() != Qt::LeftButton)
         FParts.CancelPress();
     else
         FParts.Press(PointOf(event), height());
     if (FParts.Pressed() >= 0)
         Repaint({FParts.Pressed()});
-    QWidget::mousePressEvent(event);
 }
 
 void THotPartsBar::mouseReleaseEvent(QMouseEvent* event) {
+    LayOutParts();
     int clicked = -1;
     if (FLeftButtonOnly && event->button() != Qt::LeftButton)
         FParts.CancelPress();
@@ -51,13 +53,12 @@ void THotPartsBar::mouseReleaseEvent(QMouseEvent* event) {
         Repaint({clicked});
         PartClicked(clicked);
     }
-    QWidget::mouseReleaseEvent(event);
 }
 
 void THotPartsBar::mouseMoveEvent(QMouseEvent* event) {
+    LayOutParts();
     if (TracksHover())
         Repaint(FParts.Move(PointOf(event), width(), height()));
-    QWidget::mouseMoveEvent(event);
 }
 
 void THotPartsBar::leaveEvent(QEvent* event) {

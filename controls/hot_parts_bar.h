@@ -15,6 +15,8 @@ protected:
     virtual void PartClicked(int part) = 0;
     // While false, no hover look and no hand cursor.
     virtual bool TracksHover() const { return true; }
+    // Places the parts that depend on the bar's size; called before each mouse event.
+    virtual void LayOutParts() {}
     // Only the left button presses a part.
     void SetLeftButtonOnly(bool value) { FLeftButtonOnly = value; }
     void SetPartRect(int part, const TRect& r) { FParts.SetRect(part, r); }

@@ -8,12 +8,15 @@ namespace qelm {
 
 TZeqDateCaptionBar::TZeqDateCaptionBar(QWidget* owner) : THotPartsBar(owner, 4) { setGeometry(2, 2, 192, 18); }
 
-void TZeqDateCaptionBar::resizeEvent(QResizeEvent*) {
-    const int w = width();
-    SetPartRect(0, {1, 1, 11, 17});
-    SetPartRect(1, {SplitX - 11, 1, SplitX - 1, 17});
-    SetPartRect(2, {SplitX + 1, 1, SplitX + 11, 17});
-    SetPartRect(3, {w - 11, 1, w - 1, 17});
+TRect TZeqDateCaptionBar::ButtonRect(int n) const {
+    const TRect rects[] = {{1, 1, 11, 17}, {SplitX - 11, 1, SplitX - 1, 17}, {SplitX + 1, 1, SplitX + 11, 17},
+                           {width() - 11, 1, width() - 1, 17}};
+    return rects[n - 1];
+}
+
+void TZeqDateCaptionBar::LayOutParts() {
+    for (int n = 1; n <= 4; ++n)
+        SetPartRect(n - 1, ButtonRect(n));
 }
 
 void TZeqDateCaptionBar::SetCaption(std::string& field, const std::string& text) {
@@ -35,6 +38,7 @@ void TZeqDateCaptionBar::PartClicked(int part) {
 }
 
 void TZeqDateCaptionBar::paintEvent(QPaintEvent*) {
+    LayOutParts();
     QPainter painter(this);
     TCanvas canvas(painter);
     const TDateBarImages& images = DateBarImages();
@@ -51,7 +55,7 @@ void TZeqDateCaptionBar::paintEvent(QPaintEvent*) {
         TArrowPicture look = !Parts().Hovered(part)       ? apNormal
                              : Parts().Pressed() == part ? apPressed
                                                          : apHover;
-        const TRect& r = Parts().Rect(part);
+        const TRect r = ButtonRect(part + 1);
         canvas.Draw(r.Left, r.Top, pictures[look]);
     }
 }

@@ -16,7 +16,7 @@ public:
     const std::string& Caption1() const { return FCaption1; }
     const std::string& Caption2() const { return FCaption2; }
     // Button n (1 to 4) as the bar lays it out.
-    TRect ButtonRect(int n) const { return Parts().Rect(n - 1); }
+    TRect ButtonRect(int n) const;
 
     std::function<void()> OnButton1Clicked;
     std::function<void()> OnButton2Clicked;
@@ -30,7 +30,7 @@ public:
 protected:
     void PartClicked(int part) override;
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
+    void LayOutParts() override;
 
 private:
     void SetCaption(std::string& field, const std::string& text);

@@ -16,8 +16,9 @@ constexpr int CaptionBand = 19;
 constexpr int FooterBand = 19;
 constexpr int InnerHeightWithoutFooter = CalendarRows * CalendarRowHeight + 17 + CaptionBand;
 constexpr TColor GridLineColor = 0xD99D6F;
-constexpr std::array<const char*, 12> MonthNames{"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+constexpr std::array<const char*, 12> MonthNames{"Januar",    "Februar", "März",     "April",
+                                                 "Mai",       "Juni",    "Juli",     "August",
+                                                 "September", "Oktober", "November", "Dezember"};
 constexpr std::array<const char*, 7> DayNames{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 const TFont CalendarFont{"Arial Unicode MS", 9};
@@ -38,10 +39,14 @@ TZeqCalendarBase::TZeqCalendarBase(QWidget* owner)
     LayOutControl();
 }
 
-void TZeqCalendarBase::Start() { SetDate(false, Date()); }
+void TZeqCalendarBase::Start() {
+    SetDate(false, Date());
+}
 
 // The grid ends where the footer band begins, with or without the footer.
-int TZeqCalendarBase::FooterTop() const { return InnerTop + InnerHeightWithoutFooter; }
+int TZeqCalendarBase::FooterTop() const {
+    return InnerTop + InnerHeightWithoutFooter;
+}
 
 void TZeqCalendarBase::LayOutControl() {
     const int innerHeight = InnerHeightWithoutFooter + (ShowFooter() ? FooterBand : 0);
@@ -49,7 +54,9 @@ void TZeqCalendarBase::LayOutControl() {
     FFooter->move(2, height() - 18 - 2);
 }
 
-bool TZeqCalendarBase::ShowFooter() const { return !FFooter->isHidden(); }
+bool TZeqCalendarBase::ShowFooter() const {
+    return !FFooter->isHidden();
+}
 
 void TZeqCalendarBase::SetShowFooter(bool value) {
     FFooter->setVisible(value);
@@ -123,7 +130,9 @@ void TZeqCalendarBase::Navigate(int months) {
     update();
 }
 
-void TZeqCalendarBase::TodayClicked() { SetDate(true, Now()); }
+void TZeqCalendarBase::TodayClicked() {
+    SetDate(true, Now());
+}
 
 void TZeqCalendarBase::PickDate(double date) {
     if (date != FADate)
@@ -156,8 +165,8 @@ void TZeqCalendarBase::UpdateCaptions() {
 }
 
 QRect TZeqCalendarBase::CellRect(int row, int column) {
-    return {InnerLeft + CalendarColumnWidth * (column + 1), GridTop + CalendarRowHeight * row, CalendarColumnWidth,
-            CalendarRowHeight};
+    return {InnerLeft + CalendarColumnWidth * (column + 1), GridTop + CalendarRowHeight * row,
+            CalendarColumnWidth, CalendarRowHeight};
 }
 
 TColor TZeqCalendarBase::NumberColor(const TGridDay& day) const {
@@ -208,8 +217,10 @@ void TZeqCalendarBase::PaintFrame(TCanvas& canvas) {
     canvas.Font.Name = "Arial";
     canvas.Font.Color = FColors.ColorCalendarWeek;
     for (int r = 0; r < CalendarRows; ++r) {
-        TRect cell{InnerLeft, GridTop + CalendarRowHeight * r, InnerLeft + 24, GridTop + CalendarRowHeight * (r + 1)};
-        canvas.DrawText(QString::number(WeekNumber(r)), cell, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        TRect cell{InnerLeft, GridTop + CalendarRowHeight * r, InnerLeft + 24,
+                   GridTop + CalendarRowHeight * (r + 1)};
+        canvas.DrawText(QString::number(WeekNumber(r)), cell,
+                        DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
     canvas.Pen.Color = GridLineColor;
     canvas.MoveTo(InnerLeft + 22, GridTop);

@@ -19,8 +19,8 @@ std::array<TWeekRow, CalendarRows> MonthWeekRows(int month, int year) {
     return rows;
 }
 
-TDropDownPlace DropDownPlace(int cornerX, int cornerY, int width, int height, int desktopWidth, int bottomLimit,
-                             int upOffset) {
+TDropDownPlace DropDownPlace(int cornerX, int cornerY, int width, int height, int desktopWidth,
+                             int bottomLimit, int upOffset) {
     int x = std::max(cornerX - width, 0);
     if (x + width > desktopWidth)
         x = desktopWidth - width;

@@ -25,7 +25,7 @@ struct TDropDownPlace {
 // Where a drop-down of width × height opens under the bottom-right corner of its box: right edges
 // aligned, one pixel over the box's bottom line, kept inside the desktop's width; when it would pass
 // bottomLimit it opens upOffset pixels above the corner's height instead.
-TDropDownPlace DropDownPlace(int cornerX, int cornerY, int width, int height, int desktopWidth, int bottomLimit,
-                             int upOffset);
+TDropDownPlace DropDownPlace(int cornerX, int cornerY, int width, int height, int desktopWidth,
+                             int bottomLimit, int upOffset);
 
 } // namespace qelm

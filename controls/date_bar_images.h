@@ -9,8 +9,8 @@ namespace qelm {
 enum TArrowPicture { apNormal, apHover, apPressed };
 
 struct TDateBarImages {
-    TBitmap CaptionStrip; // 1 × 18
-    TBitmap FooterStrip;  // 1 × 18
+    TBitmap CaptionStrip;              // 1 × 18
+    TBitmap FooterStrip;               // 1 × 18
     std::array<TBitmap, 3> LeftArrow;  // 10 × 16 each, by TArrowPicture
     std::array<TBitmap, 3> RightArrow; // the left arrows mirrored
 };

@@ -23,7 +23,9 @@ TDateBox::TDateBox(QWidget* owner)
     });
 }
 
-double TDateBox::Limited(double value) const { return std::min(std::max(value, FMinDate), FMaxDate); }
+double TDateBox::Limited(double value) const {
+    return std::min(std::max(value, FMinDate), FMaxDate);
+}
 
 void TDateBox::Show(double date, const std::string& text) {
     FADate = date;
@@ -50,7 +52,9 @@ void TDateBox::SetDateText(const std::string& programFormat) {
         SetADate(FADate);
 }
 
-void TDateBox::Clear() { Show(0, ""); }
+void TDateBox::Clear() {
+    Show(0, "");
+}
 
 void TDateBox::SetPaletteColor(QPalette::ColorRole role, TColor color) {
     QPalette p = palette();
@@ -60,9 +64,13 @@ void TDateBox::SetPaletteColor(QPalette::ColorRole role, TColor color) {
     setPalette(p);
 }
 
-void TDateBox::SetColor(TColor color) { SetPaletteColor(QPalette::Base, color); }
+void TDateBox::SetColor(TColor color) {
+    SetPaletteColor(QPalette::Base, color);
+}
 
-void TDateBox::SetFontColor(TColor color) { SetPaletteColor(QPalette::Text, color); }
+void TDateBox::SetFontColor(TColor color) {
+    SetPaletteColor(QPalette::Text, color);
+}
 
 void TDateBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);

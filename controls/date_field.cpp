@@ -17,6 +17,15 @@ TDateField::TDateField(QWidget* owner, TDateBox* box)
     ApplyBoxColors();
 }
 
+// An open drop-down must not call back into a field that is gone.
+TDateField::~TDateField() {
+    if (FDropDown) {
+        FDropDown->OnClosed = nullptr;
+        FDropDown->OnDateChanged = nullptr;
+        delete FDropDown.data();
+    }
+}
+
 void TDateField::SetADate(double value) {
     FBox->SetADate(value);
     FLastReported = FBox->ADate();
@@ -123,7 +132,9 @@ void TDateField::paintEvent(QPaintEvent*) {
     canvas.Draw(width() - 19, 2, CalendarButtonPicture());
 }
 
-void TDateField::resizeEvent(QResizeEvent*) { FBox->setGeometry(1, 3, width() - 24, height() - 4); }
+void TDateField::resizeEvent(QResizeEvent*) {
+    FBox->setGeometry(1, 3, width() - 24, height() - 4);
+}
 
 void TDateField::mouseMoveEvent(QMouseEvent* event) {
     setCursor(ToQtCursor(CanOpen() && OnButton(event->position().toPoint()) ? crHandPoint : crArrow));

@@ -14,6 +14,7 @@ class TCalendarFormBase;
 
 class TDateField : public QWidget {
 public:
+    ~TDateField() override;
     double ADate() const { return FBox->ADate(); }
     // Shown at once, reported never.
     void SetADate(double value);

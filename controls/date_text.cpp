@@ -52,7 +52,9 @@ bool ParseShortForm(std::string_view text, double& date) {
     return TryEncodeDate(year, Number(text.substr(2, 2)), Number(text.substr(0, 2)), date);
 }
 
-bool DayExists(int day, int month, int year) { return day >= 1 && day <= DaysInAMonth(year, month); }
+bool DayExists(int day, int month, int year) {
+    return day >= 1 && day <= DaysInAMonth(year, month);
+}
 
 enum TTokenKind { tkError = 0, tkNumber = 1, tkSeparator = 2, tkEnd = 3 };
 

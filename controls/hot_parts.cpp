@@ -5,16 +5,22 @@ namespace qelm {
 
 namespace {
 
-bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X <= r.Right && p.Y >= r.Top && p.Y <= r.Bottom; }
+bool Holds(const TRect& r, TPoint p) {
+    return p.X >= r.Left && p.X <= r.Right && p.Y >= r.Top && p.Y <= r.Bottom;
+}
 
-bool OffRows(TPoint p, int barHeight) { return p.Y < 0 || p.Y > barHeight; }
+bool OffRows(TPoint p, int barHeight) {
+    return p.Y < 0 || p.Y > barHeight;
+}
 
 } // namespace
 
 THotParts::THotParts(int count, bool hoverInsideRows)
     : FRects(std::size_t(count)), FHovered(std::size_t(count), false), FHoverInsideRows(hoverInsideRows) {}
 
-bool THotParts::AnyHovered() const { return std::find(FHovered.begin(), FHovered.end(), true) != FHovered.end(); }
+bool THotParts::AnyHovered() const {
+    return std::find(FHovered.begin(), FHovered.end(), true) != FHovered.end();
+}
 
 int THotParts::PartAt(TPoint p) const {
     for (int i = 0; i < Count(); ++i)
@@ -23,7 +29,9 @@ int THotParts::PartAt(TPoint p) const {
     return -1;
 }
 
-void THotParts::Press(TPoint p, int barHeight) { FPressed = OffRows(p, barHeight) ? -1 : PartAt(p); }
+void THotParts::Press(TPoint p, int barHeight) {
+    FPressed = OffRows(p, barHeight) ? -1 : PartAt(p);
+}
 
 int THotParts::Release(TPoint p, int barHeight) {
     int clicked = !OffRows(p, barHeight) && FPressed >= 0 && PartAt(p) == FPressed ? FPressed : -1;

@@ -29,7 +29,9 @@ void THotPartsBar::Repaint(const std::vector<int>& parts) {
     }
 }
 
-void THotPartsBar::ClearHover() { Repaint(FParts.Leave()); }
+void THotPartsBar::ClearHover() {
+    Repaint(FParts.Leave());
+}
 
 // Mouse events end here: the bars sit on controls that handle presses of their own.
 void THotPartsBar::mousePressEvent(QMouseEvent* event) {

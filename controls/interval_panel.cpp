@@ -16,7 +16,9 @@ constexpr int TextTop = 4;
 
 } // namespace
 
-TIntervalPanel::TIntervalPanel(QWidget* owner) : THotPartsBar(owner, 2, true) { SetLeftButtonOnly(true); }
+TIntervalPanel::TIntervalPanel(QWidget* owner) : THotPartsBar(owner, 2, true) {
+    SetLeftButtonOnly(true);
+}
 
 void TIntervalPanel::SetIntervalText(const std::string& text) {
     if (text != FIntervalText) {

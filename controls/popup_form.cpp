@@ -23,7 +23,9 @@ TPopupForm::TPopupForm() {
     SetKeyPreview(true);
 }
 
-int TPopupForm::DesktopHeight() { return VirtualDesktop().height(); }
+int TPopupForm::DesktopHeight() {
+    return VirtualDesktop().height();
+}
 
 int TPopupForm::ScreenHeight() {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -31,8 +33,8 @@ int TPopupForm::ScreenHeight() {
 }
 
 void TPopupForm::ShowAt(QPoint corner, int bottomLimit, int upOffset) {
-    TDropDownPlace place =
-        DropDownPlace(corner.x(), corner.y(), width(), height(), VirtualDesktop().width(), bottomLimit, upOffset);
+    TDropDownPlace place = DropDownPlace(corner.x(), corner.y(), width(), height(), VirtualDesktop().width(),
+                                         bottomLimit, upOffset);
     move(place.X, place.Y);
     show();
 }

@@ -6,11 +6,15 @@ namespace qelm {
 
 namespace {
 
-bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+bool Holds(const TRect& r, TPoint p) {
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
 
 } // namespace
 
-TZeq_Calendar::TZeq_Calendar(QWidget* owner) : TZeqCalendarBase(owner) { Start(); }
+TZeq_Calendar::TZeq_Calendar(QWidget* owner) : TZeqCalendarBase(owner) {
+    Start();
+}
 
 const TGridDay& TZeq_Calendar::GridDay(int row, int column) const {
     return FMonth.Weeks[std::size_t(row)].Days[std::size_t(column)];
@@ -47,7 +51,9 @@ void TZeq_Calendar::PaintGrid(TCanvas& canvas) {
             const QRect cell = CellRect(r, c);
             if (InLimits(day.Date)) {
                 const bool hovered = cell.contains(MousePos());
-                canvas.Brush.Color = hovered ? SkinHoverColor : day.Selected ? SkinPressedColor : Colors().ColorCalendar;
+                canvas.Brush.Color = hovered        ? SkinHoverColor
+                                     : day.Selected ? SkinPressedColor
+                                                    : Colors().ColorCalendar;
                 canvas.FillRect(TRect::FromQRect(cell));
             }
             PaintDayNumber(canvas, r, c);

@@ -15,7 +15,9 @@ bool AllowedCharacter(QChar c) {
 
 } // namespace
 
-TZeq_DatEdit::TZeq_DatEdit(QWidget* owner) : TDateBox(owner) { setMaxLength(10); }
+TZeq_DatEdit::TZeq_DatEdit(QWidget* owner) : TDateBox(owner) {
+    setMaxLength(10);
+}
 
 void TZeq_DatEdit::SetADate(double value) {
     double date = std::trunc(value);

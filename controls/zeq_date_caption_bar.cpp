@@ -6,10 +6,14 @@
 
 namespace qelm {
 
-TZeqDateCaptionBar::TZeqDateCaptionBar(QWidget* owner) : THotPartsBar(owner, 4) { setGeometry(2, 2, 192, 18); }
+TZeqDateCaptionBar::TZeqDateCaptionBar(QWidget* owner) : THotPartsBar(owner, 4) {
+    setGeometry(2, 2, 192, 18);
+}
 
 TRect TZeqDateCaptionBar::ButtonRect(int n) const {
-    const TRect rects[] = {{1, 1, 11, 17}, {SplitX - 11, 1, SplitX - 1, 17}, {SplitX + 1, 1, SplitX + 11, 17},
+    const TRect rects[] = {{1, 1, 11, 17},
+                           {SplitX - 11, 1, SplitX - 1, 17},
+                           {SplitX + 1, 1, SplitX + 11, 17},
                            {width() - 11, 1, width() - 1, 17}};
     return rects[n - 1];
 }
@@ -26,9 +30,13 @@ void TZeqDateCaptionBar::SetCaption(std::string& field, const std::string& text)
     }
 }
 
-void TZeqDateCaptionBar::SetCaption1(const std::string& text) { SetCaption(FCaption1, text); }
+void TZeqDateCaptionBar::SetCaption1(const std::string& text) {
+    SetCaption(FCaption1, text);
+}
 
-void TZeqDateCaptionBar::SetCaption2(const std::string& text) { SetCaption(FCaption2, text); }
+void TZeqDateCaptionBar::SetCaption2(const std::string& text) {
+    SetCaption(FCaption2, text);
+}
 
 void TZeqDateCaptionBar::PartClicked(int part) {
     const std::function<void()>* events[] = {&OnButton1Clicked, &OnButton2Clicked, &OnButton3Clicked,
@@ -52,7 +60,7 @@ void TZeqDateCaptionBar::paintEvent(QPaintEvent*) {
     canvas.DrawText(ToQString(FCaption2), year, flags);
     for (int part = 0; part < 4; ++part) {
         const auto& pictures = part % 2 == 0 ? images.LeftArrow : images.RightArrow;
-        TArrowPicture look = !Parts().Hovered(part)       ? apNormal
+        TArrowPicture look = !Parts().Hovered(part)      ? apNormal
                              : Parts().Pressed() == part ? apPressed
                                                          : apHover;
         const TRect r = ButtonRect(part + 1);

@@ -8,7 +8,9 @@ TZeqDateEdit::TZeqDateEdit(QWidget* owner)
     FEdit->OnDateChanged = [this](double) { ReportStep(); };
 }
 
-TCalendarFormBase* TZeqDateEdit::CreateDropDown() { return new TZeqCalendarForm(); }
+TCalendarFormBase* TZeqDateEdit::CreateDropDown() {
+    return new TZeqCalendarForm();
+}
 
 void TZeqDateEdit::AfterClose() {
     FEdit->deselect();

@@ -18,7 +18,9 @@ void TZeqDateFooter::SetToday(const std::string& text) {
     }
 }
 
-std::string TZeqDateFooter::LinkText() const { return FToday + ": " + FormatDateTime("dd\".\"mm\".\"yyyy", Date()); }
+std::string TZeqDateFooter::LinkText() const {
+    return FToday + ": " + FormatDateTime("dd\".\"mm\".\"yyyy", Date());
+}
 
 void TZeqDateFooter::PartClicked(int) {
     if (OnTodayClicked)

@@ -12,7 +12,9 @@ void TZeqDropDownForm::ShowAt(QPoint corner) {
     TPopupForm::ShowAt(corner, ScreenHeight(), 20);
 }
 
-void TZeqDropDownForm::resizeEvent(QResizeEvent*) { FList->setGeometry(1, 1, width() - 2, height() - 2); }
+void TZeqDropDownForm::resizeEvent(QResizeEvent*) {
+    FList->setGeometry(1, 1, width() - 2, height() - 2);
+}
 
 void TZeqDropDownForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -4,7 +4,9 @@
 
 namespace qelm {
 
-TZeq_IntervalEdit::TZeq_IntervalEdit(QWidget* owner) : TDateBox(owner) { setReadOnly(true); }
+TZeq_IntervalEdit::TZeq_IntervalEdit(QWidget* owner) : TDateBox(owner) {
+    setReadOnly(true);
+}
 
 void TZeq_IntervalEdit::SetADate(double value) {
     double date = std::trunc(value);

@@ -23,6 +23,11 @@ TZeqLangCombo::TZeqLangCombo(QWidget* owner) : QWidget(owner) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// An open list must not call back into a combo that is gone.
+TZeqLangCombo::~TZeqLangCombo() {
+    delete FDropDown.data();
+}
+
 void TZeqLangCombo::SetItemIndex(int value) {
     if (value == FItemIndex)
         return;
@@ -118,7 +123,8 @@ void TZeqLangCombo::SetButtonHot(bool value) {
 void TZeqLangCombo::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const TRect& b = FButtonRect;
-    SetButtonHot(rect().contains(p) && p.x() >= b.Left && p.x() < b.Right && p.y() >= b.Top && p.y() < b.Bottom);
+    SetButtonHot(rect().contains(p) && p.x() >= b.Left && p.x() < b.Right && p.y() >= b.Top &&
+                 p.y() < b.Bottom);
     QWidget::mouseMoveEvent(event);
 }
 

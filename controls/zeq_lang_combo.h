@@ -15,6 +15,7 @@ class TZeqDropDownForm;
 class TZeqLangCombo : public QWidget {
 public:
     explicit TZeqLangCombo(QWidget* owner);
+    ~TZeqLangCombo() override;
 
     // Entry texts in UTF-8, each with an object of the caller's.
     TStringList<void> Entries;

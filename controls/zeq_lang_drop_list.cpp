@@ -73,7 +73,9 @@ void TZeqLangDropList::leaveEvent(QEvent*) {
         SetHotIndex(-1);
 }
 
-void TZeqLangDropList::mousePressEvent(QMouseEvent* event) { FPressedRow = RowAt(event->position().toPoint()); }
+void TZeqLangDropList::mousePressEvent(QMouseEvent* event) {
+    FPressedRow = RowAt(event->position().toPoint());
+}
 
 void TZeqLangDropList::mouseReleaseEvent(QMouseEvent* event) {
     const int row = RowAt(event->position().toPoint());

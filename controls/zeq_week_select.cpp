@@ -12,6 +12,8 @@ TZeqWeekSelect::TZeqWeekSelect(QWidget* owner)
     SetDisabledFontColor(SkinDisabledTextColor);
 }
 
-TCalendarFormBase* TZeqWeekSelect::CreateDropDown() { return new TWeeklendarForm(); }
+TCalendarFormBase* TZeqWeekSelect::CreateDropDown() {
+    return new TWeeklendarForm();
+}
 
 } // namespace qelm

@@ -11,7 +11,9 @@ constexpr TColor SelectedRowColor = 0x6DC5FE;
 
 } // namespace
 
-TZeq_Weeklendar::TZeq_Weeklendar(QWidget* owner) : TZeqCalendarBase(owner) { Start(); }
+TZeq_Weeklendar::TZeq_Weeklendar(QWidget* owner) : TZeqCalendarBase(owner) {
+    Start();
+}
 
 QRect TZeq_Weeklendar::RowRect(int row) {
     return {InnerLeft + CalendarColumnWidth, GridTop + CalendarRowHeight * row, 7 * CalendarColumnWidth,
@@ -22,9 +24,13 @@ const TGridDay& TZeq_Weeklendar::GridDay(int row, int column) const {
     return FMonth.Weeks[std::size_t(row)].Days[std::size_t(column)];
 }
 
-double TZeq_Weeklendar::SnapMin(double value) const { return std::trunc(value - (DayOfTheWeek(value) - 1)); }
+double TZeq_Weeklendar::SnapMin(double value) const {
+    return std::trunc(value - (DayOfTheWeek(value) - 1));
+}
 
-double TZeq_Weeklendar::SnapMax(double value) const { return std::trunc(value + 7 - DayOfTheWeek(value)); }
+double TZeq_Weeklendar::SnapMax(double value) const {
+    return std::trunc(value + 7 - DayOfTheWeek(value));
+}
 
 int TZeq_Weeklendar::UnitAt(TPoint grid) const {
     for (int row = 0; row < CalendarRows; ++row) {
@@ -55,7 +61,7 @@ QRect TZeq_Weeklendar::HoverArea(QPoint p) const {
 void TZeq_Weeklendar::PaintGrid(TCanvas& canvas) {
     for (int r = 0; r < CalendarRows; ++r) {
         const QRect row = RowRect(r);
-        canvas.Brush.Color = row.contains(MousePos())               ? HoverRowColor
+        canvas.Brush.Color = row.contains(MousePos())                ? HoverRowColor
                              : FMonth.Weeks[std::size_t(r)].Selected ? SelectedRowColor
                                                                      : clWhite;
         canvas.FillRect(TRect::FromQRect(row));

@@ -14,8 +14,12 @@ TRect Measure(TCanvas& canvas, const std::string& text) {
 
 } // namespace
 
-int DrawTextWidth(TCanvas& canvas, const std::string& text) { return Measure(canvas, text).Width(); }
+int DrawTextWidth(TCanvas& canvas, const std::string& text) {
+    return Measure(canvas, text).Width();
+}
 
-int DrawTextHeight(TCanvas& canvas, const std::string& text) { return Measure(canvas, text).Height(); }
+int DrawTextHeight(TCanvas& canvas, const std::string& text) {
+    return Measure(canvas, text).Height();
+}
 
 } // namespace qelm

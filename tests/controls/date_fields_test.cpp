@@ -45,8 +45,12 @@ template <class TField> struct TFieldFixture {
 using TDateEditFixture = TFieldFixture<TZeqDateEdit>;
 using TWeekSelectFixture = TFieldFixture<TZeqWeekSelect>;
 
-TZeq_Calendar* CalendarOf(TDateEditFixture& f) { return static_cast<TZeqCalendarForm*>(f.Form())->Calendar(); }
-TZeq_Weeklendar* CalendarOf(TWeekSelectFixture& f) { return static_cast<TWeeklendarForm*>(f.Form())->Calendar(); }
+TZeq_Calendar* CalendarOf(TDateEditFixture& f) {
+    return static_cast<TZeqCalendarForm*>(f.Form())->Calendar();
+}
+TZeq_Weeklendar* CalendarOf(TWeekSelectFixture& f) {
+    return static_cast<TWeeklendarForm*>(f.Form())->Calendar();
+}
 
 TEST(DateEdit, ReadOnlyOrDisabledOpensNothing) {
     for (bool readOnly : {true, false}) {
@@ -210,6 +214,23 @@ TEST(WeekSelect, AWeekPastALimitCannotBePicked) {
     test::Click(&calendar, PlaceOf(calendar, EncodeDate(2015, 6, 24)));
     EXPECT_EQ(picked, 1);
     EXPECT_EQ(calendar.ADate(), EncodeDate(2015, 6, 22));
+}
+
+} // namespace
+} // namespace qelm
+
+namespace qelm {
+namespace {
+
+TEST(DateEdit, AFieldDestroyedWhileOpenTakesItsDropDownAlong) {
+    QPointer<TCalendarFormBase> form;
+    {
+        TDateEditFixture f;
+        f.ClickButton();
+        form = f.Form();
+        ASSERT_TRUE(form);
+    }
+    EXPECT_FALSE(form);
 }
 
 } // namespace

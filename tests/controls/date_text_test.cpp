@@ -88,9 +88,10 @@ TEST(DateText, KnowsFourFormats) {
         const char* Given;
         const char* Shown;
         TDateOrder Order;
-    } cases[] = {{"dd/mm/yyyy", "24/12/2014", doDayMonthYear},     {"yyyy-mm-dd", "2014-12-24", doYearMonthDay},
-                 {"mm/dd/yyyy", "12/24/2014", doMonthDayYear},     {"dd\"/\"mm\"/\"yyyy", "24/12/2014", doDayMonthYear},
-                 {"d.m.yy", "24.12.2014", doDayMonthYear},         {"", "24.12.2014", doDayMonthYear}};
+    } cases[] = {
+        {"dd/mm/yyyy", "24/12/2014", doDayMonthYear}, {"yyyy-mm-dd", "2014-12-24", doYearMonthDay},
+        {"mm/dd/yyyy", "12/24/2014", doMonthDayYear}, {"dd\"/\"mm\"/\"yyyy", "24/12/2014", doDayMonthYear},
+        {"d.m.yy", "24.12.2014", doDayMonthYear},     {"", "24.12.2014", doDayMonthYear}};
     for (const auto& c : cases) {
         TDateFormat format = DateFormatOf(c.Given);
         EXPECT_EQ(FormatDateTime(format.Format, date), c.Shown) << c.Given;
@@ -99,9 +100,12 @@ TEST(DateText, KnowsFourFormats) {
 }
 
 TEST(DateText, IntervalTextNamesBothWeeks) {
-    EXPECT_EQ(IntervalText(EncodeDate(2015, 6, 1), "dd\".\"mm\".\"yyyy"), "01.06.2015 - 14.06.2015  (KW23-KW24)");
-    EXPECT_EQ(IntervalText(EncodeDate(2020, 12, 28), "dd\".\"mm\".\"yyyy"), "28.12.2020 - 10.01.2021  (KW53-KW01)");
-    EXPECT_EQ(IntervalText(EncodeDate(2015, 6, 1), "yyyy\"-\"mm\"-\"dd"), "2015-06-01 - 2015-06-14  (KW23-KW24)");
+    EXPECT_EQ(IntervalText(EncodeDate(2015, 6, 1), "dd\".\"mm\".\"yyyy"),
+              "01.06.2015 - 14.06.2015  (KW23-KW24)");
+    EXPECT_EQ(IntervalText(EncodeDate(2020, 12, 28), "dd\".\"mm\".\"yyyy"),
+              "28.12.2020 - 10.01.2021  (KW53-KW01)");
+    EXPECT_EQ(IntervalText(EncodeDate(2015, 6, 1), "yyyy\"-\"mm\"-\"dd"),
+              "2015-06-01 - 2015-06-14  (KW23-KW24)");
 }
 
 TEST(MonthGrid, LaysOutSixIsoWeeks) {
@@ -117,7 +121,8 @@ TEST(MonthGrid, LaysOutSixIsoWeeks) {
         TZeq_Month month;
         EXPECT_TRUE(month.SetMonth(c.Month, c.Year));
         for (int r = 0; r < 6; ++r)
-            EXPECT_EQ(month.Weeks[std::size_t(r)].WeekNumber, c.Weeks[std::size_t(r)]) << c.Month << "/" << c.Year;
+            EXPECT_EQ(month.Weeks[std::size_t(r)].WeekNumber, c.Weeks[std::size_t(r)])
+                << c.Month << "/" << c.Year;
         EXPECT_EQ(month.Weeks[0].Days[0].Date, c.FirstMonday);
         EXPECT_FALSE(month.SetMonth(c.Month, c.Year));
     }

@@ -208,7 +208,9 @@ struct TCalendarFixture {
     TZeq_Calendar Calendar{nullptr};
     std::vector<std::string> Events;
     TCalendarFixture() {
-        Calendar.OnDateChanged = [this](double d) { Events.push_back("changed " + FormatDateTime("yyyy-mm-dd", d)); };
+        Calendar.OnDateChanged = [this](double d) {
+            Events.push_back("changed " + FormatDateTime("yyyy-mm-dd", d));
+        };
         Calendar.OnDayPicked = [this] { Events.push_back("picked"); };
         Calendar.OnMouseDown = [this] { Events.push_back("down"); };
     }
@@ -237,8 +239,9 @@ TEST(Calendar, PaintsTheGridAtItsPlaces) {
     EXPECT_EQ(cellPixel(2, 3), SkinHoverColor);   // 18 Feb, under the pointer
     EXPECT_EQ(cellPixel(0, 0), 0xC0C0C0u);        // 1 Feb, before MinDate
     EXPECT_EQ(cellPixel(0, 3), clWhite);
-    EXPECT_FALSE(test::BoundsWhere(image, [](TColor c) { return c == clGray; },
-                                   TZeq_Calendar::CellRect(0, 0)).isEmpty());
+    EXPECT_FALSE(test::BoundsWhere(
+                     image, [](TColor c) { return c == clGray; }, TZeq_Calendar::CellRect(0, 0))
+                     .isEmpty());
     for (QPoint p : {QPoint(26, 36), QPoint(191, 36), QPoint(24, 38), QPoint(24, 127)})
         EXPECT_EQ(PixelAt(image, p.x(), p.y()), 0xD99D6Fu) << p.x() << "," << p.y();
     EXPECT_NE(PixelAt(image, 192, 36), 0xD99D6Fu);

@@ -170,8 +170,9 @@ TEST(IntervalPanel, LaysOutTitleAndTwoLinks) {
     EXPECT_TRUE(f.Panel.ShowAllHovered());
     EXPECT_EQ(f.Panel.cursor().shape(), Qt::PointingHandCursor);
     image = Render(f.Panel);
-    EXPECT_FALSE(test::BoundsWhere(image, [](TColor c) { return c == clNavy; },
-                                   f.Panel.ShowAllRect().ToQRect()).isEmpty());
+    EXPECT_FALSE(test::BoundsWhere(
+                     image, [](TColor c) { return c == clNavy; }, f.Panel.ShowAllRect().ToQRect())
+                     .isEmpty());
     test::Click(&f.Panel, {showAllLeft + 5, 10});
     test::Click(&f.Panel, {intervalLeft, 4});
     EXPECT_EQ(f.ShowAllClicks, 1);

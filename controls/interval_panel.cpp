@@ -63,7 +63,7 @@ void TIntervalPanel::paintEvent(QPaintEvent*) {
     auto link = [&](int part, int x, const std::string& text) {
         const bool hovered = Parts().Hovered(part);
         canvas.Font.Color = hovered ? clNavy : clBlack;
-        canvas.Font.Style = hovered ? fsUnderline : 0;
+        canvas.Font.Style = hovered ? TFontStyles(fsUnderline) : 0u;
         canvas.TextOut(x, TextTop, ToQString(text));
         const TRect r{x, TextTop, x + DrawTextWidth(canvas, text), TextTop + DrawTextHeight(canvas, text)};
         SetPartRect(part, r);

@@ -35,7 +35,7 @@ void TZeqDateFooter::paintEvent(QPaintEvent*) {
     canvas.Font = Font;
     const bool active = OnTodayClicked && Hovered();
     canvas.Font.Color = active ? clBlue : clBlack;
-    canvas.Font.Style = active ? fsUnderline : 0;
+    canvas.Font.Style = active ? TFontStyles(fsUnderline) : 0u;
     const QString text = ToQString(LinkText());
     const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
     const int left = (width() - w) / 2, top = (height() - h) / 2;

@@ -57,8 +57,9 @@ TEST(DateText, ParsesTypedDatesByTheStateMachine) {
         double date = -1;
         bool parsed = ParseDateText(c.Text, {c.Order, c.Default, c.MaxYear}, date);
         EXPECT_EQ(parsed, c.Expected != 0) << c.Text;
-        if (parsed && c.Expected != 0)
+        if (parsed && c.Expected != 0) {
             EXPECT_EQ(date, c.Expected) << c.Text;
+        }
     }
 }
 

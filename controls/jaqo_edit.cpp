@@ -67,6 +67,9 @@ void TJaqoEdit::SetText(const QString& text) {
         FState.CaretIndex = 0;
         CaretIntoView();
     }
+    // The caret must stand where typing goes, also when the view is anchored at the right.
+    if (FTextAlignment == taRightJustify)
+        RightAlignedCaretIntoView();
     // Steps recorded against the old text would reach outside the new one.
     FHistory.Clear(FState);
     update();
@@ -189,15 +192,10 @@ void TJaqoEdit::SetCaretIndex(int index) {
         --index;
     FState.CaretIndex = index;
     ClearSelection();
-    if (FTextAlignment == taRightJustify) {
-        FState.LastVisible = std::max(FState.LastVisible, index);
-        while (FState.LastVisible > index && Span(index, FState.LastVisible) > Available())
-            FState.LastVisible = Prev(FState.LastVisible);
-        FState.CaretX = XR() - Span(index, FState.LastVisible);
-        ShowCaret();
-    } else {
+    if (FTextAlignment == taRightJustify)
+        RightAlignedCaretIntoView();
+    else
         CaretIntoView();
-    }
     NoteState();
     update();
 }
@@ -489,6 +487,15 @@ void TJaqoEdit::CaretIntoView() {
             FState.CaretX = XL() + CollectBefore(W70());
         }
     }
+    ShowCaret();
+}
+
+void TJaqoEdit::RightAlignedCaretIntoView() {
+    int index = FState.CaretIndex;
+    FState.LastVisible = std::max(FState.LastVisible, index);
+    while (FState.LastVisible > index && Span(index, FState.LastVisible) > Available())
+        FState.LastVisible = Prev(FState.LastVisible);
+    FState.CaretX = XR() - Span(index, FState.LastVisible);
     ShowCaret();
 }
 

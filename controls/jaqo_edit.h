@@ -164,6 +164,7 @@ private:
     QString SelectedText() const;
     void PlaceCaretAt(int x);
     void CaretIntoView();
+    void RightAlignedCaretIntoView();
     void ShowCaret();
     void NoteState() { FHistory.Note(FState); }
 

@@ -227,6 +227,15 @@ TEST_F(JaqoEditTest, RightAlignedTextGrowsToTheLeft) {
     Key(edit, Qt::Key_Delete);
     EXPECT_EQ(edit->Text(), "");
     EXPECT_EQ(edit->CaretX(), 195);
+
+    // Text set from code puts the caret before the first character, where typing then goes.
+    Type(edit, "99");
+    edit->SetText("1250");
+    EXPECT_EQ(edit->CaretIndex(), 0);
+    EXPECT_EQ(edit->CaretX(), 195 - 4 * 8);
+    Type(edit, "-");
+    EXPECT_EQ(edit->Text(), "-1250");
+    EXPECT_EQ(edit->CaretX(), 195 - 4 * 8);
 }
 
 TEST_F(JaqoEditTest, MouseSelectsByDraggingAndADoubleClickIsASecondPress) {

@@ -1,7 +1,7 @@
 #include "controls/jaqo_label.h"
+#include "controls/label_text.h"
+#include "controls/link_hits.h"
 #include "controls/markup_reader.h"
-#include "platform/rtl/utf.h"
-#include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/qt_strings.h"
@@ -48,23 +48,6 @@ struct TLink {
     TFont FontHover;
 };
 
-struct TLinkRect {
-    TRect Rect;
-    bool Hovered = false;
-    int Link = 0;
-};
-
-TCanvas& MeasuringCanvas() {
-    static TBitmap bitmap(1, 1);
-    return bitmap.Canvas();
-}
-
-QSize Measure(TCanvas& canvas, const QString& text) {
-    TRect r;
-    canvas.DrawText(text, r, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
-    return {r.Width(), r.Height()};
-}
-
 template <class T> bool Store(T& field, const T& value) {
     if (field == value)
         return false;
@@ -90,8 +73,7 @@ struct TJaqoLabel::TState {
     std::vector<std::unique_ptr<TItem>> Words;
     std::vector<TLine> Lines;
     std::vector<TLink> Links;
-    std::vector<TLinkRect> Hits;
-    int Pressed = -1;
+    TLinkHits Hits;
     bool RebuildRunning = false;
     bool LayoutRunning = false;
     bool LayoutPending = false;
@@ -128,13 +110,7 @@ void TJaqoLabel::SetCaptionUTF8(const std::string& caption) {
     if (caption == FCaptionUTF8)
         return;
     FCaptionUTF8 = caption;
-    bool valid = true;
-    for (std::size_t i = 0; i < caption.size() && valid;) {
-        int length = 1;
-        valid = DecodeUtf8At(caption, i, length).has_value();
-        i += std::size_t(length);
-    }
-    FCaption = valid ? ToQString(caption) : QStringLiteral("invalid UTF8");
+    FCaption = IsValidUtf8(caption) ? ToQString(caption) : QStringLiteral("invalid UTF8");
     Rebuild();
     update();
 }
@@ -304,12 +280,11 @@ void TJaqoLabel::Rebuild() {
         return;
     TFlagGuard guard(s.RebuildRunning);
     ++FRebuildCount;
-    s.Hits.clear();
-    s.Pressed = -1;
+    s.Hits.Clear();
     BuildWords();
     for (const auto& item : s.Words)
         if (item->Link > 0) {
-            s.Hits.push_back({{}, false, item->Link});
+            s.Hits.Add(item->Link);
             s.Links[std::size_t(item->Link - 1)].DisplayText += item->Text;
         }
     if (OnGetLinkStyle)
@@ -319,8 +294,7 @@ void TJaqoLabel::Rebuild() {
 }
 
 bool TJaqoLabel::IsLinkHovered(int number) const {
-    return std::any_of(FState->Hits.begin(), FState->Hits.end(),
-                       [&](const TLinkRect& r) { return r.Link == number && r.Hovered; });
+    return FState->Hits.IsHovered(number);
 }
 
 TFont TJaqoLabel::ItemFont(int link, TColor color, TFontStyles style, int size) const {
@@ -372,10 +346,10 @@ int LastRight(const TLine& line) {
 
 void Cut(TItem& item, TCanvas& canvas, int maxWidth) {
     QString text = item.Shown;
-    while (!text.isEmpty() && item.Rect.Left + Measure(canvas, text + "...").width() > maxWidth)
+    while (!text.isEmpty() && item.Rect.Left + MeasureSingleLine(canvas, text + "...").width() > maxWidth)
         text.chop(1);
     item.Shown = text + "...";
-    const QSize size = Measure(canvas, item.Shown);
+    const QSize size = MeasureSingleLine(canvas, item.Shown);
     item.Rect = {item.Rect.Left, 0, item.Rect.Left + size.width(), size.height()};
     item.Width = size.width();
     item.Height = size.height();
@@ -393,7 +367,7 @@ void TJaqoLabel::Layout() {
     const TLayoutInput in{width(), FAutoSizeWidth, FMaxWidth, FCompressSpaces, FTabWidth};
     TCanvas& canvas = MeasuringCanvas();
     canvas.Font = FFont;
-    const int defaultHeight = Measure(canvas, " ").height();
+    const int defaultHeight = MeasureSingleLine(canvas, " ").height();
     s.Lines.assign(1, TLine{});
     int x = 0, indent = 0;
     auto newLine = [&] {
@@ -426,7 +400,8 @@ void TJaqoLabel::Layout() {
         if (item.Shown.isEmpty())
             continue;
         canvas.Font = ItemFont(item.Link, item.Color, item.Style, item.Size);
-        const QSize size = Measure(canvas, item.Kind == ikDigitSpace ? QStringLiteral("0") : item.Shown);
+        const QSize size =
+            MeasureSingleLine(canvas, item.Kind == ikDigitSpace ? QStringLiteral("0") : item.Shown);
         item.Rect = {x, 0, x + size.width(), size.height()};
         item.Width = size.width();
         item.Height = size.height();
@@ -501,16 +476,11 @@ void TJaqoLabel::Layout() {
             item->Rect.Right += offset;
         }
     }
-    // The hit rectangles follow the linked pieces in painting order.
-    std::size_t hit = 0;
-    for (TLinkRect& r : s.Hits)
-        r.Rect = {};
+    s.Hits.ResetRects();
     for (const TLine& line : s.Lines)
         for (const TItem* item : line.Items)
-            if (item->Link > 0 && !item->Shown.isEmpty() && hit < s.Hits.size()) {
-                s.Hits[hit].Rect = item->Rect;
-                s.Hits[hit++].Link = item->Link;
-            }
+            if (item->Link > 0 && !item->Shown.isEmpty())
+                s.Hits.Place(item->Rect, item->Link);
 }
 
 std::vector<TPlacedText> TJaqoLabel::PlacedTexts() const {
@@ -567,28 +537,17 @@ void TJaqoLabel::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (p.x() < 0 || p.x() > width() || p.y() < 0 || p.y() > height()) {
         MouseLeft();
-        QWidget::mouseMoveEvent(event);
-        return;
+    } else {
+        bool anyHit = false;
+        if (FState->Hits.Hover(p, anyHit))
+            RunLayout();
+        setCursor(ToQtCursor(anyHit ? crHandPoint : crArrow));
     }
-    bool anyHit = false, changed = false;
-    for (TLinkRect& r : FState->Hits) {
-        const bool hit =
-            r.Rect.Left <= p.x() && p.x() <= r.Rect.Right && r.Rect.Top < p.y() && p.y() < r.Rect.Bottom;
-        anyHit = anyHit || hit;
-        changed = changed || hit != r.Hovered;
-        r.Hovered = hit;
-    }
-    if (changed)
-        RunLayout();
-    setCursor(ToQtCursor(anyHit ? crHandPoint : crArrow));
     QWidget::mouseMoveEvent(event);
 }
 
 void TJaqoLabel::MouseLeft() {
-    bool changed = false;
-    for (TLinkRect& r : FState->Hits)
-        changed = std::exchange(r.Hovered, false) || changed;
-    if (changed) {
+    if (FState->Hits.Leave()) {
         setCursor(ToQtCursor(crArrow));
         RunLayout();
     }
@@ -599,31 +558,21 @@ void TJaqoLabel::leaveEvent(QEvent*) {
 }
 
 void TJaqoLabel::mousePressEvent(QMouseEvent* event) {
-    TState& s = *FState;
     const QPoint p = event->position().toPoint();
-    s.Pressed = -1;
+    FState->Hits.CancelPress();
     if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height())
-        for (int i = 0; i < int(s.Hits.size()); ++i) {
-            const TRect& r = s.Hits[std::size_t(i)].Rect;
-            if (r.Left <= p.x() && p.x() <= r.Right && r.Top <= p.y() && p.y() <= r.Bottom)
-                s.Pressed = i;
-        }
+        FState->Hits.Press(p);
     QWidget::mousePressEvent(event);
 }
 
 void TJaqoLabel::mouseReleaseEvent(QMouseEvent* event) {
-    TState& s = *FState;
     const QPoint p = event->position().toPoint();
-    const int pressed = std::exchange(s.Pressed, -1);
-    if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height() && pressed >= 0 &&
-        pressed < int(s.Hits.size())) {
-        const TLinkRect& r = s.Hits[std::size_t(pressed)];
-        const TLink* link = s.FindLink(r.Link);
-        if (link && r.Rect.Left <= p.x() && p.x() <= r.Rect.Right && r.Rect.Top <= p.y() &&
-            p.y() <= r.Rect.Bottom && OnLinkClicked)
-            OnLinkClicked(this, link->Number,
-                          link->Target.empty() ? FromQString(link->DisplayText) : link->Target);
-    }
+    const bool inside = event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height();
+    const int number = FState->Hits.Release(inside ? p : QPoint(-1, -1));
+    const TLink* link = FState->FindLink(number);
+    if (inside && link && OnLinkClicked)
+        OnLinkClicked(this, link->Number,
+                      link->Target.empty() ? FromQString(link->DisplayText) : link->Target);
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -3,6 +3,7 @@
 // nested font colours, backgrounds and sizes, line breaks, tab stops with a
 // hanging indent, character entities and hover-sensitive links that report a
 // click with their number and text.
+#include "controls/placed_text.h"
 #include "platform/ui/align.h"
 #include "platform/ui/font.h"
 #include "platform/ui/font_control.h"
@@ -17,15 +18,6 @@
 namespace qelm {
 
 class TCanvas;
-
-// One piece of text as the layout placed it, in painting order.
-struct TPlacedText {
-    QString Text;
-    TRect Rect;
-    TFont Font;
-    TColor Background = clNone;
-    int Link = 0;
-};
 
 class TJaqoLabel : public QWidget, public TFontControl {
 public:

@@ -1,12 +1,9 @@
 #include "controls/jaqo_label.h"
 #include "controls/label_text.h"
-#include "controls/link_hits.h"
 #include "controls/markup_reader.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/cursor.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/text_metrics.h"
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -73,7 +70,6 @@ struct TJaqoLabel::TState {
     std::vector<std::unique_ptr<TItem>> Words;
     std::vector<TLine> Lines;
     std::vector<TLink> Links;
-    TLinkHits Hits;
     bool RebuildRunning = false;
     bool LayoutRunning = false;
     bool LayoutPending = false;
@@ -83,14 +79,10 @@ struct TJaqoLabel::TState {
     }
 };
 
-TJaqoLabel::TJaqoLabel(QWidget* owner) : QWidget(owner), FState(std::make_unique<TState>()) {
-    FLinkFontNormal = FFont;
-    FLinkFontNormal.Color = clBlue;
-    FLinkFontNormal.Style = 0;
-    FLinkFontHover = FFont;
-    FLinkFontHover.Color = clRed;
-    FLinkFontHover.Style = fsUnderline;
-    setMouseTracking(true);
+TJaqoLabel::TJaqoLabel(QWidget* owner)
+    : TMarkupLabelBase(owner, TFont("Tahoma", 8, 0, clBlue), TFont("Tahoma", 8, fsUnderline, clRed),
+                       0xF0F0F0),
+      FState(std::make_unique<TState>()) {
     resize(100, 13);
     FLaidOutWidth = width();
 }
@@ -98,41 +90,16 @@ TJaqoLabel::TJaqoLabel(QWidget* owner) : QWidget(owner), FState(std::make_unique
 TJaqoLabel::~TJaqoLabel() = default;
 
 void TJaqoLabel::SetCaption(const QString& caption) {
-    if (caption == FCaption)
-        return;
-    FCaption = caption;
-    FCaptionUTF8 = FromQString(caption);
-    Rebuild();
-    update();
+    if (caption != FCaption)
+        FCaptionUTF8 = FromQString(caption);
+    StoreCaption(caption);
 }
 
 void TJaqoLabel::SetCaptionUTF8(const std::string& caption) {
     if (caption == FCaptionUTF8)
         return;
     FCaptionUTF8 = caption;
-    FCaption = IsValidUtf8(caption) ? ToQString(caption) : QStringLiteral("invalid UTF8");
-    Rebuild();
-    update();
-}
-
-void TJaqoLabel::SetFont(const TFont& font) {
-    FFont = font;
-    FontChanged();
-}
-
-void TJaqoLabel::FontChanged() {
-    Rebuild();
-    update();
-}
-
-void TJaqoLabel::SetLinkFontNormal(const TFont& font) {
-    FLinkFontNormal = font;
-    FontChanged();
-}
-
-void TJaqoLabel::SetLinkFontHover(const TFont& font) {
-    FLinkFontHover = font;
-    FontChanged();
+    StoreCaption(IsValidUtf8(caption) ? ToQString(caption) : QStringLiteral("invalid UTF8"));
 }
 
 void TJaqoLabel::SetAutoSizeWidth(bool value) {
@@ -163,11 +130,6 @@ void TJaqoLabel::SetCompressSpaces(bool value) {
 void TJaqoLabel::SetTabWidth(int value) {
     if (Store(FTabWidth, value))
         RunLayout();
-}
-
-void TJaqoLabel::SetColor(TColor value) {
-    if (Store(FColor, value))
-        update();
 }
 
 void TJaqoLabel::RunLayout() {
@@ -204,32 +166,17 @@ void TJaqoLabel::BuildWords() {
         s.Words.push_back(std::move(item));
         return s.Words.back().get();
     };
-    auto setStyle = [&](TFontStyles bit, bool on) { style = on ? (style | bit) : (style & ~bit); };
     TToken token;
     int position = 0;
     while (NextMarkupToken(FCaption, position, token)) {
+        if (ApplyStyleTag(token, style))
+            continue;
         switch (token.Kind) {
         case mtWord:
             add(ikWord, DecodeEntities(token.Text));
             break;
         case mtSpace:
             add(ikSpace, token.Text);
-            break;
-        case mtBoldOn:
-        case mtBoldOff:
-            setStyle(fsBold, token.Kind == mtBoldOn);
-            break;
-        case mtItalicOn:
-        case mtItalicOff:
-            setStyle(fsItalic, token.Kind == mtItalicOn);
-            break;
-        case mtUnderlineOn:
-        case mtUnderlineOff:
-            setStyle(fsUnderline, token.Kind == mtUnderlineOn);
-            break;
-        case mtStrikeOn:
-        case mtStrikeOff:
-            setStyle(fsStrikeOut, token.Kind == mtStrikeOn);
             break;
         case mtColor:
             colors.push_back(TColor(token.Value));
@@ -270,6 +217,8 @@ void TJaqoLabel::BuildWords() {
         case mtDigitSpace:
             add(ikDigitSpace, QStringLiteral("  "));
             break;
+        default:
+            break;
         }
     }
 }
@@ -280,11 +229,11 @@ void TJaqoLabel::Rebuild() {
         return;
     TFlagGuard guard(s.RebuildRunning);
     ++FRebuildCount;
-    s.Hits.Clear();
+    FHits.Clear();
     BuildWords();
     for (const auto& item : s.Words)
         if (item->Link > 0) {
-            s.Hits.Add(item->Link);
+            FHits.Add(item->Link);
             s.Links[std::size_t(item->Link - 1)].DisplayText += item->Text;
         }
     if (OnGetLinkStyle)
@@ -293,13 +242,9 @@ void TJaqoLabel::Rebuild() {
     Layout();
 }
 
-bool TJaqoLabel::IsLinkHovered(int number) const {
-    return FState->Hits.IsHovered(number);
-}
-
 TFont TJaqoLabel::ItemFont(int link, TColor color, TFontStyles style, int size) const {
     if (link > 0) {
-        const bool hovered = IsLinkHovered(link);
+        const bool hovered = FHits.IsHovered(link);
         const TLink* found = FState->FindLink(link);
         if (found)
             return hovered ? found->FontHover : found->FontNormal;
@@ -476,11 +421,11 @@ void TJaqoLabel::Layout() {
             item->Rect.Right += offset;
         }
     }
-    s.Hits.ResetRects();
+    FHits.ResetRects();
     for (const TLine& line : s.Lines)
         for (const TItem* item : line.Items)
             if (item->Link > 0 && !item->Shown.isEmpty())
-                s.Hits.Place(item->Rect, item->Link);
+                FHits.Place(item->Rect, item->Link);
 }
 
 std::vector<TPlacedText> TJaqoLabel::PlacedTexts() const {
@@ -533,47 +478,11 @@ void TJaqoLabel::resizeEvent(QResizeEvent*) {
         OnWidthChanged();
 }
 
-void TJaqoLabel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (p.x() < 0 || p.x() > width() || p.y() < 0 || p.y() > height()) {
-        MouseLeft();
-    } else {
-        bool anyHit = false;
-        if (FState->Hits.Hover(p, anyHit))
-            RunLayout();
-        setCursor(ToQtCursor(anyHit ? crHandPoint : crArrow));
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void TJaqoLabel::MouseLeft() {
-    if (FState->Hits.Leave()) {
-        setCursor(ToQtCursor(crArrow));
-        RunLayout();
-    }
-}
-
-void TJaqoLabel::leaveEvent(QEvent*) {
-    MouseLeft();
-}
-
-void TJaqoLabel::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    FState->Hits.CancelPress();
-    if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height())
-        FState->Hits.Press(p);
-    QWidget::mousePressEvent(event);
-}
-
-void TJaqoLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    const bool inside = event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height();
-    const int number = FState->Hits.Release(inside ? p : QPoint(-1, -1));
-    const TLink* link = FState->FindLink(number);
-    if (inside && link && OnLinkClicked)
-        OnLinkClicked(this, link->Number,
-                      link->Target.empty() ? FromQString(link->DisplayText) : link->Target);
-    QWidget::mouseReleaseEvent(event);
+std::string TJaqoLabel::LinkText(int link) const {
+    const TLink* found = FState->FindLink(link);
+    if (!found)
+        return {};
+    return found->Target.empty() ? FromQString(found->DisplayText) : found->Target;
 }
 
 } // namespace qelm

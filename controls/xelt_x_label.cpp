@@ -1,11 +1,8 @@
 #include "controls/xelt_x_label.h"
 #include "controls/label_text.h"
-#include "controls/link_hits.h"
 #include "controls/markup_reader.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/cursor.h"
 #include "platform/ui/qt_strings.h"
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -36,23 +33,16 @@ struct TLineInfo {
 struct TXeltXLabel::TState {
     std::vector<std::unique_ptr<TWordInfo>> Words;
     std::vector<TLineInfo> Lines;
-    TLinkHits Hits;
 };
 
-TXeltXLabel::TXeltXLabel(QWidget* owner) : QWidget(owner), FState(std::make_unique<TState>()) {
-    setMouseTracking(true);
+TXeltXLabel::TXeltXLabel(QWidget* owner)
+    : TMarkupLabelBase(owner, TFont("Tahoma", 8, 0, clBlue), TFont("Tahoma", 8, fsBold | fsUnderline, clRed),
+                       clWhite),
+      FState(std::make_unique<TState>()) {
     resize(200, 13);
 }
 
 TXeltXLabel::~TXeltXLabel() = default;
-
-void TXeltXLabel::SetCaption(const QString& caption) {
-    if (caption == FCaption)
-        return;
-    FCaption = caption;
-    Rebuild();
-    update();
-}
 
 void TXeltXLabel::SetCaptionUTF8(const std::string& caption) {
     SetCaption(IsValidUtf8(caption) ? ToQString(caption) : QString());
@@ -60,31 +50,6 @@ void TXeltXLabel::SetCaptionUTF8(const std::string& caption) {
 
 std::string TXeltXLabel::CaptionUTF8() const {
     return FromQString(FCaption);
-}
-
-void TXeltXLabel::FontChanged() {
-    Rebuild();
-    update();
-}
-
-void TXeltXLabel::SetFont(const TFont& font) {
-    FFont = font;
-    FontChanged();
-}
-
-void TXeltXLabel::SetLinkFontNormal(const TFont& font) {
-    FLinkFontNormal = font;
-    FontChanged();
-}
-
-void TXeltXLabel::SetLinkFontHover(const TFont& font) {
-    FLinkFontHover = font;
-    FontChanged();
-}
-
-void TXeltXLabel::SetColor(TColor value) {
-    FColor = value;
-    update();
 }
 
 void TXeltXLabel::SetTextAlignment(TAlignment value) {
@@ -118,33 +83,18 @@ void TXeltXLabel::BuildWords() {
         words.push_back(std::move(word));
         return words.back().get();
     };
-    auto setStyle = [&](TFontStyles bit, bool on) { style = on ? (style | bit) : (style & ~bit); };
     const TMarkupGrammar grammar = TMarkupGrammar::HintLabel();
     TToken token;
     int position = 0;
     while (NextMarkupToken(FCaption, position, token, grammar)) {
+        if (ApplyStyleTag(token, style))
+            continue;
         switch (token.Kind) {
         case mtWord:
             add(token.Text);
             break;
         case mtSpace:
             add(QStringLiteral(" "));
-            break;
-        case mtBoldOn:
-        case mtBoldOff:
-            setStyle(fsBold, token.Kind == mtBoldOn);
-            break;
-        case mtItalicOn:
-        case mtItalicOff:
-            setStyle(fsItalic, token.Kind == mtItalicOn);
-            break;
-        case mtUnderlineOn:
-        case mtUnderlineOff:
-            setStyle(fsUnderline, token.Kind == mtUnderlineOn);
-            break;
-        case mtStrikeOn:
-        case mtStrikeOff:
-            setStyle(fsStrikeOut, token.Kind == mtStrikeOn);
             break;
         case mtColor:
             colors.push_back(TColor(token.Value));
@@ -187,10 +137,10 @@ void TXeltXLabel::Rebuild() {
             words.erase(words.begin() + std::ptrdiff_t(i));
         else
             ++i;
-    FState->Hits.Clear();
+    FHits.Clear();
     for (const auto& word : words)
         if (word->Link > 0)
-            FState->Hits.Add(word->Link);
+            FHits.Add(word->Link);
     if (!words.empty())
         Layout();
 }
@@ -242,7 +192,7 @@ void TXeltXLabel::Layout() {
             x += word.TabWidth;
             continue;
         }
-        canvas.Font = WordFont(word, FFont, FLinkFontNormal, FLinkFontHover, s.Hits);
+        canvas.Font = WordFont(word, FFont, FLinkFontNormal, FLinkFontHover, FHits);
         if (word.IsBlank() && x == 0)
             continue;
         word.Width = MeasureSingleLine(canvas, word.Text).width();
@@ -269,7 +219,7 @@ std::vector<TPlacedText> TXeltXLabel::PlacedTexts() {
     TState& s = *FState;
     Layout();
     std::vector<TPlacedText> placed;
-    s.Hits.ResetRects();
+    FHits.ResetRects();
     TCanvas& canvas = MeasuringCanvas();
     canvas.Font = FFont;
     int y = 0;
@@ -281,12 +231,12 @@ std::vector<TPlacedText> TXeltXLabel::PlacedTexts() {
                 x += word->TabWidth;
                 continue;
             }
-            canvas.Font = WordFont(*word, FFont, FLinkFontNormal, FLinkFontHover, s.Hits);
+            canvas.Font = WordFont(*word, FFont, FLinkFontNormal, FLinkFontHover, FHits);
             const QSize size = MeasureSingleLine(canvas, word->Text);
             const TRect r{x, y, x + size.width(), y + size.height()};
             placed.push_back({word->Text, r, canvas.Font, clNone, word->Link});
             if (word->Link > 0)
-                s.Hits.Place(r, word->Link);
+                FHits.Place(r, word->Link);
             x = r.Right;
         }
         y += MeasureSingleLine(canvas, " ").height();
@@ -313,50 +263,12 @@ void TXeltXLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-void TXeltXLabel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (p.x() < 0 || p.x() > width() || p.y() < 0 || p.y() > height()) {
-        MouseLeft();
-    } else {
-        bool anyHit = false;
-        if (FState->Hits.Hover(p, anyHit))
-            update();
-        setCursor(ToQtCursor(anyHit ? crHandPoint : crArrow));
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void TXeltXLabel::MouseLeft() {
-    if (FState->Hits.Leave()) {
-        setCursor(ToQtCursor(crArrow));
-        update();
-    }
-}
-
-void TXeltXLabel::leaveEvent(QEvent*) {
-    MouseLeft();
-}
-
-void TXeltXLabel::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    FState->Hits.CancelPress();
-    if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height())
-        FState->Hits.Press(p);
-    QWidget::mousePressEvent(event);
-}
-
-void TXeltXLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    const bool inside = event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height();
-    const int link = FState->Hits.Release(inside ? p : QPoint(-1, -1));
-    if (link > 0 && OnLinkClicked) {
-        QString text;
-        for (const auto& word : FState->Words)
-            if (word->Link == link)
-                text += word->Text;
-        OnLinkClicked(this, link, FromQString(text));
-    }
-    QWidget::mouseReleaseEvent(event);
+std::string TXeltXLabel::LinkText(int link) const {
+    QString text;
+    for (const auto& word : FState->Words)
+        if (word->Link == link)
+            text += word->Text;
+    return FromQString(text);
 }
 
 } // namespace qelm

@@ -2,36 +2,25 @@
 // The hint label of the activity views: a smaller markup than the rich-text
 // label's (styles, colours, links, breaks and relative tabs), one line height,
 // laid out again at every paint.
+#include "controls/markup_label_base.h"
 #include "controls/placed_text.h"
 #include "platform/ui/align.h"
-#include "platform/ui/font.h"
-#include "platform/ui/font_control.h"
 #include <QString>
-#include <QWidget>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qelm {
 
-class TXeltXLabel : public QWidget, public TFontControl {
+class TXeltXLabel : public TMarkupLabelBase {
 public:
-    using TOnLinkClicked = std::function<void(QObject* sender, int linkIndex, const std::string& linkText)>;
-
     explicit TXeltXLabel(QWidget* owner);
     ~TXeltXLabel() override;
 
-    void SetCaption(const QString& caption);
-    const QString& Caption() const { return FCaption; }
+    void SetCaption(const QString& caption) { StoreCaption(caption); }
     // A text that is not UTF-8 gives an empty caption.
     void SetCaptionUTF8(const std::string& caption);
     std::string CaptionUTF8() const;
-    void SetFont(const TFont& font);
-    const TFont& Font() const { return FFont; }
-    void SetLinkFontNormal(const TFont& font);
-    void SetLinkFontHover(const TFont& font);
-    void SetColor(TColor value);
     void SetTextAlignment(TAlignment value);
     void SetAutoSizeWidth(bool value);
     void SetAutoSizeHeight(bool value);
@@ -41,31 +30,18 @@ public:
     // Lays out and returns what a paint would draw.
     std::vector<TPlacedText> PlacedTexts();
 
-    TOnLinkClicked OnLinkClicked;
-
-    TFont& ControlFont() override { return FFont; }
-    void FontChanged() override;
-
 protected:
+    void Rebuild() override;
+    void HoverChanged() override { update(); }
+    std::string LinkText(int link) const override;
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent*) override;
 
 private:
     struct TState;
 
     void BuildWords();
-    void Rebuild();
     void Layout();
-    void MouseLeft();
 
-    QString FCaption;
-    TFont FFont{"Tahoma", 8};
-    TFont FLinkFontNormal{"Tahoma", 8, 0, clBlue};
-    TFont FLinkFontHover{"Tahoma", 8, fsBold | fsUnderline, clRed};
-    TColor FColor = clWhite;
     TAlignment FTextAlignment = taLeftJustify;
     bool FAutoSizeWidth = false;
     bool FAutoSizeHeight = true;

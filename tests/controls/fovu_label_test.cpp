@@ -18,16 +18,26 @@ std::vector<std::string> Pass(int from, int to, int step) {
     return captions;
 }
 
+// A 200-px label without auto size holding a text 50 px wide.
+struct TScrollFixture {
+    TMetricsScope Metrics{10, 10, 3};
+    QWidget Parent;
+    TFovuLabel Label{&Parent};
+    int Ended = 0;
+
+    TScrollFixture() {
+        Label.SetAutoSize(false);
+        Label.resize(200, 17);
+        Label.SetCaption("abcde");
+        Label.OnScrollEnd = [this] { ++Ended; };
+    }
+};
+
 TEST(FovuLabel, ScrollsTheCaptionAcrossAndHidesAtTheEnd) {
-    TMetricsScope metrics(10, 10, 3);
-    QWidget parent;
-    TFovuLabel label(&parent);
-    label.SetAutoSize(false);
-    label.resize(200, 17);
-    label.SetCaption("abcde");
+    TScrollFixture f;
+    TFovuLabel& label = f.Label;
     label.SetScrollCount(2);
-    int ended = 0;
-    label.OnScrollEnd = [&] { ++ended; };
+    int& ended = f.Ended;
     label.SetScrollText(true);
     ASSERT_NE(label.ScrollThread(), nullptr);
     std::vector<std::string> captions{label.Caption()};
@@ -60,15 +70,10 @@ TEST(FovuLabel, StepRoundsHalvesToEven) {
 }
 
 TEST(FovuLabel, StoppingKeepsTheLastCaptionAndFreeingIsSafe) {
-    TMetricsScope metrics(10, 10, 3);
-    QWidget parent;
-    TFovuLabel label(&parent);
-    label.SetAutoSize(false);
-    label.resize(200, 17);
-    label.SetCaption("abcde");
+    TScrollFixture f;
+    TFovuLabel& label = f.Label;
     label.SetScrollLeftToRight(true);
-    int ended = 0;
-    label.OnScrollEnd = [&] { ++ended; };
+    int& ended = f.Ended;
     label.SetScrollText(true);
     label.ScrollThread()->Step();
     EXPECT_EQ(label.Caption(), "<t-40>abcde");
@@ -78,13 +83,13 @@ TEST(FovuLabel, StoppingKeepsTheLastCaptionAndFreeingIsSafe) {
     EXPECT_FALSE(label.isHidden());
     EXPECT_EQ(ended, 1);
 
-    auto* freed = new TFovuLabel(&parent);
+    auto* freed = new TFovuLabel(&f.Parent);
     freed->SetCaption("x");
     freed->SetScrollText(true);
     delete freed;
     QCoreApplication::processEvents();
 
-    TFovuLabel none(&parent);
+    TFovuLabel none(&f.Parent);
     none.SetCaption("abc");
     none.SetScrollCount(0);
     none.SetScrollText(true);

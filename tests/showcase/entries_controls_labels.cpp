@@ -22,6 +22,15 @@ void MoveMouse(QWidget& widget, QPoint p) {
     QApplication::sendEvent(&widget, &move);
 }
 
+// A plain ground of one colour for controls that show their parent's colour.
+void Ground(QWidget& back, int width, int height, TColor color) {
+    back.resize(width, height);
+    QPalette palette = back.palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    back.setPalette(palette);
+    back.setAutoFillBackground(true);
+}
+
 QImage RenderNote() {
     TJaqoLabel label(nullptr);
     label.SetColor(clWhite);
@@ -49,11 +58,7 @@ QImage RenderHint() {
 
 QImage RenderAboutLinks() {
     QWidget panel;
-    panel.resize(240, 44);
-    QPalette palette = panel.palette();
-    palette.setColor(QPalette::Window, ToQColor(SkinBackColor));
-    panel.setPalette(palette);
-    panel.setAutoFillBackground(true);
+    Ground(panel, 240, 44, SkinBackColor);
     const char* lines[] = {"Internet: <a>qelm.example/support</a>", "E-mail: <a>support@qelm.example</a>"};
     for (int i = 0; i < 2; ++i) {
         auto* label = new TFovuLabel(&panel);
@@ -107,11 +112,7 @@ QImage RenderMemo(bool enabled) {
 
 QImage RenderEdit() {
     QWidget back;
-    back.resize(129, 29);
-    QPalette palette = back.palette();
-    palette.setColor(QPalette::Window, ToQColor(SkinBackColor));
-    back.setPalette(palette);
-    back.setAutoFillBackground(true);
+    Ground(back, 129, 29, SkinBackColor);
     auto* edit = new TKuvoEdit(&back);
     edit->move(8, 4);
     edit->SetRounded(true);
@@ -121,11 +122,7 @@ QImage RenderEdit() {
 
 QImage RenderPages() {
     QWidget back;
-    back.resize(366, 116);
-    QPalette palette = back.palette();
-    palette.setColor(QPalette::Window, ToQColor(0xF8F0F0));
-    back.setPalette(palette);
-    back.setAutoFillBackground(true);
+    Ground(back, 366, 116, 0xF8F0F0);
     auto* pages = new TZeqPageControl(&back);
     pages->setGeometry(8, 8, 350, 100);
     pages->SetParentColorValue(0xF8F0F0);

@@ -465,7 +465,12 @@ void TJaqoLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-void TJaqoLabel::resizeEvent(QResizeEvent*) {
+void TJaqoLabel::SetBounds(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+    WidthChanged();
+}
+
+void TJaqoLabel::WidthChanged() {
     if (FState->LayoutRunning) {
         FState->LayoutPending = true;
         return;
@@ -476,6 +481,10 @@ void TJaqoLabel::resizeEvent(QResizeEvent*) {
     update();
     if (OnWidthChanged)
         OnWidthChanged();
+}
+
+void TJaqoLabel::resizeEvent(QResizeEvent*) {
+    WidthChanged();
 }
 
 std::string TJaqoLabel::LinkText(int link) const {

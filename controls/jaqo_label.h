@@ -37,6 +37,10 @@ public:
     void SetCompressSpaces(bool value);
     void SetTabWidth(int value);
     int TextHeight() const { return FTextHeight; }
+    // Moves and sizes the label and lays it out again at once when the width changed, also
+    // while it is hidden (Qt delivers a hidden widget's resize only when it shows).
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int value) { SetBounds(x(), y(), value, height()); }
 
     // The laid-out texts; a link's pieces carry its number.
     std::vector<TPlacedText> PlacedTexts() const;
@@ -61,6 +65,7 @@ private:
     void BuildWords();
     void Layout();
     void RunLayout();
+    void WidthChanged();
     // A link's font by its hover state, else Font with the item's colour, style and size.
     TFont ItemFont(int link, TColor color, TFontStyles style, int size) const;
 

@@ -1,4 +1,6 @@
+#include "archive/company_table.h"
 #include "archive/drivers_table.h"
+#include "archive/profiles_list.h"
 #include "archive/record_file.h"
 #include "archive/vehicles_table.h"
 #include "startup/settings.h"
@@ -88,6 +90,61 @@ TEST_F(DamagedRecordFiles, AFileCutShortIsSkippedAndNeitherItNorItsMirrorIsWritt
         EXPECT_TRUE(kind.Loaded()) << kind.Name;
         EXPECT_TRUE(kind.Skipped().empty()) << kind.Name;
     }
+}
+
+TEST_F(DamagedRecordFiles, ABranchFileReadInPartIsKeptBesideTheFirstSave) {
+    Settings->DoubleSave = true;
+    const auto file = First() / "Data/Cmp.zqdb", mirror = Second() / "Data/Cmp.zqdb";
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
+    const std::string whole = declaration + "<Company><Company id=\"FM000001\" cn=\"One\"/>"
+                                            "<Company id=\"FM000002\" cn=\"Two\"/></Company>";
+    struct TCase {
+        const char* Name;
+        std::string Content;
+        bool Damaged;
+    } cases[] = {
+        {"whole", whole, false},
+        {"cut", whole.substr(0, whole.size() - 30), true},
+        {"bad id", declaration + "<Company><Company id=\"FM0001\" cn=\"Short\"/></Company>", true},
+        {"garbage", "\xFF\xFE garbage", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(First() / "Data/Cmp.zqdb.damaged");
+        std::filesystem::remove(Second() / "Data/Cmp.zqdb.damaged");
+        WriteText(file, c.Content);
+        WriteText(mirror, whole);
+        CompanyTable->Reload();
+        CompanyTable->Add(std::make_unique<TCompanyData>("FM000009"));
+        ASSERT_TRUE(CompanyTable->Save());
+        EXPECT_NE(ReadText(file).find("FM000009"), std::string::npos);
+        EXPECT_EQ(std::filesystem::exists(First() / "Data/Cmp.zqdb.damaged"), c.Damaged);
+        if (!c.Damaged)
+            continue;
+        EXPECT_EQ(ReadText(First() / "Data/Cmp.zqdb.damaged"), c.Content);
+        EXPECT_EQ(ReadText(Second() / "Data/Cmp.zqdb.damaged"), whole);
+        // Only the first save after the load keeps the old file.
+        ASSERT_TRUE(CompanyTable->Save());
+        EXPECT_EQ(ReadText(First() / "Data/Cmp.zqdb.damaged"), c.Content);
+    }
+}
+
+TEST_F(DamagedRecordFiles, AProfileFileWithDroppedProfilesIsKeptBeforeItIsRewritten) {
+    const auto file = First() / "Data/prf.zqdb";
+    const std::string dropped = CrLf({"<PROFILE>", "prf:[DEFAULT]", "pid:1", "<PROFILE>", "prf:Night", "pid:2",
+                                      "awt:99", "<PROFILE>", "prf:Day", "pid:3"});
+    WriteText(file, dropped);
+    ProfilesList->Reload();
+    EXPECT_EQ(ReadText(First() / "Data/prf.zqdb.damaged"), dropped);
+    EXPECT_EQ(ReadText(file).find("Night"), std::string::npos);
+    EXPECT_NE(ReadText(file).find("prf:Day"), std::string::npos);
+
+    // A file read whole is saved without a copy.
+    std::filesystem::remove(First() / "Data/prf.zqdb.damaged");
+    ProfilesList->Reload();
+    ProfilesList->AddProfile("Evening");
+    ProfilesList->Save();
+    EXPECT_FALSE(std::filesystem::exists(First() / "Data/prf.zqdb.damaged"));
 }
 
 TEST(SaveStamp, OnlyTheStampLinesMayFollowTheSvdLine) {

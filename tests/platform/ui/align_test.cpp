@@ -16,12 +16,13 @@ QWidget* AlignedChild(QWidget* parent, TAlign align, int height) {
 TEST(Align, ChildrenFollowTheirParentWhenItIsResized) {
     QWidget parent;
     parent.resize(200, 100);
-    parent.show();
     QWidget* top1 = AlignedChild(&parent, alTop, 20);
     QWidget* top2 = AlignedChild(&parent, alTop, 10);
     QWidget* client = AlignedChild(&parent, alClient, 5);
     QWidget* bottom1 = AlignedChild(&parent, alBottom, 15);
     QWidget* bottom2 = AlignedChild(&parent, alBottom, 5);
+    parent.show();
+    QApplication::processEvents();
     EXPECT_EQ(client->geometry(), QRect(0, 30, 200, 50));
 
     parent.resize(400, 300);

@@ -355,7 +355,8 @@ bool TArchiveFile::SaveToFile(const std::string& folder, const std::string& file
     if (!BuildImage(image, length))
         return false;
     // Replaced whole, read-only or not: a kill or a full disk keeps the old file.
-    return WriteFileAtomic(path.string(), std::string_view(reinterpret_cast<const char*>(image.data()), length));
+    return WriteFileAtomic(path.string(),
+                           std::string_view(reinterpret_cast<const char*>(image.data()), length));
 }
 
 } // namespace qelm

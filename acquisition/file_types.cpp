@@ -67,7 +67,8 @@ std::optional<std::vector<std::uint8_t>> NormalizedCardRecords(std::span<const s
 // Writes the bytes under the first free name of "name", "name (2)", ...; a name taken meanwhile
 // is never replaced. Any other failure (a missing or read-only folder) ends the search, since no
 // later name would fare better.
-bool WriteFreeFile(const std::string& folder, const std::string& fileName, std::span<const std::uint8_t> bytes) {
+bool WriteFreeFile(const std::string& folder, const std::string& fileName,
+                   std::span<const std::uint8_t> bytes) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     for (int number = 1; number < 100000; ++number) {
         const std::string name = number == 1 ? fileName : fileName + " (" + std::to_string(number) + ")";

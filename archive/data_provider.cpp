@@ -51,8 +51,9 @@ void RemoveLeftoverTemporaries() {
     for (const std::string& folder :
          {Settings->DataPath(), Settings->DriversPath(), Settings->VehiclesPath(), Settings->AttestsPath(),
           Settings->CommentsPath(), Settings->ImagesPath(), Settings->CFilesPath(), Settings->MFilesPath(),
-          Settings->DataPath2(), Settings->DriversPath2(), Settings->VehiclesPath2(), Settings->AttestsPath2(),
-          Settings->CommentsPath2(), Settings->ImagesPath2(), Settings->CFilesPath2(), Settings->MFilesPath2()})
+          Settings->DataPath2(), Settings->DriversPath2(), Settings->VehiclesPath2(),
+          Settings->AttestsPath2(), Settings->CommentsPath2(), Settings->ImagesPath2(),
+          Settings->CFilesPath2(), Settings->MFilesPath2()})
         RemoveStaleTemporaries(folder, hour);
 }
 

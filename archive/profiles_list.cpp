@@ -83,7 +83,8 @@ void TProfilesList::Save() {
         profile->WriteLines(lines);
     const std::string text = JoinCrLf(lines);
     const std::string file = DataFile(Settings->DataPath(), ProfileFileName);
-    const std::string mirror = Settings->DoubleSave ? DataFile(Settings->DataPath2(), ProfileFileName) : std::string();
+    const std::string mirror =
+        Settings->DoubleSave ? DataFile(Settings->DataPath2(), ProfileFileName) : std::string();
     if (FLoadedDamaged && !KeepDamagedCopies({file, mirror}))
         return;
     FLoadedDamaged = false;

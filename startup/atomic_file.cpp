@@ -47,7 +47,8 @@ fs::path FolderOf(const fs::path& target) {
 // when any step fails, and then no temporary file is left.
 std::optional<std::string> WriteTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
                                           const TWrittenFileCheck& check) {
-    std::string temp = (FolderOf(target) / ("." + target.filename().string() + std::string(TemporarySuffix))).string();
+    std::string temp =
+        (FolderOf(target) / ("." + target.filename().string() + std::string(TemporarySuffix))).string();
     int fd = mkstemp(temp.data());
     if (fd < 0)
         return std::nullopt;

@@ -24,8 +24,8 @@ using test::TCardImageBuilder;
 using test::TTempDir;
 
 void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
@@ -96,10 +96,15 @@ TEST(AtomicSave, AKilledNormalizedCardSaveLeavesOnlyWholeFiles) {
     // A card file is written in a moment: many kills, so that some land in the middle of it.
     for (int attempt = 1; attempt <= 40; ++attempt) {
         TTempDir target;
-        KillDuring([&] { SaveNormalizedCardFile("card.ddd", source.Path().string() + "/", target.Path().string() + "/"); },
-                   std::chrono::microseconds(attempt * 150));
+        KillDuring(
+            [&] {
+                SaveNormalizedCardFile("card.ddd", source.Path().string() + "/",
+                                       target.Path().string() + "/");
+            },
+            std::chrono::microseconds(attempt * 150));
         for (const fs::path& file : ArchiveFiles(target.Path()))
-            ASSERT_EQ(test::ReadFileBytes(file), std::optional(whole)) << file.filename() << ", attempt " << attempt;
+            ASSERT_EQ(test::ReadFileBytes(file), std::optional(whole))
+                << file.filename() << ", attempt " << attempt;
     }
 }
 

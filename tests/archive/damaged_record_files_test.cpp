@@ -131,8 +131,8 @@ TEST_F(DamagedRecordFiles, ABranchFileReadInPartIsKeptBesideTheFirstSave) {
 
 TEST_F(DamagedRecordFiles, AProfileFileWithDroppedProfilesIsKeptBeforeItIsRewritten) {
     const auto file = First() / "Data/prf.zqdb";
-    const std::string dropped = CrLf({"<PROFILE>", "prf:[DEFAULT]", "pid:1", "<PROFILE>", "prf:Night", "pid:2",
-                                      "awt:99", "<PROFILE>", "prf:Day", "pid:3"});
+    const std::string dropped = CrLf({"<PROFILE>", "prf:[DEFAULT]", "pid:1", "<PROFILE>", "prf:Night",
+                                      "pid:2", "awt:99", "<PROFILE>", "prf:Day", "pid:3"});
     WriteText(file, dropped);
     ProfilesList->Reload();
     EXPECT_EQ(ReadText(First() / "Data/prf.zqdb.damaged"), dropped);

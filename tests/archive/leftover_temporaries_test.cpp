@@ -14,8 +14,8 @@ using test::TCardImageBuilder;
 class LeftoverTemporaries : public test::TProviderFolder {
 protected:
     static void AgeByHours(const std::filesystem::path& file, int hours) {
-        std::filesystem::last_write_time(file,
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::hours(hours));
     }
 };
 

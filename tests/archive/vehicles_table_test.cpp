@@ -207,7 +207,8 @@ TEST_F(VehiclesTable_, ValuesAreReadByTheirRules) {
 
 TEST_F(VehiclesTable_, AVehicleWithoutRegistrationIsNeverLoaded) {
     WriteText(FileOf("013_"), RecordText({"<ZEQVEH_013_>", "rst:13", "rno:", "pid:0", "rmk:x"}));
-    WriteText(FileOf("other"), RecordText({"<ZEQVEH_013_OTHER>", "rst:13", "rno:B XY 123", "pid:0", "rmk:x"}));
+    WriteText(FileOf("other"),
+              RecordText({"<ZEQVEH_013_OTHER>", "rst:13", "rno:B XY 123", "pid:0", "rmk:x"}));
     VehiclesTable->LoadAll();
     EXPECT_EQ(VehiclesTable->Count(), 0);
     EXPECT_EQ(VehiclesTable->SkippedFiles().size(), 2u);

@@ -73,16 +73,16 @@ TEST(AtomicFile, OnlyStaleTemporariesOfKilledSavesAreRemoved) {
         const char* Name;
         bool Temporary;
     } cases[] = {
-        {".Cmp.zqdb.a1B2c3", true}, {".x.Zz9999", true},          {"Cmp.zqdb.a1B2c3", false},
-        {".Cmp.zqdb", false},       {".Cmp.zqdb.a1B2c", false},   {".Cmp.zqdb.a1B2c-", false},
+        {".Cmp.zqdb.a1B2c3", true}, {".x.Zz9999", true},        {"Cmp.zqdb.a1B2c3", false},
+        {".Cmp.zqdb", false},       {".Cmp.zqdb.a1B2c", false}, {".Cmp.zqdb.a1B2c-", false},
         {"..a1B2c3", false},        {"C_CARD.DDD", false},
     };
     test::TTempDir dir;
     for (const TCase& c : cases) {
         EXPECT_EQ(IsAtomicTemporaryName(c.Name), c.Temporary) << c.Name;
         std::ofstream(dir / c.Name) << "x";
-        std::filesystem::last_write_time(dir / c.Name,
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+        std::filesystem::last_write_time(dir / c.Name, std::filesystem::file_time_type::clock::now() -
+                                                           std::chrono::hours(2));
     }
     std::ofstream(dir / ".young.zqdrv.Q1w2E3") << "a save still running";
     RemoveStaleTemporaries(dir.Path().string(), 3600);

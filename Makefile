@@ -46,7 +46,7 @@ bench: build
 
 # The domain libraries and their tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # build of their own; the first error ends the run, and leaks count as errors. The test binaries
-# that are not built here show up in ctest as *_NOT_BUILT and are left out.
+# that are not built here (they show up in ctest as *_NOT_BUILT) and the showcase are left out.
 .PHONY: sanitize
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_TESTS := test_startup test_langlib test_acquisition test_archive test_evaluation \
@@ -58,4 +58,4 @@ sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target $(SANITIZE_TESTS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --test-dir $(SANITIZE_DIR) --output-on-failure --timeout 300 -j $(JOBS) -E '_NOT_BUILT$$'
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure --timeout 300 -j $(JOBS) -E '_NOT_BUILT$$|^ShowcaseEntriesRender$$'

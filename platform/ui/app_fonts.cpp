@@ -10,6 +10,8 @@ void SetUpApplicationFonts() {
     // Tahoma's widths within about 1 %, with a true bold; Qt ignores a fontconfig alias for it.
     QFont::insertSubstitution("Tahoma", "DejaVu Sans Condensed");
     QFont::insertSubstitution("Arial", "Liberation Sans");
+    // The message texts' font of many scripts.
+    QFont::insertSubstitution("Arial Unicode MS", "DejaVu Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
 }

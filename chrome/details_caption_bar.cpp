@@ -65,6 +65,7 @@ void TDetailsCaptionBar::PaintPhoto(TCanvas& c, const TPhotoBitmap* photo, const
     c.Brush.Style = bsSolid;
     c.Brush.Color = FrameColor;
     c.FrameRect({4, 4, image.width() + 6, image.height() + 6});
+    c.Brush.Style = bsClear;
     FAreas[area].Rect = {5, 5, image.width() + 4, image.height() + 4};
 }
 

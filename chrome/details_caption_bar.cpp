@@ -146,6 +146,20 @@ void TDetailsCaptionBar::PaintEntryList(TCanvas& c, int firstArea, int x,
     }
 }
 
+void TDetailsCaptionBar::PaintLastUsed(TCanvas& c, int firstArea, int x, TKeyMinutes& list,
+                                       const std::function<std::string(const std::string& key)>& entryText) {
+    if (list.empty()) {
+        c.Font.Color = clBlack;
+        c.TextOut(x, ListTop, ToQString(LangText(1147)));
+        return;
+    }
+    list = NewestFirst(std::move(list));
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < list.size() && i < MaxLastUsed; ++i)
+        texts.push_back(entryText(list[i].first));
+    PaintEntryList(c, firstArea, x, texts);
+}
+
 void TDetailsCaptionBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     TCanvas c(painter);

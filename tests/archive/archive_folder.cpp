@@ -6,10 +6,9 @@
 #include "archive/profiles_list.h"
 #include "archive/termin_table.h"
 #include "archive/vehicles_table.h"
-#include "platform/registry/registry.h"
 #include "startup/settings.h"
+#include "tests/support/config_folders.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -38,12 +37,7 @@ void CreateTables() {
 } // namespace
 
 void TArchiveFolder::SetUp() {
-    std::filesystem::create_directories(FRoot / "home");
-    setenv("HOME", (FRoot / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (FRoot / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (FRoot / "data").c_str(), 1);
-    SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
-    SetRegistryFolder(TRegScope::LocalMachine, (FRoot / "etc").string());
+    PointConfigAt(FRoot.Path());
     Settings = std::make_unique<TZeqAppSettings>();
     Settings->DataFolder1 = First().string() + "/";
     Settings->DataFolder2 = Second().string() + "/";
@@ -54,8 +48,7 @@ void TArchiveFolder::SetUp() {
 void TArchiveFolder::TearDown() {
     FreeTables();
     Settings.reset();
-    SetRegistryFolder(TRegScope::CurrentUser, "");
-    SetRegistryFolder(TRegScope::LocalMachine, "");
+    ReleaseConfig();
 }
 
 void TArchiveFolder::Restart() {

@@ -10,11 +10,9 @@
 #include "archive/termin_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
-#include "platform/registry/registry.h"
 #include "platform/rtl/date_time.h"
 #include "startup/settings.h"
-#include <cstdlib>
-#include <filesystem>
+#include "tests/support/config_folders.h"
 
 namespace qelm::showcase {
 
@@ -42,12 +40,7 @@ std::unique_ptr<TCompanyData> MakeBranch(const std::string& id, const std::strin
 } // namespace
 
 TDemoArchive::TDemoArchive() {
-    std::filesystem::create_directories(FRoot / "home");
-    setenv("HOME", (FRoot / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (FRoot / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (FRoot / "data").c_str(), 1);
-    SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
-    SetRegistryFolder(TRegScope::LocalMachine, (FRoot / "etc").string());
+    test::PointConfigAt(FRoot.Path());
     Settings = std::make_unique<TZeqAppSettings>();
     Settings->DataFolder1 = (FRoot / "one").string() + "/";
     Settings->DataFolder2 = "";
@@ -74,8 +67,7 @@ TDemoArchive::~TDemoArchive() {
     CompanyTable.reset();
     ProfilesList.reset();
     Settings.reset();
-    SetRegistryFolder(TRegScope::CurrentUser, "");
-    SetRegistryFolder(TRegScope::LocalMachine, "");
+    test::ReleaseConfig();
 }
 
 TDriverData& TDemoArchive::Driver(const std::string& key) {

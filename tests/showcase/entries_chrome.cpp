@@ -148,28 +148,24 @@ QImage MessageHeader() {
     return GrabWidget(header);
 }
 
+template <class TBar, class TRecord> QImage CaptionBar(void (TBar::*set)(TRecord*), TRecord* record) {
+    TBar bar(nullptr);
+    bar.resize(1000, 66);
+    (bar.*set)(record);
+    return GrabWidget(bar);
+}
+
 QImage CaptionBars() {
     TDemoArchive archive;
-    TDriverDetailsCaptionBar driver(nullptr);
-    driver.resize(1000, 66);
-    driver.SetDriver(&TDemoArchive::Driver(TDemoArchive::DriverWithPhoto));
-    TDriverDetailsCaptionBar other(nullptr);
-    other.resize(1000, 66);
-    other.SetDriver(&TDemoArchive::Driver(TDemoArchive::DriverWithoutPhoto));
-    TVehicleDetailsCaptionBar vehicle(nullptr);
-    vehicle.resize(1000, 66);
-    vehicle.SetVehicle(&TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto));
-    vehicle.SetLocksCount(2);
-    TVehicleDetailsCaptionBar trailer(nullptr);
-    trailer.resize(1000, 66);
-    trailer.SetVehicle(&TDemoArchive::Vehicle(TDemoArchive::Trailer));
-    TCompanyDetailsCaptionBar branch(nullptr);
-    branch.resize(1000, 66);
-    branch.SetCompany(&TDemoArchive::Branch(TDemoArchive::MainBranch));
-    TDriverDetailsCaptionBar none(nullptr);
-    none.resize(1000, 66);
-    return StackImages({GrabWidget(driver), GrabWidget(other), GrabWidget(vehicle), GrabWidget(trailer),
-                        GrabWidget(branch), GrabWidget(none)});
+    using D = TDriverDetailsCaptionBar;
+    using V = TVehicleDetailsCaptionBar;
+    return StackImages(
+        {CaptionBar(&D::SetDriver, &TDemoArchive::Driver(TDemoArchive::DriverWithPhoto)),
+         CaptionBar(&D::SetDriver, &TDemoArchive::Driver(TDemoArchive::DriverWithoutPhoto)),
+         CaptionBar(&V::SetVehicle, &TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto)),
+         CaptionBar(&V::SetVehicle, &TDemoArchive::Vehicle(TDemoArchive::Trailer)),
+         CaptionBar(&TCompanyDetailsCaptionBar::SetCompany, &TDemoArchive::Branch(TDemoArchive::MainBranch)),
+         CaptionBar(&D::SetDriver, static_cast<TDriverData*>(nullptr))});
 }
 
 QImage RenderChrome() {

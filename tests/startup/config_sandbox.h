@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/registry/registry.h"
+#include "tests/support/config_folders.h"
 #include "tests/support/temp_dir.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace qelm::test {
@@ -12,18 +11,8 @@ namespace qelm::test {
 // so that no test touches the real settings.
 class TConfigSandbox : public testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(FRoot / "home");
-        setenv("HOME", (FRoot / "home").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (FRoot / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (FRoot / "data").c_str(), 1);
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
-        SetRegistryFolder(TRegScope::LocalMachine, (FRoot / "etc").string());
-    }
-    void TearDown() override {
-        SetRegistryFolder(TRegScope::CurrentUser, "");
-        SetRegistryFolder(TRegScope::LocalMachine, "");
-    }
+    void SetUp() override { PointConfigAt(FRoot.Path()); }
+    void TearDown() override { ReleaseConfig(); }
     TTempDir FRoot;
 };
 

@@ -157,9 +157,11 @@ void TPrintForm::CreatePagePanel() {
     ZoomComboBox->setEditable(true);
     ZoomComboBox->setInsertPolicy(QComboBox::NoInsert);
     ZoomComboBox->addItems({"300%", "250%", "200%", "150%", "100%", "75%", "50%"});
-    ZoomComboBox->lineEdit()->setMaxLength(3);
+    // "5" must stay 5, not complete to the list's "50%".
+    ZoomComboBox->setCompleter(nullptr);
+    // Three digits typed at most; the box itself shows the zoom with its "%".
     ZoomComboBox->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9%]*"), ZoomComboBox));
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}%?"), ZoomComboBox));
     ZoomComboBox->resize(70, 21);
     connect(ZoomComboBox, &QComboBox::activated, this, [this](int index) {
         static const int zooms[] = {300, 250, 200, 150, 100, 75, 50};

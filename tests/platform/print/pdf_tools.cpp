@@ -55,6 +55,16 @@ std::vector<TPdfWord> PdfWords(const fs::path& file, int page) {
     return words;
 }
 
+std::vector<std::string> PdfLines(const fs::path& file, int page) {
+    const std::string p = std::to_string(page);
+    const std::string text = Run("pdftotext -layout -f " + p + " -l " + p + " " + Quoted(file) + " -");
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
 QImage PdfPageImage(const fs::path& file, int page, int dpi) {
     const std::string p = std::to_string(page);
     const fs::path out = fs::temp_directory_path() / ("qelm_pdfpage_" + std::to_string(::getpid()));

@@ -18,6 +18,8 @@ int PdfPageCount(const std::filesystem::path& file);
 std::string PdfTitle(const std::filesystem::path& file);
 // The words of one page (1-based), from pdftotext -bbox.
 std::vector<TPdfWord> PdfWords(const std::filesystem::path& file, int page);
+// The text lines of one page as pdftotext -layout sets them.
+std::vector<std::string> PdfLines(const std::filesystem::path& file, int page);
 // One page rendered by pdftoppm at the resolution.
 QImage PdfPageImage(const std::filesystem::path& file, int page, int dpi);
 // Left edge in pixels of the first mostly black column in a row band; -1 when none.

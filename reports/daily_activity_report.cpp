@@ -8,7 +8,6 @@
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 #include "reports/driver_header.h"
@@ -270,28 +269,27 @@ int TDailyActivityReport::DrawActivityBar(const TDriverDay& day, int top) {
     SetFont(8);
     const int w0 = c.TextWidth("0");
     const TRect bar{FContent.Left + w0 / 2, top, FContent.Right - w0 / 2, top + 8 * Mm};
-    TBitmap picture(1440, 25);
-    TCanvas& p = picture.Canvas();
-    p.Brush = {clWhite, bsSolid};
-    p.FillRect({0, 0, 1440, 25});
-    p.Brush.Color = clBlack;
-    p.FillRect({0, 20, 1440, 21});
-    for (int k = 0; k < 24; ++k) {
-        p.FillRect({60 * k - 1, 20, 60 * k + 2, 25});
-        p.FillRect({60 * k + 29, 20, 60 * k + 32, 23});
-    }
-    p.FillRect({1438, 20, 1440, 25});
+    // The bar is a picture of one pixel per minute, 25 rows high, stretched onto the rectangle;
+    // its pixels are filled straight onto the page, which keeps the page free of embedded images.
+    auto fill = [&](TRect pixels, TColor color) {
+        c.Brush = {color, bsSolid};
+        c.FillRect({bar.Left + pixels.Left * bar.Width() / 1440, bar.Top + pixels.Top * bar.Height() / 25,
+                    bar.Left + pixels.Right * bar.Width() / 1440, bar.Top + pixels.Bottom * bar.Height() / 25});
+    };
+    fill({0, 0, 1440, 25}, clWhite);
     const std::pair<int, TColor> rows[] = {{15, BreakColor}, {10, AvailColor}, {5, WorkColor}, {0, DriveColor}};
     for (const TDayEntry& item : day.Events) {
         const TDriverEventData& e = *item.Event;
-        if (e.Kind > dekDriving)
-            continue;
-        const auto [row, color] = rows[e.Kind];
-        p.Brush.Color = color;
-        p.FillRect({e.StartMinute, row, e.StartMinute + e.DurationSeconds / 60, 20});
+        if (e.Kind <= dekDriving)
+            fill({e.StartMinute, rows[e.Kind].first, e.StartMinute + e.DurationSeconds / 60, 20}, rows[e.Kind].second);
     }
-    picture.ReleaseCanvas();
-    c.StretchDraw(bar, picture);
+    fill({0, 20, 1440, 21}, clBlack);
+    for (int k = 0; k < 24; ++k) {
+        fill({std::max(60 * k - 1, 0), 20, 60 * k + 2, 25}, clBlack);
+        fill({60 * k + 29, 20, 60 * k + 32, 23}, clBlack);
+    }
+    fill({1438, 20, 1440, 25}, clBlack);
+    c.Brush.Style = bsClear;
     for (int i = 0; i <= 24; ++i) {
         const QString label = QString::number(i % 24);
         const int x = bar.Left + int(std::nearbyint(double(i) * bar.Width() / 24));

@@ -42,6 +42,7 @@ void Fill(QWidget* panel, TColor color) {
 
 TZeqLabel* Label(QWidget* owner, int x, int y) {
     auto* label = new TZeqLabel(owner);
+    label->SetTransparent(true);
     label->move(x, y);
     return label;
 }

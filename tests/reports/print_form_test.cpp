@@ -257,7 +257,6 @@ TEST_F(PrintFormWithoutPrinters, NoPrinterLeavesTheListEmptyAndPrintDisabled) {
 
 TEST_F(PrintFormWithoutPrinters, OnlyOneFormAtATime) {
     int builds = 0;
-    test::TPrintFormFixture* fixture = this;
     TPrintRequest inner{[&](TPrintPreview&) { ++builds; }, {}, 0, "Direct"};
     TPrintRequest outer{[&](TPrintPreview&) {
                             ++builds;
@@ -265,7 +264,6 @@ TEST_F(PrintFormWithoutPrinters, OnlyOneFormAtATime) {
                             EXPECT_FALSE(RunPrintForm(nullptr, inner));
                         },
                         {}, 0, "Direct"};
-    (void)fixture;
     EXPECT_FALSE(RunPrintForm(nullptr, outer));
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(PrintForm, nullptr);

@@ -252,6 +252,15 @@ void TPrintForm::FormActivate() {
         CloseTimer->start();
 }
 
+bool TPrintForm::eventFilter(QObject* watched, QEvent* event) {
+    // The form watches the whole application while it shows, the title bar included.
+    if (watched == TitlePanel && event->type() == QEvent::MouseButtonDblClick) {
+        SetMaximized(!FMaximized);
+        return true;
+    }
+    return TForm::eventFilter(watched, event);
+}
+
 void TPrintForm::SetMaximized(bool maximized) {
     if (maximized == FMaximized)
         return;

@@ -112,6 +112,8 @@ public:
 
 protected:
     bool FormShortCut(QKeyEvent* event) override;
+    // A double click on the title bar toggles between maximised and normal.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -242,6 +242,26 @@ TEST_F(PrintFormWithoutPrinters, GeometryIsRestoredWithinLimitsAndSavedAfterward
     EXPECT_EQ(RegReadInteger("PrintTop", 0), 34);
 }
 
+TEST_F(PrintFormWithoutPrinters, TitleBarDoubleClickMaximisesAndRestores) {
+    TPrintForm form;
+    RunExecute(form, 0, [&] {
+        const QRect normal = form.geometry();
+        auto doubleClick = [&] {
+            QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(100, 10), QPointF(100, 10), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.TitlePanel, &click);
+        };
+        doubleClick();
+        // The offscreen screen is smaller than the form's minimum size.
+        EXPECT_TRUE(form.geometry().contains(QGuiApplication::primaryScreen()->availableGeometry()));
+        EXPECT_EQ(form.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+        EXPECT_TRUE(form.TitlePanel->Maximized());
+        doubleClick();
+        EXPECT_EQ(form.geometry(), normal);
+        EXPECT_FALSE(form.TitlePanel->Maximized());
+    });
+}
+
 TEST_F(PrintFormWithoutPrinters, NoPrinterLeavesTheListEmptyAndPrintDisabled) {
     TPrintForm form;
     RunExecute(form, 0, [&] {

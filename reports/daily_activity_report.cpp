@@ -28,7 +28,9 @@ constexpr int Mm = 10;
 constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor NoFill = clWhite;
 
-QString Text(int number) { return ToQString(LangText(number)); }
+QString Text(int number) {
+    return ToQString(LangText(number));
+}
 
 struct TRowStyle {
     TColor Background = NoFill;
@@ -85,7 +87,9 @@ TRowStyle StyleOf(const TDriverEventData& e) {
 }
 
 // Minutes as the report rounds seconds: more than 30 seconds count as a minute.
-int RoundedMinutes(int seconds) { return seconds / 60 + (seconds % 60 > 30 ? 1 : 0); }
+int RoundedMinutes(int seconds) {
+    return seconds / 60 + (seconds % 60 > 30 ? 1 : 0);
+}
 
 bool IsShortEventCode(int code) {
     return code == 5 || code == 6 || code == 19 || code == 34 || code == 52 || code == 64;
@@ -176,8 +180,8 @@ QString KindDetailsText(const TDriverEventData& e) {
 QStringList ControlDetails(const TDriverEventData& e) {
     QStringList lines;
     if (e.DownloadPeriodBegin != 0 && e.DownloadPeriodEnd != 0)
-        lines << Text(1197) + ": " + ToQString(FormatDateTime(DateFormatText, e.DownloadPeriodBegin)) + " - " +
-                     ToQString(FormatDateTime(DateFormatText, e.DownloadPeriodEnd));
+        lines << Text(1197) + ": " + ToQString(FormatDateTime(DateFormatText, e.DownloadPeriodBegin)) +
+                     " - " + ToQString(FormatDateTime(DateFormatText, e.DownloadPeriodEnd));
     QStringList kinds;
     const std::pair<int, int> bits[] = {{1, 1188}, {2, 1193}, {4, 1199}, {8, 1200}};
     for (auto [bit, text] : bits)
@@ -198,11 +202,16 @@ QString Shortened(const TCanvas& c, QString text, int width) {
 
 } // namespace
 
-void TReportData::BuildDrvActDay(TPrintPreview& preview) { TDailyActivityReport(*this, preview).BuildDrvActDay(); }
+void TReportData::BuildDrvActDay(TPrintPreview& preview) {
+    TDailyActivityReport(*this, preview).BuildDrvActDay();
+}
 
-TDailyActivityReport::TDailyActivityReport(TReportData& job, TPrintPreview& preview) : FJob(job), FPreview(preview) {}
+TDailyActivityReport::TDailyActivityReport(TReportData& job, TPrintPreview& preview)
+    : FJob(job), FPreview(preview) {}
 
-TCanvas& TDailyActivityReport::Canvas() const { return FPreview.Canvas(); }
+TCanvas& TDailyActivityReport::Canvas() const {
+    return FPreview.Canvas();
+}
 
 void TDailyActivityReport::SetFont(int points, unsigned style) {
     TFont& f = Canvas().Font;
@@ -245,8 +254,10 @@ void TDailyActivityReport::DrawDrvActDayPage(const TDriverData& driver, const st
     FContent = {paper.Left + 25 * Mm, paper.Top + 15 * Mm, paper.Right - 10 * Mm, paper.Bottom - 10 * Mm};
     SetFont(8);
     FLineHeight = ReportLineHeight(Canvas());
-    const std::string period = FormatDateTime(DateFormatText, day.DayNumber) + "  " + ShortDayName(day.DayOfWeek);
-    const int noteY = DrawDriverHeader(Canvas(), FContent, driver, branch, {LangText(1806), period, timeZoneCaption});
+    const std::string period =
+        FormatDateTime(DateFormatText, day.DayNumber) + "  " + ShortDayName(day.DayOfWeek);
+    const int noteY =
+        DrawDriverHeader(Canvas(), FContent, driver, branch, {LangText(1806), period, timeZoneCaption});
     const int barBottom = DrawActivityBar(day, noteY + 7 * Mm);
     FCursor = DrawTotals(day, barBottom + 8 * Mm) + 2 * FLineHeight;
     LayOutColumns();
@@ -274,14 +285,17 @@ int TDailyActivityReport::DrawActivityBar(const TDriverDay& day, int top) {
     auto fill = [&](TRect pixels, TColor color) {
         c.Brush = {color, bsSolid};
         c.FillRect({bar.Left + pixels.Left * bar.Width() / 1440, bar.Top + pixels.Top * bar.Height() / 25,
-                    bar.Left + pixels.Right * bar.Width() / 1440, bar.Top + pixels.Bottom * bar.Height() / 25});
+                    bar.Left + pixels.Right * bar.Width() / 1440,
+                    bar.Top + pixels.Bottom * bar.Height() / 25});
     };
     fill({0, 0, 1440, 25}, clWhite);
-    const std::pair<int, TColor> rows[] = {{15, BreakColor}, {10, AvailColor}, {5, WorkColor}, {0, DriveColor}};
+    const std::pair<int, TColor> rows[] = {
+        {15, BreakColor}, {10, AvailColor}, {5, WorkColor}, {0, DriveColor}};
     for (const TDayEntry& item : day.Events) {
         const TDriverEventData& e = *item.Event;
         if (e.Kind <= dekDriving)
-            fill({e.StartMinute, rows[e.Kind].first, e.StartMinute + e.DurationSeconds / 60, 20}, rows[e.Kind].second);
+            fill({e.StartMinute, rows[e.Kind].first, e.StartMinute + e.DurationSeconds / 60, 20},
+                 rows[e.Kind].second);
     }
     fill({0, 20, 1440, 21}, clBlack);
     for (int k = 0; k < 24; ++k) {
@@ -303,8 +317,13 @@ int TDailyActivityReport::DrawTotals(const TDriverDay& day, int top) {
     const int h = FLineHeight;
     SetFont(8);
     auto hours = [](int minutes) { return ToQString(Trim(MinutesToHourText(minutes, 6) + " h")); };
-    const QString labels[7] = {Text(1094), Text(1089), Text(1091), Text(1092),
-                               Text(1090), Text(1387), Text(1095) + "+" + Text(1097)};
+    const QString labels[7] = {Text(1094),
+                               Text(1089),
+                               Text(1091),
+                               Text(1092),
+                               Text(1090),
+                               Text(1387),
+                               Text(1095) + "+" + Text(1097)};
     const QString values[7] = {day.Distance < 0 ? QString("??? km") : QString::number(day.Distance) + " km",
                                hours(day.DrivingMinutes),
                                hours(day.WorkMinutes),
@@ -350,7 +369,8 @@ void TDailyActivityReport::LayOutColumns() {
     const int widths[colDetails] = {
         widest({Text(1078), ToQString(FormatDateTime(TimeSecFormat, 0))}),
         widest({Text(1100), "00:00"}),
-        widest({Text(1101), Text(1095), Text(1096), Text(1458), Text(1097), Text(1098), Text(1099), Text(1402)}),
+        widest(
+            {Text(1101), Text(1095), Text(1096), Text(1458), Text(1097), Text(1098), Text(1099), Text(1402)}),
         widest({Text(1102), "9999999"}),
         widest({Text(1103), Text(1015), Text(1016)}),
         widest({Text(1104), Text(1105), Text(1106)}),
@@ -403,8 +423,9 @@ int TDailyActivityReport::ControlLines(const TDriverEventData& entry) const {
 
 QString TDailyActivityReport::WrappedText(const TDriverEventData& e) const {
     if (e.Kind == dekInfringement)
-        return ToQString(SeverityCaption(e.InfringementSeverity) + ": " +
-                         InfringementText(e.InfringementType, e.DurationSeconds / 60, e.InfringementParam, false));
+        return ToQString(
+            SeverityCaption(e.InfringementSeverity) + ": " +
+            InfringementText(e.InfringementType, e.DurationSeconds / 60, e.InfringementParam, false));
     if (e.EventType != 8)
         return {};
     QString text = Text(1296) + ": " + Text(2230);
@@ -440,7 +461,8 @@ void TDailyActivityReport::DrawDayEventRow(const TDriverEventData& entry, int li
     DrawSeparators(entry, height);
     SetFont(8);
     if (entry.Kind != dekNoData)
-        CentredIn(ColumnLeft(colTime), ColumnRight(colTime), ToQString(FormatDateTime(TimeSecFormat, entry.Moment)));
+        CentredIn(ColumnLeft(colTime), ColumnRight(colTime),
+                  ToQString(FormatDateTime(TimeSecFormat, entry.Moment)));
     if (style.Duration && entry.DurationSeconds >= 1)
         RightIn(colDuration, ToQString(MinutesToHourText(RoundedMinutes(entry.DurationSeconds), 5)));
     if (entry.Value >= 1)
@@ -531,7 +553,8 @@ void TDailyActivityReport::DrawVehicleText(const TDriverEventData& e) {
         text = vehicle->DisplayName();
     if (e.PlaceCountry != 0)
         text += (text.empty() ? "" : ", ") + CountryName(e.PlaceCountry);
-    TextInColumn(colDetails, Shortened(Canvas(), ToQString(text), ColumnRight(colDetails) - ColumnLeft(colDetails)));
+    TextInColumn(colDetails,
+                 Shortened(Canvas(), ToQString(text), ColumnRight(colDetails) - ColumnLeft(colDetails)));
 }
 
 void TDailyActivityReport::TextInColumn(int column, const QString& text) {

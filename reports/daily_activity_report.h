@@ -31,7 +31,17 @@ public:
     int RowHeight(const TDriverEventData& entry);
 
 private:
-    enum TColumn { colTime, colDuration, colActivity, colKm, colSingle, colSlot, colCard, colDetails, colCount };
+    enum TColumn {
+        colTime,
+        colDuration,
+        colActivity,
+        colKm,
+        colSingle,
+        colSlot,
+        colCard,
+        colDetails,
+        colCount
+    };
 
     TCanvas& Canvas() const;
     void SetFont(int points, unsigned style = 0);

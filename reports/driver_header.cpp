@@ -26,7 +26,9 @@ void SetFont(TCanvas& canvas, int points, TFontStyles style) {
 
 } // namespace
 
-int ReportLineHeight(const TCanvas& canvas) { return std::abs(canvas.Font.Height) + 3; }
+int ReportLineHeight(const TCanvas& canvas) {
+    return std::abs(canvas.Font.Height) + 3;
+}
 
 std::string ReportTimeZoneCaption() {
     const int zone = Settings ? Settings->TimeZone : 0;
@@ -72,7 +74,8 @@ int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver
     if (branch)
         line(branchLabel, branch->Name);
     line(nameLabel, driver.FirstNames + " " + driver.Surname);
-    line(birthLabel, driver.BirthDate() > 0 ? FormatDateTime(DateFormatText, driver.BirthDate()) : std::string());
+    line(birthLabel,
+         driver.BirthDate() > 0 ? FormatDateTime(DateFormatText, driver.BirthDate()) : std::string());
 
     // h + 2 mm below the birth-date line, which is one line above y.
     const int noteY = y + 2 * Mm;

@@ -29,7 +29,7 @@ struct TDriverHeader {
 
 // Draws the header block inside `content` and the time-zone note below it; returns the y of the
 // note line.
-int DrawDriverHeader(TCanvas& canvas, const TRect& content, const TDriverData& driver, const TCompanyData* branch,
-                     const TDriverHeader& header);
+int DrawDriverHeader(TCanvas& canvas, const TRect& content, const TDriverData& driver,
+                     const TCompanyData* branch, const TDriverHeader& header);
 
 } // namespace qelm

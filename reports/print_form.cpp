@@ -152,7 +152,8 @@ void TPrintForm::CreatePagePanel() {
     });
     connect(P100Button, &QToolButton::clicked, this, [this] { PrintPreview->SetZoom(100); });
     connect(PWidthButton, &QToolButton::clicked, this, [this] { PrintPreview->SetZoomState(zsZoomToWidth); });
-    connect(PHeightButton, &QToolButton::clicked, this, [this] { PrintPreview->SetZoomState(zsZoomToHeight); });
+    connect(PHeightButton, &QToolButton::clicked, this,
+            [this] { PrintPreview->SetZoomState(zsZoomToHeight); });
     connect(PPageButton, &QToolButton::clicked, this, [this] { PrintPreview->SetZoomState(zsZoomToFit); });
     ZoomComboBox = new TPrintFormComboBox(Panel3);
     ZoomComboBox->setEditable(true);

@@ -1,12 +1,12 @@
 // What the print form does: building the pages and their footer, paging, zoom, the printer
 // choice and printing, its texts and its stored geometry.
+#include "controls/speed_button.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_group_box.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_radio_button.h"
 #include "controls/zeq_simple_title_panel.h"
-#include "controls/speed_button.h"
 #include "platform/print/print_preview.h"
 #include "platform/print/printers.h"
 #include "platform/print/thumbnail_preview.h"
@@ -33,14 +33,18 @@ namespace {
 
 constexpr const char* AppTitle = "Qelm 3";
 
-QString Text(int number) { return ToQString(LangText(number)); }
+QString Text(int number) {
+    return ToQString(LangText(number));
+}
 
 void SetCaption(TZeqLabel* label, const std::string& text) {
     label->SetCaption(text);
     label->adjustSize();
 }
 
-bool SameText(const std::string& a, const std::string& b) { return CompareText(a, b) == 0; }
+bool SameText(const std::string& a, const std::string& b) {
+    return CompareText(a, b) == 0;
+}
 
 } // namespace
 
@@ -91,7 +95,8 @@ bool TPrintForm::PrintDirect(QWidget*, const std::string& printerName, std::uint
 bool TPrintForm::BuildPreview() {
     PrintPreview->Units = mmLoMetric;
     PrintPreview->Orientation = FOrientation;
-    ThumbnailPreview->resize(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + (FOrientation == 1 ? 130 : 100),
+    ThumbnailPreview->resize(style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                 (FOrientation == 1 ? 130 : 100),
                              ThumbnailPreview->height());
     LayOutControls();
     PrintPreview->BeginDoc();
@@ -188,7 +193,8 @@ void TPrintForm::PrintPreviewZoomChange() {
 
 void TPrintForm::ShowProgress(int page, int count) {
     const int percent = count > 0 ? page * 100 / count : 100;
-    setWindowTitle(ToQString(std::string(AppTitle) + " - " + Format(LangText(1332), page, count, percent) + "..."));
+    setWindowTitle(
+        ToQString(std::string(AppTitle) + " - " + Format(LangText(1332), page, count, percent) + "..."));
 }
 
 void TPrintForm::PageEditExit() {
@@ -286,7 +292,8 @@ void TPrintForm::PropertiesButtonClick() {
 }
 
 bool TPrintForm::PrintRange(int first, int last, int copies) {
-    PrintPreview->PrintJobTitle = PrintPreview->PrintJobTitle.empty() ? AppTitle : PrintPreview->PrintJobTitle;
+    PrintPreview->PrintJobTitle =
+        PrintPreview->PrintJobTitle.empty() ? AppTitle : PrintPreview->PrintJobTitle;
     bool all = true;
     for (int copy = 0; copy < copies; ++copy)
         all = PrintPreview->PrintPages(Printer(), first, last) && all;

@@ -33,7 +33,9 @@ const std::map<std::string, TBuilder>& Builders() {
 
 } // namespace
 
-TReportData::TReportData() { Clear(); }
+TReportData::TReportData() {
+    Clear();
+}
 
 TReportData::~TReportData() = default;
 
@@ -110,11 +112,13 @@ int TReportData::CountFerryTrainEvents(const TDriverDetailsData& driver, int fir
 }
 
 int TReportData::CountOutOfScopeActivities(const TDriverDetailsData& driver, int first, int last) const {
-    return CountDays(driver, first, last,
-                     [](const TDriverEventData& e) { return e.IsActivity && e.OutOfScope && e.IsKnownActivity; });
+    return CountDays(driver, first, last, [](const TDriverEventData& e) {
+        return e.IsActivity && e.OutOfScope && e.IsKnownActivity;
+    });
 }
 
-int TReportData::CountVehicleOutOfScopeActivities(const TVehicleDetailsData& vehicle, int first, int last) const {
+int TReportData::CountVehicleOutOfScopeActivities(const TVehicleDetailsData& vehicle, int first,
+                                                  int last) const {
     int n = 0;
     for (int day = first; day <= last; ++day) {
         const int index = day - FirstDayNumber;

@@ -17,6 +17,8 @@ std::string TimeZoneCaption(int utcOffsetMinutes, bool summerTime) {
     }
 }
 
-int TimeZoneSettingOffset(int timeZone) { return timeZone == 1 ? 60 : timeZone == 2 ? 120 : 0; }
+int TimeZoneSettingOffset(int timeZone) {
+    return timeZone == 1 ? 60 : timeZone == 2 ? 120 : 0;
+}
 
 } // namespace qelm

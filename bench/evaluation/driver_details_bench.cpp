@@ -13,7 +13,8 @@ namespace {
 
 void BM_DriverDetailsCacheMiss(benchmark::State& state) {
     FiveYearArchive();
-    if (DriversTable->Find(FiveYearDriverKey) == nullptr || DriversTable->Find(FiveYearDriverKey)->CardFiles.size() != 20) {
+    if (DriversTable->Find(FiveYearDriverKey) == nullptr ||
+        DriversTable->Find(FiveYearDriverKey)->CardFiles.size() != 20) {
         state.SkipWithError("the archive did not catalogue the card files");
         return;
     }

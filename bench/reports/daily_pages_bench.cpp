@@ -57,7 +57,8 @@ void BM_RenderPageAtWholePageZoom(benchmark::State& state) {
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        ReplayPage(painter, preview.Page(1), preview.PaperSize(), size, image.logicalDpiX(), image.logicalDpiY());
+        ReplayPage(painter, preview.Page(1), preview.PaperSize(), size, image.logicalDpiX(),
+                   image.logicalDpiY());
     }
 }
 BENCHMARK(BM_RenderPageAtWholePageZoom)->Unit(benchmark::kMillisecond);

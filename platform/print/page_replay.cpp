@@ -34,7 +34,8 @@ bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, 
         const QRect paint = layout.paintRectPixels(device.logicalDpiX());
         painter.save();
         painter.translate(-paint.left(), -paint.top());
-        ReplayPage(painter, pages[std::size_t(i)], paper, full.size(), device.logicalDpiX(), device.logicalDpiY());
+        ReplayPage(painter, pages[std::size_t(i)], paper, full.size(), device.logicalDpiX(),
+                   device.logicalDpiY());
         painter.restore();
         if (progress)
             progress(i - first + 1, total);

@@ -34,7 +34,9 @@ TPrintPreview::~TPrintPreview() {
 
 TPoint TPrintPreview::ConvertXY(int x, int y, TPreviewUnits from, TPreviewUnits to) {
     auto perInch = [](TPreviewUnits u) {
-        return u == mmLoMetric ? UnitsPerInch : u == mmHiMetric ? UnitsPerInch * 10 : double(ScreenPixelsPerInch);
+        return u == mmLoMetric   ? UnitsPerInch
+               : u == mmHiMetric ? UnitsPerInch * 10
+                                 : double(ScreenPixelsPerInch);
     };
     const double f = perInch(to) / perInch(from);
     return {int(std::lround(x * f)), int(std::lround(y * f))};
@@ -109,7 +111,9 @@ void TPrintPreview::SetCurrentPage(int pageNo) {
         OnChange();
 }
 
-double TPrintPreview::ScreenScale() const { return FZoom / 100.0 * ScreenPixelsPerInch / UnitsPerInch; }
+double TPrintPreview::ScreenScale() const {
+    return FZoom / 100.0 * ScreenPixelsPerInch / UnitsPerInch;
+}
 
 void TPrintPreview::SetZoom(int zoom) {
     FZoomState = zsZoomOther;

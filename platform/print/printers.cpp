@@ -15,7 +15,9 @@ std::vector<TPrinterInfo> InstalledPrinters() {
     return list;
 }
 
-std::string DefaultPrinterName() { return FromQString(QPrinterInfo::defaultPrinterName()); }
+std::string DefaultPrinterName() {
+    return FromQString(QPrinterInfo::defaultPrinterName());
+}
 
 void PreparePrinter(QPrinter& printer, int orientation, const std::string& jobTitle) {
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -23,7 +23,9 @@ void TThumbnailPreview::SetPrintPreview(TPrintPreview* preview) {
     Refresh();
 }
 
-int TThumbnailPreview::ThumbWidth() const { return std::max(20, viewport()->width() - 2 * Margin); }
+int TThumbnailPreview::ThumbWidth() const {
+    return std::max(20, viewport()->width() - 2 * Margin);
+}
 
 int TThumbnailPreview::ThumbHeight() const {
     if (!FPreview)
@@ -58,7 +60,8 @@ void TThumbnailPreview::paintEvent(QPaintEvent* event) {
             continue;
         painter.fillRect(thumb.translated(2, 2), palette().color(QPalette::Dark));
         painter.drawImage(thumb.topLeft(), FPreview->PageImage(page, thumb.width()));
-        painter.setPen(page == FPreview->CurrentPage() ? palette().color(QPalette::Highlight) : QColor(Qt::black));
+        painter.setPen(page == FPreview->CurrentPage() ? palette().color(QPalette::Highlight)
+                                                       : QColor(Qt::black));
         painter.drawRect(thumb.adjusted(-1, -1, 0, 0));
         painter.setPen(Qt::black);
         painter.drawText(QRect(thumb.left(), thumb.bottom() + 2, thumb.width(), 18), Qt::AlignCenter,

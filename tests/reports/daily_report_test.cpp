@@ -58,7 +58,8 @@ TEST_F(DailyReport, HeaderBoxIsTallerWithABranch) {
     {
         TPrintPreview preview;
         Render(preview);
-        EXPECT_EQ(test::BoundsOf(PageImage(preview, 1), 0xEEDEDE), QRect(QPoint(250, 150), QPoint(1999, 241)));
+        EXPECT_EQ(test::BoundsOf(PageImage(preview, 1), 0xEEDEDE),
+                  QRect(QPoint(250, 150), QPoint(1999, 241)));
     }
     AddBranch("FM1", "North depot");
     DriversTable->Find("D1")->SetCompany("FM1");
@@ -126,10 +127,12 @@ TEST_F(DailyReport, RowsPrintTheTextsOfTheirKind) {
         std::vector<std::string> Texts;
     };
     const std::vector<TCase> cases{
-        {"long break rounds up to rest", [&](TDriverDay& d) { AddActivity(d, dekRest, 60, 59 * 60 + 40); },
+        {"long break rounds up to rest",
+         [&](TDriverDay& d) { AddActivity(d, dekRest, 60, 59 * 60 + 40); },
          {"01:00:00", "1:00", "Rest"}},
         {"short break", [&](TDriverDay& d) { AddActivity(d, dekRest, 60, 59 * 60 + 20); }, {"0:59", "Break"}},
-        {"card-present driving", [&](TDriverDay& d) { AddActivity(d, dekDriving, 60, 3600); },
+        {"card-present driving",
+         [&](TDriverDay& d) { AddActivity(d, dekDriving, 60, 3600); },
          {"Driving", "Yes", "Driver", "Yes"}},
         {"crew on the co-driver slot without card",
          [&](TDriverDay& d) {
@@ -144,20 +147,29 @@ TEST_F(DailyReport, RowsPrintTheTextsOfTheirKind) {
              e.ManualEntry = e.CardNotInserted = e.CrewOrKnown = true;
          },
          {"Break", "manually added"}},
-        {"out of scope", [&](TDriverDay& d) { AddActivity(d, dekDriving, 60, 600).OutOfScope = true; },
+        {"out of scope",
+         [&](TDriverDay& d) { AddActivity(d, dekDriving, 60, 600).OutOfScope = true; },
          {"Driving", "Activity out of scope"}},
-        {"short event code", [&](TDriverDay& d) { Add(d, dekEventBegin, 60, 120).EventType = 5; },
+        {"short event code",
+         [&](TDriverDay& d) { Add(d, dekEventBegin, 60, 120).EventType = 5; },
          {"Event", "(5)"}},
-        {"event begin", [&](TDriverDay& d) { Add(d, dekEventBegin, 60, 120).EventType = 9; },
+        {"event begin",
+         [&](TDriverDay& d) { Add(d, dekEventBegin, 60, 120).EventType = 9; },
          {"Event begin", "Motion data error (9)"}},
         {"speed of a distance",
          [&](TDriverDay& d) { Add(d, dekDistance, 60, 3600).Distance = 100; },
          {"1:00", "Distance", "100", "100 km/h"}},
-        {"odometer", [&](TDriverDay& d) { Add(d, dekOdometer, 60).Value = 123456; }, {"Odometer value", "123456"}},
-        {"unknown distance", [&](TDriverDay& d) { Add(d, dekDistanceUnknown, 60); },
+        {"odometer",
+         [&](TDriverDay& d) { Add(d, dekOdometer, 60).Value = 123456; },
+         {"Odometer value", "123456"}},
+        {"unknown distance",
+         [&](TDriverDay& d) { Add(d, dekDistanceUnknown, 60); },
          {"Fault", "Odometer value is missing."}},
-        {"comment", [&](TDriverDay& d) { Add(d, dekComment, 60).CommentText = "Tyre changed"; }, {"Tyre changed"}},
-        {"summer time", [&](TDriverDay& d) { Add(d, dekSummerTimeBegin, 60); },
+        {"comment",
+         [&](TDriverDay& d) { Add(d, dekComment, 60).CommentText = "Tyre changed"; },
+         {"Tyre changed"}},
+        {"summer time",
+         [&](TDriverDay& d) { Add(d, dekSummerTimeBegin, 60); },
          {"Event", "Begin of daylight-saving time"}},
     };
     for (const TCase& c : cases) {

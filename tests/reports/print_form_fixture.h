@@ -32,7 +32,8 @@ protected:
         auto* poll = new QTimer(&form);
         poll->setInterval(5);
         QObject::connect(poll, &QTimer::timeout, &form, [&form, poll, whileOpen] {
-            if (!form.isVisible() || form.PrintPreview->State() != psReady || form.PrintPreview->TotalPages() == 0)
+            if (!form.isVisible() || form.PrintPreview->State() != psReady ||
+                form.PrintPreview->TotalPages() == 0)
                 return;
             poll->stop();
             whileOpen();

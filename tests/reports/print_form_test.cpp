@@ -125,11 +125,11 @@ TEST_F(PrintFormWithoutPrinters, ThrowingCallbackShowsOutOfMemoryAndEndsUnprinte
     form.OnBuildPages = [](TPrintPreview&) { throw std::runtime_error("any failure"); };
     EXPECT_FALSE(form.Execute(nullptr, 0));
     EXPECT_FALSE(form.Printed());
-    const std::vector<std::string> expected{"<b>Out of memory.</b>",
-                                            "The print preview can not be created because of insufficient memory.",
-                                            "Try to print less than 100 pages at once by selecting less drivers or "
-                                            "vehicles at once",
-                                            "or by reducing the report interval."};
+    const std::vector<std::string> expected{
+        "<b>Out of memory.</b>", "The print preview can not be created because of insufficient memory.",
+        "Try to print less than 100 pages at once by selecting less drivers or "
+        "vehicles at once",
+        "or by reducing the report interval."};
     EXPECT_EQ(lines, expected);
 
     std::vector<std::string> direct;
@@ -170,7 +170,11 @@ TEST_F(PrintFormWithoutPrinters, ZoomBoxTakesTypedPercentagesWithinBounds) {
             const char* Typed;
             int Zoom;
             const char* Shown;
-        } cases[] = {{"175%", 175, "175%"}, {"999", 300, "300%"}, {"5", 10, "10%"}, {"", 10, "10%"}, {"12a3", 123, "123%"}};
+        } cases[] = {{"175%", 175, "175%"},
+                     {"999", 300, "300%"},
+                     {"5", 10, "10%"},
+                     {"", 10, "10%"},
+                     {"12a3", 123, "123%"}};
         for (const auto& c : cases) {
             form.ZoomComboBox->lineEdit()->clear();
             Type(box, c.Typed);
@@ -283,7 +287,9 @@ TEST_F(PrintFormWithoutPrinters, OnlyOneFormAtATime) {
                             EXPECT_NE(PrintForm, nullptr);
                             EXPECT_FALSE(RunPrintForm(nullptr, inner));
                         },
-                        {}, 0, "Direct"};
+                        {},
+                        0,
+                        "Direct"};
     EXPECT_FALSE(RunPrintForm(nullptr, outer));
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(PrintForm, nullptr);

@@ -119,8 +119,10 @@ TEST_F(TReportFixture, JobTitleNamesTheOnlyDriverElseCarriesATimeStamp) {
     Job.Drivers.Add("D2"); // without any data
     TPrintPreview preview;
     Render(preview);
-    const QRegularExpression stamp("^Daily activitiy report \\(driver\\) - \\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d$");
-    EXPECT_TRUE(stamp.match(QString::fromStdString(preview.PrintJobTitle)).hasMatch()) << preview.PrintJobTitle;
+    const QRegularExpression stamp(
+        "^Daily activitiy report \\(driver\\) - \\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d$");
+    EXPECT_TRUE(stamp.match(QString::fromStdString(preview.PrintJobTitle)).hasMatch())
+        << preview.PrintJobTitle;
     EXPECT_EQ(LangText(1806), "Daily activitiy report (driver)");
 }
 

@@ -75,7 +75,8 @@ TDriverEventData& TReportFixture::Add(TDriverDay& day, std::uint8_t kind, int st
     return day.AddEntry(key, std::move(entry), false);
 }
 
-TDriverEventData& TReportFixture::AddActivity(TDriverDay& day, std::uint8_t kind, int startMinute, int seconds) {
+TDriverEventData& TReportFixture::AddActivity(TDriverDay& day, std::uint8_t kind, int startMinute,
+                                              int seconds) {
     TDriverEventData& e = Add(day, kind, startMinute, seconds);
     e.IsActivity = true;
     e.IsKnownActivity = kind != dekUnknown;

@@ -26,7 +26,8 @@ void DrawSamplePages(TPrintPreview& preview) {
         c.Font.SetSize(8);
         c.Font.Style = 0;
         for (int line = 0; line < 40; ++line)
-            c.TextOut(250, 400 + line * 55, QString("Line %1 of the sample text on page %2").arg(line + 1).arg(page));
+            c.TextOut(250, 400 + line * 55,
+                      QString("Line %1 of the sample text on page %2").arg(line + 1).arg(page));
         c.Brush = {0x1616B2, bsSolid};
         c.Rectangle(1500, 400, 1500 + 100 * page, 500);
         c.Brush.Style = bsClear;
@@ -49,8 +50,8 @@ TDriverEventData& Entry(TDriverDay& day, std::uint8_t kind, int minute, int seco
     entry->DurationMinutes = seconds / 60;
     entry->IsActivity = kind <= dekUnknown;
     entry->IsKnownActivity = kind < dekUnknown;
-    std::int32_t* totals[] = {&day.RestMinutes, &day.AvailabilityMinutes, &day.WorkMinutes, &day.DrivingMinutes,
-                              &day.UnknownMinutes};
+    std::int32_t* totals[] = {&day.RestMinutes, &day.AvailabilityMinutes, &day.WorkMinutes,
+                              &day.DrivingMinutes, &day.UnknownMinutes};
     if (kind <= dekUnknown)
         *totals[kind] += seconds / 60;
     const std::string key = MomentKey(entry->Moment) + std::to_string(1000 + day.Events.size());

@@ -19,7 +19,9 @@ namespace {
 constexpr const char* CupsPdfConfig = "/etc/cups/cups-pdf-qelmtest.conf";
 constexpr const char* Ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 
-void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+void WriteFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 } // namespace
 
@@ -77,17 +79,20 @@ void TCupsServer::WriteConfig() const {
     fs::create_directories(FDir / "tmp");
     fs::permissions(FDir / "tmp", fs::perms::all | fs::perms::sticky_bit);
     fs::permissions(FDir / "out", fs::perms::all);
-    WriteFile(FDir / "cupsd.conf", "Listen " + d + "/cups.sock\n"
-                                   "LogLevel warn\n"
-                                   "Browsing No\n"
-                                   "WebInterface No\n"
-                                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+    WriteFile(FDir / "cupsd.conf",
+              "Listen " + d +
+                  "/cups.sock\n"
+                  "LogLevel warn\n"
+                  "Browsing No\n"
+                  "WebInterface No\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     WriteFile(FDir / "cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nCacheDir " + d +
                                             "/cache\nStateDir " + d + "/state\nTempDir " + d +
                                             "/tmp\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                                            "AccessLog " + d + "/access_log\nErrorLog " + d +
-                                            "/error_log\nPageLog " + d + "/page_log\n");
+                                            "AccessLog " +
+                                            d + "/access_log\nErrorLog " + d + "/error_log\nPageLog " + d +
+                                            "/page_log\n");
     WriteFile(CupsPdfConfig, "Out " + d + "/out\nSpool " + d + "/pdfspool\nLabel 1\nAnonDirName " + d +
                                  "/out\nUserUMask 0000\nGrp root\n");
 }

@@ -22,7 +22,9 @@ std::string Run(const std::string& command) {
     return output;
 }
 
-std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+std::string Quoted(const fs::path& file) {
+    return "'" + file.string() + "'";
+}
 
 QString InfoField(const fs::path& file, const char* name) {
     const QString info = QString::fromStdString(Run("pdfinfo " + Quoted(file)));
@@ -32,9 +34,13 @@ QString InfoField(const fs::path& file, const char* name) {
 
 } // namespace
 
-int PdfPageCount(const fs::path& file) { return InfoField(file, "Pages").toInt(); }
+int PdfPageCount(const fs::path& file) {
+    return InfoField(file, "Pages").toInt();
+}
 
-std::string PdfTitle(const fs::path& file) { return InfoField(file, "Title").toStdString(); }
+std::string PdfTitle(const fs::path& file) {
+    return InfoField(file, "Title").toStdString();
+}
 
 std::vector<TPdfWord> PdfWords(const fs::path& file, int page) {
     const std::string p = std::to_string(page);

@@ -260,6 +260,7 @@ void TPrintForm::FillPrinters() {
     for (const TPrinterInfo& printer : FPrinters)
         PrinterComboBox->addItem(ToQString(printer.Name));
     PrinterComboBox->setCurrentIndex(PrinterComboBox->findText(ToQString(FCurrentPrinter)));
+    PropertiesButton->setEnabled(!FPrinters.empty());
     PrinterComboBoxChange();
 }
 

@@ -50,6 +50,14 @@ protected:
         return {};
     }
 
+    bool HasLineMatching(const char* pattern) {
+        const QRegularExpression re(pattern);
+        for (const std::string& line : Lines())
+            if (re.match(QString::fromStdString(line)).hasMatch())
+                return true;
+        return false;
+    }
+
     test::TTempDir FPdfDir;
 };
 
@@ -103,11 +111,7 @@ TEST_F(DailyReport, BarFillsDrivingInItsRowsAndLeavesUnknownTimeWhite) {
     const int baseRow = drive.bottom() + 2;
     EXPECT_EQ(test::PixelAt(page, int(left + width * 11 / 24), baseRow), clBlack);
     EXPECT_EQ(test::PixelAt(page, int(left + width * 11 / 24), drive.top() + 10), clWhite);
-    const QRegularExpression labels("^\\s*0\\s+1\\s+2\\s+3(\\s+\\d+){19}\\s+23\\s+0\\s*$");
-    bool found = false;
-    for (const std::string& line : Lines())
-        found = found || labels.match(QString::fromStdString(line)).hasMatch();
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(HasLineMatching("^\\s*0\\s+1\\s+2\\s+3(\\s+\\d+){19}\\s+23\\s+0\\s*$"));
 }
 
 TEST_F(DailyReport, TotalsShowDistanceAndTimes) {
@@ -213,11 +217,7 @@ TEST_F(DailyReport, MissingActivityDataIsMarkedInRedWithoutATime) {
 
 TEST_F(DailyReport, EmptyKmColumnForNoOdometerAndNoDistance) {
     Add(Monday1(), dekDistance, 360);
-    const QRegularExpression row("^\\s*06:00:00\\s+Distance\\s*$");
-    bool found = false;
-    for (const std::string& line : Lines())
-        found = found || row.match(QString::fromStdString(line)).hasMatch();
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(HasLineMatching("^\\s*06:00:00\\s+Distance\\s*$"));
 }
 
 TEST_F(DailyReport, OnePagePerDriverAndDayAndEmptyDaysOnlyOnRequest) {

@@ -20,15 +20,14 @@ protected:
     // The page whose square the first page of a printed PDF shows.
     static int FirstPageShown(const std::filesystem::path& pdf) {
         const QImage image = test::PdfPageImage(pdf, 1, 30);
-        const int row = int(1050 * 30 / 254.0);
-        const int x = test::FirstDarkColumn(image, row - 2, row + 2);
-        return x < 0 ? 0 : int(std::lround(x * 254.0 / 30 / 100));
+        const int row = int((test::SquareTop + test::SquareSize / 2) * 30 / 254.0);
+        return test::PageOfSquare(test::FirstDarkColumn(image, row - 2, row + 2), 30);
     }
 
     static void Pages(TPrintForm& form, int count, const std::string& title = "Qelm square pages") {
         form.OnBuildPages = [count, title](TPrintPreview& preview) {
             preview.PrintJobTitle = title;
-            test::SquarePages(preview, count);
+            test::DrawSquarePages(preview, count);
         };
     }
 

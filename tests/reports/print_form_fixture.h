@@ -6,6 +6,7 @@
 #include "platform/registry/registry.h"
 #include "reports/print_form.h"
 #include "startup/ui/xelt_message.h"
+#include "tests/platform/print/test_pages.h"
 #include "tests/support/temp_dir.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -81,19 +82,5 @@ protected:
 
     TTempDir FDir;
 };
-
-// Test pages: page n has a black square at x = 100 n.
-inline void SquarePages(TPrintPreview& preview, int count) {
-    for (int page = 1; page <= count; ++page) {
-        if (page > 1)
-            preview.NewPage();
-        TCanvas& c = preview.Canvas();
-        c.Brush = {clBlack, bsSolid};
-        c.Pen.Style = psClear;
-        c.Rectangle(100 * page, 1000, 100 * page + 100, 1100);
-        c.Brush.Style = bsClear;
-        c.Pen.Style = psSolid;
-    }
-}
 
 } // namespace qelm::test

@@ -98,7 +98,7 @@ TEST_F(PrintFormWithoutPrinters, EveryPageGetsItsNumberAndTheCallbackItsCanvasCl
     TPrintForm form;
     form.OnBuildPages = [](TPrintPreview& preview) {
         EXPECT_EQ(preview.Canvas().Pen.Width, 1);
-        test::SquarePages(preview, 3);
+        test::DrawSquarePages(preview, 3);
     };
     const auto file = BuildPdf(form, 0);
     ASSERT_EQ(test::PdfPageCount(file), 3);
@@ -148,7 +148,7 @@ TEST_F(PrintFormWithoutPrinters, CaptionTellsOfThePagesWhileTheyAreBuilt) {
     form.OnBuildPages = [&](TPrintPreview& preview) {
         during = form.windowTitle().toStdString();
         disabled = !form.isEnabled();
-        test::SquarePages(preview, 4);
+        test::DrawSquarePages(preview, 4);
     };
     RunExecute(form, 0, [&] {
         EXPECT_EQ(form.windowTitle(), "Qelm 3");
@@ -191,7 +191,7 @@ TEST_F(PrintFormWithoutPrinters, ZoomBoxTakesTypedPercentagesWithinBounds) {
 
 TEST_F(PrintFormWithoutPrinters, PageBoxGoesToValidPagesOnlyAndCopiesNeverDropBelowOne) {
     TPrintForm form;
-    form.OnBuildPages = [](TPrintPreview& preview) { test::SquarePages(preview, 4); };
+    form.OnBuildPages = [](TPrintPreview& preview) { test::DrawSquarePages(preview, 4); };
     RunExecute(form, 0, [&] {
         for (const char* typed : {"3", "7", ""}) {
             Clear(form.PageEdit);

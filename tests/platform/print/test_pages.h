@@ -9,8 +9,8 @@ namespace qelm::test {
 inline constexpr int SquareTop = 1000;
 inline constexpr int SquareSize = 100;
 
-inline void DrawTestPages(TPrintPreview& preview, int count) {
-    preview.BeginDoc();
+// The squares of pages 1..count; the document is open and its first page begun.
+inline void DrawSquarePages(TPrintPreview& preview, int count) {
     for (int page = 1; page <= count; ++page) {
         if (page > 1)
             preview.NewPage();
@@ -18,7 +18,15 @@ inline void DrawTestPages(TPrintPreview& preview, int count) {
         c.Brush = {clBlack, bsSolid};
         c.Pen.Style = psClear;
         c.Rectangle(100 * page, SquareTop, 100 * page + SquareSize, SquareTop + SquareSize);
+        c.Brush.Style = bsClear;
+        c.Pen.Style = psSolid;
     }
+}
+
+// A whole document of square pages.
+inline void DrawTestPages(TPrintPreview& preview, int count) {
+    preview.BeginDoc();
+    DrawSquarePages(preview, count);
     preview.EndDoc();
 }
 

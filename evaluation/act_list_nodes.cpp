@@ -28,22 +28,13 @@ bool IsRestKindWeekly(std::uint8_t kind) {
 
 } // namespace
 
-void TActTotals::Add(const TActTotals& other) {
-    Distance += other.Distance;
-    Driving += other.Driving;
-    Rest += other.Rest;
-    Work += other.Work;
-    Availability += other.Availability;
-    Unknown += other.Unknown;
-}
-
-void TActTotals::Add(const TDriverDay& day) {
-    Distance += std::max(0, day.Distance);
-    Driving += day.DrivingMinutes;
-    Rest += day.RestMinutes;
-    Work += day.WorkMinutes;
-    Availability += day.AvailabilityMinutes;
-    Unknown += day.UnknownMinutes;
+void AddDayTotals(TActTotals& totals, const TDriverDay& day) {
+    totals.Distance += std::max(0, day.Distance);
+    totals.Driving += day.DrivingMinutes;
+    totals.Rest += day.RestMinutes;
+    totals.Work += day.WorkMinutes;
+    totals.Availability += day.AvailabilityMinutes;
+    totals.Unknown += day.UnknownMinutes;
 }
 
 int MonthDayCount(int year, int month) {
@@ -51,7 +42,7 @@ int MonthDayCount(int year, int month) {
 }
 
 TActListActivity::TActListActivity(TActListDay* dayNode, TDriverEventData* entry)
-    : DayNode(dayNode), Entry(entry) {
+    : TActListRow(dayNode, entry) {
     if (entry->ManualEntry)
         VehicleKey = ManualEntryVehicleKey;
     else if (entry->VehicleKey.empty())
@@ -60,16 +51,9 @@ TActListActivity::TActListActivity(TActListDay* dayNode, TDriverEventData* entry
         VehicleKey = entry->VehicleKey;
 }
 
-void TActListActivity::SetSelected(bool value) {
-    if (Selected == value)
-        return;
-    Selected = value;
-    DayNode->UpdateSelectionState();
-}
-
 TActListShift::TActListShift(TActListDay* dayNode, const TShiftData2* shift)
-    : DayNode(dayNode), Shift(shift), Night(shift->Night), Team(shift->Team), TwelveDays(shift->TwelveDays),
-      ExtendedDrive(shift->ExtendedDrive) {
+    : TActListPart(dayNode), Shift(shift), Night(shift->Night), Team(shift->Team),
+      TwelveDays(shift->TwelveDays), ExtendedDrive(shift->ExtendedDrive) {
     const int day = dayNode->Day->DayNumber;
     StartMinute = MinuteOn(shift->StartTime, day);
     EndMinute = MinuteOn(shift->EndTime, day);
@@ -80,8 +64,8 @@ TActListShift::TActListShift(TActListDay* dayNode, const TShiftData2* shift)
 }
 
 TActListRest::TActListRest(TActListDay* dayNode, const TRestData* rest)
-    : DayNode(dayNode), Rest(rest), IsMain(rest->UsedAsWeekly || !rest->Continuation), Ferry(rest->Ferry),
-      Reduced(rest->Reduced) {
+    : TActListPart(dayNode), Rest(rest), IsMain(rest->UsedAsWeekly || !rest->Continuation),
+      Ferry(rest->Ferry), Reduced(rest->Reduced) {
     const int day = dayNode->Day->DayNumber;
     if (rest->UsedAsWeekly || rest->Continuation) {
         ShownEnd = std::min(rest->EndTime, rest->StartTime + 1.875);
@@ -122,7 +106,7 @@ void TActListRest::TakeCompensations(int day) {
     }
 }
 
-TActListDay::TActListDay(TActListMonth* monthNode, TDriverDay* day) : Day(day), MonthNode(monthNode) {
+TActListDay::TActListDay(TActListMonth* monthNode, TDriverDay* day) : TActListDayNode(day, monthNode) {
     BuildRows();
     BuildShiftsAndRests();
 }
@@ -213,36 +197,13 @@ void TActListDay::ClearSelection() {
 }
 
 TActListMonth::TActListMonth(TActListYear* yearNode, int year, int month)
-    : Year(static_cast<std::int16_t>(year)), Month(static_cast<std::uint8_t>(month)),
-      DayCount(static_cast<std::uint8_t>(MonthDayCount(year, month))),
-      TotalEntry(std::make_unique<TActListEntry>()), YearNode(yearNode) {}
-
-void TActListMonth::ShowChildren(bool value) {
-    for (const auto& day : Days)
-        if (day)
-            day->SetVisible(value);
-    TotalEntry->SetVisible(value);
-}
+    : TActListMonthNode(year, month, MonthDayCount(year, month), yearNode) {}
 
 void TActListMonth::Expand() {
     if (Expanded)
         return;
     Expanded = true;
     ShowChildren(YearNode != nullptr && YearNode->Expanded);
-}
-
-void TActListMonth::Collapse() {
-    if (!Expanded)
-        return;
-    Expanded = false;
-    ShowChildren(false);
-}
-
-void TActListMonth::SetVisible(bool value) {
-    if (value == Visible)
-        return;
-    Visible = value;
-    ShowChildren(value && Expanded);
 }
 
 void TActListMonth::SelectSpan(int fromDay, int fromMinute, int toDay, int toMinute, TActSelection& list) {
@@ -282,22 +243,9 @@ void TActListMonth::SelectDays(int fromDay, int toDay, TActSelection& list) {
 }
 
 TActListYear::TActListYear(int year)
-    : FirstDayNumber(static_cast<std::int32_t>(EncodeDate(year, 1, 1))),
-      Year(static_cast<std::int16_t>(year)) {
+    : TActListYearNode(year, static_cast<std::int32_t>(EncodeDate(year, 1, 1))) {
     for (int m = 1; m <= 12; ++m)
         Months[m - 1] = std::make_unique<TActListMonth>(this, year, m);
-}
-
-void TActListYear::Expand() {
-    Expanded = true;
-    for (const auto& month : Months)
-        month->SetVisible(true);
-}
-
-void TActListYear::Collapse() {
-    Expanded = false;
-    for (const auto& month : Months)
-        month->SetVisible(false);
 }
 
 void TActListYear::SelectSpan(TActPosition from, TActPosition to, TActSelection& list) {

@@ -27,47 +27,38 @@ inline constexpr const char* ManualEntryVehicleKey = "M10000000000000000";
 // A minute value of a selection bound that stands for the whole day.
 inline constexpr int WholeDay = -1;
 
-struct TActTotals {
-    std::int32_t Distance = 0;
-    std::int32_t Driving = 0;
-    std::int32_t Rest = 0;
-    std::int32_t Work = 0;
-    std::int32_t Availability = 0;
-    std::int32_t Unknown = 0;
-
-    void Add(const TActTotals& other);
-    // A day of unknown distance (-1) adds no distance.
-    void Add(const TDriverDay& day);
-};
+// A day of unknown distance (-1) adds no distance.
+void AddDayTotals(TActTotals& totals, const TDriverDay& day);
 
 using TActSelection = std::vector<class TActListActivity*>;
 
 // One row of a day: one entry of the day's event list.
-class TActListActivity : public TActListEntry {
+class TActListActivity : public TActListRow<TActListDay, TDriverEventData> {
 public:
     TActListActivity(TActListDay* dayNode, TDriverEventData* entry);
-    void SetSelected(bool value);
 
     std::string VehicleKey;
-    std::int32_t Tag = 0;
-    bool Selected = false;
-    TActRect Bounds;
-    TActListDay* DayNode = nullptr;
-    TDriverEventData* Entry = nullptr;
 };
 
-// The part of a shift that lies on one day.
-class TActListShift : public TActListEntry {
+// The minutes of a day that a shift or a rest covers.
+class TActListPart : public TActListEntry {
 public:
-    TActListShift(TActListDay* dayNode, const TShiftData2* shift);
+    explicit TActListPart(TActListDay* dayNode) : DayNode(dayNode) {}
 
     TActListDay* DayNode = nullptr;
-    const TShiftData2* Shift = nullptr;
     std::int32_t StartMinute = 0;
     std::int32_t EndMinute = 0;
     bool HasSplit = false;
     std::int32_t SplitStart = 0;
     std::int32_t SplitEnd = 0;
+};
+
+// The part of a shift that lies on one day.
+class TActListShift : public TActListPart {
+public:
+    TActListShift(TActListDay* dayNode, const TShiftData2* shift);
+
+    const TShiftData2* Shift = nullptr;
     bool Night = false;
     bool Team = false;
     bool TwelveDays = false;
@@ -81,17 +72,11 @@ struct TActCompensation {
 };
 
 // The part of a rest that lies on one day.
-class TActListRest : public TActListEntry {
+class TActListRest : public TActListPart {
 public:
     TActListRest(TActListDay* dayNode, const TRestData* rest);
 
-    TActListDay* DayNode = nullptr;
     const TRestData* Rest = nullptr;
-    std::int32_t StartMinute = 0;
-    std::int32_t EndMinute = 0;
-    bool HasSplit = false;
-    std::int32_t SplitStart = 0;
-    std::int32_t SplitEnd = 0;
     std::int32_t CountedEndMinute = 0;
     double ShownEnd = 0;
     std::int32_t ShownMinutes = 0;
@@ -105,12 +90,10 @@ private:
     void TakeCompensations(int dayNumber);
 };
 
-class TActListDay : public TActListEntry {
+class TActListDay : public TActListDayNode<TDriverDay, TActListActivity, TActListMonth> {
 public:
     TActListDay(TActListMonth* monthNode, TDriverDay* day);
 
-    void Expand() { Expanded = true; }
-    void Collapse() { Expanded = false; }
     // The rows built again from the day's event list; the selection state starts over.
     void BuildRows();
 
@@ -123,26 +106,18 @@ public:
     void SelectPart(int fromMinute, int toMinute, TActSelection& list);
     void ClearSelection();
 
-    TDriverDay* Day = nullptr;
-    std::vector<std::unique_ptr<TActListActivity>> Rows;
     std::vector<std::unique_ptr<TActListEntry>> ShiftsAndRests;
-    TActListMonth* MonthNode = nullptr;
-    bool Expanded = false;
-    TActRect Bounds;
-    std::uint8_t SelectionState = 0; // 0 no activity row selected, 1 all, 2 some
 
 private:
     void BuildShiftsAndRests();
     template <class F> void SelectWhere(F test, TActSelection& list);
 };
 
-class TActListMonth : public TActListEntry {
+class TActListMonth : public TActListMonthNode<TActListDay, TActListYear> {
 public:
     TActListMonth(TActListYear* yearNode, int year, int month);
 
     void Expand();
-    void Collapse();
-    void SetVisible(bool value) override;
 
     // Day numbers above DayCount select nothing.
     void SelectAll(TActSelection& list);
@@ -158,18 +133,6 @@ public:
     TActListDay* DayNode(int day) const {
         return day >= 1 && day <= DayCount ? Days[day - 1].get() : nullptr;
     }
-
-    std::int16_t Year = 0;
-    std::uint8_t Month = 0;
-    std::uint8_t DayCount = 0;
-    std::array<std::unique_ptr<TActListDay>, 31> Days;
-    std::unique_ptr<TActListEntry> TotalEntry;
-    bool Expanded = true;
-    TActListYear* YearNode = nullptr;
-    TActTotals Totals;
-
-private:
-    void ShowChildren(bool value);
 };
 
 // A position in a year for selections: a month, a day (0 for the month's last) and a minute.
@@ -179,12 +142,9 @@ struct TActPosition {
     int Minute = WholeDay;
 };
 
-class TActListYear : public TActListEntry {
+class TActListYear : public TActListYearNode<TActListMonth> {
 public:
     explicit TActListYear(int year);
-
-    void Expand();
-    void Collapse();
 
     // Months above 12 select nothing.
     void SelectAll(TActSelection& list);
@@ -200,12 +160,6 @@ public:
     TActListMonth* MonthNode(int month) const {
         return month >= 1 && month <= 12 ? Months[month - 1].get() : nullptr;
     }
-
-    std::int32_t FirstDayNumber = 0;
-    std::int16_t Year = 0;
-    std::array<std::unique_ptr<TActListMonth>, 12> Months;
-    bool Expanded = true;
-    TActTotals Totals;
 };
 
 // 28 to 31 days; February 2000 has 29, February 2100 has 28.

@@ -268,7 +268,7 @@ void TDriverActListData::BuildLogListRows(TActRows& rows, int lastDay, bool asce
                 rows.push_back({"|0" + dd, row.get()});
             for (const char* code : {"]0", "(0", "*0", ")0"})
                 rows.push_back({code + dd, day});
-            month.Totals.Add(*day->Day);
+            AddDayTotals(month.Totals, *day->Day);
         });
     for (TActListMonth* month : months)
         month->YearNode->Totals.Add(month->Totals);

@@ -24,28 +24,12 @@ bool InSlotRange(int value, int first, int last) {
 
 } // namespace
 
-void TActListTotals::Add(const TActListTotals& other) {
-    Distance += other.Distance;
-    DriveMinutes += other.DriveMinutes;
-    RestMinutes += other.RestMinutes;
-    WorkMinutes += other.WorkMinutes;
-    AvailMinutes += other.AvailMinutes;
-    UnknownMinutes += other.UnknownMinutes;
-}
-
 TActListActivity::TActListActivity(TActListDay* dayNode, TVehicleEventData* entry)
-    : DriverKey(entry->DriverSlotCard.empty() ? NoDriverKey : entry->DriverSlotCard),
-      CoDriverKey(entry->CoDriverSlotCard.empty() ? NoCoDriverKey : entry->CoDriverSlotCard),
-      DayNode(dayNode), Entry(entry) {}
+    : TActListRow(dayNode, entry),
+      DriverKey(entry->DriverSlotCard.empty() ? NoDriverKey : entry->DriverSlotCard),
+      CoDriverKey(entry->CoDriverSlotCard.empty() ? NoCoDriverKey : entry->CoDriverSlotCard) {}
 
-void TActListActivity::SetSelected(bool value) {
-    if (Selected == value)
-        return;
-    Selected = value;
-    DayNode->UpdateSelectionState();
-}
-
-TActListDay::TActListDay(TVehicleDay* day, TActListMonth* monthNode) : Day(day), MonthNode(monthNode) {
+TActListDay::TActListDay(TVehicleDay* day, TActListMonth* monthNode) : TActListDayNode(day, monthNode) {
     BuildRows();
     for (TVehicleDayEntry& item : Day->CoDriverEvents)
         CoRows.push_back(std::make_unique<TActListActivity>(this, item.Event.get()));
@@ -123,39 +107,13 @@ void SelectDayPart(TActListDay& day, TActListSlot slot, int fromMinute, int toMi
 } // namespace
 
 TActListMonth::TActListMonth(int year, int month, TActListYear* yearNode)
-    : Year(static_cast<std::int16_t>(year)), Month(static_cast<std::uint8_t>(month)),
-      DayCount(static_cast<std::uint8_t>(DaysInAMonth(year, month))),
-      TotalEntry(std::make_unique<TActListEntry>()), YearNode(yearNode) {}
-
-void TActListMonth::ShowChildren(bool value) {
-    for (std::unique_ptr<TActListDay>& day : Days)
-        if (day)
-            day->SetVisible(value);
-    TotalEntry->SetVisible(value);
-}
-
-void TActListMonth::SetVisible(bool value) {
-    if (value == Visible)
-        return;
-    Visible = value;
-    for (std::unique_ptr<TActListDay>& day : Days)
-        if (day)
-            day->Visible = value && Expanded;
-    TotalEntry->Visible = value && Expanded;
-}
+    : TActListMonthNode(year, month, DaysInAMonth(year, month), yearNode) {}
 
 void TActListMonth::Expand() {
     if (Expanded)
         return;
     Expanded = true;
     ShowChildren(YearNode == nullptr || YearNode->Expanded);
-}
-
-void TActListMonth::Collapse() {
-    if (!Expanded)
-        return;
-    Expanded = false;
-    ShowChildren(false);
 }
 
 void TActListMonth::SelectBetween(TActListSlot slot, int fromDay, int fromMinute, int toDay, int toMinute,
@@ -195,22 +153,9 @@ void TActListMonth::SelectDays(TActListSlot slot, int fromDay, int toDay, TActLi
 }
 
 TActListYear::TActListYear(int year)
-    : FirstDayNumber(static_cast<std::int32_t>(EncodeDate(year, 1, 1))),
-      Year(static_cast<std::int16_t>(year)) {
+    : TActListYearNode(year, static_cast<std::int32_t>(EncodeDate(year, 1, 1))) {
     for (int month = 1; month <= 12; ++month)
         Months[static_cast<std::size_t>(month - 1)] = std::make_unique<TActListMonth>(year, month, this);
-}
-
-void TActListYear::Expand() {
-    Expanded = true;
-    for (std::unique_ptr<TActListMonth>& month : Months)
-        month->SetVisible(true);
-}
-
-void TActListYear::Collapse() {
-    Expanded = false;
-    for (std::unique_ptr<TActListMonth>& month : Months)
-        month->SetVisible(false);
 }
 
 void TActListYear::SelectBetween(TActListSlot slot, int fromMonth, int fromDay, int fromMinute, int toMonth,
@@ -459,13 +404,13 @@ void AddDayRows(TVehicleActListRows& rows, TActListDay& day, int dayOfMonth) {
         add(prefix, &day);
 }
 
-void AddDayTotals(TActListTotals& totals, const TVehicleDay& day) {
+void AddDayTotals(TActTotals& totals, const TVehicleDay& day) {
     totals.Distance += day.Distance;
-    totals.DriveMinutes += day.DriveMinutes;
-    totals.RestMinutes += day.RestMinutes;
-    totals.WorkMinutes += day.WorkMinutes;
-    totals.AvailMinutes += day.AvailMinutes;
-    totals.UnknownMinutes += 1440 - day.DriveMinutes - day.RestMinutes - day.WorkMinutes - day.AvailMinutes;
+    totals.Driving += day.DriveMinutes;
+    totals.Rest += day.RestMinutes;
+    totals.Work += day.WorkMinutes;
+    totals.Availability += day.AvailMinutes;
+    totals.Unknown += 1440 - day.DriveMinutes - day.RestMinutes - day.WorkMinutes - day.AvailMinutes;
 }
 
 } // namespace

@@ -29,39 +29,21 @@ enum TActListSlot { alsDriver, alsCoDriver };
 using TRect = qelm::TActRect;
 using TActListEntry = qelm::TActListEntry;
 
-struct TActListTotals {
-    std::int32_t Distance = 0;
-    std::int32_t DriveMinutes = 0;
-    std::int32_t RestMinutes = 0;
-    std::int32_t WorkMinutes = 0;
-    std::int32_t AvailMinutes = 0;
-    std::int32_t UnknownMinutes = 0;
-    void Add(const TActListTotals& other);
-};
-
 class TActListActivity;
 using TActListSelection = std::vector<TActListActivity*>;
 
-class TActListActivity : public TActListEntry {
+class TActListActivity : public TActListRow<TActListDay, TVehicleEventData> {
 public:
     TActListActivity(TActListDay* dayNode, TVehicleEventData* entry);
-    void SetSelected(bool value);
 
     std::string DriverKey;
     std::string CoDriverKey;
-    std::int32_t Tag = 0;
-    bool Selected = false;
-    TRect Bounds;
-    TActListDay* DayNode = nullptr;
-    TVehicleEventData* Entry = nullptr;
 };
 
-class TActListDay : public TActListEntry {
+class TActListDay : public TActListDayNode<TVehicleDay, TActListActivity, TActListMonth> {
 public:
     TActListDay(TVehicleDay* day, TActListMonth* monthNode);
 
-    void Expand() { Expanded = true; }
-    void Collapse() { Expanded = false; }
     void BuildRows();
     void UpdateSelectionState();
     void SelectAll(TActListSlot slot, TActListSelection& list);
@@ -70,25 +52,17 @@ public:
     void SelectBetween(TActListSlot slot, int fromMinute, int toMinute, TActListSelection& list);
     void ClearSelection(TActListSlot slot);
 
-    TVehicleDay* Day = nullptr;
-    std::vector<std::unique_ptr<TActListActivity>> Rows;
     std::vector<std::unique_ptr<TActListActivity>> CoRows;
-    TActListMonth* MonthNode = nullptr;
-    bool Expanded = false;
-    TRect Bounds;
-    std::uint8_t SelectionState = 0; // 0 no activity row selected, 1 all, 2 some
 
 private:
     void SelectWhere(TActListSlot slot, int fromMinute, int toMinute, TActListSelection& list);
 };
 
-class TActListMonth : public TActListEntry {
+class TActListMonth : public TActListMonthNode<TActListDay, TActListYear> {
 public:
     TActListMonth(int year, int month, TActListYear* yearNode);
 
-    void SetVisible(bool value) override;
     void Expand();
-    void Collapse();
 
     // Days are 1 to DayCount; a day above DayCount selects nothing.
     void SelectAll(TActListSlot slot, TActListSelection& list);
@@ -99,26 +73,11 @@ public:
     void SelectBetween(TActListSlot slot, int fromDay, int fromMinute, int toDay, int toMinute,
                        TActListSelection& list);
     void SelectDays(TActListSlot slot, int fromDay, int toDay, TActListSelection& list);
-
-    std::int16_t Year = 0;
-    std::uint8_t Month = 0;
-    std::uint8_t DayCount = 0;
-    std::array<std::unique_ptr<TActListDay>, 31> Days;
-    std::unique_ptr<TActListEntry> TotalEntry;
-    bool Expanded = true;
-    TActListYear* YearNode = nullptr;
-    TActListTotals Totals;
-
-private:
-    void ShowChildren(bool value);
 };
 
-class TActListYear : public TActListEntry {
+class TActListYear : public TActListYearNode<TActListMonth> {
 public:
     explicit TActListYear(int year);
-
-    void Expand();
-    void Collapse();
 
     // Months are 1 to 12; a month above 12 selects nothing.
     void SelectAll(TActListSlot slot, TActListSelection& list);
@@ -129,12 +88,6 @@ public:
     void SelectBetween(TActListSlot slot, int fromMonth, int fromDay, int fromMinute, int toMonth, int toDay,
                        int toMinute, TActListSelection& list);
     void SelectMonths(TActListSlot slot, int fromMonth, int toMonth, TActListSelection& list);
-
-    std::int32_t FirstDayNumber = 0;
-    std::int16_t Year = 0;
-    std::array<std::unique_ptr<TActListMonth>, 12> Months;
-    bool Expanded = true;
-    TActListTotals Totals;
 };
 
 struct TActListDate {
@@ -178,7 +131,7 @@ public:
     std::array<std::unique_ptr<vehact::TActListYear>, LastYear - FirstYear + 1> Years;
     vehact::TActListSelection Selection;
     vehact::TActListSelection CoSelection;
-    vehact::TActListTotals Totals;
+    TActTotals Totals;
 
 private:
     struct TRowRange;

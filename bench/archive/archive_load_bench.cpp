@@ -7,13 +7,10 @@
 #include "archive/profiles_list.h"
 #include "archive/termin_table.h"
 #include "archive/vehicles_table.h"
-#include "platform/registry/registry.h"
-#include "startup/settings.h"
+#include "tests/archive/archive_sandbox.h"
 #include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace qelm {
 namespace {
@@ -21,24 +18,6 @@ namespace {
 constexpr int DriverCount = 1000;
 constexpr int VehicleCount = 300;
 constexpr int BranchCount = 10;
-
-void CreateTables() {
-    CompanyTable = std::make_unique<TCompanyTable>();
-    JubelTable = std::make_unique<TJubelTable>();
-    TerminTable = std::make_unique<TTerminTable>();
-    DriversTable = std::make_unique<TDriversTable>();
-    VehiclesTable = std::make_unique<TVehiclesTable>();
-    ProfilesList = std::make_unique<TProfilesList>();
-}
-
-void FreeTables() {
-    DriversTable.reset();
-    VehiclesTable.reset();
-    TerminTable.reset();
-    JubelTable.reset();
-    CompanyTable.reset();
-    ProfilesList.reset();
-}
 
 std::string Branch(int i) {
     return "FM" + std::string(6 - std::to_string(i).size(), '0') + std::to_string(i);
@@ -49,7 +28,7 @@ std::string VehicleKey(int i) {
 }
 
 void WriteArchive() {
-    CreateTables();
+    test::TArchiveSandbox::CreateTables();
     for (int b = 1; b <= BranchCount; ++b) {
         auto branch = std::make_unique<TCompanyData>(Branch(b));
         branch->Name = "Branch " + std::to_string(b);
@@ -91,28 +70,22 @@ void WriteArchive() {
         }
         d.Save();
     }
-    FreeTables();
+    test::TArchiveSandbox::FreeTables();
 }
 
 class TLargeArchive {
 public:
-    TLargeArchive() {
-        setenv("XDG_CONFIG_HOME", (FRoot / "config").c_str(), 1);
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
-        SetRegistryFolder(TRegScope::LocalMachine, (FRoot / "etc").string());
-        Settings = std::make_unique<TZeqAppSettings>();
-        Settings->DataFolder1 = FRoot.Path().string() + "/";
-        WriteArchive();
-    }
+    TLargeArchive() { WriteArchive(); }
 
 private:
     test::TTempDir FRoot;
+    test::TArchiveSandbox FSandbox{FRoot.Path()};
 };
 
 void BM_LoadMasterData(benchmark::State& state) {
     static TLargeArchive archive;
     for (auto _ : state) {
-        CreateTables();
+        test::TArchiveSandbox::CreateTables();
         CompanyTable->Reload();
         DriversTable->Reload();
         VehiclesTable->Reload();
@@ -120,7 +93,7 @@ void BM_LoadMasterData(benchmark::State& state) {
         if (DriversTable->Count() != DriverCount || VehiclesTable->Count() != VehicleCount)
             state.SkipWithError("the archive did not load whole");
         state.PauseTiming();
-        FreeTables();
+        test::TArchiveSandbox::FreeTables();
         state.ResumeTiming();
     }
 }

@@ -5,15 +5,14 @@
 #include "archive/cfile_table.h"
 #include "archive/data_provider.h"
 #include "archive/mfile_table.h"
-#include "platform/registry/registry.h"
 #include "startup/settings.h"
+#include "tests/archive/archive_sandbox.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
 #include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace qelm {
@@ -53,11 +52,6 @@ std::vector<std::uint8_t> VehicleUnitFile(int i) {
 class TLargeArchive {
 public:
     TLargeArchive() {
-        setenv("XDG_CONFIG_HOME", (FRoot / "config").c_str(), 1);
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
-        SetRegistryFolder(TRegScope::LocalMachine, (FRoot / "etc").string());
-        Settings = std::make_unique<TZeqAppSettings>();
-        Settings->DataFolder1 = FRoot.Path().string() + "/";
         Settings->EnsureDataFolders();
         for (int i = 0; i < DriverCount; ++i)
             WriteCopies(Settings->CFilesPath(), "C" + std::to_string(i), CardFilesPerDriver, DriverCard(i));
@@ -68,10 +62,12 @@ public:
         Provider->LoadAll();
     }
 
-    std::unique_ptr<TXeltDataProvider> Provider;
-
 private:
     test::TTempDir FRoot;
+    test::TArchiveSandbox FSandbox{FRoot.Path()};
+
+public:
+    std::unique_ptr<TXeltDataProvider> Provider;
 };
 
 void BM_RescanUnchanged(benchmark::State& state) {

@@ -37,8 +37,8 @@ std::string Unescape(const std::string& field) {
 }
 
 const std::set<std::string>& NetworkFileSystems() {
-    static const std::set<std::string> kinds = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "sshfs",
-                                                "fuse.sshfs", "9p", "afs"};
+    static const std::set<std::string> kinds = {"nfs",   "nfs4",       "cifs", "smb3", "smbfs",
+                                                "sshfs", "fuse.sshfs", "9p",   "afs"};
     return kinds;
 }
 
@@ -75,8 +75,12 @@ std::string Upper(std::string text) {
 } // namespace
 
 std::vector<TVolume> MountedVolumes() {
+    return MountedVolumesOf("/proc/self/mountinfo");
+}
+
+std::vector<TVolume> MountedVolumesOf(const std::string& mountInfoFile) {
     std::vector<TVolume> volumes;
-    std::ifstream table("/proc/self/mountinfo");
+    std::ifstream table(mountInfoFile);
     TUdev context(udev_new());
     std::string line;
     while (std::getline(table, line)) {

@@ -26,6 +26,8 @@ struct TVolume {
 
 // Every mounted volume, in the order the system lists them.
 std::vector<TVolume> MountedVolumes();
+// The volumes of a mount table in the format of /proc/self/mountinfo.
+std::vector<TVolume> MountedVolumesOf(const std::string& mountInfoFile);
 // The volume's size in bytes; -1 when it cannot be read.
 std::int64_t VolumeSize(const std::string& mountPoint);
 // The identity of the removable USB device behind a block device.

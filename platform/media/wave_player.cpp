@@ -9,7 +9,6 @@
 #include <QMediaDevices>
 #include <QTimer>
 #include <cstring>
-#include <optional>
 
 namespace qelm {
 namespace {
@@ -21,17 +20,21 @@ std::uint32_t Le(std::span<const std::uint8_t> bytes, std::size_t at, int size) 
     return value;
 }
 
-struct TWave {
-    QAudioFormat Format;
-    QByteArray Samples;
-};
+QAudioFormat FormatOf(const TWaveImage& image) {
+    QAudioFormat format;
+    format.setChannelCount(image.Channels);
+    format.setSampleRate(image.SampleRate);
+    format.setSampleFormat(image.BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    return format;
+}
 
-// Walks the chunks of the image: "fmt " gives the format, "data" the samples.
-std::optional<TWave> ParseWave(std::span<const std::uint8_t> wave) {
+} // namespace
+
+std::optional<TWaveImage> ParseWaveImage(std::span<const std::uint8_t> wave) {
     if (wave.size() < 12 || std::memcmp(wave.data(), "RIFF", 4) != 0 ||
         std::memcmp(wave.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
-    TWave parsed;
+    TWaveImage image;
     bool haveFormat = false;
     for (std::size_t at = 12; at + 8 <= wave.size();) {
         std::uint32_t size = Le(wave, at + 4, 4);
@@ -39,34 +42,35 @@ std::optional<TWave> ParseWave(std::span<const std::uint8_t> wave) {
         if (size > wave.size() - body)
             return std::nullopt;
         if (std::memcmp(wave.data() + at, "fmt ", 4) == 0 && size >= 16) {
-            int bits = int(Le(wave, body + 14, 2));
-            if (Le(wave, body, 2) != 1 || (bits != 8 && bits != 16))
+            image.BitsPerSample = int(Le(wave, body + 14, 2));
+            if (Le(wave, body, 2) != 1 || (image.BitsPerSample != 8 && image.BitsPerSample != 16))
                 return std::nullopt;
-            parsed.Format.setChannelCount(int(Le(wave, body + 2, 2)));
-            parsed.Format.setSampleRate(int(Le(wave, body + 4, 4)));
-            parsed.Format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+            image.Channels = int(Le(wave, body + 2, 2));
+            image.SampleRate = int(Le(wave, body + 4, 4));
             haveFormat = true;
         } else if (std::memcmp(wave.data() + at, "data", 4) == 0 && haveFormat) {
-            parsed.Samples = QByteArray(reinterpret_cast<const char*>(wave.data() + body), qsizetype(size));
-            return parsed.Format.isValid() ? std::optional<TWave>(parsed) : std::nullopt;
+            image.Samples = wave.subspan(body, size);
+            return image.Channels > 0 && image.SampleRate > 0 ? std::optional<TWaveImage>(image)
+                                                              : std::nullopt;
         }
         at = body + size + (size & 1);
     }
     return std::nullopt;
 }
 
-} // namespace
-
 bool PlayWaveFromMemory(std::span<const std::uint8_t> wave) {
-    std::optional<TWave> parsed = ParseWave(wave);
-    if (!parsed || !QCoreApplication::instance())
+    std::optional<TWaveImage> image = ParseWaveImage(wave);
+    if (!image || !QCoreApplication::instance())
         return false;
+    const QAudioFormat format = FormatOf(*image);
     QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(parsed->Format))
+    if (device.isNull() || !device.isFormatSupported(format))
         return false;
-    QBuffer buffer(&parsed->Samples);
+    QByteArray samples(reinterpret_cast<const char*>(image->Samples.data()),
+                       qsizetype(image->Samples.size()));
+    QBuffer buffer(&samples);
     buffer.open(QIODevice::ReadOnly);
-    QAudioSink sink(device, parsed->Format);
+    QAudioSink sink(device, format);
     QEventLoop loop;
     QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
         if (state == QAudio::IdleState || state == QAudio::StoppedState)
@@ -74,7 +78,7 @@ bool PlayWaveFromMemory(std::span<const std::uint8_t> wave) {
     });
     // The caller waits for the tone, as a synchronous play does; the user's input waits too.
     // A device that never reports the end must not hold the caller for ever.
-    int durationMs = int(parsed->Format.durationForBytes(qint32(parsed->Samples.size())) / 1000);
+    int durationMs = int(format.durationForBytes(qint32(samples.size())) / 1000);
     QTimer::singleShot(durationMs + 1000, &loop, &QEventLoop::quit);
     sink.start(&buffer);
     if (sink.error() != QAudio::NoError)

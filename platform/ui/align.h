@@ -8,6 +8,9 @@ namespace qelm {
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+// How a line of text sits within its control's width.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 void SetAlign(QWidget* control, TAlign align);
 TAlign AlignOf(const QWidget* control);
 // Lays out the aligned children again; runs by itself when the parent is resized.

@@ -10,6 +10,8 @@ void SetUpApplicationFonts() {
     // Tahoma's widths within about 1 %, with a true bold; Qt ignores a fontconfig alias for it.
     QFont::insertSubstitution("Tahoma", "DejaVu Sans Condensed");
     QFont::insertSubstitution("Arial", "Liberation Sans");
+    // Arial's widths; Qt falls back per glyph for the scripts it lacks.
+    QFont::insertSubstitution("Arial Unicode MS", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
 }

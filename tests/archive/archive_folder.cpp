@@ -1,66 +1,22 @@
 #include "tests/archive/archive_folder.h"
 
-#include "archive/company_table.h"
-#include "archive/drivers_table.h"
-#include "archive/jubel_table.h"
-#include "archive/profiles_list.h"
-#include "archive/termin_table.h"
-#include "archive/vehicles_table.h"
-#include "platform/registry/registry.h"
-#include "startup/settings.h"
-
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 namespace qelm::test {
 
-namespace {
-
-void FreeTables() {
-    DriversTable.reset();
-    VehiclesTable.reset();
-    TerminTable.reset();
-    JubelTable.reset();
-    CompanyTable.reset();
-    ProfilesList.reset();
-}
-
-void CreateTables() {
-    CompanyTable = std::make_unique<TCompanyTable>();
-    JubelTable = std::make_unique<TJubelTable>();
-    TerminTable = std::make_unique<TTerminTable>();
-    DriversTable = std::make_unique<TDriversTable>();
-    VehiclesTable = std::make_unique<TVehiclesTable>();
-    ProfilesList = std::make_unique<TProfilesList>();
-}
-
-} // namespace
-
 void TArchiveFolder::SetUp() {
-    std::filesystem::create_directories(FRoot / "home");
-    setenv("HOME", (FRoot / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (FRoot / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (FRoot / "data").c_str(), 1);
-    SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
-    SetRegistryFolder(TRegScope::LocalMachine, (FRoot / "etc").string());
-    Settings = std::make_unique<TZeqAppSettings>();
-    Settings->DataFolder1 = First().string() + "/";
-    Settings->DataFolder2 = Second().string() + "/";
-    Settings->DoubleSave = false;
-    CreateTables();
+    FSandbox.emplace(FRoot.Path());
+    TArchiveSandbox::CreateTables();
 }
 
 void TArchiveFolder::TearDown() {
-    FreeTables();
-    Settings.reset();
-    SetRegistryFolder(TRegScope::CurrentUser, "");
-    SetRegistryFolder(TRegScope::LocalMachine, "");
+    FSandbox.reset();
 }
 
 void TArchiveFolder::Restart() {
-    FreeTables();
-    CreateTables();
+    TArchiveSandbox::FreeTables();
+    TArchiveSandbox::CreateTables();
 }
 
 void TArchiveFolder::WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -78,6 +34,11 @@ std::string TArchiveFolder::CrLf(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         text += line + "\r\n";
     return text;
+}
+
+std::string TArchiveFolder::RecordText(std::vector<std::string> lines) {
+    lines.insert(lines.end(), {"svd:45000", "svt:3600", "svu:tester"});
+    return CrLf(lines);
 }
 
 } // namespace qelm::test

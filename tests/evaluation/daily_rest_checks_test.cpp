@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace qelm::test {
 namespace {
@@ -42,45 +43,58 @@ TEST(DailyRestChecks, RestWithinTheShiftWindowIsCounted) {
     }
 }
 
-TEST(DailyRestChecks, RestOutsideTheWindowIsTooShort) {
-    TActivityTable table("2014-03-03 06:00");
-    table.Add(Shift(16)).Add("R 10:00, D 1:00");
-    const TEvaluation result = Evaluate(table);
-    EXPECT_THAT(result.Found(DailyRestTypes), ElementsAre(TFound{14, 60, "2014-03-03", 2}));
-    EXPECT_EQ(result.First(14)->Param, 480);
-    EXPECT_EQ(result.Shifts()[0]->DailyRestCounted, 480);
-}
-
-TEST(DailyRestChecks, RestShorterThanNineHours) {
-    TActivityTable table("2014-03-03 06:00");
-    table.Add(Shift(12)).Add("R 8:00, D 1:00");
-    const TEvaluation result = Evaluate(table);
-    // Filed where the counted rest ended.
-    EXPECT_THAT(result.Found(DailyRestTypes), ElementsAre(TFound{11, 60, "2014-03-04", 2}));
-    EXPECT_EQ(result.First(11)->Param, 9);
+TEST(DailyRestChecks, RestsTooShortAreFound) {
+    struct TCase {
+        const char* Name;
+        int ShiftHours;
+        const char* Rest;
+        TFound Expected;
+        int Param;
+        std::optional<int> DailyRestCounted;
+    };
+    const TCase cases[] = {
+        {"rest outside the window", 16, "R 10:00, D 1:00", TFound{14, 60, "2014-03-03", 2}, 480, 480},
+        // Filed where the counted rest ended.
+        {"rest shorter than nine hours", 12, "R 8:00, D 1:00", TFound{11, 60, "2014-03-04", 2}, 9,
+         std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        TActivityTable table("2014-03-03 06:00");
+        table.Add(Shift(c.ShiftHours)).Add(c.Rest);
+        const TEvaluation result = Evaluate(table);
+        EXPECT_THAT(result.Found(DailyRestTypes), ElementsAre(c.Expected)) << c.Name;
+        ASSERT_NE(result.First(c.Expected.Type), nullptr) << c.Name;
+        EXPECT_EQ(result.First(c.Expected.Type)->Param, c.Param) << c.Name;
+        if (c.DailyRestCounted)
+            EXPECT_EQ(result.Shifts()[0]->DailyRestCounted, *c.DailyRestCounted) << c.Name;
+    }
 }
 
 TEST(DailyRestChecks, FourthReducedRestBetweenWeeklyRests) {
-    TActivityTable table("2014-03-03 06:00");
-    for (int day = 0; day < 4; ++day)
-        table.Add(Shift(14)).Add("R 10:00");
-    table.Add("D 1:00");
-    const TEvaluation result = Evaluate(table);
-    EXPECT_THAT(result.Found(DailyRestTypes),
-                ElementsAre(TFound{12, 60, "2014-03-07", 2}, TFound{17, 1, "2014-03-07", 0}));
-    EXPECT_EQ(result.Shifts()[3]->ReducedRestNo, 4);
-    EXPECT_EQ(result.First(12)->FerryFlag, 0);
-}
-
-TEST(DailyRestChecks, FourthReducedRestOfElevenHoursIsCountedShort) {
-    TActivityTable table("2014-03-03 06:00");
-    for (int day = 0; day < 4; ++day)
-        table.Add(Shift(14)).Add("R 11:00");
-    table.Add("D 1:00");
-    const TEvaluation result = Evaluate(table);
-    EXPECT_THAT(result.Found(DailyRestTypes),
-                ElementsAre(TFound{15, 60, "2014-03-06", 2}, TFound{17, 1, "2014-03-06", 0}));
-    EXPECT_EQ(result.First(15)->Param, 600);
+    struct TCase {
+        const char* Rest;
+        std::vector<TFound> Expected;
+        int Type;
+        std::optional<int> Param;
+    };
+    const TCase cases[] = {
+        {"R 10:00", {TFound{12, 60, "2014-03-07", 2}, TFound{17, 1, "2014-03-07", 0}}, 12, std::nullopt},
+        // Eleven hours after a 14-hour shift are counted short.
+        {"R 11:00", {TFound{15, 60, "2014-03-06", 2}, TFound{17, 1, "2014-03-06", 0}}, 15, 600},
+    };
+    for (const TCase& c : cases) {
+        TActivityTable table("2014-03-03 06:00");
+        for (int day = 0; day < 4; ++day)
+            table.Add(Shift(14)).Add(c.Rest);
+        table.Add("D 1:00");
+        const TEvaluation result = Evaluate(table);
+        EXPECT_EQ(result.Found(DailyRestTypes), c.Expected) << c.Rest;
+        EXPECT_EQ(result.Shifts()[3]->ReducedRestNo, 4) << c.Rest;
+        ASSERT_NE(result.First(c.Type), nullptr) << c.Rest;
+        EXPECT_EQ(result.First(c.Type)->FerryFlag, 0) << c.Rest;
+        if (c.Param)
+            EXPECT_EQ(result.First(c.Type)->Param, *c.Param) << c.Rest;
+    }
 }
 
 TEST(DailyRestChecks, TeamShiftsHaveThirtyHours) {

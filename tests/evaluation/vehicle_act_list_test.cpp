@@ -51,9 +51,9 @@ TEST_F(VehicleActList, LogListRowsOfOneDay) {
     EXPECT_EQ(rows.Objects(12), day->CoRows[0].get());
     EXPECT_EQ(day->Rows[0]->DriverKey, "D20000000000000000");
     EXPECT_EQ(day->CoRows[0]->CoDriverKey, "D10000000000000000");
-    EXPECT_EQ(Tree.Totals.UnknownMinutes, 0);
-    EXPECT_EQ(Tree.Totals.DriveMinutes, 840);
-    EXPECT_EQ(Tree.YearNode(2014)->Months[2]->Totals.RestMinutes, 600);
+    EXPECT_EQ(Tree.Totals.Unknown, 0);
+    EXPECT_EQ(Tree.Totals.Driving, 840);
+    EXPECT_EQ(Tree.YearNode(2014)->Months[2]->Totals.Rest, 600);
 }
 
 TEST_F(VehicleActList, MonthsHaveTheirDayCounts) {

@@ -1,16 +1,16 @@
 #include "mainwindow/date_time_formats.h"
 #include "startup/look_values.h"
 #include "startup/settings.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 namespace qelm {
 namespace {
 
-class DateTimeFormats : public test::TMainFormSandbox {
+class DateTimeFormats : public test::TConfigSandbox {
 protected:
     void TearDown() override {
         Settings.reset();
-        TMainFormSandbox::TearDown();
+        TConfigSandbox::TearDown();
     }
 };
 

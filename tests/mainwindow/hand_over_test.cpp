@@ -1,7 +1,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/instance/instance_message.h"
 #include "platform/system/tick_count.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 #include <QApplication>
 #include <QThread>
@@ -9,7 +9,7 @@
 namespace qelm {
 namespace {
 
-class HandOver : public test::TMainFormSandbox {
+class HandOver : public test::TConfigSandbox {
 protected:
     // WM_COPYDATA as a second start sends it; the result the sender gets.
     std::intptr_t CopyData(const std::string& bytes) {

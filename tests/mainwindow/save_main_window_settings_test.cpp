@@ -1,17 +1,17 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 namespace qelm {
 namespace {
 
-class SaveSettings : public test::TMainFormSandbox {
+class SaveSettings : public test::TConfigSandbox {
 protected:
     void TearDown() override {
         Languages.reset();
         unsetenv("LC_ALL");
-        TMainFormSandbox::TearDown();
+        TConfigSandbox::TearDown();
     }
 };
 

@@ -1,7 +1,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/window_placement.h"
 #include "startup/registry_store.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,7 +35,7 @@ TEST(WindowPlacement, MaximizedByShowCommandOrByFlag) {
     EXPECT_TRUE(placement.Maximized()) << "minimized from maximized";
 }
 
-class MainFormPlacement : public test::TMainFormSandbox {};
+class MainFormPlacement : public test::TConfigSandbox {};
 
 TEST_F(MainFormPlacement, WithNothingStoredTheWindowComesUpMaximized) {
     THobixMainForm_2934 form;

@@ -1,7 +1,8 @@
 #include "startup/credential_cipher.h"
 
+#include "platform/registry/registry.h"
 #include "platform/system/machine_id.h"
-#include "tests/startup/config_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/des.h>

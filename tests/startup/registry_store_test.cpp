@@ -1,6 +1,6 @@
 #include "startup/registry_store.h"
 
-#include "tests/startup/config_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 namespace qelm {
 namespace {

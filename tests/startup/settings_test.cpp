@@ -3,7 +3,7 @@
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
-#include "tests/startup/config_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 #include <fstream>
 #include <sstream>

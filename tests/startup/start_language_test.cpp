@@ -2,7 +2,7 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/start_language.h"
-#include "tests/startup/config_sandbox.h"
+#include "tests/support/config_sandbox.h"
 
 #include <optional>
 

@@ -3,8 +3,11 @@
 #include "platform/system/build_info.h"
 #include "tests/support/temp_dir.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/time.h>
+#include <sys/utsname.h>
 
 namespace qelm {
 namespace {
@@ -55,15 +58,34 @@ TEST(Versions, OnlyTheRunningProgramCarriesAVersion) {
     EXPECT_EQ(FileVersionText(self, "9.9.9").substr(0, 7), "V3.0.0.");
     EXPECT_EQ(ExeBuildTime(self), ProgramBuildTime());
     EXPECT_GT(ExeBuildTime("/bin/sh"), 0);
+
+    std::string elf = (dir / "tool").string();
+    std::ofstream(elf, std::ios::binary) << "\x7F"
+                                            "ELF"
+                                            "rest";
+    timeval changed[2] = {{1600000000, 0}, {1600000000, 0}};
+    ASSERT_EQ(utimes(elf.c_str(), changed), 0);
+    EXPECT_EQ(ExeBuildTime(elf), 1600000000) << "another program's last change";
+    EXPECT_EQ(FileVersionText(elf, "1.2"), "V1.2");
 }
 
-TEST(Versions, LinuxPassesTheOldSystemCheck) {
+TEST(Versions, TheSystemVersionIsTheRunningKernelsAndPassesTheOldSystemCheck) {
+    utsname names{};
+    ASSERT_EQ(uname(&names), 0);
+    int major = 0, minor = 0, build = 0;
+    std::sscanf(names.release, "%d.%d.%d", &major, &minor, &build);
+    const TWindowsVersion& version = WindowsVersion();
+    EXPECT_EQ(version.WinMajorVersion, major) << names.release;
+    EXPECT_EQ(version.WinMinorVersion, minor) << names.release;
+    EXPECT_EQ(version.WinBuildNumber, build & 0xFFFF) << names.release;
+    EXPECT_EQ(version.IsWin64, sizeof(void*) == 8);
+    EXPECT_FALSE(version.Name.empty());
+    EXPECT_EQ(version.WindowsKind, 0);
+    EXPECT_FALSE(IsWin2000() || IsWinXP() || IsWinVista() || IsWin7() || IsWin8() || IsWin81() ||
+                 IsWin8OrLater());
+    // The main window refuses to run on a system older than these.
     EXPECT_TRUE(IsWin2000OrLater());
     EXPECT_TRUE(IsWinXPOrLater());
-    EXPECT_FALSE(IsWin2000() || IsWinXP() || IsWinVista() || IsWin7() || IsWin8() || IsWin81());
-    EXPECT_EQ(WindowsVersion().IsWin64, sizeof(void*) == 8);
-    EXPECT_FALSE(WindowsVersion().Name.empty());
-    EXPECT_GT(WindowsVersion().WinMajorVersion, 0);
 }
 
 } // namespace

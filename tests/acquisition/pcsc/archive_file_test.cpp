@@ -52,28 +52,64 @@ bool Sent(const TVirtualCard& card, const std::string& prefix) {
                        [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
 }
 
-class ArchiveFileReading : public TPcscRigTest {};
+class ArchiveFileReading : public TPcscRigTest {
+protected:
+    void TearDown() override {
+        FreeCard();
+        TPcscRigTest::TearDown();
+    }
+
+    // The archive file on a card with these contents in the first reader; null when the card could
+    // not be connected.
+    TArchiveFile* Insert(const TVirtualCardFile& contents) {
+        FreeCard();
+        FCard = std::make_unique<TVirtualCard>();
+        FReader = InsertAndConnect(*FCard, "tachograph", contents);
+        if (!FReader)
+            return nullptr;
+        FCommands = std::make_unique<TPCSCCard>(*FPcsc, kReader0);
+        FFile = std::make_unique<TArchiveFile>(*FCommands);
+        return FFile.get();
+    }
+
+    // Takes the card out and waits until the reader tells so, ready for the next one.
+    void Remove() {
+        FCard->Remove();
+        ASSERT_TRUE(WaitForEvent("remove " + kReader0));
+        FEvents.clear();
+    }
+
+    std::unique_ptr<TVirtualCard> FCard;
+    TPCSCReader* FReader = nullptr;
+
+private:
+    void FreeCard() {
+        FFile.reset();
+        FCommands.reset();
+        FCard.reset();
+    }
+
+    std::unique_ptr<TPCSCCard> FCommands;
+    std::unique_ptr<TArchiveFile> FFile;
+};
 
 TEST_F(ArchiveFileReading, ReadsTheCardIntoTheSignedImageOfItsContents) {
     TCardImageBuilder builder;
     builder.Contents = TCardImageBuilder::TypicalContents();
-    TVirtualCard card;
-    TPCSCReader* connected = InsertAndConnect(card, "tachograph", CardOf(builder));
-    ASSERT_TRUE(connected) << "the card could not be connected";
-    TPCSCReader& reader = *connected;
-    TPCSCCard commands(*FPcsc, kReader0);
-    TArchiveFile file(commands);
+    TArchiveFile* opened = Insert(CardOf(builder));
+    ASSERT_TRUE(opened) << "the card could not be connected";
+    TArchiveFile& file = *opened;
     std::vector<std::size_t> starts;
     int lastPercent = -1;
     file.OnFileProgress = [&](std::size_t done, std::size_t, std::size_t) { starts.push_back(done); };
     file.OnProgress = [&](int percent) { lastPercent = percent; };
 
     ASSERT_TRUE(ReadWholeCard(file));
-    EXPECT_TRUE(reader.EndTransaction());
+    EXPECT_TRUE(FReader->EndTransaction());
     EXPECT_EQ(starts.size(), 10u);
     EXPECT_EQ(file.BytesDone, file.SignedTotal);
     EXPECT_EQ(lastPercent, 100);
-    EXPECT_FALSE(Sent(card, "00D6")) << "reading writes nothing to the card";
+    EXPECT_FALSE(Sent(*FCard, "00D6")) << "reading writes nothing to the card";
 
     const auto image = ImageOf(file);
     EXPECT_EQ(image, builder.Build()) << "records in the reader's order, signed by the card";
@@ -92,10 +128,9 @@ TEST_F(ArchiveFileReading, ReadsTheCardIntoTheSignedImageOfItsContents) {
 
 TEST_F(ArchiveFileReading, DownloadDateGoesIntoEf050EAsTimeReal) {
     TCardImageBuilder builder;
-    TVirtualCard card;
-    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder))) << "the card could not be connected";
-    TPCSCCard commands(*FPcsc, kReader0);
-    TArchiveFile file(commands);
+    TArchiveFile* opened = Insert(CardOf(builder));
+    ASSERT_TRUE(opened) << "the card could not be connected";
+    TArchiveFile& file = *opened;
     const auto before = static_cast<std::uint32_t>(std::time(nullptr));
     file.WriteDownloadDate(Now());
     std::uint8_t stored[4];
@@ -121,28 +156,22 @@ TEST_F(ArchiveFileReading, ImageLengthsFollowTheAnnouncedSizes) {
         builder.Contents.ActivityStructureLength = s.Activity;
         builder.Contents.VehicleRecords = s.Vehicles;
         builder.Contents.PlaceRecords = s.Places;
-        TVirtualCard card;
-        ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder)))
-            << "the card could not be connected";
-        TPCSCCard commands(*FPcsc, kReader0);
-        TArchiveFile file(commands);
+        TArchiveFile* opened = Insert(CardOf(builder));
+        ASSERT_TRUE(opened) << "the card could not be connected";
+        TArchiveFile& file = *opened;
         ASSERT_TRUE(ReadWholeCard(file));
         EXPECT_EQ(file.Size(0x0502), s.Events * 144u);
         EXPECT_EQ(file.Size(0x0504), s.Activity + 4u);
         EXPECT_EQ(ImageOf(file), builder.Build());
-        card.Remove();
-        ASSERT_TRUE(WaitForEvent("remove " + kReader0));
-        FEvents.clear();
+        Remove();
     }
 }
 
 TEST_F(ArchiveFileReading, CardWithoutLicenceDataGivesAnImageWithoutIt) {
     TCardImageBuilder builder;
-    TVirtualCard card;
-    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder, {0x0521})))
-        << "the card could not be connected";
-    TPCSCCard commands(*FPcsc, kReader0);
-    TArchiveFile file(commands);
+    TArchiveFile* opened = Insert(CardOf(builder, {0x0521}));
+    ASSERT_TRUE(opened) << "the card could not be connected";
+    TArchiveFile& file = *opened;
     ASSERT_TRUE(ReadWholeCard(file));
     EXPECT_FALSE(file.Present(0x0521));
     const auto image = ImageOf(file);
@@ -164,13 +193,12 @@ TEST_F(ArchiveFileReading, SizesBeyondTheRegulationReadNothingFurther) {
     TVirtualCardFile cardFile = CardOf(builder, {0x0501});
     card0501[3] = 13; // events per type: 13 x 144 bytes exceed the largest Events_Data
     cardFile.Ef(false, 0x0501, card0501);
-    TVirtualCard card;
-    ASSERT_TRUE(InsertAndConnect(card, "tachograph", cardFile)) << "the card could not be connected";
-    TPCSCCard commands(*FPcsc, kReader0);
-    TArchiveFile file(commands);
+    TArchiveFile* opened = Insert(cardFile);
+    ASSERT_TRUE(opened) << "the card could not be connected";
+    TArchiveFile& file = *opened;
     ASSERT_TRUE(file.ReadCardBasics());
     EXPECT_FALSE(file.ReadSizes());
-    EXPECT_FALSE(Sent(card, "00A4020C020502"));
+    EXPECT_FALSE(Sent(*FCard, "00A4020C020502"));
 }
 
 TEST_F(ArchiveFileReading, ImageNeedsRoomFor30000Bytes) {
@@ -208,19 +236,15 @@ TEST_F(ArchiveFileReading, FileNamesFollowTheSchemesAndStayInsideTheFolder) {
         builder.Contents.CardNumber = c.CardNumber;
         builder.Contents.Surname = c.Surname;
         builder.Contents.FirstNames = c.FirstNames;
-        TVirtualCard card;
-        ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder)))
-            << "the card could not be connected";
-        TPCSCCard commands(*FPcsc, kReader0);
-        TArchiveFile file(commands);
+        TArchiveFile* opened = Insert(CardOf(builder));
+        ASSERT_TRUE(opened) << "the card could not be connected";
+        TArchiveFile& file = *opened;
         ASSERT_TRUE(file.ReadIdentification());
         const std::string name = file.BuildFileName(c.Extension, moment);
         EXPECT_EQ(name, c.Expected);
         ASSERT_TRUE(file.SaveToFile(folder.Path().string(), name));
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / name));
-        card.Remove();
-        ASSERT_TRUE(WaitForEvent("remove " + kReader0));
-        FEvents.clear();
+        Remove();
     }
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
@@ -232,10 +256,9 @@ TEST_F(ArchiveFileReading, FileNamesFollowTheSchemesAndStayInsideTheFolder) {
 
 TEST_F(ArchiveFileReading, SavingReplacesAReadOnlyFileAndRefusesNamesOutsideTheFolder) {
     TCardImageBuilder builder;
-    TVirtualCard card;
-    ASSERT_TRUE(InsertAndConnect(card, "tachograph", CardOf(builder))) << "the card could not be connected";
-    TPCSCCard commands(*FPcsc, kReader0);
-    TArchiveFile file(commands);
+    TArchiveFile* opened = Insert(CardOf(builder));
+    ASSERT_TRUE(opened) << "the card could not be connected";
+    TArchiveFile& file = *opened;
     ASSERT_TRUE(ReadWholeCard(file));
     TTempDir folder;
     const std::string name = "D__DF0000012345602612151405.C1B";

@@ -1,18 +1,62 @@
 #include "platform/drives/volume_monitor.h"
 #include "platform/drives/volumes.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace qelm {
+namespace {
+
+const TVolume* Find(const std::vector<TVolume>& volumes, const std::string& mountPoint) {
+    const auto found = std::find_if(volumes.begin(), volumes.end(),
+                                    [&](const TVolume& volume) { return volume.MountPoint == mountPoint; });
+    return found == volumes.end() ? nullptr : &*found;
+}
+
+TEST(Volumes, ReadsMountPointsDevicesAndKindsFromTheMountTable) {
+    test::TTempDir dir;
+    const std::string table = (dir / "mountinfo").string();
+    std::ofstream(table)
+        << "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+           "41 22 8:17 / /media/usb\\040stick rw,nosuid shared:30 master:2 - vfat /dev/sd\\134b1 rw\n"
+           "52 22 0:50 / /mnt/share rw - nfs4 server:/export rw\n"
+           "60 22 0:55 / /run/user/1000 rw - tmpfs tmpfs rw\n";
+    const std::vector<TVolume> volumes = MountedVolumesOf(table);
+    ASSERT_EQ(volumes.size(), 4u);
+    const struct Expected {
+        const char* mountPoint;
+        const char* device;
+        const char* fileSystem;
+        bool network;
+    } expected[] = {{"/", "/dev/sda1", "ext4", false},
+                    {"/media/usb stick/", "/dev/sd\\b1", "vfat", false},
+                    {"/mnt/share/", "server:/export", "nfs4", true},
+                    {"/run/user/1000/", "tmpfs", "tmpfs", false}};
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        EXPECT_EQ(volumes[i].MountPoint, expected[i].mountPoint);
+        EXPECT_EQ(volumes[i].Device, expected[i].device) << expected[i].mountPoint;
+        EXPECT_EQ(volumes[i].FileSystem, expected[i].fileSystem) << expected[i].mountPoint;
+        EXPECT_EQ(volumes[i].Network, expected[i].network) << expected[i].mountPoint;
+        EXPECT_FALSE(volumes[i].Removable) << "no such block device here: " << expected[i].mountPoint;
+    }
+    EXPECT_TRUE(MountedVolumesOf((dir / "missing").string()).empty());
+}
 
 // Runs on the machine's real mount table and udev database: the root is always mounted.
 TEST(Volumes, RealMountTableHoldsTheRootWithASize) {
     const std::vector<TVolume> volumes = MountedVolumes();
-    const auto root = std::find_if(volumes.begin(), volumes.end(),
-                                   [](const TVolume& volume) { return volume.MountPoint == "/"; });
-    ASSERT_NE(root, volumes.end());
+    const TVolume* root = Find(volumes, "/");
+    ASSERT_NE(root, nullptr);
     EXPECT_FALSE(root->FileSystem.empty());
     EXPECT_GT(VolumeSize("/"), 0);
     EXPECT_EQ(VolumeSize("/no/such/mount/point"), -1);
@@ -25,8 +69,42 @@ TEST(Volumes, RealMountTableHoldsTheRootWithASize) {
     EXPECT_TRUE(UsbIdentityOf("").VendorId.empty());
 }
 
-TEST(VolumeMonitor, StartsAndStopsOnTheRealUdev) {
-    TVolumeMonitor monitor([] {});
+enum TChildResult { kWoken = 0, kNotWoken = 1, kNotListed = 2, kNoMountNamespace = 77 };
+
+// In a mount namespace of its own, so that the machine's mounts stay as they are.
+int MountWhileMonitoring(const std::string& mountPoint) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return kNoMountNamespace;
+    std::atomic<bool> woken = false;
+    TVolumeMonitor monitor([&] { woken = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    woken = false;
+    if (mount("qelm", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
+        return kNoMountNamespace;
+    for (int i = 0; i < 50 && !woken; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::vector<TVolume> volumes = MountedVolumes();
+    const TVolume* mounted = Find(volumes, mountPoint + "/");
+    if (!woken)
+        return kNotWoken;
+    return mounted && mounted->FileSystem == "tmpfs" ? kWoken : kNotListed;
 }
 
+TEST(VolumeMonitor, AMountWakesTheOwnerAndShowsInTheVolumes) {
+    test::TTempDir dir;
+    const std::string mountPoint = dir.Path().string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(MountWhileMonitoring(mountPoint));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoMountNamespace)
+        GTEST_SKIP() << "mounting needs the right to make a mount namespace";
+    EXPECT_NE(WEXITSTATUS(status), kNotWoken) << "the monitor did not tell of the mount";
+    EXPECT_EQ(WEXITSTATUS(status), kWoken) << "the new mount is not among the volumes";
+}
+
+} // namespace
 } // namespace qelm

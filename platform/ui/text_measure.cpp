@@ -1,4 +1,4 @@
-#include "startup/ui/text_measure.h"
+#include "platform/ui/text_measure.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 
@@ -14,8 +14,12 @@ TRect Measure(TCanvas& canvas, const std::string& text) {
 
 } // namespace
 
-int DrawTextWidth(TCanvas& canvas, const std::string& text) { return Measure(canvas, text).Width(); }
+int DrawTextWidth(TCanvas& canvas, const std::string& text) {
+    return Measure(canvas, text).Width();
+}
 
-int DrawTextHeight(TCanvas& canvas, const std::string& text) { return Measure(canvas, text).Height(); }
+int DrawTextHeight(TCanvas& canvas, const std::string& text) {
+    return Measure(canvas, text).Height();
+}
 
 } // namespace qelm

@@ -47,11 +47,11 @@ TZeqLabel* Label(QWidget* owner, int x, int y) {
     return label;
 }
 
-TPrintFormEdit* DigitEdit(QWidget* owner, int maxLength) {
-    auto* edit = new TPrintFormEdit(owner);
-    edit->setMaxLength(maxLength);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+TJaqoEdit* DigitEdit(QWidget* owner, int maxLength) {
+    auto* edit = new TJaqoEdit(owner);
+    edit->SetMaxLength(maxLength);
+    edit->SetTextAlignment(taRightJustify);
+    edit->SetValidChars(CharRange('0', '9'));
     return edit;
 }
 
@@ -137,7 +137,6 @@ void TPrintForm::CreatePagePanel() {
     PageLabel = Label(Panel3, 8, 6);
     PageEdit = DigitEdit(Panel3, 5);
     PageEdit->resize(41, 21);
-    connect(PageEdit, &QLineEdit::editingFinished, this, [this] { PageEditExit(); });
     PageVonLabel = Label(Panel3, 0, 6);
     PPrevButton = new TSpeedButton(Panel3, sgPrevious);
     PNextButton = new TSpeedButton(Panel3, sgNext);
@@ -155,7 +154,8 @@ void TPrintForm::CreatePagePanel() {
     connect(PHeightButton, &QToolButton::clicked, this,
             [this] { PrintPreview->SetZoomState(zsZoomToHeight); });
     connect(PPageButton, &QToolButton::clicked, this, [this] { PrintPreview->SetZoomState(zsZoomToFit); });
-    ZoomComboBox = new TPrintFormComboBox(Panel3);
+    ZoomComboBox = new TZeqComboBox(Panel3);
+    ZoomComboBox->SetStyle(csDropDown);
     ZoomComboBox->setEditable(true);
     ZoomComboBox->setInsertPolicy(QComboBox::NoInsert);
     ZoomComboBox->addItems({"300%", "250%", "200%", "150%", "100%", "75%", "50%"});
@@ -177,7 +177,7 @@ void TPrintForm::CreatePrinterGroup() {
     PrinterLabel = Label(PrinterGroupbox, 12, 24);
     PTypCapLabel = Label(PrinterGroupbox, 12, 52);
     POrtCapLabel = Label(PrinterGroupbox, 12, 74);
-    PrinterComboBox = new TPrintFormComboBox(PrinterGroupbox);
+    PrinterComboBox = new TZeqComboBox(PrinterGroupbox);
     connect(PrinterComboBox, &QComboBox::currentIndexChanged, this, [this] { PrinterComboBoxChange(); });
     PTypLabel = Label(PrinterGroupbox, 0, 52);
     POrtLabel = Label(PrinterGroupbox, 0, 74);
@@ -196,16 +196,15 @@ void TPrintForm::CreateRangeAndCopies() {
         rb->setGeometry(12, y, 150, 20);
         y += 24;
     }
-    FromCombo = new TPrintFormComboBox(RangeGroupBox);
+    FromCombo = new TZeqComboBox(RangeGroupBox);
     ToLabel = Label(RangeGroupBox, 0, y - 22);
-    ToCombo = new TPrintFormComboBox(RangeGroupBox);
+    ToCombo = new TZeqComboBox(RangeGroupBox);
     FromCombo->resize(56, 21);
     ToCombo->resize(56, 21);
     AnzahlGroupBox = new TZeqGroupBox(Panel2);
     AnzahlLabel = Label(AnzahlGroupBox, 12, 26);
     AnzahlEdit = DigitEdit(AnzahlGroupBox, 2);
     AnzahlEdit->resize(33, 21);
-    connect(AnzahlEdit, &QLineEdit::editingFinished, this, [this] { AnzahlEditExit(); });
 }
 
 void TPrintForm::resizeEvent(QResizeEvent* event) {
@@ -254,11 +253,16 @@ void TPrintForm::FormActivate() {
 }
 
 bool TPrintForm::eventFilter(QObject* watched, QEvent* event) {
-    // The form watches the whole application while it shows, the title bar included.
+    // The form watches the whole application while it shows: the title bar, and the edits it
+    // checks when they are left.
     if (watched == TitlePanel && event->type() == QEvent::MouseButtonDblClick) {
         SetMaximized(!FMaximized);
         return true;
     }
+    if (event->type() == QEvent::FocusOut && watched == PageEdit)
+        PageEditExit();
+    if (event->type() == QEvent::FocusOut && watched == AnzahlEdit)
+        AnzahlEditExit();
     return TForm::eventFilter(watched, event);
 }
 

@@ -3,9 +3,9 @@
 // footer-date callback; the form shows the pages and lets the user pick printer, range and copies
 // (Execute), or prints everything straight to a named printer (PrintDirect). Every page carries
 // the same footer.
+#include "controls/jaqo_edit.h"
+#include "controls/zeq_combo_box.h"
 #include "platform/ui/form.h"
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -27,10 +27,6 @@ class TZeqLabel;
 class TZeqRadioButton;
 class TZeqSimpleTitlePanel;
 struct TPrinterInfo;
-
-// The owner-drawn list and the single-line edit of the form; one line each to swap.
-using TPrintFormComboBox = QComboBox;
-using TPrintFormEdit = QLineEdit;
 
 class TPrintForm : public TForm {
     Q_OBJECT
@@ -58,7 +54,7 @@ public:
     QWidget* Panel1;
     QWidget* Panel3;
     TZeqLabel* PageLabel;
-    TPrintFormEdit* PageEdit;
+    TJaqoEdit* PageEdit;
     TZeqLabel* PageVonLabel;
     TSpeedButton* PPrevButton;
     TSpeedButton* PNextButton;
@@ -66,11 +62,11 @@ public:
     TSpeedButton* PWidthButton;
     TSpeedButton* PHeightButton;
     TSpeedButton* PPageButton;
-    TPrintFormComboBox* ZoomComboBox;
+    TZeqComboBox* ZoomComboBox;
     QWidget* Panel2;
     TZeqGroupBox* PrinterGroupbox;
     TZeqLabel* PrinterLabel;
-    TPrintFormComboBox* PrinterComboBox;
+    TZeqComboBox* PrinterComboBox;
     TZeqButton* PropertiesButton;
     TZeqLabel* PTypCapLabel;
     TZeqLabel* PTypLabel;
@@ -80,12 +76,12 @@ public:
     TZeqRadioButton* AllPagesRB;
     TZeqRadioButton* CurrentPageRB;
     TZeqRadioButton* PageFromRB;
-    TPrintFormComboBox* FromCombo;
+    TZeqComboBox* FromCombo;
     TZeqLabel* ToLabel;
-    TPrintFormComboBox* ToCombo;
+    TZeqComboBox* ToCombo;
     TZeqGroupBox* AnzahlGroupBox;
     TZeqLabel* AnzahlLabel;
-    TPrintFormEdit* AnzahlEdit;
+    TJaqoEdit* AnzahlEdit;
     TZeqBottomPanel* ButtonPanel;
     TZeqButton* PrintButton;
     TZeqButton* CancelButton;

@@ -60,7 +60,7 @@ bool TPrintForm::Execute(QWidget*, std::uint8_t orientation) {
     PrintPreview->ZoomMax = 300;
     PrintPreview->Grayscale = false;
     CancelButton->setEnabled(true);
-    AnzahlEdit->setText("1");
+    AnzahlEdit->SetText("1");
     ButtonPanelResize();
     FPrinted = false;
     try {
@@ -178,8 +178,8 @@ void TPrintForm::PrintPreviewNewPage() {
 
 void TPrintForm::PrintPreviewChange() {
     const QString page = QString::number(PrintPreview->CurrentPage());
-    if (PageEdit->text() != page)
-        PageEdit->setText(page);
+    if (PageEdit->Text() != page)
+        PageEdit->SetText(page);
     ThumbnailPreview->viewport()->update();
 }
 
@@ -198,7 +198,7 @@ void TPrintForm::ShowProgress(int page, int count) {
 }
 
 void TPrintForm::PageEditExit() {
-    const int page = StrToIntDef(FromQString(PageEdit->text()), 0);
+    const int page = StrToIntDef(FromQString(PageEdit->Text()), 0);
     if (page >= 1 && page <= PrintPreview->TotalPages())
         PrintPreview->SetCurrentPage(page);
     PrintPreviewChange();
@@ -218,8 +218,8 @@ void TPrintForm::ZoomComboBoxEnter() {
 
 void TPrintForm::AnzahlEditExit() {
     // No copy at all would print nothing and still count as printed.
-    if (StrToIntDef(FromQString(AnzahlEdit->text()), 0) < 1)
-        AnzahlEdit->setText("1");
+    if (StrToIntDef(FromQString(AnzahlEdit->Text()), 0) < 1)
+        AnzahlEdit->SetText("1");
 }
 
 bool TPrintForm::FormShortCut(QKeyEvent* event) {
@@ -316,7 +316,7 @@ void TPrintForm::PrintButtonClick() {
                 std::swap(first, last);
         }
         AnzahlEditExit();
-        const int copies = StrToIntDef(FromQString(AnzahlEdit->text()), 1);
+        const int copies = StrToIntDef(FromQString(AnzahlEdit->Text()), 1);
         FPrinted = first >= 1 && PrintRange(first, last, copies);
     }
     SetModalResult(mrOk);

@@ -32,7 +32,8 @@ TFiveYearArchive::TFiveYearArchive() : FFolder(std::make_unique<TFolder>()) {
     DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
 }
 
-TFiveYearArchive::~TFiveYearArchive() = default;
+// The provider goes before the sandbox whose settings it was made with.
+TFiveYearArchive::~TFiveYearArchive() { Provider.reset(); }
 
 TFiveYearArchive& FiveYearArchive() {
     static TFiveYearArchive archive;

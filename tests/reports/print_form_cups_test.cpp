@@ -64,7 +64,7 @@ TEST_F(PrintFormOnQueue, EachCopyIsAJobOfItsOwn) {
     TPrintForm form;
     Pages(form, 1);
     EXPECT_TRUE(RunExecute(form, 0, [&] {
-        form.AnzahlEdit->setText("3");
+        form.AnzahlEdit->SetText("3");
         form.PrintButton->OnClick();
     }));
     const auto pdfs = FServer->WaitForPdfs(3);

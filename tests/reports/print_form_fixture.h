@@ -73,12 +73,6 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
     }
-    static void Clear(QWidget* widget) {
-        widget->setFocus();
-        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-        QApplication::sendEvent(widget, &all);
-        Press(widget, Qt::Key_Backspace);
-    }
 
     TTempDir FDir;
 };

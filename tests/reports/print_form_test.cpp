@@ -194,20 +194,20 @@ TEST_F(PrintFormWithoutPrinters, PageBoxGoesToValidPagesOnlyAndCopiesNeverDropBe
     form.OnBuildPages = [](TPrintPreview& preview) { test::DrawSquarePages(preview, 4); };
     RunExecute(form, 0, [&] {
         for (const char* typed : {"3", "7", ""}) {
-            Clear(form.PageEdit);
+            form.PageEdit->SetText("");
             Type(form.PageEdit, typed);
             Press(form.PageEdit, Qt::Key_Return);
-            EXPECT_EQ(form.PageEdit->text(), "3") << typed;
+            EXPECT_EQ(form.PageEdit->Text(), "3") << typed;
         }
         EXPECT_EQ(form.PrintPreview->CurrentPage(), 3);
         form.PNextButton->click();
         form.PNextButton->click();
         EXPECT_EQ(form.PrintPreview->CurrentPage(), 4);
-        EXPECT_EQ(form.PageEdit->text(), "4");
+        EXPECT_EQ(form.PageEdit->Text(), "4");
         for (const char* typed : {"", "0", "00"}) {
-            form.AnzahlEdit->setText(typed);
+            form.AnzahlEdit->SetText(typed);
             form.AnzahlEditExit();
-            EXPECT_EQ(form.AnzahlEdit->text(), "1") << typed;
+            EXPECT_EQ(form.AnzahlEdit->Text(), "1") << typed;
         }
     });
 }

@@ -86,15 +86,16 @@ TSpeedSample SampleSpeeds(const TSpeedSeconds& speeds, long long first, int coun
     return {false, sum / count, maximum};
 }
 
-std::vector<TColumnSegment> ColumnSegments(int hAvg, int hMax, int hT) {
+TColumnParts ColumnSegments(int hAvg, int hMax, int hT) {
+    TColumnSegment average{SpeedAverageColor, hAvg}, over{SpeedOverColor, hMax};
     if (hAvg < hMax) {
         if (hT < hMax)
-            return {{SpeedAverageColor, hAvg}, {SpeedMaximumColor, hT}, {SpeedOverColor, hMax}};
-        return {{SpeedAverageColor, hAvg}, {SpeedMaximumColor, hMax}};
+            return {{average, {SpeedMaximumColor, hT}, over}, 3};
+        return {{average, {SpeedMaximumColor, hMax}}, 2};
     }
     if (hT < hAvg)
-        return {{SpeedAverageColor, hT}, {SpeedOverColor, hAvg}};
-    return {{SpeedAverageColor, hAvg}};
+        return {{TColumnSegment{SpeedAverageColor, hT}, {SpeedOverColor, hAvg}}, 2};
+    return {{average}, 1};
 }
 
 } // namespace qelm

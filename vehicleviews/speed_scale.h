@@ -4,6 +4,7 @@
 // sampled and split into its coloured parts.
 #include "platform/ui/color.h"
 #include "vehicleviews/speed_statistics.h"
+#include <array>
 #include <vector>
 
 namespace qelm {
@@ -42,7 +43,17 @@ struct TColumnSegment {
     int To; // height the segment runs to from where the last one ended
 };
 
+// At most three parts, drawn in order.
+struct TColumnParts {
+    std::array<TColumnSegment, 3> Parts;
+    std::size_t Count = 0;
+    const TColumnSegment* begin() const { return Parts.data(); }
+    const TColumnSegment* end() const { return Parts.data() + Count; }
+    std::size_t size() const { return Count; }
+    const TColumnSegment& operator[](std::size_t i) const { return Parts[i]; }
+};
+
 // The parts of a column drawn upwards in order, heights in pixels of average, maximum and threshold.
-std::vector<TColumnSegment> ColumnSegments(int hAvg, int hMax, int hThreshold);
+TColumnParts ColumnSegments(int hAvg, int hMax, int hThreshold);
 
 } // namespace qelm

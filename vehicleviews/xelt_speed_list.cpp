@@ -199,9 +199,10 @@ void TXeltSpeedList::paintEvent(QPaintEvent* event) {
     TCanvas canvas(painter);
     QRect band = event->rect();
     canvas.Brush = {clWhite, bsSolid};
-    canvas.FillRect(TRect::FromQRect(band));
-    if (FUpdating > 0)
+    if (FUpdating > 0) {
+        canvas.FillRect(TRect::FromQRect(band));
         return;
+    }
     if (FParentScrollBox) {
         const int top = FParentScrollBox->verticalScrollBar()->value();
         band &= QRect(0, top, width(), FParentScrollBox->viewport()->height());
@@ -214,10 +215,17 @@ void TXeltSpeedList::paintEvent(QPaintEvent* event) {
         if (y0 + FRowHeight > band.top())
             PaintDay(canvas, *FItems[k], y0);
     }
+    canvas.Brush = {clWhite, bsSolid};
+    canvas.FillRect({0, int(FItems.size()) * FRowHeight, width(), height()});
 }
 
 void TXeltSpeedList::PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) const {
     const int right = width(), y1 = y0 + FRowHeight;
+    // The margins around the frame; the frame fills the rest.
+    canvas.Brush = {clWhite, bsSolid};
+    canvas.FillRect({0, y0, right, y0 + 5});
+    canvas.FillRect({0, y0 + 5, 5, y1});
+    canvas.FillRect({right - 5, y0 + 5, right, y1});
     canvas.Pen = {clGray, 1, psSolid};
     canvas.Brush = {RowBackground, bsSolid};
     canvas.Rectangle(5, y0 + 5, right - 5, y1);
@@ -241,17 +249,35 @@ void TXeltSpeedList::PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) con
     DrawSpeedMarks(canvas, ScreenSpeedMarks(FOverspeedLimit, FAxisTop, FVertZoom), {y0, y1, 125, 127, right - 6});
 }
 
+// The columns are written into an image of the graph area and drawn at once: filling
+// one-pixel-wide lines one by one costs a call per pixel. The image's top row is the frame's
+// top edge, which the highest columns reach.
 void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) const {
     const double s = SecondsPerPixel(), p = double(FRowHeight) / FAxisTop;
     const int o = ScrollOffset(), run = std::max(Round(s), 1), cap = FRowHeight - 5;
-    const int hT = Round(FOverspeedLimit * p);
-    canvas.Pen = {clBlack, 1, psSolid};
+    const int hT = Round(FOverspeedLimit * p), top = y1 - FRowHeight + 5;
+    if (FCurveImage.size() != QSize(GraphWidth(), y1 - top))
+        FCurveImage = QImage(GraphWidth(), y1 - top, QImage::Format_RGB32);
+    FCurveImage.fill(ToQColor(RowBackground));
+    QRgb* pixels = reinterpret_cast<QRgb*>(FCurveImage.bits());
+    const qsizetype stride = FCurveImage.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::fill_n(pixels, FCurveImage.width(), ToQColor(clGray).rgb());
     for (int i = 0; i < GraphWidth(); ++i) {
         const TSpeedSample sample = SampleSpeeds(day.Speeds, (long long)std::nearbyint(s * (i + o)), run);
-        if (!sample.Empty)
-            DrawSpeedColumn(canvas, GraphLeft + i, y1, std::min(Round(sample.Average * p), cap),
-                            std::min(Round(sample.Maximum * p), cap), hT);
+        if (sample.Empty)
+            continue;
+        int from = y1 - 1;
+        for (const TColumnSegment& segment : ColumnSegments(std::min(Round(sample.Average * p), cap),
+                                                            std::min(Round(sample.Maximum * p), cap), hT)) {
+            // As a line from `from` to `to` without its end pixel.
+            const int to = y1 - segment.To - 1, first = from > to ? to + 1 : from, last = from > to ? from : to - 1;
+            const QRgb color = ToQColor(segment.Color).rgb();
+            for (int y = first; y <= last; ++y)
+                pixels[(y - top) * stride + i] = color;
+            from = to;
+        }
     }
+    canvas.Painter().drawImage(GraphLeft, top, FCurveImage);
 }
 
 void TXeltSpeedList::DrawSpeedColumn(TCanvas& canvas, int x, int bottom, int hAvg, int hMax, int hT) {

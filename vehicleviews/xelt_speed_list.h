@@ -7,6 +7,7 @@
 #include "platform/ui/geometry.h"
 #include "vehicleviews/speed_statistics.h"
 #include "vehicleviews/xelt_speed_lineal.h"
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -140,6 +141,7 @@ private:
     double FPrintTo = 0;
     std::string FPrintVehicle;
     std::string FPrintCompany;
+    mutable QImage FCurveImage;
 };
 
 } // namespace qelm

@@ -86,7 +86,7 @@ TEST(SpeedScale, ColumnPartsAboveTheThresholdAreRed) {
         {50, 50, 80, {{SpeedAverageColor, 50}}},
     };
     for (const auto& c : cases) {
-        const std::vector<TColumnSegment> parts = ColumnSegments(c.Avg, c.Max, c.T);
+        const TColumnParts parts = ColumnSegments(c.Avg, c.Max, c.T);
         ASSERT_EQ(parts.size(), c.Parts.size()) << c.Avg << " " << c.Max;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             EXPECT_EQ(parts[i].Color, c.Parts[i].Color) << i;

@@ -15,7 +15,9 @@ void AddSeries(std::set<int>& into, int first, int step, int limit, int threshol
             into.insert(v);
 }
 
-std::vector<int> Sorted(const std::set<int>& values) { return {values.begin(), values.end()}; }
+std::vector<int> Sorted(const std::set<int>& values) {
+    return {values.begin(), values.end()};
+}
 
 } // namespace
 
@@ -23,7 +25,8 @@ int SpeedAxisTop(int threshold) {
     struct TStep {
         int UpTo, Top;
     };
-    static constexpr TStep Steps[] = {{79, 110}, {90, 120}, {100, 130}, {120, 150}, {130, 160}, {140, 170}, {150, 180}};
+    static constexpr TStep Steps[] = {{79, 110},  {90, 120},  {100, 130}, {120, 150},
+                                      {130, 160}, {140, 170}, {150, 180}};
     for (const TStep& step : Steps)
         if (threshold <= step.UpTo)
             return step.Top;

@@ -10,9 +10,9 @@
 namespace qelm {
 
 inline constexpr int MaxVertZoom = 8;
-inline constexpr TColor SpeedAverageColor = 0xE48684;  // (132, 134, 228)
-inline constexpr TColor SpeedMaximumColor = 0xC83232;  // (50, 50, 200)
-inline constexpr TColor SpeedOverColor = 0x0000FF;     // (255, 0, 0)
+inline constexpr TColor SpeedAverageColor = 0xE48684; // (132, 134, 228)
+inline constexpr TColor SpeedMaximumColor = 0xC83232; // (50, 50, 200)
+inline constexpr TColor SpeedOverColor = 0x0000FF;    // (255, 0, 0)
 
 // Km/h at a row's top edge: 110 to 190 by the threshold.
 int SpeedAxisTop(int threshold);

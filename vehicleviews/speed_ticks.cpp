@@ -32,7 +32,9 @@ constexpr std::array<TSpeedLayout, SpeedLayoutCount> Layouts{{
     {86400, 1, lfSeconds},
 }};
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 // The hour without a leading zero; 24:00 comes out as "24", "24:00" or "24:00:00".
 std::string TickLabel(int seconds, TLabelFormat format) {
@@ -68,7 +70,8 @@ int ChooseSpeedLayout(int dayWidth, const TSpeedLayoutBounds& bounds) {
     return SpeedLayoutCount;
 }
 
-void TSpeedTickTable::BuildLayout(int layout, int dayWidth, int position, int width, const TTextWidth& textWidth) {
+void TSpeedTickTable::BuildLayout(int layout, int dayWidth, int position, int width,
+                                  const TTextWidth& textWidth) {
     FCount = 0;
     if (layout < 1 || layout > SpeedLayoutCount || dayWidth < 1)
         return;

@@ -12,7 +12,7 @@ inline constexpr int SpeedLayoutCount = 15;
 inline constexpr int MaxSpeedTicks = 1001;
 
 struct TSpeedTick {
-    std::string Label; // empty for an unlabelled tick
+    std::string Label;       // empty for an unlabelled tick
     std::uint8_t Height = 0; // 2 short, 4 labelled
     int X = 0;
     int LabelX = 0;

@@ -28,7 +28,8 @@ void TXeltSpeedLineal::BuildTicks(const TCanvas& canvas) {
     if (width() < 10)
         return;
     auto textWidth = [&](const std::string& text) { return canvas.TextWidth(ToQString(text)); };
-    FLayout = ChooseSpeedLayout(FDayWidth, ScreenLayoutBounds(textWidth("99"), textWidth("99:99"), textWidth("99:99:99")));
+    FLayout = ChooseSpeedLayout(
+        FDayWidth, ScreenLayoutBounds(textWidth("99"), textWidth("99:99"), textWidth("99:99:99")));
     FTicks.BuildLayout(FLayout, FDayWidth, FPosition, width(), textWidth);
 }
 

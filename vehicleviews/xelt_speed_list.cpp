@@ -27,9 +27,13 @@ constexpr TColor FineGridColor = 0xE0E0E0;
 constexpr int GraphLeft = 130;
 constexpr int WheelNotch = 120;
 
-int Round(double value) { return int(std::nearbyint(value)); }
+int Round(double value) {
+    return int(std::nearbyint(value));
+}
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 } // namespace
 
@@ -38,7 +42,9 @@ TXeltSpeedList::TXeltSpeedList(QWidget* owner) : QWidget(owner), Font(UiFontName
     FDayWidth = std::max(GraphWidth(), 1);
 }
 
-void TXeltSpeedList::SetParentScrollBox(QScrollArea* box) { FParentScrollBox = box; }
+void TXeltSpeedList::SetParentScrollBox(QScrollArea* box) {
+    FParentScrollBox = box;
+}
 
 void TXeltSpeedList::SetScrollBar(QScrollBar* bar) {
     FScrollBar = bar;
@@ -134,9 +140,13 @@ void TXeltSpeedList::ZoomOutAt(int x) {
         SetDayWidthAt(std::max(FDayWidth / 2, MinSpeedDayWidth), ZoomAnchor(x), true);
 }
 
-void TXeltSpeedList::ResetZoom() { SetDayWidth(GraphWidth()); }
+void TXeltSpeedList::ResetZoom() {
+    SetDayWidth(GraphWidth());
+}
 
-void TXeltSpeedList::SetDayWidth(int width) { SetDayWidthAt(width, 0, false); }
+void TXeltSpeedList::SetDayWidth(int width) {
+    SetDayWidthAt(width, 0, false);
+}
 
 // A graph narrower than a column keeps a day of at least one pixel and shows no scroll bar.
 void TXeltSpeedList::SetDayWidthAt(int width, int anchor, bool keepAnchor) {
@@ -174,7 +184,9 @@ void TXeltSpeedList::SetDayWidthAt(int width, int anchor, bool keepAnchor) {
     update();
 }
 
-int TXeltSpeedList::ScrollOffset() const { return FScrollBar ? FScrollBar->value() : 0; }
+int TXeltSpeedList::ScrollOffset() const {
+    return FScrollBar ? FScrollBar->value() : 0;
+}
 
 TSpeedStatistics TXeltSpeedList::IntervalStatistics(int row) const {
     return DisplayedStatistics(*FItems[std::size_t(row)]);
@@ -246,7 +258,8 @@ void TXeltSpeedList::PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) con
     canvas.MoveTo(GraphLeft, y0 + 5);
     canvas.LineTo(GraphLeft, y1 - 1);
     canvas.LineTo(right - 5, y1 - 1);
-    DrawSpeedMarks(canvas, ScreenSpeedMarks(FOverspeedLimit, FAxisTop, FVertZoom), {y0, y1, 125, 127, right - 6});
+    DrawSpeedMarks(canvas, ScreenSpeedMarks(FOverspeedLimit, FAxisTop, FVertZoom),
+                   {y0, y1, 125, 127, right - 6});
 }
 
 // The columns are written into an image of the graph area and drawn at once: filling
@@ -270,7 +283,8 @@ void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) c
         for (const TColumnSegment& segment : ColumnSegments(std::min(Round(sample.Average * p), cap),
                                                             std::min(Round(sample.Maximum * p), cap), hT)) {
             // As a line from `from` to `to` without its end pixel.
-            const int to = y1 - segment.To - 1, first = from > to ? to + 1 : from, last = from > to ? from : to - 1;
+            const int to = y1 - segment.To - 1, first = from > to ? to + 1 : from,
+                      last = from > to ? from : to - 1;
             const QRgb color = ToQColor(segment.Color).rgb();
             for (int y = first; y <= last; ++y)
                 pixels[(y - top) * stride + i] = color;
@@ -288,7 +302,8 @@ void TXeltSpeedList::DrawSpeedColumn(TCanvas& canvas, int x, int bottom, int hAv
     }
 }
 
-void TXeltSpeedList::DrawSpeedMarks(TCanvas& canvas, const TSpeedMarks& marks, const TSpeedMarkPlaces& at) const {
+void TXeltSpeedList::DrawSpeedMarks(TCanvas& canvas, const TSpeedMarks& marks,
+                                    const TSpeedMarkPlaces& at) const {
     const double p = double(at.Bottom - at.Top) / FAxisTop;
     auto y = [&](int v) { return at.Bottom - Round(v * p); };
     const int half = canvas.TextHeight("0") / 2;
@@ -316,8 +331,8 @@ void TXeltSpeedList::DrawSpeedMarks(TCanvas& canvas, const TSpeedMarks& marks, c
         line(clRed, FOverspeedLimit);
 }
 
-void TXeltSpeedList::DrawStatistics(TCanvas& canvas, const TSpeedStatistics& statistics, int labelX, int valueRight,
-                                    double firstY, double pitch) {
+void TXeltSpeedList::DrawStatistics(TCanvas& canvas, const TSpeedStatistics& statistics, int labelX,
+                                    int valueRight, double firstY, double pitch) {
     canvas.Brush.Style = bsClear;
     canvas.Font.Style = 0;
     canvas.Font.Color = clBlack;
@@ -399,7 +414,8 @@ void TXeltSpeedList::ShowReadout(int x, int d) {
     if (!FReadoutLabel)
         return;
     const int second = Round((x - GraphLeft + ScrollOffset()) * SecondsPerPixel());
-    const std::string time = TwoDigits(second / 3600) + ":" + TwoDigits(second / 60 % 60) + ":" + TwoDigits(second % 60);
+    const std::string time =
+        TwoDigits(second / 3600) + ":" + TwoDigits(second / 60 % 60) + ":" + TwoDigits(second % 60);
     const int speed = Round(double(FAxisTop) * d / FRowHeight);
     FReadoutLabel->setText(ToQString(time + " - " + std::to_string(speed) + " km/h"));
 }

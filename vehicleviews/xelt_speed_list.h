@@ -109,8 +109,8 @@ private:
     // a row, the statistics block.
     static void DrawSpeedColumn(TCanvas& canvas, int x, int bottom, int hAvg, int hMax, int hT);
     void DrawSpeedMarks(TCanvas& canvas, const TSpeedMarks& marks, const TSpeedMarkPlaces& at) const;
-    static void DrawStatistics(TCanvas& canvas, const TSpeedStatistics& statistics, int labelX, int valueRight,
-                               double firstY, double pitch);
+    static void DrawStatistics(TCanvas& canvas, const TSpeedStatistics& statistics, int labelX,
+                               int valueRight, double firstY, double pitch);
     void ClearReadout();
     void HideHint();
     void ShowReadout(int x, int d);

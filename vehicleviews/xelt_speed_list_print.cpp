@@ -22,9 +22,13 @@ constexpr int RowSpan = 40 * Mm;
 constexpr int GraphInset = 32 * Mm;
 constexpr TColor HeaderColor = 0xEEDEDE; // (222, 222, 238)
 
-int Round(double value) { return int(std::nearbyint(value)); }
+int Round(double value) {
+    return int(std::nearbyint(value));
+}
 
-QString DayText(double day) { return ToQString(FormatDateTime("dd.mm.yyyy", day)); }
+QString DayText(double day) {
+    return ToQString(FormatDateTime("dd.mm.yyyy", day));
+}
 
 } // namespace
 
@@ -97,7 +101,8 @@ void TXeltSpeedList::PrintHeader(TCanvas& canvas, TRect& rect) const {
     SetPrintFont(canvas, 8, 0);
 }
 
-void TXeltSpeedList::PrintRuler(TCanvas& canvas, TRect& rect, int s0, int s1, std::vector<int>& tickXs) const {
+void TXeltSpeedList::PrintRuler(TCanvas& canvas, TRect& rect, int s0, int s1,
+                                std::vector<int>& tickXs) const {
     SetPrintFont(canvas, 8, 0);
     const int width = rect.Width() - GraphInset, left = rect.Left + GraphInset, base = rect.Top + 5 * Mm;
     const int dayWidth = Round(double(width) * 86400 / (s1 - s0));
@@ -124,7 +129,8 @@ void TXeltSpeedList::PrintRuler(TCanvas& canvas, TRect& rect, int s0, int s1, st
     rect.Top += 6 * Mm;
 }
 
-void TXeltSpeedList::PrintDayRow(TCanvas& canvas, const TSpeedDay& day, const TRect& row, int s0, int s1) const {
+void TXeltSpeedList::PrintDayRow(TCanvas& canvas, const TSpeedDay& day, const TRect& row, int s0,
+                                 int s1) const {
     SetPrintFont(canvas, 8, fsBold);
     const QString date = DayText(day.Day);
     canvas.Brush.Style = bsClear;
@@ -140,7 +146,8 @@ void TXeltSpeedList::PrintDayRow(TCanvas& canvas, const TSpeedDay& day, const TR
             break;
         const TSpeedSample sample = SampleSpeeds(day.Speeds, first, run);
         if (!sample.Empty)
-            DrawSpeedColumn(canvas, row.Left + GraphInset + n, row.Bottom, std::min(Round(sample.Average * p), RowSpan),
+            DrawSpeedColumn(canvas, row.Left + GraphInset + n, row.Bottom,
+                            std::min(Round(sample.Average * p), RowSpan),
                             std::min(Round(sample.Maximum * p), RowSpan), hT);
     }
 

@@ -1,7 +1,7 @@
 // Repaints of the speed diagram: ten days moving every second, a view 1920 px wide in a box
 // 1080 px high.
-#include "platform/ui/app_fonts.h"
 #include "platform/rtl/date_time.h"
+#include "platform/ui/app_fonts.h"
 #include "tests/vehicleviews/speed_harness.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -13,14 +13,17 @@ std::unique_ptr<TSpeedDay> DeliveryDay(double day, int seed) {
     struct TTrip {
         int From, To, Cruise;
     };
-    const TTrip trips[] = {{6 * 3600, 9 * 3600 + 1200, 78}, {9 * 3600 + 2700, 12 * 3600 + 900, 88},
-                           {13 * 3600, 16 * 3600 + 600, 62 + seed * 10}, {17 * 3600, 18 * 3600, 45}};
+    const TTrip trips[] = {{6 * 3600, 9 * 3600 + 1200, 78},
+                           {9 * 3600 + 2700, 12 * 3600 + 900, 88},
+                           {13 * 3600, 16 * 3600 + 600, 62 + seed * 10},
+                           {17 * 3600, 18 * 3600, 45}};
     for (const TTrip& trip : trips)
         for (int s = trip.From; s < trip.To; ++s) {
             const double wave = std::sin(s / (300.0 + 40 * seed)) * 14 + std::sin(s / 37.0) * 5;
             const bool stop = (s / 600 + seed) % 7 == 0 && s % 600 < 90;
             const int ramp = std::min({s - trip.From, trip.To - s, 60});
-            result->Speeds[std::size_t(s)] = stop ? 0 : std::uint8_t(std::max(0.0, (trip.Cruise + wave) * ramp / 60));
+            result->Speeds[std::size_t(s)] =
+                stop ? 0 : std::uint8_t(std::max(0.0, (trip.Cruise + wave) * ramp / 60));
         }
     return result;
 }

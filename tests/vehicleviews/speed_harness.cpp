@@ -54,6 +54,8 @@ void TSpeedHarness::Fill(const std::vector<const TSpeedDay*>& days, int threshol
     QApplication::processEvents();
 }
 
-QImage TSpeedHarness::Grab() { return List->grab().toImage(); }
+QImage TSpeedHarness::Grab() {
+    return List->grab().toImage();
+}
 
 } // namespace qelm::test

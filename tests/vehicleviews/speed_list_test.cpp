@@ -17,11 +17,14 @@ constexpr TColor Silver = 0xC0C0C0;
 const double Monday = EncodeDate(2021, 3, 1);
 
 void Press(QWidget* w, QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), button, button, modifiers);
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), button, button,
+                  modifiers);
     QApplication::sendEvent(w, &e);
 }
 
-void Move(QWidget* w, QPoint p) { test::SendMouse(w, QEvent::MouseMove, p); }
+void Move(QWidget* w, QPoint p) {
+    test::SendMouse(w, QEvent::MouseMove, p);
+}
 
 void Wheel(QWidget* w, int delta) {
     QWheelEvent e(QPointF(300, 50), QPointF(w->mapToGlobal(QPoint(300, 50))), QPoint(), QPoint(0, delta),
@@ -33,7 +36,9 @@ bool AnyWhere(const QImage& image, QRect area, bool (*pred)(TColor)) {
     return !test::BoundsWhere(image, pred, area).isNull();
 }
 
-bool Blackish(TColor c) { return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110; }
+bool Blackish(TColor c) {
+    return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110;
+}
 
 class SpeedList : public ::testing::Test {
 protected:
@@ -50,7 +55,8 @@ TEST_F(SpeedList, ColumnsShowAverageAndRedAboveTheThreshold) {
     EXPECT_EQ(PixelAt(image, 230, 35), 0x0000FFu);
     EXPECT_EQ(PixelAt(image, 230, 25), RowBackground);
     // The standing day draws no column at all.
-    EXPECT_FALSE(AnyWhere(image, {131, 125, 1400, 110}, [](TColor c) { return c == 0xE48684u || c == 0xC83232u; }));
+    EXPECT_FALSE(
+        AnyWhere(image, {131, 125, 1400, 110}, [](TColor c) { return c == 0xE48684u || c == 0xC83232u; }));
     EXPECT_FALSE(AnyWhere(image, {131, 125, 1400, 34}, test::Reddish)); // above the threshold line
     EXPECT_EQ(PixelAt(image, 230, 180), RowBackground);
 }

@@ -35,7 +35,8 @@ protected:
         preview.BeginDoc();
         H.List->PrintPages(preview);
         preview.EndDoc();
-        const auto file = std::getenv("SPEED_PDF") ? std::filesystem::path(std::getenv("SPEED_PDF")) : Dir / "speed.pdf";
+        const auto file =
+            std::getenv("SPEED_PDF") ? std::filesystem::path(std::getenv("SPEED_PDF")) : Dir / "speed.pdf";
         EXPECT_TRUE(preview.SaveToPdf(QString::fromStdString(file.string()), 1, preview.TotalPages()));
         return file;
     }
@@ -51,7 +52,8 @@ protected:
     static std::vector<test::TPdfWord> DayWords(const std::filesystem::path& file, int page) {
         std::vector<test::TPdfWord> days;
         for (const test::TPdfWord& word : test::PdfWords(file, page))
-            if (QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}$").match(word.Text).hasMatch() && word.Box.left() < 400)
+            if (QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}$").match(word.Text).hasMatch() &&
+                word.Box.left() < 400)
                 days.push_back(word);
         return days;
     }

@@ -6,13 +6,15 @@
 namespace qelm {
 namespace {
 
-bool Has(const std::vector<int>& values, int v) { return std::find(values.begin(), values.end(), v) != values.end(); }
+bool Has(const std::vector<int>& values, int v) {
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
 
 TEST(SpeedScale, AxisTopFromThreshold) {
     struct {
         int Threshold, Top;
-    } cases[] = {{0, 110}, {79, 110}, {80, 120}, {85, 120}, {90, 120}, {100, 130}, {101, 150}, {120, 150},
-                 {130, 160}, {140, 170}, {150, 180}, {151, 190}, {250, 190}};
+    } cases[] = {{0, 110},   {79, 110},  {80, 120},  {85, 120},  {90, 120},  {100, 130}, {101, 150},
+                 {120, 150}, {130, 160}, {140, 170}, {150, 180}, {151, 190}, {250, 190}};
     for (const auto& c : cases)
         EXPECT_EQ(SpeedAxisTop(c.Threshold), c.Top) << c.Threshold;
 }

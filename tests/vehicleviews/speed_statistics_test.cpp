@@ -33,18 +33,31 @@ TSpeedStatistics Statistics(const std::vector<TRun>& runs, int threshold) {
 
 TEST(SpeedStatistics, TableOfRanges) {
     const TRangeCase cases[] = {
-        {"mixed", 80, {{10, 100}, {3, 0}, {5, 90}, {2, 60}, {4, 120}},
+        {"mixed",
+         80,
+         {{10, 100}, {3, 0}, {5, 90}, {2, 60}, {4, 120}},
          {"0:00:21", "97 km/h", "120 km/h", "101 km/h", "0:00:19", "0:00:15"}},
         {"all zero", 80, {{50, 0}}, {"0:00:00", "0 km/h", "0 km/h", "0 km/h", "0:00:00", "0:00:00"}},
-        {"stop inside a run", 80, {{5, 90}, {3, 0}, {4, 95}, {1, 50}, {2, 90}},
+        {"stop inside a run",
+         80,
+         {{5, 90}, {3, 0}, {4, 95}, {1, 50}, {2, 90}},
          {"0:00:12", "88 km/h", "95 km/h", "91 km/h", "0:00:11", "0:00:09"}},
-        {"run open at the end", 80, {{3, 90}, {1, 70}, {6, 100}},
+        {"run open at the end",
+         80,
+         {{3, 90}, {1, 70}, {6, 100}},
          {"0:00:10", "94 km/h", "100 km/h", "96 km/h", "0:00:09", "0:00:06"}},
-        {"all over", 50, {{7, 60}, {2, 0}, {3, 70}},
+        {"all over",
+         50,
+         {{7, 60}, {2, 0}, {3, 70}},
          {"0:00:10", "63 km/h", "70 km/h", "63 km/h", "0:00:10", "0:00:10"}},
-        {"threshold 0", 0, {{4, 1}, {2, 0}, {4, 3}},
+        {"threshold 0",
+         0,
+         {{4, 1}, {2, 0}, {4, 3}},
          {"0:00:08", "2 km/h", "3 km/h", "2 km/h", "0:00:08", "0:00:08"}},
-        {"at the threshold is not over", 80, {{5, 80}}, {"0:00:05", "80 km/h", "80 km/h", "0 km/h", "0:00:00", "0:00:00"}},
+        {"at the threshold is not over",
+         80,
+         {{5, 80}},
+         {"0:00:05", "80 km/h", "80 km/h", "0 km/h", "0:00:00", "0:00:00"}},
     };
     for (const TRangeCase& c : cases)
         EXPECT_EQ(SpeedStatisticTexts(Statistics(c.Runs, c.Threshold)), c.Texts) << c.Name;

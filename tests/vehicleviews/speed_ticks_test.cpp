@@ -4,13 +4,16 @@
 namespace qelm {
 namespace {
 
-int SixPerChar(const std::string& text) { return 6 * int(text.size()); }
+int SixPerChar(const std::string& text) {
+    return 6 * int(text.size());
+}
 
 TEST(SpeedTicks, LayoutFollowsDayWidthAgainstLabelWidths) {
     const TSpeedLayoutBounds bounds = ScreenLayoutBounds(12, 30, 48);
     struct {
         int DayWidth, Layout;
-    } cases[] = {{1, 1}, {107, 1}, {108, 2}, {587, 4}, {588, 5}, {900, 5}, {1470, 6}, {86400, 9}, {8640000, 15}};
+    } cases[] = {{1, 1},   {107, 1},  {108, 2},   {587, 4},     {588, 5},
+                 {900, 5}, {1470, 6}, {86400, 9}, {8640000, 15}};
     for (const auto& c : cases)
         EXPECT_EQ(ChooseSpeedLayout(c.DayWidth, bounds), c.Layout) << c.DayWidth;
 }

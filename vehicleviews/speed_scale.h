@@ -5,11 +5,17 @@
 #include "platform/ui/color.h"
 #include "vehicleviews/speed_statistics.h"
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace qelm {
 
 inline constexpr int MaxVertZoom = 8;
+
+// Rounding of the class library: halves to even.
+inline int RoundHalfEven(double value) {
+    return int(std::nearbyint(value));
+}
 inline constexpr TColor SpeedAverageColor = 0xE48684; // (132, 134, 228)
 inline constexpr TColor SpeedMaximumColor = 0xC83232; // (50, 50, 200)
 inline constexpr TColor SpeedOverColor = 0x0000FF;    // (255, 0, 0)

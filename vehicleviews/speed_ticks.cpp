@@ -1,4 +1,5 @@
 #include "vehicleviews/speed_ticks.h"
+#include "startup/text_tools.h"
 #include <algorithm>
 #include <cmath>
 
@@ -32,17 +33,13 @@ constexpr std::array<TSpeedLayout, SpeedLayoutCount> Layouts{{
     {86400, 1, lfSeconds},
 }};
 
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 // The hour without a leading zero; 24:00 comes out as "24", "24:00" or "24:00:00".
 std::string TickLabel(int seconds, TLabelFormat format) {
     std::string text = std::to_string(seconds / 3600);
     if (format != lfHours)
-        text += ":" + TwoDigits(seconds / 60 % 60);
+        text += ":" + IntToStrPadded(2, '0', seconds / 60 % 60);
     if (format == lfSeconds)
-        text += ":" + TwoDigits(seconds % 60);
+        text += ":" + IntToStrPadded(2, '0', seconds % 60);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
+#include "startup/text_tools.h"
 #include "vehicleviews/speed_scale.h"
 #include "vehicleviews/xelt_speed_lineal.h"
 #include <QLabel>
@@ -26,14 +27,6 @@ constexpr TColor GridColor = 0xC0C0C0;
 constexpr TColor FineGridColor = 0xE0E0E0;
 constexpr int GraphLeft = 130;
 constexpr int WheelNotch = 120;
-
-int Round(double value) {
-    return int(std::nearbyint(value));
-}
-
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
 
 } // namespace
 
@@ -162,8 +155,8 @@ void TXeltSpeedList::SetDayWidthAt(int width, int anchor, bool keepAnchor) {
     FSettingWidth = true;
     if (g >= 1 && width > g) {
         const double ratio = double(width) / oldWidth;
-        const int position = keepAnchor ? Round(width * (p0 / oldWidth) + anchor * ratio - anchor)
-                                        : Round(width * p0 / oldWidth);
+        const int position = keepAnchor ? RoundHalfEven(width * (p0 / oldWidth) + anchor * ratio - anchor)
+                                        : RoundHalfEven(width * p0 / oldWidth);
         // Qt's range is the class library's maximum less the page size; it clamps the position.
         FScrollBar->setRange(0, width - g);
         FScrollBar->setPageStep(g);
@@ -195,7 +188,8 @@ TSpeedStatistics TXeltSpeedList::IntervalStatistics(int row) const {
 TSpeedStatistics TXeltSpeedList::DisplayedStatistics(const TSpeedDay& day) const {
     const double s = SecondsPerPixel();
     const int o = ScrollOffset();
-    return SpeedRangeStatistics(day.Speeds, Round(s * o), Round(s * (o + GraphWidth())), FOverspeedLimit);
+    return SpeedRangeStatistics(day.Speeds, RoundHalfEven(s * o), RoundHalfEven(s * (o + GraphWidth())),
+                                FOverspeedLimit);
 }
 
 bool TXeltSpeedList::RowAt(int y, int& row, int& d) const {
@@ -267,8 +261,8 @@ void TXeltSpeedList::PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) con
 // top edge, which the highest columns reach.
 void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) const {
     const double s = SecondsPerPixel(), p = double(FRowHeight) / FAxisTop;
-    const int o = ScrollOffset(), run = std::max(Round(s), 1), cap = FRowHeight - 5;
-    const int hT = Round(FOverspeedLimit * p), top = y1 - FRowHeight + 5;
+    const int o = ScrollOffset(), run = std::max(RoundHalfEven(s), 1), cap = FRowHeight - 5;
+    const int hT = RoundHalfEven(FOverspeedLimit * p), top = y1 - FRowHeight + 5;
     if (FCurveImage.size() != QSize(GraphWidth(), y1 - top))
         FCurveImage = QImage(GraphWidth(), y1 - top, QImage::Format_RGB32);
     FCurveImage.fill(ToQColor(RowBackground));
@@ -280,8 +274,9 @@ void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) c
         if (sample.Empty)
             continue;
         int from = y1 - 1;
-        for (const TColumnSegment& segment : ColumnSegments(std::min(Round(sample.Average * p), cap),
-                                                            std::min(Round(sample.Maximum * p), cap), hT)) {
+        for (const TColumnSegment& segment :
+             ColumnSegments(std::min(RoundHalfEven(sample.Average * p), cap),
+                            std::min(RoundHalfEven(sample.Maximum * p), cap), hT)) {
             // As a line from `from` to `to` without its end pixel.
             const int to = y1 - segment.To - 1, first = from > to ? to + 1 : from,
                       last = from > to ? from : to - 1;
@@ -305,7 +300,7 @@ void TXeltSpeedList::DrawSpeedColumn(TCanvas& canvas, int x, int bottom, int hAv
 void TXeltSpeedList::DrawSpeedMarks(TCanvas& canvas, const TSpeedMarks& marks,
                                     const TSpeedMarkPlaces& at) const {
     const double p = double(at.Bottom - at.Top) / FAxisTop;
-    auto y = [&](int v) { return at.Bottom - Round(v * p); };
+    auto y = [&](int v) { return at.Bottom - RoundHalfEven(v * p); };
     const int half = canvas.TextHeight("0") / 2;
     auto label = [&](int v) {
         const QString text = QString::number(v);
@@ -338,7 +333,7 @@ void TXeltSpeedList::DrawStatistics(TCanvas& canvas, const TSpeedStatistics& sta
     canvas.Font.Color = clBlack;
     const std::array<std::string, 6> values = SpeedStatisticTexts(statistics);
     for (int i = 0; i < 6; ++i) {
-        const int y = Round(firstY + i * pitch);
+        const int y = RoundHalfEven(firstY + i * pitch);
         canvas.TextOut(labelX, y, ToQString(LangText(1550 + i) + ":"));
         const QString value = ToQString(values[std::size_t(i)]);
         canvas.TextOut(valueRight - canvas.TextWidth(value), y, value);
@@ -413,10 +408,11 @@ void TXeltSpeedList::ShowReadout(int x, int d) {
     FInGraph = true;
     if (!FReadoutLabel)
         return;
-    const int second = Round((x - GraphLeft + ScrollOffset()) * SecondsPerPixel());
-    const std::string time =
-        TwoDigits(second / 3600) + ":" + TwoDigits(second / 60 % 60) + ":" + TwoDigits(second % 60);
-    const int speed = Round(double(FAxisTop) * d / FRowHeight);
+    const int second = RoundHalfEven((x - GraphLeft + ScrollOffset()) * SecondsPerPixel());
+    const std::string time = IntToStrPadded(2, '0', second / 3600) + ":" +
+                             IntToStrPadded(2, '0', second / 60 % 60) + ":" +
+                             IntToStrPadded(2, '0', second % 60);
+    const int speed = RoundHalfEven(double(FAxisTop) * d / FRowHeight);
     FReadoutLabel->setText(ToQString(time + " - " + std::to_string(speed) + " km/h"));
 }
 

@@ -22,10 +22,6 @@ constexpr int RowSpan = 40 * Mm;
 constexpr int GraphInset = 32 * Mm;
 constexpr TColor HeaderColor = 0xEEDEDE; // (222, 222, 238)
 
-int Round(double value) {
-    return int(std::nearbyint(value));
-}
-
 QString DayText(double day) {
     return ToQString(FormatDateTime("dd.mm.yyyy", day));
 }
@@ -45,7 +41,7 @@ void TXeltSpeedList::PrintPages(TPrintPreview& preview) {
     TCanvas& canvas = preview.Canvas();
     SetPrintFont(canvas, 8, 0);
     const double s = SecondsPerPixel();
-    const int o = ScrollOffset(), s0 = Round(s * o), s1 = Round(s * (GraphWidth() + o));
+    const int o = ScrollOffset(), s0 = RoundHalfEven(s * o), s1 = RoundHalfEven(s * (GraphWidth() + o));
     if (GraphWidth() < 1 || s0 >= s1)
         return;
     auto startPage = [&](TRect& rect, std::vector<int>& ticks) {
@@ -80,12 +76,12 @@ void TXeltSpeedList::PrintPages(TPrintPreview& preview) {
 void TXeltSpeedList::PrintHeader(TCanvas& canvas, TRect& rect) const {
     SetPrintFont(canvas, 8, fsBold);
     const double pitch = 1.5 * canvas.TextHeight("0");
-    const int boxBottom = rect.Top + Round(2 * pitch) + 3 * Mm;
+    const int boxBottom = rect.Top + RoundHalfEven(2 * pitch) + 3 * Mm;
     canvas.Brush = {HeaderColor, bsSolid};
     canvas.Pen = {HeaderColor, 1, psSolid};
     canvas.Rectangle(rect.Left, rect.Top, rect.Right, boxBottom);
     canvas.Brush.Style = bsClear;
-    const int line1 = rect.Top + 15, line2 = line1 + Round(pitch);
+    const int line1 = rect.Top + 15, line2 = line1 + RoundHalfEven(pitch);
     auto rightAligned = [&](int y, const QString& text) {
         canvas.TextOut(rect.Right - Mm - canvas.TextWidth(text), y, text);
     };
@@ -94,7 +90,7 @@ void TXeltSpeedList::PrintHeader(TCanvas& canvas, TRect& rect) const {
     canvas.TextOut(rect.Left + 2 * Mm, line1, ToQString(FPrintVehicle));
     canvas.TextOut(rect.Left + 2 * Mm, line2, ToQString(FPrintCompany));
     SetPrintFont(canvas, 6, 0);
-    const int zoneY = boxBottom + Round(pitch / 2);
+    const int zoneY = boxBottom + RoundHalfEven(pitch / 2);
     canvas.TextOut(rect.Left, zoneY,
                    ToQString(LangText(2830) + ": " + TimeZoneCaption(UtcOffsetMinutes, UseSummerTime)));
     rect.Top = zoneY + canvas.TextHeight("0");
@@ -105,10 +101,10 @@ void TXeltSpeedList::PrintRuler(TCanvas& canvas, TRect& rect, int s0, int s1,
                                 std::vector<int>& tickXs) const {
     SetPrintFont(canvas, 8, 0);
     const int width = rect.Width() - GraphInset, left = rect.Left + GraphInset, base = rect.Top + 5 * Mm;
-    const int dayWidth = Round(double(width) * 86400 / (s1 - s0));
-    const int offset = Round(double(s0) * width / (s1 - s0));
+    const int dayWidth = RoundHalfEven(double(width) * 86400 / (s1 - s0));
+    const int offset = RoundHalfEven(double(s0) * width / (s1 - s0));
     auto textWidth = [&](const std::string& text) { return canvas.TextWidth(ToQString(text)); };
-    auto labelWidth = [&](const char* text) { return Round(1.5 * textWidth(text)); };
+    auto labelWidth = [&](const char* text) { return RoundHalfEven(1.5 * textWidth(text)); };
     const int layout = ChooseSpeedLayout(
         dayWidth, PrintLayoutBounds(labelWidth("99"), labelWidth("99:99"), labelWidth("99:99:99")));
     auto ticks = std::make_unique<TSpeedTickTable>();
@@ -137,8 +133,8 @@ void TXeltSpeedList::PrintDayRow(TCanvas& canvas, const TSpeedDay& day, const TR
     canvas.TextOut(row.Left + (24 * Mm - canvas.TextWidth(date)) / 2, row.Top + Mm, date);
 
     const double p = double(RowSpan) / FAxisTop;
-    const int columns = row.Width() - GraphInset, hT = Round(FOverspeedLimit * p);
-    const int run = std::max(Round(double(s1 - s0) / columns), 1);
+    const int columns = row.Width() - GraphInset, hT = RoundHalfEven(FOverspeedLimit * p);
+    const int run = std::max(RoundHalfEven(double(s1 - s0) / columns), 1);
     canvas.Pen = {clBlack, 2, psSolid};
     for (int n = 0; n < columns; ++n) {
         const long long first = (long long)std::nearbyint(double(n) / columns * (s1 - s0) + s0);
@@ -147,8 +143,8 @@ void TXeltSpeedList::PrintDayRow(TCanvas& canvas, const TSpeedDay& day, const TR
         const TSpeedSample sample = SampleSpeeds(day.Speeds, first, run);
         if (!sample.Empty)
             DrawSpeedColumn(canvas, row.Left + GraphInset + n, row.Bottom,
-                            std::min(Round(sample.Average * p), RowSpan),
-                            std::min(Round(sample.Maximum * p), RowSpan), hT);
+                            std::min(RoundHalfEven(sample.Average * p), RowSpan),
+                            std::min(RoundHalfEven(sample.Maximum * p), RowSpan), hT);
     }
 
     canvas.Pen = {clBlack, std::max(Mm / 5, 1), psSolid};

@@ -138,3 +138,31 @@ TEST_F(SpeedPrint, SpeedLabelsAndStatisticsOfTheRangeOnScreen) {
 
 } // namespace
 } // namespace qelm
+
+namespace qelm {
+namespace {
+
+// The pages of a document whose callback draws nothing.
+int EmptyPageSize() {
+    TPrintPreview preview;
+    preview.BeginDoc();
+    preview.EndDoc();
+    return int(preview.Page(1).size());
+}
+
+TEST(SpeedPrintNothingShown, GraphNarrowerThanAColumnPrintsNothing) {
+    test::TSpeedHarness h(100);
+    auto day = test::MakeSpeedDay(EncodeDate(2021, 3, 1), 90);
+    h.Fill({day.get()}, 80);
+    TPrintPreview preview;
+    preview.Orientation = 1;
+    preview.BeginDoc();
+    h.List->PrintPages(preview);
+    preview.EndDoc();
+    EXPECT_EQ(preview.PrintJobTitle, "Speed data");
+    ASSERT_EQ(preview.TotalPages(), 1);
+    EXPECT_EQ(int(preview.Page(1).size()), EmptyPageSize());
+}
+
+} // namespace
+} // namespace qelm

@@ -1,0 +1,147 @@
+#pragma once
+// The speed tab of the vehicle page: one row per day of second-by-second speeds against a km/h
+// axis, with the overspeed threshold in red and six statistics of the part of the day on screen.
+// The time axis zooms by clicks and scrolls with a scroll bar the main window hands in; the speed
+// axis zooms in nine steps. The rows print on landscape pages through the print preview.
+#include "platform/ui/font.h"
+#include "platform/ui/geometry.h"
+#include "vehicleviews/speed_statistics.h"
+#include "vehicleviews/xelt_speed_lineal.h"
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QScrollBar;
+
+namespace qelm {
+
+class TCanvas;
+class TPrintPreview;
+class TSpeedDay;
+struct TSpeedMarks;
+
+// Where a row's speed marks go: the row's top and bottom, the labels' right edge, the grid's ends.
+struct TSpeedMarkPlaces {
+    int Top, Bottom, LabelRight, GridLeft, GridRight;
+};
+
+inline constexpr int MinSpeedDayWidth = 108;
+inline constexpr int MaxSpeedDayWidth = 8640000; // 100 px a second
+
+class TXeltSpeedList : public QWidget {
+public:
+    explicit TXeltSpeedList(QWidget* owner);
+
+    // The controls around the view, owned by the main window.
+    void SetParentScrollBox(QScrollArea* box);
+    void SetRuler(TXeltSpeedLineal* ruler) { FRuler = ruler; }
+    // Its value is the offset of the graph's left edge from 00:00 in pixels.
+    void SetScrollBar(QScrollBar* bar);
+    void SetScrollPanel(QWidget* panel) { FScrollPanel = panel; }
+    void SetReadoutLabel(QLabel* label) { FReadoutLabel = label; }
+
+    void BeginUpdate() { ++FUpdating; }
+    // Sizes the view to its rows; the scroll box's range follows.
+    void EndUpdate();
+    // The view reads the day and never owns it.
+    int AddDay(const TSpeedDay& day);
+    void Clear();
+    const std::vector<const TSpeedDay*>& Items() const { return FItems; }
+    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& companyName);
+
+    void SetVehicleSpeedLimit(int kmh);
+    // -1 takes the vehicle's limit.
+    void SetOverspeedLimit(int kmh);
+    void SetVertZoom(int step);
+    void VertZoomIn();
+    void VertZoomOut();
+
+    // x in view coordinates; -1 zooms about the graph's centre.
+    void ZoomInAt(int x);
+    void ZoomOutAt(int x);
+    void ResetZoom();
+    // Keeps the left edge's fraction of the day.
+    void SetDayWidth(int width);
+    void Redraw() { update(); }
+
+    // The page-building callback of the print form.
+    void PrintPages(TPrintPreview& preview);
+
+    int GraphWidth() const { return width() - 136; }
+    int DayWidth() const { return FDayWidth; }
+    int AxisTop() const { return FAxisTop; }
+    int RowHeight() const { return FRowHeight; }
+    int VertZoom() const { return FVertZoom; }
+    int OverspeedLimit() const { return FOverspeedLimit; }
+    int ScrollOffset() const;
+    // Statistics of the seconds shown, for one row.
+    TSpeedStatistics IntervalStatistics(int row) const;
+
+    std::function<void(const std::string& text, int x, int y)> OnShowHint;
+    std::function<void()> OnHideHint;
+    std::function<void(int step)> OnZoomChanged;
+
+    TFont Font;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    double SecondsPerPixel() const { return 86400.0 / FDayWidth; }
+    bool InGraph(int x) const { return GraphWidth() >= 1 && x >= 130 && x <= width() - 6; }
+    void SetDayWidthAt(int width, int anchor, bool keepAnchor);
+    int ZoomAnchor(int x) const;
+    // The row under y and its distance d from the row's bottom; false below the last row.
+    bool RowAt(int y, int& row, int& d) const;
+    void PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) const;
+    void PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) const;
+    TSpeedStatistics DisplayedStatistics(const TSpeedDay& day) const;
+    // Shared by the screen and the page: a column drawn up from bottom, the speed labels and grid of
+    // a row, the statistics block.
+    static void DrawSpeedColumn(TCanvas& canvas, int x, int bottom, int hAvg, int hMax, int hT);
+    void DrawSpeedMarks(TCanvas& canvas, const TSpeedMarks& marks, const TSpeedMarkPlaces& at) const;
+    static void DrawStatistics(TCanvas& canvas, const TSpeedStatistics& statistics, int labelX,
+                               int valueRight, double firstY, double pitch);
+    void ClearReadout();
+    void HideHint();
+    void ShowReadout(int x, int d);
+    void ShowStatisticsHint(int x, int row, int d);
+    void SetPrintFont(TCanvas& canvas, int size, TFontStyles style) const;
+    void PrintHeader(TCanvas& canvas, TRect& rect) const;
+    void PrintRuler(TCanvas& canvas, TRect& rect, int s0, int s1, std::vector<int>& tickXs) const;
+    void PrintDayRow(TCanvas& canvas, const TSpeedDay& day, const TRect& row, int s0, int s1) const;
+
+    std::vector<const TSpeedDay*> FItems;
+    QPointer<QScrollArea> FParentScrollBox;
+    QPointer<TXeltSpeedLineal> FRuler;
+    QPointer<QScrollBar> FScrollBar;
+    QPointer<QWidget> FScrollPanel;
+    QPointer<QLabel> FReadoutLabel;
+    int FDayWidth = 1;
+    int FAxisTop = 110;
+    int FRowHeight = 110;
+    int FVertZoom = 0;
+    int FOverspeedLimit = 0;
+    int FVehicleSpeedLimit = 0;
+    bool FInGraph = false;
+    bool FHintShown = false;
+    bool FSettingWidth = false;
+    int FUpdating = 0;
+    int FWheelDelta = 0;
+    double FPrintFrom = 0;
+    double FPrintTo = 0;
+    std::string FPrintVehicle;
+    std::string FPrintCompany;
+    mutable QImage FCurveImage;
+};
+
+} // namespace qelm

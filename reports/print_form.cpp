@@ -1,4 +1,5 @@
 #include "reports/print_form.h"
+#include "chrome/xelt_size_grip.h"
 #include "controls/speed_button.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_bottom_panel.h"
@@ -85,6 +86,7 @@ void TPrintForm::CreateControls() {
     CreatePrinterGroup();
     CreateRangeAndCopies();
     ButtonPanel = new TZeqBottomPanel(Panel2);
+    SizeGrip = new TXeltSizeGrip(ButtonPanel);
     PrintButton = new TZeqButton(ButtonPanel);
     PrintButton->resize(113, 24);
     PrintButton->setEnabled(false);
@@ -282,6 +284,8 @@ void TPrintForm::SetMaximized(bool maximized) {
         setGeometry(FNormalGeometry);
     }
     TitlePanel->SetMaximized(FMaximized);
+    SizeGrip->SetVisible(!FMaximized);
+    SizeGrip->SetEnabled(!FMaximized);
 }
 
 } // namespace qelm

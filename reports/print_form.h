@@ -26,6 +26,7 @@ class TZeqGroupBox;
 class TZeqLabel;
 class TZeqRadioButton;
 class TZeqSimpleTitlePanel;
+class TXeltSizeGrip;
 struct TPrinterInfo;
 
 class TPrintForm : public TForm {
@@ -83,6 +84,7 @@ public:
     TZeqLabel* AnzahlLabel;
     TJaqoEdit* AnzahlEdit;
     TZeqBottomPanel* ButtonPanel;
+    TXeltSizeGrip* SizeGrip;
     TZeqButton* PrintButton;
     TZeqButton* CancelButton;
     TZeqBluePanel* WaitPanel;

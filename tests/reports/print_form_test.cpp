@@ -1,4 +1,6 @@
+#include "chrome/xelt_size_grip.h"
 #include "controls/speed_button.h"
+#include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_simple_title_panel.h"
@@ -260,9 +262,27 @@ TEST_F(PrintFormWithoutPrinters, TitleBarDoubleClickMaximisesAndRestores) {
         EXPECT_TRUE(form.geometry().contains(QGuiApplication::primaryScreen()->availableGeometry()));
         EXPECT_EQ(form.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
         EXPECT_TRUE(form.TitlePanel->Maximized());
+        EXPECT_EQ(form.SizeGrip->GripRect(), TRect{});
         doubleClick();
         EXPECT_EQ(form.geometry(), normal);
         EXPECT_FALSE(form.TitlePanel->Maximized());
+        EXPECT_EQ(form.SizeGrip->GripRect().Width(), 15);
+    });
+}
+
+TEST_F(PrintFormWithoutPrinters, BottomRightCornerOfTheButtonStripSizesTheForm) {
+    TPrintForm form;
+    RunExecute(form, 0, [&] {
+        const QSize before = form.size();
+        QWidget* strip = form.ButtonPanel;
+        const QPoint corner(strip->width() - 5, strip->height() - 5);
+        test::SendMouse(strip, QEvent::MouseButtonPress, corner);
+        QMouseEvent move(QEvent::MouseMove, QPointF(corner + QPoint(30, 20)),
+                         QPointF(strip->mapToGlobal(corner + QPoint(30, 20))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(strip, &move);
+        test::SendMouse(strip, QEvent::MouseButtonRelease, corner + QPoint(30, 20));
+        EXPECT_EQ(form.size(), before + QSize(30, 20));
     });
 }
 

@@ -43,3 +43,19 @@ fuzz: deps
 
 bench: build
 	for b in $(BUILD_DIR)/bench/bin/*; do [ -x "$$b" ] && "$$b"; done
+
+# The domain libraries and their tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build of their own; the first error ends the run, and leaks count as errors. The test binaries
+# that are not built here (they show up in ctest as *_NOT_BUILT) and the showcase are left out.
+.PHONY: sanitize
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_TESTS := test_startup test_langlib test_acquisition test_archive test_evaluation \
+	test_platform_rtl test_platform_registry test_platform_system test_platform_threads \
+	test_platform_drives test_platform_folderwatch test_platform_net
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DQELM_SANITIZE=ON -DQELM_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target $(SANITIZE_TESTS)
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure --timeout 300 -j $(JOBS) -E '_NOT_BUILT$$|^ShowcaseEntriesRender$$'

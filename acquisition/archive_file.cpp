@@ -2,6 +2,7 @@
 
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
+#include "startup/atomic_file.h"
 #include "startup/code_pages.h"
 #include "startup/code_tables.h"
 #include "startup/file_tools.h"
@@ -353,12 +354,9 @@ bool TArchiveFile::SaveToFile(const std::string& folder, const std::string& file
     std::size_t length = 0;
     if (!BuildImage(image, length))
         return false;
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        ClearReadOnly(path.string());
-        std::filesystem::remove(path, error);
-    }
-    return WriteFileBytes(path.string(), std::span<const std::uint8_t>(image).first(length));
+    // Replaced whole, read-only or not: a kill or a full disk keeps the old file.
+    return WriteFileAtomic(path.string(),
+                           std::string_view(reinterpret_cast<const char*>(image.data()), length));
 }
 
 } // namespace qelm

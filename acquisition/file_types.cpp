@@ -2,14 +2,12 @@
 #include "acquisition/card_record_scan.h"
 #include "acquisition/signature_check.h"
 #include "platform/rtl/strings.h"
+#include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,29 +64,24 @@ std::optional<std::vector<std::uint8_t>> NormalizedCardRecords(std::span<const s
     return output;
 }
 
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Creates the first free name of "name", "name (2)", ...; "x" makes the creation fail
-// rather than replace a file that appeared meanwhile. Any other failure (a missing or
-// read-only folder) ends the search, since no later name would fare better.
-std::unique_ptr<std::FILE, TFileCloser> CreateFreeFile(const std::string& folder, const std::string& fileName,
-                                                       std::filesystem::path& created) {
+// Writes the bytes under the first free name of "name", "name (2)", ...; a name taken meanwhile
+// is never replaced. Any other failure (a missing or read-only folder) ends the search, since no
+// later name would fare better.
+bool WriteFreeFile(const std::string& folder, const std::string& fileName,
+                   std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     for (int number = 1; number < 100000; ++number) {
         const std::string name = number == 1 ? fileName : fileName + " (" + std::to_string(number) + ")";
-        const std::filesystem::path path = std::filesystem::path(folder) / name;
-        std::error_code error;
-        if (std::filesystem::exists(path, error) || error)
-            continue;
-        if (std::FILE* file = std::fopen(path.c_str(), "wbx")) {
-            created = path;
-            return std::unique_ptr<std::FILE, TFileCloser>(file);
+        switch (WriteNewFileAtomic((std::filesystem::path(folder) / name).string(), text)) {
+        case TNewFileResult::Written:
+            return true;
+        case TNewFileResult::Failed:
+            return false;
+        case TNewFileResult::NameTaken:
+            break;
         }
-        if (errno != EEXIST)
-            return nullptr;
     }
-    return nullptr;
+    return false;
 }
 
 } // namespace
@@ -117,17 +110,7 @@ bool SaveNormalizedCardFile(const std::string& fileName, const std::string& sour
     const auto output = NormalizedCardRecords(*image);
     if (!output)
         return false;
-    std::filesystem::path created;
-    auto file = CreateFreeFile(targetFolder, fileName, created);
-    if (!file)
-        return false;
-    const bool written = std::fwrite(output->data(), 1, output->size(), file.get()) == output->size();
-    if (std::fclose(file.release()) == 0 && written)
-        return true;
-    // A partial file would later be taken for a broken download.
-    std::error_code ignored;
-    std::filesystem::remove(created, ignored);
-    return false;
+    return WriteFreeFile(targetFolder, fileName, *output);
 }
 
 bool IsCardImage(std::span<const std::uint8_t> image) {

@@ -2,13 +2,15 @@
 
 #include "acquisition/outside_names.h"
 #include "platform/folderwatch/folder_notification.h"
+#include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <iterator>
+#include <optional>
 
 namespace qelm {
 
@@ -19,7 +21,6 @@ namespace {
 constexpr int kWaitMs = 100;
 constexpr auto kPause = std::chrono::milliseconds(50);
 constexpr const char* kKnownDrivers = "KnownDrivers.txt";
-constexpr std::size_t kCopyBlock = 1024;
 enum TFolderKind { fkOutsideProgram = 3, fkImport = 2, fkImport2 = 6 };
 
 using TNotification = std::unique_ptr<TFolderNotification>;
@@ -64,15 +65,12 @@ bool SamePaths(const std::vector<TWatchedFolder>& a, const std::vector<TWatchedF
                       [](const TWatchedFolder& x, const TWatchedFolder& y) { return x.Path == y.Path; });
 }
 
-bool CopyStream(std::ifstream& in, std::ofstream& out) {
-    char buffer[kCopyBlock];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        const std::streamsize got = in.gcount();
-        if (in.bad() || (got > 0 && !out.write(buffer, got)))
-            return false;
-    }
-    return in.eof() && out.flush().good();
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in || in.bad())
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -236,6 +234,9 @@ TCopyBackupFilesThread::TCopyBackupFilesThread(const std::string& source, const 
         for (const std::string& name : ListFolderFiles(from)) {
             if (stop.stop_requested())
                 return;
+            // A save still running, or killed, in the source: never a file of the archive.
+            if (IsAtomicTemporaryName(name))
+                continue;
             std::error_code error;
             if (!fs::exists(to + name, error))
                 CopyFileData(from + name, to + name, true);
@@ -260,24 +261,15 @@ bool CopyFileData(const std::string& source, const std::string& target, bool kee
     std::error_code error;
     if (keepExisting && fs::exists(target, error))
         return true;
-    std::ifstream in(source, std::ios::binary);
-    if (!in || !fs::is_regular_file(source, error))
+    if (!fs::is_regular_file(source, error))
         return false;
-    const std::string temporary = ExtractFilePath(target) + "." + ExtractFileName(target) + "." +
-                                  std::to_string(getpid()) + "-" +
-                                  std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
-    bool copied = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        copied = out && CopyStream(in, out);
-    }
-    if (copied)
-        fs::rename(temporary, target, error);
-    if (!copied || error) {
-        fs::remove(temporary, error);
+    const std::optional<std::string> bytes = ReadWholeFile(source);
+    if (!bytes)
         return false;
-    }
-    return true;
+    if (!keepExisting)
+        return WriteFileAtomic(target, *bytes);
+    // A target that appeared during the copy stays as it is.
+    return WriteNewFileAtomic(target, *bytes) != TNewFileResult::Failed;
 }
 
 std::vector<std::string> ListFolderFiles(const std::string& folder) {

@@ -96,9 +96,9 @@ private:
 // Destroying the result stops the copy after the current file.
 std::unique_ptr<TCopyBackupFilesThread> StartBackupCopy(const std::string& source, const std::string& target);
 
-// Copies through a temporary file in the target's folder that is renamed over the target, so a
-// failed copy leaves no partial file. With `keepExisting` an existing target stays untouched and
-// the result is true.
+// Copies through a temporary file in the target's folder that is flushed and renamed over the
+// target, so a failed or killed copy leaves no partial file. With `keepExisting` an existing target stays
+// untouched and the result is true.
 bool CopyFileData(const std::string& source, const std::string& target, bool keepExisting);
 
 // The names of the files directly in the folder; empty when it does not exist.

@@ -2,6 +2,7 @@
 
 #include "archive/catalogue_xml.h"
 #include "platform/rtl/strings.h"
+#include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 
 #include <algorithm>
@@ -15,18 +16,18 @@ std::string DataFile(const std::string& dataPath, const std::string& name) {
     return dataPath.empty() ? std::string() : IncludeTrailingPathDelimiter(dataPath) + name;
 }
 
-std::vector<TFolderFile> ListFolderFiles(const std::string& folder) {
+std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder) {
     std::vector<TFolderFile> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code entryError;
-        if (!it->is_regular_file(entryError))
+        const std::string diskName = it->path().filename().string();
+        if (IsAtomicTemporaryName(diskName) || !it->is_regular_file(entryError))
             continue;
         const std::uintmax_t size = it->file_size(entryError);
         const fs::file_time_type written = it->last_write_time(entryError);
         if (entryError)
             continue;
-        const std::string diskName = it->path().filename().string();
         files.push_back({diskName, UpperCase(diskName), static_cast<std::int64_t>(size),
                          CatalogueDateTime(FileTimeToDateTime(written))});
     }

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace qelm {
@@ -22,14 +21,6 @@ namespace {
 constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
 constexpr std::string_view XmlStart = "<?xml version=\"1.0\"";
 constexpr int WriteAttempts = 3;
-
-bool ReadWholeFile(const std::string& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 bool ReadsAsBoolean(std::string_view value) {
     return !value.empty() && (value[0] == 'T' || value[0] == 't' || value[0] == 'Y' || value[0] == 'y');
@@ -101,7 +92,8 @@ void TCompanyTable::LoadFile() {
         chosen = &CmpFile;
     else if (!CmpFile2.empty() && std::filesystem::is_regular_file(CmpFile2))
         chosen = &CmpFile2;
-    if (chosen && ReadWholeFile(*chosen, xml)) {
+    const bool read = chosen && ReadFileText(*chosen, xml);
+    if (read) {
         CmpFileSize = static_cast<std::int64_t>(xml.size());
         if (OnLoadProgress)
             OnLoadProgress(100, CmpFileSize);
@@ -109,22 +101,25 @@ void TCompanyTable::LoadFile() {
         xml.clear();
         CmpFileSize = 0;
     }
-    ParseXml(xml);
+    const bool whole = ParseXml(xml);
+    FLoadedDamaged = chosen && (!read || !whole);
 }
 
-void TCompanyTable::ParseXml(const std::string& xml) {
+bool TCompanyTable::ParseXml(const std::string& xml) {
     Companies.Clear();
     MainBranch = nullptr;
     pugi::xml_document document;
     // The declaration names windows-1252, but the values are the UTF-8 bytes the program held.
-    document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    bool whole = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     TCompanyData* first = nullptr;
     for (pugi::xml_node node : document.document_element().children()) {
         if (!SameText(node.name(), "Company"))
             continue;
         std::string id = AttributeText(node, "id");
-        if (id.size() != 8 || Companies.Contains(id))
+        if (id.size() != 8 || Companies.Contains(id)) {
+            whole = false;
             continue;
+        }
         auto company = std::make_unique<TCompanyData>(id);
         company->ProfileId = StrToIntDef(AttributeText(node, "pi"), 0);
         company->Name = AttributeText(node, "cn");
@@ -150,6 +145,7 @@ void TCompanyTable::ParseXml(const std::string& xml) {
     }
     if (!MainBranch)
         MainBranch = first;
+    return whole;
 }
 
 void TCompanyTable::Add(std::unique_ptr<TCompanyData> company) {
@@ -203,11 +199,15 @@ std::unique_ptr<TCompanyData> TCompanyTable::Delete(std::string_view id) {
 }
 
 bool TCompanyTable::WriteXmlFile(const std::string& xml) {
+    const bool mirrored = Settings->DoubleSave && !CmpFile2.empty();
+    if (FLoadedDamaged && !KeepDamagedCopies({CmpFile, mirrored ? CmpFile2 : std::string()}))
+        return false;
+    FLoadedDamaged = false;
     bool written = false;
     const std::string folder = ExtractFilePath(CmpFile);
     for (int attempt = 0; attempt < WriteAttempts && !written && !folder.empty(); ++attempt)
         written = WriteArchiveFile(folder, CompanyFileName, xml, StartsAsXml);
-    if (Settings->DoubleSave && !CmpFile2.empty() && std::filesystem::is_directory(ExtractFilePath(CmpFile2)))
+    if (mirrored && std::filesystem::is_directory(ExtractFilePath(CmpFile2)))
         WriteArchiveFile(ExtractFilePath(CmpFile2), CompanyFileName, xml);
     return written;
 }

@@ -84,10 +84,14 @@ public:
 private:
     void ComputePaths();
     void LoadFile();
-    void ParseXml(const std::string& xml);
+    // False when the XML is broken or a branch in it had to be skipped.
+    bool ParseXml(const std::string& xml);
     bool SaveAll();
     std::string ToXml() const;
     bool WriteXmlFile(const std::string& xml);
+
+    // The last load read the file only in part: the first save keeps the old file.
+    bool FLoadedDamaged = false;
 };
 
 // The one table, created by the data provider.

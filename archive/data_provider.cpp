@@ -10,6 +10,8 @@
 #include "archive/profiles_list.h"
 #include "archive/termin_table.h"
 #include "archive/vehicles_table.h"
+#include "startup/atomic_file.h"
+#include "startup/settings.h"
 
 namespace qelm {
 
@@ -41,6 +43,19 @@ public:
 private:
     TXeltDataProvider& FProvider;
 };
+
+// Saves killed half-way leave their temporary files; one untouched for an hour belongs to no
+// save that still runs.
+void RemoveLeftoverTemporaries() {
+    constexpr int hour = 3600;
+    for (const std::string& folder :
+         {Settings->DataPath(), Settings->DriversPath(), Settings->VehiclesPath(), Settings->AttestsPath(),
+          Settings->CommentsPath(), Settings->ImagesPath(), Settings->CFilesPath(), Settings->MFilesPath(),
+          Settings->DataPath2(), Settings->DriversPath2(), Settings->VehiclesPath2(),
+          Settings->AttestsPath2(), Settings->CommentsPath2(), Settings->ImagesPath2(),
+          Settings->CFilesPath2(), Settings->MFilesPath2()})
+        RemoveStaleTemporaries(folder, hour);
+}
 
 } // namespace
 
@@ -110,6 +125,7 @@ std::function<void(int)> TXeltDataProvider::Relay(int divisor, int offset) {
 void TXeltDataProvider::LoadAll() {
     Raise(OnLoadStart, *this);
     TLoadEnd loadEnd(*this);
+    RemoveLeftoverTemporaries();
 
     ReportStage(0, 1);
     DriversTable->OnLoadProgress = Relay(7, 0);

@@ -1,5 +1,6 @@
 #include "archive/profiles_list.h"
 
+#include "archive/catalogue_folder.h"
 #include "archive/record_file.h"
 #include "platform/rtl/strings.h"
 #include "startup/settings.h"
@@ -35,7 +36,11 @@ void TProfilesList::LoadFile() {
     Profiles.clear();
     const std::string file = Settings->DataPath() + ProfileFileName;
     std::vector<std::string> lines;
-    if (std::filesystem::exists(file) && ReadFileLines(file, lines)) {
+    std::error_code error;
+    const bool present = std::filesystem::exists(file, error);
+    const bool read = present && ReadFileLines(file, lines);
+    std::size_t profilesRead = 0;
+    if (read) {
         TProfilesData* current = nullptr;
         for (const std::string& line : lines) {
             if (line.size() <= 4)
@@ -44,6 +49,7 @@ void TProfilesList::LoadFile() {
                 ValidateLast();
                 Profiles.push_back(std::make_unique<TProfilesData>());
                 current = Profiles.back().get();
+                ++profilesRead;
             } else if (current && line[3] == ':') {
                 const std::string value = Trim(std::string_view(line).substr(4));
                 if (!value.empty())
@@ -52,6 +58,7 @@ void TProfilesList::LoadFile() {
         }
         ValidateLast();
     }
+    FLoadedDamaged = present && (!read || Profiles.size() < profilesRead);
     EnsureDefault();
     Save();
 }
@@ -75,6 +82,12 @@ void TProfilesList::Save() {
     for (const auto& profile : Profiles)
         profile->WriteLines(lines);
     const std::string text = JoinCrLf(lines);
+    const std::string file = DataFile(Settings->DataPath(), ProfileFileName);
+    const std::string mirror =
+        Settings->DoubleSave ? DataFile(Settings->DataPath2(), ProfileFileName) : std::string();
+    if (FLoadedDamaged && !KeepDamagedCopies({file, mirror}))
+        return;
+    FLoadedDamaged = false;
     if (!WriteArchiveFile(Settings->DataPath(), ProfileFileName, text))
         return;
     Modified = false;

@@ -41,6 +41,10 @@ public:
     std::vector<std::unique_ptr<TProfilesData>> Profiles;
     bool Modified = false;
     int LastId = 1;
+
+private:
+    // The last load dropped profiles of the file: the first save keeps the old file.
+    bool FLoadedDamaged = false;
 };
 
 // The one list, created by the data provider.

@@ -29,12 +29,17 @@ std::vector<std::string> SplitFileLines(std::string_view bytes) {
     return lines;
 }
 
-bool ReadFileLines(const std::string& file, std::vector<std::string>& lines) {
+bool ReadFileText(const std::string& file, std::string& bytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool ReadFileLines(const std::string& file, std::vector<std::string>& lines) {
+    std::string bytes;
+    if (!ReadFileText(file, bytes))
         return false;
     lines = SplitFileLines(bytes);
     return true;
@@ -113,12 +118,31 @@ bool WriteArchiveFile(const std::string& folder, const std::string& name, std::s
     return WriteFileAtomic(path, bytes, 0644, check);
 }
 
+bool KeepDamagedCopies(std::initializer_list<std::string> files) {
+    bool kept = true;
+    for (const std::string& file : files) {
+        std::error_code error;
+        if (file.empty() || !std::filesystem::is_regular_file(file, error))
+            continue;
+        std::string bytes;
+        kept = ReadFileText(file, bytes) && WriteFileAtomic(file + ".damaged", bytes) && kept;
+    }
+    return kept;
+}
+
 std::optional<std::string> HeaderKey(std::span<const std::string> lines, std::string_view prefix) {
-    if (lines.size() < 5 || !lines[0].starts_with(prefix))
+    if (lines.size() < 5 || !lines[0].starts_with(prefix) || !EndsWithSaveStamp(lines.subspan(1)))
         return std::nullopt;
     const std::string& header = lines[0];
     return header.substr(prefix.size(),
                          header.size() - prefix.size() - (header.size() > prefix.size() ? 1 : 0));
+}
+
+bool EndsWithSaveStamp(std::span<const std::string> lines) {
+    auto line = lines.rbegin();
+    while (line != lines.rend() && (line->empty() || line->starts_with("svt:") || line->starts_with("svu:")))
+        ++line;
+    return line != lines.rend() && line->starts_with("svd:");
 }
 
 std::vector<std::string> ListRecordFiles(const std::string& folder, std::string_view extension) {

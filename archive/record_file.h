@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,8 @@
 namespace qelm {
 
 std::vector<std::string> SplitFileLines(std::string_view bytes);
+// False when the file cannot be read.
+bool ReadFileText(const std::string& file, std::string& bytes);
 // False when the file cannot be read.
 bool ReadFileLines(const std::string& file, std::vector<std::string>& lines);
 // Each line followed by CR LF.
@@ -56,12 +59,19 @@ void AddSaveStamp(std::vector<std::string>& lines);
 bool WriteArchiveFile(const std::string& folder, const std::string& name, std::string_view bytes,
                       const TWrittenFileCheck& check = {});
 
+// Keeps a copy of each of the files that exists as "<file>.damaged", replacing an older copy, so
+// that a save over a file that was read only in part loses nothing; false when a copy failed.
+bool KeepDamagedCopies(std::initializer_list<std::string> files);
+
 // The number of a text as StrToIntDef reads it; none when it is no number.
 std::optional<int> TryStrToInt(std::string_view text);
 
 // The key of a record file's header line "<prefix" key ">"; none when the file is shorter than
-// five lines or its first line does not begin with the prefix.
+// five lines, its first line does not begin with the prefix, or it is not closed by its save stamp.
 std::optional<std::string> HeaderKey(std::span<const std::string> lines, std::string_view prefix);
+// True when an "svd:" line follows the content, with nothing after it but the svt and svu lines:
+// every save writes them last, so a file without them was cut short.
+bool EndsWithSaveStamp(std::span<const std::string> lines);
 
 // The files of the folder whose names end in the extension and that are larger than 5 bytes, in
 // the order the file system lists them.

@@ -1,12 +1,9 @@
 #include "controls/jaqo_label.h"
+#include "controls/label_text.h"
 #include "controls/markup_reader.h"
-#include "platform/rtl/utf.h"
-#include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/cursor.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/text_metrics.h"
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -48,23 +45,6 @@ struct TLink {
     TFont FontHover;
 };
 
-struct TLinkRect {
-    TRect Rect;
-    bool Hovered = false;
-    int Link = 0;
-};
-
-TCanvas& MeasuringCanvas() {
-    static TBitmap bitmap(1, 1);
-    return bitmap.Canvas();
-}
-
-QSize Measure(TCanvas& canvas, const QString& text) {
-    TRect r;
-    canvas.DrawText(text, r, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
-    return {r.Width(), r.Height()};
-}
-
 template <class T> bool Store(T& field, const T& value) {
     if (field == value)
         return false;
@@ -90,8 +70,6 @@ struct TJaqoLabel::TState {
     std::vector<std::unique_ptr<TItem>> Words;
     std::vector<TLine> Lines;
     std::vector<TLink> Links;
-    std::vector<TLinkRect> Hits;
-    int Pressed = -1;
     bool RebuildRunning = false;
     bool LayoutRunning = false;
     bool LayoutPending = false;
@@ -101,14 +79,10 @@ struct TJaqoLabel::TState {
     }
 };
 
-TJaqoLabel::TJaqoLabel(QWidget* owner) : QWidget(owner), FState(std::make_unique<TState>()) {
-    FLinkFontNormal = FFont;
-    FLinkFontNormal.Color = clBlue;
-    FLinkFontNormal.Style = 0;
-    FLinkFontHover = FFont;
-    FLinkFontHover.Color = clRed;
-    FLinkFontHover.Style = fsUnderline;
-    setMouseTracking(true);
+TJaqoLabel::TJaqoLabel(QWidget* owner)
+    : TMarkupLabelBase(owner, TFont("Tahoma", 8, 0, clBlue), TFont("Tahoma", 8, fsUnderline, clRed),
+                       0xF0F0F0),
+      FState(std::make_unique<TState>()) {
     resize(100, 13);
     FLaidOutWidth = width();
 }
@@ -116,47 +90,16 @@ TJaqoLabel::TJaqoLabel(QWidget* owner) : QWidget(owner), FState(std::make_unique
 TJaqoLabel::~TJaqoLabel() = default;
 
 void TJaqoLabel::SetCaption(const QString& caption) {
-    if (caption == FCaption)
-        return;
-    FCaption = caption;
-    FCaptionUTF8 = FromQString(caption);
-    Rebuild();
-    update();
+    if (caption != FCaption)
+        FCaptionUTF8 = FromQString(caption);
+    StoreCaption(caption);
 }
 
 void TJaqoLabel::SetCaptionUTF8(const std::string& caption) {
     if (caption == FCaptionUTF8)
         return;
     FCaptionUTF8 = caption;
-    bool valid = true;
-    for (std::size_t i = 0; i < caption.size() && valid;) {
-        int length = 1;
-        valid = DecodeUtf8At(caption, i, length).has_value();
-        i += std::size_t(length);
-    }
-    FCaption = valid ? ToQString(caption) : QStringLiteral("invalid UTF8");
-    Rebuild();
-    update();
-}
-
-void TJaqoLabel::SetFont(const TFont& font) {
-    FFont = font;
-    FontChanged();
-}
-
-void TJaqoLabel::FontChanged() {
-    Rebuild();
-    update();
-}
-
-void TJaqoLabel::SetLinkFontNormal(const TFont& font) {
-    FLinkFontNormal = font;
-    FontChanged();
-}
-
-void TJaqoLabel::SetLinkFontHover(const TFont& font) {
-    FLinkFontHover = font;
-    FontChanged();
+    StoreCaption(IsValidUtf8(caption) ? ToQString(caption) : QStringLiteral("invalid UTF8"));
 }
 
 void TJaqoLabel::SetAutoSizeWidth(bool value) {
@@ -187,11 +130,6 @@ void TJaqoLabel::SetCompressSpaces(bool value) {
 void TJaqoLabel::SetTabWidth(int value) {
     if (Store(FTabWidth, value))
         RunLayout();
-}
-
-void TJaqoLabel::SetColor(TColor value) {
-    if (Store(FColor, value))
-        update();
 }
 
 void TJaqoLabel::RunLayout() {
@@ -228,32 +166,17 @@ void TJaqoLabel::BuildWords() {
         s.Words.push_back(std::move(item));
         return s.Words.back().get();
     };
-    auto setStyle = [&](TFontStyles bit, bool on) { style = on ? (style | bit) : (style & ~bit); };
     TToken token;
     int position = 0;
     while (NextMarkupToken(FCaption, position, token)) {
+        if (ApplyStyleTag(token, style))
+            continue;
         switch (token.Kind) {
         case mtWord:
             add(ikWord, DecodeEntities(token.Text));
             break;
         case mtSpace:
             add(ikSpace, token.Text);
-            break;
-        case mtBoldOn:
-        case mtBoldOff:
-            setStyle(fsBold, token.Kind == mtBoldOn);
-            break;
-        case mtItalicOn:
-        case mtItalicOff:
-            setStyle(fsItalic, token.Kind == mtItalicOn);
-            break;
-        case mtUnderlineOn:
-        case mtUnderlineOff:
-            setStyle(fsUnderline, token.Kind == mtUnderlineOn);
-            break;
-        case mtStrikeOn:
-        case mtStrikeOff:
-            setStyle(fsStrikeOut, token.Kind == mtStrikeOn);
             break;
         case mtColor:
             colors.push_back(TColor(token.Value));
@@ -294,6 +217,8 @@ void TJaqoLabel::BuildWords() {
         case mtDigitSpace:
             add(ikDigitSpace, QStringLiteral("  "));
             break;
+        default:
+            break;
         }
     }
 }
@@ -304,12 +229,11 @@ void TJaqoLabel::Rebuild() {
         return;
     TFlagGuard guard(s.RebuildRunning);
     ++FRebuildCount;
-    s.Hits.clear();
-    s.Pressed = -1;
+    FHits.Clear();
     BuildWords();
     for (const auto& item : s.Words)
         if (item->Link > 0) {
-            s.Hits.push_back({{}, false, item->Link});
+            FHits.Add(item->Link);
             s.Links[std::size_t(item->Link - 1)].DisplayText += item->Text;
         }
     if (OnGetLinkStyle)
@@ -318,14 +242,9 @@ void TJaqoLabel::Rebuild() {
     Layout();
 }
 
-bool TJaqoLabel::IsLinkHovered(int number) const {
-    return std::any_of(FState->Hits.begin(), FState->Hits.end(),
-                       [&](const TLinkRect& r) { return r.Link == number && r.Hovered; });
-}
-
 TFont TJaqoLabel::ItemFont(int link, TColor color, TFontStyles style, int size) const {
     if (link > 0) {
-        const bool hovered = IsLinkHovered(link);
+        const bool hovered = FHits.IsHovered(link);
         const TLink* found = FState->FindLink(link);
         if (found)
             return hovered ? found->FontHover : found->FontNormal;
@@ -372,10 +291,10 @@ int LastRight(const TLine& line) {
 
 void Cut(TItem& item, TCanvas& canvas, int maxWidth) {
     QString text = item.Shown;
-    while (!text.isEmpty() && item.Rect.Left + Measure(canvas, text + "...").width() > maxWidth)
+    while (!text.isEmpty() && item.Rect.Left + MeasureSingleLine(canvas, text + "...").width() > maxWidth)
         text.chop(1);
     item.Shown = text + "...";
-    const QSize size = Measure(canvas, item.Shown);
+    const QSize size = MeasureSingleLine(canvas, item.Shown);
     item.Rect = {item.Rect.Left, 0, item.Rect.Left + size.width(), size.height()};
     item.Width = size.width();
     item.Height = size.height();
@@ -393,7 +312,7 @@ void TJaqoLabel::Layout() {
     const TLayoutInput in{width(), FAutoSizeWidth, FMaxWidth, FCompressSpaces, FTabWidth};
     TCanvas& canvas = MeasuringCanvas();
     canvas.Font = FFont;
-    const int defaultHeight = Measure(canvas, " ").height();
+    const int defaultHeight = MeasureSingleLine(canvas, " ").height();
     s.Lines.assign(1, TLine{});
     int x = 0, indent = 0;
     auto newLine = [&] {
@@ -426,7 +345,8 @@ void TJaqoLabel::Layout() {
         if (item.Shown.isEmpty())
             continue;
         canvas.Font = ItemFont(item.Link, item.Color, item.Style, item.Size);
-        const QSize size = Measure(canvas, item.Kind == ikDigitSpace ? QStringLiteral("0") : item.Shown);
+        const QSize size =
+            MeasureSingleLine(canvas, item.Kind == ikDigitSpace ? QStringLiteral("0") : item.Shown);
         item.Rect = {x, 0, x + size.width(), size.height()};
         item.Width = size.width();
         item.Height = size.height();
@@ -501,16 +421,11 @@ void TJaqoLabel::Layout() {
             item->Rect.Right += offset;
         }
     }
-    // The hit rectangles follow the linked pieces in painting order.
-    std::size_t hit = 0;
-    for (TLinkRect& r : s.Hits)
-        r.Rect = {};
+    FHits.ResetRects();
     for (const TLine& line : s.Lines)
         for (const TItem* item : line.Items)
-            if (item->Link > 0 && !item->Shown.isEmpty() && hit < s.Hits.size()) {
-                s.Hits[hit].Rect = item->Rect;
-                s.Hits[hit++].Link = item->Link;
-            }
+            if (item->Link > 0 && !item->Shown.isEmpty())
+                FHits.Place(item->Rect, item->Link);
 }
 
 std::vector<TPlacedText> TJaqoLabel::PlacedTexts() const {
@@ -550,7 +465,12 @@ void TJaqoLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-void TJaqoLabel::resizeEvent(QResizeEvent*) {
+void TJaqoLabel::SetBounds(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+    WidthChanged();
+}
+
+void TJaqoLabel::WidthChanged() {
     if (FState->LayoutRunning) {
         FState->LayoutPending = true;
         return;
@@ -563,68 +483,15 @@ void TJaqoLabel::resizeEvent(QResizeEvent*) {
         OnWidthChanged();
 }
 
-void TJaqoLabel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (p.x() < 0 || p.x() > width() || p.y() < 0 || p.y() > height()) {
-        MouseLeft();
-        QWidget::mouseMoveEvent(event);
-        return;
-    }
-    bool anyHit = false, changed = false;
-    for (TLinkRect& r : FState->Hits) {
-        const bool hit =
-            r.Rect.Left <= p.x() && p.x() <= r.Rect.Right && r.Rect.Top < p.y() && p.y() < r.Rect.Bottom;
-        anyHit = anyHit || hit;
-        changed = changed || hit != r.Hovered;
-        r.Hovered = hit;
-    }
-    if (changed)
-        RunLayout();
-    setCursor(ToQtCursor(anyHit ? crHandPoint : crArrow));
-    QWidget::mouseMoveEvent(event);
+void TJaqoLabel::resizeEvent(QResizeEvent*) {
+    WidthChanged();
 }
 
-void TJaqoLabel::MouseLeft() {
-    bool changed = false;
-    for (TLinkRect& r : FState->Hits)
-        changed = std::exchange(r.Hovered, false) || changed;
-    if (changed) {
-        setCursor(ToQtCursor(crArrow));
-        RunLayout();
-    }
-}
-
-void TJaqoLabel::leaveEvent(QEvent*) {
-    MouseLeft();
-}
-
-void TJaqoLabel::mousePressEvent(QMouseEvent* event) {
-    TState& s = *FState;
-    const QPoint p = event->position().toPoint();
-    s.Pressed = -1;
-    if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height())
-        for (int i = 0; i < int(s.Hits.size()); ++i) {
-            const TRect& r = s.Hits[std::size_t(i)].Rect;
-            if (r.Left <= p.x() && p.x() <= r.Right && r.Top <= p.y() && p.y() <= r.Bottom)
-                s.Pressed = i;
-        }
-    QWidget::mousePressEvent(event);
-}
-
-void TJaqoLabel::mouseReleaseEvent(QMouseEvent* event) {
-    TState& s = *FState;
-    const QPoint p = event->position().toPoint();
-    const int pressed = std::exchange(s.Pressed, -1);
-    if (event->button() == Qt::LeftButton && p.y() >= 0 && p.y() <= height() && pressed >= 0 &&
-        pressed < int(s.Hits.size())) {
-        const TLinkRect& r = s.Hits[std::size_t(pressed)];
-        const TLink* link = s.FindLink(r.Link);
-        if (link && r.Rect.Left <= p.x() && p.x() <= r.Rect.Right && r.Rect.Top <= p.y() &&
-            p.y() <= r.Rect.Bottom && OnLinkClicked)
-            OnLinkClicked(this, link->Number,
-                          link->Target.empty() ? FromQString(link->DisplayText) : link->Target);
-    }
-    QWidget::mouseReleaseEvent(event);
+std::string TJaqoLabel::LinkText(int link) const {
+    const TLink* found = FState->FindLink(link);
+    if (!found)
+        return {};
+    return found->Target.empty() ? FromQString(found->DisplayText) : found->Target;
 }
 
 } // namespace qelm

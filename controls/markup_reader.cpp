@@ -287,6 +287,16 @@ bool NextMarkupToken(const QString& text, int& position, TToken& token, const TM
     return false;
 }
 
+bool ApplyStyleTag(const TToken& token, TFontStyles& style) {
+    static constexpr TFontStyles bits[] = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
+    if (token.Kind < mtBoldOn || token.Kind > mtStrikeOff)
+        return false;
+    const int offset = token.Kind - mtBoldOn;
+    const TFontStyles bit = bits[offset / 2];
+    style = offset % 2 == 0 ? (style | bit) : (style & ~bit);
+    return true;
+}
+
 QString DecodeEntities(const QString& text) {
     static const std::array<std::pair<const char*, char16_t>, 11> entities{{
         {"amp", u'&'},

@@ -2,6 +2,7 @@
 // The small HTML-like markup of the rich-text labels: the caption is read one
 // token at a time; malformed tags fall back to plain text and never fail.
 #include "platform/ui/color.h"
+#include "platform/ui/font.h"
 #include <QString>
 
 namespace qelm {
@@ -57,6 +58,9 @@ struct TMarkupGrammar {
 // Reads the next token of text from position (0-based, advanced past it); false at the end.
 bool NextMarkupToken(const QString& text, int& position, TToken& token,
                      const TMarkupGrammar& grammar = TMarkupGrammar::MarkupLabel());
+
+// Applies a bold, italic, underline or strike-out tag to style; false for other tokens.
+bool ApplyStyleTag(const TToken& token, TFontStyles& style);
 
 // Replaces the character entities (&amp;, &lt;, ...) of a word.
 QString DecodeEntities(const QString& text);

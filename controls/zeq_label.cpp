@@ -42,11 +42,11 @@ enum TLabelTag {
 };
 
 // The tag that starts first in text, ltNone when there is none.
-TLabelTag FirstTag(const std::string& text, std::size_t& at) {
+TLabelTag FirstTag(const std::string& text, std::size_t& at, bool withUtf8) {
     const std::string lower = LowerCase(text);
     TLabelTag first = ltNone;
     at = std::string::npos;
-    for (std::size_t t = 0; t < Tags.size(); ++t) {
+    for (std::size_t t = 0; t < (withUtf8 ? Tags.size() : std::size_t(ltUtf8)); ++t) {
         std::size_t found = lower.find(Tags[t]);
         if (found < at) {
             at = found;
@@ -99,7 +99,7 @@ TZeqLabelBase::TZeqLabelBase(QWidget* owner) : QWidget(owner), FSavedColor(FFont
 void TZeqLabelBase::NextLabelPart(std::string& part, std::string& rest, TFont& font, TLabelPartInfo& info) {
     info.IsBreak = info.LinkStart = info.LinkEnd = info.IsTab = false;
     std::size_t p;
-    const TLabelTag tag = FirstTag(rest, p);
+    const TLabelTag tag = FirstTag(rest, p, HasUtf8Tag());
     if (tag == ltNone) {
         part = rest;
         rest.clear();
@@ -160,7 +160,7 @@ void TZeqLabelBase::NextLabelPart(std::string& part, std::string& rest, TFont& f
         rest = after(p + len);
         FSavedColor = font.Color;
         font.Color = FHovered ? FLinkActiveColor : FLinkNormalColor;
-        font.Style = FHovered ? FLinkActiveStyle : FLinkNormalStyle;
+        font.Style = LinkStyleFor(FHovered);
         break;
     case ltLinkEnd:
         info.LinkEnd = true;
@@ -462,11 +462,15 @@ void TZeqLabelBase::mouseReleaseEvent(QMouseEvent* event) {
 void TZeqLabelBase::Click() {
     if (FHovered) {
         MouseLeft();
-        if (LinkCallBack)
-            LinkCallBack(this, 0);
+        LinkClicked();
     }
     if (OnClick)
         OnClick();
+}
+
+void TZeqLabelBase::LinkClicked() {
+    if (LinkCallBack)
+        LinkCallBack(this, 0);
 }
 
 bool TZeqLabelBase::DialogChar(QChar typed) {

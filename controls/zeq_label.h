@@ -36,8 +36,8 @@ public:
     // The largest part height and font descent over the whole text.
     void MeasureParts(TCanvas& canvas, const std::string& text, int& height, int& descent);
     // Draws, or with DT_CALCRECT measures, the text part by part.
-    void DrawParts(TCanvas& canvas, TRect& rect, unsigned flags, int& descent);
-    void AdjustBounds();
+    virtual void DrawParts(TCanvas& canvas, TRect& rect, unsigned flags, int& descent);
+    virtual void AdjustBounds();
 
     void SetCaption(const std::string& caption);
     std::string Caption() const { return FCaption; }
@@ -48,6 +48,8 @@ public:
     void SetTransparent(bool value);
     bool Transparent() const { return FTransparent; }
     void SetColor(TColor value);
+    TColor Color() const { return FColor; }
+    bool WordWrap() const { return FWordWrap; }
     void SetLinkNormalColor(TColor value);
     void SetLinkActiveColor(TColor value);
     void SetLinkNormalStyle(TFontStyles value);
@@ -69,6 +71,13 @@ public:
 
 protected:
     virtual std::string GetLabelText() const { return FCaption; }
+    // Whether "<u8>" is a tag of this label.
+    virtual bool HasUtf8Tag() const { return true; }
+    virtual TFontStyles LinkStyleFor(bool hovered) const {
+        return hovered ? FLinkActiveStyle : FLinkNormalStyle;
+    }
+    // The link was clicked.
+    virtual void LinkClicked();
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,13 +1,22 @@
 #include "startup/atomic_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qelm {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -22,7 +31,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // The rename itself lives in the folder's entries, which need their own flush.
-void SyncFolder(const std::filesystem::path& folder) {
+void SyncFolder(const fs::path& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         fsync(fd);
@@ -30,26 +39,92 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+fs::path FolderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : ".";
+}
+
+// The bytes, flushed to the disk and checked, in a new temporary file beside the target; none
+// when any step fails, and then no temporary file is left.
+std::optional<std::string> WriteTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
+                                          const TWrittenFileCheck& check) {
+    std::string temp =
+        (FolderOf(target) / ("." + target.filename().string() + std::string(TemporarySuffix))).string();
+    int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return std::nullopt;
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    ok = ok && (!check || check(temp));
+    if (!ok) {
+        unlink(temp.c_str());
+        return std::nullopt;
+    }
+    return temp;
+}
+
+// Gives the temporary file the target's name unless that name is taken. Folders on file systems
+// without RENAME_NOREPLACE take a hard link instead, which fails the same way on a taken name.
+int RenameNoReplace(const std::string& temp, const std::string& target) {
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (link(temp.c_str(), target.c_str()) != 0)
+        return errno;
+    unlink(temp.c_str());
+    return 0;
+}
+
 } // namespace
 
 bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode,
                      const TWrittenFileCheck& check) {
-    std::filesystem::path target(fileName);
-    std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
+    const std::optional<std::string> temp = WriteTemporary(fileName, bytes, mode, check);
+    if (!temp)
         return false;
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && (!check || check(temp));
-    ok = ok && rename(temp.c_str(), fileName.c_str()) == 0;
-    if (!ok) {
-        unlink(temp.c_str());
+    if (rename(temp->c_str(), fileName.c_str()) != 0) {
+        unlink(temp->c_str());
         return false;
     }
-    SyncFolder(folder);
+    SyncFolder(FolderOf(fileName));
     return true;
+}
+
+TNewFileResult WriteNewFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(fileName, error)))
+        return TNewFileResult::NameTaken;
+    const std::optional<std::string> temp = WriteTemporary(fileName, bytes, mode, {});
+    if (!temp)
+        return TNewFileResult::Failed;
+    if (const int failure = RenameNoReplace(*temp, fileName); failure != 0) {
+        unlink(temp->c_str());
+        return failure == EEXIST ? TNewFileResult::NameTaken : TNewFileResult::Failed;
+    }
+    SyncFolder(FolderOf(fileName));
+    return TNewFileResult::Written;
+}
+
+bool IsAtomicTemporaryName(std::string_view fileName) {
+    const std::size_t random = TemporarySuffix.size() - 1;
+    if (fileName.size() < TemporarySuffix.size() + 2 || fileName[0] != '.' ||
+        fileName[fileName.size() - TemporarySuffix.size()] != '.')
+        return false;
+    return std::ranges::all_of(fileName.substr(fileName.size() - random),
+                               [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+void RemoveStaleTemporaries(const std::string& folder, int minAgeSeconds) {
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::seconds(minAgeSeconds);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code entryError;
+        if (!IsAtomicTemporaryName(it->path().filename().string()) || !it->is_regular_file(entryError))
+            continue;
+        const fs::file_time_type written = it->last_write_time(entryError);
+        if (!entryError && written < oldest)
+            fs::remove(it->path(), entryError);
+    }
 }
 
 } // namespace qelm

@@ -17,4 +17,15 @@ using TWrittenFileCheck = std::function<bool(const std::string& writtenFile)>;
 bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode = 0644,
                      const TWrittenFileCheck& check = {});
 
+enum class TNewFileResult { Written, NameTaken, Failed };
+// As WriteFileAtomic, but the finished file only takes a free name: a file of that name, also one
+// that appeared during the write, is never replaced.
+TNewFileResult WriteNewFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode = 0644);
+
+// True for a name of the temporary files above (".name.XXXXXX"), which a killed save leaves behind.
+bool IsAtomicTemporaryName(std::string_view fileName);
+// Deletes the temporary files of killed saves in the folder that were last written more than
+// `minAgeSeconds` ago; younger ones may belong to a save still running.
+void RemoveStaleTemporaries(const std::string& folder, int minAgeSeconds);
+
 } // namespace qelm

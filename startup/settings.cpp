@@ -211,7 +211,9 @@ bool HasXmlDeclaration(const std::string& file) {
 // The counter file's document, or a fresh one with the root "settings" when the file is missing
 // or holds no root element.
 pugi::xml_node LoadCounterRoot(pugi::xml_document& document, const std::string& file) {
-    if (!file.empty() && fs::exists(file))
+    // A folder in the file's place would pass for a file of 2^63 bytes.
+    std::error_code error;
+    if (!file.empty() && fs::is_regular_file(file, error))
         document.load_file(file.c_str());
     if (!document.document_element()) {
         document.reset();

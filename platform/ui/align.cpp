@@ -7,7 +7,9 @@ namespace {
 
 constexpr const char* AlignProperty = "qelmAlign";
 
+// Q_OBJECT gives findChild a type to tell the aligner from the parent's other children.
 class TAligner : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -69,3 +71,5 @@ void RealignChildren(QWidget* parent) {
 }
 
 } // namespace qelm
+
+#include "align.moc"

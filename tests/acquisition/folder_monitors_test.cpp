@@ -140,6 +140,7 @@ TEST_F(FolderMonitorsTest, BackupCopyAddsExactlyTheMissingFiles) {
     WriteText(source + "a.DDD", "a");
     WriteText(source + "b.DDD", "b");
     WriteText(source + "sub/c.DDD", "c");
+    WriteText(source + ".d.DDD.h4Lf0X", "half of a download whose save was killed");
     WriteText(target + "b.DDD", "mirror");
 
     EXPECT_EQ(StartBackupCopy(source, target), nullptr); // DoubleSave is off
@@ -152,6 +153,7 @@ TEST_F(FolderMonitorsTest, BackupCopyAddsExactlyTheMissingFiles) {
     EXPECT_EQ(ReadText(target + "a.DDD"), "a");
     EXPECT_EQ(ReadText(target + "b.DDD"), "mirror");
     EXPECT_FALSE(test::Exists(target + "sub"));
+    EXPECT_FALSE(test::Exists(target + ".d.DDD.h4Lf0X"));
 
     std::filesystem::remove_all(Path("data2"));
     copy = StartBackupCopy(source, target);

@@ -36,4 +36,9 @@ std::string TArchiveFolder::CrLf(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::string TArchiveFolder::RecordText(std::vector<std::string> lines) {
+    lines.insert(lines.end(), {"svd:45000", "svt:3600", "svu:tester"});
+    return CrLf(lines);
+}
+
 } // namespace qelm::test

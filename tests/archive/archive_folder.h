@@ -30,6 +30,8 @@ protected:
     static std::string ReadText(const std::filesystem::path& file);
     // The lines joined by CR LF, each line ended by it.
     static std::string CrLf(const std::vector<std::string>& lines);
+    // A driver or vehicle file of the lines, closed by the save stamp as every save writes it.
+    static std::string RecordText(std::vector<std::string> lines);
     // Frees and recreates the tables, as a new start of the program does.
     void Restart();
 

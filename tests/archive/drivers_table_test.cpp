@@ -32,7 +32,7 @@ protected:
         std::vector<std::string> lines{"<ZEQDRV_" + Key + ">", "cst:13", "cno:DF00000123456001", "csn:Muster",
                                        "cfn:Max"};
         lines.insert(lines.end(), more.begin(), more.end());
-        WriteText(FileOf(name), CrLf(lines));
+        WriteText(FileOf(name), RecordText(lines));
     }
     TDriverData* LoadOne(const std::vector<std::string>& more) {
         WriteDriver(more);
@@ -213,11 +213,11 @@ TEST_F(DriversTable_, ValuesAreReadByTheirRules) {
 TEST_F(DriversTable_, FilesThatAreNoDriverFilesAreSkippedReportedAndNeverOverwritten) {
     WriteText(FileOf("short"), CrLf({"<ZEQDRV_" + Key + ">", "cst:13", "cno:DF00000123456001", "csn:A"}));
     WriteText(FileOf("header"),
-              CrLf({"<ZEQDRX_" + Key + ">", "cst:13", "cno:DF00000123456001", "csn:A", "cfn:B"}));
-    WriteText(FileOf("empty"), CrLf({"<ZEQDRV_>", "cst:0", "cno:", "csn:A", "cfn:B"}));
+              RecordText({"<ZEQDRX_" + Key + ">", "cst:13", "cno:DF00000123456001", "csn:A", "cfn:B"}));
+    WriteText(FileOf("empty"), RecordText({"<ZEQDRV_>", "cst:0", "cno:", "csn:A", "cfn:B"}));
     WriteDriver({}, "013_DF000001234561");
-    WriteText(FileOf(Key),
-              CrLf({"<ZEQDRV_013_DF999999999999>", "cst:13", "cno:DF00000123456001", "csn:A", "cfn:B"}));
+    WriteText(FileOf(Key), RecordText({"<ZEQDRV_013_DF999999999999>", "cst:13", "cno:DF00000123456001",
+                                       "csn:A", "cfn:B"}));
     WriteText(FileOf("tiny"), "<Z>\r\n");
     DriversTable->LoadAll();
     EXPECT_EQ(DriversTable->Count(), 1);
@@ -245,8 +245,8 @@ TEST_F(DriversTable_, LoadingReportsItsProgressOnlyWhenThereAreFiles) {
     EXPECT_TRUE(reported.empty());
     for (const char* number : {"DF00000123456001", "DF00000123456101", "DF00000123456201"}) {
         const std::string key = "013_" + std::string(number).substr(0, 14);
-        WriteText(FileOf(key),
-                  CrLf({"<ZEQDRV_" + key + ">", "cst:13", std::string("cno:") + number, "csn:A", "cfn:B"}));
+        WriteText(FileOf(key), RecordText({"<ZEQDRV_" + key + ">", "cst:13", std::string("cno:") + number,
+                                           "csn:A", "cfn:B"}));
     }
     DriversTable->Reload();
     EXPECT_EQ(reported, (std::vector<int>{0, 33, 67, 100, 100}));

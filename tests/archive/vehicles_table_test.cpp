@@ -31,7 +31,7 @@ protected:
         lines.insert(lines.end(), more.begin(), more.end());
         while (lines.size() < 5)
             lines.push_back("rmk:");
-        WriteText(FileOf(Key), CrLf(lines));
+        WriteText(FileOf(Key), RecordText(lines));
         VehiclesTable->Reload();
         return VehiclesTable->Find(Key);
     }
@@ -206,8 +206,9 @@ TEST_F(VehiclesTable_, ValuesAreReadByTheirRules) {
 }
 
 TEST_F(VehiclesTable_, AVehicleWithoutRegistrationIsNeverLoaded) {
-    WriteText(FileOf("013_"), CrLf({"<ZEQVEH_013_>", "rst:13", "rno:", "pid:0", "rmk:x"}));
-    WriteText(FileOf("other"), CrLf({"<ZEQVEH_013_OTHER>", "rst:13", "rno:B XY 123", "pid:0", "rmk:x"}));
+    WriteText(FileOf("013_"), RecordText({"<ZEQVEH_013_>", "rst:13", "rno:", "pid:0", "rmk:x"}));
+    WriteText(FileOf("other"),
+              RecordText({"<ZEQVEH_013_OTHER>", "rst:13", "rno:B XY 123", "pid:0", "rmk:x"}));
     VehiclesTable->LoadAll();
     EXPECT_EQ(VehiclesTable->Count(), 0);
     EXPECT_EQ(VehiclesTable->SkippedFiles().size(), 2u);

@@ -172,6 +172,32 @@ TEST(JaqoLabel, LineHeightsAndCompressedSpaces) {
     EXPECT_EQ(label.height(), 2 * 13);
 }
 
+TEST(JaqoLabel, LinesAlignWithinAFixedWidth) {
+    TMetricsScope metrics(7, 10, 3);
+    QWidget parent;
+    TJaqoLabel label(&parent);
+    label.SetAutoSizeWidth(false);
+    label.resize(101, 13);
+    int widthChanges = 0;
+    label.OnWidthChanged = [&] { ++widthChanges; };
+    label.SetCaption("ab<br>abcd");
+    struct Case {
+        TAlignment Alignment;
+        int FirstLeft, SecondLeft;
+    } cases[] = {{taLeftJustify, 0, 0}, {taRightJustify, 87, 73}, {taCenter, 43, 36}};
+    for (const Case& k : cases) {
+        label.SetTextAlignment(k.Alignment);
+        auto placed = label.PlacedTexts();
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[0].Rect.Left, k.FirstLeft) << k.Alignment;
+        EXPECT_EQ(placed[1].Rect.Left, k.SecondLeft) << k.Alignment;
+    }
+    EXPECT_EQ(widthChanges, 0);
+    label.SetWidth(51);
+    EXPECT_EQ(label.PlacedTexts()[0].Rect.Left, 18);
+    EXPECT_EQ(widthChanges, 1);
+}
+
 TEST(JaqoLabel, RebuildsOncePerCaptionAndRejectsBrokenUtf8) {
     QWidget parent;
     TJaqoLabel label(&parent);

@@ -256,16 +256,20 @@ TEST_F(DriverDetails, CacheKeepsTwentyAndTheReportSlotStaysOutside) {
     EXPECT_EQ(reportProgress, std::vector<int>{100});
     EXPECT_TRUE(viewProgress.empty());
     EXPECT_EQ(order(), "02 03 04 20 06 07 08 09 10 11 12 13 14 15 16 17 18 19 05 21 ");
+    // Every miss loads the slot anew (the object before it is freed, so `report` is not touched again).
     int dataDays = 0, activeDays = 0;
-    EXPECT_EQ(
-        DriverDetailsList->GetWithCounts(DriverKey, Day(2021, 3, 4), Day(2021, 3, 1), dataDays, activeDays),
-        report);
+    const TDriverDetailsData* counted =
+        DriverDetailsList->GetWithCounts(DriverKey, Day(2021, 3, 4), Day(2021, 3, 1), dataDays, activeDays);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted, DriverDetailsList->ReportSlot());
+    EXPECT_EQ(reportProgress, (std::vector<int>{100, 100}));
     EXPECT_EQ(std::make_pair(dataDays, activeDays), std::make_pair(4, 3));
 
     DriverDetailsList->Remove(key(20));
     DriverDetailsList->Clear();
     EXPECT_TRUE(DriverDetailsList->Entries().empty());
-    EXPECT_EQ(DriverDetailsList->ReportSlot(), report);
+    EXPECT_EQ(DriverDetailsList->ReportSlot(), counted);
+    EXPECT_EQ(counted->DriverKey, DriverKey);
 }
 
 TEST(DriverDetailsCounts, CountsInRangeWeeksMonthsAndEvents) {

@@ -5,7 +5,9 @@ showcase=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failed=0
-for name in $("$showcase" --list); do
+# On a line of its own, so that a showcase that is missing or fails to list ends the test.
+names=$("$showcase" --list)
+for name in $names; do
     if ! "$showcase" "$name" --png "$out/$name.png" || [ ! -s "$out/$name.png" ]; then
         echo "entry $name rendered nothing"
         failed=1

@@ -2,6 +2,7 @@
 
 #include "tests/support/temp_dir.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -55,6 +56,39 @@ TEST(AtomicFile, TheCheckSeesTheWrittenBytesAndItsRefusalKeepsTheOldFile) {
     EXPECT_TRUE(WriteFileAtomic(file, "new", 0644, [](const std::string&) { return true; }));
     EXPECT_EQ(ReadAll(file), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(AtomicFile, ANewFileNeverReplacesOneOfItsName) {
+    test::TTempDir dir;
+    const std::string file = (dir / "C_CARD.DDD").string();
+    EXPECT_EQ(WriteNewFileAtomic(file, "first"), TNewFileResult::Written);
+    EXPECT_EQ(WriteNewFileAtomic(file, "second"), TNewFileResult::NameTaken);
+    EXPECT_EQ(ReadAll(file), "first");
+    EXPECT_EQ(WriteNewFileAtomic((dir / "missing/C_CARD.DDD").string(), "x"), TNewFileResult::Failed);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(AtomicFile, OnlyStaleTemporariesOfKilledSavesAreRemoved) {
+    struct TCase {
+        const char* Name;
+        bool Temporary;
+    } cases[] = {
+        {".Cmp.zqdb.a1B2c3", true}, {".x.Zz9999", true},        {"Cmp.zqdb.a1B2c3", false},
+        {".Cmp.zqdb", false},       {".Cmp.zqdb.a1B2c", false}, {".Cmp.zqdb.a1B2c-", false},
+        {"..a1B2c3", false},        {"C_CARD.DDD", false},
+    };
+    test::TTempDir dir;
+    for (const TCase& c : cases) {
+        EXPECT_EQ(IsAtomicTemporaryName(c.Name), c.Temporary) << c.Name;
+        std::ofstream(dir / c.Name) << "x";
+        std::filesystem::last_write_time(dir / c.Name, std::filesystem::file_time_type::clock::now() -
+                                                           std::chrono::hours(2));
+    }
+    std::ofstream(dir / ".young.zqdrv.Q1w2E3") << "a save still running";
+    RemoveStaleTemporaries(dir.Path().string(), 3600);
+    for (const TCase& c : cases)
+        EXPECT_EQ(std::filesystem::exists(dir / c.Name), !c.Temporary) << c.Name;
+    EXPECT_TRUE(std::filesystem::exists(dir / ".young.zqdrv.Q1w2E3"));
 }
 
 } // namespace

@@ -56,7 +56,8 @@ int CompareItems(const TListViewItem& item1, const TListViewItem& item2, bool so
     return CompareColumnThenFirst(item1, item2, column);
 }
 
-int CompareItemsNumeric(const TListViewItem& item1, const TListViewItem& item2, int column, int numberColumn) {
+int CompareItemsNumeric(const TListViewItem& item1, const TListViewItem& item2, int column,
+                        int numberColumn) {
     if (column == 0)
         return CompareFirstColumn(item1, item2);
     if (column != numberColumn)

@@ -20,10 +20,8 @@ TEST(ListFilter, PlusMinusAndPlainWordsOverSearchTexts) {
         const char* filter;
         std::vector<bool> visible;
     } cases[] = {
-        {"berlin -carl", {true, false, false}},
-        {"+bert +bonn", {false, true, false}},
-        {"+bert +berlin", {false, false, false}},
-        {"-", {true, true, true}},
+        {"berlin -carl", {true, false, false}},   {"+bert +bonn", {false, true, false}},
+        {"+bert +berlin", {false, false, false}}, {"-", {true, true, true}},
         {"  b   -bonn  ", {true, false, true}},
     };
     for (const Case& c : cases) {

@@ -98,22 +98,21 @@ void TXeltMasterDataList::SetGroup(int index, char state) {
     }
 }
 
-void TXeltMasterDataList::ExpandGroup(int index) {
+void TXeltMasterDataList::ChangeGroup(int index, char state) {
     if (index < 0 || index >= Count())
         return;
     BeginUpdate();
-    SetGroup(index, '-');
+    SetGroup(index, state);
     EndUpdate();
     SaveGroupStates();
 }
 
+void TXeltMasterDataList::ExpandGroup(int index) {
+    ChangeGroup(index, '-');
+}
+
 void TXeltMasterDataList::CollapseGroup(int index) {
-    if (index < 0 || index >= Count())
-        return;
-    BeginUpdate();
-    SetGroup(index, '+');
-    EndUpdate();
-    SaveGroupStates();
+    ChangeGroup(index, '+');
 }
 
 void TXeltMasterDataList::ToggleGroup(int index) {

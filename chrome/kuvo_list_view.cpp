@@ -84,7 +84,6 @@ void TKuvoListView::BindRows() {
     };
     FRows->OnGetVisibleColumns = [this](std::string& columns) { ListGetVisibleColumns(columns); };
     FRows->SetScrollBox(FScrollBox);
-    FScrollBox->OnVScroll = [this](int position) { FRows->ScrollBoxScrolled(position); };
 }
 
 void TKuvoListView::RelayItem(const TListViewItemEvent& event, TListViewItem* item, int index) {

@@ -1,4 +1,5 @@
 #include "chrome/list_view_list.h"
+#include "chrome/kuvo_list_scroll_box.h"
 #include "chrome/list_filter.h"
 #include "chrome/list_view_compare.h"
 #include "chrome/row_text.h"
@@ -227,7 +228,7 @@ void TListViewList::UpdateHotItem() {
 }
 
 void TListViewList::SetScrollBox(TKuvoListScrollBox* box) {
-    FScrollBox = box;
+    box->OnVScroll = [this](int position) { ScrollBoxScrolled(position); };
 }
 
 void TListViewList::ScrollBoxScrolled(int position) {

@@ -11,13 +11,19 @@ Qt::CursorShape ToQtCursor(TCursor cursor) {
         return Qt::WaitCursor;
     case crSizeNWSE:
         return Qt::SizeFDiagCursor;
+    case crHSplit:
+        return Qt::SplitHCursor;
     default:
         return Qt::ArrowCursor;
     }
 }
 
-THourglass::THourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+THourglass::THourglass() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-THourglass::~THourglass() { QGuiApplication::restoreOverrideCursor(); }
+THourglass::~THourglass() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
 } // namespace qelm

@@ -124,7 +124,8 @@ TCompanyFields::TCompanyFields(QWidget* parent, int top, int width, bool withSho
         FirstnamesEditChange();
         Changed();
     };
-    QObject::connect(CCountryCombo, &QComboBox::currentIndexChanged, CCountryCombo, [this] { Changed(); });
+    // Only the user's choice counts as a change, as with the class library's lists.
+    QObject::connect(CCountryCombo, &QComboBox::activated, CCountryCombo, [this] { Changed(); });
 }
 
 void TCompanyFields::Changed() const {

@@ -61,7 +61,7 @@ TEditCompanyForm::TEditCompanyForm() : TForm(nullptr) {
     Fields = std::make_unique<TCompanyFields>(body, 0, body->width(), true);
     Fields->CTelEdit->installEventFilter(this);
     Fields->CFaxEdit->installEventFilter(this);
-    QObject::connect(Fields->CCountryCombo, &QComboBox::currentIndexChanged, this,
+    QObject::connect(Fields->CCountryCombo, &QComboBox::activated, this,
                      [this] { CCountryComboChange(); });
 
     CProfileGroupBox = new TZeqGroupBox(body);
@@ -76,7 +76,7 @@ TEditCompanyForm::TEditCompanyForm() : TForm(nullptr) {
                                       TOwnerDrawState state) {
         ProfileComboDrawItem(index, canvas, rect, (state & odSelected) != 0);
     };
-    QObject::connect(ProfileCombo, &QComboBox::currentIndexChanged, this, [this] { CCountryComboChange(); });
+    QObject::connect(ProfileCombo, &QComboBox::activated, this, [this] { CCountryComboChange(); });
     body->resize(body->width(), CProfileGroupBox->geometry().bottom() + 1);
 
     HintLabel = NewLabel(this, 16, body->geometry().bottom() + 12, true);

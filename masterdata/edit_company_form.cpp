@@ -68,7 +68,7 @@ TEditCompanyForm::TEditCompanyForm() : TForm(nullptr) {
     CProfileGroupBox->setGeometry(0, Fields->Bottom() + 8, body->width(), 50);
     ProfileLabel = NewLabel(CProfileGroupBox, 10, 21);
     ProfileCombo = new TZeqComboBox(CProfileGroupBox);
-    ProfileCombo->setGeometry(110, 18, 250, 21);
+    ProfileCombo->setGeometry(150, 18, 250, 21);
     ProfileCombo->SetStyle(csOwnerDrawFixed);
     ProfileCombo->SetItemHeight(15);
     ProfileCombo->setMaxVisibleItems(15);

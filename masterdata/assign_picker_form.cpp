@@ -35,10 +35,24 @@ namespace {
 
 constexpr int TitleHeight = 74;
 
-const TAssignPickerTexts DriverTexts{"TAssignDriverForm", "WAssignDriverWidth", "WAssignDriverHeight",
-                                     "WAssignShowPictures", {1309, 1310, 1083}, {2676, 2677}, 2682, 2680, 1};
-const TAssignPickerTexts VehicleTexts{"TAssignVehicleForm", "WAssignVehicleWidth", "WAssignVehicleHeight",
-                                      "WAssignShowVPictures", {1356, 2607, 2608}, {2678, 2679}, 2683, 2681, 2};
+const TAssignPickerTexts DriverTexts{"TAssignDriverForm",
+                                     "WAssignDriverWidth",
+                                     "WAssignDriverHeight",
+                                     "WAssignShowPictures",
+                                     {1309, 1310, 1083},
+                                     {2676, 2677},
+                                     2682,
+                                     2680,
+                                     1};
+const TAssignPickerTexts VehicleTexts{"TAssignVehicleForm",
+                                      "WAssignVehicleWidth",
+                                      "WAssignVehicleHeight",
+                                      "WAssignShowVPictures",
+                                      {1356, 2607, 2608},
+                                      {2678, 2679},
+                                      2683,
+                                      2681,
+                                      2};
 
 TZeqLabel* NewLabel(QWidget* parent, int left, int top) {
     auto* label = new TZeqLabel(parent);
@@ -120,7 +134,8 @@ bool TAssignPickerForm::Execute(QWidget* owner, std::vector<std::string>& keys) 
 void TAssignPickerForm::LoadWindowSettings() {
     const QSize screen = ScreenSize();
     const int width = std::min(std::max(RegReadInteger(FTexts.WidthValue, 600), MinWidth), screen.width());
-    const int height = std::min(std::max(RegReadInteger(FTexts.HeightValue, 400), MinHeight), screen.height());
+    const int height =
+        std::min(std::max(RegReadInteger(FTexts.HeightValue, 400), MinHeight), screen.height());
     SetClientSize(width, height);
     ShowPicturesCheckBox->SetChecked(RegReadBool(FTexts.PicturesValue, false));
     ListView->SetShowPictures(ShowPicturesCheckBox->GetChecked());
@@ -225,7 +240,8 @@ void TAssignDriverForm::FillRows() {
         item->SetCaption(driver.Surname);
         item->GetTexts().Add(driver.FirstNames);
         const bool dated = driver.BirthDate() > 0;
-        item->GetTexts().AddObject(dated ? FormatDateTime(DateFormatText, driver.BirthDate()) : LangText(2276),
+        item->GetTexts().AddObject(dated ? FormatDateTime(DateFormatText, driver.BirthDate())
+                                         : LangText(2276),
                                    dated ? static_cast<std::int64_t>(std::trunc(driver.BirthDate())) : 0);
     };
     DriversTable->ForEachActive();

@@ -45,8 +45,12 @@ TJaqoEdit* NewEdit(QWidget* group, int left, int top, int width, int maxLength, 
     return edit;
 }
 
-std::string WithColon(int number) { return LangText(number) + ":"; }
-std::string GroupCaption(int number) { return " " + LangText(number) + " "; }
+std::string WithColon(int number) {
+    return LangText(number) + ":";
+}
+std::string GroupCaption(int number) {
+    return " " + LangText(number) + " ";
+}
 
 } // namespace
 
@@ -90,8 +94,8 @@ TCompanyFields::TCompanyFields(QWidget* parent, int top, int width, bool withSho
     CCountryCombo->SetItemHeight(15);
     CCountryCombo->setMaxVisibleItems(15);
     CCountryCombo->SetColor(MandatoryFieldColor);
-    CCountryCombo->OnDrawItem = [this](TZeqComboBoxBase* control, int index, TCanvas& canvas, const TRect& rect,
-                                       TOwnerDrawState state) {
+    CCountryCombo->OnDrawItem = [this](TZeqComboBoxBase* control, int index, TCanvas& canvas,
+                                       const TRect& rect, TOwnerDrawState state) {
         CountryComboDrawItem(control, index, canvas, rect, (state & odSelected) != 0);
     };
     CRegionLabel = NewLabel(g, left2, 18 + 3 * RowHeight);
@@ -116,8 +120,8 @@ TCompanyFields::TCompanyFields(QWidget* parent, int top, int width, bool withSho
     CJobEdit = NewEdit(g, left2 + LabelWidth, 18, editWidth, 40);
     FBottom = personTop + CPersonGroupBox->height();
 
-    for (TJaqoEdit* edit : {CCompanyEdit, CKuerzelEdit, CStreetEdit, CPLZEdit, CCityEdit, CRegionEdit, CTelEdit,
-                            CFaxEdit, CEmailEdit, CJobEdit})
+    for (TJaqoEdit* edit : {CCompanyEdit, CKuerzelEdit, CStreetEdit, CPLZEdit, CCityEdit, CRegionEdit,
+                            CTelEdit, CFaxEdit, CEmailEdit, CJobEdit})
         if (edit)
             edit->OnChange = [this] { Changed(); };
     CNameEdit->OnChange = [this] {
@@ -151,7 +155,7 @@ void TCompanyFields::ApplyLanguage() {
     CContactGroupBox->SetCaption(GroupCaption(1645));
     CPersonGroupBox->SetCaption(GroupCaption(1649));
     const std::pair<TZeqLabel*, int> labels[] = {
-        {CCompanyLabel, 1526}, {CStreetLabel, 1642}, {CPLZLabel, 1643}, {CKuerzelLabel, 3698},
+        {CCompanyLabel, 1526}, {CStreetLabel, 1642}, {CPLZLabel, 1643},     {CKuerzelLabel, 3698},
         {CRegionLabel, 3235},  {CCityLabel, 1644},   {CCountryLabel, 1108}, {CEmailLabel, 1646},
         {CTelLabel, 1647},     {CFaxLabel, 1648},    {CNameLabel, 1309},    {CJobLabel, 1650}};
     for (const auto& [label, number] : labels)
@@ -180,7 +184,8 @@ void TCompanyFields::SelectNation(const std::string& abbreviation) {
 
 int TCompanyFields::SelectedNationCode() const {
     const int index = CCountryCombo->ItemIndex();
-    return index < 0 ? -1 : static_cast<int>(reinterpret_cast<std::intptr_t>(CCountryCombo->ItemObject(index)));
+    return index < 0 ? -1
+                     : static_cast<int>(reinterpret_cast<std::intptr_t>(CCountryCombo->ItemObject(index)));
 }
 
 std::string TCompanyFields::SelectedNationAbbreviation() const {
@@ -260,7 +265,8 @@ void TCompanyFields::CountryComboDrawItem(TZeqComboBoxBase* control, int index, 
     canvas.Font.Color = clBlack;
     canvas.Font.Style = fsBold;
     const QString abbreviation = ToQString(control->ItemText(index));
-    const int top = rect.Top + static_cast<int>(std::lround((rect.Height() - canvas.TextHeight(abbreviation)) / 2.0));
+    const int top =
+        rect.Top + static_cast<int>(std::lround((rect.Height() - canvas.TextHeight(abbreviation)) / 2.0));
     canvas.TextOut(rect.Left + 5, top, abbreviation);
     canvas.Font.Style = 0;
     const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(control->ItemObject(index)));

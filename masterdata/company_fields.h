@@ -52,10 +52,11 @@ public:
     TZeqGroupBox* CAddressGroupBox;
     TZeqGroupBox* CContactGroupBox;
     TZeqGroupBox* CPersonGroupBox;
-    TZeqLabel *CCompanyLabel, *CKuerzelLabel = nullptr, *CStreetLabel, *CPLZLabel, *CCityLabel, *CCountryLabel,
-        *CRegionLabel, *CTelLabel, *CFaxLabel, *CEmailLabel, *CNameLabel, *CJobLabel;
+    TZeqLabel *CCompanyLabel, *CKuerzelLabel = nullptr, *CStreetLabel, *CPLZLabel, *CCityLabel,
+                              *CCountryLabel, *CRegionLabel, *CTelLabel, *CFaxLabel, *CEmailLabel,
+                              *CNameLabel, *CJobLabel;
     TJaqoEdit *CCompanyEdit, *CKuerzelEdit = nullptr, *CStreetEdit, *CPLZEdit, *CCityEdit, *CRegionEdit,
-        *CTelEdit, *CFaxEdit, *CEmailEdit, *CNameEdit, *CJobEdit;
+                             *CTelEdit, *CFaxEdit, *CEmailEdit, *CNameEdit, *CJobEdit;
     TZeqComboBox* CCountryCombo;
 
     // Any field or the nation list changed.

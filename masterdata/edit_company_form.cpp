@@ -61,8 +61,7 @@ TEditCompanyForm::TEditCompanyForm() : TForm(nullptr) {
     Fields = std::make_unique<TCompanyFields>(body, 0, body->width(), true);
     Fields->CTelEdit->installEventFilter(this);
     Fields->CFaxEdit->installEventFilter(this);
-    QObject::connect(Fields->CCountryCombo, &QComboBox::activated, this,
-                     [this] { CCountryComboChange(); });
+    QObject::connect(Fields->CCountryCombo, &QComboBox::activated, this, [this] { CCountryComboChange(); });
 
     CProfileGroupBox = new TZeqGroupBox(body);
     CProfileGroupBox->setGeometry(0, Fields->Bottom() + 8, body->width(), 50);
@@ -172,7 +171,8 @@ void TEditCompanyForm::FillProfiles(int profileId) {
 
 int TEditCompanyForm::SelectedProfileId() const {
     const int index = ProfileCombo->ItemIndex();
-    const auto* profile = index < 0 ? nullptr : static_cast<const TProfilesData*>(ProfileCombo->ItemObject(index));
+    const auto* profile =
+        index < 0 ? nullptr : static_cast<const TProfilesData*>(ProfileCombo->ItemObject(index));
     return profile ? profile->Id : 1;
 }
 
@@ -181,7 +181,8 @@ void TEditCompanyForm::CCountryComboChange() {
     Fields->NormalizePhone(Fields->CFaxEdit);
 }
 
-void TEditCompanyForm::ProfileComboDrawItem(int index, TCanvas& canvas, const TRect& rect, bool selected) const {
+void TEditCompanyForm::ProfileComboDrawItem(int index, TCanvas& canvas, const TRect& rect,
+                                            bool selected) const {
     canvas.Brush.Color = selected ? SkinHoverColor : ProfileCombo->Color();
     canvas.Pen.Color = canvas.Brush.Color;
     canvas.FillRect(rect);

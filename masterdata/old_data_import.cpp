@@ -28,7 +28,9 @@ namespace {
 constexpr std::size_t KeyLength = 18;
 constexpr const char* ManualBranchId = "FM000000";
 
-std::string DataFolderOf(const std::string& folder) { return IncludeTrailingPathDelimiter(folder) + "Data/"; }
+std::string DataFolderOf(const std::string& folder) {
+    return IncludeTrailingPathDelimiter(folder) + "Data/";
+}
 
 bool IsFile(const std::string& path) {
     std::error_code error;
@@ -49,11 +51,17 @@ std::string Attribute(pugi::xml_node node, std::string_view name) {
     return {};
 }
 
-std::string Value(pugi::xml_node node, std::string_view name) { return Child(node, name).text().get(); }
+std::string Value(pugi::xml_node node, std::string_view name) {
+    return Child(node, name).text().get();
+}
 
-int IntValue(std::string_view text) { return StrToIntDef(Trim(text), 0); }
+int IntValue(std::string_view text) {
+    return StrToIntDef(Trim(text), 0);
+}
 
-bool Flag(std::string_view text) { return !text.empty() && (UpperCase(text.substr(0, 1)) == "T" || UpperCase(text.substr(0, 1)) == "Y"); }
+bool Flag(std::string_view text) {
+    return !text.empty() && (UpperCase(text.substr(0, 1)) == "T" || UpperCase(text.substr(0, 1)) == "Y");
+}
 
 // "yyyymmdd"; 0 when a part is no number or the parts form no date.
 double CompactDate(std::string_view text) {
@@ -78,13 +86,17 @@ double XmlDateTime(std::string_view text) {
     return date + time;
 }
 
-std::string NameText(std::string_view text, int codePage) { return AnsiToUtf8CP(CapitalizeName(text), codePage); }
+std::string NameText(std::string_view text, int codePage) {
+    return AnsiToUtf8CP(CapitalizeName(text), codePage);
+}
 
 std::string UiText(std::string_view text) {
     return AnsiToUtf8CP(text, Languages ? Languages->CodePage() : 1252);
 }
 
-bool IsManualKey(std::string_view key) { return key.substr(4, 6) == "MANUAL"; }
+bool IsManualKey(std::string_view key) {
+    return key.substr(4, 6) == "MANUAL";
+}
 
 bool IsDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -140,10 +152,10 @@ void TOldDataImport::ImportManualDriver(pugi::xml_node element) {
         FManualKeys[oldKey] = key;
 
     TDriverData driver(key);
-    driver.SetIdentity(NameText(Value(element, "surname"), CharsetToCodePage(IntValue(Value(element, "surnamecp")))),
-                       NameText(Value(element, "firstnames"),
-                                CharsetToCodePage(IntValue(Value(element, "firstnamescp")))),
-                       CompactDate(Value(element, "birthdate")), Value(element, "language"));
+    driver.SetIdentity(
+        NameText(Value(element, "surname"), CharsetToCodePage(IntValue(Value(element, "surnamecp")))),
+        NameText(Value(element, "firstnames"), CharsetToCodePage(IntValue(Value(element, "firstnamescp")))),
+        CompactDate(Value(element, "birthdate")), Value(element, "language"));
     driver.CardNumber = key.substr(4);
     driver.CardNation = static_cast<std::uint8_t>(nation);
     driver.Manual = manual ? 1 : 0;
@@ -164,8 +176,8 @@ void TOldDataImport::FillDriver(TDriverData& driver, pugi::xml_node element) {
     driver.Email = Value(element, "email");
     driver.Country = Value(element, "country");
     driver.PersonnelNumber = Value(element, "persno");
-    driver.ManualLicenceAuthority = AnsiToUtf8CP(Trim(Value(element, "licaut")),
-                                                 CharsetToCodePage(IntValue(Value(element, "licautcp"))));
+    driver.ManualLicenceAuthority =
+        AnsiToUtf8CP(Trim(Value(element, "licaut")), CharsetToCodePage(IntValue(Value(element, "licautcp"))));
     driver.ManualLicenceNumber = Value(element, "licno");
     driver.ManualLicenceCountry = IntValue(Value(element, "liccountry"));
     driver.AdrNumber = Value(element, "adrno");

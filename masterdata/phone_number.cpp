@@ -9,9 +9,15 @@ namespace qelm {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) { return c == ' ' || c == '-'; }
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSeparator(char c) {
+    return c == ' ' || c == '-';
+}
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
 
 // The digits as a number, so that leading zeros do not count; -1 when there are none or too many.
 long long PrefixNumber(std::string_view digits) {
@@ -234,8 +240,8 @@ std::string NormalizePhoneNumber(TPhoneData& data) {
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     const TCleaned cleaned = CleanPhoneNumber(KeypadLettersToDigits(upper));
-    std::string number =
-        WithDefaults(cleaned.Digits, DigitsOr(data.DefaultCountry, "0049"), DigitsOr(data.DefaultArea, "089"));
+    std::string number = WithDefaults(cleaned.Digits, DigitsOr(data.DefaultCountry, "0049"),
+                                      DigitsOr(data.DefaultArea, "089"));
 
     const TSplit split = FindCountryCode(number);
     data.CountryCode = split.Prefix;

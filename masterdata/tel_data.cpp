@@ -90,10 +90,18 @@ const TNumberedEntry EmergencyEntries[] = {{110, "Polizei"}, {112, "Feuerwehr"},
 
 } // namespace
 
-std::span<const TCountryEntry> CountryList() { return {CountryEntries, CountryEntryCount}; }
-std::span<const TNumberedEntry> ServiceList() { return ServiceEntries; }
-std::span<const TNumberedEntry> EnquiryList() { return EnquiryEntries; }
-std::span<const TNumberedEntry> EmergencyList() { return EmergencyEntries; }
+std::span<const TCountryEntry> CountryList() {
+    return {CountryEntries, CountryEntryCount};
+}
+std::span<const TNumberedEntry> ServiceList() {
+    return ServiceEntries;
+}
+std::span<const TNumberedEntry> EnquiryList() {
+    return EnquiryEntries;
+}
+std::span<const TNumberedEntry> EmergencyList() {
+    return EmergencyEntries;
+}
 
 std::span<const TNumberedEntry> AreaList(int digit) {
     if (digit < 2 || digit > 9)

@@ -1,0 +1,121 @@
+#include "masterdata/assign_picker_form.h"
+
+#include "archive/company_table.h"
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "controls/zeq_button.h"
+#include "startup/languages.h"
+#include "startup/registry_store.h"
+#include "startup/settings.h"
+#include "startup/ui/xelt_message.h"
+#include "tests/archive/archive_sandbox.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace qelm {
+namespace {
+
+class AssignDriverForm : public testing::Test {
+protected:
+    void SetUp() override {
+        test::TArchiveSandbox::CreateTables();
+        Settings->EnsureDataFolders();
+        CompanyTable->Add(std::make_unique<TCompanyData>("FM000001"));
+    }
+
+    void AddDriver(const std::string& key, const char* surname, std::uint8_t active, std::uint8_t manual,
+                   const char* company, double birthDate) {
+        auto driver = std::make_unique<TDriverData>(key);
+        driver->Loading = true;
+        driver->Surname = surname;
+        driver->Manual = manual;
+        driver->SetActive(active);
+        driver->SetCompany(company);
+        if (birthDate > 0)
+            driver->SetBirthDate(birthDate);
+        driver->Loading = false;
+        DriversTable->Add(std::move(driver));
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QWidget* focus = FForm.focusWidget();
+        QApplication::sendEvent(focus ? focus : static_cast<QWidget*>(&FForm), &press);
+    }
+
+    test::TTempDir FRoot;
+    test::TArchiveSandbox FSandbox{FRoot.Path()};
+    TAssignDriverForm FForm;
+};
+
+TEST_F(AssignDriverForm, OffersActiveCardDriversWithoutAnExistingBranch) {
+    AddDriver("D1", "Free", 1, 0, "", 30000);
+    AddDriver("D2", "Deleted branch", 1, 0, "FM000099", 0);
+    AddDriver("D3", "Assigned", 1, 0, "FM000001", 0);
+    AddDriver("D4", "Manual", 1, 1, "", 0);
+    AddDriver("D5", "Inactive", 0, 0, "", 0);
+    RegWriteInteger("WAssignDriverWidth", 600);
+    std::vector<std::string> keys;
+    QTimer::singleShot(0, &FForm, [&] {
+        EXPECT_EQ(FForm.ListView->GetItemCount(), 2);
+        EXPECT_EQ(FForm.width(), 700);
+        EXPECT_FALSE(FForm.OKKnopf->isEnabled());
+        Key(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(FForm.OKKnopf->isEnabled());
+        Key(Qt::Key_U, Qt::ControlModifier);
+        EXPECT_FALSE(FForm.OKKnopf->isEnabled());
+        Key(Qt::Key_A, Qt::ControlModifier);
+        FForm.OKKnopfClick();
+    });
+    ASSERT_TRUE(FForm.Execute(nullptr, keys));
+    std::vector<std::string> inListOrder;
+    for (int i = 0; i < FForm.ListView->GetItemCount(); ++i)
+        inListOrder.push_back(FForm.ListView->GetItem(i)->Key);
+    EXPECT_EQ(keys, inListOrder);
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(RegReadInteger("WAssignDriverWidth", 0), 700);
+}
+
+TEST_F(AssignDriverForm, BirthDateColumnShowsNotSetWithSortNumberZero) {
+    AddDriver("D1", "Dated", 1, 0, "", 30000);
+    AddDriver("D2", "Undated", 1, 0, "", 0);
+    std::vector<std::string> keys;
+    QTimer::singleShot(0, &FForm, [&] {
+        for (int i = 0; i < FForm.ListView->GetItemCount(); ++i) {
+            const TListViewItem* item = FForm.ListView->GetItem(i);
+            const bool dated = item->Key == "D1";
+            EXPECT_EQ(item->Texts().Objects(2), dated ? 30000 : 0);
+            if (!dated)
+                EXPECT_EQ(item->Texts()[2], LangText(2276));
+        }
+        FForm.AbbruchKnopfClick();
+    });
+    EXPECT_FALSE(FForm.Execute(nullptr, keys));
+    EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(AssignDriverForm, EmptyListIsNotShownAndStoresNoSize) {
+    AddDriver("D3", "Assigned", 1, 0, "FM000001", 0);
+    std::vector<std::string> keys{"stale"};
+    QTimer::singleShot(0, [] { MsgBox.CloseCurrent(); });
+    EXPECT_FALSE(FForm.Execute(nullptr, keys));
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(RegReadInteger("WAssignDriverWidth", -1), -1);
+}
+
+TEST(AssignVehicleForm, NamesTheVehicleTypes) {
+    EXPECT_EQ(TAssignVehicleForm::VehicleTypeText(6), LangText(3188));
+    EXPECT_EQ(TAssignVehicleForm::VehicleTypeText(1), LangText(2633));
+    EXPECT_EQ(TAssignVehicleForm::VehicleTypeText(0), "");
+    EXPECT_EQ(TAssignVehicleForm::VehicleTypeText(8), "");
+}
+
+} // namespace
+} // namespace qelm

@@ -288,7 +288,7 @@ int TDrvLogList::ScrollPosition() const {
 }
 
 void TDrvLogList::paintEvent(QPaintEvent* event) {
-    if (Rows.empty() || !isVisible())
+    if (Rows.empty())
         return;
     if (ScrollPosition() != FLastScrollPos && FHoverRow >= 0)
         ResetHover();

@@ -26,10 +26,20 @@ TDriverDay& TDriverFixture::AddDay(int dayNumber, std::initializer_list<std::pai
     day.FillActivities(words);
     day.SortEvents();
     ComputeDayTotals(day);
+    Cover(dayNumber);
+    return day;
+}
+
+TDriverDay& TDriverFixture::AddBlankDay(int dayNumber) {
+    TDriverDay& day = *Details.Days.Replace(std::make_unique<TDriverDay>(dayNumber, false, true));
+    Cover(dayNumber);
+    return day;
+}
+
+void TDriverFixture::Cover(int dayNumber) {
     const int index = dayNumber - FirstDayNumber;
     FFirst = FFirst == 0 ? index : std::min(FFirst, index);
     FLast = std::max(FLast, index);
-    return day;
 }
 
 TDriverEventData& TDriverFixture::AddEntry(TDriverDay& day, std::uint8_t kind, int minute, int durationSeconds) {

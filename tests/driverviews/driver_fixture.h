@@ -19,6 +19,8 @@ public:
 
     // Activities as (activity 0-3, start minute) pairs, each lasting until the next.
     TDriverDay& AddDay(int dayNumber, std::initializer_list<std::pair<int, int>> changes);
+    // A day of no data: no activities, nothing attested.
+    TDriverDay& AddBlankDay(int dayNumber);
     // An entry of a kind at a minute of the day, filed after the entries of that second.
     TDriverEventData& AddEntry(TDriverDay& day, std::uint8_t kind, int minute, int durationSeconds = 0);
     // The tree over every day added; years and months open, days closed.
@@ -30,6 +32,8 @@ public:
     TDriverDetailsData Details{"013_DRV000000001"};
 
 private:
+    void Cover(int dayNumber);
+
     int FFirst = 0;
     int FLast = 0;
     int FOrder = 5000;

@@ -35,9 +35,11 @@ std::vector<TPdfWord> WidgetWords(QWidget& widget) {
     }
     std::vector<TPdfWord> words = PdfWords(file, 1);
     const double scale = 96.0 / 254;
-    for (TPdfWord& word : words)
+    for (TPdfWord& word : words) {
+        word.Text.replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
         word.Box = QRectF(word.Box.left() * scale, word.Box.top() * scale, word.Box.width() * scale,
                           word.Box.height() * scale);
+    }
     return words;
 }
 

@@ -15,7 +15,7 @@ std::string DataFile(const std::string& dataPath, const std::string& name) {
     return dataPath.empty() ? std::string() : IncludeTrailingPathDelimiter(dataPath) + name;
 }
 
-std::vector<TFolderFile> ListFolderFiles(const std::string& folder) {
+std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder) {
     std::vector<TFolderFile> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {

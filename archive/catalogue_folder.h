@@ -25,14 +25,14 @@ std::string DataFile(const std::string& dataPath, const std::string& name);
 
 // Every regular file of the folder; none when it cannot be listed. Names that differ only in
 // letter case keep the byte order among themselves.
-std::vector<TFolderFile> ListFolderFiles(const std::string& folder);
+std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder);
 
 // The name on disk of each upper-case name; of several files that differ only in letter case the
 // first of the listing wins.
 class TFolderIndex {
 public:
     void Refresh(const std::vector<TFolderFile>& files);
-    void Refresh(const std::string& folder) { Refresh(ListFolderFiles(folder)); }
+    void Refresh(const std::string& folder) { Refresh(ListCatalogueFiles(folder)); }
     void Clear() { FNames.clear(); }
     // The name on disk; empty when no file has that upper-case name.
     std::string DiskName(std::string_view name) const;

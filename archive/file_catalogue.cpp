@@ -130,7 +130,7 @@ template <class TSummary> void TFileCatalogue<TSummary>::ScanFolder() {
         return;
     if (OnScanCount)
         OnScanCount(0);
-    const std::vector<TFolderFile> listing = ListFolderFiles(Folder);
+    const std::vector<TFolderFile> listing = ListCatalogueFiles(Folder);
     std::vector<const TFolderFile*> files;
     for (const TFolderFile& file : listing)
         if (InSizeRange(file.Size))

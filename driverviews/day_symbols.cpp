@@ -97,8 +97,8 @@ std::vector<const TActListActivity*> DiagramBarOrder(const TActListDay& day) {
     return order;
 }
 
-bool DiagramBarColor(const TDriverEventData& e, const TLogListSections& s, const std::array<TColor, 5>* selected,
-                     TColor& color) {
+bool DiagramBarColor(const TDriverEventData& e, const TLogListSections& s,
+                     const std::array<TColor, 5>* selected, TColor& color) {
     if (e.Kind == dekAttested) {
         color = AttestKindColor(e.AttestationReason);
         return s.Attests;

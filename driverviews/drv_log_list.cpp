@@ -9,6 +9,7 @@
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/text_metrics.h"
 #include "startup/color_tools.h"
+#include "startup/languages.h"
 #include "startup/look_values.h"
 
 #include <QPaintEvent>
@@ -26,8 +27,15 @@ TDrvLogList::TDrvLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
     resize(1000, 0);
     FMeasure = std::make_unique<TCanvas>(&FMeasureImage);
     FScreenLines = [this](const TDriverEventData& e) {
-        FMeasure->Font = Font;
-        return InfringementLineCount(*FMeasure, e, Columns.RowEndX - Columns.ActivityX);
+        const int width = Columns.RowEndX - Columns.ActivityX;
+        const bool details = FSections.InfringementDetails;
+        const int language = Languages ? Languages->LangID() : 0;
+        TCachedLines& cached = FLineCache[&e];
+        if (cached.Width != width || cached.Details != details || cached.Language != language || width == 0) {
+            FMeasure->Font = Font;
+            cached = {width, details, language, InfringementLineCount(*FMeasure, e, width)};
+        }
+        return cached.Count;
     };
     FPrintLines = [this](const TDriverEventData& e) {
         return FPrintCanvas ? InfringementLineCount(*FPrintCanvas, e, FPrintWrapWidth) : FScreenLines(e);
@@ -62,26 +70,60 @@ void TDrvLogList::SetSection(bool TLogListSections::*flag, bool value) {
     EndUpdate();
 }
 
-void TDrvLogList::SetShowDriveTime(bool value) { SetSection(&TLogListSections::DriveTime, value); }
-void TDrvLogList::SetShowWorkTime(bool value) { SetSection(&TLogListSections::WorkTime, value); }
-void TDrvLogList::SetShowAvailTime(bool value) { SetSection(&TLogListSections::AvailTime, value); }
-void TDrvLogList::SetShowBreakTime(bool value) { SetSection(&TLogListSections::BreakTime, value); }
-void TDrvLogList::SetShowUnknownTime(bool value) { SetSection(&TLogListSections::UnknownTime, value); }
-void TDrvLogList::SetShowSymbols(bool value) { SetSection(&TLogListSections::Symbols, value); }
-void TDrvLogList::SetShowFaults(bool value) { SetSection(&TLogListSections::Faults, value); }
-void TDrvLogList::SetShowEvents(bool value) { SetSection(&TLogListSections::Events, value); }
-void TDrvLogList::SetShowCardEvents(bool value) { SetSection(&TLogListSections::CardEvents, value); }
-void TDrvLogList::SetShowFerryTrain(bool value) { SetSection(&TLogListSections::FerryTrain, value); }
-void TDrvLogList::SetShowControls(bool value) { SetSection(&TLogListSections::Controls, value); }
-void TDrvLogList::SetShowDiagrams(bool value) { SetSection(&TLogListSections::Diagrams, value); }
-void TDrvLogList::SetShowDistances(bool value) { SetSection(&TLogListSections::Distances, value); }
-void TDrvLogList::SetShowOdometers(bool value) { SetSection(&TLogListSections::Odometers, value); }
-void TDrvLogList::SetShowInfringements(bool value) { SetSection(&TLogListSections::Infringements, value); }
+void TDrvLogList::SetShowDriveTime(bool value) {
+    SetSection(&TLogListSections::DriveTime, value);
+}
+void TDrvLogList::SetShowWorkTime(bool value) {
+    SetSection(&TLogListSections::WorkTime, value);
+}
+void TDrvLogList::SetShowAvailTime(bool value) {
+    SetSection(&TLogListSections::AvailTime, value);
+}
+void TDrvLogList::SetShowBreakTime(bool value) {
+    SetSection(&TLogListSections::BreakTime, value);
+}
+void TDrvLogList::SetShowUnknownTime(bool value) {
+    SetSection(&TLogListSections::UnknownTime, value);
+}
+void TDrvLogList::SetShowSymbols(bool value) {
+    SetSection(&TLogListSections::Symbols, value);
+}
+void TDrvLogList::SetShowFaults(bool value) {
+    SetSection(&TLogListSections::Faults, value);
+}
+void TDrvLogList::SetShowEvents(bool value) {
+    SetSection(&TLogListSections::Events, value);
+}
+void TDrvLogList::SetShowCardEvents(bool value) {
+    SetSection(&TLogListSections::CardEvents, value);
+}
+void TDrvLogList::SetShowFerryTrain(bool value) {
+    SetSection(&TLogListSections::FerryTrain, value);
+}
+void TDrvLogList::SetShowControls(bool value) {
+    SetSection(&TLogListSections::Controls, value);
+}
+void TDrvLogList::SetShowDiagrams(bool value) {
+    SetSection(&TLogListSections::Diagrams, value);
+}
+void TDrvLogList::SetShowDistances(bool value) {
+    SetSection(&TLogListSections::Distances, value);
+}
+void TDrvLogList::SetShowOdometers(bool value) {
+    SetSection(&TLogListSections::Odometers, value);
+}
+void TDrvLogList::SetShowInfringements(bool value) {
+    SetSection(&TLogListSections::Infringements, value);
+}
 void TDrvLogList::SetShowInfringementDetails(bool value) {
     SetSection(&TLogListSections::InfringementDetails, value);
 }
-void TDrvLogList::SetShowAttests(bool value) { SetSection(&TLogListSections::Attests, value); }
-void TDrvLogList::SetShowComments(bool value) { SetSection(&TLogListSections::Comments, value); }
+void TDrvLogList::SetShowAttests(bool value) {
+    SetSection(&TLogListSections::Attests, value);
+}
+void TDrvLogList::SetShowComments(bool value) {
+    SetSection(&TLogListSections::Comments, value);
+}
 
 void TDrvLogList::SetAllSections(bool driveTime, bool breakTime, bool workTime, bool availTime,
                                  bool unknownTime, bool faults, bool events, bool cardEvents, bool ferryTrain,
@@ -89,9 +131,9 @@ void TDrvLogList::SetAllSections(bool driveTime, bool breakTime, bool workTime, 
                                  bool infringements, bool infringementDetails, bool attests, bool comments,
                                  bool symbols) {
     BeginUpdate();
-    FSections = {driveTime, workTime,  availTime, breakTime, unknownTime,   symbols,
-                 faults,    events,    cardEvents, ferryTrain, controls,    diagrams,
-                 distances, odometers, infringements, infringementDetails, attests, comments};
+    FSections = {driveTime, workTime,  availTime,     breakTime,           unknownTime, symbols,
+                 faults,    events,    cardEvents,    ferryTrain,          controls,    diagrams,
+                 distances, odometers, infringements, infringementDetails, attests,     comments};
     EndUpdate();
 }
 
@@ -104,6 +146,7 @@ void TDrvLogList::SetDriverData(const TDriverData& driver, TDriverDetailsData& d
         ~TEnd() { View.EndUpdate(); }
     } end{*this};
     Rows.clear();
+    FLineCache.clear();
     Tree = details.ActivityTree.get();
     Profile = details.Profile;
     Selection = Tree ? &Tree->Selection : nullptr;
@@ -119,6 +162,7 @@ void TDrvLogList::SetDriverData(const TDriverData& driver, TDriverDetailsData& d
 
 void TDrvLogList::Clear() {
     Rows.clear();
+    FLineCache.clear();
     Selection = nullptr;
     Tree = nullptr;
     Anchor = nullptr;
@@ -203,18 +247,33 @@ template <class TNode> void TDrvLogList::SetExpanded(int row, TLogRowKind kind, 
     EndUpdate();
 }
 
-void TDrvLogList::ExpandYear(int row) { SetExpanded<TActListYear>(row, TLogRowKind::Year, true); }
-void TDrvLogList::CollapseYear(int row) { SetExpanded<TActListYear>(row, TLogRowKind::Year, false); }
-void TDrvLogList::ExpandMonth(int row) { SetExpanded<TActListMonth>(row, TLogRowKind::Month, true); }
-void TDrvLogList::CollapseMonth(int row) { SetExpanded<TActListMonth>(row, TLogRowKind::Month, false); }
-void TDrvLogList::ExpandDay(int row) { SetExpanded<TActListDay>(row, TLogRowKind::Day, true); }
-void TDrvLogList::CollapseDay(int row) { SetExpanded<TActListDay>(row, TLogRowKind::Day, false); }
+void TDrvLogList::ExpandYear(int row) {
+    SetExpanded<TActListYear>(row, TLogRowKind::Year, true);
+}
+void TDrvLogList::CollapseYear(int row) {
+    SetExpanded<TActListYear>(row, TLogRowKind::Year, false);
+}
+void TDrvLogList::ExpandMonth(int row) {
+    SetExpanded<TActListMonth>(row, TLogRowKind::Month, true);
+}
+void TDrvLogList::CollapseMonth(int row) {
+    SetExpanded<TActListMonth>(row, TLogRowKind::Month, false);
+}
+void TDrvLogList::ExpandDay(int row) {
+    SetExpanded<TActListDay>(row, TLogRowKind::Day, true);
+}
+void TDrvLogList::CollapseDay(int row) {
+    SetExpanded<TActListDay>(row, TLogRowKind::Day, false);
+}
 
 void TDrvLogList::UpdateColumns() {
-    const auto tw = [this](const std::string& text) { return TextMetrics().TextWidth(Font, ToQString(text)); };
+    const auto tw = [this](const std::string& text) {
+        return TextMetrics().TextWidth(Font, ToQString(text));
+    };
     const TSkinImages& skin = SkinImages();
     const int comment = skin.SmallSkinImages.Width();
     Columns.Measure(tw, skin.SmallSkinImages.Width(), comment, comment);
+    FLineCache.clear();
     update();
 }
 
@@ -243,8 +302,14 @@ int TDrvLogList::InfringementLineCount(TCanvas& c, const TDriverEventData& entry
         return 0;
     int height = 0;
     for (const std::string& line : InfringementLines(entry, Profile, FSections.InfringementDetails)) {
+        const QString text = ToQString(line);
+        // A line that fits is one line high; only the others go through the word wrapping.
+        if (!text.isEmpty() && !text.contains('\n') && c.TextWidth(text) <= width) {
+            height += lineHeight;
+            continue;
+        }
         TRect r{0, 0, width, 100};
-        height += c.DrawText(ToQString(line), r, flags);
+        height += c.DrawText(text, r, flags);
     }
     return height / lineHeight;
 }

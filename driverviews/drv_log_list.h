@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace qelm {
 
@@ -61,9 +62,9 @@ public:
     void SetShowAttests(bool value);
     void SetShowComments(bool value);
     void SetAllSections(bool driveTime, bool breakTime, bool workTime, bool availTime, bool unknownTime,
-                        bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls, bool diagrams,
-                        bool odometers, bool distances, bool infringements, bool infringementDetails,
-                        bool attests, bool comments, bool symbols);
+                        bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls,
+                        bool diagrams, bool odometers, bool distances, bool infringements,
+                        bool infringementDetails, bool attests, bool comments, bool symbols);
     const TLogListSections& Sections() const { return FSections; }
 
     void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
@@ -92,8 +93,8 @@ public:
     // The row and the distance from y to its bottom.
     int RowAtWithOffset(int y, int& offset) const;
 
-    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames, const std::string& surname,
-                      const std::string& company);
+    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
+                      const std::string& surname, const std::string& company);
     bool CanPrint() const { return true; }
     void PrintPages(TPrintPreview& preview);
     int PrintRowHeight(int row) const;
@@ -204,8 +205,8 @@ private:
     void PrintRow(TCanvas& c, TDrvLogPrintLayout& layout, int row, int lines);
     void PrintYearRow(TCanvas& c, TDrvLogPrintLayout& layout, const TActListYear& year);
     void PrintMonthRow(TCanvas& c, TDrvLogPrintLayout& layout, const TActListMonth& month);
-    void PrintBand(TCanvas& c, TDrvLogPrintLayout& layout, int left, const QString& caption, const TActTotals& t,
-                   bool bold);
+    void PrintBand(TCanvas& c, TDrvLogPrintLayout& layout, int left, const QString& caption,
+                   const TActTotals& t, bool bold);
     void PrintDayRow(TCanvas& c, TDrvLogPrintLayout& layout, const TActListDay& day);
     void PrintDaySymbols(TCanvas& c, TDrvLogPrintLayout& layout, const TDriverDay& day, TColor band);
     void PrintTableHead(TCanvas& c, TDrvLogPrintLayout& layout);
@@ -242,6 +243,14 @@ private:
     TCanvas* FPrintCanvas = nullptr;
     int FPrintWrapWidth = 0;
     TInfringementLineCount FPrintLines;
+    // Line counts of infringements on the screen, measured once per width, detail flag and language.
+    struct TCachedLines {
+        int Width = 0;
+        bool Details = false;
+        int Language = 0;
+        int Count = 0;
+    };
+    std::unordered_map<const TDriverEventData*, TCachedLines> FLineCache;
 };
 
 } // namespace qelm

@@ -104,7 +104,8 @@ void TDrvLogList::DrawTreeLines(TCanvas& c, int row, const TRect& rect) {
     VLine(c, 12, rect.Top + (row == 0 ? 20 : 0), rect.Bottom);
     if (kind == TLogRowKind::Year)
         return;
-    VLine(c, 28, rect.Top + (kind == TLogRowKind::Month && before == TLogRowKind::Year ? 12 : 0), rect.Bottom);
+    VLine(c, 28, rect.Top + (kind == TLogRowKind::Month && before == TLogRowKind::Year ? 12 : 0),
+          rect.Bottom);
     if (kind == TLogRowKind::Month)
         return;
     VLine(c, 44, rect.Top + (kind == TLogRowKind::Day && before == TLogRowKind::Month ? 4 : 0), rect.Bottom);
@@ -149,7 +150,11 @@ int TDrvLogList::DrawDayRow(TCanvas& c, int row, const TRect& rect) {
     const TDriverDay& day = *node.Day;
     const bool expanded = node.Expanded;
     DrawExpander(c, 40, rect.Top + 2, expanded);
-    Fill(c, expanded ? clGray : day.DayOfWeek == 7 ? SundayColor : BandColor, {70, rect.Top, rect.Right, rect.Bottom});
+    Fill(c,
+         expanded             ? clGray
+         : day.DayOfWeek == 7 ? SundayColor
+                              : BandColor,
+         {70, rect.Top, rect.Right, rect.Bottom});
     const TBitmap& picture = SkinImages().CalendarDayGlyph;
     c.Draw(53, rect.Top, picture);
     SetText(c, day.DayOfWeek == 7 ? clRed : clBlack, fsBold);
@@ -157,7 +162,8 @@ int TDrvLogList::DrawDayRow(TCanvas& c, int row, const TRect& rect) {
     TextCentred(c, 53, 53 + picture.Width(), rect.Top + 3, QString::number(day.DayOfMonth));
     c.Font = Font;
     SetText(c, expanded ? clWhite : clBlack, 0);
-    c.TextOut(73, rect.Top, ToQString(FormatDateTime(DateFormatText, day.DayNumber) + "  " + ShortDayName(day.DayOfWeek)));
+    c.TextOut(73, rect.Top,
+              ToQString(FormatDateTime(DateFormatText, day.DayNumber) + "  " + ShortDayName(day.DayOfWeek)));
     if (expanded)
         c.TextOut(73, rect.Top + 15, ToQString(WeekText(day.DayNumber)));
     DrawDayCells(c, node, rect);
@@ -168,10 +174,11 @@ void TDrvLogList::DrawDayCells(TCanvas& c, const TActListDay& node, const TRect&
     const TDriverDay& day = *node.Day;
     const TDrvLogColumns& k = Columns;
     if (!node.Expanded) {
-        const std::pair<int, int> gaps[] = {{k.PeriodEnd + 8, k.DistanceX - 8}, {k.DistanceRight + 8, k.DrivingX - 8},
-                                            {k.DrivingRight + 8, k.BreakX - 8}, {k.BreakRight + 8, k.WorkX - 8},
-                                            {k.WorkRight + 8, k.AvailX - 8},    {k.AvailRight + 8, k.UnknownX - 8},
-                                            {k.UnknownRight + 8, k.IconsX - 1}, {k.IconsRight + 1, rect.Right}};
+        const std::pair<int, int> gaps[] = {
+            {k.PeriodEnd + 8, k.DistanceX - 8}, {k.DistanceRight + 8, k.DrivingX - 8},
+            {k.DrivingRight + 8, k.BreakX - 8}, {k.BreakRight + 8, k.WorkX - 8},
+            {k.WorkRight + 8, k.AvailX - 8},    {k.AvailRight + 8, k.UnknownX - 8},
+            {k.UnknownRight + 8, k.IconsX - 1}, {k.IconsRight + 1, rect.Right}};
         for (const auto& [left, right] : gaps)
             Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
     }
@@ -214,10 +221,10 @@ int TDrvLogList::DrawTableHead(TCanvas& c, int, const TRect& rect) {
     const int right = k.DetailsX + k.DetailsWidth + 8;
     c.Pen = {clSilver, 1, psSolid};
     HLine(c, rect.Top + 14, k.TimeX - 8, right);
-    const std::pair<int, int> columns[] = {{k.TimeX, k.TimeWidth},   {k.DurationX, k.DurationWidth},
+    const std::pair<int, int> columns[] = {{k.TimeX, k.TimeWidth},         {k.DurationX, k.DurationWidth},
                                            {k.ActivityX, k.ActivityWidth}, {k.KmX, k.KmWidth},
-                                           {k.SingleX, k.SingleWidth}, {k.SlotX, k.SlotWidth},
-                                           {k.CardX, k.CardWidth},    {k.DetailsX, k.DetailsWidth}};
+                                           {k.SingleX, k.SingleWidth},     {k.SlotX, k.SlotWidth},
+                                           {k.CardX, k.CardWidth},         {k.DetailsX, k.DetailsWidth}};
     const int captions[] = {1078, 1100, 1101, 1102, 1103, 1104, 1107, 2213};
     for (int i = 0; i < 8; ++i) {
         const auto& [x, w] = columns[i];
@@ -279,7 +286,8 @@ void TDrvLogList::DrawDiagramBar(TCanvas& c, const TRect& rect, const TActListAc
     const TDriverEventData& e = *node.Entry;
     c.Pen = {color, 1, psSolid};
     c.Brush = {color, bsSolid};
-    c.Rectangle(x0 + e.StartMinute / 2, rect.Top, x0 + (e.StartMinute + e.DurationMinutes) / 2, rect.Bottom - 1);
+    c.Rectangle(x0 + e.StartMinute / 2, rect.Top, x0 + (e.StartMinute + e.DurationMinutes) / 2,
+                rect.Bottom - 1);
 }
 
 int TDrvLogList::DrawEntryRow(TCanvas& c, int row, const TRect& rect) {
@@ -290,7 +298,8 @@ int TDrvLogList::DrawEntryRow(TCanvas& c, int row, const TRect& rect) {
     const TEntryStyle style = EntryStyle(e);
     const bool activity = e.Kind <= dekUnknown;
     const int right = k.DetailsX + k.DetailsWidth;
-    Fill(c, activity ? ActivityFill(e, node.Selected) : style.Fill, {k.TimeX - 6, rect.Top, right + 7, rect.Bottom});
+    Fill(c, activity ? ActivityFill(e, node.Selected) : style.Fill,
+         {k.TimeX - 6, rect.Top, right + 7, rect.Bottom});
     c.Pen = {clSilver, 1, psSolid};
     for (int x : {k.TimeX, k.DurationX, k.ActivityX})
         VLine(c, x - 8, rect.Top, rect.Bottom);
@@ -408,7 +417,8 @@ void TDrvLogList::DrawEntryTexts(TCanvas& c, int row, const TDriverEventData& e,
         return;
     case dekInfringement:
         SetCaptionText(c, hovered);
-        DrawWrappedLines(c, InfringementLines(e, Profile, FSections.InfringementDetails), rect.Top, k.RowEndX);
+        DrawWrappedLines(c, InfringementLines(e, Profile, FSections.InfringementDetails), rect.Top,
+                         k.RowEndX);
         return;
     case dekComment: {
         c.TextOut(k.ActivityX, rect.Top, FitText(c, ToQString(e.CommentText), k.RowEndX - k.ActivityX));

@@ -106,7 +106,8 @@ bool TDrvLogList::InCaptionZone(const TDriverEventData& e, int x) const {
     if (!HasCaptionZone(e))
         return false;
     const bool wide = e.Kind == dekInformation || e.Kind == dekInfringement;
-    return x >= Columns.ActivityX && x <= (wide ? Columns.RowEndX : Columns.ActivityX + Columns.ActivityWidth);
+    return x >= Columns.ActivityX &&
+           x <= (wide ? Columns.RowEndX : Columns.ActivityX + Columns.ActivityWidth);
 }
 
 TActListActivity* TDrvLogList::ActivityAtMinute(const TActListDay& day, int minute, bool endIncluded) const {
@@ -138,7 +139,8 @@ void TDrvLogList::ToggleNode(int row) {
     }
 }
 
-void TDrvLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) {
+void TDrvLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
+                            int y) {
     FPressedExpanderRow = -1;
     FPressedIcon = -1;
     FPressedIconRow = -1;
@@ -202,7 +204,8 @@ void TDrvLogList::ClickEntry(int row, int x, bool shiftLeft) {
             OnAddComment(e);
         return;
     }
-    if (e.Kind == dekComment && x >= Columns.DeleteButtonX && x <= Columns.DeleteButtonRight && FDeleteRow >= 0) {
+    if (e.Kind == dekComment && x >= Columns.DeleteButtonX && x <= Columns.DeleteButtonRight &&
+        FDeleteRow >= 0) {
         if (OnDeleteComment)
             OnDeleteComment(e);
         return;
@@ -491,11 +494,12 @@ void TDrvLogList::UpdateSelectionPanel() {
     for (const TActListActivity* node : *Selection)
         if (node->Entry && node->Entry->Kind <= dekUnknown)
             sums[node->Entry->Kind] += node->Entry->DurationMinutes;
-    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {{SelectionDriveLabel, {1089, sums[3]}},
-                                                                     {SelectionWorkLabel, {1091, sums[2]}},
-                                                                     {SelectionAvailLabel, {1092, sums[1]}},
-                                                                     {SelectionBreakLabel, {1090, sums[0]}},
-                                                                     {SelectionUnknownLabel, {1387, sums[4]}}};
+    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {
+        {SelectionDriveLabel, {1089, sums[3]}},
+        {SelectionWorkLabel, {1091, sums[2]}},
+        {SelectionAvailLabel, {1092, sums[1]}},
+        {SelectionBreakLabel, {1090, sums[0]}},
+        {SelectionUnknownLabel, {1387, sums[4]}}};
     QWidget* previous = SelectionCaption;
     for (const auto& [label, text] : labels) {
         label->SetCaption(LangText(text.first) + ": " + MinutesToHourText(text.second, 4));

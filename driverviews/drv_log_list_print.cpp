@@ -210,8 +210,8 @@ void TDrvLogList::PrintTotalsBlock(TCanvas& c, TDrvLogPrintLayout& p) {
     const int first = LineText(p, p.Top);
     const int second = LineText(p, p.Top + p.L);
     const TXeltLogListHeader& h = *Header;
-    const std::string values[6] = {DistanceTotalText(h.Distance),   TimeTotalText(h.DrivingTime),
-                                   TimeTotalText(h.BreakTime),      TimeTotalText(h.WorkTime),
+    const std::string values[6] = {DistanceTotalText(h.Distance),     TimeTotalText(h.DrivingTime),
+                                   TimeTotalText(h.BreakTime),        TimeTotalText(h.WorkTime),
                                    TimeTotalText(h.AvailabilityTime), TimeTotalText(h.UnknownTime)};
     c.TextOut(p.M + 10 * p.Ux, second, T(1093) + ":");
     for (int i = 0; i < 6; ++i) {
@@ -295,7 +295,8 @@ void TDrvLogList::PrintDayRow(TCanvas& c, TDrvLogPrintLayout& p, const TActListD
         for (int i = 0; i < 5; ++i)
             if (cells[i].Minutes > 0)
                 Box(c, cells[i].Color,
-                    {p.M + p.PercentX[i] - 2 * ux, p.Top, p.M + p.Rights[i + 1] + ux, p.Top + 2 * p.L + p.L / 4});
+                    {p.M + p.PercentX[i] - 2 * ux, p.Top, p.M + p.Rights[i + 1] + ux,
+                     p.Top + 2 * p.L + p.L / 4});
     } else {
         int from = p.PeriodEnd;
         for (int i = 0; i < 6; ++i) {
@@ -348,11 +349,14 @@ void TDrvLogList::PrintDaySymbols(TCanvas& c, TDrvLogPrintLayout& p, const TDriv
 
 void TDrvLogList::PrintTableHead(TCanvas& c, TDrvLogPrintLayout& p) {
     const int ux = p.Ux;
-    const std::pair<int, int> columns[] = {
-        {p.TimeX, p.TimeWidth},        {p.DurationX, p.DurationWidth}, {p.ActivityX, p.ActivityWidth},
-        {p.KmX, p.SingleX - p.KmX - 4 * ux}, {p.SingleX, p.SlotX - p.SingleX - 4 * ux},
-        {p.SlotX, p.CardX - p.SlotX - 4 * ux}, {p.CardX, p.DetailsX - p.CardX - 4 * ux},
-        {p.DetailsX, p.DetailsWidth}};
+    const std::pair<int, int> columns[] = {{p.TimeX, p.TimeWidth},
+                                           {p.DurationX, p.DurationWidth},
+                                           {p.ActivityX, p.ActivityWidth},
+                                           {p.KmX, p.SingleX - p.KmX - 4 * ux},
+                                           {p.SingleX, p.SlotX - p.SingleX - 4 * ux},
+                                           {p.SlotX, p.CardX - p.SlotX - 4 * ux},
+                                           {p.CardX, p.DetailsX - p.CardX - 4 * ux},
+                                           {p.DetailsX, p.DetailsWidth}};
     const int captions[] = {1078, 1100, 1101, 1102, 1103, 1104, 1107, 2213};
     for (int i = 0; i < 8; ++i) {
         const auto& [x, w] = columns[i];
@@ -371,7 +375,8 @@ void TDrvLogList::PrintTableFoot(TCanvas& c, TDrvLogPrintLayout& p) {
     const int y = p.Top + ux / 2;
     c.Pen = {clSilver, ux / 5, psSolid};
     Line(c, p.TimeX - 2 * ux, y, p.RowEnd - 2 * ux, y);
-    for (int x : {p.TimeX, p.DurationX, p.ActivityX, p.KmX, p.SingleX, p.SlotX, p.CardX, p.DetailsX, p.RowEnd})
+    for (int x :
+         {p.TimeX, p.DurationX, p.ActivityX, p.KmX, p.SingleX, p.SlotX, p.CardX, p.DetailsX, p.RowEnd})
         Line(c, x - 2 * ux, p.Top, x - 2 * ux, y);
 }
 
@@ -433,13 +438,15 @@ void TDrvLogList::PrintEntryRow(TCanvas& c, TDrvLogPrintLayout& p, const TActLis
     if (e.Kind != dekNoData && e.Kind != dekComment)
         TextRight(c, p.TimeX + p.TimeWidth, y, ToQString(FormatDateTime(TimeSecFormat, e.Moment)));
     if (style.Duration && e.DurationSeconds > 0)
-        TextRight(c, p.DurationX + p.DurationWidth, y, ToQString(MinutesToHourText(EntryDurationMinutes(e), 5)));
+        TextRight(c, p.DurationX + p.DurationWidth, y,
+                  ToQString(MinutesToHourText(EntryDurationMinutes(e), 5)));
     const int km = e.Value > 0 ? e.Value : e.Distance;
     if (km > 0)
         TextRight(c, p.SingleX - 4 * ux, y, QString::number(km));
     int w = 0;
-    const TVehicleData* vehicle =
-        style.VehiclePlace && !e.VehicleKey.empty() && VehiclesTable ? VehiclesTable->Find(e.VehicleKey) : nullptr;
+    const TVehicleData* vehicle = style.VehiclePlace && !e.VehicleKey.empty() && VehiclesTable
+                                      ? VehiclesTable->Find(e.VehicleKey)
+                                      : nullptr;
     if (vehicle) {
         QString text = ToQString(vehicle->DisplayName());
         if (e.PlaceCountry != 0)
@@ -513,7 +520,8 @@ void TDrvLogList::PrintEntryTexts(TCanvas& c, TDrvLogPrintLayout& p, const TDriv
         c.TextOut(p.ActivityX, y, FitText(c, ToQString(e.CommentText), p.RowEnd - p.ActivityX));
         return;
     default:
-        c.TextOut(p.DetailsX + w, y, FitText(c, ToQString(EntryDetailText(e, true)), p.RowEnd - p.DetailsX - w));
+        c.TextOut(p.DetailsX + w, y,
+                  FitText(c, ToQString(EntryDetailText(e, true)), p.RowEnd - p.DetailsX - w));
     }
 }
 

@@ -158,8 +158,8 @@ std::string EntryDetailText(const TDriverEventData& e, bool print) {
 std::vector<std::string> ControlLines(const TDriverEventData& e) {
     std::vector<std::string> lines;
     if (e.DownloadPeriodBegin != 0 && e.DownloadPeriodEnd != 0)
-        lines.push_back(LangText(1197) + ": " + FormatDateTime(DateFormatText, e.DownloadPeriodBegin) + " - " +
-                        FormatDateTime(DateFormatText, e.DownloadPeriodEnd));
+        lines.push_back(LangText(1197) + ": " + FormatDateTime(DateFormatText, e.DownloadPeriodBegin) +
+                        " - " + FormatDateTime(DateFormatText, e.DownloadPeriodEnd));
     if ((e.ControlFlags & 15) != 0)
         lines.push_back(LangText(1198) + ": " + ControlDataText(e.ControlFlags));
     lines.push_back(LangText(1108) + ": " + CountryName(e.ControlCardNation));

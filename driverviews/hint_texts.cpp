@@ -30,7 +30,8 @@ std::string Value(const std::string& caption, const std::string& value) {
 // The begin builders share their form: the caption is chosen by the code, the duration's sign dropped.
 std::string BeginHint(int minute, int code, int durationSeconds, int singleCaption, int caption) {
     const bool single = IsSingleMomentCode(code);
-    std::string text = TimePrefix(minute) + LangText(single ? singleCaption : caption) + ": " + EventCodeText(code);
+    std::string text =
+        TimePrefix(minute) + LangText(single ? singleCaption : caption) + ": " + EventCodeText(code);
     const int duration = std::abs(durationSeconds);
     if (!single && duration > 0)
         text += NextLine + Value(LangText(1100), SecondsToHourText(duration, 4));
@@ -83,8 +84,9 @@ std::string ActivityHint(const TEventEntry& entry) {
     default:
         return {};
     }
-    return "<b>" + LangText(caption) + "</b><br>" + Value(LangText(2232), MinutesToHourText(entry.StartMinute, 4)) +
-           "<br>" + Value(LangText(2233), MinutesToHourText(entry.StartMinute + duration, 4)) + "<br>" +
+    return "<b>" + LangText(caption) + "</b><br>" +
+           Value(LangText(2232), MinutesToHourText(entry.StartMinute, 4)) + "<br>" +
+           Value(LangText(2233), MinutesToHourText(entry.StartMinute + duration, 4)) + "<br>" +
            Value(LangText(1100), MinutesToHourText(duration, 4));
 }
 
@@ -159,8 +161,8 @@ std::string DaylightSavingEndHint(int minute) {
 }
 
 std::string DriverControlHint(const TDriverEventData& entry) {
-    return ControlHint(entry.StartMinute, entry.DownloadPeriodBegin, entry.DownloadPeriodEnd, entry.ControlFlags,
-                       entry.ControlCardNation);
+    return ControlHint(entry.StartMinute, entry.DownloadPeriodBegin, entry.DownloadPeriodEnd,
+                       entry.ControlFlags, entry.ControlCardNation);
 }
 
 std::string VehicleControlHint(const TVehicleEventData& entry) {
@@ -174,12 +176,14 @@ std::string FerryTrainHint(int minute) {
 
 std::string InfringementHint(const TDriverEventData& entry) {
     return TimePrefix(entry.StartMinute) + SeverityCaption(entry.InfringementSeverity) + ": " +
-           InfringementText(entry.InfringementType, entry.DurationSeconds / 60, entry.InfringementParam, true);
+           InfringementText(entry.InfringementType, entry.DurationSeconds / 60, entry.InfringementParam,
+                            true);
 }
 
 std::string InfringementDateHint(const TDriverEventData& entry) {
     return "<c:clBlue>" + FormatDateTime(DateTimeFormatText, entry.InfringementStart) + "</c> " +
-           InfringementText(entry.InfringementType, entry.DurationSeconds / 60, entry.InfringementParam, true);
+           InfringementText(entry.InfringementType, entry.DurationSeconds / 60, entry.InfringementParam,
+                            true);
 }
 
 std::string AttestHint(const TDriverEventData& entry) {

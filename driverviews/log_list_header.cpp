@@ -32,7 +32,9 @@ TXeltLogListHeader::TXeltLogListHeader(QWidget* owner) : QWidget(owner), Font(Ui
 }
 
 void TXeltLogListHeader::UpdateColumns() {
-    const auto tw = [this](const std::string& text) { return TextMetrics().TextWidth(Font, ToQString(text)); };
+    const auto tw = [this](const std::string& text) {
+        return TextMetrics().TextWidth(Font, ToQString(text));
+    };
     FDateRight = FTotalX + tw("00.00.0000  Mo");
     int right = FDateRight;
     for (int i = 0; i < 6; ++i) {
@@ -67,8 +69,8 @@ void TXeltLogListHeader::paintEvent(QPaintEvent*) {
     canvas.Brush.Style = bsClear;
     const int lower = height() / 2;
     canvas.TextOut(FTotalX, lower, ToQString(LangText(1093) + ":"));
-    const std::string values[6] = {DistanceTotalText(Distance),  TimeTotalText(DrivingTime),
-                                   TimeTotalText(BreakTime),     TimeTotalText(WorkTime),
+    const std::string values[6] = {DistanceTotalText(Distance),     TimeTotalText(DrivingTime),
+                                   TimeTotalText(BreakTime),        TimeTotalText(WorkTime),
                                    TimeTotalText(AvailabilityTime), TimeTotalText(UnknownTime)};
     for (int i = 0; i < 6; ++i) {
         const QString caption = ToQString(LangText(Captions[i]));

@@ -47,7 +47,8 @@ std::vector<std::string> InfringementLines(const TDriverEventData& entry, const 
     if (details && profile) {
         std::vector<std::string> more;
         InfringementDetailLines(*profile, entry.InfringementType, entry.DurationSeconds / 60,
-                                entry.InfringementStart, entry.InfringementEnd, entry.InfringementDuration, &more);
+                                entry.InfringementStart, entry.InfringementEnd, entry.InfringementDuration,
+                                &more);
         lines.insert(lines.end(), more.begin(), more.end());
     }
     return lines;

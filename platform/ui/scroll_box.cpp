@@ -8,9 +8,13 @@ QScrollBar* TScrollBoxBar::Bar() const {
     return FOrientation == Qt::Vertical ? FBox.verticalScrollBar() : FBox.horizontalScrollBar();
 }
 
-int TScrollBoxBar::Position() const { return Bar()->value(); }
+int TScrollBoxBar::Position() const {
+    return Bar()->value();
+}
 
-void TScrollBoxBar::SetPosition(int value) { Bar()->setValue(value); }
+void TScrollBoxBar::SetPosition(int value) {
+    Bar()->setValue(value);
+}
 
 void TScrollBoxBar::SetRange(int value) {
     FRange = value;

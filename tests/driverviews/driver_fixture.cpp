@@ -42,7 +42,8 @@ void TDriverFixture::Cover(int dayNumber) {
     FLast = std::max(FLast, index);
 }
 
-TDriverEventData& TDriverFixture::AddEntry(TDriverDay& day, std::uint8_t kind, int minute, int durationSeconds) {
+TDriverEventData& TDriverFixture::AddEntry(TDriverDay& day, std::uint8_t kind, int minute,
+                                           int durationSeconds) {
     auto entry = std::make_unique<TDriverEventData>();
     entry->Kind = kind;
     entry->Moment = day.DayNumber + minute / 1440.0;
@@ -52,8 +53,8 @@ TDriverEventData& TDriverFixture::AddEntry(TDriverDay& day, std::uint8_t kind, i
     entry->DurationMinutes = durationSeconds / 60;
     entry->IsActivity = kind <= dekUnknown;
     entry->IsKnownActivity = kind < dekUnknown;
-    TDriverEventData& added =
-        day.AddEntry(SecondKey(day.DayNumber, minute * 60) + std::to_string(++FOrder), std::move(entry), false);
+    TDriverEventData& added = day.AddEntry(SecondKey(day.DayNumber, minute * 60) + std::to_string(++FOrder),
+                                           std::move(entry), false);
     day.SortEvents();
     ComputeDayTotals(day);
     return added;
@@ -74,8 +75,9 @@ void TDriverFixture::ExpandAll() {
 
 void FillSampleWeek(TDriverFixture& f) {
     for (int d = 3; d <= 9; ++d) {
-        TDriverDay& day = f.AddDay(DayOf(2014, 3, d), {{0, 0}, {2, 330}, {3, 360}, {0, 630}, {3, 675}, {2, 900},
-                                                       {1, 960}, {0, 1020}});
+        TDriverDay& day =
+            f.AddDay(DayOf(2014, 3, d),
+                     {{0, 0}, {2, 330}, {3, 360}, {0, 630}, {3, 675}, {2, 900}, {1, 960}, {0, 1020}});
         day.Distance = 420 + d;
     }
     TDriverDay& rich = *f.Details.Days.Find(DayOf(2014, 3, 5));

@@ -16,7 +16,9 @@ using test::PixelAt;
 
 class DrvLogListDraw : public test::LogListTest {
 protected:
-    TDriverDay& FourActivities() { return FFixture.AddDay(DayOf(2014, 3, 4), {{0, 0}, {3, 360}, {0, 630}, {2, 900}}); }
+    TDriverDay& FourActivities() {
+        return FFixture.AddDay(DayOf(2014, 3, 4), {{0, 0}, {3, 360}, {0, 630}, {2, 900}});
+    }
     // The words drawn in one row.
     std::vector<test::TPdfWord> RowWords(const std::vector<test::TPdfWord>& words, int row) const {
         const int top = TopOf(row);
@@ -40,7 +42,8 @@ protected:
     }
     int EntryRow(const TDriverEventData& e) const {
         for (int i = 0; i < int(FView->Rows.size()); ++i)
-            if (FView->Rows[i].Key[0] == '|' && static_cast<const TActListActivity*>(FView->Rows[i].Node)->Entry == &e)
+            if (FView->Rows[i].Key[0] == '|' &&
+                static_cast<const TActListActivity*>(FView->Rows[i].Node)->Entry == &e)
                 return i;
         return -1;
     }

@@ -13,9 +13,7 @@ using test::DayOf;
 class DrvLogListLayout : public test::LogListTest {
 protected:
     // One Tuesday with rest, driving, rest and work.
-    void AddFourActivities() {
-        FFixture.AddDay(DayOf(2014, 3, 4), {{0, 0}, {3, 360}, {0, 630}, {2, 900}});
-    }
+    void AddFourActivities() { FFixture.AddDay(DayOf(2014, 3, 4), {{0, 0}, {3, 360}, {0, 630}, {2, 900}}); }
     int DayRowsHeight() const {
         int height = 0;
         for (int i = RowOf('3'); i < int(FView->Rows.size()); ++i)
@@ -36,8 +34,8 @@ TEST_F(DrvLogListLayout, DayHeightsCollapsedExpandedAndWithoutDiagrams) {
     EXPECT_EQ(view.ContentHeight(), 32 + 32 + 144);
     EXPECT_EQ(view.height(), view.ContentHeight());
 
-    view.SetAllSections(false, false, false, false, false, true, true, true, true, true, false, true, true, true,
-                        true, true, true, true);
+    view.SetAllSections(false, false, false, false, false, true, true, true, true, true, false, true, true,
+                        true, true, true, true, true);
     EXPECT_EQ(DayRowsHeight(), 32 + 32 + 16) << "no activity rows, the band and the table stay";
     EXPECT_EQ(view.RowHeight(RowOf('3')), 32);
 }
@@ -51,9 +49,9 @@ TEST(DrvLogEntryHeights, ByKindAndSection) {
         int Height;
     };
     const TCase cases[] = {
-        {dekControl, 0, 41700, 3, 48}, {dekControl, 0, 0, 0, 16},   {dekControl, 0, 0, 8, 32},
+        {dekControl, 0, 41700, 3, 48}, {dekControl, 0, 0, 0, 16},     {dekControl, 0, 0, 8, 32},
         {dekInformation, 8, 0, 0, 32}, {dekInformation, 1, 0, 0, 16}, {dekInformation, 7, 0, 0, 16},
-        {dekInformation, 9, 0, 0, 0},  {dekInformation, 0, 0, 0, 0}, {dekSpecificCondition, 0, 0, 0, 0},
+        {dekInformation, 9, 0, 0, 0},  {dekInformation, 0, 0, 0, 0},  {dekSpecificCondition, 0, 0, 0, 0},
     };
     const TLogListSections sections;
     const TInfringementLineCount lines = [](const TDriverEventData&) { return 3; };

@@ -15,8 +15,8 @@ void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
                                          ? Qt::NoButton
                                          : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                  buttons, modifiers);
+    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)),
+                  type == QEvent::MouseMove ? Qt::NoButton : button, buttons, modifiers);
     QApplication::sendEvent(&w, &e);
 }
 
@@ -190,9 +190,18 @@ TEST_F(DrvLogListMouse, CaptionsAndCommentButtonsFireTheirEvents) {
     TDrvLogList& view = Load();
     view.ExpandDay(RowOf('3'));
     std::vector<std::string> calls;
-    view.OnAddComment = [&](TDriverEventData& e) { calls.push_back("add " + std::to_string(e.Kind)); return true; };
-    view.OnEditComment = [&](TDriverEventData& e) { calls.push_back("edit " + e.CommentText); return true; };
-    view.OnDeleteComment = [&](TDriverEventData& e) { calls.push_back("delete " + e.CommentText); return true; };
+    view.OnAddComment = [&](TDriverEventData& e) {
+        calls.push_back("add " + std::to_string(e.Kind));
+        return true;
+    };
+    view.OnEditComment = [&](TDriverEventData& e) {
+        calls.push_back("edit " + e.CommentText);
+        return true;
+    };
+    view.OnDeleteComment = [&](TDriverEventData& e) {
+        calls.push_back("delete " + e.CommentText);
+        return true;
+    };
     const TDrvLogColumns& k = view.Columns;
     const int driving = RowOf('|', 1), note = RowOf('|', 2);
     Click(view, InRow(driving, k.ActivityX + 4));

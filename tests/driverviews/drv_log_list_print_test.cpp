@@ -78,7 +78,8 @@ TEST_F(DrvLogListPrint, PageHeaderAndTotalsBlock) {
     EXPECT_NEAR(title->Box.right(), 2860, 6);
     EXPECT_NEAR(name->Box.left(), 120, 4);
     const QString text = PageText(1);
-    EXPECT_TRUE(text.contains("Time zone used: Central European Standard and Summer Time")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Time zone used: Central European Standard and Summer Time"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Fast Haulage"));
     EXPECT_TRUE(text.contains("Total:"));
     EXPECT_TRUE(text.contains("Driving time"));
@@ -161,7 +162,8 @@ TEST_F(DrvLogListPrint, NotesInfringementsAndDistances) {
     view.ExpandAll();
     const int noteRow = [&] {
         for (int i = 0; i < int(view.Rows.size()); ++i)
-            if (static_cast<const TActListActivity*>(view.Rows[i].Node)->Entry == &note && view.Rows[i].Key[0] == '|')
+            if (static_cast<const TActListActivity*>(view.Rows[i].Node)->Entry == &note &&
+                view.Rows[i].Key[0] == '|')
                 return i;
         return -1;
     }();
@@ -170,7 +172,8 @@ TEST_F(DrvLogListPrint, NotesInfringementsAndDistances) {
     Print();
     const QString text = PageText(1);
     std::vector<std::string> lines;
-    InfringementDetailLines(profile, 1, 30, infringement.InfringementStart, infringement.InfringementEnd, 0, &lines);
+    InfringementDetailLines(profile, 1, 30, infringement.InfringementStart, infringement.InfringementEnd, 0,
+                            &lines);
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines)
         EXPECT_TRUE(text.contains(QString::fromStdString(line).section(' ', 0, 2))) << line;

@@ -42,9 +42,10 @@ TEST(HintTexts, ControlLines) {
     control.DownloadPeriodEnd = EncodeDate(2014, 3, 28);
     control.ControlFlags = 3;
     control.ControlCardNation = 13;
-    EXPECT_EQ(DriverControlHint(control),
-              "<c:clBlue>10:00</c> <b>Control</b><br><t:30>Period: <c:clBlue>01.03.2014 - 28.03.2014</c><br><t:30>"
-              "Data from: <c:clBlue>Driver card, Vehicle unit</c><br><t:30>Country: <c:clBlue>Germany</c>");
+    EXPECT_EQ(
+        DriverControlHint(control),
+        "<c:clBlue>10:00</c> <b>Control</b><br><t:30>Period: <c:clBlue>01.03.2014 - 28.03.2014</c><br><t:30>"
+        "Data from: <c:clBlue>Driver card, Vehicle unit</c><br><t:30>Country: <c:clBlue>Germany</c>");
     control.DownloadPeriodEnd = 0;
     control.ControlFlags = 8;
     EXPECT_EQ(DriverControlHint(control), "<c:clBlue>10:00</c> <b>Control</b><br><t:30>Data from: "
@@ -53,7 +54,8 @@ TEST(HintTexts, ControlLines) {
     vehicle.StartMinute = 600;
     vehicle.ControlTypeBits = 0;
     vehicle.ControlCardNation = 13;
-    EXPECT_EQ(VehicleControlHint(vehicle), "<c:clBlue>10:00</c> <b>Control</b><br><t:30>Country: <c:clBlue>Germany</c>");
+    EXPECT_EQ(VehicleControlHint(vehicle),
+              "<c:clBlue>10:00</c> <b>Control</b><br><t:30>Country: <c:clBlue>Germany</c>");
 }
 
 TEST(HintTexts, ActivityLines) {
@@ -61,14 +63,16 @@ TEST(HintTexts, ActivityLines) {
     driving.Kind = dekDriving;
     driving.StartMinute = 480;
     driving.DurationMinutes = 270;
-    EXPECT_EQ(DriverActivityHint(driving), "<b>Driving</b><br>Start: <c:clBlue>8:00</c><br>End: <c:clBlue>12:30</c>"
-                                           "<br>Duration: <c:clBlue>4:30</c>");
+    EXPECT_EQ(DriverActivityHint(driving),
+              "<b>Driving</b><br>Start: <c:clBlue>8:00</c><br>End: <c:clBlue>12:30</c>"
+              "<br>Duration: <c:clBlue>4:30</c>");
     TVehicleEventData rest;
     rest.Kind = 0;
     rest.StartMinute = 1380;
     rest.DurationMinutes = 60;
-    EXPECT_EQ(VehicleActivityHint(rest), "<b>Rest</b><br>Start: <c:clBlue>23:00</c><br>End: <c:clBlue>24:00</c>"
-                                         "<br>Duration: <c:clBlue>1:00</c>");
+    EXPECT_EQ(VehicleActivityHint(rest),
+              "<b>Rest</b><br>Start: <c:clBlue>23:00</c><br>End: <c:clBlue>24:00</c>"
+              "<br>Duration: <c:clBlue>1:00</c>");
     rest.DurationMinutes = 59;
     EXPECT_TRUE(VehicleActivityHint(rest).starts_with("<b>Break</b>"));
     driving.Kind = dekEventBegin;
@@ -82,8 +86,9 @@ TEST(HintTexts, VehicleUnitRecords) {
     download.DownloadCardNumber = "12345";
     download.DownloadCardNation = 0x40;
     download.DownloadCompanyName = "Fast \xC3\x9C";
-    EXPECT_EQ(DownloadHint(download), "<c:clBlue>01:15</c> Download of vehicle unit data<br><t:30>Card number: "
-                                      "<c:clBlue>(?) 12345</c><br><t:30>Company: <c:clBlue>Fast \xC3\x9C</c>");
+    EXPECT_EQ(DownloadHint(download),
+              "<c:clBlue>01:15</c> Download of vehicle unit data<br><t:30>Card number: "
+              "<c:clBlue>(?) 12345</c><br><t:30>Company: <c:clBlue>Fast \xC3\x9C</c>");
     TVehicleEventData lock;
     lock.Kind = 12;
     lock.StartMinute = 75;
@@ -94,9 +99,10 @@ TEST(HintTexts, VehicleUnitRecords) {
     speeding.MaxSpeed = 104;
     speeding.AverageSpeed = 96;
     speeding.DurationSeconds = 75;
-    EXPECT_EQ(OverspeedingHint(speeding), "<c:clBlue>01:15</c> <b>Overspeeding</b><br><t:30>Maximum: <c:clBlue>104 "
-                                          "km/h</c><br><t:30>Average: <c:clBlue>96 km/h</c><br><t:30>Duration: "
-                                          "<c:clBlue>0:01:15</c>");
+    EXPECT_EQ(OverspeedingHint(speeding),
+              "<c:clBlue>01:15</c> <b>Overspeeding</b><br><t:30>Maximum: <c:clBlue>104 "
+              "km/h</c><br><t:30>Average: <c:clBlue>96 km/h</c><br><t:30>Duration: "
+              "<c:clBlue>0:01:15</c>");
     TDriverData holder("013_X");
     holder.FirstNames = "Jana";
     holder.Surname = "Novak";

@@ -35,18 +35,18 @@ protected:
 TEST_F(LogListHeader, FreshStripShowsCaptionsAndZeros) {
     EXPECT_EQ(test::PixelAt(test::Picture(FStrip), 2, 2), 0xEEDEDEu);
     const QString all = test::WidgetText(FStrip);
-    for (const char* caption : {"Distance", "Driving time", "Break time", "Work time", "Availability time",
-                                "Unknown time"})
+    for (const char* caption :
+         {"Distance", "Driving time", "Break time", "Work time", "Availability time", "Unknown time"})
         EXPECT_TRUE(all.contains(caption)) << caption;
-    EXPECT_EQ(Values(FStrip), (QStringList{"Total:", "0", "km", "0:00", "h", "0:00", "h", "0:00", "h", "0:00", "h",
-                                           "0:00", "h"}));
+    EXPECT_EQ(Values(FStrip), (QStringList{"Total:", "0", "km", "0:00", "h", "0:00", "h", "0:00", "h", "0:00",
+                                           "h", "0:00", "h"}));
     EXPECT_EQ(TimeTotalText(0), "  0:00 h");
 }
 
 TEST_F(LogListHeader, TotalsAsTheyAreSet) {
     FStrip.SetTotals(-1, 1500, 100000, 0, 59, 61);
-    EXPECT_EQ(Values(FStrip), (QStringList{"Total:", "???", "km", "25:00", "h", "1666:40", "h", "0:00", "h", "0:59",
-                                           "h", "1:01", "h"}));
+    EXPECT_EQ(Values(FStrip), (QStringList{"Total:", "???", "km", "25:00", "h", "1666:40", "h", "0:00", "h",
+                                           "0:59", "h", "1:01", "h"}));
     EXPECT_EQ(FStrip.DrivingTime, 1500);
     EXPECT_EQ(FStrip.BreakTime, 100000);
     EXPECT_EQ(TimeTotalText(1500), " 25:00 h");

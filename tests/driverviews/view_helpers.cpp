@@ -28,8 +28,8 @@ std::vector<TPdfWord> WidgetWords(QWidget& widget) {
         QPdfWriter writer(QString::fromStdString(file.string()));
         writer.setResolution(96);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setPageSize(QPageSize(QSizeF(widget.width() * 72.0 / 96, widget.height() * 72.0 / 96),
-                                     QPageSize::Point));
+        writer.setPageSize(
+            QPageSize(QSizeF(widget.width() * 72.0 / 96, widget.height() * 72.0 / 96), QPageSize::Point));
         QPainter painter(&writer);
         painter.drawPicture(0, 0, picture);
     }

@@ -18,7 +18,8 @@ QImage RenderDriverLogList() {
     TDrvLogList view(&frame);
     view.move(0, 32);
     view.Header = &strip;
-    view.SetDriverData(fixture.Driver, fixture.Details, test::DayOf(2014, 3, 1), test::DayOf(2014, 3, 31), true);
+    view.SetDriverData(fixture.Driver, fixture.Details, test::DayOf(2014, 3, 1), test::DayOf(2014, 3, 31),
+                       true);
     int rich = -1;
     for (int i = 0; i < int(view.Rows.size()); ++i)
         if (view.Rows[i].Key == "305")

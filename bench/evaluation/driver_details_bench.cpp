@@ -12,9 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace qelm {
 namespace {
 
@@ -25,15 +22,7 @@ public:
     TFiveYearArchive() {
         UtcOffsetMinutes = 60;
         UseSummerTime = true;
-        const std::filesystem::path folder = FSandbox.First() / "C_Files";
-        std::filesystem::create_directories(folder);
-        std::filesystem::create_directories(FSandbox.First() / "Data");
-        int n = 0;
-        for (const auto& bytes : FiveYearCardFiles()) {
-            std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-        }
+        WriteFiveYearCardFiles(FSandbox.First());
         Provider = std::make_unique<TXeltDataProvider>();
         Provider->LoadAll();
         DriverDetailsList = std::make_unique<TDriverDetailsDataList>();

@@ -250,7 +250,7 @@ void TDrvLogList::PrintBand(TCanvas& c, TDrvLogPrintLayout& p, int left, const Q
     const int y = band.Top + (band.Height() - p.TextH) / 2;
     c.Font.Style = fsBold;
     c.TextOut(left + p.Ux, y, caption);
-    c.Font.Style = expanded ? fsBold : 0;
+    c.Font.Style = expanded ? TFontStyles(fsBold) : 0;
     if (t.Distance != 0)
         TextRight(c, p.M + p.Rights[0], y, ToQString(DistanceTotalText(t.Distance)));
     const int minutes[5] = {t.Driving, t.Rest, t.Work, t.Availability, t.Unknown};

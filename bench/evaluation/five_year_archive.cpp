@@ -6,9 +6,6 @@
 #include "tests/archive/archive_sandbox.h"
 #include "tests/support/temp_dir.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace qelm {
 
 struct TFiveYearArchive::TFolder {
@@ -19,14 +16,7 @@ struct TFiveYearArchive::TFolder {
 TFiveYearArchive::TFiveYearArchive() : FFolder(std::make_unique<TFolder>()) {
     UtcOffsetMinutes = 60;
     UseSummerTime = true;
-    const std::filesystem::path folder = FFolder->Sandbox.First() / "C_Files";
-    std::filesystem::create_directories(folder);
-    std::filesystem::create_directories(FFolder->Sandbox.First() / "Data");
-    int n = 0;
-    for (const auto& bytes : FiveYearCardFiles()) {
-        std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    WriteFiveYearCardFiles(FFolder->Sandbox.First());
     Provider = std::make_unique<TXeltDataProvider>();
     Provider->LoadAll();
     DriverDetailsList = std::make_unique<TDriverDetailsDataList>();

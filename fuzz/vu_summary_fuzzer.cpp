@@ -1,0 +1,21 @@
+// The vehicle-unit-file catalogue's summary of a download, handing its card holders to the
+// drivers table.
+#include "acquisition/vu_file_summary.h"
+#include "archive/drivers_table.h"
+#include "fuzz/fuzz_folder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qelm::fuzz::UseArchiveInFuzzFolder();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    qelm::DriversTable->Clear();
+    qelm::TMFileData summary;
+    qelm::ReadVuFileSummary(std::span<const std::uint8_t>(data, size), summary, qelm::DriversTable.get());
+    return 0;
+}

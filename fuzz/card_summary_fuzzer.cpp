@@ -1,16 +1,10 @@
 // The card-file catalogue's summary of a download, handing its vehicles to the vehicles table.
 #include "acquisition/card_decoder.h"
 #include "archive/vehicles_table.h"
-#include "fuzz/fuzz_folder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qelm::fuzz::UseArchiveInFuzzFolder();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qelm::VehiclesTable->Clear();

@@ -28,11 +28,6 @@ public:
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qelm::fuzz::UseArchiveInFuzzFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string file = qelm::fuzz::FuzzFolder() + "CF.zqdb";
     qelm::fuzz::WriteInput(file, data, size);

@@ -70,3 +70,9 @@ void UseArchiveInFuzzFolder() {
 }
 
 } // namespace qelm::fuzz
+
+// Every target starts with the archive in its folder, so that the readers find their settings.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qelm::fuzz::UseArchiveInFuzzFolder();
+    return 0;
+}

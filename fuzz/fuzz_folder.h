@@ -20,7 +20,8 @@ void WriteInput(const std::string& file, const std::uint8_t* data, std::size_t s
 inline constexpr const char* MessageRecipient = "D13_DF00000123456001";
 
 // Settings with both data folders under the fuzz folder (the registry redirected there too),
-// and the drivers, vehicles, company and profile tables created.
+// and the drivers, vehicles, company and profile tables created. Every fuzz target calls it at
+// its start.
 void UseArchiveInFuzzFolder();
 
 } // namespace qelm::fuzz

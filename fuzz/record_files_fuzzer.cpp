@@ -7,11 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qelm::fuzz::UseArchiveInFuzzFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qelm::fuzz::WriteInput(qelm::Settings->DriversPath() + "fuzz.zqdrv", data, size);
     qelm::fuzz::WriteInput(qelm::Settings->VehiclesPath() + "fuzz.zqveh", data, size);

@@ -2,16 +2,10 @@
 // drivers table.
 #include "acquisition/vu_file_summary.h"
 #include "archive/drivers_table.h"
-#include "fuzz/fuzz_folder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qelm::fuzz::UseArchiveInFuzzFolder();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qelm::DriversTable->Clear();

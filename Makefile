@@ -24,11 +24,13 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Each fuzz target runs FUZZ_TIME seconds from the generated seeds, in a clang build of its own.
+# Each fuzz target runs FUZZ_TIME seconds from the generated seeds (and the real samples when
+# QELM_SAMPLES is set, see scripts/fuzz-run), in a clang build of its own.
 FUZZ_DIR ?= fuzz-build
 FUZZ_TIME ?= 60
 FUZZ_SANITIZE := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-FUZZERS := card_decoder vu_decoder card_signatures vu_signatures
+FUZZERS := card_decoder vu_decoder card_signatures vu_signatures resigned_signatures card_summary \
+	vu_summary vu_period tacho_file_kind record_files catalogue_xml company_file profile_file driver_message
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DQELM_FUZZ=ON -DBUILD_TESTING=OFF -DQELM_BENCH=OFF \
@@ -36,10 +38,7 @@ fuzz: deps
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target qelm_fuzzers
 	$(FUZZ_DIR)/fuzz/bin/fuzz_seed_corpus $(FUZZ_DIR)/corpus
-	for f in $(FUZZERS); do \
-		$(FUZZ_DIR)/fuzz/bin/fuzz_$$f -max_total_time=$(FUZZ_TIME) -rss_limit_mb=2048 \
-			-artifact_prefix=$(FUZZ_DIR)/fuzz_$$f- $(FUZZ_DIR)/corpus/$$f || exit 1; \
-	done
+	scripts/fuzz-run $(FUZZ_DIR) $(FUZZ_TIME) $(FUZZERS)
 
 bench: build
 	for b in $(BUILD_DIR)/bench/bin/*; do [ -x "$$b" ] && "$$b"; done

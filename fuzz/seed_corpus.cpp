@@ -1,20 +1,103 @@
-// Writes the generated fixtures as seed inputs into <corpus folder>/<fuzzer name>/.
+// Writes seed inputs into <corpus folder>/<fuzzer name>/: the generated downloads, and the
+// archive's own files as the program writes them from those downloads.
+#include "acquisition/card_decoder.h"
+#include "acquisition/vu_file_summary.h"
+#include "archive/cfile_table.h"
+#include "archive/company_table.h"
+#include "archive/drivers_table.h"
+#include "archive/mfile_table.h"
+#include "archive/profiles_list.h"
+#include "archive/vehicles_table.h"
+#include "fuzz/fuzz_folder.h"
+#include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-void WriteSeed(const std::filesystem::path& folder, const std::string& name,
-               const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::create_directories(folder);
-    std::ofstream out(folder / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+namespace fs = std::filesystem;
+using TBytes = std::vector<std::uint8_t>;
+
+void WriteSeed(const fs::path& folder, const std::string& name, const TBytes& bytes) {
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteSeeds(const fs::path& corpus, std::initializer_list<const char*> fuzzers, const std::string& name,
+                const TBytes& bytes) {
+    for (const char* fuzzer : fuzzers)
+        WriteSeed(corpus / fuzzer, name, bytes);
+}
+
+// Every file the archive wrote into `from` becomes a seed of the fuzzer.
+void CopySeeds(const fs::path& corpus, const char* fuzzer, const std::string& from) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), corpus / fuzzer / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+}
+
+void WriteArchiveSeeds(const fs::path& corpus, const TBytes& card, const TBytes& vu) {
+    using namespace qelm;
+    fuzz::UseArchiveInFuzzFolder();
+    Settings->EnsureDataFolders();
+    fuzz::WriteInput(Settings->CFilesPath() + "C_SEED.DDD", card.data(), card.size());
+    fuzz::WriteInput(Settings->MFilesPath() + "M_SEED.DDD", vu.data(), vu.size());
+    // The catalogue scans register the drivers and vehicles and write every record file.
+    TCFileTable cards;
+    cards.Reload();
+    cards.ScanFolder();
+    TMFileTable vehicleUnits;
+    vehicleUnits.Reload();
+    vehicleUnits.ScanFolder();
+    for (const char* fuzzer : {"record_files", "catalogue_xml", "company_file", "profile_file"})
+        fs::create_directories(corpus / fuzzer);
+    CopySeeds(corpus, "record_files", Settings->DriversPath());
+    CopySeeds(corpus, "record_files", Settings->VehiclesPath());
+
+    CompanyTable->Reload();
+    auto branch = std::make_unique<TCompanyData>("FM000001");
+    branch->Name = "Test Transport GmbH";
+    branch->City = "Berlin";
+    branch->IsMain = true;
+    CompanyTable->Add(std::move(branch));
+    CompanyTable->Save();
+    ProfilesList->Reload();
+    ProfilesList->AddProfile("Long distance");
+    ProfilesList->Save();
+    for (const fs::directory_entry& entry : fs::directory_iterator(Settings->DataPath())) {
+        const std::string name = entry.path().filename().string();
+        const char* fuzzer = name == TCompanyTable::CompanyFileName   ? "company_file"
+                             : name == TProfilesList::ProfileFileName ? "profile_file"
+                             : name.ends_with(".zqdb")                ? "catalogue_xml"
+                                                                      : nullptr;
+        if (fuzzer && entry.is_regular_file())
+            fs::copy_file(entry.path(), corpus / fuzzer / name, fs::copy_options::overwrite_existing);
+    }
+}
+
+// A message as the mail component writes it: UTF-8 bytes labelled iso-8859-1, quoted-printable.
+std::string MessageText() {
+    return std::string("From: \"Qelm 3\" <office@depot>\r\n"
+                       "To: Driver <") +
+           qelm::fuzz::MessageRecipient +
+           ">\r\n"
+           "Subject: Tour\r\n"
+           "Date: Tue, 07 Apr 2015 14:35:10 +0000\r\n"
+           "MIME-Version: 1.0\r\n"
+           "Content-Type: text/plain; charset=\"iso-8859-1\"\r\n"
+           "Content-Transfer-Encoding: quoted-printable\r\n"
+           "\r\n"
+           "=C3=9Cbung\r\n\r\n\r\nmorgen\r\n";
 }
 
 } // namespace
@@ -25,7 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace qelm::test;
-    const std::filesystem::path corpus = argv[1];
+    const fs::path corpus = argv[1];
 
     TCardImageBuilder card;
     card.Contents = TCardImageBuilder::TypicalContents();
@@ -35,11 +118,15 @@ int main(int argc, char** argv) {
     TVuImageBuilder vu;
     vu.Contents = TVuImageBuilder::TypicalContents();
 
-    for (const char* fuzzer : {"card_decoder", "card_signatures"}) {
-        WriteSeed(corpus / fuzzer, "card", card.Build());
-        WriteSeed(corpus / fuzzer, "card-wrapped", wrapped.Build());
-    }
-    for (const char* fuzzer : {"vu_decoder", "vu_signatures"})
-        WriteSeed(corpus / fuzzer, "vu", vu.Build());
+    const auto cardFuzzers = {"card_decoder", "card_signatures", "card_summary", "tacho_file_kind",
+                              "resigned_signatures"};
+    const auto vuFuzzers = {"vu_decoder", "vu_signatures",   "vu_summary",
+                            "vu_period",  "tacho_file_kind", "resigned_signatures"};
+    WriteSeeds(corpus, cardFuzzers, "card", card.Build());
+    WriteSeeds(corpus, cardFuzzers, "card-wrapped", wrapped.Build());
+    WriteSeeds(corpus, vuFuzzers, "vu", vu.Build());
+    const std::string message = MessageText();
+    WriteSeeds(corpus, {"driver_message"}, "message", TBytes(message.begin(), message.end()));
+    WriteArchiveSeeds(corpus, card.Build(), vu.Build());
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "driverviews/drv_log_list.h"
 #include "evaluation/driver_details_list.h"
 #include "platform/ui/app_fonts.h"
-#include "startup/look_values.h"
 
 #include <QApplication>
 #include <QImage>

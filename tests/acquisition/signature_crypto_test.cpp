@@ -112,6 +112,17 @@ TEST(SignatureCrypto, SignatureDigestGivesTheSignedSha1) {
     EXPECT_FALSE(SignatureDigest(std::span(signature).first(127), cardKey, digest));
 }
 
+TEST(TestPki, KeysAreDerivedAlikeFromTheirIdentifiers) {
+    const auto& pki = TestPki();
+    for (const test::TTestKey* key : {&pki.Root, &pki.MemberState, &pki.Card, &pki.Vu}) {
+        const test::TTestKey again = test::DerivedTestKey(key->Identifier);
+        EXPECT_EQ(again.Modulus, key->Modulus);
+        EXPECT_EQ(again.PrivateExponent, key->PrivateExponent);
+        EXPECT_GE(key->Modulus[0], 0x80) << "a full 1024-bit modulus";
+    }
+    EXPECT_NE(pki.Card.Modulus, pki.Vu.Modulus);
+}
+
 TEST(SignatureCrypto, RsaPublicOpWritesTheModulusWidthAndNeedsTheRoom) {
     const std::vector<std::uint8_t> modulus{0x00, 0xBB}; // 187
     const std::vector<std::uint8_t> exponent{0x03};

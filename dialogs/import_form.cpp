@@ -168,13 +168,12 @@ void TImportForm::Timer1Timer() {
 void TImportForm::ImportOne(const std::string& path) {
     FileNameLabel->SetCaption(ExtractFileName(path));
     const TImportRow row = FImport->ImportFile(path);
-    FImportListView->BeginUpdate();
+    // Rows stay in import order: an update bracket would sort them.
     TListViewItem* item = FImportListView->AddItem();
     item->SetCaption(row.FileName);
     item->GetTexts().Add(ImportKindText(row.Kind));
     item->GetTexts().Add(ImportStatusText(row));
     item->Tag = row.Code;
-    FImportListView->EndUpdate();
 }
 
 void TImportForm::ShowResult() {

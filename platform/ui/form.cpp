@@ -59,17 +59,11 @@ void TForm::PlaceOver(QWidget* owner) {
     move(p.X, p.Y);
 }
 
-bool TForm::StartMoving() {
-    return windowHandle() && windowHandle()->startSystemMove();
-}
+bool TForm::StartMoving() { return windowHandle() && windowHandle()->startSystemMove(); }
 
-bool TForm::StartSizing(Qt::Edges edges) {
-    return windowHandle() && windowHandle()->startSystemResize(edges);
-}
+bool TForm::StartSizing(Qt::Edges edges) { return windowHandle() && windowHandle()->startSystemResize(edges); }
 
-bool TForm::FormShortCut(QKeyEvent*) {
-    return false;
-}
+bool TForm::FormShortCut(QKeyEvent*) { return false; }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (FKeyPreview && event->type() == QEvent::KeyPress) {
@@ -93,9 +87,7 @@ void TForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void TForm::reject() {
-    Close();
-}
+void TForm::reject() { Close(); }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     int key = event->key();

@@ -5,6 +5,7 @@
 #include "chrome/section.h"
 #include "controls/jaqo_label.h"
 #include "controls/jaqo_progress_bar.h"
+#include "controls/skin_colors.h"
 #include "controls/zeq_bevel.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
@@ -46,6 +47,7 @@ TImportForm::TImportForm() : TSizableDialog(600, 400), RootKey(EuropeanRootKey()
     auto* resultPage = new QWidget(Notebook);
     ResultLabel = new TJaqoLabel(resultPage);
     ResultLabel->SetAutoSizeWidth(false);
+    ResultLabel->SetColor(SkinBackColor);
     ResultLabel->move(16, 0);
     Notebook->addWidget(progressPage);
     Notebook->addWidget(resultPage);

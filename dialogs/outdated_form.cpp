@@ -7,6 +7,7 @@
 #include "chrome/section.h"
 #include "controls/dialog_icons.h"
 #include "controls/jaqo_label.h"
+#include "controls/skin_colors.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
@@ -71,9 +72,11 @@ TOutdatedForm::TOutdatedForm() : TSizableDialog(560, 398) {
     InfoImage->SetPicture(DialogIcon(diInformation));
     InfoLabel = new TJaqoLabel(BottomPanel);
     InfoLabel->SetAutoSizeWidth(false);
+    InfoLabel->SetColor(SkinPaleColor);
     InfoLabel->move(60, 12);
     AutoBox = new TZeqCheckBox(BottomPanel);
     AutoBox->resize(400, 17);
+    AutoBox->SetColor(SkinPaleColor);
     CloseButton = new TZeqButton(BottomPanel);
     DeleteButton = new TZeqButton(BottomPanel);
     MoveButton = new TZeqButton(BottomPanel);

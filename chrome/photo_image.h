@@ -1,0 +1,12 @@
+#pragma once
+// A record's photo as a picture the bars and list rows can draw.
+#include <QImage>
+
+namespace qelm {
+
+struct TPhotoBitmap;
+
+// A null image for an empty photo.
+QImage PhotoImage(const TPhotoBitmap& photo);
+
+} // namespace qelm

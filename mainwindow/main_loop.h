@@ -15,10 +15,6 @@ namespace qelm {
 
 class TZeqAppSettings;
 
-inline constexpr unsigned WM_MESSAGEFILESCHANGED = 0x040C;
-inline constexpr unsigned WM_SCHEDULETASK = 0x040D;
-inline constexpr unsigned WM_REMOTEDOWNLOADDONE = 0x0421;
-
 // Countdowns are idle at -1; tick values are unsigned 32-bit milliseconds.
 struct TMainLoopState {
     bool MainLoopBusy = false;

@@ -65,6 +65,7 @@ void TDetailsCaptionBar::PaintPhoto(TCanvas& c, const TPhotoBitmap* photo, const
     c.Brush.Style = bsSolid;
     c.Brush.Color = FrameColor;
     c.FrameRect({4, 4, image.width() + 6, image.height() + 6});
+    c.Brush.Style = bsClear;
     FAreas[area].Rect = {5, 5, image.width() + 4, image.height() + 4};
 }
 
@@ -143,6 +144,20 @@ void TDetailsCaptionBar::PaintEntryList(TCanvas& c, int firstArea, int x,
             x += separatorWidth;
         }
     }
+}
+
+void TDetailsCaptionBar::PaintLastUsed(TCanvas& c, int firstArea, int x, TKeyMinutes& list,
+                                       const std::function<std::string(const std::string& key)>& entryText) {
+    if (list.empty()) {
+        c.Font.Color = clBlack;
+        c.TextOut(x, ListTop, ToQString(LangText(1147)));
+        return;
+    }
+    list = NewestFirst(std::move(list));
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < list.size() && i < MaxLastUsed; ++i)
+        texts.push_back(entryText(list[i].first));
+    PaintEntryList(c, firstArea, x, texts);
 }
 
 void TDetailsCaptionBar::paintEvent(QPaintEvent*) {

@@ -63,12 +63,15 @@ protected:
     void PaintLinkRow(TCanvas& c, int area, int right, int y, const std::string& label, int valueLeft,
                       const std::string& value);
     void PaintRightAligned(TCanvas& c, int right, int y, const std::string& text, TColor color = clBlack);
-    // The keyed entries from x along y 50; "..." where the next no longer fits.
-    void PaintEntryList(TCanvas& c, int firstArea, int x, const std::vector<std::string>& texts);
+    // At most 50 of the keys, newest first, from x along y 50; "..." where the next no longer
+    // fits, "Unknown" without any. Sorts the list in place.
+    void PaintLastUsed(TCanvas& c, int firstArea, int x, TKeyMinutes& list,
+                       const std::function<std::string(const std::string& key)>& entryText);
     int TextWidth(TCanvas& c, const std::string& text) const;
     // The fixed areas in order, then the listed entries.
     static std::vector<int> AreaOrder(std::span<const int> fixed, int firstListed, int listed);
     static TKeyMinutes NewestFirst(TKeyMinutes list);
+    static constexpr std::size_t MaxLastUsed = 50;
     // What the bars fire with their record; nothing while unassigned.
     template <class TRecord> static void Fire(const std::function<void(TRecord*)>& event, TRecord* record) {
         if (event)
@@ -85,6 +88,7 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
+    void PaintEntryList(TCanvas& c, int firstArea, int x, const std::vector<std::string>& texts);
     void Leave();
     void RepaintAreas(const std::vector<int>& areas);
 };

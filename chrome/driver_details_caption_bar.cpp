@@ -160,19 +160,10 @@ void TDriverDetailsCaptionBar::PaintCertificateColumn(TCanvas& c, int x) {
 }
 
 void TDriverDetailsCaptionBar::PaintLastVehicles(TCanvas& c, int x) {
-    if (FDriver->Vehicles.empty()) {
-        c.Font.Color = clBlack;
-        c.TextOut(x, 50, ToQString(LangText(1147)));
-        return;
-    }
-    TKeyMinutes list;
+    FLastVehicles.clear();
     for (const auto& v : FDriver->Vehicles)
-        list.emplace_back(v.VehicleKey, v.FirstUseMinutes);
-    SetLastVehicles(list);
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < FLastVehicles.size() && i < MaxListed; ++i)
-        texts.push_back(VehicleEntry(FLastVehicles[i].first));
-    PaintEntryList(c, daVehicle0, x, texts);
+        FLastVehicles.emplace_back(v.VehicleKey, v.FirstUseMinutes);
+    PaintLastUsed(c, daVehicle0, x, FLastVehicles, VehicleEntry);
 }
 
 void TDriverDetailsCaptionBar::PaintBar(TCanvas& c) {

@@ -23,7 +23,7 @@ public:
         daPhoto,
         daVehicle0
     };
-    static constexpr int MaxListed = 50;
+    static constexpr int MaxListed = int(MaxLastUsed);
 
     explicit TDriverDetailsCaptionBar(QWidget* owner);
 

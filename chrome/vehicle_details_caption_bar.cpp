@@ -127,19 +127,10 @@ void TVehicleDetailsCaptionBar::PaintDates(TCanvas& c, int labelsWidth) {
 }
 
 void TVehicleDetailsCaptionBar::PaintLastDrivers(TCanvas& c, int x) {
-    if (FVehicle->Drivers.empty()) {
-        c.Font.Color = clBlack;
-        c.TextOut(x, 50, ToQString(LangText(1147)));
-        return;
-    }
-    TKeyMinutes list;
+    FLastDrivers.clear();
     for (const auto& d : FVehicle->Drivers)
-        list.emplace_back(d.DriverKey, d.WithdrawnMinutes);
-    SetLastDrivers(list);
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < FLastDrivers.size() && i < MaxListed; ++i)
-        texts.push_back(DriverEntry(FLastDrivers[i].first));
-    PaintEntryList(c, vaDriver0, x, texts);
+        FLastDrivers.emplace_back(d.DriverKey, d.WithdrawnMinutes);
+    PaintLastUsed(c, vaDriver0, x, FLastDrivers, DriverEntry);
 }
 
 void TVehicleDetailsCaptionBar::PaintBar(TCanvas& c) {

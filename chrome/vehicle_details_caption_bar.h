@@ -12,7 +12,7 @@ class TVehicleData;
 class TVehicleDetailsCaptionBar : public TDetailsCaptionBar {
 public:
     enum TArea { vaName, vaCompany, vaFiles, vaLocks, vaPhoto, vaLastDriversLabel, vaDriver0 };
-    static constexpr int MaxListed = 50;
+    static constexpr int MaxListed = int(MaxLastUsed);
 
     explicit TVehicleDetailsCaptionBar(QWidget* owner);
 

@@ -8,8 +8,8 @@ namespace {
 
 QImage RenderMessage() {
     return GrabModal([] {
-        MsgBox.ShowInfo("The card file was archived.|It holds 365 days of activities.|Signatures: valid", nullptr,
-                        true);
+        MsgBox.ShowInfo("The card file was archived.|It holds 365 days of activities.|Signatures: valid",
+                        nullptr, true);
     });
 }
 

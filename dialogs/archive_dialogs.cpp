@@ -5,43 +5,32 @@
 #include "dialogs/import_form.h"
 #include "dialogs/outdated_form.h"
 #include "dialogs/sel_base_folder_form.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/open_dialogs.h"
 #include "startup/settings.h"
-#include <QPointer>
 #include <memory>
 
 namespace qelm {
-
-TImportForm* ImportForm = nullptr;
-TOutdatedForm* OutdatedForm = nullptr;
-TAskSaveForm* AskSaveForm = nullptr;
-TAskDelForm* AskDelForm = nullptr;
-TAskDeactivateForm* AskDeactivateForm = nullptr;
-TSelBaseFolderForm* SelBaseFolderForm = nullptr;
 
 std::function<bool(int category)> ShowOptions = [](int) { return false; };
 
 namespace {
 
-// Creates the form in its reference, runs it, and frees it and re-activates the main window
-// however the run ends.
-template <class TFormClass, class TRun>
-auto RunOnce(TFormClass*& reference, QWidget* mainWindow, bool whenOpen, TRun run) {
-    if (reference)
-        return whenOpen;
-    auto form = std::make_unique<TFormClass>();
-    reference = form.get();
-    QPointer<QWidget> owner(mainWindow);
-    struct TCleanup {
-        TFormClass*& Reference;
-        QPointer<QWidget>& Owner;
-        ~TCleanup() {
-            Reference = nullptr;
-            if (Owner)
-                PostMessage(Owner, WM_ACTIVATE, WA_ACTIVE, 0);
-        }
-    } cleanup{reference, owner};
-    return run(*form);
+// Runs the dialog once; `whenOpen` is the answer while one of its class is open.
+template <class TDialog, class TRun>
+bool RunOnce(const char* className, QWidget* mainWindow, std::function<void(TDialog&)> closingHandler,
+             bool whenOpen, TRun run) {
+    bool result = whenOpen;
+    RunDialogOnce<TDialog>(
+        className, mainWindow, [] { return std::make_unique<TDialog>(); }, closingHandler,
+        [&](TDialog& dialog) { result = run(dialog); });
+    return result;
+}
+
+// A confirmed question keeps what its boxes stored at once.
+bool SavedWhenConfirmed(bool confirmed) {
+    if (confirmed)
+        Settings->Save();
+    return confirmed;
 }
 
 } // namespace
@@ -51,66 +40,50 @@ bool RunImportWindow(QWidget* mainWindow, const std::vector<std::string>& files,
                      std::vector<TArchivedImport>& archived, std::vector<std::string>& copied) {
     if (files.empty())
         return false;
-    return RunOnce(ImportForm, mainWindow, false, [&](TImportForm& form) {
-        form.OnImportDone = [&](TImportForm*, int cards, int units) {
-            if (onImportDone)
-                onImportDone(cards, units);
-        };
-        const bool result = form.Execute(mainWindow, files);
-        archived = form.ArchivedFiles();
-        copied = form.CopiedSources();
-        return result;
-    });
+    return RunOnce<TImportForm>("TImportForm", mainWindow, &TImportForm::CloseButtonClick, false,
+                                [&](TImportForm& form) {
+                                    form.OnImportDone = [&](TImportForm*, int cards, int units) {
+                                        if (onImportDone)
+                                            onImportDone(cards, units);
+                                    };
+                                    const bool result = form.Execute(mainWindow, files);
+                                    archived = form.ArchivedFiles();
+                                    copied = form.CopiedSources();
+                                    return result;
+                                });
 }
 
 bool AskDeactivateDays(QWidget* mainWindow, int& days) {
-    return RunOnce(AskDeactivateForm, mainWindow, false,
-                   [&](TAskDeactivateForm& form) { return form.Execute(mainWindow, days); });
+    return RunOnce<TAskDeactivateForm>(
+        "TAskDeactivateForm", mainWindow, &TAskDeactivateForm::CancelButtonClick, false,
+        [&](TAskDeactivateForm& form) { return form.Execute(mainWindow, days); });
 }
 
 bool AskSaveCard(QWidget* mainWindow, int days) {
-    return RunOnce(AskSaveForm, mainWindow, false, [&](TAskSaveForm& form) {
-        form.OnOpenSettings = ShowOptions;
-        const bool confirmed = form.Execute(mainWindow, days);
-        if (confirmed)
-            Settings->Save();
-        return confirmed;
-    });
+    return RunOnce<TAskSaveForm>("TAskSaveForm", mainWindow, &TAskSaveForm::CloseButtonClick, false,
+                                 [&](TAskSaveForm& form) {
+                                     form.OnOpenSettings = ShowOptions;
+                                     return SavedWhenConfirmed(form.Execute(mainWindow, days));
+                                 });
 }
 
 bool AskDeleteKeyFiles(QWidget* mainWindow, int value) {
-    return RunOnce(AskDelForm, mainWindow, false, [&](TAskDelForm& form) {
-        form.OnOpenSettings = ShowOptions;
-        const bool confirmed = form.Execute(mainWindow, value != 0);
-        if (confirmed)
-            Settings->Save();
-        return confirmed;
-    });
+    return RunOnce<TAskDelForm>("TAskDelForm", mainWindow, &TAskDelForm::CloseButtonClick, false,
+                                [&](TAskDelForm& form) {
+                                    form.OnOpenSettings = ShowOptions;
+                                    return SavedWhenConfirmed(form.Execute(mainWindow, value != 0));
+                                });
 }
 
 bool ShowOutdatedFiles(QWidget* mainWindow, const std::vector<TOutdatedEntry>& entries) {
-    return RunOnce(OutdatedForm, mainWindow, false,
-                   [&](TOutdatedForm& form) { return form.Execute(mainWindow, entries); });
+    return RunOnce<TOutdatedForm>("TOutdatedForm", mainWindow, &TOutdatedForm::CloseButtonClick, false,
+                                  [&](TOutdatedForm& form) { return form.Execute(mainWindow, entries); });
 }
 
 bool SelectOtherDataFolder(QWidget* mainWindow, std::string& folder) {
-    return RunOnce(SelBaseFolderForm, mainWindow, true,
-                   [&](TSelBaseFolderForm& form) { return form.Execute(mainWindow, folder); });
-}
-
-void CloseArchiveDialogs() {
-    if (ImportForm)
-        ImportForm->CloseButtonClick();
-    if (OutdatedForm)
-        OutdatedForm->CloseButtonClick();
-    if (AskSaveForm)
-        AskSaveForm->CloseButtonClick();
-    if (AskDelForm)
-        AskDelForm->CloseButtonClick();
-    if (AskDeactivateForm)
-        AskDeactivateForm->CancelButtonClick();
-    if (SelBaseFolderForm)
-        SelBaseFolderForm->AbbruchKnopfClick();
+    return RunOnce<TSelBaseFolderForm>(
+        "TSelBaseFolderForm", mainWindow, &TSelBaseFolderForm::AbbruchKnopfClick, true,
+        [&](TSelBaseFolderForm& form) { return form.Execute(mainWindow, folder); });
 }
 
 } // namespace qelm

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's side of this folder's windows: each opens at most once at a time, with the
-// main window as owner; a request while one is open answers as the window's cancel would.
+// The entries of this folder's windows as the main window opens them: each at most once at a
+// time (listed in the open dialogs with its cancel or close handler), owned by the main window,
+// which is re-activated afterwards. A request while one is open answers as a cancel would.
 #include "dialogs/file_import.h"
 #include "dialogs/outdated_run.h"
 #include <functional>
@@ -10,21 +11,6 @@
 class QWidget;
 
 namespace qelm {
-
-class TAskDeactivateForm;
-class TAskDelForm;
-class TAskSaveForm;
-class TImportForm;
-class TOutdatedForm;
-class TSelBaseFolderForm;
-
-// The open windows, empty when none is open; the main window's close-all goes through them.
-extern TImportForm* ImportForm;
-extern TOutdatedForm* OutdatedForm;
-extern TAskSaveForm* AskSaveForm;
-extern TAskDelForm* AskDelForm;
-extern TAskDeactivateForm* AskDeactivateForm;
-extern TSelBaseFolderForm* SelBaseFolderForm;
 
 // Opens the options dialog on a category; true when confirmed. The questions' settings link
 // calls it; until the options dialog exists it answers false.
@@ -39,14 +25,12 @@ bool RunImportWindow(QWidget* mainWindow, const std::vector<std::string>& files,
 bool AskDeactivateDays(QWidget* mainWindow, int& days);
 // Whether the inserted card is archived now; a confirmed answer writes the settings at once.
 bool AskSaveCard(QWidget* mainWindow, int days);
-// Whether the files imported from a download key are deleted there.
+// Whether the files imported from a download key are deleted there; written at once as above.
 bool AskDeleteKeyFiles(QWidget* mainWindow, int value);
 // The outdated-files window over the main window; false while one is open.
 bool ShowOutdatedFiles(QWidget* mainWindow, const std::vector<TOutdatedEntry>& entries);
-// False when the user ends the program instead of choosing a data folder.
+// False when the user ends the program instead of choosing a data folder; true at once while
+// the dialog is open.
 bool SelectOtherDataFolder(QWidget* mainWindow, std::string& folder);
-
-// Calls every open window's cancel or close handler.
-void CloseArchiveDialogs();
 
 } // namespace qelm

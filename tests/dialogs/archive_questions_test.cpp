@@ -6,9 +6,11 @@
 #include "dialogs/ask_deactivate_form.h"
 #include "dialogs/ask_del_form.h"
 #include "dialogs/ask_save_form.h"
+#include "platform/ui/open_dialogs.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/dialogs/dialog_sandbox.h"
+#include <QApplication>
 
 namespace qelm {
 namespace {
@@ -160,15 +162,20 @@ TEST_F(ArchiveQuestions, SettingsLinkRereadsTheBoxesOnlyAfterAConfirmedOptionsDi
     });
 }
 
+TAskSaveForm* ShownSaveForm() {
+    return dynamic_cast<TAskSaveForm*>(QApplication::activeModalWidget());
+}
+
 TEST_F(ArchiveQuestions, ConfirmedSaveQuestionWritesTheRegistryAtOnce) {
     Settings->AskSaveArchive = true;
-    WhenReady([] { return AskSaveForm && AskSaveForm->isVisible(); },
+    WhenReady([] { return ShownSaveForm() != nullptr; },
               [] {
-                  AskSaveForm->AlwaysBox->SetChecked(true);
-                  AskSaveForm->YesButton->OnClick();
+                  EXPECT_FALSE(AskSaveCard(nullptr, 1)) << "a second question while one is open";
+                  ShownSaveForm()->AlwaysBox->SetChecked(true);
+                  ShownSaveForm()->YesButton->OnClick();
               });
     EXPECT_TRUE(AskSaveCard(nullptr, 30000));
-    EXPECT_EQ(AskSaveForm, nullptr);
+    EXPECT_FALSE(TOpenDialogs::Instance().IsOpen("TAskSaveForm"));
     EXPECT_FALSE(RegReadBool("AskSaveArchive", true));
     EXPECT_TRUE(RegReadBool("AutoSaveArchive", false));
 }

@@ -3,6 +3,7 @@
 #include "startup/languages.h"
 #include "tests/dialogs/import_fixture.h"
 #include "tests/fixtures/test_pki.h"
+#include "tests/support/samples.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -174,6 +175,27 @@ TEST(FileImport, TheEuropeanRootRefusesTestData) {
     EXPECT_EQ(row.Code, icBadSignature);
     EXPECT_EQ(ImportStatusText(row),
               "Incorrect signature: The authority certificate is not valid (it may be test data).");
+}
+
+} // namespace
+} // namespace qelm
+
+namespace qelm {
+namespace {
+
+TEST(FileImport, RealDownloadsLandReadOnlyInTheArchive) {
+    QELM_REQUIRE_SAMPLE(card, "g1_card_ES.tgd");
+    QELM_REQUIRE_SAMPLE(vu, "g1_vu_DE-msca_A.ddd");
+    TImportFolders f;
+    test::WriteBytes(f.Source("card.tgd"), card);
+    test::WriteBytes(f.Source("unit.ddd"), vu);
+    TFileImport import(Targets(f, false), EuropeanRootKey());
+    EXPECT_EQ(import.ImportFile(f.Source("card.tgd")).Code, icImported);
+    EXPECT_EQ(import.ImportFile(f.Source("unit.ddd")).Code, icImported);
+    EXPECT_TRUE(test::IsReadOnly(f.CFiles() + "card.tgd"));
+    EXPECT_TRUE(test::IsReadOnly(f.MFiles() + "unit.ddd"));
+    EXPECT_EQ(import.Counters().Cards, 1);
+    EXPECT_EQ(import.Counters().VehicleUnits, 1);
 }
 
 } // namespace

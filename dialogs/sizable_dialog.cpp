@@ -4,6 +4,7 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/ui/align.h"
 #include "startup/registry_store.h"
+#include <QEvent>
 
 namespace qelm {
 
@@ -14,9 +15,21 @@ TSizableDialog::TSizableDialog(int minWidth, int minHeight) : FMinWidth(minWidth
     SetAlign(TitlePanel, alTop);
     TitlePanel->OnMaximizeClicked = [this] { Maximize(); };
     TitlePanel->OnRestoreClicked = [this] { Restore(); };
+    TitlePanel->installEventFilter(this);
     BottomPanel = new TZeqBottomPanel(this);
     SetAlign(BottomPanel, alBottom);
     SizeGrip = new TXeltSizeGrip(BottomPanel);
+}
+
+bool TSizableDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TitlePanel && event->type() == QEvent::MouseButtonDblClick) {
+        if (FMaximized)
+            Restore();
+        else
+            Maximize();
+        return true;
+    }
+    return TDialogForm::eventFilter(watched, event);
 }
 
 void TSizableDialog::Maximize() {

@@ -22,6 +22,8 @@ public:
 
 protected:
     TSizableDialog(int minWidth, int minHeight);
+    // A double click on the title panel switches between maximised and restored.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Reads the size from two registry values; each is raised to the minimum and cut to `maxWidth`
     // or `maxHeight`.
     void LoadSize(const std::string& widthValue, const std::string& heightValue, int defaultWidth,

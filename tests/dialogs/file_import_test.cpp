@@ -147,6 +147,17 @@ TEST(FileImport, MirrorCopiesAndItsFailures) {
     }
 }
 
+TEST(FileImport, NameThatIsNoUtf8IsCopiedUnderItsOwnBytes) {
+    TImportFolders f;
+    const std::string name = "C_\xE9t\xE9.DDD";
+    fs::copy_file(f.Source("C_new.DDD"), f.Source(name));
+    TFileImport import = MakeImport(f);
+    const TImportRow row = import.ImportFile(f.Source(name));
+    EXPECT_EQ(row.Code, icImported);
+    EXPECT_EQ(row.FileName, name);
+    EXPECT_TRUE(fs::exists(f.CFiles() + name));
+}
+
 TEST(FileImport, PathWithoutFolderIsNotReadable) {
     TImportFolders f;
     TFileImport import = MakeImport(f);

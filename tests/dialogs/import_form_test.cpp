@@ -1,6 +1,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/section.h"
+#include "chrome/xelt_size_grip.h"
 #include "controls/jaqo_label.h"
 #include "controls/jaqo_progress_bar.h"
 #include "controls/zeq_bottom_panel.h"
@@ -9,6 +10,7 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "dialogs/import_form.h"
 #include "startup/registry_store.h"
+#include "tests/controls/render.h"
 #include "tests/dialogs/dialog_sandbox.h"
 #include "tests/fixtures/test_pki.h"
 #include <QStackedWidget>
@@ -113,7 +115,10 @@ TEST_F(ImportWindow, SizesAndColumnsFollowTheRegistryAndTheLayoutRules) {
                   EXPECT_EQ(form.ProgressBar->x() + form.ProgressBar->width(), form.TitlePanel->width() - 16);
                   EXPECT_EQ(form.ProgressLabel->Caption(), "Progress:");
                   EXPECT_EQ(form.CurrentFileLabel->Caption(), "Current file:");
-                  form.Maximize();
+                  test::SendMouse(form.TitlePanel, QEvent::MouseButtonDblClick, {200, 10});
+                  EXPECT_TRUE(form.IsMaximized());
+                  EXPECT_EQ(form.geometry(), MaximizedBounds(form));
+                  EXPECT_FALSE(form.SizeGrip->Visible());
                   EXPECT_EQ(form.ProgressBar->x() + form.ProgressBar->width(), form.TitlePanel->width() - 16);
                   EXPECT_EQ(form.CloseButton->x(), form.BottomPanel->width() - 136);
                   form.Restore();

@@ -186,9 +186,9 @@ void Mark(TPixelArt& art, int w, int h, const TFlagDesign& design) {
 
 // The flag fills the square; the small one leaves its last row and column to the mask.
 TPixelArt Render(const TFlagDesign& design, int size) {
-    TPixelArt art(size, size, clFuchsia);
     const int w = size < 20 ? size - 1 : size;
     const int h = w;
+    TPixelArt art(w, h, clFuchsia);
     switch (design.Layout) {
     case TLayout::Horizontal:
     case TLayout::Vertical:
@@ -215,7 +215,11 @@ TPixelArt Render(const TFlagDesign& design, int size) {
         break;
     }
     Mark(art, w, h, design);
-    return art;
+    TPixelArt square(size, size, clFuchsia);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            square.Set(x, y, art.Get(x, y));
+    return square;
 }
 
 TImageList BuildList(int size) {

@@ -55,7 +55,8 @@ TEST(UseListBorders, UnknownStepsKeepTheirNumberWithStepOnesValues) {
 TEST(UseListBorders, MinutesAndBarPositionsMapBothWays) {
     const struct {
         int Step, Minute, X;
-    } toX[] = {{1, 1, 0}, {1, 3, 1}, {2, 2, 2}, {2, 6, 4}, {2, 1, 1}, {4, 1, 2}, {4, 3, 4}, {0, 3, 1}, {11, 3, 1}};
+    } toX[] = {{1, 1, 0}, {1, 3, 1}, {2, 2, 2}, {2, 6, 4}, {2, 1, 1},
+               {4, 1, 2}, {4, 3, 4}, {0, 3, 1}, {11, 3, 1}};
     for (const auto& c : toX)
         EXPECT_EQ(UseListMinuteToX(c.Step, c.Minute), c.X) << c.Step << " " << c.Minute;
     for (int step = 1; step <= UseListMaxZoom; ++step) {

@@ -38,6 +38,8 @@ int UseListTest::DayRow(int day) const {
 
 QImage UseListTest::Paint() {
     FView->TotalHeight();
+    // The first paint fits the view's width to its rows.
+    Picture(*FView);
     return Picture(*FView);
 }
 

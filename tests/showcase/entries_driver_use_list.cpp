@@ -19,7 +19,8 @@ QImage RenderUseList(bool byActivity, int step, int width) {
         shown = true;
         color = key.size() % 2 ? 0x3CB4E6 : 0x4B8A2E;
     };
-    view.SetDriverData(fixture.Driver, fixture.Details, test::DayOf(2014, 3, 1), test::DayOf(2014, 3, 31), true);
+    view.SetDriverData(fixture.Driver, fixture.Details, test::DayOf(2014, 3, 1), test::DayOf(2014, 3, 31),
+                       true);
     view.SetColorActivities(byActivity);
     view.RefreshSegments();
     view.SetZoom(step);

@@ -15,6 +15,7 @@
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/tacho_time.h"
+#include "startup/time_zone_caption.h"
 #include "startup/ui/activity_symbols.h"
 
 #include <algorithm>
@@ -74,19 +75,6 @@ void Box(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
 void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
-}
-
-std::string ZoneText() {
-    switch (UtcOffsetMinutes) {
-    case 0:
-        return LangText(UseSummerTime ? 2050 : 1436);
-    case 60:
-        return LangText(UseSummerTime ? 2048 : 2049);
-    case 120:
-        return LangText(UseSummerTime ? 2046 : 2047);
-    default:
-        return {};
-    }
 }
 
 TRect UsableArea(const TPrintPreview& preview, int m) {
@@ -158,7 +146,7 @@ void TDrvUseList::PrintMonthHeader(TCanvas& c, TUsePrintLayout& p, const TActLis
     c.TextOut(r.Left + 2 * p.M, r.Top + 15 + line, ToQString(FPrintCompany));
     c.Font.Style = 0;
     r.Top += 15 + 2 * line;
-    const std::string zone = ZoneText();
+    const std::string zone = TimeZoneCaption(UtcOffsetMinutes, UseSummerTime);
     if (!zone.empty()) {
         r.Top += line / 2;
         c.Font.SetSize(6);

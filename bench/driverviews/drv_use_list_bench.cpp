@@ -18,8 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace qelm {
 namespace {
@@ -31,14 +29,7 @@ public:
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         SetUpApplicationFonts();
         FApp = std::make_unique<QApplication>(FArgc, FArgv);
-        const std::filesystem::path folder = FSandbox.First() / "C_Files";
-        std::filesystem::create_directories(folder);
-        std::filesystem::create_directories(FSandbox.First() / "Data");
-        int n = 0;
-        for (const auto& bytes : FiveYearCardFiles())
-            std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
+        WriteFiveYearCardFiles(FSandbox.First());
         FProvider = std::make_unique<TXeltDataProvider>();
         FProvider->LoadAll();
         FDetails = std::make_unique<TDriverDetailsDataList>();

@@ -1,0 +1,117 @@
+// The driver use list over five years of one driver, every year and month open: repainting a
+// screen-sized band at the end at step 1 and in the middle of the bar at step 10, a mouse move
+// there, and refreshing the segments with vehicle colouring.
+
+#include "archive/data_provider.h"
+#include "archive/drivers_table.h"
+#include "bench/evaluation/five_year_card_files.h"
+#include "driverviews/drv_use_list.h"
+#include "evaluation/driver_details_list.h"
+#include "platform/ui/app_fonts.h"
+#include "platform/ui/scroll_box.h"
+#include "tests/archive/archive_sandbox.h"
+#include "tests/support/temp_dir.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace qelm {
+namespace {
+
+class TFiveYearUseList {
+public:
+    TFiveYearUseList() {
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        SetUpApplicationFonts();
+        FApp = std::make_unique<QApplication>(FArgc, FArgv);
+        WriteFiveYearCardFiles(FSandbox.First());
+        FProvider = std::make_unique<TXeltDataProvider>();
+        FProvider->LoadAll();
+        FDetails = std::make_unique<TDriverDetailsDataList>();
+        TDriverDetailsData& details = FDetails->Get("013_DF000001234560");
+        Box = std::make_unique<TScrollBox>();
+        Box->resize(1280, 800);
+        View = std::make_unique<TDrvUseList>(Box.get());
+        View->OnGetVehicleColor = [](std::string& key, bool& shown, TColor& color) {
+            shown = true;
+            color = TColor(std::hash<std::string>{}(key)&0xFFFFFF);
+        };
+        if (const TDriverData* driver = DriversTable->Find("013_DF000001234560"))
+            View->SetDriverData(*driver, details, details.FirstDay(), details.LastDay(), true);
+        View->ExpandAll();
+        View->RefreshSegments();
+        Height = View->TotalHeight();
+        Box->show();
+    }
+
+    std::unique_ptr<TScrollBox> Box;
+    std::unique_ptr<TDrvUseList> View;
+    int Height = 0;
+
+private:
+    int FArgc = 1;
+    char FName[16] = "bench";
+    char* FArgv[2] = {FName, nullptr};
+    std::unique_ptr<QApplication> FApp;
+    test::TTempDir FRoot;
+    test::TArchiveSandbox FSandbox{FRoot.Path()};
+    std::unique_ptr<TXeltDataProvider> FProvider;
+    std::unique_ptr<TDriverDetailsDataList> FDetails;
+};
+
+TFiveYearUseList& Fixture() {
+    static TFiveYearUseList fixture;
+    return fixture;
+}
+
+// range(0): the zoom step; step 10 scrolls to the middle of the bar.
+void ScrollToEnd(TFiveYearUseList& f, int step) {
+    f.View->SetZoom(step);
+    f.View->TotalHeight();
+    f.Box->VertScrollBar.SetPosition(std::max(0, f.Height - 800));
+    f.Box->HorzScrollBar.SetPosition(step == 10 ? 84 + 43200 - 640 : 0);
+}
+
+void BM_UseListRepaintAtTheEnd(benchmark::State& state) {
+    TFiveYearUseList& f = Fixture();
+    const int step = int(state.range(0));
+    ScrollToEnd(f, step);
+    const int left = f.Box->HorzScrollBar.Position();
+    const int top = f.Box->VertScrollBar.Position();
+    QImage image(1280, 800, QImage::Format_RGB32);
+    for (auto _ : state)
+        f.View->render(&image, QPoint(), QRegion(left, top, 1280, 800));
+    state.counters["rows"] = double(f.View->Rows.size());
+}
+BENCHMARK(BM_UseListRepaintAtTheEnd)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_UseListMouseMoveAtTheEnd(benchmark::State& state) {
+    TFiveYearUseList& f = Fixture();
+    ScrollToEnd(f, 10);
+    const int x = f.Box->HorzScrollBar.Position() + 300;
+    int y = f.Height - 40;
+    for (auto _ : state) {
+        y = y == f.Height - 40 ? f.Height - 60 : f.Height - 40;
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(f.View.get(), &move);
+    }
+}
+BENCHMARK(BM_UseListMouseMoveAtTheEnd)->Unit(benchmark::kMicrosecond);
+
+void BM_UseListRefreshSegmentsByVehicle(benchmark::State& state) {
+    TFiveYearUseList& f = Fixture();
+    f.View->SetColorActivities(false);
+    for (auto _ : state)
+        f.View->RefreshSegments();
+    f.View->SetColorActivities(true);
+}
+BENCHMARK(BM_UseListRefreshSegmentsByVehicle)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qelm

@@ -141,12 +141,25 @@ std::string IntToStrGrouped(std::int64_t value, std::string_view separator) {
     return out;
 }
 
-std::string ThousandSeparator() {
+namespace {
+
+// A numeric item of the user's locale, or the fallback when the locale has none.
+std::string LocaleNumericItem(nl_item item, const char* fallback) {
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    std::string separator = user ? nl_langinfo_l(THOUSEP, user) : "";
+    std::string value = user ? nl_langinfo_l(item, user) : "";
     if (user)
         freelocale(user);
-    return separator.empty() ? "," : separator;
+    return value.empty() ? fallback : value;
+}
+
+} // namespace
+
+std::string ThousandSeparator() {
+    return LocaleNumericItem(THOUSEP, ",");
+}
+
+std::string DecimalSeparator() {
+    return LocaleNumericItem(RADIXCHAR, ".");
 }
 
 std::string SafeFileName(std::string_view text) {

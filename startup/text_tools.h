@@ -31,6 +31,8 @@ std::string IntToStrGrouped(std::int64_t value);
 std::string IntToStrGrouped(std::int64_t value, std::string_view separator);
 // The user's locale's thousands separator; "," when the locale has none.
 std::string ThousandSeparator();
+// The user's locale's decimal separator; "." when the locale has none.
+std::string DecimalSeparator();
 
 // A name for a file in a folder, made from outside data (record keys, names): \ / : * ? " < > |
 // become - % + _ _ = $ # ! in that order, control characters are removed, and the names "." and

@@ -1,0 +1,115 @@
+// The driver log list over five years of one driver, every year, month and day open: repainting a
+// screen-sized band at the top, in the middle and at the end, and a mouse move at the end.
+
+#include "archive/data_provider.h"
+#include "archive/drivers_table.h"
+#include "bench/evaluation/five_year_card_files.h"
+#include "driverviews/drv_log_list.h"
+#include "evaluation/driver_details_list.h"
+#include "platform/ui/app_fonts.h"
+#include "startup/look_values.h"
+#include "tests/archive/archive_sandbox.h"
+#include "tests/support/temp_dir.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace qelm {
+namespace {
+
+constexpr const char* DriverKey = "013_DF000001234560";
+
+class TFiveYearView {
+public:
+    TFiveYearView() {
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        SetUpApplicationFonts();
+        FApp = std::make_unique<QApplication>(FArgc, FArgv);
+        UtcOffsetMinutes = 60;
+        UseSummerTime = true;
+        const std::filesystem::path folder = FSandbox.First() / "C_Files";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(FSandbox.First() / "Data");
+        int n = 0;
+        for (const auto& bytes : FiveYearCardFiles())
+            std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        FProvider = std::make_unique<TXeltDataProvider>();
+        FProvider->LoadAll();
+        DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
+        TDriverDetailsData& details = DriverDetailsList->Get(DriverKey);
+        View = std::make_unique<TDrvLogList>(nullptr);
+        if (const TDriverData* driver = DriversTable->Find(DriverKey))
+            View->SetDriverData(*driver, details, details.FirstDay(), details.LastDay(), true);
+        const auto start = std::chrono::steady_clock::now();
+        View->ExpandAll();
+        ExpandAllMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Height = View->ContentHeight();
+        View->resize(1280, Height);
+    }
+
+    std::unique_ptr<TDrvLogList> View;
+    int Height = 0;
+    double ExpandAllMs = 0;
+
+private:
+    int FArgc = 1;
+    char FName[16] = "bench";
+    char* FArgv[2] = {FName, nullptr};
+    std::unique_ptr<QApplication> FApp;
+    test::TTempDir FRoot;
+    test::TArchiveSandbox FSandbox{FRoot.Path()};
+    std::unique_ptr<TXeltDataProvider> FProvider;
+};
+
+TFiveYearView& Fixture() {
+    static TFiveYearView fixture;
+    return fixture;
+}
+
+void Counters(benchmark::State& state, const TFiveYearView& f) {
+    state.counters["rows"] = double(f.View->Rows.size());
+    state.counters["content height"] = f.Height;
+    state.counters["ExpandAll ms"] = f.ExpandAllMs;
+}
+
+// range(0): the band's top as a per mille of the content height.
+void BM_RepaintBand(benchmark::State& state) {
+    TFiveYearView& f = Fixture();
+    if (f.View->Rows.empty()) {
+        state.SkipWithError("the driver has no rows");
+        return;
+    }
+    const int top = int(std::int64_t(std::max(0, f.Height - 800)) * state.range(0) / 1000);
+    QImage image(1280, 800, QImage::Format_RGB32);
+    for (auto _ : state)
+        f.View->render(&image, QPoint(), QRegion(0, top, 1280, 800));
+    Counters(state, f);
+}
+BENCHMARK(BM_RepaintBand)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_MouseMoveAtTheEnd(benchmark::State& state) {
+    TFiveYearView& f = Fixture();
+    int y = f.Height - 40;
+    for (auto _ : state) {
+        y = y == f.Height - 40 ? f.Height - 60 : f.Height - 40;
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, y), QPointF(300, y), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(f.View.get(), &move);
+    }
+    Counters(state, f);
+}
+BENCHMARK(BM_MouseMoveAtTheEnd)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace qelm

@@ -1,0 +1,387 @@
+#include "driverviews/drv_log_list.h"
+
+#include "archive/driver_data.h"
+#include "controls/skin_images.h"
+#include "driverviews/log_list_header.h"
+#include "evaluation/driver_day.h"
+#include "evaluation/driver_details.h"
+#include "platform/ui/qt_strings.h"
+#include "platform/ui/scroll_box.h"
+#include "platform/ui/text_metrics.h"
+#include "startup/color_tools.h"
+#include "startup/languages.h"
+#include "startup/look_values.h"
+
+#include <QPaintEvent>
+#include <algorithm>
+
+namespace qelm {
+
+TDrvLogList::TDrvLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
+    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
+        ScrollBox = box;
+        box->setWidget(this);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(1000, 0);
+    FMeasure = std::make_unique<TCanvas>(&FMeasureImage);
+    FScreenLines = [this](const TDriverEventData& e) {
+        const int width = Columns.RowEndX - Columns.ActivityX;
+        const bool details = FSections.InfringementDetails;
+        const int language = Languages ? Languages->LangID() : 0;
+        TCachedLines& cached = FLineCache[&e];
+        if (cached.Width != width || cached.Details != details || cached.Language != language || width == 0) {
+            FMeasure->Font = Font;
+            cached = {width, details, language, InfringementLineCount(*FMeasure, e, width)};
+        }
+        return cached.Count;
+    };
+    FPrintLines = [this](const TDriverEventData& e) {
+        return FPrintCanvas ? InfringementLineCount(*FPrintCanvas, e, FPrintWrapWidth) : FScreenLines(e);
+    };
+    UpdateColumns();
+}
+
+TDrvLogList::~TDrvLogList() = default;
+
+void TDrvLogList::BeginUpdate() {
+    if (FUpdateCount < 0)
+        FUpdateCount = 0;
+    ++FUpdateCount;
+}
+
+void TDrvLogList::EndUpdate() {
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    if (FUpdateCount > 0)
+        return;
+    const int height = ContentHeight();
+    if (ScrollBox)
+        ScrollBox->VertScrollBar.SetRange(height);
+    repaint();
+}
+
+void TDrvLogList::SetSection(bool TLogListSections::*flag, bool value) {
+    if (FSections.*flag == value)
+        return;
+    BeginUpdate();
+    FSections.*flag = value;
+    EndUpdate();
+}
+
+void TDrvLogList::SetShowDriveTime(bool value) {
+    SetSection(&TLogListSections::DriveTime, value);
+}
+void TDrvLogList::SetShowWorkTime(bool value) {
+    SetSection(&TLogListSections::WorkTime, value);
+}
+void TDrvLogList::SetShowAvailTime(bool value) {
+    SetSection(&TLogListSections::AvailTime, value);
+}
+void TDrvLogList::SetShowBreakTime(bool value) {
+    SetSection(&TLogListSections::BreakTime, value);
+}
+void TDrvLogList::SetShowUnknownTime(bool value) {
+    SetSection(&TLogListSections::UnknownTime, value);
+}
+void TDrvLogList::SetShowSymbols(bool value) {
+    SetSection(&TLogListSections::Symbols, value);
+}
+void TDrvLogList::SetShowFaults(bool value) {
+    SetSection(&TLogListSections::Faults, value);
+}
+void TDrvLogList::SetShowEvents(bool value) {
+    SetSection(&TLogListSections::Events, value);
+}
+void TDrvLogList::SetShowCardEvents(bool value) {
+    SetSection(&TLogListSections::CardEvents, value);
+}
+void TDrvLogList::SetShowFerryTrain(bool value) {
+    SetSection(&TLogListSections::FerryTrain, value);
+}
+void TDrvLogList::SetShowControls(bool value) {
+    SetSection(&TLogListSections::Controls, value);
+}
+void TDrvLogList::SetShowDiagrams(bool value) {
+    SetSection(&TLogListSections::Diagrams, value);
+}
+void TDrvLogList::SetShowDistances(bool value) {
+    SetSection(&TLogListSections::Distances, value);
+}
+void TDrvLogList::SetShowOdometers(bool value) {
+    SetSection(&TLogListSections::Odometers, value);
+}
+void TDrvLogList::SetShowInfringements(bool value) {
+    SetSection(&TLogListSections::Infringements, value);
+}
+void TDrvLogList::SetShowInfringementDetails(bool value) {
+    SetSection(&TLogListSections::InfringementDetails, value);
+}
+void TDrvLogList::SetShowAttests(bool value) {
+    SetSection(&TLogListSections::Attests, value);
+}
+void TDrvLogList::SetShowComments(bool value) {
+    SetSection(&TLogListSections::Comments, value);
+}
+
+void TDrvLogList::SetAllSections(bool driveTime, bool breakTime, bool workTime, bool availTime,
+                                 bool unknownTime, bool faults, bool events, bool cardEvents, bool ferryTrain,
+                                 bool controls, bool diagrams, bool odometers, bool distances,
+                                 bool infringements, bool infringementDetails, bool attests, bool comments,
+                                 bool symbols) {
+    BeginUpdate();
+    FSections = {driveTime, workTime,  availTime,     breakTime,           unknownTime, symbols,
+                 faults,    events,    cardEvents,    ferryTrain,          controls,    diagrams,
+                 distances, odometers, infringements, infringementDetails, attests,     comments};
+    EndUpdate();
+}
+
+void TDrvLogList::SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate,
+                                double toDate, bool oldestTop) {
+    DriverKey = driver.Key;
+    BeginUpdate();
+    struct TEnd {
+        TDrvLogList& View;
+        ~TEnd() { View.EndUpdate(); }
+    } end{*this};
+    Rows.clear();
+    FLineCache.clear();
+    Tree = details.ActivityTree.get();
+    Profile = details.Profile;
+    Selection = Tree ? &Tree->Selection : nullptr;
+    Anchor = nullptr;
+    if (!Tree)
+        return;
+    Tree->BuildLogListRows(Rows, details.LastDay(), oldestTop, fromDate, toDate);
+    if (Header) {
+        const TActTotals& t = Tree->Totals;
+        Header->SetTotals(t.Distance, t.Driving, t.Rest, t.Work, t.Availability, t.Unknown);
+    }
+}
+
+void TDrvLogList::Clear() {
+    Rows.clear();
+    FLineCache.clear();
+    Selection = nullptr;
+    Tree = nullptr;
+    Anchor = nullptr;
+    if (FUpdateCount <= 0) {
+        const int height = ContentHeight();
+        if (ScrollBox)
+            ScrollBox->VertScrollBar.SetRange(height);
+        repaint();
+    }
+    FUpdateCount = 0;
+}
+
+template <class F> void TDrvLogList::ForEachNode(F apply) {
+    BeginUpdate();
+    for (const TActRow& row : Rows) {
+        if (!row.Node)
+            continue;
+        switch (LogRowKind(row.Key)) {
+        case TLogRowKind::Year:
+            apply(static_cast<TActListYear*>(row.Node), nullptr, nullptr);
+            break;
+        case TLogRowKind::Month:
+            apply(nullptr, static_cast<TActListMonth*>(row.Node), nullptr);
+            break;
+        case TLogRowKind::Day:
+            apply(nullptr, nullptr, static_cast<TActListDay*>(row.Node));
+            break;
+        default:
+            break;
+        }
+    }
+    EndUpdate();
+}
+
+void TDrvLogList::ExpandAll() {
+    ForEachNode([](TActListYear* y, TActListMonth* m, TActListDay* d) {
+        if (y)
+            y->Expand();
+        if (m)
+            m->Expand();
+        if (d)
+            d->Expand();
+    });
+}
+
+void TDrvLogList::CollapseAll() {
+    ForEachNode([](TActListYear* y, TActListMonth* m, TActListDay* d) {
+        if (y)
+            y->Collapse();
+        if (m)
+            m->Collapse();
+        if (d)
+            d->Collapse();
+    });
+}
+
+void TDrvLogList::CollapseMonths() {
+    ForEachNode([](TActListYear*, TActListMonth* m, TActListDay* d) {
+        if (m)
+            m->Collapse();
+        if (d)
+            d->Collapse();
+    });
+}
+
+void TDrvLogList::CollapseDays() {
+    ForEachNode([](TActListYear*, TActListMonth*, TActListDay* d) {
+        if (d)
+            d->Collapse();
+    });
+}
+
+template <class TNode> void TDrvLogList::SetExpanded(int row, TLogRowKind kind, bool expand) {
+    BeginUpdate();
+    if (row >= 0 && row < int(Rows.size()) && Rows[row].Node && LogRowKind(Rows[row].Key) == kind) {
+        auto* node = static_cast<TNode*>(Rows[row].Node);
+        if (expand)
+            node->Expand();
+        else
+            node->Collapse();
+    }
+    EndUpdate();
+}
+
+void TDrvLogList::ExpandYear(int row) {
+    SetExpanded<TActListYear>(row, TLogRowKind::Year, true);
+}
+void TDrvLogList::CollapseYear(int row) {
+    SetExpanded<TActListYear>(row, TLogRowKind::Year, false);
+}
+void TDrvLogList::ExpandMonth(int row) {
+    SetExpanded<TActListMonth>(row, TLogRowKind::Month, true);
+}
+void TDrvLogList::CollapseMonth(int row) {
+    SetExpanded<TActListMonth>(row, TLogRowKind::Month, false);
+}
+void TDrvLogList::ExpandDay(int row) {
+    SetExpanded<TActListDay>(row, TLogRowKind::Day, true);
+}
+void TDrvLogList::CollapseDay(int row) {
+    SetExpanded<TActListDay>(row, TLogRowKind::Day, false);
+}
+
+void TDrvLogList::UpdateColumns() {
+    const auto tw = [this](const std::string& text) {
+        return TextMetrics().TextWidth(Font, ToQString(text));
+    };
+    const TSkinImages& skin = SkinImages();
+    const int comment = skin.SmallSkinImages.Width();
+    Columns.Measure(tw, skin.SmallSkinImages.Width(), comment, comment);
+    FLineCache.clear();
+    update();
+}
+
+bool TDrvLogList::ScrollToDay(int day) {
+    int top = 0;
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        const TActRow& row = Rows[i];
+        if (LogRowKind(row.Key) == TLogRowKind::Day && row.Node &&
+            static_cast<const TActListDay*>(row.Node)->Day->DayNumber == day) {
+            if (ScrollBox)
+                ScrollBox->VertScrollBar.SetPosition(top);
+            return true;
+        }
+        top += RowHeight(i);
+    }
+    return false;
+}
+
+int TDrvLogList::InfringementLineCount(TCanvas& c, const TDriverEventData& entry, int width) const {
+    if (!FSections.Infringements)
+        return 0;
+    const unsigned flags = DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX;
+    TRect one{0, 0, width, 100};
+    const int lineHeight = c.DrawText("Aq", one, flags);
+    if (lineHeight <= 0)
+        return 0;
+    int height = 0;
+    for (const std::string& line : InfringementLines(entry, Profile, FSections.InfringementDetails)) {
+        const QString text = ToQString(line);
+        // A line that fits is one line high; only the others go through the word wrapping.
+        if (!text.isEmpty() && !text.contains('\n') && c.TextWidth(text) <= width) {
+            height += lineHeight;
+            continue;
+        }
+        TRect r{0, 0, width, 100};
+        height += c.DrawText(text, r, flags);
+    }
+    return height / lineHeight;
+}
+
+int TDrvLogList::RowHeight(int row) const {
+    return DriverLogRowHeight(Rows[row], FSections, FScreenLines);
+}
+
+int TDrvLogList::PrintRowHeight(int row) const {
+    return DriverLogRowHeight(Rows[row], FSections, FPrintLines, true);
+}
+
+int TDrvLogList::ContentHeight() {
+    int height = 0;
+    for (int i = 0; i < int(Rows.size()); ++i)
+        height += RowHeight(i);
+    resize(width(), height);
+    return height;
+}
+
+int TDrvLogList::RowAtWithOffset(int y, int& offset) const {
+    int bottom = 0;
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        bottom += RowHeight(i);
+        if (bottom >= y) {
+            offset = bottom - y;
+            return i;
+        }
+    }
+    offset = 0;
+    return -1;
+}
+
+int TDrvLogList::RowAt(int y) const {
+    int offset = 0;
+    return RowAtWithOffset(y, offset);
+}
+
+int TDrvLogList::ScrollPosition() const {
+    return ScrollBox ? ScrollBox->VertScrollBar.Position() : 0;
+}
+
+void TDrvLogList::paintEvent(QPaintEvent* event) {
+    if (Rows.empty())
+        return;
+    if (ScrollPosition() != FLastScrollPos && FHoverRow >= 0)
+        ResetHover();
+    FLastScrollPos = ScrollPosition();
+    QPainter painter(this);
+    TCanvas c(painter);
+    c.Font = Font;
+    SelectedColors = {DarkerColor(DriveColor), DarkerColor(WorkColor), DarkerColor(AvailColor),
+                      DarkerColor(BreakColor), DarkerColor(UnknownColor)};
+    const QRect band = event->rect();
+    const int bandTop = band.top();
+    const int bandBottom = band.top() + band.height();
+    int maxRight = ScrollBox ? ScrollBox->width() - 25 : 0;
+    int top = 0;
+    for (int i = 0; i < int(Rows.size()) && top < bandBottom; ++i) {
+        const int height = RowHeight(i);
+        if (height > 0 && top + height > bandTop)
+            maxRight = std::max(maxRight, DrawRow(c, i, {0, top, width(), top + height}));
+        top += height;
+    }
+    if (top < bandBottom) {
+        c.Brush = {clWhite, bsSolid};
+        c.FillRect({band.left(), std::max(top, bandTop), band.left() + band.width(), bandBottom});
+    }
+    if (ScrollBox && Rows.size() >= 2 && maxRight != width()) {
+        ScrollBox->HorzScrollBar.SetRange(maxRight);
+    }
+    UpdateSelectionPanel();
+}
+
+} // namespace qelm

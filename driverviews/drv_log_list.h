@@ -1,0 +1,256 @@
+#pragma once
+
+// The most detailed view of one driver's evaluated activities: collapsible years, months and days
+// with their totals; an expanded day shows a table of every activity and recorded entry and a
+// 24-hour diagram. The view is as tall as its rows inside a scroll box and draws only the rows
+// the paint exposes; it never owns the activity-list tree.
+
+#include "driverviews/drv_log_list_columns.h"
+#include "driverviews/log_list_rows.h"
+#include "driverviews/log_list_sections.h"
+#include "evaluation/driver_act_list.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/font.h"
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace qelm {
+
+class TBitmap;
+class TDriverData;
+class TDriverDetailsData;
+class TPrintPreview;
+class TProfilesData;
+class TScrollBox;
+class TXeltLogListHeader;
+class TZeqLabelBase;
+struct TDrvLogPrintLayout;
+
+class TDrvLogList : public QWidget {
+public:
+    // The owner is the scroll box that holds the view; without one the view stands alone.
+    explicit TDrvLogList(QWidget* owner);
+    ~TDrvLogList() override;
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+
+    void SetShowDriveTime(bool value);
+    void SetShowWorkTime(bool value);
+    void SetShowAvailTime(bool value);
+    void SetShowBreakTime(bool value);
+    void SetShowUnknownTime(bool value);
+    void SetShowSymbols(bool value);
+    void SetShowFaults(bool value);
+    void SetShowEvents(bool value);
+    void SetShowCardEvents(bool value);
+    void SetShowFerryTrain(bool value);
+    void SetShowControls(bool value);
+    void SetShowDiagrams(bool value);
+    void SetShowDistances(bool value);
+    void SetShowOdometers(bool value);
+    void SetShowInfringements(bool value);
+    void SetShowInfringementDetails(bool value);
+    void SetShowAttests(bool value);
+    void SetShowComments(bool value);
+    void SetAllSections(bool driveTime, bool breakTime, bool workTime, bool availTime, bool unknownTime,
+                        bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls,
+                        bool diagrams, bool odometers, bool distances, bool infringements,
+                        bool infringementDetails, bool attests, bool comments, bool symbols);
+    const TLogListSections& Sections() const { return FSections; }
+
+    void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
+                       bool oldestTop);
+    void Clear();
+
+    void ExpandAll();
+    void CollapseAll();
+    void CollapseMonths();
+    void CollapseDays();
+    void ExpandYear(int row);
+    void CollapseYear(int row);
+    void ExpandMonth(int row);
+    void CollapseMonth(int row);
+    void ExpandDay(int row);
+    void CollapseDay(int row);
+
+    void UpdateColumns();
+    bool ScrollToDay(int day);
+
+    int RowHeight(int row) const;
+    // Also makes the view as tall as its rows.
+    int ContentHeight();
+    // -1 past the last row.
+    int RowAt(int y) const;
+    // The row and the distance from y to its bottom.
+    int RowAtWithOffset(int y, int& offset) const;
+
+    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
+                      const std::string& surname, const std::string& company);
+    bool CanPrint() const { return true; }
+    void PrintPages(TPrintPreview& preview);
+    int PrintRowHeight(int row) const;
+    // One bar of the printed diagram into the first scan line of a 1440 × 1 bitmap.
+    void PaintBarPixels(TBitmap& bitmap, const TActListActivity& node) const;
+
+    TActRows Rows;
+    int LineHeight = LogLineHeight;
+    TScrollBox* ScrollBox = nullptr;
+    TXeltLogListHeader* Header = nullptr;
+    const TProfilesData* Profile = nullptr;
+    TDrvLogColumns Columns;
+    TFont Font;
+    std::string DriverKey;
+    TDriverActListData* Tree = nullptr;
+    TActSelection* Selection = nullptr;
+    TActListActivity* Anchor = nullptr;
+    std::array<TColor, 5> SelectedColors{}; // driving, work, availability, break, unknown
+
+    // The main window's selection panel: the panel, its caption and the five sums.
+    QWidget* SelectionPanel = nullptr;
+    QWidget* SelectionCaption = nullptr;
+    TZeqLabelBase* SelectionDriveLabel = nullptr;
+    TZeqLabelBase* SelectionWorkLabel = nullptr;
+    TZeqLabelBase* SelectionBreakLabel = nullptr;
+    TZeqLabelBase* SelectionAvailLabel = nullptr;
+    TZeqLabelBase* SelectionUnknownLabel = nullptr;
+
+    std::function<void()> OnSelectionTip;
+    std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
+    std::function<void(QObject* sender)> OnHideHint;
+    std::function<void(const std::string& driverKey, int day)> OnAttestClick;
+    std::function<bool(TDriverEventData& entry)> OnAddComment;
+    std::function<bool(TDriverEventData& entry)> OnEditComment;
+    std::function<bool(TDriverEventData& entry)> OnDeleteComment;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SetSection(bool TLogListSections::*flag, bool value);
+    template <class F> void ForEachNode(F apply);
+    template <class TNode> void SetExpanded(int row, TLogRowKind kind, bool expand);
+    int InfringementLineCount(TCanvas& canvas, const TDriverEventData& entry, int width) const;
+    int ScrollPosition() const;
+    int VisibleHeight() const;
+
+    // Drawing.
+    int DrawRow(TCanvas& c, int row, const TRect& rect);
+    void DrawTreeLines(TCanvas& c, int row, const TRect& rect);
+    int DrawYearRow(TCanvas& c, int row, const TRect& rect);
+    int DrawMonthRow(TCanvas& c, int row, const TRect& rect);
+    int DrawDayRow(TCanvas& c, int row, const TRect& rect);
+    void DrawDayCells(TCanvas& c, const TActListDay& day, const TRect& rect);
+    int DrawDaySymbols(TCanvas& c, const TActListDay& day, const TRect& rect);
+    void DrawTotals(TCanvas& c, const TActTotals& totals, int y, bool bold);
+    int DrawTableHead(TCanvas& c, int row, const TRect& rect);
+    int DrawTableFoot(TCanvas& c, int row, const TRect& rect);
+    int DrawHourScale(TCanvas& c, int row, const TRect& rect);
+    int DrawHourTicks(TCanvas& c, int row, const TRect& rect);
+    int DrawDiagramRow(TCanvas& c, int row, const TRect& rect);
+    void DrawDiagramBar(TCanvas& c, const TRect& rect, const TActListActivity& node);
+    int DrawEntryRow(TCanvas& c, int row, const TRect& rect);
+    int DrawEntryVehicle(TCanvas& c, const TDriverEventData& e, int top);
+    void DrawEntryTexts(TCanvas& c, int row, const TDriverEventData& e, const TRect& rect, int w);
+    void DrawActivityCells(TCanvas& c, int row, const TDriverEventData& e, int top);
+    void DrawWrappedLines(TCanvas& c, const std::vector<std::string>& lines, int top, int right);
+
+    // Mouse.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
+    void DoubleClick(int row, int x);
+    void ClickDay(int row, int x, int y);
+    void ClickEntry(int row, int x, bool shiftLeft);
+    void ClickDiagram(int row, int x, bool shiftLeft);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    void DoMouseWheel(int delta);
+    bool MoveOnDaySymbols(int row, int x, int y);
+    bool MoveOnEntry(int row, int x, int y);
+    bool MoveOnDiagram(int row, int x, int y, int offset);
+    void ToggleSelection(TActListActivity& node);
+    void RedrawDayActivities(int diagramRow);
+    void RedrawDiagramOf(int entryRow);
+    int SymbolSlotAt(int x) const;
+    bool InExpanderZone(TLogRowKind kind, int x, int relativeY) const;
+    bool InCaptionZone(const TDriverEventData& e, int x) const;
+    TActListActivity* ActivityAtMinute(const TActListDay& day, int minute, bool endIncluded) const;
+    void ToggleNode(int row);
+    void ClearHover();
+    void ResetHover();
+    void ShowEntryHint(int x, int y, const TDriverEventData& entry);
+    void ShowDayIconHint(int slot, int row, int y);
+    void HideHint();
+    void UnselectAll();
+    void SelectBetween(TActListActivity& a, TActListActivity& b);
+    void UpdateSelectionPanel();
+
+    // Printing.
+    void NewPrintPage(TPrintPreview& preview, TDrvLogPrintLayout& layout);
+    void PrintPageHeader(TCanvas& c, TDrvLogPrintLayout& layout);
+    void PrintTotalsBlock(TCanvas& c, TDrvLogPrintLayout& layout);
+    void PrintRow(TCanvas& c, TDrvLogPrintLayout& layout, int row, int lines);
+    void PrintYearRow(TCanvas& c, TDrvLogPrintLayout& layout, const TActListYear& year);
+    void PrintMonthRow(TCanvas& c, TDrvLogPrintLayout& layout, const TActListMonth& month);
+    void PrintBand(TCanvas& c, TDrvLogPrintLayout& layout, int left, const QString& caption,
+                   const TActTotals& t, bool bold);
+    void PrintDayRow(TCanvas& c, TDrvLogPrintLayout& layout, const TActListDay& day);
+    void PrintDaySymbols(TCanvas& c, TDrvLogPrintLayout& layout, const TDriverDay& day, TColor band);
+    void PrintTableHead(TCanvas& c, TDrvLogPrintLayout& layout);
+    void PrintTableFoot(TCanvas& c, TDrvLogPrintLayout& layout);
+    void PrintDiagram(TCanvas& c, TDrvLogPrintLayout& layout, const TActListDay& day);
+    void PrintEntryRow(TCanvas& c, TDrvLogPrintLayout& layout, const TActListActivity& node, int lines);
+    void PrintEntryTexts(TCanvas& c, TDrvLogPrintLayout& layout, const TDriverEventData& e, int w, int lines);
+
+    TLogListSections FSections;
+    int FUpdateCount = 0;
+    int FIconHintSlot = -1;
+    int FIconHintRow = -1;
+    std::string FLastHint;
+    int FPressedIcon = -1;
+    int FPressedIconRow = -1;
+    int FPressedExpanderRow = -1;
+    std::int64_t FLastIconClick = 0;
+    TRect FHoverRect;
+    int FHoverRow = -1;
+    int FEditRow = -1;
+    int FDeleteRow = -1;
+    int FLastScrollPos = -1;
+    int FWheelDelta = 0;
+    double FPrintFrom = 0;
+    double FPrintTo = 0;
+    std::string FPrintFirstNames;
+    std::string FPrintSurname;
+    std::string FPrintCompany;
+    // A small surface to measure wrapped texts on outside a paint.
+    QImage FMeasureImage{1, 1, QImage::Format_RGB32};
+    std::unique_ptr<TCanvas> FMeasure;
+    TInfringementLineCount FScreenLines;
+    // Set while pages are built: the page canvas and the printed wrapping width.
+    TCanvas* FPrintCanvas = nullptr;
+    int FPrintWrapWidth = 0;
+    TInfringementLineCount FPrintLines;
+    // Line counts of infringements on the screen, measured once per width, detail flag and language.
+    struct TCachedLines {
+        int Width = 0;
+        bool Details = false;
+        int Language = 0;
+        int Count = 0;
+    };
+    std::unordered_map<const TDriverEventData*, TCachedLines> FLineCache;
+};
+
+} // namespace qelm

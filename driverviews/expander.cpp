@@ -1,0 +1,15 @@
+#include "driverviews/expander.h"
+
+#include "controls/skin_images.h"
+#include "platform/ui/canvas.h"
+
+namespace qelm {
+
+void DrawExpander(TCanvas& canvas, int x, int y, bool expanded) {
+    static const QImage plus = SkinImages().ExpanderGlyphs.Image().copy(0, 0, ExpanderSize, ExpanderSize);
+    static const QImage minus =
+        SkinImages().ExpanderGlyphs.Image().copy(0, ExpanderSize, ExpanderSize, ExpanderSize);
+    canvas.Draw(x, y, expanded ? minus : plus);
+}
+
+} // namespace qelm

@@ -1,0 +1,14 @@
+#pragma once
+
+// The 9 × 9 plus or minus square before a year, month or day that opens or closes it. The skin
+// picture holds "+" above "−"; every view draws it by what it means through this helper.
+
+namespace qelm {
+
+class TCanvas;
+
+inline constexpr int ExpanderSize = 9;
+
+void DrawExpander(TCanvas& canvas, int x, int y, bool expanded);
+
+} // namespace qelm

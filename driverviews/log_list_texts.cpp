@@ -1,0 +1,52 @@
+#include "driverviews/log_list_texts.h"
+
+#include "driverviews/drv_log_list_columns.h"
+#include "evaluation/driver_day.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
+#include "startup/languages.h"
+#include "startup/look_values.h"
+#include "startup/text_tools.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace qelm {
+
+std::string DayDistanceText(int distance) {
+    return distance < 0 ? "??? km" : IntToStrPadded(6, ' ', distance) + " km";
+}
+
+std::string AverageSpeedText(int distance, int drivingMinutes) {
+    if (distance <= 0 || drivingMinutes <= 0)
+        return {};
+    const double speed = std::nearbyint(distance * 60.0 / drivingMinutes);
+    return speed < 120 ? IntToStr(static_cast<std::int64_t>(speed)) + " km/h" : std::string();
+}
+
+std::string DaySharePercent(int minutes) {
+    if (minutes == 1440)
+        return "100 %";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", minutes * 100.0 / 1440);
+    std::string text = buffer;
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, DecimalSeparator());
+    return text + " %";
+}
+
+std::string WeekText(int dayNumber) {
+    const int week = WeekOfTheYear(dayNumber);
+    return LangText(2260) + (week < 10 ? "0" : "") + IntToStr(week);
+}
+
+std::vector<TDayTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& k) {
+    return {{day.DrivingMinutes, DriveColor, ActivityTextColors[0], k.DrivingPctX, k.DrivingRight},
+            {day.RestMinutes, BreakColor, ActivityTextColors[3], k.BreakPctX, k.BreakRight},
+            {day.WorkMinutes, WorkColor, ActivityTextColors[1], k.WorkPctX, k.WorkRight},
+            {day.AvailabilityMinutes, AvailColor, ActivityTextColors[2], k.AvailPctX, k.AvailRight},
+            {day.UnknownMinutes, UnknownColor, ActivityTextColors[4], k.UnknownPctX, k.UnknownRight}};
+}
+
+} // namespace qelm

@@ -1,0 +1,36 @@
+#pragma once
+
+// The texts and cells of a day band in the log lists: the distance, the average speed, the share
+// of the day, the week line and the five time cells with their colours.
+
+#include "platform/ui/color.h"
+
+#include <string>
+#include <vector>
+
+namespace qelm {
+
+class TDriverDay;
+struct TDrvLogColumns;
+
+// "??? km" when not known, else the distance right-aligned in six places.
+std::string DayDistanceText(int distance);
+// "75 km/h", or empty when either value is not positive or the speed is 120 or more.
+std::string AverageSpeedText(int distance, int drivingMinutes);
+// "100 %" for a whole day, else the share with two decimals in the locale's notation.
+std::string DaySharePercent(int minutes);
+// "Wk 09": the ISO week of the day number.
+std::string WeekText(int dayNumber);
+
+struct TDayTimeCell {
+    int Minutes = 0;
+    TColor Color = 0;
+    TColor TextColor = 0;
+    int PercentX = 0;
+    int Right = 0;
+};
+
+// Driving, break, work, availability and unknown, in the order of the columns.
+std::vector<TDayTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& columns);
+
+} // namespace qelm

@@ -23,14 +23,9 @@ struct TFolderFile {
 // ever written beside the program.
 std::string DataFile(const std::string& dataPath, const std::string& name);
 
-<<<<<<< HEAD
 // Every regular file of the folder but the temporary files of saves; none when it cannot be
 // listed. Names that differ only in letter case keep the byte order among themselves. Named apart
 // from acquisition's ListFolderFiles, which takes the same parameters.
-=======
-// Every regular file of the folder; none when it cannot be listed. Names that differ only in
-// letter case keep the byte order among themselves.
->>>>>>> issue-31
 std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder);
 
 // The name on disk of each upper-case name; of several files that differ only in letter case the

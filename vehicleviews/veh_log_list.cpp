@@ -316,7 +316,7 @@ int TVehLogList::ScrollPosition() const {
 }
 
 void TVehLogList::paintEvent(QPaintEvent* event) {
-    if (Rows.IsEmpty() || !isVisible())
+    if (Rows.IsEmpty())
         return;
     if (ScrollPosition() != FLastScrollPos && HoverRow >= 0)
         ClearHover();

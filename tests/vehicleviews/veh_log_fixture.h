@@ -11,6 +11,7 @@
 #include "vehicleviews/veh_log_list.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qelm::test {
@@ -35,7 +36,8 @@ public:
     void ExpandOnly(int dayNumber);
     QImage Paint();
 
-    TFixedMetricsScope Metrics;
+    // The printout measures with the real fonts: its tests reset the scope.
+    std::optional<TFixedMetricsScope> Metrics{std::in_place};
     TVehicleFileFolder Folder;
     TVehicleDetailsData Details;
     TVehicleData Vehicle{"V1"};

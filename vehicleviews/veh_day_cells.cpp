@@ -25,10 +25,11 @@ std::vector<TVehTimeCell> TotalsTimeCells(const TActTotals& t, const TVehLogColu
 
 std::vector<TVehTimeCell> CoDriverTimeCells(const TVehicleDay& day, const TVehLogColumns& k) {
     const int known = day.CoRestMinutes + day.CoWorkMinutes + day.CoAvailMinutes;
-    return {{day.CoRestMinutes, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},
-            {day.CoWorkMinutes, WorkColor, ActivityTextColors[1], k.WorkBoxX, k.WorkRight},
-            {day.CoAvailMinutes, AvailColor, ActivityTextColors[2], k.AvailBoxX, k.AvailRight},
-            {1440 - known, UnknownColor, ActivityTextColors[4], k.UnknownBoxX, k.UnknownRight, known != 1440}};
+    return {
+        {day.CoRestMinutes, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},
+        {day.CoWorkMinutes, WorkColor, ActivityTextColors[1], k.WorkBoxX, k.WorkRight},
+        {day.CoAvailMinutes, AvailColor, ActivityTextColors[2], k.AvailBoxX, k.AvailRight},
+        {1440 - known, UnknownColor, ActivityTextColors[4], k.UnknownBoxX, k.UnknownRight, known != 1440}};
 }
 
 bool VehDayIconShown(const TVehicleDay& day, const TVehLogSections& s, int slot) {
@@ -67,7 +68,8 @@ int ActivitySymbolImage(int kind) {
 bool VehDiagramBarColor(const vehact::TActListActivity& row, const TVehLogSections& s,
                         const std::array<TColor, 4>* selected, TColor& color) {
     const TVehicleEventData& e = *row.Entry;
-    if (!e.IsActivity || !row.Visible || e.DurationSeconds <= 0 || e.Kind > vekUnknown || !s.ShowsActivity(e.Kind))
+    if (!e.IsActivity || !row.Visible || e.DurationSeconds <= 0 || e.Kind > vekUnknown ||
+        !s.ShowsActivity(e.Kind))
         return false;
     const TColor plain[] = {BreakColor, AvailColor, WorkColor, DriveColor, UnknownColor};
     color = plain[e.Kind];

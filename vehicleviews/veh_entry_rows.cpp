@@ -13,12 +13,12 @@
 namespace qelm {
 namespace {
 
-constexpr TColor EventFill = 0xA0FFFF;    // 255, 255, 160
-constexpr TColor FaultFill = 0xA0A0FF;    // 255, 160, 160
-constexpr TColor ControlFill = 0xA0FFA0;  // 160, 255, 160
-constexpr TColor LockFill = 0xFFE2CD;     // 205, 226, 255
-constexpr TColor OverspeedFill = 0xA0C8FF; // 255, 200, 160
-constexpr TColor CommentFill = 0xE1DFC3;  // 195, 223, 225
+constexpr TColor EventFill = 0xA0FFFF;      // 255, 255, 160
+constexpr TColor FaultFill = 0xA0A0FF;      // 255, 160, 160
+constexpr TColor ControlFill = 0xA0FFA0;    // 160, 255, 160
+constexpr TColor LockFill = 0xFFE2CD;       // 205, 226, 255
+constexpr TColor OverspeedFill = 0xA0C8FF;  // 255, 200, 160
+constexpr TColor CommentFill = 0xE1DFC3;    // 195, 223, 225
 constexpr TColor OutOfScopeFill = 0xE1E7EB; // 235, 231, 225
 
 struct TKindRule {
@@ -230,8 +230,9 @@ std::vector<std::string> VehEntryDetails(const TVehicleEventData& e) {
     case vekDownload: {
         std::vector<std::string> lines;
         if (!e.DownloadCardNumber.empty())
-            lines.push_back(Caption(1528) + e.DownloadCardNumber +
-                            (e.DownloadCardType != 0 ? " (" + EquipmentTypeText(e.DownloadCardType) + ")" : ""));
+            lines.push_back(
+                Caption(1528) + e.DownloadCardNumber +
+                (e.DownloadCardType != 0 ? " (" + EquipmentTypeText(e.DownloadCardType) + ")" : ""));
         if (!e.DownloadCompanyName.empty())
             lines.push_back(e.DownloadCompanyName);
         return lines;

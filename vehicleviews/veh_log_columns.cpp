@@ -55,8 +55,8 @@ void TVehLogColumns::Measure(const TVehTextWidthFn& tw, int editWidth, int delet
 }
 
 void TVehLogColumns::SetColumnWidth(int index, int width) {
-    int* widths[] = {&TimeWidth, &DurationWidth, &ActivityWidth, &KmWidth, &SingleWidth, &CardWidth,
-                     &DetailsWidth};
+    int* widths[] = {&TimeWidth,   &DurationWidth, &ActivityWidth, &KmWidth,
+                     &SingleWidth, &CardWidth,     &DetailsWidth};
     if (index >= 0 && index < 7)
         *widths[index] = width;
     Place();

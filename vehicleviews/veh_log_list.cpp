@@ -21,7 +21,6 @@
 
 namespace qelm {
 
-
 TVehLogList::TVehLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
     if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
         ParentScrollBox = box;
@@ -123,9 +122,9 @@ void TVehLogList::SetAllSections(bool drive, bool breakTime, bool work, bool ava
                                  bool controls, bool downloads, bool locks, bool diagrams, bool odometers,
                                  bool distances, bool coDrivers, bool symbols, bool comments) {
     BeginUpdate();
-    FSections = {drive,    breakTime, work,      avail,     unknown,   faults,    events,
-                 cardEvents, overspeedings, ferryTrain, controls, downloads, locks, diagrams,
-                 odometers, distances, coDrivers, symbols,   comments};
+    FSections = {drive,      breakTime,     work,       avail,    unknown,   faults, events,
+                 cardEvents, overspeedings, ferryTrain, controls, downloads, locks,  diagrams,
+                 odometers,  distances,     coDrivers,  symbols,  comments};
     EndUpdate();
 }
 
@@ -240,7 +239,9 @@ void TVehLogList::CollapseDay(int index) {
 }
 
 void TVehLogList::UpdateColumns() {
-    const auto tw = [this](const std::string& text) { return TextMetrics().TextWidth(Font, ToQString(text)); };
+    const auto tw = [this](const std::string& text) {
+        return TextMetrics().TextWidth(Font, ToQString(text));
+    };
     const int icon = SkinImages().SmallSkinImages.Width();
     Columns.Measure(tw, icon, icon);
     update();
@@ -250,7 +251,8 @@ void TVehLogList::SetColumnWidth(int index, int width) {
     Columns.SetColumnWidth(index, width);
 }
 
-void TVehLogList::SetPrintInfo(double, double, const std::string& vehicleName, const std::string& companyName) {
+void TVehLogList::SetPrintInfo(double, double, const std::string& vehicleName,
+                               const std::string& companyName) {
     PrintVehicleName = vehicleName;
     PrintCompanyName = companyName;
 }
@@ -343,7 +345,8 @@ void TVehLogList::paintEvent(QPaintEvent* event) {
     }
     if (Rows.Count() > 1 && needed != FNeededWidth) {
         FNeededWidth = needed;
-        QMetaObject::invokeMethod(this, [this] { ApplyNeededWidth(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyNeededWidth(); }, Qt::QueuedConnection);
     }
     UpdateSelectionSummary();
 }

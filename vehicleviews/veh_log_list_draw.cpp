@@ -20,7 +20,6 @@
 
 namespace qelm {
 
-
 namespace {
 
 constexpr TColor clSilver = 0xC0C0C0;
@@ -122,7 +121,8 @@ void TVehLogList::PaintTreeLines(TCanvas& c, int index, const TRect& rect) {
     VLine(c, 12, rect.Top + (index == 0 ? 20 : 0), rect.Bottom);
     if (kind == TLogRowKind::Year)
         return;
-    VLine(c, 28, rect.Top + (kind == TLogRowKind::Month && before == TLogRowKind::Year ? 12 : 0), rect.Bottom);
+    VLine(c, 28, rect.Top + (kind == TLogRowKind::Month && before == TLogRowKind::Year ? 12 : 0),
+          rect.Bottom);
     if (kind == TLogRowKind::Month)
         return;
     VLine(c, 44, rect.Top + (kind == TLogRowKind::Day && before == TLogRowKind::Month ? 4 : 0), rect.Bottom);
@@ -333,7 +333,8 @@ int TVehLogList::PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fi
     if (km > 0)
         TextRight(c, k.KmX + k.KmWidth, rect.Top, QString::number(km));
     if (look.Holder)
-        c.TextOut(k.DetailsX, rect.Top, FitText(c, ToQString(CardHolderText(e, coDriverSlot)), k.DetailsWidth));
+        c.TextOut(k.DetailsX, rect.Top,
+                  FitText(c, ToQString(CardHolderText(e, coDriverSlot)), k.DetailsWidth));
     const bool hovered = index == HoverRow;
     if (e.IsActivity)
         PaintActivityTexts(c, e, hovered, rect);
@@ -342,7 +343,8 @@ int TVehLogList::PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fi
     return end + 16;
 }
 
-void TVehLogList::PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, bool hovered, const TRect& rect) {
+void TVehLogList::PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, bool hovered,
+                                     const TRect& rect) {
     const TVehLogColumns& k = Columns;
     int x = k.ActivityX;
     if (FSections.Symbols) {
@@ -357,7 +359,8 @@ void TVehLogList::PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, boo
     } else if (e.OutOfScope) {
         ClippedText(c, ToQString(LangText(2191)), k.DetailsX, k.DetailsRight, rect.Top);
     } else {
-        TextCentred(c, k.SingleX, k.SingleX + k.SingleWidth, rect.Top, ToQString(LangText(e.CrewOrKnown ? 1016 : 1015)));
+        TextCentred(c, k.SingleX, k.SingleX + k.SingleWidth, rect.Top,
+                    ToQString(LangText(e.CrewOrKnown ? 1016 : 1015)));
         TextCentred(c, k.CardX, k.CardX + k.CardWidth, rect.Top,
                     ToQString(LangText(e.CardNotInserted ? 1016 : 1015)));
     }

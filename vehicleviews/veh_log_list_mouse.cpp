@@ -21,7 +21,6 @@
 
 namespace qelm {
 
-
 namespace {
 
 std::int64_t TickCount() {
@@ -34,8 +33,8 @@ bool IsActivityEntry(const TVehicleEventData& e) {
 }
 
 // The entry of a slot that covers a minute of its diagram; the end minute belongs to it when asked.
-vehact::TActListActivity* EntryAtMinute(std::vector<std::unique_ptr<vehact::TActListActivity>>& rows, int minute,
-                                bool endIncluded) {
+vehact::TActListActivity* EntryAtMinute(std::vector<std::unique_ptr<vehact::TActListActivity>>& rows,
+                                        int minute, bool endIncluded) {
     for (const auto& row : rows) {
         const TVehicleEventData& e = *row->Entry;
         if (!IsActivityEntry(e) || !row->Visible || e.DurationSeconds <= 0)
@@ -166,7 +165,8 @@ void TVehLogList::ToggleNode(int index) {
     }
 }
 
-void TVehLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) {
+void TVehLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
+                            int y) {
     ArmedRow = -1;
     ArmedIconRow = -1;
     ArmedIcon = -1;
@@ -241,8 +241,8 @@ void TVehLogList::PressEntry(int index, int x, bool shiftLeft) {
     TVehicleEventData& e = *node.Entry;
     const TVehLogColumns& k = Columns;
     int left = 0, right = 0;
-    const bool onName = VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) &&
-                        x >= left && x <= right;
+    const bool onName =
+        VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) && x >= left && x <= right;
     if (onName && HoverRow >= 0) {
         if (OnAddComment)
             OnAddComment(e);
@@ -392,7 +392,8 @@ bool TVehLogList::MoveOnEntry(int index, int x, int y) {
         return true;
     }
     int left = 0, right = 0;
-    if (!VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) || x < left || x > right) {
+    if (!VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) || x < left ||
+        x > right) {
         ClearHover();
         return false;
     }
@@ -460,7 +461,8 @@ void TVehLogList::ShowDayIconHint(int slot, int index, int y) {
     LastIconHintRow = index;
     std::string text;
     for (int i = index + 2; i < Rows.Count() && Rows[i][0] == '|'; ++i) {
-        const std::string line = IconHintLine(slot, *static_cast<const vehact::TActListActivity*>(Rows.Objects(i))->Entry);
+        const std::string line =
+            IconHintLine(slot, *static_cast<const vehact::TActListActivity*>(Rows.Objects(i))->Entry);
         if (!line.empty())
             AppendHintLine(text, line);
     }
@@ -494,7 +496,8 @@ void TVehLogList::SelectRangeBetween(vehact::TActListActivity& a, vehact::TActLi
     DecodeDate(from.DayNode->Day->DayNumber, fy, fm, fd);
     DecodeDate(to.DayNode->Day->DayNumber, ty, tm, td);
     if (Tree)
-        Tree->SelectRange(vehact::alsDriver, fy, fm, fd, from.Entry->StartMinute, ty, tm, td, to.Entry->StartMinute);
+        Tree->SelectRange(vehact::alsDriver, fy, fm, fd, from.Entry->StartMinute, ty, tm, td,
+                          to.Entry->StartMinute);
     update();
 }
 

@@ -24,7 +24,6 @@
 
 namespace qelm {
 
-
 struct TVehLogPrintLayout {
     int U = 10;
     TRect Area;
@@ -103,12 +102,14 @@ void Measure(TCanvas& c, TVehLogPrintLayout& p) {
     const int percent = tw("00,00 %");
     k.DateRight = 10 * u + tw("00.00.0000  Moo");
     int right = k.DateRight;
-    int* rights[6] = {&k.DistanceRight, &k.DrivingRight, &k.BreakRight, &k.WorkRight, &k.AvailRight, &k.UnknownRight};
+    int* rights[6] = {&k.DistanceRight, &k.DrivingRight, &k.BreakRight,
+                      &k.WorkRight,     &k.AvailRight,   &k.UnknownRight};
     int* lefts[6] = {&k.DistanceX, &k.DrivingX, &k.BreakX, &k.WorkX, &k.AvailX, &k.UnknownX};
     int* boxes[6] = {nullptr, &k.DrivingBoxX, &k.BreakBoxX, &k.WorkBoxX, &k.AvailBoxX, &k.UnknownBoxX};
     for (int i = 0; i < 6; ++i) {
         *lefts[i] = right + 10 * u;
-        right = *lefts[i] + std::max(tw(LangText(TotalCaptions[i]) + ":"), tw(i == 0 ? "9.999.999 km" : "00000:00 h"));
+        right = *lefts[i] +
+                std::max(tw(LangText(TotalCaptions[i]) + ":"), tw(i == 0 ? "9.999.999 km" : "00000:00 h"));
         *rights[i] = right;
         if (boxes[i])
             *boxes[i] = right - percent;
@@ -290,7 +291,8 @@ void TVehLogList::PrintDayRow(TCanvas& c, TVehLogPrintLayout& p, const vehact::T
             if (cell.Minutes > 0)
                 Box(c, cell.Color, {m + cell.BoxX - 2 * u, p.Top, m + cell.Right + u, bottom});
     } else {
-        const int rights[] = {k.DateRight, k.DistanceRight, k.DrivingRight, k.BreakRight, k.WorkRight, k.AvailRight};
+        const int rights[] = {k.DateRight,  k.DistanceRight, k.DrivingRight,
+                              k.BreakRight, k.WorkRight,     k.AvailRight};
         const int starts[] = {k.DistanceX, k.DrivingX, k.BreakX, k.WorkX, k.AvailX, k.UnknownX};
         for (int i = 0; i < 6; ++i)
             Box(c, clWhite, {m + rights[i] + u, p.Top, m + starts[i] - 6 * u, bottom});
@@ -380,7 +382,8 @@ void TVehLogList::PrintBlockEnd(TCanvas& c, TVehLogPrintLayout& p) {
     Line(c, p.Frame, p.Top, p.Frame, y);
 }
 
-void TVehLogList::PrintDiagram(TCanvas& c, TVehLogPrintLayout& p, const vehact::TActListDay& day, bool coDriverSlot) {
+void TVehLogList::PrintDiagram(TCanvas& c, TVehLogPrintLayout& p, const vehact::TActListDay& day,
+                               bool coDriverSlot) {
     const int u = p.U;
     const int x0 = p.X[cTime] - 2 * u;
     c.Pen = {clGray, u / 5, psSolid};
@@ -436,7 +439,8 @@ void TVehLogList::PrintEntryRow(TCanvas& c, TVehLogPrintLayout& p, const vehact:
     if (e.Kind != vekNoData && e.Kind != vekComment)
         TextRight(c, p.X[cTime] + p.W[cTime], y, ToQString(FormatDateTime("hh:nn:ss", e.Moment)));
     if (VehEntryDurationShown(e))
-        TextRight(c, p.X[cDuration] + p.W[cDuration], y, ToQString(MinutesToHourText(VehEntryShownMinutes(e), 5)));
+        TextRight(c, p.X[cDuration] + p.W[cDuration], y,
+                  ToQString(MinutesToHourText(VehEntryShownMinutes(e), 5)));
     const int km = e.Odometer > 0 ? e.Odometer : e.Distance;
     if (km > 0)
         TextRight(c, p.X[cKm] + p.W[cKm], y, QString::number(km));

@@ -79,7 +79,8 @@ std::vector<std::string> TMemoryFiles::VehicleUnitFiles(const std::string& vehic
     return vehicleKey == YearVehicle ? Names : std::vector<std::string>{};
 }
 
-std::optional<std::vector<std::uint8_t>> TMemoryFiles::ReadVehicleUnitFile(const std::string& fileName) const {
+std::optional<std::vector<std::uint8_t>>
+TMemoryFiles::ReadVehicleUnitFile(const std::string& fileName) const {
     const auto found = Images.find(fileName);
     return found != Images.end() ? std::optional(found->second) : std::nullopt;
 }

@@ -67,8 +67,8 @@ void VehLogListWheelAtBottom(benchmark::State& state) {
     const int bottom = y.View.height() - 1080;
     for (auto _ : state) {
         y.Box.VertScrollBar.SetPosition(bottom - 48);
-        QWheelEvent wheel(QPointF(100, bottom + 500), QPointF(100, 500), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(100, bottom + 500), QPointF(100, 500), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&y.View, &wheel);
         y.PaintAt(y.Box.VertScrollBar.Position());
     }

@@ -12,8 +12,9 @@ QImage RenderVehicleLogList() {
     test::TVehLogFixture fixture;
     fixture.Metrics.reset();
     for (int day = test::VehDay(2014, 3, 1); day <= test::VehDay(2014, 3, 7); ++day) {
-        TVehicleDay& d = fixture.AddDay(day, {{0, 0}, {330, 2}, {360, 3}, {630, 0}, {675, 3}, {900, 1}, {960, 0}},
-                                        {{0, 0}, {360, 1}, {630, 3}, {675, 0}});
+        TVehicleDay& d =
+            fixture.AddDay(day, {{0, 0}, {330, 2}, {360, 3}, {630, 0}, {675, 3}, {900, 1}, {960, 0}},
+                           {{0, 0}, {360, 1}, {630, 3}, {675, 0}});
         d.Distance = 310 + day % 7 * 20;
         if (day % 3 == 0) {
             fixture.AddEntry(d, vekEventBegin, 700, 300).EventType = 5;
@@ -36,8 +37,8 @@ QImage RenderVehicleLogList() {
     TVehLogList view(&frame);
     view.move(0, 32);
     view.Header = &strip;
-    view.SetVehicleData(fixture.Vehicle, fixture.Details, test::VehDay(2014, 1, 1), test::VehDay(2014, 12, 31),
-                        true);
+    view.SetVehicleData(fixture.Vehicle, fixture.Details, test::VehDay(2014, 1, 1),
+                        test::VehDay(2014, 12, 31), true);
     vehact::TActListDay& open = *fixture.Details.ActListData.DayNode(test::VehDay(2014, 3, 5));
     open.Expanded = true;
     open.Rows[2]->SetSelected(true);

@@ -155,10 +155,10 @@ TEST(VehEntryRows, Texts) {
         std::string Name;
     };
     const TCase cases[] = {
-        {vekRest, 59 * 60, 0, true, 59, "Break"},       {vekRest, 60 * 60, 0, true, 60, "Rest"},
+        {vekRest, 59 * 60, 0, true, 59, "Break"},         {vekRest, 60 * 60, 0, true, 60, "Rest"},
         {vekEventBegin, 631, 1, true, 11, "Event begin"}, {vekEventBegin, 630, 1, true, 10, "Event begin"},
-        {vekEventBegin, 0, 5, false, 0, "Event"},        {vekEventBegin, 0, 1, true, 0, "Event begin"},
-        {vekFaultBegin, 0, 52, false, 0, "Fault"},       {vekEventEnd, 600, 1, false, 0, "Event end"},
+        {vekEventBegin, 0, 5, false, 0, "Event"},         {vekEventBegin, 0, 1, true, 0, "Event begin"},
+        {vekFaultBegin, 0, 52, false, 0, "Fault"},        {vekEventEnd, 600, 1, false, 0, "Event end"},
     };
     for (const TCase& c : cases) {
         TVehicleEventData e;

@@ -22,7 +22,8 @@ TColor PixelAt(const QImage& image, int x, int y) {
 void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton,
           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : button,
+    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)),
+                  type == QEvent::MouseMove ? Qt::NoButton : button,
                   pressed ? Qt::MouseButtons(button) : Qt::NoButton, modifiers);
     QApplication::sendEvent(&w, &e);
 }
@@ -82,7 +83,8 @@ TEST_F(VehLogView, BandsAndGlyphs) {
     EXPECT_EQ(PixelAt(image, 71, F.TopOf(sunday) + 14), TColor(0xEBEBFF));
     EXPECT_EQ(PixelAt(image, 71, F.TopOf(monday) + 14), TColor(0x808080));
     EXPECT_EQ(PixelAt(image, 326, F.TopOf(monday) + 30), DriveColor);
-    const QImage minus = SkinImages().ExpanderGlyphs.Image().copy(0, 9, 9, 9).convertToFormat(QImage::Format_RGB32);
+    const QImage minus =
+        SkinImages().ExpanderGlyphs.Image().copy(0, 9, 9, 9).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(image.copy(8, 18, 9, 9), minus);
 }
 

@@ -146,7 +146,6 @@ private:
     template <class TNode> void SetExpanded(int row, TLogRowKind kind, bool expand);
     int InfringementLineCount(TCanvas& canvas, const TDriverEventData& entry, int width) const;
     int ScrollPosition() const;
-    int VisibleHeight() const;
 
     // Drawing.
     int DrawRow(TCanvas& c, int row, const TRect& rect);
@@ -230,6 +229,7 @@ private:
     int FDeleteRow = -1;
     int FLastScrollPos = -1;
     int FWheelDelta = 0;
+    // The printed period is kept for the callers; the pages do not show it.
     double FPrintFrom = 0;
     double FPrintTo = 0;
     std::string FPrintFirstNames;

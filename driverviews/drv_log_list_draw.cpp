@@ -51,7 +51,7 @@ void SetText(TCanvas& c, TColor color, TFontStyles style) {
 }
 
 void SetCaptionText(TCanvas& c, bool hovered) {
-    SetText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : 0);
+    SetText(c, hovered ? clBlue : clBlack, hovered ? TFontStyles(fsUnderline) : 0);
 }
 
 void ClippedText(TCanvas& c, const QString& text, int left, int right, int top) {
@@ -112,7 +112,7 @@ void TDrvLogList::DrawTreeLines(TCanvas& c, int row, const TRect& rect) {
 }
 
 void TDrvLogList::DrawTotals(TCanvas& c, const TActTotals& t, int y, bool bold) {
-    c.Font.Style = bold ? fsBold : 0;
+    c.Font.Style = bold ? TFontStyles(fsBold) : 0;
     if (t.Distance != 0)
         TextRight(c, Columns.DistanceRight, y, ToQString(DistanceTotalText(t.Distance)));
     const std::pair<int, int> times[] = {{t.Driving, Columns.DrivingRight},

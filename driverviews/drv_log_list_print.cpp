@@ -19,6 +19,7 @@
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/tacho_time.h"
+#include "startup/time_zone_caption.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,19 +78,6 @@ void Box(TCanvas& c, TColor color, const TRect& r, int penWidth = 1) {
 void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
-}
-
-std::string ZoneText() {
-    switch (UtcOffsetMinutes) {
-    case 0:
-        return LangText(UseSummerTime ? 2050 : 1436);
-    case 60:
-        return LangText(UseSummerTime ? 2048 : 2049);
-    case 120:
-        return LangText(UseSummerTime ? 2046 : 2047);
-    default:
-        return {};
-    }
 }
 
 void SetUpArea(TPrintPreview& preview, TDrvLogPrintLayout& p) {
@@ -193,7 +181,7 @@ void TDrvLogList::PrintPageHeader(TCanvas& c, TDrvLogPrintLayout& p) {
     c.TextOut(p.M + 2 * p.Ux, top, ToQString(FPrintFirstNames + " " + FPrintSurname));
     c.TextOut(p.M + 2 * p.Ux, top + p.H, ToQString(FPrintCompany));
     SetPageFont(c, 8);
-    const std::string zone = ZoneText();
+    const std::string zone = TimeZoneCaption(UtcOffsetMinutes, UseSummerTime);
     top += p.H + p.H * 3 / 2;
     if (!zone.empty()) {
         SetPageFont(c, 6);
@@ -262,7 +250,7 @@ void TDrvLogList::PrintBand(TCanvas& c, TDrvLogPrintLayout& p, int left, const Q
     const int y = band.Top + (band.Height() - p.TextH) / 2;
     c.Font.Style = fsBold;
     c.TextOut(left + p.Ux, y, caption);
-    c.Font.Style = expanded ? fsBold : 0;
+    c.Font.Style = expanded ? TFontStyles(fsBold) : 0;
     if (t.Distance != 0)
         TextRight(c, p.M + p.Rights[0], y, ToQString(DistanceTotalText(t.Distance)));
     const int minutes[5] = {t.Driving, t.Rest, t.Work, t.Availability, t.Unknown};

@@ -18,8 +18,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace qelm {
 namespace {
@@ -35,14 +34,7 @@ public:
         FApp = std::make_unique<QApplication>(FArgc, FArgv);
         UtcOffsetMinutes = 60;
         UseSummerTime = true;
-        const std::filesystem::path folder = FSandbox.First() / "C_Files";
-        std::filesystem::create_directories(folder);
-        std::filesystem::create_directories(FSandbox.First() / "Data");
-        int n = 0;
-        for (const auto& bytes : FiveYearCardFiles())
-            std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
+        WriteFiveYearCardFiles(FSandbox.First());
         FProvider = std::make_unique<TXeltDataProvider>();
         FProvider->LoadAll();
         DriverDetailsList = std::make_unique<TDriverDetailsDataList>();

@@ -3,6 +3,7 @@
 #include "platform/rtl/date_time.h"
 #include "tests/fixtures/card_image_builder.h"
 
+#include <fstream>
 #include <string>
 
 namespace qelm {
@@ -61,6 +62,16 @@ std::vector<std::vector<std::uint8_t>> FiveYearCardFiles() {
     for (int i = Files - 1; i >= 0; --i)
         files.push_back(CardFile(firstDay + DaysPerFile + i * DownloadStep));
     return files;
+}
+
+void WriteFiveYearCardFiles(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path folder = dataFolder / "C_Files";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(dataFolder / "Data");
+    int n = 0;
+    for (const auto& bytes : FiveYearCardFiles())
+        std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace qelm

@@ -1,5 +1,6 @@
 #include "driverviews/log_list_rows.h"
 #include "evaluation/driver_day.h"
+#include "evaluation/infringement.h"
 #include "platform/ui/scroll_box.h"
 #include "tests/driverviews/log_list_view.h"
 
@@ -70,6 +71,16 @@ TEST(DrvLogEntryHeights, ByKindAndSection) {
     TLogListSections off;
     off.Infringements = off.Controls = false;
     EXPECT_EQ(DriverEntryHeight(infringement, off, lines), 0);
+}
+
+TEST(DrvLogInfringementLines, UnknownTypesKeepTheirSeverityCaption) {
+    TDriverEventData e;
+    e.Kind = dekInfringement;
+    e.InfringementSeverity = 3;
+    for (int type : {0, 99}) {
+        e.InfringementType = static_cast<std::uint8_t>(type);
+        EXPECT_EQ(InfringementLines(e, nullptr, true), std::vector<std::string>{SeverityCaption(3)}) << type;
+    }
 }
 
 TEST(DrvLogRowHeights, RowsWithoutKeyOrNode) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace qelm {
 namespace {
@@ -214,6 +215,66 @@ TEST_F(DrvLogListMouse, CaptionsAndCommentButtonsFireTheirEvents) {
     Send(view, QEvent::MouseMove, InRow(note, k.DeleteButtonX + 3));
     Click(view, InRow(note, k.DeleteButtonX + 3));
     EXPECT_EQ(calls, (std::vector<std::string>{"add 3", "edit Note", "delete Note"}));
+}
+
+TEST_F(DrvLogListMouse, SymbolHintsListTheDaysEntriesOfTheirSlot) {
+    TDriverDay& day = FFixture.AddDay(DayOf(2014, 3, 4), {{0, 0}, {3, 360}});
+    TDriverEventData& fault = FFixture.AddEntry(day, dekFaultBegin, 425, 3725);
+    fault.EventType = 9;
+    TDriverEventData& end = FFixture.AddEntry(day, dekFaultEnd, 500);
+    end.EventType = 9;
+    FFixture.AddEntry(day, dekEventBegin, 510, 60).EventType = 3;
+    day.HasFaults = day.HasEvents = true;
+    TDrvLogList& view = Load();
+    std::vector<std::string> hints;
+    int hintX = 0, hintY = 0, hides = 0;
+    view.OnShowHint = [&](QWidget*, int x, int y, const std::string& text) {
+        hints.push_back(text);
+        hintX = x;
+        hintY = y;
+    };
+    view.OnHideHint = [&](QObject*) { ++hides; };
+    const int row = RowOf('3');
+    Send(view, QEvent::MouseMove, InRow(row, view.Columns.IconsX + 3, 5));
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0], "<c:clBlue>07:05</c> Fault begin: Motion data error (9)<br><t:30>Duration: "
+                        "<c:clBlue>1:02:05</c><br><c:clBlue>08:20</c> Fault end: Motion data error (9)");
+    EXPECT_EQ(hintX, view.Columns.IconsX);
+    EXPECT_EQ(hintY, TopOf(row) / 16 * 16 + 14);
+    Send(view, QEvent::MouseMove, InRow(row, view.Columns.IconsX + 5, 6));
+    EXPECT_EQ(hints.size(), 1u) << "the same slot shows its hint once";
+    EXPECT_EQ(hides, 0);
+    Send(view, QEvent::MouseMove, InRow(row, view.Columns.IconsX + 3 * 16 + 3, 6));
+    EXPECT_EQ(hints.size(), 1u) << "an empty slot shows nothing but keeps the hint";
+    EXPECT_EQ(hides, 0);
+    Send(view, QEvent::MouseMove, InRow(row, 300, 6));
+    EXPECT_EQ(hides, 1);
+    Send(view, QEvent::MouseMove, InRow(row, view.Columns.IconsX + 16 + 3, 6));
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[1],
+              "<c:clBlue>08:30</c> Event begin: Time overlap (3)<br><t:30>Duration: <c:clBlue>0:01:00</c>");
+}
+
+TEST_F(DrvLogListMouse, WheelStepsByTheScrollBoxIncrement) {
+    for (int d = 3; d <= 20; ++d)
+        FFixture.AddDay(DayOf(2014, 3, d), {{0, 0}, {3, 360}});
+    TDrvLogList& view = Load(true);
+    view.ExpandAll();
+    Expose(*FBox);
+    TScrollBoxBar& bar = FBox->VertScrollBar;
+    const auto wheel = [&](int delta) {
+        QWheelEvent e(QPointF(100, 10), QPointF(100, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &e);
+    };
+    wheel(-120);
+    EXPECT_EQ(bar.Position(), 48);
+    wheel(-60);
+    EXPECT_EQ(bar.Position(), 48) << "half a notch waits for the other half";
+    wheel(-60);
+    EXPECT_EQ(bar.Position(), 96);
+    wheel(240);
+    EXPECT_EQ(bar.Position(), 0);
 }
 
 } // namespace

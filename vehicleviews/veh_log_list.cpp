@@ -1,0 +1,363 @@
+#include "vehicleviews/veh_log_list.h"
+
+#include "archive/vehicle_data.h"
+#include "controls/skin_images.h"
+#include "driverviews/log_list_header.h"
+#include "driverviews/log_list_rows.h"
+#include "evaluation/vehicle_day.h"
+#include "evaluation/vehicle_details.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_strings.h"
+#include "platform/ui/scroll_box.h"
+#include "platform/ui/text_metrics.h"
+#include "startup/color_tools.h"
+#include "startup/look_values.h"
+#include "vehicleviews/veh_entry_rows.h"
+#include "vehicleviews/veh_log_rows.h"
+
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <algorithm>
+
+namespace qelm {
+
+TVehLogList::TVehLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
+    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
+        ParentScrollBox = box;
+        box->setWidget(this);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(1000, 0);
+    UpdateColumns();
+}
+
+TVehLogList::~TVehLogList() = default;
+
+void TVehLogList::BeginUpdate() {
+    if (FUpdateCount < 0)
+        FUpdateCount = 0;
+    ++FUpdateCount;
+}
+
+void TVehLogList::EndUpdate() {
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    if (FUpdateCount > 0)
+        return;
+    const int height = UpdateHeight();
+    if (ParentScrollBox)
+        ParentScrollBox->VertScrollBar.SetRange(height);
+    repaint();
+}
+
+void TVehLogList::SetSection(bool TVehLogSections::*flag, bool value) {
+    if (FSections.*flag == value)
+        return;
+    BeginUpdate();
+    FSections.*flag = value;
+    EndUpdate();
+}
+
+void TVehLogList::SetShowDriveTime(bool value) {
+    SetSection(&TVehLogSections::DriveTime, value);
+}
+void TVehLogList::SetShowBreakTime(bool value) {
+    SetSection(&TVehLogSections::BreakTime, value);
+}
+void TVehLogList::SetShowWorkTime(bool value) {
+    SetSection(&TVehLogSections::WorkTime, value);
+}
+void TVehLogList::SetShowAvailTime(bool value) {
+    SetSection(&TVehLogSections::AvailTime, value);
+}
+void TVehLogList::SetShowUnknownTime(bool value) {
+    SetSection(&TVehLogSections::UnknownTime, value);
+}
+void TVehLogList::SetShowFaults(bool value) {
+    SetSection(&TVehLogSections::Faults, value);
+}
+void TVehLogList::SetShowEvents(bool value) {
+    SetSection(&TVehLogSections::Events, value);
+}
+void TVehLogList::SetShowCardEvents(bool value) {
+    SetSection(&TVehLogSections::CardEvents, value);
+}
+void TVehLogList::SetShowOverspeedings(bool value) {
+    SetSection(&TVehLogSections::Overspeedings, value);
+}
+void TVehLogList::SetShowFerryTrain(bool value) {
+    SetSection(&TVehLogSections::FerryTrain, value);
+}
+void TVehLogList::SetShowControls(bool value) {
+    SetSection(&TVehLogSections::Controls, value);
+}
+void TVehLogList::SetShowDownloads(bool value) {
+    SetSection(&TVehLogSections::Downloads, value);
+}
+void TVehLogList::SetShowLocks(bool value) {
+    SetSection(&TVehLogSections::Locks, value);
+}
+void TVehLogList::SetShowDiagrams(bool value) {
+    SetSection(&TVehLogSections::Diagrams, value);
+}
+void TVehLogList::SetShowOdometers(bool value) {
+    SetSection(&TVehLogSections::Odometers, value);
+}
+void TVehLogList::SetShowDistances(bool value) {
+    SetSection(&TVehLogSections::Distances, value);
+}
+void TVehLogList::SetShowCoDrivers(bool value) {
+    SetSection(&TVehLogSections::CoDrivers, value);
+}
+void TVehLogList::SetShowSymbols(bool value) {
+    SetSection(&TVehLogSections::Symbols, value);
+}
+void TVehLogList::SetShowComments(bool value) {
+    SetSection(&TVehLogSections::Comments, value);
+}
+
+void TVehLogList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool faults,
+                                 bool events, bool cardEvents, bool overspeedings, bool ferryTrain,
+                                 bool controls, bool downloads, bool locks, bool diagrams, bool odometers,
+                                 bool distances, bool coDrivers, bool symbols, bool comments) {
+    BeginUpdate();
+    FSections = {drive,      breakTime,     work,       avail,    unknown,   faults, events,
+                 cardEvents, overspeedings, ferryTrain, controls, downloads, locks,  diagrams,
+                 odometers,  distances,     coDrivers,  symbols,  comments};
+    EndUpdate();
+}
+
+void TVehLogList::SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, double from,
+                                 double to, bool oldestFirst) {
+    VehicleKey = vehicle.Key;
+    BeginUpdate();
+    struct TEnd {
+        TVehLogList& View;
+        ~TEnd() { View.EndUpdate(); }
+    } end{*this};
+    Rows.Clear();
+    Tree = &details.ActListData;
+    Selection1 = &Tree->Selection;
+    Selection2 = &Tree->CoSelection;
+    Anchor = nullptr;
+    Tree->BuildLogListRows(Rows, oldestFirst, from, to);
+    if (Header) {
+        const TActTotals& t = Tree->Totals;
+        Header->SetTotals(t.Distance, t.Driving, t.Rest, t.Work, t.Availability, t.Unknown);
+    }
+}
+
+void TVehLogList::Clear() {
+    Rows.Clear();
+    Tree = nullptr;
+    Selection1 = nullptr;
+    Selection2 = nullptr;
+    Anchor = nullptr;
+    if (FUpdateCount <= 0) {
+        const int height = UpdateHeight();
+        if (ParentScrollBox)
+            ParentScrollBox->VertScrollBar.SetRange(height);
+        repaint();
+    }
+    FUpdateCount = 0;
+}
+
+template <class F> void TVehLogList::ForEachNode(F apply) {
+    BeginUpdate();
+    for (const auto& row : Rows) {
+        if (!row.Object)
+            continue;
+        switch (LogRowKind(row.String)) {
+        case TLogRowKind::Year:
+            apply(static_cast<vehact::TActListYear*>(row.Object), nullptr, nullptr);
+            break;
+        case TLogRowKind::Month:
+            apply(nullptr, static_cast<vehact::TActListMonth*>(row.Object), nullptr);
+            break;
+        case TLogRowKind::Day:
+            apply(nullptr, nullptr, static_cast<vehact::TActListDay*>(row.Object));
+            break;
+        default:
+            break;
+        }
+    }
+    EndUpdate();
+}
+
+void TVehLogList::ExpandAll() {
+    ForEachNode([](vehact::TActListYear* y, vehact::TActListMonth* m, vehact::TActListDay* d) {
+        if (y)
+            y->Expand();
+        if (m)
+            m->Expand();
+        if (d)
+            d->Expanded = true;
+    });
+}
+
+void TVehLogList::CollapseAll() {
+    ForEachNode([](vehact::TActListYear* y, vehact::TActListMonth* m, vehact::TActListDay* d) {
+        if (y)
+            y->Collapse();
+        if (m)
+            m->Collapse();
+        if (d)
+            d->Expanded = false;
+    });
+}
+
+template <class TNode> void TVehLogList::SetExpanded(int index, char kind, bool expand) {
+    BeginUpdate();
+    if (index >= 0 && index < Rows.Count() && Rows.Objects(index) && Rows[index][0] == kind) {
+        auto* node = static_cast<TNode*>(Rows.Objects(index));
+        if (expand)
+            node->Expand();
+        else
+            node->Collapse();
+    }
+    EndUpdate();
+}
+
+void TVehLogList::ExpandYear(int index) {
+    SetExpanded<vehact::TActListYear>(index, '2', true);
+}
+void TVehLogList::CollapseYear(int index) {
+    SetExpanded<vehact::TActListYear>(index, '2', false);
+}
+void TVehLogList::ExpandMonth(int index) {
+    SetExpanded<vehact::TActListMonth>(index, '1', true);
+}
+void TVehLogList::CollapseMonth(int index) {
+    SetExpanded<vehact::TActListMonth>(index, '1', false);
+}
+void TVehLogList::ExpandDay(int index) {
+    SetExpanded<vehact::TActListDay>(index, '3', true);
+}
+void TVehLogList::CollapseDay(int index) {
+    SetExpanded<vehact::TActListDay>(index, '3', false);
+}
+
+void TVehLogList::UpdateColumns() {
+    const auto tw = [this](const std::string& text) {
+        return TextMetrics().TextWidth(Font, ToQString(text));
+    };
+    const int icon = SkinImages().SmallSkinImages.Width();
+    Columns.Measure(tw, icon, icon);
+    update();
+}
+
+void TVehLogList::SetColumnWidth(int index, int width) {
+    Columns.SetColumnWidth(index, width);
+}
+
+void TVehLogList::SetPrintInfo(double, double, const std::string& vehicleName,
+                               const std::string& companyName) {
+    PrintVehicleName = vehicleName;
+    PrintCompanyName = companyName;
+}
+
+bool TVehLogList::ScrollToDay(int day) {
+    // The calendar expands the day just before; the range must already hold its new height.
+    const int height = UpdateHeight();
+    if (ParentScrollBox)
+        ParentScrollBox->VertScrollBar.SetRange(height);
+    int top = 0;
+    for (int i = 0; i < Rows.Count(); ++i) {
+        if (Rows[i][0] == '3' && Rows.Objects(i) &&
+            static_cast<const vehact::TActListDay*>(Rows.Objects(i))->Day->DayNumber == day) {
+            if (ParentScrollBox)
+                ParentScrollBox->VertScrollBar.SetPosition(top);
+            return true;
+        }
+        top += RowHeight(i);
+    }
+    return false;
+}
+
+int TVehLogList::RowHeight(int index) const {
+    return VehLogRowHeight(Rows[index], Rows.Objects(index), FSections);
+}
+
+int TVehLogList::EntryRowHeight(const vehact::TActListActivity& entry, bool coDriverSlot) const {
+    return VehEntryHeight(*entry.Entry, FSections, coDriverSlot);
+}
+
+int TVehLogList::PrintRowHeight(int index) const {
+    return VehLogRowHeight(Rows[index], Rows.Objects(index), FSections, true);
+}
+
+int TVehLogList::UpdateHeight() {
+    int height = 0;
+    for (int i = 0; i < Rows.Count(); ++i)
+        height += RowHeight(i);
+    resize(width(), height);
+    return height;
+}
+
+int TVehLogList::RowAtWithOffset(int y, int& offset) const {
+    int bottom = 0;
+    for (int i = 0; i < Rows.Count(); ++i) {
+        bottom += RowHeight(i);
+        if (bottom >= y) {
+            offset = bottom - y;
+            return i;
+        }
+    }
+    offset = 0;
+    return -1;
+}
+
+int TVehLogList::RowAt(int y) const {
+    int offset = 0;
+    return RowAtWithOffset(y, offset);
+}
+
+int TVehLogList::ScrollPosition() const {
+    return ParentScrollBox ? ParentScrollBox->VertScrollBar.Position() : 0;
+}
+
+void TVehLogList::paintEvent(QPaintEvent* event) {
+    if (Rows.IsEmpty())
+        return;
+    if (ScrollPosition() != FLastScrollPos && HoverRow >= 0)
+        ClearHover();
+    FLastScrollPos = ScrollPosition();
+    QPainter painter(this);
+    TCanvas c(painter);
+    c.Font = Font;
+    SelectedColors = {DarkerColor(DriveColor), DarkerColor(WorkColor), DarkerColor(AvailColor),
+                      DarkerColor(BreakColor)};
+    const int bandTop = event->rect().top();
+    const int bandBottom = bandTop + event->rect().height();
+    int needed = ParentScrollBox ? ParentScrollBox->width() - 25 : 0;
+    int top = 0;
+    for (int i = 0; i < Rows.Count() && top < bandBottom; ++i) {
+        const int height = RowHeight(i);
+        if (height > 0 && top + height > bandTop)
+            needed = std::max(needed, PaintRow(c, i, {0, top, width(), top + height}));
+        top += height;
+    }
+    // Below the last row; the fill starts at its bottom so that the row stays.
+    if (top < bandBottom) {
+        c.Brush = {clWhite, bsSolid};
+        c.FillRect({0, std::max(top, bandTop), width(), bandBottom});
+    }
+    if (Rows.Count() > 1 && needed != FNeededWidth) {
+        FNeededWidth = needed;
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyNeededWidth(); }, Qt::QueuedConnection);
+    }
+    UpdateSelectionSummary();
+}
+
+void TVehLogList::ApplyNeededWidth() {
+    if (FNeededWidth <= 0 || FNeededWidth == width())
+        return;
+    if (ParentScrollBox)
+        ParentScrollBox->HorzScrollBar.SetRange(FNeededWidth);
+    else
+        resize(FNeededWidth, height());
+}
+
+} // namespace qelm

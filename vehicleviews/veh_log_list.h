@@ -1,0 +1,227 @@
+#pragma once
+
+// The most detailed view of one vehicle: collapsible years, months and days with their totals; an
+// expanded day shows a block of the driver slot's and one of the co-driver slot's activities and
+// recorded entries, each with a 24-hour diagram. The view is as tall as its rows inside a scroll
+// box and draws only the rows the paint exposes; it never owns the activity-list tree.
+
+#include "evaluation/vehicle_act_list.h"
+#include "platform/ui/color.h"
+#include "platform/ui/font.h"
+#include "platform/ui/geometry.h"
+#include "vehicleviews/veh_log_columns.h"
+#include "vehicleviews/veh_log_sections.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qelm {
+
+class TCanvas;
+class TPrintPreview;
+class TScrollBox;
+class TVehicleData;
+class TVehicleDetailsData;
+class TVehicleEventData;
+class TXeltLogListHeader;
+class TZeqLabelBase;
+struct TVehLogPrintLayout;
+
+class TVehLogList : public QWidget {
+public:
+    // The owner is the scroll box that holds the view; without one the view stands alone.
+    explicit TVehLogList(QWidget* owner);
+    ~TVehLogList() override;
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+
+    void SetShowDriveTime(bool value);
+    void SetShowBreakTime(bool value);
+    void SetShowWorkTime(bool value);
+    void SetShowAvailTime(bool value);
+    void SetShowUnknownTime(bool value);
+    void SetShowFaults(bool value);
+    void SetShowEvents(bool value);
+    void SetShowCardEvents(bool value);
+    void SetShowOverspeedings(bool value);
+    void SetShowFerryTrain(bool value);
+    void SetShowControls(bool value);
+    void SetShowDownloads(bool value);
+    void SetShowLocks(bool value);
+    void SetShowDiagrams(bool value);
+    void SetShowOdometers(bool value);
+    void SetShowDistances(bool value);
+    void SetShowCoDrivers(bool value);
+    void SetShowSymbols(bool value);
+    void SetShowComments(bool value);
+    void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool faults,
+                        bool events, bool cardEvents, bool overspeedings, bool ferryTrain, bool controls,
+                        bool downloads, bool locks, bool diagrams, bool odometers, bool distances,
+                        bool coDrivers, bool symbols, bool comments);
+    const TVehLogSections& Sections() const { return FSections; }
+
+    void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, double from, double to,
+                        bool oldestFirst);
+    void Clear();
+
+    void ExpandAll();
+    void CollapseAll();
+    void ExpandYear(int index);
+    void CollapseYear(int index);
+    void ExpandMonth(int index);
+    void CollapseMonth(int index);
+    void ExpandDay(int index);
+    void CollapseDay(int index);
+
+    void UpdateColumns();
+    void SetColumnWidth(int index, int width);
+    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& companyName);
+    bool CanPrint() const { return true; }
+    // The day's row reaches the top of the scroll box; false when the list holds no such day.
+    bool ScrollToDay(int day);
+
+    int RowHeight(int index) const;
+    int EntryRowHeight(const vehact::TActListActivity& entry, bool coDriverSlot) const;
+    // Also makes the view as tall as its rows.
+    int UpdateHeight();
+    // -1 below the last row.
+    int RowAt(int y) const;
+    // The row and the distance from y to its bottom.
+    int RowAtWithOffset(int y, int& offset) const;
+    // Paints one row and returns the width it needs.
+    int PaintRow(TCanvas& c, int index, const TRect& rect);
+    int PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fillActivities, bool coDriverSlot);
+
+    void ClearSelection();
+    void SelectRangeBetween(vehact::TActListActivity& a, vehact::TActListActivity& b);
+    void UpdateSelectionSummary();
+
+    void PrintPages(TPrintPreview& preview);
+    int PrintRowHeight(int index) const;
+
+    TVehicleActListRows Rows;
+    int EmptyRowHeight = 16;
+    TScrollBox* ParentScrollBox = nullptr;
+    TXeltLogListHeader* Header = nullptr;
+    TVehLogColumns Columns;
+    TFont Font;
+    std::string VehicleKey;
+    TVehicleActListData* Tree = nullptr;
+    vehact::TActListSelection* Selection1 = nullptr;
+    vehact::TActListSelection* Selection2 = nullptr;
+    vehact::TActListActivity* Anchor = nullptr;
+    std::array<TColor, 4> SelectedColors{}; // driving, work, availability, break
+    std::string PrintVehicleName;
+    std::string PrintCompanyName;
+
+    // The main window's summary panel: the panel, its caption and the four sums.
+    QWidget* DetailsPanel = nullptr;
+    QWidget* SelCaptionLabel = nullptr;
+    TZeqLabelBase* SelDriveLabel = nullptr;
+    TZeqLabelBase* SelWorkLabel = nullptr;
+    TZeqLabelBase* SelBreakLabel = nullptr;
+    TZeqLabelBase* SelAvailLabel = nullptr;
+
+    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
+    std::function<void(QObject* sender)> OnHideHint;
+    std::function<bool(TVehicleEventData& entry)> OnAddComment;
+    std::function<void(TVehicleEventData& entry)> OnEditComment;
+    std::function<void(TVehicleEventData& entry)> OnDeleteComment;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SetSection(bool TVehLogSections::*flag, bool value);
+    template <class F> void ForEachNode(F apply);
+    template <class TNode> void SetExpanded(int index, char kind, bool expand);
+    int ScrollPosition() const;
+    void ApplyNeededWidth();
+    bool DayIconShown(const TVehicleDay& day, int slot) const;
+
+    // Drawing.
+    void PaintTreeLines(TCanvas& c, int index, const TRect& rect);
+    void PaintTotals(TCanvas& c, const TActTotals& totals, int y, bool bold);
+    int PaintYearRow(TCanvas& c, const vehact::TActListYear& year, const TRect& rect);
+    int PaintMonthRow(TCanvas& c, const vehact::TActListMonth& month, const TRect& rect);
+    int PaintDayRow(TCanvas& c, const vehact::TActListDay& day, const TRect& rect);
+    void PaintDayValues(TCanvas& c, const vehact::TActListDay& day, const TRect& rect);
+    void PaintCoDriverRow(TCanvas& c, const vehact::TActListDay& day, const TRect& rect);
+    int PaintBlockBegin(TCanvas& c, const TRect& rect);
+    int PaintBlockEnd(TCanvas& c, const TRect& rect);
+    void PaintHourScale(TCanvas& c, const TRect& rect);
+    void PaintTicks(TCanvas& c, const TRect& rect);
+    void PaintDiagram(TCanvas& c, vehact::TActListDay& day, bool coDriverSlot, const TRect& rect);
+    void PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, bool hovered, const TRect& rect);
+    void PaintEntryTexts(TCanvas& c, const TVehicleEventData& e, bool hovered, const TRect& rect);
+
+    // Mouse.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
+    void DoubleClick(int index, int x);
+    void PressDay(int index, int x, int y);
+    void PressDiagram(int index, int x, bool shiftLeft);
+    void PressEntry(int index, int x, bool shiftLeft);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    void DoMouseWheel(int delta);
+    bool MoveOnDayIcons(int index, int x, int y);
+    bool MoveOnEntry(int index, int x, int y);
+    bool MoveOnDiagram(int index, int x, int y, int offset);
+    void ToggleEntry(vehact::TActListActivity& entry);
+    void ToggleNode(int index);
+    void RepaintRect(const TActRect& r);
+    void RepaintBlockActivities(int diagramIndex);
+    void RepaintBlockDiagram(int entryIndex);
+    void ShowEntryHint(int x, int y, const TVehicleEventData& entry);
+    void ShowDayIconHint(int slot, int index, int y);
+    void ResetHover();
+    void ClearHover();
+    void SetHoverRect(const TRect& viewRect);
+
+    // Printing.
+    void NewPrintPage(TPrintPreview& preview, TVehLogPrintLayout& p);
+    void PrintPageHeader(TCanvas& c, TVehLogPrintLayout& p);
+    void PrintTotalsBlock(TCanvas& c, TVehLogPrintLayout& p);
+    void PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lines);
+    void PrintBand(TCanvas& c, TVehLogPrintLayout& p, int left, const std::string& caption,
+                   const TActTotals& totals, bool expanded);
+    void PrintDayRow(TCanvas& c, TVehLogPrintLayout& p, const vehact::TActListDay& day);
+    void PrintDayIcons(TCanvas& c, TVehLogPrintLayout& p, const TVehicleDay& day, TColor band);
+    void PrintCoDriverRow(TCanvas& c, TVehLogPrintLayout& p, const TVehicleDay& day);
+    void PrintBlockBegin(TCanvas& c, TVehLogPrintLayout& p);
+    void PrintBlockEnd(TCanvas& c, TVehLogPrintLayout& p);
+    void PrintDiagram(TCanvas& c, TVehLogPrintLayout& p, const vehact::TActListDay& day, bool coDriverSlot);
+    void PrintEntryRow(TCanvas& c, TVehLogPrintLayout& p, const vehact::TActListActivity& entry,
+                       bool coDriverSlot, int lines);
+    void PrintEntryTexts(TCanvas& c, TVehLogPrintLayout& p, const TVehicleEventData& e, bool coDriverSlot);
+
+    TVehLogSections FSections;
+    int FUpdateCount = 0;
+    int FNeededWidth = 0;
+    int FLastScrollPos = 0;
+    int FWheelDelta = 0;
+    int ArmedRow = -1;
+    int ArmedIconRow = -1;
+    int ArmedIcon = -1;
+    std::int64_t IconClickTime = 0;
+    int HoverRow = -1;
+    TRect HoverRect;
+    int EditHoverRow = -1;
+    int DeleteHoverRow = -1;
+    std::string LastHint;
+    int LastIconHintRow = -1;
+    int LastIconHintSlot = -1;
+};
+
+} // namespace qelm

@@ -4,6 +4,7 @@
 // hint, unit text, magnifier, password character and character filter.
 // Positions count UTF-16 units, but no step ever splits a surrogate pair.
 #include "controls/edit_undo.h"
+#include "platform/ui/align.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/font.h"
 #include <QTimer>
@@ -18,7 +19,6 @@ namespace qelm {
 class TCanvas;
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 inline constexpr TColor clWindow = clWhite;
 inline constexpr TColor clWindowText = clBlack;

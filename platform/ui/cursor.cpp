@@ -11,6 +11,8 @@ Qt::CursorShape ToQtCursor(TCursor cursor) {
         return Qt::WaitCursor;
     case crSizeNWSE:
         return Qt::SizeFDiagCursor;
+    case crHSplit:
+        return Qt::SplitHCursor;
     default:
         return Qt::ArrowCursor;
     }

@@ -4,7 +4,7 @@
 
 namespace qelm {
 
-enum TCursor { crDefault, crArrow, crHandPoint, crHourGlass, crSizeNWSE };
+enum TCursor { crDefault, crArrow, crHandPoint, crHourGlass, crSizeNWSE, crHSplit };
 
 Qt::CursorShape ToQtCursor(TCursor cursor);
 

@@ -256,7 +256,7 @@ void TListViewHeader::TrackHot(int x, int y) {
         if (inside && !s->Hot()) {
             s->SetHot(true);
             RepaintSection(s.get());
-        } else if (!inside && s->Hot()) {
+        } else if (!inside && (s->Hot() || s->Pressed())) {
             s->SetHot(false);
             s->SetPressed(false);
             RepaintSection(s.get());

@@ -206,9 +206,7 @@ void TOutdatedForm::MoveButtonClick() {
         }
     FBackupFolder = folder;
     ForceDirectories(FBackupFolder);
-    Walk([this](const TOutdatedEntry& entry) {
-        return MoveOutdatedEntry(entry, FFolders, FBackupFolder, true);
-    });
+    Walk([this](const TOutdatedEntry& entry) { return MoveOutdatedEntry(entry, FFolders, FBackupFolder, true); });
     if (OutdatedTable)
         OutdatedTable->SaveIfModified();
     FAction = oaMove;

@@ -1,5 +1,6 @@
 #include "dialogs/setting_hints.h"
 #include "dialogs/options_page.h"
+#include "platform/rtl/strings.h"
 #include "startup/languages.h"
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,15 +27,21 @@ const std::map<int, std::vector<int>>& JoinedHints() {
     return joined;
 }
 
+// The text lookup answers a number it has no text for with the number itself.
+std::string HintPart(int number) {
+    const std::string text = LangText(number);
+    return text == IntToStr(number) ? std::string() : text;
+}
+
 } // namespace
 
 std::string SettingHintText(int number) {
     const auto found = JoinedHints().find(number);
     if (found == JoinedHints().end())
-        return LangText(number);
+        return HintPart(number);
     std::string text;
     for (int part : found->second)
-        text += (text.empty() ? "" : " ") + LangText(part);
+        text += (text.empty() ? "" : " ") + HintPart(part);
     return text;
 }
 

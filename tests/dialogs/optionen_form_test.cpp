@@ -1,16 +1,16 @@
 #include "controls/jaqo_edit.h"
 #include "controls/jaqo_label.h"
+#include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_combo_box.h"
-#include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
-#include "dialogs/setting_hints.h"
 #include "dialogs/options_archive_page.h"
 #include "dialogs/options_company_page.h"
 #include "dialogs/options_ftp_page.h"
 #include "dialogs/options_view_page.h"
+#include "dialogs/setting_hints.h"
 #include "dialogs/settings_list.h"
 #include "platform/shell/folder_dialog.h"
 #include "startup/languages.h"
@@ -112,8 +112,8 @@ TEST_F(OptionenForm, KeysCancelConfirmMoveOnAndAskForHelp) {
     }));
 
     const std::pair<int, const char*> topics[] = {
-        {1, "81_settings_view.htm"},    {2, "82_settings_archive.htm"},  {4, "83_settings_email.htm"},
-        {5, "84_settings_ftp.htm"},     {6, "85_settings_reports.htm"},  {7, "86_settings_outdated.htm"},
+        {1, "81_settings_view.htm"},     {2, "82_settings_archive.htm"},   {4, "83_settings_email.htm"},
+        {5, "84_settings_ftp.htm"},      {6, "85_settings_reports.htm"},   {7, "86_settings_outdated.htm"},
         {3, "80_settings_overview.htm"}, {10, "80_settings_overview.htm"}, {8, "80_settings_overview.htm"}};
     for (const auto& [category, topic] : topics) {
         NewForm();
@@ -134,7 +134,8 @@ TEST_F(OptionenForm, HoverHintsFollowTheControlUnderThePointer) {
         MoveOver(Form->Company->CCompanyEdit);
         EXPECT_EQ(Form->Company->HintLabel->CaptionUTF8(), "Enter the name of your company here.");
         MoveOver(Form->Company->CompanyLabel);
-        const std::string general = "Move the mouse pointer over a certain setting to get additional information.";
+        const std::string general =
+            "Move the mouse pointer over a certain setting to get additional information.";
         EXPECT_EQ(Form->Company->HintLabel->CaptionUTF8(), general);
         EXPECT_EQ(Form->FTP->HintLabel->CaptionUTF8(), general);
         EXPECT_EQ(Form->Archive->HintLabel->CaptionUTF8(), general);

@@ -67,15 +67,6 @@ TArchivePage::TArchivePage(TOptionenForm& form) : TOptionsPage(form) {
     NewHintBox(372);
 }
 
-TJaqoEdit* TArchivePage::NewDayEdit(QWidget* parent, int left, int top, int hint) {
-    TJaqoEdit* edit = NewEdit(parent, left, top, 40, 3, hint);
-    AllowDigitsOnly(edit);
-    edit->SetTextAlignment(taRightJustify);
-    ZeroWhenEmpty(edit);
-    edit->OnChange = [this] { Form.UpdateDayCaptions(); };
-    return edit;
-}
-
 void TArchivePage::CreateCardGroup() {
     CardGroup = NewGroup(12, 12, 329, 118);
     CAlwaysRB = NewRadio(CardGroup, 12, 26, 250, 1300);

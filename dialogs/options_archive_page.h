@@ -67,7 +67,6 @@ private:
     void CreateKeyGroup();
     void CreateFolderGroup();
     TJaqoEdit* NewFolderRow(int top, int hint, TZeqLabel*& label, TZeqButton*& button, bool readOnly);
-    TJaqoEdit* NewDayEdit(QWidget* parent, int left, int top, int hint);
     bool Fail(int text);
 };
 

@@ -9,6 +9,7 @@
 #include "controls/zeq_group_box.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_radio_button.h"
+#include "dialogs/optionen_form.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
@@ -119,6 +120,15 @@ TJaqoEdit* TOptionsPage::NewEdit(QWidget* parent, int left, int top, int width, 
     edit->setGeometry(left, top, width, 21);
     edit->SetMaxLength(maxLength);
     SetHintNumber(edit, hint);
+    return edit;
+}
+
+TJaqoEdit* TOptionsPage::NewDayEdit(QWidget* parent, int left, int top, int hint) {
+    TJaqoEdit* edit = NewEdit(parent, left, top, 40, 3, hint);
+    AllowDigitsOnly(edit);
+    edit->SetTextAlignment(taRightJustify);
+    ZeroWhenEmpty(edit);
+    edit->OnChange = [this] { Form.UpdateDayCaptions(); };
     return edit;
 }
 

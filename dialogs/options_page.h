@@ -62,6 +62,9 @@ protected:
     TZeqGroupBox* NewGroup(int left, int top, int width, int height);
     static TZeqLabel* NewCaption(QWidget* parent, int left, int top);
     static TJaqoEdit* NewEdit(QWidget* parent, int left, int top, int width, int maxLength, int hint);
+    // A day count: digits only, at most 3, right-aligned, "0" when left empty; its changes redo
+    // the day captions.
+    TJaqoEdit* NewDayEdit(QWidget* parent, int left, int top, int hint);
     static TZeqCheckBox* NewCheckBox(QWidget* parent, int left, int top, int width, int hint);
     static TZeqRadioButton* NewRadio(QWidget* parent, int left, int top, int width, int hint);
     static TZeqComboBox* NewCombo(QWidget* parent, int left, int top, int width, int hint);

@@ -32,13 +32,13 @@ TRemindersPage::TRemindersPage(TOptionenForm& form) : TOptionsPage(form) {
     CardGroup = NewGroup(12, 124, 329, 80);
     CRemindCB = NewCheckBox(CardGroup, 12, 26, 250, 1303);
     CRemindCB->OnClick = [this] { Form.Archive->UpdateEnablings(); };
-    CRemindEdit = NewDayEdit(CardGroup, 24, 1303);
+    CRemindEdit = NewDayEdit(CardGroup, 272, 24, 1303);
     CShowReminderCB = NewCheckBox(CardGroup, 12, 50, 305, 1304);
 
     KeyGroup = NewGroup(353, 124, 329, 80);
     MRemindCB = NewCheckBox(KeyGroup, 12, 26, 250, 1307);
     MRemindCB->OnClick = [this] { UpdateEnablings(); };
-    MRemindEdit = NewDayEdit(KeyGroup, 24, 1307);
+    MRemindEdit = NewDayEdit(KeyGroup, 272, 24, 1307);
     MShowReminderCB = NewCheckBox(KeyGroup, 12, 50, 305, 1305);
 
     LicenceGroup = NewGroup(12, 216, 670, 56);
@@ -46,15 +46,6 @@ TRemindersPage::TRemindersPage(TOptionenForm& form) : TOptionsPage(form) {
     DrvLicIntervalComboBox = NewCombo(LicenceGroup, 130, 24, 120, 3096);
     ShowDrvLicWarningCB = NewCheckBox(LicenceGroup, 274, 26, 388, 1299);
     NewHintBox(284);
-}
-
-TJaqoEdit* TRemindersPage::NewDayEdit(QWidget* parent, int top, int hint) {
-    TJaqoEdit* edit = NewEdit(parent, 272, top, 40, 3, hint);
-    AllowDigitsOnly(edit);
-    edit->SetTextAlignment(taRightJustify);
-    ZeroWhenEmpty(edit);
-    edit->OnChange = [this] { Form.UpdateDayCaptions(); };
-    return edit;
 }
 
 void TRemindersPage::ApplyLanguage() {

@@ -37,9 +37,6 @@ public:
     TZeqLabel* DrvLicIntervalLabel;
     TZeqComboBox* DrvLicIntervalComboBox;
     TZeqCheckBox* ShowDrvLicWarningCB;
-
-private:
-    TJaqoEdit* NewDayEdit(QWidget* parent, int top, int hint);
 };
 
 } // namespace qelm

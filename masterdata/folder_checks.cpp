@@ -40,14 +40,6 @@ std::string FolderError(const std::string& folder) {
     return LangText(2959) + "|" + folder + "||<b>" + LangText(2960);
 }
 
-// The backup drive question: both data folders on one drive of DriveOf.
-bool SameDrive(const std::string& folder1, const std::string& folder2) {
-    if (folder1.empty() || IsNetworkFolder(folder1) || IsNetworkFolder(folder2))
-        return false;
-    const std::string drive = DriveOf(folder1);
-    return !drive.empty() && drive == DriveOf(folder2);
-}
-
 std::string StartFolder(const std::string& folder) {
     std::error_code error;
     return !folder.empty() && fs::is_directory(folder, error) ? folder : DocumentsFolder();
@@ -85,6 +77,19 @@ std::string ExpandFolder(const std::string& folder) {
     if (error)
         expanded = fs::absolute(folder, error).lexically_normal();
     return IncludeTrailingPathDelimiter(expanded.string());
+}
+
+bool SameDrive(const std::string& folder1, const std::string& folder2) {
+    if (folder1.empty() || IsNetworkFolder(folder1) || IsNetworkFolder(folder2))
+        return false;
+    const std::string drive = DriveOf(folder1);
+    return !drive.empty() && drive == DriveOf(folder2);
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+    if (Trim(a).empty() || Trim(b).empty())
+        return false;
+    return a == b || ExpandFolder(a) == ExpandFolder(b);
 }
 
 bool FoldersOverlap(const std::string& a, const std::string& b) {

@@ -1,0 +1,28 @@
+#pragma once
+// The open-file dialog for one existing file. Tests answer it through OpenFileDialogHook instead.
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qelm {
+
+struct TOpenFileRequest {
+    std::string Title;
+    // Pairs of a caption and patterns as the program writes them: "Text (*.txt)|*.TXT;*.LOG".
+    std::string Filter;
+    int FilterIndex = 1; // 1-based
+    std::string StartFolder;
+};
+
+// True with the chosen file when the user confirmed.
+bool ExecuteOpenFileDialog(QWidget* owner, const TOpenFileRequest& request, std::string& chosen);
+
+// Qt's name filters of a program filter; patterns match in any letter case.
+std::vector<std::string> NameFilters(const std::string& filter);
+
+// When set, ExecuteOpenFileDialog asks it instead of showing a dialog.
+extern std::function<bool(const TOpenFileRequest& request, std::string& chosen)> OpenFileDialogHook;
+
+} // namespace qelm

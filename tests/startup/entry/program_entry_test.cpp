@@ -102,7 +102,9 @@ TEST_F(ProgramEntry, SecondStartHandsItsFileOverBeforeItShowsTheFirstAndEnds) {
     EXPECT_EQ(RunToEnd({"/data/third.ESM"}), 0);
 
     ASSERT_TRUE(WaitForTrace("show", 2));
-    const std::vector<std::string> lines = Trace();
+    // The main loop's own tasks trace too; only the hand-overs and the shows count here.
+    std::vector<std::string> lines = Trace();
+    std::erase_if(lines, [](const std::string& line) { return line != "show" && line.rfind("queued", 0) != 0; });
     ASSERT_GE(lines.size(), 4u);
     const std::vector<std::string> tail(lines.end() - 4, lines.end());
     const std::vector<std::string> expected = {"queued /data/second file.DDD due-in 2000", "show",

@@ -219,10 +219,11 @@ std::uint8_t TRestTimesData::ComputeRestState(const TShiftData2* shift, const TR
 }
 
 void TRestTimesData::TakeShiftFigures(const TShiftData2& shift) {
-    if ((Now - shift.LastWorkEnd) < 15 * OneMinute)
+    // Whole minutes: as day fractions, exactly 30 minutes reads as a hair less.
+    if (MinutesBetween(shift.LastWorkEnd, Now) < 15)
         WorkBlock = shift.WorkBlock;
     const int breakWindow = shift.SplitBreakBegun ? 30 : 45;
-    if ((Now - shift.LastDriveEnd) < breakWindow * OneMinute)
+    if (MinutesBetween(shift.LastDriveEnd, Now) < breakWindow)
         DriveSinceBreak = shift.DriveSinceBreak;
     DriveSinceBreakLimit = 270;
     WorkBlockLimit = 360;

@@ -1,11 +1,31 @@
 #include "mainwindow/hobix_main_form_2934.h"
 
+#include "acquisition/device_events.h"
+#include "acquisition/download_key.h"
+#include "acquisition/folder_monitors.h"
+#include "acquisition/pcsc.h"
+#include "acquisition/vantor_download.h"
+#include "archive/data_provider.h"
+#include "archive/driver_messages.h"
+#include "chrome/entry_s.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/xelt_main_menu.h"
+#include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "chrome/xelt_status_bar.h"
+#include "controls/menu_item.h"
+#include "controls/zeq_main_title_panel.h"
+#include "driverviews/zeq_notebook.h"
 #include "mainwindow/date_time_formats.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/window_placement.h"
 #include "platform/instance/instance_message.h"
 #include "platform/instance/instance_server.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
 #include "platform/system/tick_count.h"
+#include "platform/threads/call_queue.h"
+#include "platform/ui/image_list.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -16,6 +36,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +47,10 @@ namespace qelm {
 THobixMainForm_2934* HobixMainForm = nullptr;
 
 namespace {
+
+constexpr int EventTimerInterval = 100;
+// The calls from worker threads run soon, outside the main loop's guards.
+constexpr int CallsTimerInterval = 10;
 
 // The run time's halt: the program ends at once, without the close handling that saves.
 [[noreturn]] void Halt() {
@@ -47,11 +72,21 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Qelm 3");
     setMinimumSize(950, 580);
     resize(942, 653);
+    FLoop = std::make_unique<TMainLoop>(
+        static_cast<TMainLoopTasks&>(*this), *Settings, [] { return GetTickCount(); }, [] { return Now(); });
+    FEventTimer.SetEnabled(false);
+    FEventTimer.SetInterval(EventTimerInterval);
+    FEventTimer.OnTimer = [this] { EventTimerTimer(); };
+    FCallsTimer.SetInterval(CallsTimerInterval);
+    FCallsTimer.OnTimer = [] { MainThreadCalls().Drain(); };
+    LayDownForm();
+    BuildMainWindow();
     FInstanceServer = std::make_unique<TInstanceServer>(MainWindowClassName);
     FInstanceServer->OnMessage = [this](const TInstanceMessage& message) { return InstanceMessage(message); };
 }
 
 THobixMainForm_2934::~THobixMainForm_2934() {
+    FreeMainWindow();
     if (HobixMainForm == this)
         HobixMainForm = nullptr;
 }
@@ -63,6 +98,8 @@ void THobixMainForm_2934::StartUp() {
     }
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     RestoreWindowPlacement();
+    TitleBarPanelResize();
+    qApp->installEventFilter(this);
     FWindowReady = true;
     TestTrace("ready");
 }
@@ -84,6 +121,8 @@ std::intptr_t THobixMainForm_2934::InstanceMessage(const TInstanceMessage& messa
 }
 
 void THobixMainForm_2934::Dispatch(TMessage& message) {
+    if (FClosing)
+        return;
     switch (message.Msg) {
     case WM_COPYDATA:
         WMCopyData(message);
@@ -93,6 +132,15 @@ void THobixMainForm_2934::Dispatch(TMessage& message) {
         break;
     case WM_QUITINSTANCE:
         WMQuitInstance(message);
+        break;
+    case WM_MESSAGEFILESCHANGED:
+        FLoop->WMMessageFilesChanged(message.WParam);
+        break;
+    case WM_SCHEDULETASK:
+        FLoop->WMScheduleTask(message.WParam);
+        break;
+    case WM_REMOTEDOWNLOADDONE:
+        FLoop->WMRemoteDownloadDone(message.WParam, message.LParam);
         break;
     default:
         break;
@@ -133,34 +181,70 @@ void THobixMainForm_2934::WMCopyData(TMessage& message) {
         return;
     // The path ends at its first zero byte, and never beyond the bytes that were sent.
     const char* data = static_cast<const char*>(record->lpData);
-    QueueImportFile(std::string(data, strnlen(data, record->cbData)));
-}
-
-void THobixMainForm_2934::QueueImportFile(const std::string& path) {
-    FPendingImportFiles.push_back(path);
-    FImportDueTick = GetTickCount() + 2000;
-    TestTrace("queued " + path + " due-in " + std::to_string(FImportDueTick - GetTickCount()));
+    const std::string path(data, strnlen(data, record->cbData));
+    FLoop->QueueImportFile(path);
+    TestTrace("queued " + path + " due-in " + std::to_string(FLoop->State().FImportDueTick - GetTickCount()));
 }
 
 void THobixMainForm_2934::FormActivate() {
     if (!FFirstActivation)
         return;
     FFirstActivation = false;
-    ApplyDateTimeFormats();
+    LoadMainWindowSettings();
+    ApplySettings(true);
+    Command("ShowDriverDetails");
+    Command("ShowVehicleDetails");
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1)
-        QueueImportFile(FromQString(arguments.at(1)));
+    const std::string argument = arguments.size() > 1 ? FromQString(arguments.at(1)) : std::string();
+    FLoop->FirstActivation(argument);
+    if (!argument.empty())
+        TestTrace("queued " + argument + " due-in 2000");
+    FEventTimer.SetEnabled(true);
+}
+
+void THobixMainForm_2934::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!FFirstShow)
+        return;
+    FFirstShow = false;
+    FTitlePanel->setFocus();
 }
 
 void THobixMainForm_2934::closeEvent(QCloseEvent* event) {
+    FClosing = true;
+    FEventTimer.SetEnabled(false);
     SaveWindowPlacement();
     SaveMainWindowSettings();
     event->accept();
+    TestTrace("closed");
 }
 
 void THobixMainForm_2934::TitleBarMaximizeClicked() {
     showMaximized();
     FormResize();
+}
+
+void THobixMainForm_2934::TitleBarRestoreClicked() {
+    showNormal();
+    FormResize();
+}
+
+void THobixMainForm_2934::TitleBarDblClick() {
+    if (isMinimized())
+        return;
+    if (windowState() & Qt::WindowMaximized)
+        TitleBarRestoreClicked();
+    else
+        TitleBarMaximizeClicked();
+}
+
+void THobixMainForm_2934::TitleBarPanelResize() {
+    if (!FMainTabsHeader || !FMainMenu)
+        return;
+    FMainTabsHeader->resize(width(), FMainTabsHeader->height());
+    const int tabs = FMainTabsHeader->GetTabsWidth() + 140;
+    FMainMenu->SetAvailableWidth(width() - tabs);
+    FMainMenu->move(width() - FMainMenu->width(), FMainMenu->y());
 }
 
 void THobixMainForm_2934::resizeEvent(QResizeEvent* event) {
@@ -174,22 +258,28 @@ void THobixMainForm_2934::changeEvent(QEvent* event) {
         FormResize();
 }
 
-// The window maximizes itself, since a borderless window gets no help from the window manager:
-// it covers the work area, or the second monitor when that lies left of the window's centre.
+// The window maximizes itself, since a borderless window gets no help from the window manager.
 void THobixMainForm_2934::FormResize() {
-    if (!(windowState() & Qt::WindowMaximized) || (windowState() & Qt::WindowMinimized))
+    const bool maximized = (windowState() & Qt::WindowMaximized) && !(windowState() & Qt::WindowMinimized);
+    if (FTitleBar)
+        FTitleBar->SetMaximized(maximized);
+    if (FStatusBar)
+        FStatusBar->SetShowSizeGrip(!maximized);
+    TitleBarPanelResize();
+    if (!maximized)
         return;
     const QRect bounds = MaximizedBounds();
     if (bounds.isValid() && geometry() != bounds)
         setGeometry(bounds);
 }
 
+// The work area of the screen that holds the window's centre: another monitor to the left must not
+// take the window.
 QRect THobixMainForm_2934::MaximizedBounds() const {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() > 1 && screens[1]->geometry().left() < x() + width() / 2)
-        return screens[1]->geometry();
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->availableGeometry() : QRect();
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void THobixMainForm_2934::RestoreWindowPlacement() {
@@ -217,13 +307,94 @@ void THobixMainForm_2934::SaveWindowPlacement() {
     placement.MaxPosition = {-1, -1};
     placement.NormalPosition = TRect::FromQRect(normalGeometry());
     WriteWindowPlacement(placement);
+    SaveListLayout();
 }
 
-void SaveMainWindowSettings() {
-    if (Settings)
-        Settings->Save();
-    const int languageId = Languages && Languages->Current ? Languages->LangID() : UserDefaultLangID();
-    RegWriteInteger("Language", languageId);
+bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
+    if (AppMessage(watched, event))
+        return true;
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == FTitleBar || watched == FTitlePanel)) {
+        const auto mods = static_cast<QMouseEvent*>(event)->modifiers();
+        if (watched == FTitleBar)
+            TitleBarDblClick();
+        else if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier) && (mods & Qt::AltModifier))
+            Command("Anonymize");
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void THobixMainForm_2934::MainTabsPageChanged(int index) {
+    auto* notebook = findChild<TZeqNotebook*>("_MainNotebook");
+    if (index == notebook->GetPageIndex())
+        Command("_MainNotebookPageChanged");
+    else
+        notebook->SetPageIndex(index);
+}
+
+void THobixMainForm_2934::ListTabsChanged(TZeqNotebook* notebook, int mainPage, int index) {
+    notebook->SetPageIndex(index);
+    if (MainPage() != mainPage || !notebook->currentWidget())
+        return;
+    if (auto* list = notebook->currentWidget()->findChild<TKuvoListView*>())
+        list->setFocus();
+}
+
+void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) {
+    if (index == notebook->GetPageIndex())
+        Command(FromQString(notebook->objectName()) + "PageChanged");
+    else
+        notebook->SetPageIndex(index);
+}
+
+void THobixMainForm_2934::StatusBarDataPathClicked() {
+    Command("ExploreDataFolder");
+}
+
+TEntryS* THobixMainForm_2934::Entry(const std::string& field) const {
+    const auto it = FEntries.find(field);
+    return it == FEntries.end() ? nullptr : it->second.get();
+}
+
+TMenuItem* THobixMainForm_2934::MenuItem(const std::string& name) const {
+    const auto it = FMenuItems.find(name);
+    return it == FMenuItems.end() ? nullptr : it->second;
+}
+
+TKuvoListView* THobixMainForm_2934::ListView(const std::string& field) const {
+    const auto it = FListViews.find(field);
+    return it == FListViews.end() ? nullptr : it->second;
+}
+
+void THobixMainForm_2934::SetCardState(int state) {
+    FCardState = state;
+    if (state >= 1 && state <= 5)
+        FStatusBar->SetCardStateStr(LangText(2737 + state));
+}
+
+void THobixMainForm_2934::ApplySettings(bool withFolders) {
+    ApplyDateTimeFormats();
+    ApplyMainWindowLanguage();
+    if (withFolders)
+        SetMonitoredFolders();
+    for (const char* list : {"FActiveDriverListView", "FInactiveDriverListView", "FActiveVehicleListView",
+                             "FInactiveVehicleListView"})
+        FListViews.at(list)->Repaint();
+    Command("UpdateStatusBarCounts");
+}
+
+void THobixMainForm_2934::UpdateStatusBarTexts() {
+    const int zone = Settings->TimeZone;
+    const bool summer = Settings->UseSummerTime;
+    FStatusBar->SetTimeStr(zone == 2   ? (summer ? "(EET / EEST)" : "(EET)")
+                           : zone == 1 ? (summer ? "(CET / CEST)" : "(CET)")
+                                       : (summer ? "(WET / WEST)" : "UTC"));
+    FStatusBar->SetDataPathStr(Settings->DataFolder1);
+    SetCardState(FCardState);
+    const std::string& key = FLoop->State().FKeyDrive;
+    FStatusBar->SetKeyStateStr(key.empty() ? LangText(1351) : Format(LangText(1350), key.substr(0, 1)) + ":");
+    FStatusBar->SetQuilloStateStr(
+        FQuilloDrive.empty() ? LangText(2731) : Format(LangText(2733), FQuilloDrive.substr(0, 1)) + ":");
 }
 
 } // namespace qelm

@@ -1,11 +1,17 @@
 #pragma once
-// The main window. Its construction builds the run-time objects; a second start finds it by its
-// class name through the instance socket and hands over a file or brings it forward.
+// The main window. Its construction lays down the form, builds the run-time objects and resets
+// the main loop; a second start finds it by its class name through the instance socket and hands
+// over a file or brings it forward. The builder, the loop's tasks, the services, the settings and
+// the language each live in a file of their own (main_form_*.cpp).
 
+#include "mainwindow/main_loop.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/wheel_steps.h"
 #include "platform/ui/window_messages.h"
 
 #include <QWidget>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +20,38 @@ namespace qelm {
 
 class TInstanceServer;
 struct TInstanceMessage;
+class TZeqMainTitlePanel;
+class TZeqNotebook;
+class TZeqSplitter;
+class TXeltMainTabsHeader;
+class TXeltMainMenu;
+class TXeltStatusBar;
+class TXeltPageControlTabsHeader;
+class TDataListCaptionBar;
+class TDriverDetailsCaptionBar;
+class TVehicleDetailsCaptionBar;
+class TCompanyDetailsCaptionBar;
+class TXeltMasterDataList;
+class TXeltMessageHeader;
+class TToolBarS;
+class TEntryS;
+class TKuvoListView;
+class TMenuItem;
+class TImageList;
+class TXeltDataProvider;
+class TXeltEventList;
+class TPCSC;
+class TDownLoadKey;
+class TComponentUSB;
+class TMessageFilesMonitorThread;
+class TFileSystemMonitorThread;
+class TDownloadVantorFilesThread;
+class TNewsHandler;
+struct TMainEntrySpec;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
-class THobixMainForm_2934 : public QWidget {
+class THobixMainForm_2934 : public QWidget, private TMainLoopTasks {
     Q_OBJECT
 public:
     explicit THobixMainForm_2934(QWidget* parent = nullptr);
@@ -35,32 +69,216 @@ public:
 
     // The files handed over by a second start or on the command line, and the tick from which
     // the main loop imports them.
-    const std::vector<std::string>& PendingImportFiles() const { return FPendingImportFiles; }
-    std::uint32_t ImportDueTick() const { return FImportDueTick; }
+    const std::vector<std::string>& PendingImportFiles() const { return FLoop->State().FPendingImportFiles; }
+    std::uint32_t ImportDueTick() const { return FLoop->State().FImportDueTick; }
 
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void TitleBarMaximizeClicked();
+    void TitleBarRestoreClicked();
+    void TitleBarDblClick();
+
+    void EventTimerTimer();
+    TMainLoop& Loop() { return *FLoop; }
+    TTimer& EventTimer() { return FEventTimer; }
+    TXeltEventList* EventList() const { return FEventList.get(); }
+
+    // The toolbar entry or menu item of that field name; nullptr for an unknown name.
+    TEntryS* Entry(const std::string& field) const;
+    TMenuItem* MenuItem(const std::string& name) const;
+    TKuvoListView* ListView(const std::string& field) const;
+
+    bool IsAnyDialogOpen() override;
+    void CloseAllDialogs(bool withBoxes) override;
+    void ClearAllData() override;
+    void SetCardState(int state);
+    void SetMonitoredFolders() override;
+    void ApplySettings(bool withFolders);
+    void UpdateStatusBarTexts();
+    void ApplyMainWindowLanguage();
+    void LoadMainWindowSettings();
+    // Runs the wheel turn as the window routes it; true when a control took it.
+    bool FormMouseWheel(Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
+    // True when the key was handled.
+    bool FormShortCut(int key, Qt::KeyboardModifiers modifiers);
+    void ImportHandedOverFiles() override;
+    bool Closing() const { return FClosing; }
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    friend void SaveMainWindowSettings();
+
+    // The design-time form, laid down in code.
+    void LayDownForm();
+    QWidget* Panel(QWidget* parent, const char* name, int align, int size = 0);
+    QWidget* LayDownListPage(QWidget* page, const char* prefix, bool withInactive);
+    void LayDownDriverDetails(QWidget* details);
+    void LayDownVehicleDetails(QWidget* details);
+    void LayDownCompanyDetails(QWidget* details);
+    TZeqNotebook* Notebook(QWidget* parent, const char* name, std::initializer_list<const char*> pages);
+    TZeqSplitter* Splitter(QWidget* parent, const char* name, int align);
+    QWidget* Named(const char* name) const;
+
+    void BuildMainWindow();
+    void BuildTitleBar();
+    void BuildStatusBar();
+    void BuildMasterLists();
+    void BuildListPages();
+    void BuildDetailPages();
+    void BuildCompanyLists();
+    void BuildMessagePage();
+    void BuildToolBarEntries();
+    void BuildPopupMenus();
+    TToolBarS* ToolBar(const char* panel, const char* field);
+    TKuvoListView* AddListView(const char* parent, const char* field, std::uint8_t kind,
+                               std::initializer_list<int> captions);
+    TXeltPageControlTabsHeader* TabsHeader(const char* panel, const char* field,
+                                           std::initializer_list<int> tabs);
+    void CreateServices();
+    void CreateMonitors();
+    bool StartUpQuitRequested();
+    void ResetLoop();
+    void FreeMainWindow();
+    void Command(const std::string& name);
+
     void FormActivate();
     void FormResize();
     QRect MaximizedBounds() const;
-    void QueueImportFile(const std::string& path);
     std::intptr_t InstanceMessage(const TInstanceMessage& message);
     void Dispatch(TMessage& message);
+    void TitleBarPanelResize();
+    void MainTabsPageChanged(int index);
+    void ListTabsChanged(TZeqNotebook* notebook, int mainPage, int index);
+    void DetailsTabsChanged(TZeqNotebook* notebook, int index);
+    void StatusBarDataPathClicked();
+    // The application's messages before they reach their control: wheel turns and keys of this
+    // window. True when handled.
+    bool AppMessage(QObject* watched, QEvent* event);
+    bool WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
+    bool MoveSelection(int key);
+    TKuvoListView* ShownList(const char* notebook, const char* active, const char* inactive) const;
+    void ApplyTabCaptions();
+    void ApplyColumnCaptions();
+    void ApplyEntryCaptions();
+    void ApplyMenuCaptions();
+    void RewriteNeverArchivedRows();
+    void SaveListLayout();
+    void LoadListLayout();
+    void LoadPages();
+
+    // TMainLoopTasks: the steps the loop decides on.
+    void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
+    void ResetMenuButtons() override;
+    void RefreshStatusBarDate(double now) override;
+    int ReloadCompanies() override;
+    bool EnsureDataFolders() override;
+    bool DataFolderIsDefault() override;
+    bool RunConfigWizard() override;
+    void EnsureBranchExists() override;
+    void MailPendingFiles() override;
+    void UploadPendingFiles() override;
+    void PrintCardOverview(const std::string& driverKey, double from, double to) override;
+    void BeginMasterListsReload() override;
+    void LoadAll() override;
+    void EndMasterListsReload() override;
+    void RouteProviderChangeEvents() override;
+    void StartBackupCopies() override;
+    void UpdateAnniversariesCount() override;
+    void UpdateDueDatesCount() override;
+    void ShowCardDownloadReminder() override;
+    void ShowVehicleDownloadReminder() override;
+    void ShowLicenseCheckReminder() override;
+    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override;
+    bool SmartCardServiceAvailable() override;
+    void ShowSmartCardWarning() override;
+    int MainPage() override;
+    bool CursorOverDriverPhoto() override;
+    bool CursorOverVehiclePhoto() override;
+    void ShowEnlargedPhoto() override;
+    bool IsDialogOpen(const std::string& className) override;
+    void RefreshDriverMessages() override;
+    std::string ShownDriverKey() override;
+    std::string ShownVehicleKey() override;
+    void ReloadDriverDetails(const std::string& key) override;
+    void ReloadVehicleDetails(const std::string& key) override;
+    void ResetDriverViews() override;
+    void ResetVehicleViews() override;
+    void AssignNewRecordsToBranch() override;
+    void CheckForUpdate() override;
+    void ImportFolder1Task() override;
+    void ImportFolder2Task() override;
+    void ImportRemoteDownloadFolder() override;
+    void RescanCardFilesTask(const std::string& driverKey) override;
+    void RescanVuFilesTask() override;
+    bool RefreshImportFolder() override;
+    bool RefreshImportFolder2() override;
+    bool ImportFolderExists() override;
+    bool ImportFolder2Exists() override;
+    void ReadLicenseCheckResults() override;
+    void StartRemoteDownload(const std::string& server, int port) override;
+    void ScanKeys() override;
+    bool DrivePresent(const std::string& drive) override;
+    void KeyDriveGone(const std::string& drive) override;
+    void HideIdleActivityHint() override;
+    void ProcessMessages() override;
+    void ArchiveInsertedCard(const std::string& reader) override;
+    bool RemainingTimesLive() override;
+    void RecalcRemainingTimes() override;
 
     std::unique_ptr<TInstanceServer> FInstanceServer;
-    std::vector<std::string> FPendingImportFiles;
-    std::uint32_t FImportDueTick = 0;
+    std::unique_ptr<TMainLoop> FLoop;
+    TTimer FEventTimer;
+    TTimer FCallsTimer;
+    TWheelSteps FWheelSteps;
     bool FWindowReady = false;
     bool FFirstActivation = true;
+    bool FFirstShow = true;
+    bool FClosing = false;
+    bool FDataReady = false;
+    bool FStartUpDone = false;
+    int FCardState = 2;
+    std::string FQuilloDrive;
+    std::string FProgramFolder;
+    std::string FTempFolder;
+
+    TZeqMainTitlePanel* FTitleBar = nullptr;
+    QWidget* FTitlePanel = nullptr;
+    QWidget* FStatusBarPanel = nullptr;
+    TXeltMainTabsHeader* FMainTabsHeader = nullptr;
+    TXeltMainMenu* FMainMenu = nullptr;
+    TXeltStatusBar* FStatusBar = nullptr;
+    TDataListCaptionBar* FDriverListCaptionBar = nullptr;
+    TDataListCaptionBar* FVehicleListCaptionBar = nullptr;
+    TDataListCaptionBar* FCompanyListCaptionBar = nullptr;
+    TDriverDetailsCaptionBar* FDriverCaptionBar = nullptr;
+    TVehicleDetailsCaptionBar* FVehicleCaptionBar = nullptr;
+    TCompanyDetailsCaptionBar* FCompanyCaptionBar = nullptr;
+    TXeltMasterDataList* FDriverMasterDataList = nullptr;
+    TXeltMasterDataList* FVehicleMasterDataList = nullptr;
+    TXeltMessageHeader* FMessageHeader = nullptr;
+    std::map<std::string, TXeltPageControlTabsHeader*> FTabsHeaders;
+    std::map<std::string, TKuvoListView*> FListViews;
+    std::map<std::string, TToolBarS*> FToolBars;
+    std::map<std::string, std::unique_ptr<TEntryS>> FEntries;
+    std::map<std::string, TMenuItem*> FMenuItems;
+    std::unique_ptr<TImageList> FActionImageList;
+
+    std::unique_ptr<TXeltDataProvider> FDataProvider;
+    std::unique_ptr<TNewsHandler> FNewsHandler;
+    std::unique_ptr<TXeltEventList> FEventList;
+    std::unique_ptr<TComponentUSB> FComponentUSB;
+    std::unique_ptr<TDownLoadKey> FDownLoadKey;
+    std::unique_ptr<TPCSC> FPCSC;
+    std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
+    std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
+    std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
 };
 
 // The main window once the program entry has created it.

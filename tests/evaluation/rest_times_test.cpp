@@ -94,6 +94,35 @@ TEST(RestTimes, DrivingSinceBreakCountsUntilFortyFiveMinutesOfRest) {
     EXPECT_EQ(run.RestTimes.DriveSinceBreak, 0);
 }
 
+TEST(RestTimes, BreakWindowsEndAtTheirWholeMinute) {
+    struct Case {
+        const char* Day;
+        const char* Now;
+        int DriveSinceBreak;
+        int WorkBlock;
+    };
+    // After 4:00 of driving; after a split break's first 15 minutes the window is 30 minutes.
+    const Case cases[] = {
+        {"06:00 D 4:00", "2021-03-03 10:44", 240, -1},
+        {"06:00 D 4:00", "2021-03-03 10:45", 0, -1},
+        {"06:00 D 2:00, B 0:15, D 1:00", "2021-03-03 09:44", 180, -1},
+        {"06:00 D 2:00, B 0:15, D 1:00", "2021-03-03 09:45", 0, -1},
+        {"06:00 W 5:00", "2021-03-03 11:14", -1, 300},
+        {"06:00 W 5:00", "2021-03-03 11:15", -1, 0},
+    };
+    for (const Case& c : cases) {
+        TActivityTable table;
+        table.ThroughDayModel();
+        table.Add(std::string("2021-03-03 ") + c.Day);
+        TRestTimesRun run(table);
+        run.At(c.Now);
+        if (c.DriveSinceBreak >= 0)
+            EXPECT_EQ(run.RestTimes.DriveSinceBreak, c.DriveSinceBreak) << c.Day << " at " << c.Now;
+        if (c.WorkBlock >= 0)
+            EXPECT_EQ(run.RestTimes.WorkBlock, c.WorkBlock) << c.Day << " at " << c.Now;
+    }
+}
+
 TEST(RestTimes, RestStateFollowsTheShiftWindow) {
     struct Case {
         bool Team;

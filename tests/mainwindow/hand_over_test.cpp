@@ -1,7 +1,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/instance/instance_message.h"
 #include "platform/system/tick_count.h"
-#include "tests/support/config_sandbox.h"
+#include "tests/mainwindow/main_form_sandbox.h"
 
 #include <QApplication>
 #include <QThread>
@@ -9,16 +9,15 @@
 namespace qelm {
 namespace {
 
-class HandOver : public test::TConfigSandbox {
+class HandOver : public test::TMainFormSandbox {
 protected:
     // WM_COPYDATA as a second start sends it; the result the sender gets.
     std::intptr_t CopyData(const std::string& bytes) {
         TCopyDataStruct record{0, static_cast<std::uint32_t>(bytes.size()), bytes.data()};
         TMessage message{WM_COPYDATA, 0, reinterpret_cast<std::intptr_t>(&record), -1};
-        FForm.WMCopyData(message);
+        Form().WMCopyData(message);
         return message.Result;
     }
-    THobixMainForm_2934 FForm;
 };
 
 TEST_F(HandOver, PathEndsAtItsZeroByteAndNeverBeyondTheBytesSent) {
@@ -36,33 +35,33 @@ TEST_F(HandOver, PathEndsAtItsZeroByteAndNeverBeyondTheBytesSent) {
         EXPECT_EQ(CopyData(c.Sent), 0);
         expected.push_back(c.Queued);
     }
-    EXPECT_EQ(FForm.PendingImportFiles(), expected);
+    EXPECT_EQ(Form().PendingImportFiles(), expected);
 }
 
 TEST_F(HandOver, EachFileMovesTheDueTimeToTwoSecondsAfterItsArrival) {
     const std::uint32_t before = GetTickCount();
     CopyData(std::string("/first.DDD") + '\0');
-    const std::uint32_t firstDue = FForm.ImportDueTick();
+    const std::uint32_t firstDue = Form().ImportDueTick();
     EXPECT_GE(firstDue - before, 2000u);
     EXPECT_LE(firstDue - GetTickCount(), 2000u);
 
     QThread::msleep(30);
     CopyData(std::string("/second.DDD") + '\0');
-    EXPECT_GE(FForm.ImportDueTick() - firstDue, 30u);
-    EXPECT_EQ(FForm.PendingImportFiles().size(), 2u);
+    EXPECT_GE(Form().ImportDueTick() - firstDue, 30u);
+    EXPECT_EQ(Form().PendingImportFiles().size(), 2u);
 }
 
 TEST_F(HandOver, ShowMessageIsIgnoredUntilTheWindowIsReady) {
     TMessage show{WM_SHOWINSTANCE, 0, 1, 0};
-    FForm.WMShowInstance(show);
-    EXPECT_FALSE(FForm.isVisible());
+    Form().WMShowInstance(show);
+    EXPECT_FALSE(Form().isVisible());
 
-    FForm.StartUp();
-    FForm.showMinimized();
+    Form().StartUp();
+    Form().showMinimized();
     QApplication::processEvents();
-    FForm.WMShowInstance(show);
-    EXPECT_TRUE(FForm.isVisible());
-    EXPECT_FALSE(FForm.isMinimized());
+    Form().WMShowInstance(show);
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_FALSE(Form().isMinimized());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/window_placement.h"
 #include "startup/registry_store.h"
-#include "tests/support/config_sandbox.h"
+#include "tests/mainwindow/main_form_sandbox.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,10 +35,10 @@ TEST(WindowPlacement, MaximizedByShowCommandOrByFlag) {
     EXPECT_TRUE(placement.Maximized()) << "minimized from maximized";
 }
 
-class MainFormPlacement : public test::TConfigSandbox {};
+class MainFormPlacement : public test::TMainFormSandbox {};
 
 TEST_F(MainFormPlacement, WithNothingStoredTheWindowComesUpMaximized) {
-    THobixMainForm_2934 form;
+    THobixMainForm_2934& form = Form();
     form.StartUp();
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
@@ -56,14 +56,12 @@ TEST_F(MainFormPlacement, StoredNormalPlacementIsRestoredAndSavedBackAtClosing) 
     RegWriteInteger("wpnr", stored.Right);
     RegWriteInteger("wpnb", stored.Bottom);
     const TRect expected = FitNormalPosition(stored, 950, 580, desktop.width(), desktop.height());
-    {
-        THobixMainForm_2934 form;
-        form.StartUp();
-        EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
-        EXPECT_EQ(TRect::FromQRect(form.geometry()), expected);
-        form.move(form.x() + 5, form.y());
-        form.close();
-    }
+    THobixMainForm_2934& form = Form();
+    form.StartUp();
+    EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(TRect::FromQRect(form.geometry()), expected);
+    form.move(form.x() + 5, form.y());
+    form.close();
     EXPECT_EQ(RegReadInteger("wps", 0), SW_SHOWNORMAL);
     EXPECT_EQ(RegReadInteger("wpf", -1), 0);
     EXPECT_EQ(RegReadInteger("wpnl", 0), expected.Left + 5);
@@ -72,13 +70,10 @@ TEST_F(MainFormPlacement, StoredNormalPlacementIsRestoredAndSavedBackAtClosing) 
 }
 
 TEST_F(MainFormPlacement, MaximizedWindowIsStoredMaximized) {
-    {
-        THobixMainForm_2934 form;
-        form.StartUp();
-        form.close();
-    }
+    Form().StartUp();
+    Form().close();
     EXPECT_EQ(RegReadInteger("wps", 0), SW_SHOWMAXIMIZED);
-    THobixMainForm_2934 again;
+    THobixMainForm_2934& again = Reopen();
     again.StartUp();
     EXPECT_TRUE(again.windowState() & Qt::WindowMaximized);
 }

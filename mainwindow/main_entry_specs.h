@@ -1,0 +1,46 @@
+#pragma once
+// The toolbars, toolbar entries and pop-up menu items that the builder creates, with their texts
+// by number: the language routine takes the captions from the same tables.
+
+#include "platform/ui/color.h"
+
+class QWidget;
+
+namespace qelm {
+
+struct TMainToolBarSpec {
+    const char* Panel;
+    const char* Field;
+};
+
+// Kind 'E' a command entry, 'M' a menu entry; a short caption 0 keeps none. Command names the
+// main window's handler; DropDown, when set, the handler of a menu entry's arrow.
+struct TMainEntrySpec {
+    const char* ToolBar;
+    const char* Field;
+    char Kind;
+    int Image;
+    int HotImage;
+    bool Right;
+    int Caption;
+    int Short;
+    bool Enabled;
+    const char* Command;
+    const char* DropDown = nullptr;
+    // The caption's accelerator marks are removed.
+    bool StripAccelerators = false;
+};
+
+struct TMainMenuSpec {
+    const char* Menu;
+    const char* Item;
+    int Caption;
+};
+
+extern const TMainToolBarSpec MainToolBars[12];
+extern const TMainEntrySpec MainEntries[50];
+extern const TMainMenuSpec MainMenus[11];
+
+void FillBackground(QWidget* widget, TColor color);
+
+} // namespace qelm

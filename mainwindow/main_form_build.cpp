@@ -1,0 +1,375 @@
+// BuildMainWindow: the run-time components of the main window, placed on the form's panels and
+// wired to the window's handlers, in the order the rest of the window relies on.
+#include "acquisition/pcsc.h"
+#include "chrome/company_details_caption_bar.h"
+#include "chrome/data_list_caption_bar.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/menu_entry_s.h"
+#include "chrome/section.h"
+#include "chrome/tool_bar_s.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_main_menu.h"
+#include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_master_data_list.h"
+#include "chrome/xelt_message_header.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "chrome/xelt_status_bar.h"
+#include "controls/menu_item.h"
+#include "controls/skin_colors.h"
+#include "controls/xp_ex_action_menu.h"
+#include "controls/zeq_main_title_panel.h"
+#include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_entry_specs.h"
+#include "mainwindow/test_trace.h"
+#include "platform/system/build_info.h"
+#include "platform/system/special_folders.h"
+#include "platform/system/tick_count.h"
+#include "platform/ui/align.h"
+#include "platform/ui/image_list.h"
+#include "startup/file_tools.h"
+#include "startup/languages.h"
+#include "startup/look_values.h"
+#include "startup/registry_store.h"
+#include "startup/settings.h"
+
+#include <QApplication>
+#include <filesystem>
+
+namespace qelm {
+
+namespace {
+
+constexpr int LeftPanelLimit = 500;
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+template <class T> T* Aligned(T* control) {
+    SetAlign(control, alClient);
+    return control;
+}
+
+} // namespace
+
+void THobixMainForm_2934::BuildMainWindow() {
+    FDataReady = false;
+    FStartUpDone = false;
+    setWindowTitle("Qelm 3");
+    QApplication::setApplicationDisplayName("Qelm 3");
+    FTitleBar->SetCaption("Qelm 3");
+    FTitleBar->SetWhiteBackGround(false);
+    FProgramFolder = WithSlash(std::filesystem::path(RunningProgramFile()).parent_path().string());
+    const std::string privateTemp = PrivateTempFolder();
+    FTempFolder = WithSlash(privateTemp.empty() ? Settings->DataFolder1 : privateTemp);
+    std::error_code ignored;
+    std::filesystem::create_directories(FTempFolder, ignored);
+    FActionImageList = std::make_unique<TImageList>(16, 16);
+    BuildTitleBar();
+    CreateServices();
+    BuildMasterLists();
+    BuildStatusBar();
+    BuildListPages();
+    BuildDetailPages();
+    BuildCompanyLists();
+    BuildMessagePage();
+    BuildToolBarEntries();
+    BuildPopupMenus();
+    const bool quit = StartUpQuitRequested();
+    CreateMonitors();
+    ResetLoop();
+    findChild<TZeqNotebook*>("_DriverListNotebook")->SetPageIndex(0);
+    findChild<TZeqNotebook*>("_VehicleListNotebook")->SetPageIndex(0);
+    if (quit) {
+        FreeMainWindow();
+        std::exit(0);
+    }
+    if (FPCSC)
+        FPCSC->Start();
+    FStartUpDone = true;
+    TestTrace("built");
+}
+
+void THobixMainForm_2934::BuildTitleBar() {
+    FillBackground(FTitlePanel, SkinBackColor);
+    FMainTabsHeader = new TXeltMainTabsHeader(FTitlePanel);
+    FMainTabsHeader->setObjectName("FMainTabsHeader");
+    FMainTabsHeader->OnPageChanged = [this](int index) { MainTabsPageChanged(index); };
+    FMainTabsHeader->OnCanChangePage = [](int, bool& can) { can = true; };
+    FMainTabsHeader->OnMainTabMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int y) {
+        if (button == Qt::LeftButton && y <= 25 && windowHandle())
+            windowHandle()->startSystemMove();
+    };
+    FMainMenu = new TXeltMainMenu(FTitlePanel);
+    FMainMenu->setObjectName("FMainMenu");
+    FMainMenu->move(width() - FMainMenu->width(), 4);
+    for (auto [event, command] : std::initializer_list<std::pair<std::function<void()>*, const char*>>{
+             {&FMainMenu->OnImport, "MenuImportClick"},
+             {&FMainMenu->OnExport, "MenuExportClick"},
+             {&FMainMenu->OnReports, "MenuReportsClick"},
+             {&FMainMenu->OnStatistics, "StartStatistics"},
+             {&FMainMenu->OnSynchronize, "OpenSynchronisation"},
+             {&FMainMenu->OnSettings, "MenuSettingsClick"},
+             {&FMainMenu->OnUpdateCheck, "MenuUpdateCheckClick"},
+             {&FMainMenu->OnTimeCalculator, "MenuTimeCalculatorClick"},
+             {&FMainMenu->OnHelp, "MenuHelpClick"},
+             {&FMainMenu->OnInfo, "MenuInfoClick"}})
+        *event = [this, command] { Command(command); };
+    FMainMenu->OnUpdateCheck = [this] { FLoop->State().UpdateCheckPending = true; };
+    FTitleBar->OnResized = [this] { TitleBarPanelResize(); };
+    FTitleBar->OnCloseClicked = [this] { close(); };
+    FTitleBar->OnMinimizeClicked = [this] { showMinimized(); };
+    FTitleBar->OnMaximizeClicked = [this] { TitleBarMaximizeClicked(); };
+    FTitleBar->OnRestoreClicked = [this] { TitleBarRestoreClicked(); };
+    FTitleBar->OnHelpClicked = [this] { Command("ShowHelpTopic"); };
+    FTitleBar->OnInfoClicked = [this] { Command("ShowAbout"); };
+    FTitleBar->OnSettingsClicked = [this] { Command("ShowOptions"); };
+    FTitleBar->installEventFilter(this);
+    FTitlePanel->installEventFilter(this);
+}
+
+void THobixMainForm_2934::BuildStatusBar() {
+    FStatusBar = Aligned(new TXeltStatusBar(FStatusBarPanel));
+    FStatusBar->setObjectName("FStatusBar");
+    FStatusBar->Font = TFont(UiFontName, UiFontSize, 0, clWhite);
+    FStatusBar->OnMaximizeClicked = [this] {
+        FStatusBarPanel->resize(FStatusBarPanel->width(), 54), RealignChildren(this);
+    };
+    FStatusBar->OnMinimizeClicked = [this] {
+        FStatusBarPanel->resize(FStatusBarPanel->width(), 28), RealignChildren(this);
+    };
+    FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
+    FStatusBar->OnTimeZoneClicked = [this] { Command("ShowOptionsTimeZone"); };
+    FStatusBar->OnDriversClicked = [this] { Command("ShowCardDownloadReminder"); };
+    FStatusBar->OnVehiclesClicked = [this] { Command("ShowVehicleDownloadReminder"); };
+    FStatusBar->OnDatesClicked = [this] { Command("ShowDueDates"); };
+    FStatusBar->OnAnniesClicked = [this] { Command("ShowAnniversaries"); };
+    FStatusBar->OnLicensesClicked = [this] { Command("ShowLicenseCheckReminder"); };
+}
+
+TKuvoListView* THobixMainForm_2934::AddListView(const char* parent, const char* field, std::uint8_t kind,
+                                                std::initializer_list<int> captions) {
+    auto* list = Aligned(new TKuvoListView(Named(parent), kind));
+    list->setObjectName(field);
+    for (int caption : captions)
+        list->AddSection(LangText(caption), 100);
+    list->SetNumericSort(true);
+    FListViews[field] = list;
+    return list;
+}
+
+void THobixMainForm_2934::BuildMasterLists() {
+    struct TListSpec {
+        const char* Parent;
+        const char* Field;
+        std::initializer_list<int> Captions;
+        int SortData;
+    };
+    const TListSpec lists[] = {
+        {"DriverActiveListTab", "FActiveDriverListView", {1309, 1310, 1311, 2748}, 2},
+        {"DriverInactiveListTab", "FInactiveDriverListView", {1309, 1310, 1311}, 2},
+        {"VehicleActiveListTab", "FActiveVehicleListView", {1356, 1311, 2748}, 1},
+        {"VehicleInactiveListTab", "FInactiveVehicleListView", {1356, 1311}, 1},
+        {"CompanyActiveListPanel", "FActiveCompanyListView", {3275, 1644, 1642}, 0},
+    };
+    for (const TListSpec& spec : lists) {
+        TKuvoListView* list = AddListView(spec.Parent, spec.Field, 0, spec.Captions);
+        list->GetSection(spec.SortData)->SortData = true;
+        list->OnSelectItem = [this, field = std::string(spec.Field)](QObject*, TListViewItem*, int) {
+            Command(field + ".Select");
+        };
+    }
+    for (const char* field : {"FActiveDriverListView", "FActiveVehicleListView", "FActiveCompanyListView"}) {
+        FListViews[field]->OnDblClickItem = [this, f = std::string(field)](QObject*, TListViewItem*, int) {
+            Command(f + ".DblClick");
+        };
+        FListViews[field]->OnColumnHeaderRightClick = [this, f = std::string(field)](QObject*) {
+            Command(f + ".Columns");
+        };
+    }
+}
+
+TXeltPageControlTabsHeader* THobixMainForm_2934::TabsHeader(const char* panel, const char* field,
+                                                            std::initializer_list<int> tabs) {
+    auto* header = Aligned(new TXeltPageControlTabsHeader(Named(panel)));
+    header->setObjectName(field);
+    for (int tab : tabs)
+        header->AddTab(LangText(tab));
+    FTabsHeaders[field] = header;
+    return header;
+}
+
+void THobixMainForm_2934::BuildListPages() {
+    struct TPageSpec {
+        const char* Prefix;
+        int Kind;
+        const char* Tabs;
+        const char* CaptionBar;
+        const char* Notebook;
+        int MainPage;
+    };
+    const TPageSpec pages[] = {
+        {"Driver", 0, "FDriverListTabs", "FDriverListCaptionBar", "_DriverListNotebook", 0},
+        {"Vehicle", 1, "FVehicleListTabs", "FVehicleListCaptionBar", "_VehicleListNotebook", 1},
+    };
+    for (const TPageSpec& spec : pages) {
+        const std::string p = spec.Prefix;
+        TXeltPageControlTabsHeader* tabs =
+            TabsHeader((p + "PageControlPanel").c_str(), spec.Tabs, {2535, 2536});
+        auto* notebook = findChild<TZeqNotebook*>(spec.Notebook);
+        tabs->OnPageChanged = [this, notebook, spec](int index) {
+            ListTabsChanged(notebook, spec.MainPage, index);
+        };
+        auto* bar = Aligned(new TDataListCaptionBar(Named((p + "CaptionPanel").c_str())));
+        bar->setObjectName(spec.CaptionBar);
+        bar->SetListKind(spec.Kind);
+        bar->OnSearchChanged = [this, p](const std::string&) { Command(p + "SearchChanged"); };
+        (spec.Kind == 0 ? FDriverListCaptionBar : FVehicleListCaptionBar) = bar;
+        auto* splitter = findChild<TZeqSplitter*>(spec.Kind == 0 ? "XELTSplitter1" : "XELTSplitter4");
+        splitter->OnCanResize = [](TZeqSplitter*, int& size, bool& accept) {
+            size = std::min(size, LeftPanelLimit);
+            accept = true;
+        };
+    }
+    FCompanyListCaptionBar = Aligned(new TDataListCaptionBar(Named("CompanyCaptionPanel")));
+    FCompanyListCaptionBar->setObjectName("FCompanyListCaptionBar");
+    FCompanyListCaptionBar->SetListKind(2);
+    FCompanyListCaptionBar->OnSearchChanged = [this](const std::string&) { Command("CompanySearchChanged"); };
+}
+
+void THobixMainForm_2934::BuildDetailPages() {
+    struct TDetailsSpec {
+        const char* Panel;
+        const char* Field;
+        std::initializer_list<int> Tabs;
+        const char* Notebook;
+    };
+    const TDetailsSpec details[] = {
+        {"DriverDetailsPageControlPanel",
+         "FDriverDetailsTabs",
+         {2690, 1069, 3248, 3524, 2319},
+         "_DriverDetailsNotebook"},
+        {"VehicleDetailsPageControlPanel",
+         "FVehicleDetailsTabs",
+         {2690, 1069, 1502},
+         "_VehicleDetailsNotebook"},
+        {"CompanyDetailsPageControlPanel", "FCompanyDetailsTabs", {2652, 1208}, "_CompanyDetailsNotebook"},
+    };
+    for (const TDetailsSpec& spec : details) {
+        TXeltPageControlTabsHeader* tabs = TabsHeader(spec.Panel, spec.Field, spec.Tabs);
+        auto* notebook = findChild<TZeqNotebook*>(spec.Notebook);
+        tabs->OnPageChanged = [this, notebook](int index) { DetailsTabsChanged(notebook, index); };
+        tabs->OnCanChangePage = [](int, bool& can) { can = true; };
+    }
+    TabsHeader("CompanyPageControlPanel", "FCompanyListTabs", {2535});
+    FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
+    FDriverCaptionBar->setObjectName("FDriverCaptionBar");
+    FDriverCaptionBar->OnPhotoEnter = [this](TDriverData*) {
+        FLoop->State().DriverPhotoHoverPending = true;
+        FLoop->State().DriverPhotoHoverTick = GetTickCount();
+    };
+    FDriverCaptionBar->OnPhotoLeave = [this] { FLoop->State().DriverPhotoHoverPending = false; };
+    FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(Named("VehicleDetailsCaptionPanel")));
+    FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
+    FVehicleCaptionBar->OnPhotoEnter = [this](TVehicleData*) {
+        FLoop->State().VehiclePhotoHoverPending = true;
+        FLoop->State().VehiclePhotoHoverTick = GetTickCount();
+    };
+    FVehicleCaptionBar->OnPhotoLeave = [this] { FLoop->State().VehiclePhotoHoverPending = false; };
+    FVehicleCaptionBar->OnDriverClick = [this](const std::string&) { Command("GoToDriver"); };
+    FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(Named("CompanyDetailsCaptionPanel")));
+    FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");
+    FDriverMasterDataList = Aligned(new TXeltMasterDataList(Named("DriverDetailsOverviewTab")));
+    FDriverMasterDataList->setObjectName("FDriverMasterDataList");
+    FVehicleMasterDataList = Aligned(new TXeltMasterDataList(Named("VehicleDetailsOverviewTab")));
+    FVehicleMasterDataList->setObjectName("FVehicleMasterDataList");
+}
+
+void THobixMainForm_2934::BuildCompanyLists() {
+    TKuvoListView* drivers = AddListView("CompanyDetailsDriversTab", "FCompanyDriversListView", 1,
+                                         {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925});
+    drivers->GetSection(0)->MinWidth = 80;
+    for (int column = 0; column < drivers->GetSectionCount(); ++column)
+        drivers->GetSection(column)->SetWidth(column < 2 ? 150 : column >= 5 ? 80 : 100);
+    for (int column : {5, 6, 8, 9})
+        drivers->GetSection(column)->SortData = true;
+    TKuvoListView* vehicles = AddListView("CompanyDetailsVehiclesTab", "FCompanyVehiclesListView", 2,
+                                          {1356, 2608, 2607, 2611, 2625, 2626, 1501});
+    vehicles->GetSection(0)->MinWidth = 125;
+    const int widths[] = {190, 100, 150, 70, 80, 80, 80};
+    for (int column = 0; column < vehicles->GetSectionCount(); ++column)
+        vehicles->GetSection(column)->SetWidth(widths[column]);
+    for (int column : {4, 5, 6})
+        vehicles->GetSection(column)->SortData = true;
+}
+
+void THobixMainForm_2934::BuildMessagePage() {
+    FMessageHeader = Aligned(new TXeltMessageHeader(Named("MessageHeaderPanel")));
+    FMessageHeader->setObjectName("FMessageHeader");
+    TKuvoListView* messages = AddListView("MessageListPanel", "FMessageListView", 0, {2317, 2096, 3186});
+    messages->SetAutoColumnSize(true);
+    for (int column : {1, 2}) {
+        messages->GetSection(column)->SortData = true;
+        messages->GetSection(column)->SetFixedWidth(120);
+    }
+    messages->SetSort((1u << 8) | soDown);
+    Named("MemoPanel")->hide();
+}
+
+TToolBarS* THobixMainForm_2934::ToolBar(const char* panel, const char* field) {
+    auto* bar = Aligned(new TToolBarS(Named(panel)));
+    bar->setObjectName(field);
+    FToolBars[field] = bar;
+    return bar;
+}
+
+void THobixMainForm_2934::BuildToolBarEntries() {
+    for (const TMainToolBarSpec& bar : MainToolBars)
+        ToolBar(bar.Panel, bar.Field);
+    for (const TMainEntrySpec& spec : MainEntries) {
+        std::unique_ptr<TEntryS> entry;
+        if (spec.Kind == 'M')
+            entry = std::make_unique<TMenuEntryS>(LangText(spec.Caption));
+        else
+            entry = std::make_unique<TEntryS>(LangText(spec.Caption));
+        entry->ImageList = FActionImageList.get();
+        entry->SetImageIndex(spec.Image);
+        if (spec.HotImage)
+            entry->SetHotImageIndex(spec.HotImage);
+        if (spec.Right)
+            entry->Side = 4;
+        entry->SetEnabled(spec.Enabled);
+        entry->OnClick = [this, command = std::string(spec.Command)](TEntryS*) { Command(command); };
+        if (spec.Kind == 'M')
+            static_cast<TMenuEntryS*>(entry.get())->OnDropDown = [this, spec](TEntryS*) {
+                Command(spec.DropDown ? spec.DropDown : spec.Command);
+            };
+        FToolBars.at(spec.ToolBar)->AddEntry(entry.get());
+        FEntries[spec.Field] = std::move(entry);
+    }
+}
+
+void THobixMainForm_2934::BuildPopupMenus() {
+    for (const TMainMenuSpec& spec : MainMenus) {
+        auto* menu = findChild<TXPExActionMenu*>(spec.Menu);
+        if (!menu) {
+            menu = new TXPExActionMenu(this);
+            menu->setObjectName(spec.Menu);
+        }
+        auto* item = new TMenuItem(menu);
+        item->setObjectName(spec.Item);
+        item->SetCaption(LangText(spec.Caption));
+        item->OnClick = [this, name = std::string(spec.Item)] { Command(name); };
+        menu->addAction(item);
+        FMenuItems[spec.Item] = item;
+    }
+    FMenuItems.at("DrvDisableSelectedMenuItem")->setEnabled(false);
+    FMenuItems.at("VehDisableSelectedMenuItem")->setEnabled(false);
+}
+
+} // namespace qelm

@@ -1,0 +1,86 @@
+// Whether a dialog of the main window is open, closing them all, and emptying every list before
+// a full reload.
+#include "archive/attests_table.h"
+#include "archive/cfile_table.h"
+#include "archive/company_table.h"
+#include "archive/drivers_table.h"
+#include "archive/jubel_table.h"
+#include "archive/mfile_table.h"
+#include "archive/termin_table.h"
+#include "archive/vehicles_table.h"
+#include "chrome/company_details_caption_bar.h"
+#include "chrome/data_list_caption_bar.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_master_data_list.h"
+#include "chrome/xelt_status_bar.h"
+#include "controls/xelt_question.h"
+#include "evaluation/driver_details_list.h"
+#include "evaluation/vehicle_details.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "platform/ui/open_dialogs.h"
+#include "startup/ui/xelt_message.h"
+
+namespace qelm {
+
+namespace {
+
+template <class TTable> void ClearTable(const std::unique_ptr<TTable>& table) {
+    if (table)
+        table->Clear();
+}
+
+} // namespace
+
+bool THobixMainForm_2934::IsAnyDialogOpen() {
+    return TOpenDialogs::Instance().AnyOpen() || MsgBox.IsShowing() || QuestionBox.IsShowing();
+}
+
+void THobixMainForm_2934::CloseAllDialogs(bool withBoxes) {
+    if (withBoxes) {
+        TOpenDialogs::Instance().Close(AboutFormClass);
+        MsgBox.CloseCurrent();
+        QuestionBox.CancelCurrent();
+    }
+    TOpenDialogs::Instance().CloseListed();
+}
+
+// The day-model caches are emptied, not freed: the views and reports reach them as globals, and
+// the teardown frees them.
+void THobixMainForm_2934::ClearAllData() {
+    const bool disable = !IsAnyDialogOpen();
+    if (disable)
+        setEnabled(false);
+    FDataReady = false;
+    for (auto& [name, list] : FListViews)
+        if (name != "FMessageListView")
+            list->Clear();
+    FDriverCaptionBar->SetDriver(nullptr);
+    FVehicleCaptionBar->SetVehicle(nullptr);
+    FCompanyCaptionBar->SetCompany(nullptr);
+    FDriverMasterDataList->ShowDriver(nullptr);
+    FVehicleMasterDataList->ShowVehicle(nullptr);
+    Command("ShowDriverDetails");
+    Command("ShowVehicleDetails");
+    Command("ShowBranchDetails");
+    ClearTable(DriversTable);
+    ClearTable(VehiclesTable);
+    ClearTable(CompanyTable);
+    ClearTable(CFileTable);
+    ClearTable(MFileTable);
+    ClearTable(JubelTable);
+    ClearTable(TerminTable);
+    ClearTable(AttestsTable);
+    for (TDataListCaptionBar* bar : {FDriverListCaptionBar, FVehicleListCaptionBar, FCompanyListCaptionBar})
+        bar->Clear();
+    FStatusBar->Clear();
+    if (DriverDetailsList)
+        DriverDetailsList->Clear();
+    if (VehicleDetailsList)
+        VehicleDetailsList->Clear();
+    if (disable && !IsAnyDialogOpen())
+        setEnabled(true);
+}
+
+} // namespace qelm

@@ -1,0 +1,143 @@
+// Wheel turns and keys of the main window: the wheel goes to the list or view under the cursor
+// on the page in front, keys to the window before the focused control.
+#include "chrome/entry_s.h"
+#include "chrome/kuvo_list_view.h"
+#include "driverviews/zeq_notebook.h"
+#include "mainwindow/hobix_main_form_2934.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace qelm {
+
+namespace {
+
+bool Hit(const QWidget* control, QPoint globalPos) {
+    if (!control || !control->isVisible())
+        return false;
+    const QPoint local = control->mapFromGlobal(globalPos);
+    return local.x() >= 0 && local.y() >= 0 && local.x() <= control->width() &&
+           local.y() <= control->height();
+}
+
+bool HasFocus(const QWidget* control) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+} // namespace
+
+bool THobixMainForm_2934::AppMessage(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        return FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(), wheel->globalPosition().toPoint());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return FormShortCut(key->key(), key->modifiers());
+    }
+    return false;
+}
+
+TKuvoListView* THobixMainForm_2934::ShownList(const char* notebook, const char* active,
+                                              const char* inactive) const {
+    return ListView(findChild<TZeqNotebook*>(notebook)->GetPageIndex() == 1 ? inactive : active);
+}
+
+// Whole notches only: turns are summed, and a rest waits for the next turn.
+bool THobixMainForm_2934::WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta,
+                                    QPoint mousePos) {
+    if (!Hit(control, mousePos))
+        return false;
+    auto* list = static_cast<TKuvoListView*>(control);
+    const int steps = FWheelSteps.Add(wheelDelta);
+    for (int i = 0; i < std::abs(steps); ++i)
+        list->WheelScroll(shift, steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep, mousePos);
+    return true;
+}
+
+bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos) {
+    if (IsAnyDialogOpen())
+        return false;
+    switch (MainPage()) {
+    case 0:
+        return WheelOver(ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView"),
+                         shift, wheelDelta, mousePos);
+    case 1:
+        return WheelOver(
+            ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView"), shift,
+            wheelDelta, mousePos);
+    case 2:
+        return WheelOver(ListView("FActiveCompanyListView"), shift, wheelDelta, mousePos) ||
+               WheelOver(ShownList("_CompanyDetailsNotebook", "FCompanyDriversListView",
+                                   "FCompanyVehiclesListView"),
+                         shift, wheelDelta, mousePos);
+    default:
+        return false;
+    }
+}
+
+// Up and Down move the selection of the focused list by one row.
+bool THobixMainForm_2934::MoveSelection(int key) {
+    static const std::vector<const char*> pageLists[] = {
+        {"FActiveDriverListView", "FInactiveDriverListView", "FMessageListView"},
+        {"FActiveVehicleListView", "FInactiveVehicleListView"},
+        {"FActiveCompanyListView"},
+    };
+    const int page = MainPage();
+    if (page < 0 || page > 2)
+        return false;
+    for (const char* name : pageLists[page]) {
+        TKuvoListView* list = ListView(name);
+        if (!HasFocus(list))
+            continue;
+        const int index = list->GetItemIndex();
+        if (key == Qt::Key_Up) {
+            if (index > 0)
+                list->SetItemIndex(index - 1);
+        } else if (std::string(name) != "FMessageListView" || index + 1 < list->GetItemCount()) {
+            list->SetItemIndex(index + 1);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers) {
+    bool handled = false;
+    if (key == Qt::Key_F1 || key == Qt::Key_F2) {
+        Command(key == Qt::Key_F1 ? "ShowHelpTopic" : "ToggleCalculator");
+        handled = true;
+    }
+    const bool messagesShown =
+        MainPage() == 0 && findChild<TZeqNotebook*>("_DriverDetailsNotebook")->GetPageIndex() == 4;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (messagesShown) {
+        struct TMessageKey {
+            int Key;
+            bool Ctrl;
+            const char* Entry;
+            const char* Command;
+        };
+        static const TMessageKey keys[] = {
+            {Qt::Key_Return, false, nullptr, "MessageListDblClick"},
+            {Qt::Key_Delete, false, "FMsgDeleteEntry", "DeleteDriverMessage"},
+            {Qt::Key_E, true, "FMsgEditEntry", "EditDriverMessage"},
+            {Qt::Key_N, true, "FMsgCreateEntry", "CreateDriverMessage"},
+        };
+        for (const TMessageKey& k : keys)
+            if (k.Key == key && k.Ctrl == ctrl) {
+                if (!k.Entry || Entry(k.Entry)->Enabled())
+                    Command(k.Command);
+                return true;
+            }
+    }
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && MoveSelection(key))
+        return true;
+    return handled;
+}
+
+} // namespace qelm

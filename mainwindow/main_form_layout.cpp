@@ -1,0 +1,145 @@
+// The main window's design-time form, laid down in code: every published panel, notebook, tab
+// sheet and splitter that the builder places its components on, found by its name.
+#include "controls/skin_colors.h"
+#include "controls/zeq_main_title_panel.h"
+#include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_entry_specs.h"
+#include "platform/ui/align.h"
+
+namespace qelm {
+
+namespace {
+
+constexpr int TitleBarHeight = 60;
+constexpr int TitlePanelHeight = 35;
+constexpr int StatusBarHeight = 54;
+constexpr int LeftPanelWidth = 185;
+constexpr int ListCaptionHeight = 68;
+constexpr int DetailsCaptionHeight = 66;
+constexpr int TabsHeight = 24;
+constexpr int ToolBarHeight = 22;
+constexpr int MessageListHeight = 150;
+constexpr int MessageHeaderHeight = 60;
+
+} // namespace
+
+QWidget* THobixMainForm_2934::Panel(QWidget* parent, const char* name, int align, int size) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    if (align == alLeft || align == alRight)
+        panel->resize(size, parent->height());
+    else
+        panel->resize(parent->width(), size);
+    SetAlign(panel, TAlign(align));
+    return panel;
+}
+
+TZeqNotebook* THobixMainForm_2934::Notebook(QWidget* parent, const char* name,
+                                            std::initializer_list<const char*> pages) {
+    auto* notebook = new TZeqNotebook(parent);
+    notebook->setObjectName(name);
+    for (const char* page : pages)
+        FillBackground(notebook->AddPage(page), clWhite);
+    SetAlign(notebook, alClient);
+    return notebook;
+}
+
+TZeqSplitter* THobixMainForm_2934::Splitter(QWidget* parent, const char* name, int align) {
+    auto* splitter = new TZeqSplitter(parent);
+    splitter->setObjectName(name);
+    SetAlign(splitter, TAlign(align));
+    return splitter;
+}
+
+QWidget* THobixMainForm_2934::Named(const char* name) const {
+    return findChild<QWidget*>(name);
+}
+
+void THobixMainForm_2934::LayDownForm() {
+    FillBackground(this, SkinBackColor);
+    FTitleBar = new TZeqMainTitlePanel(this);
+    FTitleBar->setObjectName("TitleBar");
+    FTitleBar->setFixedHeight(TitleBarHeight);
+    SetAlign(FTitleBar, alTop);
+    FTitlePanel = Panel(FTitleBar, "TitlePanel", alBottom, TitlePanelHeight);
+    FillBackground(FTitlePanel, clWhite);
+    FStatusBarPanel = Panel(this, "StatusBarPanel", alBottom, StatusBarHeight);
+    FStatusBarPanel->setMinimumWidth(500);
+    TZeqNotebook* main =
+        Notebook(this, "_MainNotebook", {"DriverPage", "VehiclePage", "CompanyPage", "CalendarPage"});
+    LayDownDriverDetails(LayDownListPage(main->widget(0), "Driver", true));
+    LayDownVehicleDetails(LayDownListPage(main->widget(1), "Vehicle", true));
+    LayDownCompanyDetails(LayDownListPage(main->widget(2), "Company", false));
+}
+
+// The left list panel with its caption, tabs and tool bars, the splitter and the details panel.
+QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, const char* prefix, bool withInactive) {
+    const std::string p = prefix;
+    auto name = [&](const char* suffix) { return p + suffix; };
+    QWidget* left = Panel(page, name("LeftPanel").c_str(), alLeft, LeftPanelWidth);
+    FillBackground(left, SkinBackColor);
+    Panel(left, name("CaptionPanel").c_str(), alTop, ListCaptionHeight);
+    Panel(left, name("PageControlPanel").c_str(), alTop, TabsHeight);
+    if (withInactive) {
+        TZeqNotebook* lists = Notebook(left, ("_" + p + "ListNotebook").c_str(), {});
+        for (const char* state : {"Active", "Inactive"}) {
+            QWidget* tab = lists->AddPage((p + state + "ListTab").c_str());
+            Panel(tab, (p + state + "ToolBarPanel").c_str(), alTop, ToolBarHeight);
+        }
+    } else {
+        Panel(left, name("ActiveToolBarPanel").c_str(), alTop, ToolBarHeight);
+        Panel(left, name("ActiveListPanel").c_str(), alClient);
+    }
+    const char* splitter = p == "Driver"    ? "XELTSplitter1"
+                           : p == "Vehicle" ? "XELTSplitter4"
+                                            : "XELTSplitter7";
+    Splitter(page, splitter, alLeft);
+    QWidget* details = Panel(page, name("DetailsPanel").c_str(), alClient);
+    Panel(details, name("DetailsCaptionPanel").c_str(), alTop, DetailsCaptionHeight);
+    Panel(details, name("DetailsPageControlPanel").c_str(), alTop, TabsHeight);
+    return details;
+}
+
+void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
+    TZeqNotebook* pages =
+        Notebook(details, "_DriverDetailsNotebook",
+                 {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
+                  "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
+    Panel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
+    Panel(pages->widget(1), "DriverActivitiesToolbarPanel", alTop, ToolBarHeight);
+    Notebook(pages->widget(1), "_DriverActivitiesNotebook",
+             {"DriverActivitiesHighTab", "DriverActivitiesMediumTab", "DriverActivitiesLowTab"});
+    Panel(pages->widget(2), "DriverDetailsShiftsTabToolBarPanel", alTop, ToolBarHeight);
+    Panel(pages->widget(2), "DriverDetailsShiftsScrollBox", alClient);
+    Panel(pages->widget(3), "DriverDetailsRemTimesToolBarPanel", alTop, ToolBarHeight);
+    Panel(pages->widget(3), "DriverDetailsRemTimesScrollBox", alClient);
+    QWidget* messages = pages->widget(4);
+    Panel(messages, "MessageListToolBarPanel", alTop, ToolBarHeight);
+    Panel(messages, "MessageListPanel", alTop, MessageListHeight);
+    QWidget* message = Panel(messages, "MessagePanel", alClient);
+    Panel(message, "MessageHeaderPanel", alTop, MessageHeaderHeight);
+    Panel(message, "MemoPanel", alClient);
+}
+
+void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
+    TZeqNotebook* pages =
+        Notebook(details, "_VehicleDetailsNotebook",
+                 {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
+    Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
+    Panel(pages->widget(1), "VehicleActivitiesToolbarPanel", alTop, ToolBarHeight);
+    Notebook(pages->widget(1), "_VehicleActivitiesNotebook",
+             {"VehicleActivitiesHighTab", "VehicleActivitiesMediumTab", "VehicleActivitiesLowTab"});
+    Panel(pages->widget(2), "VehicleSpeedToolbarPanel", alTop, ToolBarHeight);
+    Panel(pages->widget(2), "VehicleSpeedScrollBox", alClient);
+}
+
+void THobixMainForm_2934::LayDownCompanyDetails(QWidget* details) {
+    TZeqNotebook* pages = Notebook(details, "_CompanyDetailsNotebook",
+                                   {"CompanyDetailsDriversTab", "CompanyDetailsVehiclesTab"});
+    Panel(pages->widget(0), "CompanyDetailsDriverToolBarPanel", alTop, ToolBarHeight);
+    Panel(pages->widget(1), "CompanyDetailsVehicleToolBarPanel", alTop, ToolBarHeight);
+}
+
+} // namespace qelm

@@ -1,0 +1,351 @@
+// The main loop's side of the main window: the timer tick, the three worker messages, and the
+// steps the loop decides on. Steps whose bodies belong to commands not built yet go through
+// Command, which records them and does nothing else.
+#include "acquisition/device_events.h"
+#include "acquisition/download_key.h"
+#include "acquisition/pcsc.h"
+#include "acquisition/vantor_download.h"
+#include "archive/company_table.h"
+#include "archive/data_provider.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_main_menu.h"
+#include "chrome/xelt_status_bar.h"
+#include "driverviews/zeq_notebook.h"
+#include "evaluation/driver_details_list.h"
+#include "evaluation/vehicle_details.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/list_update.h"
+#include "mainwindow/test_trace.h"
+#include "platform/ui/open_dialogs.h"
+#include "startup/languages.h"
+#include "startup/settings.h"
+#include "startup/ui/xelt_message.h"
+
+#include <QApplication>
+#include <cmath>
+#include <filesystem>
+
+namespace qelm {
+
+namespace {
+
+bool FolderExists(const std::string& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder, error);
+}
+
+} // namespace
+
+void THobixMainForm_2934::EventTimerTimer() {
+    FLoop->Tick();
+}
+
+// Handlers of commands that later parts of the window provide; until then a command does nothing.
+void THobixMainForm_2934::Command(const std::string& name) {
+    TestTrace("command " + name);
+}
+
+void THobixMainForm_2934::ProcessNextDeviceEvent(bool keyEventsAllowed) {
+    if (FEventList)
+        FEventList->ProcessNext(keyEventsAllowed);
+}
+
+void THobixMainForm_2934::ResetMenuButtons() {
+    if (FMainMenu)
+        FMainMenu->ResetButtons();
+}
+
+void THobixMainForm_2934::RefreshStatusBarDate(double now) {
+    if (FStatusBar && std::floor(now) != std::floor(FStatusBar->LastPaintTime()))
+        FStatusBar->repaint();
+}
+
+int THobixMainForm_2934::ReloadCompanies() {
+    TestTrace("reload branches");
+    TKuvoListView* branches = FListViews.at("FActiveCompanyListView");
+    {
+        TListUpdate update(branches);
+        for (const char* list :
+             {"FActiveCompanyListView", "FCompanyDriversListView", "FCompanyVehiclesListView"})
+            FListViews.at(list)->Clear();
+        FDataProvider->ReloadCompanies();
+    }
+    if (branches->GetItemCount() > 0)
+        branches->SetItemIndex(0);
+    return branches->GetItemCount();
+}
+
+bool THobixMainForm_2934::EnsureDataFolders() {
+    return Settings->EnsureDataFolders();
+}
+
+bool THobixMainForm_2934::DataFolderIsDefault() {
+    return Settings->IsDefaultDataFolder();
+}
+
+bool THobixMainForm_2934::RunConfigWizard() {
+    TestTrace("wizard");
+    return false;
+}
+
+void THobixMainForm_2934::EnsureBranchExists() {
+    Command("EnsureBranchExists");
+}
+
+void THobixMainForm_2934::MailPendingFiles() {
+    Command("MailPendingFiles");
+    FLoop->State().FMailFiles.clear();
+    FLoop->State().FSending = false;
+}
+
+void THobixMainForm_2934::UploadPendingFiles() {
+    Command("UploadPendingFiles");
+    FLoop->State().FUploadFiles.clear();
+    FLoop->State().FSending = false;
+}
+
+void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double, double) {
+    Command("PrintCardOverview " + driverKey);
+}
+
+void THobixMainForm_2934::BeginMasterListsReload() {
+    TestTrace("reload master lists");
+    for (const char* name : {"FActiveDriverListView", "FInactiveDriverListView", "FActiveVehicleListView",
+                             "FInactiveVehicleListView"}) {
+        FListViews.at(name)->BeginUpdate();
+        FListViews.at(name)->Clear();
+    }
+}
+
+void THobixMainForm_2934::LoadAll() {
+    FDataProvider->LoadAll();
+}
+
+void THobixMainForm_2934::EndMasterListsReload() {
+    const char* order[] = {"FInactiveDriverListView", "FActiveDriverListView", "FInactiveVehicleListView",
+                           "FActiveVehicleListView"};
+    for (const char* name : order)
+        FListViews.at(name)->EndUpdate();
+    for (const char* name : order)
+        if (FListViews.at(name)->GetItemCount() > 0)
+            FListViews.at(name)->SetItemIndex(0);
+    TKuvoListView* branches = FListViews.at("FActiveCompanyListView");
+    if (branches->GetItemCount() > 0)
+        branches->SetItemIndex(0);
+    Command("UpdateNoDataPanel");
+}
+
+void THobixMainForm_2934::RouteProviderChangeEvents() {
+    FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
+        FLoop->State().AnniversariesRecountPending = true;
+    };
+    FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
+        FLoop->State().DueDatesRecountPending = true;
+    };
+}
+
+void THobixMainForm_2934::StartBackupCopies() {
+    Command("StartBackupCopies");
+}
+
+void THobixMainForm_2934::UpdateAnniversariesCount() {
+    Command("UpdateAnniversariesCount");
+}
+
+void THobixMainForm_2934::UpdateDueDatesCount() {
+    Command("UpdateDueDatesCount");
+}
+
+void THobixMainForm_2934::ShowCardDownloadReminder() {
+    Command("ShowCardDownloadReminder");
+}
+
+void THobixMainForm_2934::ShowVehicleDownloadReminder() {
+    Command("ShowVehicleDownloadReminder");
+}
+
+void THobixMainForm_2934::ShowLicenseCheckReminder() {
+    Command("ShowLicenseCheckReminder");
+}
+
+bool THobixMainForm_2934::HandleOutdatedFiles(int, bool) {
+    Command("HandleOutdatedFiles");
+    return false;
+}
+
+bool THobixMainForm_2934::SmartCardServiceAvailable() {
+    return FPCSC && FPCSC->ServiceAvailable();
+}
+
+void THobixMainForm_2934::ShowSmartCardWarning() {
+    TestTrace("smart card warning");
+    MsgBox.ShowWarning(
+        "<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" + LangText(2110), this);
+}
+
+int THobixMainForm_2934::MainPage() {
+    return findChild<TZeqNotebook*>("_MainNotebook")->GetPageIndex();
+}
+
+bool THobixMainForm_2934::CursorOverDriverPhoto() {
+    return FDriverCaptionBar->IsCursorOverPhoto();
+}
+
+bool THobixMainForm_2934::CursorOverVehiclePhoto() {
+    return FVehicleCaptionBar->IsCursorOverPhoto();
+}
+
+void THobixMainForm_2934::ShowEnlargedPhoto() {
+    Command("ShowEnlargedPhoto");
+}
+
+bool THobixMainForm_2934::IsDialogOpen(const std::string& className) {
+    return TOpenDialogs::Instance().IsOpen(className);
+}
+
+void THobixMainForm_2934::RefreshDriverMessages() {
+    Command("RefreshDriverMessages");
+}
+
+std::string THobixMainForm_2934::ShownDriverKey() {
+    return FDriverCaptionBar->GetDriverKey();
+}
+
+std::string THobixMainForm_2934::ShownVehicleKey() {
+    return FVehicleCaptionBar->GetVehicleKey();
+}
+
+void THobixMainForm_2934::ReloadDriverDetails(const std::string& key) {
+    if (DriverDetailsList)
+        DriverDetailsList->Remove(key);
+    Command("ShowDriverDetails " + key);
+}
+
+void THobixMainForm_2934::ReloadVehicleDetails(const std::string& key) {
+    if (VehicleDetailsList)
+        VehicleDetailsList->Remove(key);
+    Command("ShowVehicleDetails " + key);
+}
+
+void THobixMainForm_2934::ResetDriverViews() {
+    if (DriverDetailsList)
+        DriverDetailsList->Clear();
+    Command("ReloadSelectedDriverDetails");
+}
+
+void THobixMainForm_2934::ResetVehicleViews() {
+    if (VehicleDetailsList)
+        VehicleDetailsList->Clear();
+    Command("ReloadSelectedVehicleDetails");
+}
+
+void THobixMainForm_2934::AssignNewRecordsToBranch() {
+    Command("AssignNewRecordsToBranch");
+}
+
+void THobixMainForm_2934::CheckForUpdate() {
+    Command("CheckForUpdate");
+}
+
+void THobixMainForm_2934::ImportHandedOverFiles() {
+    std::vector<std::string> existing;
+    for (const std::string& file : FLoop->State().FPendingImportFiles) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            existing.push_back(file);
+    }
+    FLoop->State().FPendingImportFiles.clear();
+    for (const std::string& file : existing)
+        Command("ImportFiles " + file);
+}
+
+void THobixMainForm_2934::ImportFolder1Task() {
+    Command("ImportFolder1Task");
+}
+
+void THobixMainForm_2934::ImportFolder2Task() {
+    Command("ImportFolder2Task");
+}
+
+void THobixMainForm_2934::ImportRemoteDownloadFolder() {
+    Command("ImportRemoteDownloadFolder");
+}
+
+void THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
+    Command("RescanCardFilesTask");
+    FListViews.at("FActiveDriverListView")->Resort();
+    Command("GoToDriver " + driverKey);
+}
+
+void THobixMainForm_2934::RescanVuFilesTask() {
+    Command("RescanVuFilesTask");
+}
+
+bool THobixMainForm_2934::RefreshImportFolder() {
+    return Settings->RefreshImportFolder();
+}
+
+bool THobixMainForm_2934::RefreshImportFolder2() {
+    return Settings->RefreshImportFolder2();
+}
+
+bool THobixMainForm_2934::ImportFolderExists() {
+    return FolderExists(Settings->ImportFolder);
+}
+
+bool THobixMainForm_2934::ImportFolder2Exists() {
+    return FolderExists(Settings->ImportFolder2);
+}
+
+void THobixMainForm_2934::ReadLicenseCheckResults() {
+    Command("ReadLicenseCheckResults");
+}
+
+void THobixMainForm_2934::StartRemoteDownload(const std::string& server, int port) {
+    TestTrace("remote download " + server);
+    // The previous thread has posted its end already; this only joins it.
+    FRemoteDownload.reset();
+    FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
+        [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
+            PostMessage(this, msg, wParam, lParam);
+        },
+        Settings->VantorTempFolder, port, server);
+}
+
+void THobixMainForm_2934::ScanKeys() {
+    if (FDownLoadKey)
+        FDownLoadKey->ScanKeys();
+}
+
+bool THobixMainForm_2934::DrivePresent(const std::string& drive) {
+    return FDownLoadKey && FDownLoadKey->DrivePresent(drive);
+}
+
+void THobixMainForm_2934::KeyDriveGone(const std::string& drive) {
+    if (drive != FLoop->State().FKeyDrive)
+        return;
+    FLoop->State().FKeyDrive.clear();
+    FStatusBar->SetKeyStateStr(LangText(1351));
+}
+
+void THobixMainForm_2934::HideIdleActivityHint() {}
+
+void THobixMainForm_2934::ProcessMessages() {
+    QApplication::processEvents();
+}
+
+void THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
+    Command("ArchiveInsertedCard " + reader);
+}
+
+bool THobixMainForm_2934::RemainingTimesLive() {
+    return false;
+}
+
+void THobixMainForm_2934::RecalcRemainingTimes() {
+    Command("RecalcRemainingTimes");
+}
+
+} // namespace qelm

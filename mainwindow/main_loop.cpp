@@ -1,0 +1,420 @@
+#include "mainwindow/main_loop.h"
+
+#include "platform/rtl/date_time.h"
+#include "startup/settings.h"
+
+#include <algorithm>
+
+namespace qelm {
+
+namespace {
+
+// Runs its action when the scope ends, also when a task raised.
+template <class TAction> class TFinally {
+public:
+    explicit TFinally(TAction action) : FAction(std::move(action)) {}
+    ~TFinally() { FAction(); }
+    TFinally(const TFinally&) = delete;
+    TFinally& operator=(const TFinally&) = delete;
+
+private:
+    TAction FAction;
+};
+
+// WM_SCHEDULETASK's kinds: the countdown each arms and its ticks.
+struct TScheduledTask {
+    int TMainLoopState::*Countdown;
+    int Ticks;
+};
+
+constexpr TScheduledTask ScheduledTasks[] = {
+    {&TMainLoopState::FDriverRescanCountdown, 20},       {&TMainLoopState::VuFilesRescanCountdown, 20},
+    {&TMainLoopState::ImportFolder1Countdown, 20},       {&TMainLoopState::ImportFoldersCheckCountdown, 5},
+    {&TMainLoopState::LicenseCheckResultsCountdown, 10}, {&TMainLoopState::RemoteFolderImportCountdown, 100},
+    {&TMainLoopState::ImportFolder2Countdown, 20},
+};
+
+constexpr const char* SynchronizeFormClass = "TSynchronizeForm";
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+} // namespace
+
+std::string MinuteStamp(double dateTime) {
+    return FormatDateTime("yyyymmddhhnn", dateTime);
+}
+
+TMainLoop::TMainLoop(TMainLoopTasks& tasks, const TZeqAppSettings& settings,
+                     std::function<std::uint32_t()> tickCount, std::function<double()> now)
+    : FTasks(tasks), FSettings(settings), FTickCount(std::move(tickCount)), FNow(std::move(now)) {}
+
+void TMainLoop::Reset(bool configured, bool importFolderExists, bool importFolder2Exists,
+                      bool remoteFolderExists) {
+    FState = TMainLoopState();
+    FState.FirstRunConfigPending = !configured;
+    FState.BranchListReloadPending = true;
+    FState.MasterListsReloadPending = true;
+    // An import countdown of a missing folder would collect whatever the working folder holds.
+    FState.ImportFolder1Countdown = importFolderExists ? 1 : -1;
+    FState.ImportFolder2Countdown = importFolder2Exists ? 1 : -1;
+    FState.RemoteFolderImportCountdown = remoteFolderExists ? 1 : -1;
+    FState.FRemTimesStamp = MinuteStamp(FNow());
+}
+
+void TMainLoop::FirstActivation(const std::string& startArgument) {
+    FState.LicenseCheckResultsCountdown = 10;
+    FState.KeyEventsAllowed = true;
+    if (!startArgument.empty())
+        QueueImportFile(startArgument);
+    FState.HandOverEnabled = true;
+}
+
+void TMainLoop::QueueImportFile(const std::string& path) {
+    FState.FPendingImportFiles.push_back(path);
+    FState.FImportDueTick = FTickCount() + 2000;
+}
+
+void TMainLoop::WMMessageFilesChanged(std::intptr_t wParam) {
+    if (wParam != 0)
+        FState.MessagesRefreshPending = true;
+}
+
+void TMainLoop::WMScheduleTask(std::intptr_t wParam) {
+    if (wParam < 0 || wParam >= static_cast<std::intptr_t>(std::size(ScheduledTasks)))
+        return;
+    const TScheduledTask& task = ScheduledTasks[wParam];
+    FState.*task.Countdown = task.Ticks;
+}
+
+void TMainLoop::WMRemoteDownloadDone(std::intptr_t wParam, std::intptr_t lParam) {
+    FState.RemoteDownloadRunning = false;
+    if (wParam + lParam > 0)
+        FState.RemoteFolderImportCountdown = 1;
+}
+
+void TMainLoop::Tick() {
+    if (FState.ImportRunning)
+        return;
+    if (FState.DeviceEventsEnabled)
+        FTasks.ProcessNextDeviceEvent(FState.KeyEventsAllowed);
+    FTasks.ResetMenuButtons();
+    FTasks.RefreshStatusBarDate(FNow());
+    if (FState.MainLoopBusy)
+        return;
+    FState.MainLoopBusy = true;
+    TFinally release([this] { FState.MainLoopBusy = false; });
+    if (RunFirstTasks())
+        return;
+    RunSendingTasks();
+    if (RunListTasks())
+        return;
+    RunTail();
+}
+
+bool TMainLoop::RunFirstTasks() {
+    if (FState.BranchListReloadPending) {
+        FState.BranchListReloadPending = false;
+        if (FTasks.ReloadCompanies() > 0) {
+            if (FTasks.EnsureDataFolders())
+                FTasks.SetMonitoredFolders();
+        } else if (FTasks.DataFolderIsDefault()) {
+            FState.FirstBranchPending = true;
+        }
+        return true;
+    }
+    if (FState.FirstRunConfigPending) {
+        FState.FirstRunConfigPending = false;
+        FTasks.RunConfigWizard();
+        FState.FAssignToFirstBranch = true;
+        return true;
+    }
+    if (FState.FirstBranchPending) {
+        FState.FirstBranchPending = false;
+        FTasks.EnsureBranchExists();
+        return true;
+    }
+    return false;
+}
+
+void TMainLoop::RunSendingTasks() {
+    if (FState.FMailPending && !FState.FSending) {
+        FState.FMailPending = false;
+        FState.FSending = true;
+        if (!FState.FMailFiles.empty())
+            FTasks.MailPendingFiles();
+    }
+    if (FState.FUploadPending && !FState.FSending) {
+        FState.FUploadPending = false;
+        FState.FSending = true;
+        if (!FState.FUploadFiles.empty())
+            FTasks.UploadPendingFiles();
+    }
+    if (FState.FPrintOverviewPending) {
+        FState.FPrintOverviewPending = false;
+        if (!FState.FPrintOverviewDriver.empty())
+            FTasks.PrintCardOverview(FState.FPrintOverviewDriver, FState.CardOverviewFrom,
+                                     FState.CardOverviewTo);
+        FState.CardOverviewFrom = 0;
+        FState.CardOverviewTo = 0;
+        FState.FPrintOverviewDriver.clear();
+    }
+}
+
+// True when a task ran and the tick ends.
+bool TMainLoop::RunListTasks() {
+    if (FState.MasterListsReloadPending) {
+        ReloadMasterLists();
+        return true;
+    }
+    RunRecounts();
+    if (FState.RemindersPending) {
+        RunReminders();
+        return true;
+    }
+    if (FState.OutdatedCheckPending)
+        return RunOutdatedCheck();
+    if (FState.SmartCardCheckPending) {
+        FState.SmartCardCheckPending = false;
+        if (!FTasks.SmartCardServiceAvailable())
+            FTasks.ShowSmartCardWarning();
+        return true;
+    }
+    if (RunPhotoHover(FState.DriverPhotoHoverPending, FState.DriverPhotoHoverTick, 0, true) ||
+        RunPhotoHover(FState.VehiclePhotoHoverPending, FState.VehiclePhotoHoverTick, 1, false))
+        return true;
+    if (FState.MessagesRefreshPending) {
+        if (!FTasks.IsDialogOpen("TCreateMessageForm")) {
+            FState.MessagesRefreshPending = false;
+            FTasks.RefreshDriverMessages();
+        }
+        return true;
+    }
+    return RunDetailReloads();
+}
+
+void TMainLoop::ReloadMasterLists() {
+    FState.MasterListsReloadPending = false;
+    const bool deviceEvents = FState.DeviceEventsEnabled;
+    FState.DeviceEventsEnabled = false;
+    {
+        TFinally restore([this, deviceEvents] {
+            FTasks.EndMasterListsReload();
+            if (FState.FirstLoadPending) {
+                FState.FirstLoadPending = false;
+                FState.OutdatedCheckPending = true;
+                FState.RemindersPending = true;
+            }
+            FState.AnniversariesRecountPending = true;
+            FState.DueDatesRecountPending = true;
+            FTasks.RouteProviderChangeEvents();
+            FState.ListsLoaded = true;
+            FState.DeviceEventsEnabled = deviceEvents;
+        });
+        FTasks.BeginMasterListsReload();
+        if (FTasks.EnsureDataFolders())
+            FTasks.SetMonitoredFolders();
+        FTasks.LoadAll();
+    }
+    if (FSettings.DoubleSave)
+        FTasks.StartBackupCopies();
+}
+
+void TMainLoop::RunRecounts() {
+    if (FState.AnniversariesRecountPending) {
+        FState.AnniversariesRecountPending = false;
+        FTasks.UpdateAnniversariesCount();
+    }
+    if (FState.DueDatesRecountPending) {
+        FState.DueDatesRecountPending = false;
+        FTasks.UpdateDueDatesCount();
+    }
+}
+
+void TMainLoop::RunReminders() {
+    FState.RemindersPending = false;
+    if (FSettings.CShowReminder)
+        FTasks.ShowCardDownloadReminder();
+    if (FSettings.MShowReminder)
+        FTasks.ShowVehicleDownloadReminder();
+    if (FSettings.LShowReminder)
+        FTasks.ShowLicenseCheckReminder();
+}
+
+bool TMainLoop::RunOutdatedCheck() {
+    FState.OutdatedCheckPending = false;
+    if (FSettings.HandleOutdatedFiles != 1 &&
+        FTasks.HandleOutdatedFiles(FSettings.HandleOutdatedFiles, FSettings.SelfEmployedDriver)) {
+        FTasks.ClearAllData();
+        FState.BranchListReloadPending = true;
+        FState.MasterListsReloadPending = true;
+    }
+    return true;
+}
+
+// Until the 750 ms have passed the chain goes on.
+bool TMainLoop::RunPhotoHover(bool& pending, std::uint32_t since, int page, bool driver) {
+    if (!pending || !(FTickCount() > since + 750))
+        return false;
+    pending = false;
+    if (FTasks.MainPage() == page &&
+        (driver ? FTasks.CursorOverDriverPhoto() : FTasks.CursorOverVehiclePhoto()))
+        FTasks.ShowEnlargedPhoto();
+    return true;
+}
+
+bool TMainLoop::RunDetailReloads() {
+    if (FState.FReloadDriverPending && !FTasks.IsDialogOpen("TAttestListForm")) {
+        const std::string key = FTasks.ShownDriverKey();
+        if (!key.empty()) {
+            FState.FReloadDriverPending = false;
+            FTasks.ReloadDriverDetails(key);
+            return true;
+        }
+    }
+    if (FState.FReloadVehiclePending) {
+        const std::string key = FTasks.ShownVehicleKey();
+        if (!key.empty()) {
+            FState.FReloadVehiclePending = false;
+            FTasks.ReloadVehicleDetails(key);
+            return true;
+        }
+    }
+    if (FState.DriverViewsResetPending) {
+        FState.DriverViewsResetPending = false;
+        FTasks.ResetDriverViews();
+        return true;
+    }
+    if (FState.VehicleViewsResetPending) {
+        FState.VehicleViewsResetPending = false;
+        FTasks.ResetVehicleViews();
+        return true;
+    }
+    return false;
+}
+
+void TMainLoop::RunTail() {
+    if (!FState.FNewDriverKeys.empty() || !FState.FNewVehicleKeys.empty()) {
+        FTasks.AssignNewRecordsToBranch();
+        FState.FNewDriverKeys.clear();
+        FState.FNewVehicleKeys.clear();
+    }
+    if (FState.UpdateCheckPending) {
+        FState.UpdateCheckPending = false;
+        FTasks.CheckForUpdate();
+    }
+    if (FState.HandOverEnabled && FState.FImportDueTick != 0 && FTickCount() > FState.FImportDueTick) {
+        FTasks.ImportHandedOverFiles();
+        FState.FPendingImportFiles.clear();
+        FState.FImportDueTick = 0;
+    }
+    if (RunImportCountdown(FState.ImportFolder1Countdown, FState.LastImportFolder1Tick,
+                           &TMainLoopTasks::ImportFolder1Task) ||
+        RunImportCountdown(FState.ImportFolder2Countdown, FState.LastImportFolder2Tick,
+                           &TMainLoopTasks::ImportFolder2Task))
+        return;
+    if (FState.RemoteFolderImportCountdown != -1 && --FState.RemoteFolderImportCountdown == 0) {
+        FState.RemoteFolderImportCountdown = -1;
+        FTasks.ImportRemoteDownloadFolder();
+        return;
+    }
+    if (RunSyncCountdown(FState.FDriverRescanCountdown, true,
+                         [this] {
+                             FTasks.RescanCardFilesTask(FState.FDriverToSelect);
+                             FState.FDriverToSelect.clear();
+                         }) ||
+        RunSyncCountdown(FState.VuFilesRescanCountdown, true, [this] { FTasks.RescanVuFilesTask(); }) ||
+        RunSyncCountdown(FState.ImportFoldersCheckCountdown, false, [this] { CheckImportFolders(); }) ||
+        RunSyncCountdown(FState.LicenseCheckResultsCountdown, true,
+                         [this] { FTasks.ReadLicenseCheckResults(); }))
+        return;
+    StartRemoteDownloadWhenDue();
+    PollDownloadKey();
+    FTasks.HideIdleActivityHint();
+    RunArchiveTask();
+    RecalcRemainingTimesOnNewMinute();
+}
+
+// True when the tick ends: the task ran.
+bool TMainLoop::RunImportCountdown(int& countdown, std::uint32_t& lastTick, void (TMainLoopTasks::*task)()) {
+    if (countdown == -1)
+        return false;
+    if (countdown > 0)
+        --countdown;
+    const std::uint32_t now = FTickCount();
+    const std::uint32_t spacing = static_cast<std::uint32_t>(FSettings.ImportInterval) * 1000u;
+    if (countdown != 0 || !(now - spacing > lastTick))
+        return false;
+    lastTick = now;
+    countdown = -1;
+    (FTasks.*task)();
+    return true;
+}
+
+// The countdowns that wait while the synchronisation window is open; one armed at 0 falls to -1
+// without running. True when the tick ends.
+bool TMainLoop::RunSyncCountdown(int& countdown, bool tickEndsAfterTask, const std::function<void()>& task) {
+    if (countdown == -1)
+        return false;
+    if (FTasks.IsDialogOpen(SynchronizeFormClass))
+        return true;
+    if (--countdown != 0)
+        return false;
+    countdown = -1;
+    task();
+    return tickEndsAfterTask;
+}
+
+void TMainLoop::CheckImportFolders() {
+    if (FTasks.RefreshImportFolder() && FTasks.ImportFolderExists())
+        FTasks.SetMonitoredFolders();
+    if (FTasks.RefreshImportFolder2() && FTasks.ImportFolder2Exists())
+        FTasks.SetMonitoredFolders();
+}
+
+void TMainLoop::StartRemoteDownloadWhenDue() {
+    const std::uint32_t now = FTickCount();
+    const std::string server = Trimmed(FSettings.VantorServer);
+    if (!(now > FState.LastRemoteDownloadTick + 30000) || server.empty() || FSettings.VantorPort == 0)
+        return;
+    FState.LastRemoteDownloadTick = now;
+    if (FState.RemoteDownloadRunning)
+        return;
+    FState.RemoteDownloadRunning = true;
+    FTasks.StartRemoteDownload(server, FSettings.VantorPort);
+}
+
+void TMainLoop::PollDownloadKey() {
+    if (!(FTickCount() > FState.LastKeyPollTick + 3000))
+        return;
+    if (FState.FKeyDrive.empty())
+        FTasks.ScanKeys();
+    else if (!FTasks.DrivePresent(FState.FKeyDrive))
+        FTasks.KeyDriveGone(FState.FKeyDrive);
+    FState.LastKeyPollTick = FTickCount();
+}
+
+void TMainLoop::RunArchiveTask() {
+    if (!FState.FArchivePending)
+        return;
+    FTasks.CloseAllDialogs(true);
+    if (FTasks.IsAnyDialogOpen()) {
+        FTasks.ProcessMessages();
+        return;
+    }
+    FState.FArchivePending = false;
+    FTasks.ArchiveInsertedCard(FState.FCardReader);
+}
+
+void TMainLoop::RecalcRemainingTimesOnNewMinute() {
+    if (MinuteStamp(FNow()) == FState.FRemTimesStamp || !FTasks.RemainingTimesLive())
+        return;
+    FTasks.RecalcRemainingTimes();
+    FState.FRemTimesStamp = MinuteStamp(FNow());
+}
+
+} // namespace qelm

@@ -1,0 +1,45 @@
+#pragma once
+// A main window in a sandbox: settings and archive in a fresh folder, created in SetUp and gone
+// by TearDown, so nothing of a test reaches the user's settings or another test.
+
+#include "mainwindow/hobix_main_form_2934.h"
+#include "startup/settings.h"
+#include "tests/support/config_sandbox.h"
+
+#include <memory>
+
+namespace qelm::test {
+
+class TMainFormSandbox : public TConfigSandbox {
+protected:
+    void SetUp() override {
+        TConfigSandbox::SetUp();
+        Settings = std::make_unique<TZeqAppSettings>();
+        Settings->DataFolder1 = (FRoot.Path() / "archive").string() + "/";
+        Settings->DataFolder2.clear();
+        Settings->ImportFolder = (FRoot.Path() / "import").string() + "/";
+        Settings->ImportFolder2.clear();
+        Settings->MessageFolder.clear();
+    }
+    void TearDown() override {
+        FForm.reset();
+        Settings.reset();
+        TConfigSandbox::TearDown();
+    }
+    THobixMainForm_2934& Form() {
+        if (!FForm) {
+            FForm = std::make_unique<THobixMainForm_2934>();
+            HobixMainForm = FForm.get();
+        }
+        return *FForm;
+    }
+    // A second window after the first has closed and gone.
+    THobixMainForm_2934& Reopen() {
+        FForm.reset();
+        return Form();
+    }
+
+    std::unique_ptr<THobixMainForm_2934> FForm;
+};
+
+} // namespace qelm::test

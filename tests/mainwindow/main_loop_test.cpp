@@ -1,0 +1,352 @@
+#include "mainwindow/main_loop.h"
+
+#include "platform/rtl/date_time.h"
+#include "recording_tasks.h"
+#include "startup/settings.h"
+#include "tests/support/config_sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace qelm {
+namespace {
+
+class MainLoop : public test::TConfigSandbox {
+protected:
+    void SetUp() override {
+        TConfigSandbox::SetUp();
+        FSettings = std::make_unique<TZeqAppSettings>();
+        FLoop = std::make_unique<TMainLoop>(
+            FTasks, *FSettings, [this] { return FTick; }, [this] { return FNow; });
+    }
+
+    // The state after the build and the first activation, with the start-up tasks done.
+    void StartRunning(bool importFolders = false) {
+        FLoop->Reset(true, importFolders, false, false);
+        FLoop->FirstActivation("");
+        for (int i = 0; i < 8; ++i)
+            Tick();
+        State().LicenseCheckResultsCountdown = -1;
+        FTasks.Calls.clear();
+    }
+    void Tick(std::uint32_t ms = 100) {
+        FTick += ms;
+        FLoop->Tick();
+    }
+    // Ticks until the call shows; the number of ticks it took, or -1.
+    int TicksUntil(const std::string& call, int limit = 200) {
+        for (int i = 1; i <= limit; ++i) {
+            Tick();
+            if (FTasks.Count(call) > 0)
+                return i;
+        }
+        return -1;
+    }
+    TMainLoopState& State() { return FLoop->State(); }
+
+    std::uint32_t FTick = 1000000;
+    double FNow = EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 30, 0);
+    TRecordingTasks FTasks;
+    std::unique_ptr<TZeqAppSettings> FSettings;
+    std::unique_ptr<TMainLoop> FLoop;
+};
+
+TEST_F(MainLoop, StartUpRunsTheLoadingTasksOnePerTickInOrder) {
+    FLoop->Reset(false, false, false, false);
+    FLoop->FirstActivation("");
+    for (int i = 0; i < 6; ++i)
+        Tick();
+    const std::vector<std::string> expected = {
+        "ProcessNext keys",
+        "ReloadCompanies",
+        "EnsureDataFolders",
+        "SetMonitoredFolders",
+        "ProcessNext keys",
+        "RunConfigWizard",
+        "ProcessNext keys",
+        "BeginMasterListsReload",
+        "EnsureDataFolders",
+        "SetMonitoredFolders",
+        "LoadAll",
+        "EndMasterListsReload",
+        "ProcessNext keys",
+        "UpdateAnniversariesCount",
+        "UpdateDueDatesCount",
+        "ShowCardDownloadReminder",
+        "ShowVehicleDownloadReminder",
+        "ProcessNext keys",
+        "HandleOutdatedFiles",
+        "ProcessNext keys",
+    };
+    EXPECT_EQ(FTasks.Calls, expected);
+    EXPECT_TRUE(State().FAssignToFirstBranch);
+    EXPECT_TRUE(State().ListsLoaded);
+    EXPECT_TRUE(State().DeviceEventsEnabled);
+}
+
+TEST_F(MainLoop, ConfiguredSkipsTheWizardAndNoBranchOnTheDefaultFolderAsksForOne) {
+    FTasks.BranchRows = 0;
+    FTasks.DefaultDataFolder = true;
+    FLoop->Reset(true, false, false, false);
+    EXPECT_FALSE(State().FirstRunConfigPending);
+    Tick();
+    Tick();
+    EXPECT_EQ(FTasks.Count("EnsureBranchExists"), 1);
+    EXPECT_EQ(FTasks.Count("RunConfigWizard"), 0);
+    EXPECT_EQ(FTasks.Count("SetMonitoredFolders"), 0) << "no branch, no monitors";
+}
+
+TEST_F(MainLoop, ImportRunningStopsEvenDeviceEvents) {
+    StartRunning();
+    Tick();
+    State().ImportRunning = true;
+    Tick();
+    Tick();
+    State().ImportRunning = false;
+    Tick();
+    EXPECT_EQ(FTasks.Count("ProcessNext keys"), 2);
+}
+
+TEST_F(MainLoop, KeyEventsWaitForTheFirstActivation) {
+    FLoop->Reset(true, false, false, false);
+    Tick();
+    FLoop->FirstActivation("");
+    Tick();
+    EXPECT_EQ(FTasks.Calls.front(), "ProcessNext");
+    EXPECT_EQ(FTasks.Count("ProcessNext keys"), 1);
+}
+
+TEST_F(MainLoop, ABurstOfFolderChangesGivesOneRescanTwentyFreeTicksAfterTheLast) {
+    StartRunning();
+    State().FDriverToSelect = "D1";
+    // Messages every 50 ms between the 100 ms ticks.
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0 && i % 2 == 0)
+            Tick();
+        FLoop->WMScheduleTask(0);
+    }
+    EXPECT_EQ(FTasks.Count("RescanCardFilesTask D1"), 0);
+    EXPECT_EQ(TicksUntil("RescanCardFilesTask D1"), 20);
+    FTasks.Calls.clear();
+    EXPECT_EQ(TicksUntil("RescanCardFilesTask ", 100), -1) << "only once";
+    EXPECT_TRUE(State().FDriverToSelect.empty());
+}
+
+TEST_F(MainLoop, ScheduleTaskKindsArmTheirCountdownsAndOthersNothing) {
+    struct TCase {
+        std::intptr_t Kind;
+        int TMainLoopState::*Countdown;
+        int Ticks;
+    };
+    const TCase cases[] = {
+        {0, &TMainLoopState::FDriverRescanCountdown, 20},
+        {1, &TMainLoopState::VuFilesRescanCountdown, 20},
+        {2, &TMainLoopState::ImportFolder1Countdown, 20},
+        {3, &TMainLoopState::ImportFoldersCheckCountdown, 5},
+        {4, &TMainLoopState::LicenseCheckResultsCountdown, 10},
+        {5, &TMainLoopState::RemoteFolderImportCountdown, 100},
+        {6, &TMainLoopState::ImportFolder2Countdown, 20},
+    };
+    for (const TCase& c : cases) {
+        FLoop->Reset(true, false, false, false);
+        FLoop->WMScheduleTask(c.Kind);
+        EXPECT_EQ(State().*c.Countdown, c.Ticks) << c.Kind;
+    }
+    for (std::intptr_t kind : {7, -1, 100}) {
+        FLoop->Reset(true, false, false, false);
+        const TMainLoopState before = State();
+        FLoop->WMScheduleTask(kind);
+        for (const TCase& c : cases)
+            EXPECT_EQ(State().*c.Countdown, before.*c.Countdown) << kind;
+    }
+}
+
+TEST_F(MainLoop, RemoteDownloadDoneArmsTheImportOnlyWithFiles) {
+    StartRunning();
+    State().RemoteDownloadRunning = true;
+    FLoop->WMRemoteDownloadDone(0, 0);
+    EXPECT_FALSE(State().RemoteDownloadRunning);
+    EXPECT_EQ(TicksUntil("ImportRemoteDownloadFolder", 30), -1);
+    FLoop->WMRemoteDownloadDone(2, 1);
+    EXPECT_EQ(TicksUntil("ImportRemoteDownloadFolder", 30), 1);
+}
+
+TEST_F(MainLoop, ImportIntervalSpacesFolderImports) {
+    FSettings->ImportInterval = 60;
+    StartRunning();
+    FLoop->WMScheduleTask(2);
+    ASSERT_EQ(TicksUntil("ImportFolder1Task"), 20);
+    const std::uint32_t firstImport = FTick;
+    FTasks.Calls.clear();
+    while (FTick < firstImport + 30000)
+        Tick();
+    FLoop->WMScheduleTask(2);
+    while (FTick + 100 <= firstImport + 60000) {
+        Tick();
+        ASSERT_EQ(FTasks.Count("ImportFolder1Task"), 0) << FTick - firstImport;
+    }
+    EXPECT_EQ(State().ImportFolder1Countdown, 0);
+    Tick();
+    EXPECT_EQ(FTasks.Count("ImportFolder1Task"), 1);
+}
+
+TEST_F(MainLoop, InitialImportCountdownsOnlyForExistingFolders) {
+    StartRunning(true);
+    FLoop->Reset(true, true, false, false);
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_EQ(FTasks.Count("ImportFolder1Task"), 1);
+    EXPECT_EQ(FTasks.Count("ImportFolder2Task"), 0);
+    EXPECT_EQ(FTasks.Count("ImportRemoteDownloadFolder"), 0);
+}
+
+TEST_F(MainLoop, SynchronisationWindowHoldsTheTailWhileARescanIsArmed) {
+    FSettings->VantorServer = " vantor.example ";
+    StartRunning();
+    State().LastRemoteDownloadTick = 0;
+    State().RemoteDownloadRunning = false;
+    State().LastKeyPollTick = 0;
+    State().FArchivePending = true;
+    State().FCardReader = "R1";
+    FLoop->WMScheduleTask(1);
+    FTasks.OpenDialogs["TSynchronizeForm"] = true;
+    for (int i = 0; i < 50; ++i)
+        Tick();
+    EXPECT_EQ(FTasks.Count("StartRemoteDownload vantor.example"), 0);
+    EXPECT_EQ(FTasks.Count("ScanKeys"), 0);
+    EXPECT_EQ(FTasks.Count("ArchiveInsertedCard R1"), 0);
+    EXPECT_EQ(State().VuFilesRescanCountdown, 20);
+    FTasks.OpenDialogs["TSynchronizeForm"] = false;
+    Tick();
+    EXPECT_EQ(FTasks.Count("StartRemoteDownload vantor.example"), 1);
+    EXPECT_EQ(FTasks.Count("ScanKeys"), 1);
+    EXPECT_EQ(FTasks.Count("ArchiveInsertedCard R1"), 1);
+    EXPECT_EQ(TicksUntil("RescanVuFilesTask"), 19);
+}
+
+TEST_F(MainLoop, ACardWaitsUntilTheDialogsAreClosed) {
+    StartRunning();
+    State().FArchivePending = true;
+    State().FCardReader = "R1";
+    FTasks.BoxesOpen = true;
+    Tick();
+    Tick();
+    EXPECT_EQ(FTasks.Count("CloseAllDialogs boxes"), 2);
+    EXPECT_EQ(FTasks.Count("ProcessMessages"), 2);
+    EXPECT_EQ(FTasks.Count("ArchiveInsertedCard R1"), 0);
+    FTasks.BoxesOpen = false;
+    Tick();
+    Tick();
+    EXPECT_EQ(FTasks.Count("ArchiveInsertedCard R1"), 1);
+    EXPECT_FALSE(State().FArchivePending);
+}
+
+TEST_F(MainLoop, RemindersWaitForAPendingReload) {
+    StartRunning();
+    State().MasterListsReloadPending = true;
+    State().RemindersPending = true;
+    Tick();
+    EXPECT_EQ(FTasks.Count("LoadAll"), 1);
+    EXPECT_EQ(FTasks.Count("ShowCardDownloadReminder"), 0);
+    Tick();
+    EXPECT_EQ(FTasks.Count("ShowCardDownloadReminder"), 1);
+}
+
+TEST_F(MainLoop, NestedTicksOfAPumpingTaskHandEventsButStartNoTask) {
+    StartRunning();
+    State().RemindersPending = true;
+    State().UpdateCheckPending = true;
+    FTasks.WhilePumping = [this] {
+        FTasks.WhilePumping = nullptr;
+        for (int i = 0; i < 3; ++i)
+            Tick();
+    };
+    Tick();
+    EXPECT_EQ(FTasks.Count("ProcessNext keys"), 4);
+    EXPECT_EQ(FTasks.Count("CheckForUpdate"), 0);
+    Tick();
+    EXPECT_EQ(FTasks.Count("CheckForUpdate"), 1);
+}
+
+TEST_F(MainLoop, SendingWaitsForTheSendingBeforeAndPrintsTheOverviewOnce) {
+    StartRunning();
+    State().FMailPending = true;
+    State().FMailFiles = {"a.ddd"};
+    State().FUploadPending = true;
+    State().FUploadFiles = {"a.ddd"};
+    State().FPrintOverviewPending = true;
+    State().FPrintOverviewDriver = "D1";
+    Tick();
+    EXPECT_EQ(FTasks.Count("MailPendingFiles"), 1);
+    EXPECT_EQ(FTasks.Count("UploadPendingFiles"), 0) << "mail still sending";
+    EXPECT_EQ(FTasks.Count("PrintCardOverview D1"), 1);
+    State().FSending = false;
+    Tick();
+    Tick();
+    EXPECT_EQ(FTasks.Count("UploadPendingFiles"), 1);
+    EXPECT_EQ(FTasks.Count("PrintCardOverview D1"), 1);
+}
+
+TEST_F(MainLoop, HandedOverFilesImportOnTheFirstFreeTickAfterTwoSeconds) {
+    StartRunning();
+    FLoop->QueueImportFile("/x/a.ddd");
+    const std::uint32_t arrived = FTick;
+    ASSERT_GT(TicksUntil("ImportHandedOverFiles", 40), 0);
+    EXPECT_GT(FTick, arrived + 2000);
+    EXPECT_LE(FTick, arrived + 2100);
+    EXPECT_TRUE(State().FPendingImportFiles.empty());
+    EXPECT_EQ(State().FImportDueTick, 0u);
+}
+
+TEST_F(MainLoop, TheKeyIsPolledEveryThreeSecondsAndAGoneKeyReported) {
+    StartRunning();
+    for (int i = 0; i < 100; ++i)
+        Tick();
+    EXPECT_EQ(FTasks.Count("ScanKeys"), 3);
+    State().FKeyDrive = "/media/key";
+    FTasks.KeyDrivePresent = false;
+    EXPECT_GT(TicksUntil("KeyDriveGone /media/key", 31), 0);
+}
+
+TEST_F(MainLoop, RemainingTimesRecalculateOnceEachNewMinuteWhileLive) {
+    StartRunning();
+    FTasks.RemTimesLive = true;
+    Tick();
+    EXPECT_EQ(FTasks.Count("RecalcRemainingTimes"), 0) << "same minute as the build";
+    FNow += 40.0 / 86400;
+    Tick();
+    Tick();
+    EXPECT_EQ(FTasks.Count("RecalcRemainingTimes"), 1);
+    FNow += 60.0 / 86400;
+    FTasks.RemTimesLive = false;
+    Tick();
+    EXPECT_EQ(FTasks.Count("RecalcRemainingTimes"), 1);
+    FTasks.RemTimesLive = true;
+    Tick();
+    EXPECT_EQ(FTasks.Count("RecalcRemainingTimes"), 2) << "the first tick on the page recalculates";
+}
+
+TEST_F(MainLoop, DetailReloadsWaitForTheirRecordAndTheAttestationList) {
+    StartRunning();
+    State().FReloadDriverPending = true;
+    FTasks.OpenDialogs["TAttestListForm"] = true;
+    FTasks.DriverShown = "D1";
+    Tick();
+    EXPECT_EQ(FTasks.Count("ReloadDriverDetails D1"), 0);
+    FTasks.OpenDialogs["TAttestListForm"] = false;
+    Tick();
+    EXPECT_EQ(FTasks.Count("ReloadDriverDetails D1"), 1);
+    EXPECT_FALSE(State().FReloadDriverPending);
+}
+
+TEST_F(MainLoop, OutdatedFilesMovedReloadEverything) {
+    FTasks.OutdatedHandled = true;
+    StartRunning();
+    EXPECT_EQ(FTasks.Count("LoadAll"), 0);
+    FSettings->HandleOutdatedFiles = 1;
+    State().OutdatedCheckPending = true;
+    Tick();
+    EXPECT_EQ(FTasks.Count("HandleOutdatedFiles"), 0) << "mode 1 keeps them";
+}
+
+} // namespace
+} // namespace qelm

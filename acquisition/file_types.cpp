@@ -87,16 +87,21 @@ bool WriteFreeFile(const std::string& folder, const std::string& fileName,
 } // namespace
 
 int TachoFileKind(const std::string& folder, const std::string& fileName) {
+    return TachoFileKindUnder(folder, fileName, EuropeanRootKey());
+}
+
+int TachoFileKindUnder(const std::string& folder, const std::string& fileName,
+                       std::span<const std::uint8_t> rootKey) {
     if (fileName == "." || fileName == "..")
         return tfkNone;
     const auto image = ReadWholeFile(folder + fileName);
     if (!image || image->size() < MinimumFileSize)
         return tfkNone;
-    if (IsValidCardFile(*image))
+    if (CheckCardSignaturesUnder(*image, rootKey, fileName, nullptr, false))
         return tfkCard;
-    if (IsValidVuFile(*image))
+    if (CheckVuSignaturesUnder(*image, rootKey, fileName, nullptr))
         return tfkVehicleUnit;
-    if (IsValidCardFileExt(*image))
+    if (CheckCardSignaturesUnder(*image, rootKey, fileName, nullptr, true))
         return tfkCardExt;
     const std::string extension = UpperCase(ExtractFileExt(fileName));
     return std::ranges::find(TachoExtensions, extension) != TachoExtensions.end() ? tfkByExtension : tfkNone;

@@ -17,8 +17,11 @@ enum TTachoFileKind {
     tfkByExtension = 4, // content not recognised, but a tachograph file extension
 };
 
-// `folder` ends with its separator.
+// `folder` ends with its separator. Signatures are checked under the European root key.
 int TachoFileKind(const std::string& folder, const std::string& fileName);
+// The same under another root key record (144 bytes); tests use a test root.
+int TachoFileKindUnder(const std::string& folder, const std::string& fileName,
+                       std::span<const std::uint8_t> rootKey);
 
 // Writes the card file's standard records into `targetFolder` under the file's name,
 // or under "name (2)", "name (3)", ... when that is taken; never replaces a file.

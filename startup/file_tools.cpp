@@ -209,12 +209,15 @@ void DeleteFolderTree(std::string_view folder) {
         RemoveTree(path);
 }
 
-bool DriveExists(std::string_view path) {
+std::string DriveOf(std::string_view path) {
     const fs::path full(path);
-    if (!full.is_absolute())
-        return false;
+    return full.is_absolute() ? DriveRoot(full).string() : std::string();
+}
+
+bool DriveExists(std::string_view path) {
+    const std::string drive = DriveOf(path);
     std::error_code error;
-    return fs::is_directory(DriveRoot(full), error);
+    return !drive.empty() && fs::is_directory(drive, error);
 }
 
 bool ClearReadOnly(std::string_view file) {

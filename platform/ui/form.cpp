@@ -44,6 +44,13 @@ void TForm::Close() {
         done(FModalResult);
 }
 
+QRect MaximizedBounds(const QWidget& window) {
+    QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
 void TForm::PlaceOver(QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     TRect desktop = screen ? TRect::FromQRect(screen->availableGeometry()) : TRect{0, 0, 1024, 768};

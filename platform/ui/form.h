@@ -24,6 +24,9 @@ enum TModalResult : int {
 // bottom edges.
 TPoint CentreOverOwner(const TRect& owner, int width, int height, const TRect& desktop);
 
+// The work area of the screen that holds the window's centre, which a maximised dialog fills.
+QRect MaximizedBounds(const QWidget& window);
+
 class TForm : public QDialog {
     Q_OBJECT
 public:

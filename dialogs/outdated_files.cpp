@@ -1,0 +1,39 @@
+#include "dialogs/outdated_files.h"
+#include "acquisition/folder_monitors.h"
+#include "startup/file_tools.h"
+#include <filesystem>
+
+namespace qelm {
+namespace fs = std::filesystem;
+
+bool DeleteFileForced(const std::string& path) {
+    std::error_code error;
+    const auto status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return true;
+    if (status.type() != fs::file_type::directory) {
+        ClearReadOnly(path);
+        fs::remove(path, error);
+    }
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder, const std::string& name,
+                      bool isCardFile) {
+    const std::string source = sourceFolder + name;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(source, error)))
+        return true;
+    if (target.empty() || !fs::path(target).is_absolute())
+        return false;
+    const std::string folder = IncludeTrailingPathDelimiter(target) + (isCardFile ? "C/" : "M/");
+    if (!ForceDirectories(folder))
+        return false;
+    if (fs::is_regular_file(folder + name, error))
+        return DeleteFileForced(source);
+    if (!CopyFileData(source, folder + name, false))
+        return false;
+    return DeleteFileForced(source);
+}
+
+} // namespace qelm

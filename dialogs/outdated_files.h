@@ -1,0 +1,18 @@
+#pragma once
+// Removing outdated archive files: deleted outright or moved into a backup folder's "C/" (card
+// files) or "M/" (vehicle unit files).
+#include <string>
+
+namespace qelm {
+
+// Deletes the file even when it is read-only; true when no file of that path is left (also
+// when there never was one). A folder of that name is no file and stays.
+bool DeleteFileForced(const std::string& path);
+
+// Moves sourceFolder + name into target's "C/" or "M/", creating it. A name already there
+// only deletes the source and keeps the backup's copy. True when the source is gone; false
+// for an empty or relative target, which would land under the working folder.
+bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder, const std::string& name,
+                      bool isCardFile);
+
+} // namespace qelm

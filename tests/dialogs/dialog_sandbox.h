@@ -1,0 +1,28 @@
+#pragma once
+// Settings in a sandbox with the data folders of an import fixture, and help to look at and
+// answer a modal window while it runs.
+#include "tests/dialogs/import_fixture.h"
+#include "tests/support/settings_sandbox.h"
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace qelm::test {
+
+class TDialogSandbox : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TImportFolders Folders;
+    std::optional<TSettingsSandbox> FSandbox;
+};
+
+// Polls while a modal window runs and calls `look` once `ready` holds.
+void WhenReady(std::function<bool()> ready, std::function<void()> look);
+
+// Sends a key press to the widget's focused control, as the keyboard does.
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+} // namespace qelm::test

@@ -1,0 +1,180 @@
+#include "acquisition/signature_check.h"
+#include "dialogs/file_import.h"
+#include "startup/languages.h"
+#include "tests/dialogs/import_fixture.h"
+#include "tests/fixtures/test_pki.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace qelm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TImportFolders;
+
+TImportTargets Targets(const TImportFolders& f, bool doubleSave) {
+    return {f.CFiles(), f.MFiles(), f.CFiles2(), f.MFiles2(), doubleSave};
+}
+
+TFileImport MakeImport(const TImportFolders& f, bool doubleSave = false) {
+    return TFileImport(Targets(f, doubleSave), test::TestPki().RootKey);
+}
+
+// Whether the standard rewrite left out EF 0507 and 050E.
+bool HoldsFid(const std::vector<std::uint8_t>& image, int wanted) {
+    for (std::size_t offset = 0; image.size() - offset > 5;) {
+        if (((image[offset] << 8) | image[offset + 1]) == wanted)
+            return true;
+        offset += 5 + ((image[offset + 3] << 8) | image[offset + 4]);
+    }
+    return false;
+}
+
+TEST(FileImport, SixFilesGiveTheirRowsListsAndSummary) {
+    TImportFolders f;
+    TFileImport import = MakeImport(f);
+    struct TExpected {
+        std::string Kind;
+        TImportCode Code;
+        std::uint32_t Color;
+        std::string Status;
+    } expected[] = {
+        {"Driver card", icImported, 0x008000, "File imported"},
+        {"Driver card", icPresent, 0x000000, "File already present"},
+        {"Unknown", icIgnored, 0x808080, "File ignored"},
+        {"Driver card", icBadSignature, 0x0000FF,
+         "Incorrect signature: The signature of the record with the ID 0x0504 is not valid."},
+        {"Driver card", icImported, 0x008000, "File imported"},
+        {"Vehicle unit", icImported, 0x008000, "File imported"},
+    };
+    const std::vector<std::string> files = f.SixFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const TImportRow row = import.ImportFile(files[i]);
+        EXPECT_EQ(row.FileName, fs::path(files[i]).filename().string());
+        EXPECT_EQ(ImportKindText(row.Kind), expected[i].Kind) << files[i];
+        EXPECT_EQ(row.Code, expected[i].Code) << files[i];
+        EXPECT_EQ(ImportRowColor(row.Code), expected[i].Color) << files[i];
+        EXPECT_EQ(ImportStatusText(row), expected[i].Status) << files[i];
+    }
+    ASSERT_EQ(import.ArchivedFiles.size(), 3u);
+    const std::pair<std::string, int> archived[] = {
+        {f.CFiles() + "C_new.DDD", 1}, {f.CFiles() + "C_ext.DDD", 3}, {f.MFiles() + "M_vu.DDD", 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(import.ArchivedFiles[i].Path, archived[i].first);
+        EXPECT_EQ(import.ArchivedFiles[i].Kind, archived[i].second);
+        EXPECT_TRUE(test::IsReadOnly(archived[i].first));
+    }
+    EXPECT_EQ(import.CopiedSources, (std::vector<std::string>{files[0], files[4], files[5]}));
+    EXPECT_FALSE(fs::exists(f.CFiles() + "C_bad.DDD"));
+    EXPECT_FALSE(fs::exists(f.CFiles() + "x.DDD"));
+    const std::vector<std::uint8_t> ext = test::ReadBytes(f.CFiles() + "C_ext.DDD");
+    EXPECT_TRUE(HoldsFid(ext, 0x0520));
+    EXPECT_FALSE(HoldsFid(ext, 0x0507));
+    EXPECT_FALSE(HoldsFid(ext, 0x050E));
+    EXPECT_EQ(test::ReadBytes(f.CFiles() + "C_new.DDD"), test::ReadBytes(files[0]));
+
+    EXPECT_EQ(ImportSummaryText(import.Counters()),
+              "2 driver card archives successfully imported.<br>One tachograph archive successfully "
+              "imported.<br>One file was already present.<br>One files with incorrect signature not "
+              "imported.<br>One incorrect file ignored.");
+    EXPECT_EQ(import.Counters().Cards, 2);
+    EXPECT_EQ(import.Counters().VehicleUnits, 1);
+}
+
+TEST(FileImport, NamePresentInAnotherCaseIsPresentAndNotCopied) {
+    TImportFolders f;
+    fs::rename(f.CFiles() + "C_known.DDD", f.CFiles() + "c_KNOWN.ddd");
+    TFileImport import = MakeImport(f);
+    EXPECT_EQ(import.ImportFile(f.Source("C_known.DDD")).Code, icPresent);
+    EXPECT_FALSE(fs::exists(f.CFiles() + "C_known.DDD"));
+}
+
+TEST(FileImport, MirrorCopiesAndItsFailures) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TImportFolders&)> Prepare;
+        std::string File;
+        TImportCode Code;
+        int Archived;
+        std::function<void(TImportFolders&)> Check;
+    } cases[] = {
+        {"mirrored read-only", [](TImportFolders&) {}, "C_new.DDD", icImported, 1,
+         [](TImportFolders& f) { EXPECT_TRUE(test::IsReadOnly(f.CFiles2() + "C_new.DDD")); }},
+        {"name taken in the mirror is left alone",
+         [](TImportFolders& f) {
+             test::WriteBytes(f.MFiles2() + "m_VU.ddd", std::vector<std::uint8_t>(3, 7));
+         },
+         "M_vu.DDD", icImported, 1,
+         [](TImportFolders& f) {
+             EXPECT_EQ(test::ReadBytes(f.MFiles2() + "m_VU.ddd"), std::vector<std::uint8_t>(3, 7));
+             EXPECT_FALSE(fs::exists(f.MFiles2() + "M_vu.DDD"));
+         }},
+        {"standard-form card: taken name in the mirror leaves no second copy",
+         [](TImportFolders& f) {
+             test::WriteBytes(f.CFiles2() + "C_ext.DDD", std::vector<std::uint8_t>(3, 7));
+         },
+         "C_ext.DDD", icImported, 1,
+         [](TImportFolders& f) {
+             EXPECT_FALSE(fs::exists(f.CFiles2() + "C_ext.DDD (2)"));
+             EXPECT_FALSE(test::IsReadOnly(f.CFiles2() + "C_ext.DDD"));
+         }},
+        {"missing second folder", [](TImportFolders& f) { fs::remove_all(f.Root / "d2"); }, "C_new.DDD",
+         icImported, 1, [](TImportFolders&) {}},
+        {"folder of the name in the mirror",
+         [](TImportFolders& f) { fs::create_directory(f.CFiles2() + "C_new.DDD"); }, "C_new.DDD",
+         icMirrorFailed, 1,
+         [](TImportFolders& f) { EXPECT_TRUE(test::IsReadOnly(f.CFiles() + "C_new.DDD")); }},
+        {"folder of the name in the archive",
+         [](TImportFolders& f) { fs::create_directory(f.CFiles() + "C_new.DDD"); }, "C_new.DDD", icCopyFailed,
+         0, [](TImportFolders&) {}},
+    };
+    for (const TCase& c : cases) {
+        TImportFolders f;
+        c.Prepare(f);
+        TFileImport import = MakeImport(f, true);
+        const TImportRow row = import.ImportFile(f.Source(c.File));
+        EXPECT_EQ(row.Code, c.Code) << c.Name;
+        EXPECT_EQ(int(import.ArchivedFiles.size()), c.Archived) << c.Name;
+        EXPECT_EQ(int(import.CopiedSources.size()), c.Archived) << c.Name;
+        c.Check(f);
+        if (c.Code == icMirrorFailed) {
+            EXPECT_EQ(ImportStatusText(row), "Error copying to the backup folder");
+            EXPECT_EQ(ImportSummaryText(import.Counters()), "One file could not be copied.");
+        }
+        if (c.Code == icCopyFailed)
+            EXPECT_EQ(ImportStatusText(row), "Error copying data!");
+    }
+}
+
+TEST(FileImport, PathWithoutFolderIsNotReadable) {
+    TImportFolders f;
+    TFileImport import = MakeImport(f);
+    const TImportRow row = import.ImportFile("C_new.DDD");
+    EXPECT_EQ(ImportStatusText(row), "File not readable");
+    EXPECT_EQ(ImportRowColor(row.Code), 0x0000FFu);
+    EXPECT_EQ(import.Counters().NotCopied, 1);
+}
+
+TEST(FileImport, SummaryUsesOneAndSeveralTexts) {
+    TImportCounters counters;
+    EXPECT_EQ(ImportSummaryText(counters), "");
+    counters.Ignored = 3;
+    EXPECT_EQ(ImportSummaryText(counters), "3 incorrect files ignored.");
+    counters = {1, 2, 2, 2, 2, 0};
+    EXPECT_EQ(ImportSummaryText(counters),
+              "One driver card archive successfully imported.<br>2 tachograph archives successfully "
+              "imported.<br>2 files were already present.<br>2 files with incorrect signature not "
+              "imported.<br>2 files could not be copied.");
+}
+
+TEST(FileImport, TheEuropeanRootRefusesTestData) {
+    TImportFolders f;
+    TFileImport import(Targets(f, false), EuropeanRootKey());
+    const TImportRow row = import.ImportFile(f.Source("C_new.DDD"));
+    EXPECT_EQ(row.Code, icBadSignature);
+    EXPECT_EQ(ImportStatusText(row),
+              "Incorrect signature: The authority certificate is not valid (it may be test data).");
+}
+
+} // namespace
+} // namespace qelm

@@ -1,0 +1,135 @@
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/section.h"
+#include "controls/jaqo_label.h"
+#include "controls/jaqo_progress_bar.h"
+#include "controls/zeq_bottom_panel.h"
+#include "controls/zeq_button.h"
+#include "controls/zeq_label.h"
+#include "controls/zeq_simple_title_panel.h"
+#include "dialogs/import_form.h"
+#include "startup/registry_store.h"
+#include "tests/dialogs/dialog_sandbox.h"
+#include "tests/fixtures/test_pki.h"
+#include <QStackedWidget>
+
+namespace qelm {
+namespace {
+
+using test::WhenReady;
+
+class ImportWindow : public test::TDialogSandbox {
+protected:
+    // Runs the window over the files; `look` sees it once the run has ended and may close it.
+    bool Run(const std::vector<std::string>& files, const std::function<void(TImportForm&)>& look) {
+        form.RootKey = test::TestPki().RootKey;
+        form.OnImportDone = [this](TImportForm*, int cards, int units) { done.push_back({cards, units}); };
+        WhenReady([this] { return form.isVisible() && !form.Busy() && form.Notebook->currentIndex() == 1; },
+                  [&] {
+                      look(form);
+                      form.CloseButtonClick();
+                  });
+        return form.Execute(nullptr, files);
+    }
+    TColor RowColor(int row) {
+        TColor color = 0;
+        form.FImportListView->OnGetItemFontColor(nullptr, form.FImportListView->GetItem(row), color, 2);
+        return color;
+    }
+
+    TImportForm form;
+    std::vector<std::pair<int, int>> done;
+};
+
+TEST_F(ImportWindow, SixFilesListTheirRowsAndTheSummary) {
+    const bool result = Run(Folders.SixFiles(), [&](TImportForm& f) {
+        ASSERT_EQ(f.FImportListView->GetItemCount(), 6);
+        const TListViewItem* bad = f.FImportListView->GetItem(3);
+        EXPECT_EQ(bad->GetCaption(), "C_bad.DDD");
+        EXPECT_EQ(bad->Texts()[1], "Driver card");
+        EXPECT_EQ(bad->Texts()[2],
+                  "Incorrect signature: The signature of the record with the ID 0x0504 is not valid.");
+        EXPECT_EQ(RowColor(0), RGB(0, 128, 0));
+        EXPECT_EQ(RowColor(1), RGB(0, 0, 0));
+        EXPECT_EQ(RowColor(2), RGB(128, 128, 128));
+        EXPECT_EQ(RowColor(3), RGB(255, 0, 0));
+        EXPECT_EQ(f.ResultLabel->CaptionUTF8(),
+                  "2 driver card archives successfully imported.<br>One tachograph archive successfully "
+                  "imported.<br>One file was already present.<br>One files with incorrect signature not "
+                  "imported.<br>One incorrect file ignored.");
+        EXPECT_GT(f.ResultLabel->height(), 40);
+        EXPECT_EQ(f.TitlePanel->height(), f.ResultLabel->height() + 44);
+        EXPECT_EQ(f.Notebook->height(), f.TitlePanel->height() - 30);
+        EXPECT_EQ(f.CloseButton->Caption(), "&Close");
+    });
+    EXPECT_TRUE(result);
+    EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(form.ArchivedFiles().size(), 3u);
+    EXPECT_EQ(form.CopiedSources().size(), 3u);
+}
+
+TEST_F(ImportWindow, CancelAfterTheSecondFileEndsWithoutSummaryOrEvent) {
+    std::vector<std::string> files = Folders.SixFiles();
+    files.resize(5);
+    files[1] = Folders.Source("C_ext.DDD");
+    form.RootKey = test::TestPki().RootKey;
+    form.OnImportDone = [this](TImportForm*, int cards, int units) { done.push_back({cards, units}); };
+    WhenReady([this] { return form.FImportListView->GetItemCount() == 2; },
+              [this] {
+                  EXPECT_EQ(form.CloseButton->Caption(), "&Cancel");
+                  form.CloseButtonClick();
+              });
+    EXPECT_FALSE(form.Execute(nullptr, files));
+    EXPECT_EQ(form.FImportListView->GetItemCount(), 2);
+    EXPECT_EQ(form.ResultLabel->CaptionUTF8(), "");
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(form.CopiedSources(), (std::vector<std::string>{files[0], files[1]}));
+}
+
+TEST_F(ImportWindow, EmptyListEndsAtOnceWithTheShortTitle) {
+    Run({}, [](TImportForm& f) {
+        EXPECT_EQ(f.ResultLabel->CaptionUTF8(), "");
+        EXPECT_EQ(f.TitlePanel->height(), 84);
+    });
+    EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+TEST_F(ImportWindow, SizesAndColumnsFollowTheRegistryAndTheLayoutRules) {
+    RegWriteInteger("ImportDialogWidth", 2000);
+    RegWriteInteger("ImportDialogHeight", 100);
+    bool looked = false;
+    WhenReady([this] { return form.isVisible(); },
+              [&] {
+                  looked = true;
+                  EXPECT_EQ(form.size(), QSize(1500, 400));
+                  const int listWidth = form.FImportListView->width();
+                  // The first column's stored width is cut to 1000.
+                  EXPECT_EQ(form.FImportListView->GetSection(0)->Width(), std::min(listWidth - 220, 1000));
+                  EXPECT_EQ(form.FImportListView->GetSection(1)->Width(), 80);
+                  EXPECT_EQ(form.FImportListView->GetSection(2)->Width(), 140);
+                  EXPECT_EQ(form.TitlePanel->height(), 100);
+                  const int wider = std::max(form.ProgressLabel->width(), form.CurrentFileLabel->width());
+                  EXPECT_EQ(form.ProgressBar->x(), 16 + wider + 8);
+                  EXPECT_EQ(form.ProgressBar->x() + form.ProgressBar->width(), form.TitlePanel->width() - 16);
+                  EXPECT_EQ(form.ProgressLabel->Caption(), "Progress:");
+                  EXPECT_EQ(form.CurrentFileLabel->Caption(), "Current file:");
+                  form.Maximize();
+                  EXPECT_EQ(form.ProgressBar->x() + form.ProgressBar->width(), form.TitlePanel->width() - 16);
+                  EXPECT_EQ(form.CloseButton->x(), form.BottomPanel->width() - 136);
+                  form.Restore();
+              });
+    Run({Folders.Source("x.DDD")}, [](TImportForm&) {});
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(RegReadInteger("ImportDialogWidth", 0), 1500);
+    EXPECT_EQ(RegReadInteger("ImportDialogHeight", 0), 400);
+}
+
+TEST_F(ImportWindow, EnterDuringTheResultClosesWithTrue) {
+    form.RootKey = test::TestPki().RootKey;
+    WhenReady([this] { return form.isVisible() && form.Notebook->currentIndex() == 1; },
+              [this] { test::PressKey(&form, Qt::Key_Return); });
+    EXPECT_TRUE(form.Execute(nullptr, {Folders.Source("x.DDD")}));
+}
+
+} // namespace
+} // namespace qelm

@@ -181,6 +181,7 @@ private:
     bool EnsureDataFolders() override;
     bool DataFolderIsDefault() override;
     bool RunConfigWizard() override;
+    void RefreshBranchNames();
     void EnsureBranchExists() override;
     void MailPendingFiles() override;
     void UploadPendingFiles() override;

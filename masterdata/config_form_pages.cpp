@@ -137,7 +137,6 @@ void TConfigForm::BuildLanguagePage(QWidget* page) {
     (new TPictureStrip(page))->setGeometry(0, 0, PictureWidth, PageHeight);
     LangPanel = new QWidget(page);
     LangPanel->setGeometry(PictureWidth + 40, 0, FormWidth - PictureWidth - 80, 0);
-    LangPanel->setAutoFillBackground(true);
     for (int i = 0; i < SampleLineCount; ++i)
         LangLabels.push_back(NewLabel(LangPanel, 0, i * SampleLineHeight));
     LangComboBox = new TZeqLangCombo(page);
@@ -165,8 +164,8 @@ void TConfigForm::BuildFoldersPage(QWidget* page) {
     BrowseBaseFolder1Button = NewBrowseButton(page, 64);
     BrowseBaseFolder1Button->OnClick = [this] { Browse(BaseFolder1Edit); };
 
-    PathLabel4 = NewWrappedLabel(page, Margin, 104, wide, 42);
-    cbDoubleSave = NewCheckBox(page, Margin, 150);
+    PathLabel4 = NewWrappedLabel(page, Margin, 100, wide, 48);
+    cbDoubleSave = NewCheckBox(page, Margin, 152);
     cbDoubleSave->OnClick = [this] { cbDoubleSaveClick(); };
     BaseFolder2Edit = NewFolderEdit(page, 174);
     BrowseBaseFolder2Button = NewBrowseButton(page, 174);

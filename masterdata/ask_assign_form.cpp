@@ -239,7 +239,8 @@ void TAskAssignForm::SelectionChanged(int index) {
 
 void TAskAssignForm::BranchComboChange() {
     const int index = BranchCombo->ItemIndex();
-    const auto* company = index < 0 ? nullptr : static_cast<const TCompanyData*>(BranchCombo->ItemObject(index));
+    const auto* company =
+        index < 0 ? nullptr : static_cast<const TCompanyData*>(BranchCombo->ItemObject(index));
     const std::string text = index < 0 ? std::string() : BranchCombo->ItemText(index);
     const std::string id = company ? company->Id : std::string();
     for (int i = 0; i < ListView->GetItemCount(); ++i) {

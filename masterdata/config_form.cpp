@@ -9,8 +9,8 @@
 #include "masterdata/company_fields.h"
 #include "masterdata/folder_checks.h"
 #include "masterdata/old_data_import.h"
-#include "platform/ui/open_dialogs.h"
 #include "platform/rtl/strings.h"
+#include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "startup/ui/program_entry.h"
@@ -144,8 +144,8 @@ bool TConfigForm::StoreFolders() {
 }
 
 bool TConfigForm::CompanyPageValid() const {
-    return !Fields->CCompanyEdit->Text().trimmed().isEmpty() && !Fields->CCityEdit->Text().trimmed().isEmpty() &&
-           Fields->CCountryCombo->ItemIndex() >= 0;
+    return !Fields->CCompanyEdit->Text().trimmed().isEmpty() &&
+           !Fields->CCityEdit->Text().trimmed().isEmpty() && Fields->CCountryCombo->ItemIndex() >= 0;
 }
 
 void TConfigForm::CCompanyEditChange() {

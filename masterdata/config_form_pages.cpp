@@ -9,8 +9,8 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_combo_box.h"
-#include "controls/zeq_label.h"
 #include "controls/zeq_drop_down_form.h"
+#include "controls/zeq_label.h"
 #include "controls/zeq_lang_combo.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "masterdata/company_fields.h"
@@ -226,10 +226,9 @@ void TConfigForm::ApplyLanguage() {
         button->SetCaption(LangText(1270));
     cbDoubleSave->SetCaption(LangText(1914));
     const std::pair<TZeqLabel*, int> labels[] = {
-        {PathLabel1, 2940}, {PathLabel2, 2941}, {PathLabel3, 2942},  {PathLabel5, 2946},
-        {PathLabel6, 2947}, {TimeLabel1, 2948}, {TimeLabel2, 2949},  {TimeLabel3, 2950},
-        {TimeLabel5, 2952}, {TimeLabel6, 2953}, {TimeLabel7, 2954},  {NotesLabel1, 2955},
-        {NotesLabel2, 2956}, {NotesLabel4, 2958}};
+        {PathLabel1, 2940}, {PathLabel2, 2941},  {PathLabel3, 2942},  {PathLabel5, 2946}, {PathLabel6, 2947},
+        {TimeLabel1, 2948}, {TimeLabel2, 2949},  {TimeLabel3, 2950},  {TimeLabel5, 2952}, {TimeLabel6, 2953},
+        {TimeLabel7, 2954}, {NotesLabel1, 2955}, {NotesLabel2, 2956}, {NotesLabel4, 2958}};
     for (const auto& [label, number] : labels)
         label->SetCaption(LangText(number));
     PathLabel4->SetCaption(LangText(2943) + " " + LangText(2944) + " " + LangText(2945));
@@ -266,9 +265,8 @@ void TConfigForm::FillLanguages() {
     FillSampleLines();
     const auto current = std::find(FChooserLanguages.begin(), FChooserLanguages.end(),
                                    Languages ? Languages->Current : nullptr);
-    LangComboBox->SetItemIndex(current == FChooserLanguages.end()
-                                   ? -1
-                                   : static_cast<int>(current - FChooserLanguages.begin()));
+    LangComboBox->SetItemIndex(
+        current == FChooserLanguages.end() ? -1 : static_cast<int>(current - FChooserLanguages.begin()));
 }
 
 void TConfigForm::FillSampleLines() {
@@ -322,7 +320,8 @@ void TConfigForm::RefillTimeZones() {
     TimeZoneComboBox->SetItemIndex(index < 0 ? 0 : index);
 }
 
-void TConfigForm::TimeZoneComboBoxDrawItem(int index, TCanvas& canvas, const TRect& rect, bool selected) const {
+void TConfigForm::TimeZoneComboBoxDrawItem(int index, TCanvas& canvas, const TRect& rect,
+                                           bool selected) const {
     canvas.Brush.Color = selected ? SkinHoverColor : clWhite;
     canvas.Pen.Color = canvas.Brush.Color;
     canvas.FillRect(rect);

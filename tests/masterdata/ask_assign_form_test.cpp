@@ -106,7 +106,8 @@ TEST_F(AskAssignForm, ListsTheFoundRecordsAndTheSortedBranches) {
         EXPECT_EQ(FForm.ListView->GetItem(1)->Key, "FM000001") << "starts with the record's branch";
         EXPECT_EQ(FForm.ListView->GetItem(2)->Tag, 2);
         EXPECT_EQ(FForm.ListView->GetItem(2)->Texts()[1], VehiclesTable->Find("V1")->DisplayName());
-        EXPECT_EQ(BranchEntries(), (std::vector<std::string>{"- not assigned -", "Alpha, Aachen", "Zeta, Bremen"}));
+        EXPECT_EQ(BranchEntries(),
+                  (std::vector<std::string>{"- not assigned -", "Alpha, Aachen", "Zeta, Bremen"}));
         EXPECT_FALSE(FForm.BranchCombo->isEnabled());
         FForm.ListView->SetItemIndex(0);
         EXPECT_TRUE(FForm.BranchCombo->isEnabled());
@@ -163,8 +164,8 @@ TEST_F(AskAssignForm, ANewBranchJoinsTheListAtItsPlace) {
             editor->OKKnopfClick();
         });
         FForm.NewBranchButtonClick();
-        EXPECT_EQ(BranchEntries(), (std::vector<std::string>{"- not assigned -", "Alpha, Aachen", "Mitte, Minden",
-                                                             "Zeta, Bremen"}));
+        EXPECT_EQ(BranchEntries(), (std::vector<std::string>{"- not assigned -", "Alpha, Aachen",
+                                                             "Mitte, Minden", "Zeta, Bremen"}));
         EXPECT_FALSE(FForm.BranchCombo->isEnabled());
     });
     EXPECT_EQ(CompanyTable->Count(), 3);

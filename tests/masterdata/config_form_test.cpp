@@ -7,8 +7,8 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_combo_box.h"
-#include "controls/zeq_label.h"
 #include "controls/zeq_drop_down_form.h"
+#include "controls/zeq_label.h"
 #include "controls/zeq_lang_combo.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "masterdata/company_fields.h"
@@ -184,7 +184,8 @@ TEST_F(ConfigForm, SampleLinesStopAtFifteen) {
     const fs::path folder = FRoot.Path() / "program";
     fs::create_directories(folder);
     for (char letter = 'a'; letter < 'a' + 16; ++letter)
-        fs::copy_file(fs::path(QELM_STAND_IN_DIR) / "Pirl_min.so", folder / ("Pirl_" + std::string(1, letter) + ".so"));
+        fs::copy_file(fs::path(QELM_STAND_IN_DIR) / "Pirl_min.so",
+                      folder / ("Pirl_" + std::string(1, letter) + ".so"));
     LoadLanguages(folder);
     Run([&] {
         EXPECT_EQ(FForm->LangComboBox->Entries.Count(), 16);
@@ -270,8 +271,9 @@ TEST_F(ConfigForm, FinishWritesSettingsFolderTreeAndTheOwnFirm) {
     EXPECT_EQ(RegReadInteger("TimeZone", -1), 2);
     EXPECT_FALSE(RegReadBool("UseSummerTime", true));
     EXPECT_FALSE(RegReadBool("DoubleSave", true));
-    for (const std::string& folder : {Settings->DataPath(), Settings->CFilesPath(), Settings->MFilesPath(),
-                                      Settings->ImagesPath(), Settings->AttestsPath(), Settings->CommentsPath()})
+    for (const std::string& folder :
+         {Settings->DataPath(), Settings->CFilesPath(), Settings->MFilesPath(), Settings->ImagesPath(),
+          Settings->AttestsPath(), Settings->CommentsPath()})
         EXPECT_TRUE(fs::is_directory(folder)) << folder;
     EXPECT_EQ(Settings->DataPath().rfind(fresh, 0), 0u);
 

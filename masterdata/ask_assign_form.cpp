@@ -17,6 +17,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "masterdata/edit_company_form.h"
+#include "masterdata/plain_combo_item.h"
 #include "platform/ui/align.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_control.h"
@@ -96,15 +97,7 @@ TAskAssignForm::TAskAssignForm() : TForm(nullptr) {
     BranchCombo->SetItemHeight(15);
     BranchCombo->OnDrawItem = [this](TZeqComboBoxBase*, int index, TCanvas& canvas, const TRect& rect,
                                      TOwnerDrawState state) {
-        canvas.Brush.Color = (state & odSelected) ? SkinHoverColor : clWhite;
-        canvas.Pen.Color = canvas.Brush.Color;
-        canvas.FillRect(rect);
-        if (index < 0 || index >= BranchCombo->count())
-            return;
-        canvas.Brush.Style = bsClear;
-        canvas.Font = TFont("Tahoma", 8, 0, clBlack);
-        TRect text{rect.Left + 3, rect.Top, rect.Right, rect.Bottom};
-        canvas.DrawText(ToQString(BranchCombo->ItemText(index)), text, DT_SINGLELINE | DT_NOPREFIX);
+        DrawPlainComboItem(*BranchCombo, index, canvas, rect, (state & odSelected) != 0, 0);
     };
     QObject::connect(BranchCombo, &QComboBox::activated, this, [this] { BranchComboChange(); });
     NewBranchButton = new TZeqButton(ButtonPanel);

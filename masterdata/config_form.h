@@ -14,7 +14,6 @@ class QStackedWidget;
 
 namespace qelm {
 
-class TCanvas;
 class TCompanyFields;
 class TJaqoEdit;
 class TJaqoLabel;
@@ -26,7 +25,6 @@ class TZeqComboBox;
 class TZeqLabel;
 class TZeqLangCombo;
 class TZeqSimpleTitlePanel;
-struct TRect;
 
 class TConfigForm : public TForm {
 public:
@@ -107,7 +105,6 @@ private:
     void Finish();
     void RunOldDataImport();
     void SaveCompany();
-    void TimeZoneComboBoxDrawItem(int index, TCanvas& canvas, const TRect& rect, bool selected) const;
 
     // The libraries in chooser order: the current one first.
     std::vector<TLibLanguage*> FChooserLanguages;

@@ -14,12 +14,12 @@
 #include "controls/zeq_lang_combo.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "masterdata/company_fields.h"
+#include "masterdata/plain_combo_item.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/align.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_control.h"
-#include "platform/ui/qt_strings.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -190,7 +190,7 @@ void TConfigForm::BuildTimeZonePage(QWidget* page) {
     TimeZoneComboBox->SetItemHeight(15);
     TimeZoneComboBox->OnDrawItem = [this](TZeqComboBoxBase*, int index, TCanvas& canvas, const TRect& rect,
                                           TOwnerDrawState state) {
-        TimeZoneComboBoxDrawItem(index, canvas, rect, (state & odSelected) != 0);
+        DrawPlainComboItem(*TimeZoneComboBox, index, canvas, rect, (state & odSelected) != 0, DT_VCENTER);
     };
     SommerzeitCB = NewCheckBox(page, 150, 112);
     TimeLabel4 = NewLabel(page, Margin, 160, true);
@@ -318,20 +318,6 @@ void TConfigForm::RefillTimeZones() {
     for (const char* zone : {"UTC", "UTC+1", "UTC+2"})
         TimeZoneComboBox->AddItem(zone);
     TimeZoneComboBox->SetItemIndex(index < 0 ? 0 : index);
-}
-
-void TConfigForm::TimeZoneComboBoxDrawItem(int index, TCanvas& canvas, const TRect& rect,
-                                           bool selected) const {
-    canvas.Brush.Color = selected ? SkinHoverColor : clWhite;
-    canvas.Pen.Color = canvas.Brush.Color;
-    canvas.FillRect(rect);
-    if (index < 0 || index >= TimeZoneComboBox->count())
-        return;
-    canvas.Brush.Style = bsClear;
-    canvas.Font = TFont("Tahoma", 8, 0, clBlack);
-    TRect text{rect.Left + 3, rect.Top, rect.Right, rect.Bottom};
-    canvas.DrawText(ToQString(TimeZoneComboBox->ItemText(index)), text,
-                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 void TConfigForm::paintEvent(QPaintEvent*) {

@@ -182,7 +182,8 @@ void TZeqLabelBase::NextLabelPart(std::string& part, std::string& rest, TFont& f
 // Texts are UTF-8 throughout the program, so "<u8>" changes nothing in how parts are drawn.
 int TZeqLabelBase::MeasurePart(TCanvas& canvas, const std::string& part, TRect& rect, unsigned flags) {
     rect.Right = std::max(rect.Right, rect.Left);
-    return canvas.DrawText(ToQString(part), rect, flags | DT_CALCRECT);
+    // The label breaks its lines between parts itself; a part's trailing blank counts.
+    return canvas.DrawText(ToQString(part), rect, (flags & ~unsigned(DT_WORDBREAK)) | DT_CALCRECT);
 }
 
 void TZeqLabelBase::MeasureParts(TCanvas& canvas, const std::string& text, int& height, int& descent) {

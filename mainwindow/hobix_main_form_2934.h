@@ -61,6 +61,8 @@ public:
     // marks the window ready for WM_SHOWINSTANCE.
     void StartUp();
     bool WindowReady() const { return FWindowReady; }
+    // The first-run wizard over the window; on Finish "Configured" is written and the lists follow.
+    bool RunConfigWizard() override;
 
     void WMShowInstance(TMessage& message);
     void WMQuitInstance(TMessage& message);
@@ -180,7 +182,7 @@ private:
     int ReloadCompanies() override;
     bool EnsureDataFolders() override;
     bool DataFolderIsDefault() override;
-    bool RunConfigWizard() override;
+    void RefreshBranchNames();
     void EnsureBranchExists() override;
     void MailPendingFiles() override;
     void UploadPendingFiles() override;

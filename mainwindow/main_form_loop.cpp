@@ -18,8 +18,11 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/test_trace.h"
+#include "masterdata/config_form.h"
 #include "platform/ui/open_dialogs.h"
+#include "platform/ui/window_messages.h"
 #include "startup/languages.h"
+#include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "startup/ui/xelt_message.h"
 
@@ -86,8 +89,23 @@ bool THobixMainForm_2934::DataFolderIsDefault() {
 }
 
 bool THobixMainForm_2934::RunConfigWizard() {
-    TestTrace("wizard");
-    return false;
+    bool finished = false;
+    {
+        TConfigForm wizard;
+        finished = wizard.Execute(this);
+        if (finished) {
+            RegWriteBool("Configured", true);
+            ApplySettings(true);
+            RefreshBranchNames();
+        }
+    }
+    PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
+    return finished;
+}
+
+// The branch list is filled from the table again, so that the own firm of the wizard shows.
+void THobixMainForm_2934::RefreshBranchNames() {
+    ReloadCompanies();
 }
 
 void THobixMainForm_2934::EnsureBranchExists() {

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
         qelm::THobixMainForm_2934 mainForm;
         qelm::HobixMainForm = &mainForm;
         mainForm.StartUp();
-        QApplication::exec();
+        // A halt before the loop runs has no loop to leave.
+        if (!qelm::ProgramHalted)
+            QApplication::exec();
     });
 }

@@ -22,6 +22,11 @@ namespace qelm {
 std::string StartFileName;
 std::string ProgramFolder;
 bool IsRemoteSession = false;
+bool ProgramHalted = false;
+std::function<void()> HaltProgram = [] {
+    ProgramHalted = true;
+    QCoreApplication::exit(0);
+};
 
 namespace {
 

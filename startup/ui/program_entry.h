@@ -16,6 +16,12 @@ extern std::string ProgramFolder;
 // True in a remote desktop session (an xrdp or ssh session here).
 extern bool IsRemoteSession;
 
+// True once HaltProgram ran: the program is ending.
+extern bool ProgramHalted;
+// Ends the program from anywhere: every event loop is left, and the entry then frees its objects
+// without the main window's closing and saving. Tests put their own in.
+extern std::function<void()> HaltProgram;
+
 // The folder of a program file, with exactly one final "/".
 std::string ProgramFolderOf(const std::string& programFile);
 

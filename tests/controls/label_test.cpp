@@ -124,6 +124,17 @@ TEST_F(LabelLayout, WordWrapKeepsTheSizeAndBreaksAtWords) {
     EXPECT_FALSE(test::BoundsWhere(image, test::Darkish, QRect(0, 13, 40, 13)).isEmpty());
 }
 
+TEST_F(LabelLayout, WrappedWordsKeepTheirBlanks) {
+    TFixedTextMetrics nine(9, 10, 3);
+    SetTextMetrics(&nine);
+    QWidget parent;
+    TZeqLabel label(&parent);
+    label.SetWordWrap(true);
+    label.resize(200, 40);
+    label.SetCaption("ab cd <a>e</a>"); // "ab " and "cd " are three characters each
+    EXPECT_EQ(label.LinkRect().Left, 54);
+}
+
 TEST_F(LabelLayout, WrappedTabJumpsOnlyWhenFourPixelsAhead) {
     TFixedTextMetrics nine(9, 10, 3);
     SetTextMetrics(&nine);

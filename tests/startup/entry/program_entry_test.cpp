@@ -1,4 +1,5 @@
 #include "platform/instance/instance_mutex.h"
+#include "platform/registry/registry.h"
 #include "tests/support/temp_dir.h"
 
 #include <QElapsedTimer>
@@ -28,12 +29,20 @@ protected:
         FEnvironment.insert("XDG_DATA_HOME", Path("data"));
         FEnvironment.insert("HOME", Path("home"));
         FEnvironment.insert("QELM_TEST_TRACE", Path("trace"));
+        MarkConfigured();
     }
     void TearDown() override {
         for (auto& process : FRunning) {
             process->kill();
             process->waitForFinished(5000);
         }
+    }
+
+    // A configured program: a first start would otherwise stop in the modal first-run wizard.
+    void MarkConfigured() const {
+        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
+        RegistryWriteInteger(TRegScope::CurrentUser, "", "Configured", 1);
+        SetRegistryFolder(TRegScope::CurrentUser, "");
     }
 
     QString Path(const char* name) const { return QString::fromStdString((FRoot / name).string()); }

@@ -1,0 +1,421 @@
+#include "driverviews/drv_use_list.h"
+
+#include "archive/driver_data.h"
+#include "driverviews/use_list_borders.h"
+#include "evaluation/driver_day.h"
+#include "evaluation/driver_details.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/look_values.h"
+
+#include <QPaintEvent>
+#include <algorithm>
+#include <unordered_map>
+
+namespace qelm {
+namespace {
+
+char KindOf(const TActRow& row) {
+    return row.Key.empty() ? 0 : row.Key[0];
+}
+
+// The section flag of a segment kind; other kinds are never shown.
+bool KindShown(const TUseListSections& s, int kind) {
+    switch (kind) {
+    case dekRest:
+        return s.ShowBreakTime;
+    case dekAvailability:
+        return s.ShowAvailTime;
+    case dekWork:
+        return s.ShowWorkTime;
+    case dekDriving:
+        return s.ShowDriveTime;
+    case dekUnknown:
+        return s.ShowUnknownTime;
+    case dekAttested:
+        return s.ShowAttests;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TDrvUseList::TDrvUseList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
+    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
+        ParentScrollBox = box;
+        box->setWidget(this);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(1000, 0);
+    UpdateDerivedColors();
+    SelDriveColor = ScopeDriveColor = DriveColor;
+    SelWorkColor = ScopeWorkColor = WorkColor;
+    SelAvailColor = ScopeAvailColor = AvailColor;
+    SelBreakColor = ScopeBreakColor = BreakColor;
+    SelUnknownColor = ScopeUnknownColor = UnknownColor;
+}
+
+TDrvUseList::~TDrvUseList() = default;
+
+void TDrvUseList::BeginUpdate() {
+    if (FUpdateCount < 0)
+        FUpdateCount = 0;
+    ++FUpdateCount;
+}
+
+void TDrvUseList::EndUpdate() {
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    if (FUpdateCount == 0)
+        FinishUpdate();
+}
+
+void TDrvUseList::FinishUpdate() {
+    const int height = TotalHeight();
+    if (ParentScrollBox)
+        ParentScrollBox->VertScrollBar.SetRange(height);
+    repaint();
+}
+
+void TDrvUseList::SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate,
+                                double toDate, bool oldestTop, bool) {
+    BeginUpdate();
+    DriverKey = driver.Key;
+    Rows.clear();
+    OldestTop = oldestTop;
+    ActList = details.ActivityTree.get();
+    if (ActList)
+        ActList->BuildUseListRows(Rows, details.LastDay(), oldestTop, fromDate, toDate);
+    Selection = ActList ? &ActList->Selection : nullptr;
+    DaySelection = nullptr;
+    RangeAnchor = nullptr;
+    PressedAttest = nullptr;
+    EndUpdate();
+}
+
+void TDrvUseList::Clear() {
+    Rows.clear();
+    if (Selection)
+        Selection->clear();
+    Selection = nullptr;
+    DaySelection = nullptr;
+    RangeAnchor = nullptr;
+    PressedAttest = nullptr;
+    ActList = nullptr;
+    if (FUpdateCount <= 0)
+        FinishUpdate();
+    FUpdateCount = 0;
+}
+
+void TDrvUseList::SetSection(bool TUseListSections::*flag, bool value, bool refresh) {
+    if (FSections.*flag == value)
+        return;
+    BeginUpdate();
+    FSections.*flag = value;
+    if (refresh)
+        RefreshSegments();
+    EndUpdate();
+}
+
+void TDrvUseList::SetShowDriveTime(bool value) {
+    SetSection(&TUseListSections::ShowDriveTime, value, true);
+}
+void TDrvUseList::SetShowWorkTime(bool value) {
+    SetSection(&TUseListSections::ShowWorkTime, value, true);
+}
+void TDrvUseList::SetShowAvailTime(bool value) {
+    SetSection(&TUseListSections::ShowAvailTime, value, true);
+}
+void TDrvUseList::SetShowBreakTime(bool value) {
+    SetSection(&TUseListSections::ShowBreakTime, value, true);
+}
+void TDrvUseList::SetShowUnknownTime(bool value) {
+    SetSection(&TUseListSections::ShowUnknownTime, value, true);
+}
+void TDrvUseList::SetShowFaults(bool value) {
+    SetSection(&TUseListSections::ShowFaults, value, false);
+}
+void TDrvUseList::SetShowEvents(bool value) {
+    SetSection(&TUseListSections::ShowEvents, value, false);
+}
+void TDrvUseList::SetShowOutOfScope(bool value) {
+    SetSection(&TUseListSections::ShowOutOfScope, value, false);
+}
+void TDrvUseList::SetShowCardEvents(bool value) {
+    SetSection(&TUseListSections::ShowCardEvents, value, false);
+}
+void TDrvUseList::SetShowFerryTrain(bool value) {
+    SetSection(&TUseListSections::ShowFerryTrain, value, false);
+}
+void TDrvUseList::SetShowCountries(bool value) {
+    SetSection(&TUseListSections::ShowCountries, value, false);
+}
+void TDrvUseList::SetShowControls(bool value) {
+    SetSection(&TUseListSections::ShowControls, value, false);
+}
+void TDrvUseList::SetShowInfringements(bool value) {
+    SetSection(&TUseListSections::ShowInfringements, value, false);
+}
+void TDrvUseList::SetShowAttests(bool value) {
+    SetSection(&TUseListSections::ShowAttests, value, false);
+}
+
+void TDrvUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown,
+                                 bool outOfScope, bool faults, bool events, bool cardEvents, bool ferryTrain,
+                                 bool controls, bool infringements, bool attests, bool countries) {
+    BeginUpdate();
+    FSections = {drive,      work,       avail,      breakTime, unknown,  faults,        events,
+                 outOfScope, cardEvents, ferryTrain, countries, controls, infringements, attests};
+    RefreshSegments();
+    EndUpdate();
+}
+
+void TDrvUseList::SetColorActivities(bool value) {
+    if (FColorByActivity == value)
+        return;
+    BeginUpdate();
+    FColorByActivity = value;
+    RangeAnchor = nullptr;
+    PressedAttest = nullptr;
+    RefreshSegments();
+    EndUpdate();
+}
+
+void TDrvUseList::RefreshSegments() {
+    struct TAnswer {
+        bool Shown = false;
+        TColor Color = 0;
+    };
+    std::unordered_map<std::string, TAnswer> cache;
+    for (const TActRow& row : Rows) {
+        if (KindOf(row) != '|' || !row.Node)
+            continue;
+        std::string previousKey;
+        TAnswer previous{true, 0};
+        for (const auto& node : static_cast<TActListDay*>(row.Node)->Rows) {
+            const TDriverEventData& e = *node->Entry;
+            if (!IsBarSegment(e))
+                continue;
+            node->Visible = false;
+            node->Tag = 0;
+            if (e.DurationSeconds <= 0)
+                continue;
+            TAnswer answer = previous;
+            if (node->VehicleKey != previousKey) {
+                answer = {};
+                if (const auto found = cache.find(node->VehicleKey); found != cache.end()) {
+                    answer = found->second;
+                } else if (OnGetVehicleColor) {
+                    std::string key = node->VehicleKey;
+                    OnGetVehicleColor(key, answer.Shown, answer.Color);
+                    if (!answer.Shown)
+                        answer.Color = 0;
+                    cache.emplace(node->VehicleKey, answer);
+                }
+            }
+            previousKey = node->VehicleKey;
+            previous = answer;
+            node->Visible = answer.Shown && KindShown(FSections, e.Kind);
+            node->Tag = static_cast<std::int32_t>(answer.Color);
+        }
+    }
+}
+
+template <class F> void TDrvUseList::ForEachNode(F apply) {
+    BeginUpdate();
+    for (const TActRow& row : Rows) {
+        if (!row.Node)
+            continue;
+        if (KindOf(row) == '2')
+            apply(static_cast<TActListYear*>(row.Node), nullptr);
+        else if (KindOf(row) == '1')
+            apply(nullptr, static_cast<TActListMonth*>(row.Node));
+    }
+    EndUpdate();
+}
+
+void TDrvUseList::ExpandAll() {
+    ForEachNode([](TActListYear* y, TActListMonth* m) {
+        if (y)
+            y->Expand();
+        if (m)
+            m->Expand();
+    });
+}
+
+void TDrvUseList::CollapseAll() {
+    ForEachNode([](TActListYear* y, TActListMonth* m) {
+        if (y)
+            y->Collapse();
+        if (m)
+            m->Collapse();
+    });
+}
+
+void TDrvUseList::CollapseMonths() {
+    ForEachNode([](TActListYear*, TActListMonth* m) {
+        if (m)
+            m->Collapse();
+    });
+}
+
+template <class TNode> void TDrvUseList::SetExpanded(int row, char kind, bool expand) {
+    BeginUpdate();
+    if (row >= 0 && row < int(Rows.size()) && Rows[row].Node && KindOf(Rows[row]) == kind) {
+        auto* node = static_cast<TNode*>(Rows[row].Node);
+        if (expand)
+            node->Expand();
+        else
+            node->Collapse();
+    }
+    EndUpdate();
+}
+
+void TDrvUseList::ExpandYearRow(int row) {
+    SetExpanded<TActListYear>(row, '2', true);
+}
+void TDrvUseList::CollapseYearRow(int row) {
+    SetExpanded<TActListYear>(row, '2', false);
+}
+void TDrvUseList::ExpandMonthRow(int row) {
+    SetExpanded<TActListMonth>(row, '1', true);
+}
+void TDrvUseList::CollapseMonthRow(int row) {
+    SetExpanded<TActListMonth>(row, '1', false);
+}
+
+int TDrvUseList::RowHeight(int row) const {
+    const TActRow& r = Rows[std::size_t(row)];
+    if (r.Key.empty())
+        return DefaultRowHeight;
+    if (!r.Node || !r.Node->Visible)
+        return 0;
+    switch (KindOf(r)) {
+    case '2':
+    case '1':
+    case 'x':
+        return 32;
+    case '|':
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+int TDrvUseList::TotalHeight() {
+    int height = 0;
+    for (int i = 0; i < int(Rows.size()); ++i)
+        height += RowHeight(i);
+    resize(width(), height);
+    return height;
+}
+
+int TDrvUseList::RowTop(int row) const {
+    int top = 0;
+    for (int i = 0; i < row && i < int(Rows.size()); ++i)
+        top += RowHeight(i);
+    return top;
+}
+
+int TDrvUseList::RowAtWithRest(int y, int& rest) const {
+    int bottom = 0;
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        const int height = RowHeight(i);
+        bottom += height;
+        if (height > 0 && bottom >= y) {
+            rest = bottom - y;
+            return i;
+        }
+    }
+    rest = 0;
+    return -1;
+}
+
+int TDrvUseList::RowAt(int y) const {
+    int rest = 0;
+    return RowAtWithRest(y, rest);
+}
+
+void TDrvUseList::ApplyZoom() const {
+    UseListBorders.SetZoom(FZoomStep);
+}
+
+int TDrvUseList::MinuteToX(int minute) const {
+    return UseListMinuteToX(FZoomStep, minute);
+}
+
+int TDrvUseList::MinuteAt(int position) const {
+    return UseListMinuteAt(FZoomStep, position);
+}
+
+void TDrvUseList::UpdateDerivedColors() {
+    SelDriveColor = DarkerColor(DriveColor);
+    SelWorkColor = DarkerColor(WorkColor);
+    SelAvailColor = DarkerColor(AvailColor);
+    SelBreakColor = DarkerColor(BreakColor);
+    SelUnknownColor = DarkerColor(UnknownColor);
+    ScopeDriveColor = LighterColor(DriveColor);
+    ScopeWorkColor = LighterColor(WorkColor);
+    ScopeAvailColor = LighterColor(AvailColor);
+    ScopeBreakColor = LighterColor(BreakColor);
+    ScopeUnknownColor = LighterColor(UnknownColor);
+}
+
+int TDrvUseList::ScrollX() const {
+    return ParentScrollBox ? ParentScrollBox->HorzScrollBar.Position() : 0;
+}
+
+int TDrvUseList::ScrollWidth() const {
+    return ParentScrollBox ? ParentScrollBox->viewport()->width() : width();
+}
+
+void TDrvUseList::paintEvent(QPaintEvent* event) {
+    ApplyZoom();
+    UpdateDerivedColors();
+    QPainter painter(this);
+    TCanvas c(painter);
+    c.Font = Font;
+    const QRect band = event->rect();
+    FClipLeft = band.left();
+    FClipRight = band.left() + band.width();
+    if (ParentScrollBox) {
+        FClipLeft = std::max(FClipLeft, ScrollX());
+        FClipRight = std::min(FClipRight, ScrollX() + ScrollWidth());
+    }
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
+    const int bandTop = band.top();
+    const int bandBottom = band.top() + band.height();
+    bool drawn = false;
+    int top = 0;
+    for (int i = 0; i < int(Rows.size()) && top < bandBottom; ++i) {
+        const int height = RowHeight(i);
+        if (height > 0 && top + height > bandTop) {
+            DrawRow(c, i, {0, top, width(), top + height});
+            drawn = true;
+        }
+        top += height;
+    }
+    if (drawn)
+        FitWidth();
+    UpdateSelectionSummary();
+}
+
+int TDrvUseList::RowWidth() const {
+    return (FColorByActivity ? UseListBorders.Sum5Right : UseListBorders.KmRight) + 50;
+}
+
+void TDrvUseList::FitWidth() {
+    if (Rows.size() <= 1)
+        return;
+    const int wanted = std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, RowWidth());
+    if (wanted == width())
+        return;
+    if (ParentScrollBox)
+        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    else
+        resize(wanted, height());
+}
+
+} // namespace qelm

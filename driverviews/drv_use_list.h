@@ -1,0 +1,228 @@
+#pragma once
+
+// The driver page's "Medium" view: one 24-hour bar per day with the day's activities as coloured
+// segments (by activity kind or by vehicle), its event symbols and country flags, the distance and
+// time sums beside it, under collapsible years and months with a scale row per month. The view is
+// as tall as its rows inside a scroll box and draws only what the box shows; it never owns the
+// activity-list tree.
+
+#include "driverviews/use_list_symbols.h"
+#include "evaluation/driver_act_list.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/font.h"
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qelm {
+
+class TDriverData;
+class TDriverDetailsData;
+class TDriverEventData;
+class TJaqoLabel;
+class TPrintPreview;
+class TScrollBox;
+class TZeqLabelBase;
+struct TUsePrintLayout;
+
+class TDrvUseList : public QWidget {
+public:
+    using TOnGetVehicleColor = std::function<void(std::string& key, bool& shown, TColor& color)>;
+
+    explicit TDrvUseList(QWidget* owner);
+    ~TDrvUseList() override;
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+
+    void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
+                       bool oldestTop, bool allData = false);
+    void Clear();
+
+    void SetShowDriveTime(bool value);
+    void SetShowWorkTime(bool value);
+    void SetShowAvailTime(bool value);
+    void SetShowBreakTime(bool value);
+    void SetShowUnknownTime(bool value);
+    void SetShowFaults(bool value);
+    void SetShowEvents(bool value);
+    void SetShowOutOfScope(bool value);
+    void SetShowCardEvents(bool value);
+    void SetShowFerryTrain(bool value);
+    void SetShowCountries(bool value);
+    void SetShowControls(bool value);
+    void SetShowInfringements(bool value);
+    void SetShowAttests(bool value);
+    void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool outOfScope,
+                        bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls,
+                        bool infringements, bool attests, bool countries);
+    const TUseListSections& Sections() const { return FSections; }
+    void SetColorActivities(bool value);
+    bool ColorByActivity() const { return FColorByActivity; }
+    // Which activities are visible and, for vehicle colouring, in which colour.
+    void RefreshSegments();
+
+    void ExpandAll();
+    void CollapseAll();
+    void CollapseMonths();
+    void ExpandYearRow(int row);
+    void CollapseYearRow(int row);
+    void ExpandMonthRow(int row);
+    void CollapseMonthRow(int row);
+    void Redraw() { repaint(); }
+
+    int RowHeight(int row) const;
+    // Also makes the view as tall as its rows.
+    int TotalHeight();
+    int RowTop(int row) const;
+    // -1 below the last row.
+    int RowAt(int y) const;
+    // The row and the distance from y down to its bottom.
+    int RowAtWithRest(int y, int& rest) const;
+    // Pixels from the bar's left edge at the view's zoom step.
+    int MinuteToX(int minute) const;
+    int MinuteAt(int position) const;
+
+    void SetZoom(int step);
+    int ZoomStep() const { return FZoomStep; }
+    void ZoomIn();
+    void ZoomOut();
+
+    void ClearSelection();
+    void SelectRange(TActListActivity& a, TActListActivity& b);
+    void UpdateSelectionSummary();
+    void ShowHint(int x, int y, const std::vector<const TDriverEventData*>& events);
+
+    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
+                      const std::string& surname, const std::string& branchName);
+    bool CanPrint() const;
+    void PrintPages(TPrintPreview& preview);
+
+    TActRows Rows;
+    int DefaultRowHeight = 16;
+    TScrollBox* ParentScrollBox = nullptr;
+    bool OldestTop = true;
+    TFont Font;
+    std::string DriverKey;
+    TDriverActListData* ActList = nullptr;
+    TActSelection* Selection = nullptr;
+    // The tree keeps one selection list; this one stays empty.
+    TActSelection* DaySelection = nullptr;
+    TActListActivity* RangeAnchor = nullptr;
+    TActListActivity* PressedAttest = nullptr;
+    int PressedBoxRow = -1;
+    bool SelectionTipPending = true;
+    std::string LastHint;
+
+    // The main window's detail strip; each part works only when all its controls are there.
+    QWidget* DetailsPanel = nullptr;
+    TZeqLabelBase* DateTimeLabel = nullptr;
+    TZeqLabelBase* ActivityLabel = nullptr;
+    TZeqLabelBase* DurationLabel = nullptr;
+    TZeqLabelBase* BeginLabel = nullptr;
+    TZeqLabelBase* EndLabel = nullptr;
+    TJaqoLabel* VehicleLabel = nullptr;
+    QWidget* SelCaptionLabel = nullptr;
+    TZeqLabelBase* SelDriveLabel = nullptr;
+    TZeqLabelBase* SelWorkLabel = nullptr;
+    TZeqLabelBase* SelBreakLabel = nullptr;
+    TZeqLabelBase* SelAvailLabel = nullptr;
+    TZeqLabelBase* SelUnknownLabel = nullptr;
+
+    // Selected and out-of-scope colours of driving, work, availability, break and unknown; taken
+    // from the activity colours at every paint.
+    TColor SelDriveColor, SelWorkColor, SelAvailColor, SelBreakColor, SelUnknownColor;
+    TColor ScopeDriveColor, ScopeWorkColor, ScopeAvailColor, ScopeBreakColor, ScopeUnknownColor;
+
+    TOnGetVehicleColor OnGetVehicleColor;
+    std::function<void(QObject* sender)> OnSelectionTip;
+    std::function<void(const std::string& driverKey, int day)> OnAttestClick;
+    std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
+    std::function<void(QObject* sender)> OnHideHint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SetSection(bool TUseListSections::*flag, bool value, bool refresh);
+    template <class F> void ForEachNode(F apply);
+    template <class TNode> void SetExpanded(int row, char kind, bool expand);
+    void ApplyZoom() const;
+    void UpdateDerivedColors();
+    void FinishUpdate();
+    // The width every row needs at the zoom in force.
+    int RowWidth() const;
+    // The view as wide as its rows, once it holds more than one.
+    void FitWidth();
+    int ScrollX() const;
+    int ScrollWidth() const;
+    // The colour of an entry on the bar; false when it draws nothing.
+    bool SegmentColor(const TActListActivity& node, TColor& color) const;
+
+    // Drawing.
+    int DrawRow(TCanvas& c, int row, const TRect& rect);
+    void DrawTreeLines(TCanvas& c, int row, const TRect& rect);
+    void DrawYearRow(TCanvas& c, const TActListYear& year, const TRect& rect);
+    void DrawMonthRow(TCanvas& c, const TActListMonth& month, const TRect& rect);
+    void DrawScaleRow(TCanvas& c, const TRect& rect);
+    void DrawScaleBoxes(TCanvas& c, int l, int t, int b);
+    void DrawScaleMarks(TCanvas& c, int l, int t, int b);
+    void DrawDayRow(TCanvas& c, int row, const TRect& rect);
+    void DrawDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int b);
+    void DrawDaySums(TCanvas& c, const TDriverDay& day, int l, int t);
+    void DrawDayGrid(TCanvas& c, int l, int t, int b);
+    void DrawSegment(TCanvas& c, const TActListActivity& node, int l, const TRect& rect);
+    void DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, const TRect& rect);
+    void RedrawRow(int row);
+
+    // Mouse.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
+    void DoubleClick(int row, int x);
+    void ClickBar(int row, int x, Qt::KeyboardModifiers shift);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    void DoMouseWheel(int delta);
+    void MouseLeave();
+    bool InBox(char kind, int x, int relativeY) const;
+    void ToggleRow(int row);
+    void ShowDetails(const TActListDay& day, int minute);
+    void ShowActivityDetails(const TActListActivity* node);
+    void LayOutDetails();
+    void HideHint();
+    void Zoom(int step);
+
+    // Printing.
+    void NewPrintPage(TPrintPreview& preview, TUsePrintLayout& layout);
+    void PrintMonthHeader(TCanvas& c, TUsePrintLayout& layout, const TActListMonth& month);
+    void PrintMonthTable(TCanvas& c, TUsePrintLayout& layout, const TActListMonth& month);
+    void PrintScaleRow(TCanvas& c, TUsePrintLayout& layout);
+    void PrintDay(TCanvas& c, TUsePrintLayout& layout, const TActListDay& day);
+    void PrintDayBar(TCanvas& c, TUsePrintLayout& layout, const TActListDay& day, TColor background);
+    void PrintDayLines(TCanvas& c, TUsePrintLayout& layout);
+    void PrintLegend(TCanvas& c, TUsePrintLayout& layout);
+
+    TUseListSections FSections;
+    bool FColorByActivity = true;
+    int FZoomStep = 1;
+    int FUpdateCount = 0;
+    int FWheelDelta = 0;
+    double FPrintFrom = 0;
+    double FPrintTo = 0;
+    std::string FPrintFirstNames;
+    std::string FPrintSurname;
+    std::string FPrintCompany;
+    // The horizontal window the scroll box shows, read once per paint.
+    int FClipLeft = 0;
+    int FClipRight = 0;
+};
+
+} // namespace qelm

@@ -1,0 +1,493 @@
+// How the driver use list answers the mouse and the zoom: expand boxes, selecting activities, the
+// detail strip and the hints under the pointer, the attestation click and zooming about the centre.
+#include "archive/attest_kinds.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
+#include "controls/jaqo_label.h"
+#include "controls/skin_images.h"
+#include "controls/zeq_label.h"
+#include "driverviews/drv_use_list.h"
+#include "driverviews/hint_texts.h"
+#include "driverviews/use_list_borders.h"
+#include "evaluation/day_passes.h"
+#include "evaluation/driver_day.h"
+#include "platform/rtl/date_time.h"
+#include "platform/ui/qt_strings.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/languages.h"
+#include "startup/look_values.h"
+#include "startup/tacho_time.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace qelm {
+namespace {
+
+constexpr int RowIndent = 35;
+
+TActListDay* DayOf(const TActRow& row) {
+    return row.Key.starts_with('|') ? static_cast<TActListDay*>(row.Node) : nullptr;
+}
+
+bool Under(const TDriverEventData& e, int minute) {
+    return e.DurationSeconds > 0 && e.StartMinute <= minute && minute < e.StartMinute + e.DurationMinutes;
+}
+
+std::string ActivityName(const TDriverEventData& e) {
+    switch (e.Kind) {
+    case dekDriving:
+        return LangText(1095);
+    case dekWork:
+        return LangText(1097);
+    case dekAvailability:
+        return LangText(1098);
+    case dekRest:
+        return LangText(e.DurationMinutes < 60 ? 1096 : 1458);
+    default:
+        return LangText(1405);
+    }
+}
+
+std::string VehicleText(const TActListActivity& node) {
+    const std::string caption = LangText(1109) + ": ";
+    if (node.VehicleKey.empty() || node.VehicleKey == NoVehicleKey)
+        return caption + LangText(1405);
+    if (node.VehicleKey == ManualEntryVehicleKey)
+        return LangText(2028);
+    const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(node.VehicleKey) : nullptr;
+    if (!vehicle)
+        return caption + LangText(1405);
+    std::string text = caption + vehicle->DisplayName();
+    if (node.Entry->OutOfScope)
+        text += ", " + LangText(2191);
+    return text;
+}
+
+std::string HintLine(const TDriverEventData& e) {
+    switch (e.Kind) {
+    case dekEventBegin:
+        return EventBeginHint(e.StartMinute, e.EventType, e.DurationSeconds);
+    case dekFaultBegin:
+        return FaultBeginHint(e.StartMinute, e.EventType, e.DurationSeconds);
+    case dekOdometer:
+        return e.PlaceCountry >= 1 && e.PlaceCountry <= 50 ? CountryHint(e.StartMinute, e.PlaceCountry)
+                                                           : std::string();
+    case dekControl:
+        return DriverControlHint(e);
+    case dekCardIn:
+        return CardInsertedHint(e.StartMinute);
+    case dekCardOut:
+        return CardRemovedHint(e.StartMinute);
+    case dekFerryTrain:
+        return FerryTrainHint(e.StartMinute);
+    case dekNoData:
+        return ActivityDataMissingHint();
+    case dekSummerTimeBegin:
+        return DaylightSavingBeginHint(e.StartMinute);
+    case dekSummerTimeEnd:
+        return DaylightSavingEndHint(e.StartMinute);
+    case dekInfringement:
+        return InfringementHint(e);
+    default:
+        return {};
+    }
+}
+
+void SetLabel(TZeqLabelBase* label, const std::string& text) {
+    label->SetCaption(text);
+}
+
+} // namespace
+
+void TDrvUseList::mousePressEvent(QMouseEvent* event) {
+    MouseDown(event->button(), event->modifiers(), false, event->pos().x(), event->pos().y());
+}
+
+void TDrvUseList::mouseDoubleClickEvent(QMouseEvent* event) {
+    MouseDown(event->button(), event->modifiers(), true, event->pos().x(), event->pos().y());
+}
+
+void TDrvUseList::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        MouseUp(event->pos().x(), event->pos().y());
+}
+
+void TDrvUseList::mouseMoveEvent(QMouseEvent* event) {
+    MouseMove(event->pos().x(), event->pos().y());
+}
+
+void TDrvUseList::wheelEvent(QWheelEvent* event) {
+    FWheelDelta += event->angleDelta().y();
+    while (FWheelDelta >= 120 || FWheelDelta <= -120) {
+        const int step = FWheelDelta > 0 ? 120 : -120;
+        DoMouseWheel(step);
+        FWheelDelta -= step;
+    }
+    event->accept();
+}
+
+void TDrvUseList::leaveEvent(QEvent*) {
+    MouseLeave();
+}
+
+void TDrvUseList::DoMouseWheel(int delta) {
+    if (!ParentScrollBox)
+        return;
+    TScrollBoxBar& bar = ParentScrollBox->VertScrollBar;
+    const int position = bar.Position();
+    if (delta < 0)
+        bar.SetPosition(std::min(position + bar.Increment, bar.Range()));
+    else
+        bar.SetPosition(std::max(0, position - bar.Increment));
+}
+
+bool TDrvUseList::InBox(char kind, int x, int relativeY) const {
+    const int left = kind == '2' ? 8 : 24;
+    return (kind == '2' || kind == '1') && x >= left && x <= left + 8 && relativeY >= 18 && relativeY <= 26;
+}
+
+void TDrvUseList::ToggleRow(int row) {
+    const TActRow& r = Rows[std::size_t(row)];
+    if (r.Key[0] == '2')
+        static_cast<TActListYear*>(r.Node)->Expanded ? CollapseYearRow(row) : ExpandYearRow(row);
+    else if (r.Key[0] == '1')
+        static_cast<TActListMonth*>(r.Node)->Expanded ? CollapseMonthRow(row) : ExpandMonthRow(row);
+}
+
+void TDrvUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
+                            int y) {
+    PressedBoxRow = -1;
+    PressedAttest = nullptr;
+    if (button == Qt::RightButton) {
+        RangeAnchor = nullptr;
+        if (FColorByActivity)
+            ClearSelection();
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    ApplyZoom();
+    const int row = RowAt(y);
+    if (row < 0 || Rows[std::size_t(row)].Key.empty())
+        return;
+    if (isDouble) {
+        DoubleClick(row, x);
+        return;
+    }
+    const char kind = Rows[std::size_t(row)].Key[0];
+    if (InBox(kind, x, y - RowTop(row)))
+        PressedBoxRow = row;
+    else if (kind == '|')
+        ClickBar(row, x, shift);
+}
+
+void TDrvUseList::DoubleClick(int row, int x) {
+    const char kind = Rows[std::size_t(row)].Key[0];
+    if ((kind == '2' && x > 17) || (kind == '1' && x > 33))
+        ToggleRow(row);
+}
+
+void TDrvUseList::ClickBar(int row, int x, Qt::KeyboardModifiers shift) {
+    const TBorders& b = UseListBorders;
+    TActListDay* day = DayOf(Rows[std::size_t(row)]);
+    const int p = x - RowIndent;
+    if (!day || p < b.BarLeft || p > b.BarRight)
+        return;
+    const int minute = MinuteAt(p - b.BarLeft);
+    TActListActivity* hit = nullptr;
+    for (const auto& node : day->Rows) {
+        if (!Under(*node->Entry, minute))
+            continue;
+        if (node->Entry->Kind <= dekUnknown) {
+            hit = node.get();
+            break;
+        }
+        if (node->Entry->Kind == dekAttested) {
+            PressedAttest = node.get();
+            return;
+        }
+    }
+    if (!FColorByActivity || !hit)
+        return;
+    if (shift == Qt::ShiftModifier && RangeAnchor) {
+        SelectRange(*RangeAnchor, *hit);
+        return;
+    }
+    if (!hit->Visible)
+        return;
+    hit->SetSelected(!hit->Selected);
+    RangeAnchor = hit;
+    if (Selection) {
+        if (hit->Selected)
+            Selection->push_back(hit);
+        else if (const auto found = std::find(Selection->begin(), Selection->end(), hit);
+                 found != Selection->end())
+            Selection->erase(found);
+    }
+    RedrawRow(row);
+    UpdateSelectionSummary();
+}
+
+void TDrvUseList::MouseUp(int x, int y) {
+    ApplyZoom();
+    const int row = RowAt(y);
+    if (row < 0 || Rows[std::size_t(row)].Key.empty())
+        return;
+    const char kind = Rows[std::size_t(row)].Key[0];
+    if (kind == '2' || kind == '1') {
+        if (InBox(kind, x, y - RowTop(row)) && row == PressedBoxRow) {
+            PressedBoxRow = -1;
+            ToggleRow(row);
+        }
+        return;
+    }
+    const TActListDay* day = DayOf(Rows[std::size_t(row)]);
+    const TBorders& b = UseListBorders;
+    const int p = x - RowIndent;
+    if (!day || p < b.BarLeft || p > b.BarRight)
+        return;
+    if (PressedAttest) {
+        const int minute = MinuteAt(p - b.BarLeft);
+        for (const auto& node : day->Rows)
+            if (node.get() == PressedAttest && Under(*node->Entry, minute) && OnAttestClick)
+                OnAttestClick(DriverKey, day->Day->DayNumber);
+        return;
+    }
+    const bool selected = (Selection && !Selection->empty()) || (DaySelection && !DaySelection->empty());
+    if (FColorByActivity && SelectionTipPending && Selection && selected) {
+        if (OnSelectionTip)
+            OnSelectionTip(this);
+        SelectionTipPending = false;
+    }
+}
+
+void TDrvUseList::MouseMove(int x, int y) {
+    if (!DateTimeLabel || !ActivityLabel || !DurationLabel || !BeginLabel || !EndLabel || !VehicleLabel)
+        return;
+    ApplyZoom();
+    const TBorders& b = UseListBorders;
+    const int p = x - RowIndent;
+    if (p < b.BarLeft || p > b.BarRight || y < 1 || y > height() - 1) {
+        MouseLeave();
+        return;
+    }
+    if (!isEnabled())
+        return;
+    const int row = RowAt(y);
+    if (row < 0) {
+        MouseLeave();
+        return;
+    }
+    const TActListDay* day = DayOf(Rows[std::size_t(row)]);
+    if (!day)
+        return;
+    const int symbolWidth = SkinImages().SmallSkinImages.Width();
+    const int position = p - b.BarLeft;
+    std::vector<const TDriverEventData*> symbols;
+    for (const auto& node : day->Rows) {
+        const TDriverEventData& e = *node->Entry;
+        if (!HoverSymbol(e, FSections))
+            continue;
+        const int left = SymbolLeft(MinuteToX(e.StartMinute), symbolWidth, b.BarWidth);
+        if (left <= position && position <= left + symbolWidth)
+            symbols.push_back(&e);
+    }
+    if (symbols.empty())
+        HideHint();
+    else
+        ShowHint(p, RowTop(row) + RowHeight(row) + 1, symbols);
+    ShowDetails(*day, MinuteAt(position));
+}
+
+void TDrvUseList::ShowDetails(const TActListDay& day, int minute) {
+    const TActListActivity* hit = nullptr;
+    for (const auto& node : day.Rows)
+        if (IsBarSegment(*node->Entry) && Under(*node->Entry, minute)) {
+            hit = node.get();
+            break;
+        }
+    const double moment = day.Day->DayNumber + minute / 1440.0;
+    SetLabel(DateTimeLabel,
+             FormatDateTime(DateFormatText, moment) + " - " + FormatDateTime(TimeFormatText, moment));
+    ShowActivityDetails(hit && hit->Visible ? hit : nullptr);
+    LayOutDetails();
+}
+
+void TDrvUseList::ShowActivityDetails(const TActListActivity* node) {
+    std::string activity, duration, begin, end, vehicle;
+    if (node && node->Entry->Kind == dekAttested) {
+        const TDriverEventData& e = *node->Entry;
+        activity = AttestKindName(e.AttestationReason);
+        const std::string period = AttestPeriodText(e.AttestedFrom, e.AttestedTo);
+        if (!period.empty())
+            activity += " (" + period + ")";
+    } else if (node) {
+        const TDriverEventData& e = *node->Entry;
+        activity = ActivityName(e);
+        duration = LangText(1100) + ": " + MinutesToHourText(e.DurationMinutes, 4);
+        begin = LangText(1693) + ": " + MinutesToHourText(e.StartMinute, 4);
+        end = LangText(1694) + ": " + MinutesToHourText(e.StartMinute + e.DurationMinutes, 4);
+        if (e.Kind != dekUnknown)
+            vehicle = VehicleText(*node);
+    }
+    SetLabel(ActivityLabel, activity);
+    SetLabel(DurationLabel, duration);
+    SetLabel(BeginLabel, begin);
+    SetLabel(EndLabel, end);
+    VehicleLabel->SetCaption(ToQString(vehicle));
+}
+
+void TDrvUseList::LayOutDetails() {
+    ActivityLabel->move(DateTimeLabel->x() + DateTimeLabel->width() + 16, ActivityLabel->y());
+    const TZeqLabelBase* previous = ActivityLabel;
+    for (QWidget* next : std::initializer_list<QWidget*>{DurationLabel, BeginLabel, EndLabel, VehicleLabel}) {
+        const int left = previous->Caption().empty() ? previous->x() : previous->x() + previous->width() + 16;
+        next->move(left, next->y());
+        previous = dynamic_cast<const TZeqLabelBase*>(next);
+        if (!previous)
+            break;
+    }
+}
+
+void TDrvUseList::HideHint() {
+    LastHint.clear();
+    if (OnHideHint)
+        OnHideHint(this);
+}
+
+void TDrvUseList::ShowHint(int x, int y, const std::vector<const TDriverEventData*>& events) {
+    std::string text;
+    for (const TDriverEventData* e : events) {
+        const std::string line = HintLine(*e);
+        if (!line.empty())
+            AppendHintLine(text, line);
+    }
+    text = FinishHint(text);
+    if (text.empty()) {
+        HideHint();
+        return;
+    }
+    if (text == LastHint)
+        return;
+    LastHint = text;
+    if (OnShowHint)
+        OnShowHint(ParentScrollBox, x, y, text);
+}
+
+void TDrvUseList::MouseLeave() {
+    if (!isEnabled())
+        return;
+    HideHint();
+    if (DateTimeLabel) {
+        std::string text;
+        if (!Rows.empty()) {
+            text = LangText(3024);
+            if (!Selection || Selection->empty())
+                text += " " + LangText(3025);
+        }
+        SetLabel(DateTimeLabel, text);
+    }
+    for (TZeqLabelBase* label : {ActivityLabel, DurationLabel, BeginLabel, EndLabel})
+        if (label) {
+            SetLabel(label, {});
+            label->move(0, label->y());
+        }
+    if (VehicleLabel) {
+        VehicleLabel->SetCaption(QString());
+        VehicleLabel->move(0, VehicleLabel->y());
+    }
+}
+
+void TDrvUseList::ClearSelection() {
+    if (Selection) {
+        for (TActListActivity* node : *Selection) {
+            node->Selected = false;
+            node->DayNode->SelectionState = 0;
+        }
+        Selection->clear();
+    }
+    repaint();
+}
+
+void TDrvUseList::SelectRange(TActListActivity& a, TActListActivity& b) {
+    if (!FColorByActivity || !ActList)
+        return;
+    const auto moment = [](const TActListActivity& node) {
+        return std::int64_t(node.DayNode->Day->DayNumber) * 1440 + node.Entry->StartMinute;
+    };
+    const bool aFirst = moment(a) <= moment(b);
+    const TActListActivity& from = aFirst ? a : b;
+    const TActListActivity& to = aFirst ? b : a;
+    int fy = 0, fm = 0, fd = 0, ty = 0, tm = 0, td = 0;
+    DecodeDate(from.DayNode->Day->DayNumber, fy, fm, fd);
+    DecodeDate(to.DayNode->Day->DayNumber, ty, tm, td);
+    ActList->SelectRange(fy, fm, fd, from.Entry->StartMinute, ty, tm, td, to.Entry->StartMinute);
+    repaint();
+}
+
+void TDrvUseList::UpdateSelectionSummary() {
+    if (!DetailsPanel || !SelCaptionLabel || !SelDriveLabel || !SelWorkLabel || !SelBreakLabel ||
+        !SelAvailLabel || !SelUnknownLabel)
+        return;
+    if (!FColorByActivity || !Selection || Selection->empty()) {
+        DetailsPanel->resize(DetailsPanel->width(), 18);
+        return;
+    }
+    DetailsPanel->resize(DetailsPanel->width(), 34);
+    int sums[5] = {};
+    for (const TActListActivity* node : *Selection)
+        if (node->Entry->Kind <= dekUnknown)
+            sums[node->Entry->Kind] += node->Entry->DurationMinutes;
+    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {
+        {SelDriveLabel, {1089, sums[dekDriving]}},
+        {SelWorkLabel, {1091, sums[dekWork]}},
+        {SelAvailLabel, {1092, sums[dekAvailability]}},
+        {SelBreakLabel, {1090, sums[dekRest]}},
+        {SelUnknownLabel, {1387, sums[dekUnknown]}}};
+    const QWidget* previous = SelCaptionLabel;
+    for (const auto& [label, text] : labels) {
+        SetLabel(label, LangText(text.first) + ": " + MinutesToHourText(text.second, 4));
+        label->move(previous->x() + previous->width() + 24, label->y());
+        previous = label;
+    }
+}
+
+void TDrvUseList::SetZoom(int step) {
+    if (step == FZoomStep)
+        return;
+    FZoomStep = step;
+    ApplyZoom();
+    FitWidth();
+    repaint();
+}
+
+void TDrvUseList::ZoomIn() {
+    if (FZoomStep < UseListMaxZoom)
+        Zoom(FZoomStep + 1);
+}
+
+void TDrvUseList::ZoomOut() {
+    if (FZoomStep > 1)
+        Zoom(FZoomStep - 1);
+}
+
+void TDrvUseList::Zoom(int step) {
+    if (!ParentScrollBox) {
+        SetZoom(step);
+        return;
+    }
+    // The centre is kept as a share of the bar, not of the whole width: the columns after the bar
+    // do not grow with the zoom, and a share of the whole width would drift away from the centre.
+    TScrollBoxBar& bar = ParentScrollBox->HorzScrollBar;
+    const int half = ScrollWidth() / 2;
+    ApplyZoom();
+    const int barStart = RowIndent + UseListBorders.BarLeft;
+    const double share = double(bar.Position() + half - barStart) / UseListBorders.BarWidth;
+    SetZoom(step);
+    bar.SetPosition(int(std::nearbyint(barStart + share * UseListBorders.BarWidth)) - half);
+}
+
+} // namespace qelm

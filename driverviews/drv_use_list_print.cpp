@@ -7,6 +7,7 @@
 #include "driverviews/canvas_texts.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/nation_flags.h"
+#include "driverviews/view_print_header.h"
 #include "evaluation/driver_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"
@@ -40,7 +41,6 @@ struct TUsePrintLayout {
 namespace {
 
 constexpr TColor clSilver = 0xC0C0C0;
-constexpr TColor HeaderColor = 0xEEDEDE;
 constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int BarLeft = 112;
@@ -59,11 +59,6 @@ void SetFont(TCanvas& c, int points, TFontStyles style = 0) {
     c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
 }
 
-// One and a half times the font's height in page units.
-int LineHeight(const TCanvas& c) {
-    return std::abs(c.Font.Height) * c.Font.PixelsPerInch / 254 * 15 / 10;
-}
-
 void Box(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
     c.Brush = {color, bsSolid};
     c.Pen = {color, 0, psClear};
@@ -74,19 +69,6 @@ void Box(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
 void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
-}
-
-std::string ZoneText() {
-    switch (UtcOffsetMinutes) {
-    case 0:
-        return LangText(UseSummerTime ? 2050 : 1436);
-    case 60:
-        return LangText(UseSummerTime ? 2048 : 2049);
-    case 120:
-        return LangText(UseSummerTime ? 2046 : 2047);
-    default:
-        return {};
-    }
 }
 
 TRect UsableArea(const TPrintPreview& preview, int m) {
@@ -145,31 +127,13 @@ void TDrvUseList::NewPrintPage(TPrintPreview& preview, TUsePrintLayout& p) {
 }
 
 void TDrvUseList::PrintMonthHeader(TCanvas& c, TUsePrintLayout& p, const TActListMonth& month) {
-    TRect& r = p.R;
-    p.Line = LineHeight(c);
-    const int line = p.Line;
-    Box(c, HeaderColor, r.Left, r.Top, r.Right, r.Top + 2 * line + 30);
-    c.Font.Style = fsBold;
-    c.Font.Color = clBlack;
-    TextRight(c, r.Right - 10, r.Top + 15, T(1681));
-    TextRight(c, r.Right - 10, r.Top + 15 + line,
-              ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year));
-    c.TextOut(r.Left + 2 * p.M, r.Top + 15, ToQString(FPrintFirstNames + " " + FPrintSurname));
-    c.TextOut(r.Left + 2 * p.M, r.Top + 15 + line, ToQString(FPrintCompany));
-    c.Font.Style = 0;
-    r.Top += 15 + 2 * line;
-    const std::string zone = ZoneText();
-    if (!zone.empty()) {
-        r.Top += line / 2;
-        c.Font.SetSize(6);
-        c.TextOut(r.Left, r.Top, ToQString(LangText(2830) + ": " + zone));
-        c.Font.SetSize(8);
-    }
-    r.Top += line;
+    p.Line = PrintLineHeight(c);
+    PrintViewHeader(c, p.R, p.M, T(1681), ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year),
+                    FPrintFirstNames + " " + FPrintSurname, FPrintCompany);
 }
 
 void TDrvUseList::PrintMonthTable(TCanvas& c, TUsePrintLayout& p, const TActListMonth& month) {
-    p.H = LineHeight(c);
+    p.H = PrintLineHeight(c);
     p.Y = p.R.Top;
     p.BarRight = FColorByActivity ? 2180 : 2656;
     p.HourWidth = (p.BarRight - BarLeft) / 24;

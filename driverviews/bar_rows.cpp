@@ -272,6 +272,18 @@ void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom
     c.Font.Color = clBlack;
 }
 
+void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom) {
+    if (!box) {
+        zoom();
+        return;
+    }
+    TScrollBoxBar& bar = box->HorzScrollBar;
+    const int half = box->width() / 2;
+    const double share = bar.Range() > 0 ? double(bar.Position() + half) / bar.Range() : 0;
+    zoom();
+    bar.SetPosition(int(std::nearbyint(bar.Range() * share)) - half);
+}
+
 void ScrollByWheel(TScrollBox* box, int delta) {
     if (!box)
         return;

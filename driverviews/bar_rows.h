@@ -7,6 +7,7 @@
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 
+#include <functional>
 #include <string>
 
 namespace qelm {
@@ -50,6 +51,9 @@ void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow win
 // column lines and the day's texts; on a Sunday the day of month red, the weekday too when asked.
 void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom, TBarWindow window,
                      bool redWeekday);
+
+// Runs `zoom` and scrolls so that the point at the box's centre keeps its share of the range.
+void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom);
 
 // One notch up or down the scroll box's vertical bar.
 void ScrollByWheel(TScrollBox* box, int delta);

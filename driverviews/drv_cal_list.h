@@ -154,7 +154,6 @@ private:
     void CollapseYear(int row);
     void ExpandYear(int row);
     void ToggleYear(int row);
-    void Zoom(int step);
 
     // Printing.
     void StartPrintPage(TPrintPreview& preview, TRect& page);

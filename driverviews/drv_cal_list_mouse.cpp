@@ -378,24 +378,12 @@ void TDrvCalList::UpdateSelectionSummary() {
 
 void TDrvCalList::ZoomIn() {
     if (FZoomStep <= 3)
-        Zoom(FZoomStep + 1);
+        ZoomAboutCentre(ParentScrollBox, [this] { SetZoom(FZoomStep + 1); });
 }
 
 void TDrvCalList::ZoomOut() {
     if (FZoomStep >= 2)
-        Zoom(FZoomStep - 1);
-}
-
-void TDrvCalList::Zoom(int step) {
-    if (!ParentScrollBox) {
-        SetZoom(step);
-        return;
-    }
-    TScrollBoxBar& bar = ParentScrollBox->HorzScrollBar;
-    const int half = ParentScrollBox->width() / 2;
-    const double share = bar.Range() > 0 ? double(bar.Position() + half) / bar.Range() : 0;
-    SetZoom(step);
-    bar.SetPosition(int(std::nearbyint(bar.Range() * share)) - half);
+        ZoomAboutCentre(ParentScrollBox, [this] { SetZoom(FZoomStep - 1); });
 }
 
 } // namespace qelm

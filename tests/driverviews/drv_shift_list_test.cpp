@@ -36,38 +36,11 @@ protected:
     }
 
     TActListDay& Day(int d) { return *FFixture.Details.ActivityTree->DayNode(DayOf(2014, 3, d)); }
-    double At(int d, int minute) const { return DayOf(2014, 3, d) + minute / 1440.0; }
     TActListShift& AddShift(int d, int from, int to, bool team, int driving = 0) {
-        TActListDay& day = Day(d);
-        auto data = std::make_unique<TShiftData2>(nullptr, team, At(d, from), At(d, to), false, 0, 0, 0, 0,
-                                                  day.Day, day.Day);
-        data->Minutes = to - from;
-        data->DrivingMinutes = driving;
-        auto entry = std::make_unique<TActListShift>(&day, data.get());
-        entry->StartMinute = from;
-        entry->EndMinute = to;
-        entry->Team = team;
-        FShifts.push_back(std::move(data));
-        day.ShiftsAndRests.push_back(std::move(entry));
-        return static_cast<TActListShift&>(*day.ShiftsAndRests.back());
+        return FFixture.AddShift(DayOf(2014, 3, d), from, to, team, driving);
     }
     TActListRest& AddRest(int d, int from, int counted, int to, int kind) {
-        TActListDay& day = Day(d);
-        auto data = std::make_unique<TRestData>(nullptr, At(d, from), At(d, to), 0, day.Day, day.Day, false, 0, 0,
-                                                false, 0, 0);
-        data->RestKind = std::uint8_t(kind);
-        data->CountedMinutes = counted - from;
-        auto entry = std::make_unique<TActListRest>(&day, data.get());
-        entry->StartMinute = from;
-        entry->CountedEndMinute = counted;
-        entry->EndMinute = to;
-        entry->RestKind = std::uint8_t(kind);
-        entry->IsMain = true;
-        entry->ShownMinutes = to - from;
-        entry->ShownEnd = At(d, to);
-        FRests.push_back(std::move(data));
-        day.ShiftsAndRests.push_back(std::move(entry));
-        return static_cast<TActListRest&>(*day.ShiftsAndRests.back());
+        return FFixture.AddRest(DayOf(2014, 3, d), from, counted, to, kind);
     }
     TDrvShiftList& Load(bool oldestTop = true) {
         FView.reset();
@@ -96,8 +69,6 @@ protected:
 
     test::TFixedMetricsScope FMetrics;
     test::TDriverFixture FFixture;
-    std::vector<std::unique_ptr<TShiftData2>> FShifts;
-    std::vector<std::unique_ptr<TRestData>> FRests;
     TScrollBox FBox;
     std::unique_ptr<TDrvShiftList> FView;
 };
@@ -207,11 +178,9 @@ TEST(ShiftHints, TextsOfShiftsRestsAndCompensations) {
 
 TEST_F(DrvShiftList, HintsFollowWhatLiesUnderThePointer) {
     AddShift(3, 360, 1000, false, 300);
-    TActListShift& crew = AddShift(4, 360, 1000, true);
+    AddShift(4, 360, 1000, true);
     AddRest(4, 600, 900, 900, 0);
-    (void)crew;
-    TDriverEventData& ferry = FFixture.AddEntry(*Day(3).Day, dekFerryTrain, 500);
-    (void)ferry;
+    FFixture.AddEntry(*Day(3).Day, dekFerryTrain, 500);
     TDrvShiftList& view = Load();
     Paint();
     std::vector<std::tuple<int, int, std::string>> shown;

@@ -67,8 +67,14 @@ TCalIconOffsets ComputePrintIconOffsets() {
 }
 
 TCalColors CalCellColors() {
-    return {WeekdayBase,          WeekendBase,          DarkerColor(WeekdayBase), DarkerColor(WeekendBase),
-            DimColor(WeekdayBase), DimColor(WeekendBase), 0xDDDDDD,                 0xBBBBDD};
+    return {WeekdayBase,
+            WeekendBase,
+            DarkerColor(WeekdayBase),
+            DarkerColor(WeekendBase),
+            DimColor(WeekdayBase),
+            DimColor(WeekendBase),
+            0xDDDDDD,
+            0xBBBBDD};
 }
 
 TColor CalCellColor(const TCalColors& k, const TActListDay* node, int dayOfWeek, bool shaded) {

@@ -1,10 +1,10 @@
 #include "driverviews/drv_cal_list.h"
 
+#include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/expander.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
-#include "controls/skin_images.h"
 #include "platform/rtl/date_time.h"
 #include "platform/system/tick_count.h"
 #include "platform/ui/qt_strings.h"
@@ -94,8 +94,8 @@ void TDrvCalList::SetZoom(int step) {
     repaint();
 }
 
-void TDrvCalList::SetDriverData(const TDriverData&, TDriverDetailsData& details, double fromDate, double toDate,
-                                bool oldestTop, bool toLastData) {
+void TDrvCalList::SetDriverData(const TDriverData&, TDriverDetailsData& details, double fromDate,
+                                double toDate, bool oldestTop, bool toLastData) {
     BeginUpdate();
     Rows.clear();
     ActList = details.ActivityTree.get();

@@ -66,8 +66,8 @@ public:
     void SelectRange(TActListDay& anchor, TActListDay& clicked);
     void UpdateSelectionSummary();
 
-    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames, const std::string& surname,
-                      const std::string& company);
+    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
+                      const std::string& surname, const std::string& company);
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 

@@ -135,7 +135,8 @@ TDrvCalList::THit TDrvCalList::HitAt(int x, int y) const {
     return hit;
 }
 
-void TDrvCalList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) {
+void TDrvCalList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
+                            int y) {
     PressedBoxRow = -1;
     if (button == Qt::RightButton) {
         RangeAnchor = nullptr;
@@ -213,7 +214,8 @@ void TDrvCalList::MouseMove(int x, int y) {
     if (DateLabel && DriveLabel && WorkLabel && AvailLabel && BreakLabel && isEnabled()) {
         const THit hit = HitAt(x, y);
         const bool inside = hit.Month && x >= CalCellsLeft &&
-                            x <= CalCellsLeft + CellWidth() * hit.Month->DayCount && hit.Y >= 19 && hit.Y <= 60;
+                            x <= CalCellsLeft + CellWidth() * hit.Month->DayCount && hit.Y >= 19 &&
+                            hit.Y <= 60;
         if (inside && hit.Node && hit.Node->Day) {
             ShowDayDetails(*hit.Node->Day);
             hinted = ShowSymbolHint(hit, x);
@@ -353,7 +355,8 @@ void TDrvCalList::SelectRange(TActListDay& anchor, TActListDay& clicked) {
 }
 
 void TDrvCalList::UpdateSelectionSummary() {
-    if (!DetailsPanel || !SelCaptionLabel || !SelDriveLabel || !SelWorkLabel || !SelBreakLabel || !SelAvailLabel)
+    if (!DetailsPanel || !SelCaptionLabel || !SelDriveLabel || !SelWorkLabel || !SelBreakLabel ||
+        !SelAvailLabel)
         return;
     if (!Selection || Selection->empty()) {
         DetailsPanel->resize(DetailsPanel->width(), 18);
@@ -364,10 +367,11 @@ void TDrvCalList::UpdateSelectionSummary() {
     for (const TActListActivity* node : *Selection)
         if (node->Entry->Kind <= dekDriving)
             sums[node->Entry->Kind] += node->Entry->DurationSeconds / 60;
-    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {{SelDriveLabel, {1089, sums[dekDriving]}},
-                                                                     {SelWorkLabel, {1091, sums[dekWork]}},
-                                                                     {SelAvailLabel, {1092, sums[dekAvailability]}},
-                                                                     {SelBreakLabel, {1090, sums[dekRest]}}};
+    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {
+        {SelDriveLabel, {1089, sums[dekDriving]}},
+        {SelWorkLabel, {1091, sums[dekWork]}},
+        {SelAvailLabel, {1092, sums[dekAvailability]}},
+        {SelBreakLabel, {1090, sums[dekRest]}}};
     const QWidget* previous = SelCaptionLabel;
     for (const auto& [label, text] : labels) {
         label->SetCaption(TimeText(text.first, text.second));

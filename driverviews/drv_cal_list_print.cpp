@@ -113,7 +113,8 @@ void TDrvCalList::PrintDayCell(TCanvas& c, int d, const TActListMonth& month, co
     const int bottom = r.Top + 12 * FMm;
     const TActListDay* node = month.DayNode(d);
     const TDriverDay* day = node ? node->Day : nullptr;
-    const TColor cell = CalCellColor(FColors, node, DayOfTheWeek(EncodeDate(month.Year, month.Month, d)), false);
+    const TColor cell =
+        CalCellColor(FColors, node, DayOfTheWeek(EncodeDate(month.Year, month.Month, d)), false);
     c.Pen = {cell, 1, psSolid};
     c.Brush = {cell, bsSolid};
     c.Rectangle(left, top, right, bottom);

@@ -210,7 +210,8 @@ int TDrvShiftList::ScrollWidth() const {
 void TDrvShiftList::FitWidth() {
     if (Rows.size() <= 1)
         return;
-    const int wanted = std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, UseListBorders.BarRight + 50);
+    const int wanted =
+        std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, UseListBorders.BarRight + 50);
     if (ParentScrollBox)
         ParentScrollBox->HorzScrollBar.SetRange(wanted);
     else
@@ -292,7 +293,8 @@ void TDrvShiftList::DrawDayRow(TCanvas& c, const TActListDay& node, const TRect&
         DrawSymbol(c, *entry.Event, l, r.Top);
 }
 
-void TDrvShiftList::DrawStretch(TCanvas& c, TColor color, int l, int fromMinute, int toMinute, int y1, int y2) {
+void TDrvShiftList::DrawStretch(TCanvas& c, TColor color, int l, int fromMinute, int toMinute, int y1,
+                                int y2) {
     const TBorders& b = UseListBorders;
     const int x1 = l + b.BarLeft + MinuteToX(fromMinute);
     const int x2 = l + b.BarLeft + MinuteToX(toMinute);
@@ -331,8 +333,8 @@ void TDrvShiftList::DrawRest(TCanvas& c, const TActListRest& rest, int l, int t,
         const bool dailyShown = rest.Reduced ? FSections.ShowReducedTRZ : FSections.ShowFullTRZ;
         if (a < f && dailyShown)
             DrawStretch(c, rest.Reduced ? RedTRZColor : FullTRZColor, l, a, f, t, b - 1);
-        const bool weekly = (rest.RestKind == 1 && FSections.ShowReducedWRZ) ||
-                            (rest.RestKind == 2 && FSections.ShowFullWRZ);
+        const bool weekly =
+            (rest.RestKind == 1 && FSections.ShowReducedWRZ) || (rest.RestKind == 2 && FSections.ShowFullWRZ);
         if (weekly) {
             const TColor color = rest.RestKind == 1 ? RedWRZColor : FullWRZColor;
             if (a != f)

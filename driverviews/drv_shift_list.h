@@ -92,8 +92,8 @@ public:
     void ZoomIn();
     void ZoomOut();
 
-    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames, const std::string& surname,
-                      const std::string& company);
+    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
+                      const std::string& surname, const std::string& company);
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 

@@ -201,7 +201,8 @@ void TDrvShiftList::PrintDay(TCanvas& c, int l, int t, int rh, const TActListDay
         if (symbol.Index < 0)
             continue;
         const TImageList& pictures = symbol.Flag ? NationFlagImagesLarge() : SkinImages().LargeSkinImages;
-        const int x = SymbolLeft(Scaled(entry.Event->StartMinute, bar.Width()), pictures.Width(), bar.Width());
+        const int x =
+            SymbolLeft(Scaled(entry.Event->StartMinute, bar.Width()), pictures.Width(), bar.Width());
         pictures.Draw(bc, x, (bar.Height() - pictures.Height()) / 2, symbol.Index);
     }
     bar.ReleaseCanvas();
@@ -239,7 +240,8 @@ void TDrvShiftList::PrintRest(TCanvas& c, const TActListRest& rest) {
         const bool dailyShown = rest.Reduced ? FSections.ShowReducedTRZ : FSections.ShowFullTRZ;
         if (a < f && dailyShown)
             Stretch(c, rest.Reduced ? RedTRZColor : FullTRZColor, a, f, 0, DayHeight);
-        if ((rest.RestKind == 1 && FSections.ShowReducedWRZ) || (rest.RestKind == 2 && FSections.ShowFullWRZ)) {
+        if ((rest.RestKind == 1 && FSections.ShowReducedWRZ) ||
+            (rest.RestKind == 2 && FSections.ShowFullWRZ)) {
             const TColor color = rest.RestKind == 1 ? RedWRZColor : FullWRZColor;
             if (a != f)
                 Stretch(c, color, a, f, 0, dailyShown ? DayHeight / 2 : DayHeight);
@@ -258,8 +260,9 @@ void TDrvShiftList::PrintLegend(TCanvas& c, const TRect& r) {
         bool Striped;
         int Text;
     };
-    const TEntry entries[] = {{ShiftColor, false, 3434},  {ShiftColor, true, 3436},  {FullWRZColor, false, 3438},
-                              {RedWRZColor, false, 3440}, {FullTRZColor, false, 3442}, {RedTRZColor, false, 3444},
+    const TEntry entries[] = {{ShiftColor, false, 3434},   {ShiftColor, true, 3436},
+                              {FullWRZColor, false, 3438}, {RedWRZColor, false, 3440},
+                              {FullTRZColor, false, 3442}, {RedTRZColor, false, 3444},
                               {CompColor, false, 3446}};
     c.Font.Color = clBlack;
     c.Font.Style = 0;

@@ -75,7 +75,9 @@ std::string RestHint(const TActListRest& rest, const TShiftSections& sections) {
     if (text.empty())
         return {};
     const TRestData& r = *rest.Rest;
-    const int minimum = rest.RestKind == 2 ? WeeklyMinimum : rest.RestKind == 1 ? ReducedWeeklyMinimum : DailyMinimum;
+    const int minimum = rest.RestKind == 2   ? WeeklyMinimum
+                        : rest.RestKind == 1 ? ReducedWeeklyMinimum
+                                             : DailyMinimum;
     text += Moment(3395, r.StartTime) + Moment(2233, rest.ShownEnd) +
             Length(rest.ShownMinutes, rest.ShownMinutes < minimum);
     if (rest.Ferry)
@@ -92,12 +94,13 @@ std::string RestHint(const TActListRest& rest, const TShiftSections& sections) {
 }
 
 std::string CompensationHint(const TCompensation& c) {
-    std::string text = Title(3445) + Span(c.StartTime, c.EndTime, c.Minutes) + "<br><b>" + LangText(3448) + " " +
-                       LangText(3439) + "</b>";
+    std::string text = Title(3445) + Span(c.StartTime, c.EndTime, c.Minutes) + "<br><b>" + LangText(3448) +
+                       " " + LangText(3439) + "</b>";
     const TRestData* r = c.Reduced;
     if (r && r->RestKind == 1) {
         const int minutes = r->Minutes - (r->Split ? 180 : 0);
-        text += Moment(3395, r->StartTime) + Moment(2233, r->EndTime) + Length(minutes, minutes < ReducedWeeklyMinimum);
+        text += Moment(3395, r->StartTime) + Moment(2233, r->EndTime) +
+                Length(minutes, minutes < ReducedWeeklyMinimum);
     }
     return text;
 }

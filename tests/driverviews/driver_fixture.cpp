@@ -76,7 +76,8 @@ void TDriverFixture::ExpandAll() {
 TActListShift& TDriverFixture::AddShift(int dayNumber, int from, int to, bool team, int driving) {
     TActListDay& day = *Details.ActivityTree->DayNode(dayNumber);
     FShifts.push_back(std::make_unique<TShiftData2>(nullptr, team, dayNumber + from / 1440.0,
-                                                    dayNumber + to / 1440.0, false, 0, 0, 0, 0, day.Day, day.Day));
+                                                    dayNumber + to / 1440.0, false, 0, 0, 0, 0, day.Day,
+                                                    day.Day));
     TShiftData2& data = *FShifts.back();
     data.Minutes = to - from;
     data.DrivingMinutes = driving;
@@ -89,8 +90,8 @@ TActListShift& TDriverFixture::AddShift(int dayNumber, int from, int to, bool te
 
 TActListRest& TDriverFixture::AddRest(int dayNumber, int from, int counted, int to, int kind) {
     TActListDay& day = *Details.ActivityTree->DayNode(dayNumber);
-    FRests.push_back(std::make_unique<TRestData>(nullptr, dayNumber + from / 1440.0, dayNumber + to / 1440.0, 0,
-                                                 day.Day, day.Day, false, 0, 0, false, 0, 0));
+    FRests.push_back(std::make_unique<TRestData>(nullptr, dayNumber + from / 1440.0, dayNumber + to / 1440.0,
+                                                 0, day.Day, day.Day, false, 0, 0, false, 0, 0));
     TRestData& data = *FRests.back();
     data.RestKind = std::uint8_t(kind);
     data.Minutes = to - from;

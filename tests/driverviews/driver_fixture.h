@@ -9,8 +9,8 @@
 
 #include <initializer_list>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace qelm::test {
 

@@ -118,7 +118,8 @@ protected:
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QMouseEvent e(type, QPointF(p), QPointF(p), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? button : Qt::NoButton,
+                      type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? button
+                                                                                              : Qt::NoButton,
                       modifiers);
         QApplication::sendEvent(FView.get(), &e);
     }
@@ -145,7 +146,8 @@ TEST_F(DrvCalList, RowsRunNewestFirstAndToTheLastDataOnRequest) {
     Load(DayOf(2014, 1, 1), DayOf(2015, 2, 28));
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"2015", "2", "1", "2014", "12", "11"}));
     Load(DayOf(2014, 1, 1), DayOf(2015, 2, 28), false, true);
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"2015", "6", "5", "4", "3", "2", "1", "2014", "12", "11"}));
+    EXPECT_EQ(RowNames(),
+              (std::vector<std::string>{"2015", "6", "5", "4", "3", "2", "1", "2014", "12", "11"}));
 }
 
 TEST_F(DrvCalList, GeometryOfRowsCellsAndBars) {
@@ -243,7 +245,9 @@ TEST_F(DrvCalList, HoverFillsTheDetailsAndHintsTheSymbolsUnderThePointer) {
     FFixture.AddDay(DayOf(2014, 3, 10), {{3, 0}});
     TDrvCalList& view = Load(DayOf(2014, 3, 1), DayOf(2014, 3, 31));
     std::vector<std::tuple<int, int, std::string>> hints;
-    view.OnShowHint = [&](QWidget*, int x, int y, const std::string& text) { hints.emplace_back(x, y, text); };
+    view.OnShowHint = [&](QWidget*, int x, int y, const std::string& text) {
+        hints.emplace_back(x, y, text);
+    };
     const int row = MonthRow(3);
     const int x0 = 32 + 20 * 6;
     Send(QEvent::MouseMove, {x0 + 5, view.RowTop(row) + 38});
@@ -259,8 +263,9 @@ TEST_F(DrvCalList, HoverFillsTheDetailsAndHintsTheSymbolsUnderThePointer) {
     Send(QEvent::MouseMove, {x0 + 6, view.RowTop(row) + 38});
     EXPECT_EQ(hints.size(), 1u) << "the same symbols of the same day fire once";
     Send(QEvent::MouseMove, {32 + 20 * 11 + 5, view.RowTop(row) + 38});
-    EXPECT_EQ(FDate->Caption(),
-              "Move the mouse over a day to see its details. Click on different days to add their activity times.");
+    EXPECT_EQ(
+        FDate->Caption(),
+        "Move the mouse over a day to see its details. Click on different days to add their activity times.");
     EXPECT_EQ(FDrive->Caption(), "");
 }
 

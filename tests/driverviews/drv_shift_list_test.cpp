@@ -45,7 +45,8 @@ protected:
     TDrvShiftList& Load(bool oldestTop = true) {
         FView.reset();
         FView = std::make_unique<TDrvShiftList>(&FBox);
-        FView->SetDriverData(FFixture.Driver, FFixture.Details, DayOf(2014, 3, 1), DayOf(2014, 3, 31), oldestTop);
+        FView->SetDriverData(FFixture.Driver, FFixture.Details, DayOf(2014, 3, 1), DayOf(2014, 3, 31),
+                             oldestTop);
         return *FView;
     }
     int DayRow(int d) const {
@@ -121,8 +122,8 @@ TEST_F(DrvShiftList, FlagsStartOnAndUnchangedValuesDoNotRepaint) {
     FBox.show();
     QApplication::processEvents();
     const TShiftSections& s = view.Sections();
-    EXPECT_TRUE(s.ShowSingleDriver && s.ShowMultiDriver && s.ShowFullWRZ && s.ShowReducedWRZ && s.ShowFullTRZ &&
-                s.ShowReducedTRZ && s.ShowCompensation);
+    EXPECT_TRUE(s.ShowSingleDriver && s.ShowMultiDriver && s.ShowFullWRZ && s.ShowReducedWRZ &&
+                s.ShowFullTRZ && s.ShowReducedTRZ && s.ShowCompensation);
     const int before = view.PaintCount();
     view.SetShowCountries(true);
     view.SetShowReducedWRZ(true);
@@ -138,9 +139,10 @@ TEST(ShiftHints, TextsOfShiftsRestsAndCompensations) {
     TShiftData2 shift(nullptr, false, d + 360 / 1440.0, d + 1050 / 1440.0, false, 0, 0, 0, 0, &day, &day);
     shift.Minutes = 690;
     shift.DrivingMinutes = 540;
-    EXPECT_EQ(ShiftHint(shift), "<b>Single driver shift</b><br>Begin: <c:clBlue>07.03.2014 - 06:00</c><br>End: "
-                                "<c:clBlue>07.03.2014 - 17:30</c><br>Duration: <c:clBlue>11:30</c><br>Driving: "
-                                "<c:clBlue>9:00</c>");
+    EXPECT_EQ(ShiftHint(shift),
+              "<b>Single driver shift</b><br>Begin: <c:clBlue>07.03.2014 - 06:00</c><br>End: "
+              "<c:clBlue>07.03.2014 - 17:30</c><br>Duration: <c:clBlue>11:30</c><br>Driving: "
+              "<c:clBlue>9:00</c>");
     TActListDay node(nullptr, &day);
     TRestData data(nullptr, d, d + 2, 0, &day, &day, false, 0, 0, false, 0, 0);
     TActListRest rest(&node, &data);
@@ -173,7 +175,8 @@ TEST(ShiftHints, TextsOfShiftsRestsAndCompensations) {
     TCompensation piece{d, d + 0.5, 720, 0, 720, &data};
     const std::string comp = CompensationHint(piece);
     EXPECT_NE(comp.find("<br><b>For Reduced weekly rest</b>"), std::string::npos) << comp;
-    EXPECT_NE(comp.find("Duration: <c:clBlue>27:00</c>"), std::string::npos) << "less 180 when split: " << comp;
+    EXPECT_NE(comp.find("Duration: <c:clBlue>27:00</c>"), std::string::npos)
+        << "less 180 when split: " << comp;
 }
 
 TEST_F(DrvShiftList, HintsFollowWhatLiesUnderThePointer) {
@@ -185,7 +188,9 @@ TEST_F(DrvShiftList, HintsFollowWhatLiesUnderThePointer) {
     Paint();
     std::vector<std::tuple<int, int, std::string>> shown;
     int hidden = 0;
-    view.OnShowHint = [&](QWidget*, int x, int y, const std::string& text) { shown.emplace_back(x, y, text); };
+    view.OnShowHint = [&](QWidget*, int x, int y, const std::string& text) {
+        shown.emplace_back(x, y, text);
+    };
     view.OnHideHint = [&](QObject*) { ++hidden; };
     const int t3 = view.RowTop(DayRow(3));
     Move({X(500), t3 + 8});

@@ -16,8 +16,10 @@ using test::DayOf;
 // Work days of 2014 from February to April, weekends off, one vacation week, one day with symbols.
 void FillYear(test::TDriverFixture& f) {
     for (int day = DayOf(2014, 2, 3); day <= DayOf(2014, 4, 30); ++day) {
-        TDriverDay& d = DayOfTheWeek(day) <= 5 ? f.AddDay(day, {{0, 0}, {2, 360}, {3, 390}, {0, 660}, {3, 700}, {1, 960}, {0, 1000}})
-                                               : f.AddDay(day, {{0, 0}});
+        TDriverDay& d =
+            DayOfTheWeek(day) <= 5
+                ? f.AddDay(day, {{0, 0}, {2, 360}, {3, 390}, {0, 660}, {3, 700}, {1, 960}, {0, 1000}})
+                : f.AddDay(day, {{0, 0}});
         d.HasEvents = day % 11 == 0;
     }
     TDriverDay& rich = *f.Details.Days.Find(DayOf(2014, 3, 5));
@@ -36,7 +38,8 @@ QImage RenderCalendar() {
         box.resize(step == 1 ? 700 : 1940, 560);
         TDrvCalList view(&box);
         view.SetZoom(step);
-        view.SetDriverData(fixture.Driver, fixture.Details, DayOf(2014, 1, 1), DayOf(2014, 12, 31), false, true);
+        view.SetDriverData(fixture.Driver, fixture.Details, DayOf(2014, 1, 1), DayOf(2014, 12, 31), false,
+                           true);
         view.resize(view.width(), view.UpdateHeight());
         GrabWidget(view);
         steps.push_back(GrabWidget(view));

@@ -1,8 +1,10 @@
 #include "driverviews/bar_rows.h"
 
+#include "controls/skin_images.h"
 #include "driverviews/canvas_texts.h"
 #include "driverviews/expander.h"
 #include "driverviews/hint_texts.h"
+#include "driverviews/nation_flags.h"
 #include "driverviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "platform/ui/qt_strings.h"
@@ -282,6 +284,16 @@ void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom) {
     const double share = bar.Range() > 0 ? double(bar.Position() + half) / bar.Range() : 0;
     zoom();
     bar.SetPosition(int(std::nearbyint(bar.Range() * share)) - half);
+}
+
+void DrawBarSymbol(TCanvas& c, const TDriverEventData& e, const TUseListSections& sections, int barLeft,
+                   int minuteX, int top) {
+    const TBarSymbol symbol = BarSymbol(e, sections);
+    if (symbol.Index < 0)
+        return;
+    const TImageList& symbols = SkinImages().SmallSkinImages;
+    const int x = SymbolLeft(minuteX, symbols.Width(), UseListBorders.BarWidth);
+    (symbol.Flag ? NationFlagImages() : symbols).Draw(c, barLeft + x, top, symbol.Index);
 }
 
 void ScrollByWheel(TScrollBox* box, int delta) {

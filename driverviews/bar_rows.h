@@ -4,6 +4,7 @@
 // "1", scale "x" and day "|" rows with their heights and hit boxes, the tree lines, the year and
 // month bands, the hour scale and grid, a day's frame, the wheel and the hint line of a bar symbol.
 
+#include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 
@@ -54,6 +55,10 @@ void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom
 
 // Runs `zoom` and scrolls so that the point at the box's centre keeps its share of the range.
 void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom);
+
+// The symbol or flag of a day entry on the bar that starts at barLeft, at the zoom step in force.
+void DrawBarSymbol(TCanvas& c, const TDriverEventData& entry, const TUseListSections& sections, int barLeft,
+                   int minuteX, int top);
 
 // One notch up or down the scroll box's vertical bar.
 void ScrollByWheel(TScrollBox* box, int delta);

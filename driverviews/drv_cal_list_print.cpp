@@ -17,15 +17,6 @@
 namespace qelm {
 namespace {
 
-void SetPrintFont(TCanvas& c) {
-    c.Font.Name = UiFontName;
-    c.Font.PixelsPerInch = 254;
-    c.Font.SetSize(8);
-    c.Font.Style = 0;
-    c.Font.Color = clBlack;
-    c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
-}
-
 TRect PageArea(const TPrintPreview& preview, int mm) {
     const TRect b = preview.PageBounds();
     return {b.Left + 25 * mm, b.Top + 10 * mm, b.Right - 10 * mm, b.Bottom - 10 * mm};
@@ -56,7 +47,7 @@ void TDrvCalList::PrintPages(TPrintPreview& preview) {
     FMm = TPrintPreview::ConvertXY(10, 10, mmLoMetric, preview.Units).X;
     TCanvas& c = preview.Canvas();
     c.Font = Font;
-    SetPrintFont(c);
+    SetViewPrintFont(c);
     TRect page = PageArea(preview, FMm);
     ComputePrintIconOffsets();
     bool first = true;
@@ -76,7 +67,7 @@ void TDrvCalList::PrintPages(TPrintPreview& preview) {
 void TDrvCalList::StartPrintPage(TPrintPreview& preview, TRect& page) {
     preview.NewPage();
     page = PageArea(preview, FMm);
-    SetPrintFont(preview.Canvas());
+    SetViewPrintFont(preview.Canvas());
 }
 
 void TDrvCalList::ComputePrintIconOffsets() {

@@ -349,13 +349,7 @@ void TDrvShiftList::DrawRest(TCanvas& c, const TActListRest& rest, int l, int t,
 }
 
 void TDrvShiftList::DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, int t) {
-    const TBarSymbol symbol = BarSymbol(e, FSymbols);
-    if (symbol.Index < 0)
-        return;
-    const TBorders& b = UseListBorders;
-    const TImageList& symbols = SkinImages().SmallSkinImages;
-    const int x = SymbolLeft(MinuteToX(e.StartMinute), symbols.Width(), b.BarWidth);
-    (symbol.Flag ? NationFlagImages() : symbols).Draw(c, l + b.BarLeft + x, t, symbol.Index);
+    DrawBarSymbol(c, e, FSymbols, l + UseListBorders.BarLeft, MinuteToX(e.StartMinute), t);
 }
 
 } // namespace qelm

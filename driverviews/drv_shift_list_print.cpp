@@ -31,15 +31,6 @@ constexpr int BarWidth = BarRight - BarLeft;
 constexpr int HourWidth = 106;
 constexpr int DayHeight = 10;
 
-void SetPrintFont(TCanvas& c) {
-    c.Font.Name = UiFontName;
-    c.Font.PixelsPerInch = 254;
-    c.Font.SetSize(8);
-    c.Font.Style = 0;
-    c.Font.Color = clBlack;
-    c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
-}
-
 TRect PageArea(const TPrintPreview& preview, int mm) {
     const TRect b = preview.PageBounds();
     return {b.Left + 15 * mm, b.Top + 25 * mm, b.Right - 15 * mm, b.Bottom - 15 * mm};
@@ -96,7 +87,7 @@ void TDrvShiftList::PrintPages(TPrintPreview& preview) {
     FMm = TPrintPreview::ConvertXY(10, 10, mmLoMetric, preview.Units).X;
     TCanvas& c = preview.Canvas();
     c.Font = Font;
-    SetPrintFont(c);
+    SetViewPrintFont(c);
     c.Font.Name = Font.Name;
     TRect page = PageArea(preview, FMm);
     bool first = true;
@@ -116,7 +107,7 @@ void TDrvShiftList::PrintPages(TPrintPreview& preview) {
 void TDrvShiftList::NewShiftPrintPage(TPrintPreview& preview, TRect& page) {
     preview.NewPage();
     page = PageArea(preview, FMm);
-    SetPrintFont(preview.Canvas());
+    SetViewPrintFont(preview.Canvas());
 }
 
 void TDrvShiftList::PrintHeader(TCanvas& c, TRect& r, const TActListMonth& month) {

@@ -215,13 +215,7 @@ void TDrvUseList::DrawSegment(TCanvas& c, const TActListActivity& node, int l, c
 }
 
 void TDrvUseList::DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, const TRect& r) {
-    const TBarSymbol symbol = BarSymbol(e, FSections);
-    if (symbol.Index < 0)
-        return;
-    const TBorders& b = UseListBorders;
-    const TImageList& symbols = SkinImages().SmallSkinImages;
-    const int x = SymbolLeft(MinuteToX(e.StartMinute), symbols.Width(), b.BarWidth);
-    (symbol.Flag ? NationFlagImages() : symbols).Draw(c, l + b.BarLeft + x, r.Top, symbol.Index);
+    DrawBarSymbol(c, e, FSections, l + UseListBorders.BarLeft, MinuteToX(e.StartMinute), r.Top);
 }
 
 void TDrvUseList::RedrawRow(int row) {

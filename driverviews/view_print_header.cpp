@@ -15,6 +15,15 @@ constexpr TColor HeaderColor = 0xEEDEDE;
 
 } // namespace
 
+void SetViewPrintFont(TCanvas& c) {
+    c.Font.Name = UiFontName;
+    c.Font.PixelsPerInch = 254;
+    c.Font.SetSize(8);
+    c.Font.Style = 0;
+    c.Font.Color = clBlack;
+    c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
+}
+
 int PrintFontHeight(const TCanvas& c) {
     return std::abs(c.Font.Height) * c.Font.PixelsPerInch / 254;
 }

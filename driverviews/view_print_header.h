@@ -9,6 +9,8 @@
 
 namespace qelm {
 
+// The user-interface font at 8 points in the language's character set, on a 254 dpi page.
+void SetViewPrintFont(TCanvas& c);
 // The canvas font's height in page units, and one and a half times it.
 int PrintFontHeight(const TCanvas& c);
 int PrintLineHeight(const TCanvas& c);

@@ -25,7 +25,8 @@ public:
         if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         SetUpApplicationFonts();
-        FApp = std::make_unique<QApplication>(FArgc, FArgv);
+        if (!QCoreApplication::instance())
+            FApp = std::make_unique<QApplication>(FArgc, FArgv);
         FiveYearArchive();
         TDriverDetailsData& details = DriverDetailsList->Get(FiveYearDriverKey);
         View = std::make_unique<TDrvLogList>(nullptr);

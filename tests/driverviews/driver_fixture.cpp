@@ -73,6 +73,41 @@ void TDriverFixture::ExpandAll() {
         tree.ExpandToDay(FirstDayNumber + index);
 }
 
+TActListShift& TDriverFixture::AddShift(int dayNumber, int from, int to, bool team, int driving) {
+    TActListDay& day = *Details.ActivityTree->DayNode(dayNumber);
+    FShifts.push_back(std::make_unique<TShiftData2>(nullptr, team, dayNumber + from / 1440.0,
+                                                    dayNumber + to / 1440.0, false, 0, 0, 0, 0, day.Day,
+                                                    day.Day));
+    TShiftData2& data = *FShifts.back();
+    data.Minutes = to - from;
+    data.DrivingMinutes = driving;
+    auto entry = std::make_unique<TActListShift>(&day, &data);
+    entry->StartMinute = from;
+    entry->EndMinute = to;
+    day.ShiftsAndRests.push_back(std::move(entry));
+    return static_cast<TActListShift&>(*day.ShiftsAndRests.back());
+}
+
+TActListRest& TDriverFixture::AddRest(int dayNumber, int from, int counted, int to, int kind) {
+    TActListDay& day = *Details.ActivityTree->DayNode(dayNumber);
+    FRests.push_back(std::make_unique<TRestData>(nullptr, dayNumber + from / 1440.0, dayNumber + to / 1440.0,
+                                                 0, day.Day, day.Day, false, 0, 0, false, 0, 0));
+    TRestData& data = *FRests.back();
+    data.RestKind = std::uint8_t(kind);
+    data.Minutes = to - from;
+    data.CountedMinutes = counted - from;
+    auto entry = std::make_unique<TActListRest>(&day, &data);
+    entry->StartMinute = from;
+    entry->CountedEndMinute = counted;
+    entry->EndMinute = to;
+    entry->RestKind = std::uint8_t(kind);
+    entry->IsMain = true;
+    entry->ShownMinutes = to - from;
+    entry->ShownEnd = dayNumber + to / 1440.0;
+    day.ShiftsAndRests.push_back(std::move(entry));
+    return static_cast<TActListRest&>(*day.ShiftsAndRests.back());
+}
+
 void FillSampleWeek(TDriverFixture& f) {
     for (int d = 3; d <= 9; ++d) {
         TDriverDay& day =

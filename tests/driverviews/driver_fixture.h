@@ -5,9 +5,12 @@
 
 #include "archive/driver_data.h"
 #include "evaluation/driver_details.h"
+#include "evaluation/shift_rest.h"
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace qelm::test {
 
@@ -27,6 +30,10 @@ public:
     void Build();
     // Every year, month and day open.
     void ExpandAll();
+    // A shift or a rest lying on a day of the built tree, minutes of that day; the fixture keeps
+    // the evaluation's record behind it.
+    TActListShift& AddShift(int dayNumber, int from, int to, bool team, int driving = 0);
+    TActListRest& AddRest(int dayNumber, int from, int counted, int to, int kind);
 
     TDriverData Driver{"013_DRV000000001"};
     TDriverDetailsData Details{"013_DRV000000001"};
@@ -34,6 +41,8 @@ public:
 private:
     void Cover(int dayNumber);
 
+    std::vector<std::unique_ptr<TShiftData2>> FShifts;
+    std::vector<std::unique_ptr<TRestData>> FRests;
     int FFirst = 0;
     int FLast = 0;
     int FOrder = 5000;

@@ -269,8 +269,11 @@ void THobixMainForm_2934::FormResize() {
     if (!maximized)
         return;
     const QRect bounds = MaximizedBounds();
-    if (bounds.isValid() && geometry() != bounds)
-        setGeometry(bounds);
+    if (!bounds.isValid() || geometry() == bounds)
+        return;
+    // Placing a window drops its maximized state, which the title bar and the placement still need.
+    setGeometry(bounds);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The work area of the screen that holds the window's centre: another monitor to the left must not

@@ -102,7 +102,11 @@ TEST_F(ProgramEntry, SecondStartHandsItsFileOverBeforeItShowsTheFirstAndEnds) {
     EXPECT_EQ(RunToEnd({"/data/third.ESM"}), 0);
 
     ASSERT_TRUE(WaitForTrace("show", 2));
-    const std::vector<std::string> lines = Trace();
+    // The main loop traces its own start-up tasks meanwhile; only the hand-over lines count here.
+    std::vector<std::string> lines;
+    for (const std::string& line : Trace())
+        if (line.rfind("queued", 0) == 0 || line == "show")
+            lines.push_back(line);
     ASSERT_GE(lines.size(), 4u);
     const std::vector<std::string> tail(lines.end() - 4, lines.end());
     const std::vector<std::string> expected = {"queued /data/second file.DDD due-in 2000", "show",

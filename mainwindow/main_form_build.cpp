@@ -36,6 +36,8 @@
 #include "startup/settings.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace qelm {
@@ -86,8 +88,10 @@ void THobixMainForm_2934::BuildMainWindow() {
     findChild<TZeqNotebook*>("_DriverListNotebook")->SetPageIndex(0);
     findChild<TZeqNotebook*>("_VehicleListNotebook")->SetPageIndex(0);
     if (quit) {
+        // The threads stop before the process ends; nothing else needs to be released.
         FreeMainWindow();
-        std::exit(0);
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     if (FPCSC)
         FPCSC->Start();

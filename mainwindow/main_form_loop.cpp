@@ -19,6 +19,7 @@
 #include "mainwindow/list_update.h"
 #include "mainwindow/test_trace.h"
 #include "platform/ui/open_dialogs.h"
+#include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "startup/ui/xelt_message.h"
@@ -28,15 +29,6 @@
 #include <filesystem>
 
 namespace qelm {
-
-namespace {
-
-bool FolderExists(const std::string& folder) {
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_directory(folder, error);
-}
-
-} // namespace
 
 void THobixMainForm_2934::EventTimerTimer() {
     FLoop->Tick();
@@ -292,11 +284,11 @@ bool THobixMainForm_2934::RefreshImportFolder2() {
 }
 
 bool THobixMainForm_2934::ImportFolderExists() {
-    return FolderExists(Settings->ImportFolder);
+    return DirectoryExists(Settings->ImportFolder);
 }
 
 bool THobixMainForm_2934::ImportFolder2Exists() {
-    return FolderExists(Settings->ImportFolder2);
+    return DirectoryExists(Settings->ImportFolder2);
 }
 
 void THobixMainForm_2934::ReadLicenseCheckResults() {

@@ -3,6 +3,7 @@
 #include "startup/settings.h"
 #include "startup/ui/xelt_message.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/mainwindow/trace_file.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,13 +34,7 @@ protected:
         state.KeyEventsAllowed = true;
         return Form();
     }
-    int Traced(const std::string& line) const {
-        std::ifstream file(FRoot.Path() / "trace");
-        int count = 0;
-        for (std::string read; std::getline(file, read);)
-            count += read == line;
-        return count;
-    }
+    int Traced(const std::string& line) const { return test::TraceCount(FRoot.Path() / "trace", line); }
     static void Pump(int milliseconds) {
         QElapsedTimer clock;
         clock.start();
@@ -53,7 +48,9 @@ protected:
 TEST_F(MainFormServices, TeardownDropsQueuedEventsAndPendingSending) {
     THobixMainForm_2934& form = Running();
     form.EventList()->AddCardInsert(nullptr, "R1", "\x3B");
-    form.Loop().Tick();
+    // Readers of a smart-card service on this machine may be queued before it.
+    for (int i = 0; i < 10 && form.EventList()->Count() > 0; ++i)
+        form.Loop().Tick();
     ASSERT_EQ(Traced("command CardInserted R1"), 1) << "a queued event reaches its handler";
 
     form.EventList()->AddCardInsert(nullptr, "R2", "\x3B");

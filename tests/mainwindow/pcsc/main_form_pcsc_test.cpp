@@ -3,6 +3,7 @@
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/rig_test.h"
+#include "tests/mainwindow/trace_file.h"
 #include "tests/support/config_folders.h"
 
 #include <QApplication>
@@ -47,13 +48,7 @@ protected:
             FForm->Loop().Tick();
         }
     }
-    int Traced(const std::string& line) const {
-        std::ifstream file(FConfig.Path() / "trace");
-        int count = 0;
-        for (std::string read; std::getline(file, read);)
-            count += read == line;
-        return count;
-    }
+    int Traced(const std::string& line) const { return test::TraceCount(FConfig.Path() / "trace", line); }
 
     std::unique_ptr<THobixMainForm_2934> FForm;
 };

@@ -26,7 +26,6 @@
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 
-
 namespace qelm {
 
 void THobixMainForm_2934::CreateServices() {

@@ -8,6 +8,7 @@
 #include "chrome/xelt_tab.h"
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
 #include "mainwindow/main_entry_specs.h"
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
@@ -97,6 +98,20 @@ TEST_F(MainFormBuild, LayoutFollowsTheBars) {
     EXPECT_EQ(Child<QWidget>("_MainNotebook").geometry(), QRect(0, 60, 1280, 800 - 60 - 54));
     EXPECT_EQ(Child<QWidget>("DriverLeftPanel").width(), 185);
     EXPECT_EQ(Child<QWidget>("XELTSplitter1").x(), 185);
+}
+
+TEST_F(MainFormBuild, LeftListPanelsStopAt500) {
+    THobixMainForm_2934& form = Form();
+    form.resize(1280, 800);
+    form.show();
+    QApplication::processEvents();
+    for (auto [splitter, panel] :
+         {std::pair{"XELTSplitter1", "DriverLeftPanel"}, std::pair{"XELTSplitter4", "VehicleLeftPanel"}}) {
+        Child<TZeqSplitter>(splitter).ResizeNeighbour(700);
+        EXPECT_EQ(Child<QWidget>(panel).width(), 500) << panel;
+        Child<TZeqSplitter>(splitter).ResizeNeighbour(300);
+        EXPECT_EQ(Child<QWidget>(panel).width(), 300) << panel;
+    }
 }
 
 TEST_F(MainFormBuild, SettingsWithNothingStored) {

@@ -65,6 +65,18 @@ TEST_F(MainFormServices, TeardownDropsQueuedEventsAndPendingSending) {
     EXPECT_EQ(Traced("command MailPendingFiles"), 0);
 }
 
+TEST_F(MainFormServices, HandedOverFilesThatExistAreImported) {
+    THobixMainForm_2934& form = Running();
+    const std::string existing = (FRoot.Path() / "C_1.DDD").string();
+    std::ofstream(existing) << "x";
+    form.Loop().QueueImportFile(existing);
+    form.Loop().QueueImportFile((FRoot.Path() / "gone.DDD").string());
+    form.ImportHandedOverFiles();
+    EXPECT_EQ(Traced("command ImportFiles " + existing), 1);
+    EXPECT_EQ(Traced("command ImportFiles " + (FRoot.Path() / "gone.DDD").string()), 0);
+    EXPECT_TRUE(form.PendingImportFiles().empty());
+}
+
 TEST_F(MainFormServices, ABurstOfFilesInTheWatchedImportFolderImportsOnce) {
     THobixMainForm_2934& form = Running();
     ASSERT_EQ(form.Loop().State().ImportFolder1Countdown, -1) << "no import folder at the build";

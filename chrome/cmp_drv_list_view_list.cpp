@@ -22,7 +22,8 @@ bool TCmpDrvListViewList::HasRecord(const TListViewItem& item) const {
 
 void TCmpDrvListViewList::DrawPicture(TCanvas& canvas, const TListViewItem& item, const TRect& rect) {
     const TPhotoBitmap* photo = FindDriver(item)->Photo();
-    DrawPhotoOrPlaceholder(canvas, photo ? PhotoImage(*photo) : QImage(), SkinImages().DriverPlaceholder, rect);
+    DrawPhotoOrPlaceholder(canvas, photo ? PhotoImage(*photo) : QImage(), SkinImages().DriverPlaceholder,
+                           rect);
 }
 
 TColor TCmpDrvListViewList::ColumnColor(const TListViewItem& item, int column) const {

@@ -20,8 +20,8 @@ bool TCmpVehListViewList::HasRecord(const TListViewItem& item) const {
 void TCmpVehListViewList::DrawPicture(TCanvas& canvas, const TListViewItem& item, const TRect& rect) {
     TVehicleData* vehicle = FindVehicle(item);
     const TPhotoBitmap* photo = vehicle->Photo();
-    DrawPhotoOrPlaceholder(canvas, photo ? PhotoImage(*photo) : QImage(), VehiclePlaceholder(vehicle->VehicleType),
-                           rect);
+    DrawPhotoOrPlaceholder(canvas, photo ? PhotoImage(*photo) : QImage(),
+                           VehiclePlaceholder(vehicle->VehicleType), rect);
 }
 
 } // namespace qelm

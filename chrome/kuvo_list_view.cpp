@@ -2,8 +2,8 @@
 #include "chrome/cmp_drv_list_view_list.h"
 #include "chrome/cmp_veh_list_view_list.h"
 #include "chrome/kuvo_list_scroll_box.h"
-#include "platform/ui/text_metrics.h"
 #include "platform/ui/qt_strings.h"
+#include "platform/ui/text_metrics.h"
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -70,8 +70,12 @@ void TKuvoListView::BindRows() {
         ScrollToSelected();
         RelayItem(OnSelectItem, item, index);
     };
-    FRows->OnDblClickItem = [this](TListViewItem* item, int index) { RelayItem(OnDblClickItem, item, index); };
-    FRows->OnRightClickItem = [this](TListViewItem* item, int index) { RelayItem(OnRightClickItem, item, index); };
+    FRows->OnDblClickItem = [this](TListViewItem* item, int index) {
+        RelayItem(OnDblClickItem, item, index);
+    };
+    FRows->OnRightClickItem = [this](TListViewItem* item, int index) {
+        RelayItem(OnRightClickItem, item, index);
+    };
     FRows->OnGetItemFont = [this](TListViewItem* item, int column, TFontStyles& style, TColor& color) {
         if (OnGetItemFontColor)
             OnGetItemFontColor(this, item, color, column);
@@ -80,7 +84,6 @@ void TKuvoListView::BindRows() {
     };
     FRows->OnGetVisibleColumns = [this](std::string& columns) { ListGetVisibleColumns(columns); };
     FRows->SetScrollBox(FScrollBox);
-    FScrollBox->OnVScroll = [this](int position) { FRows->ScrollBoxScrolled(position); };
 }
 
 void TKuvoListView::RelayItem(const TListViewItemEvent& event, TListViewItem* item, int index) {
@@ -107,6 +110,12 @@ bool TKuvoListView::SetSectionVisible(int index, bool visible) {
 bool TKuvoListView::GetSectionVisible(int index) const {
     const TSection* section = GetSection(index);
     return section && section->Visible();
+}
+
+void TKuvoListView::SetCharSet(int charSet) {
+    FHeader->Font.Charset = charSet;
+    FRows->Font.Charset = charSet;
+    Repaint();
 }
 
 TListViewItem* TKuvoListView::AddItem() {

@@ -34,6 +34,8 @@ public:
     void ListGetVisibleColumns(std::string& columns) const { FHeader->GetVisibleColumns(columns); }
     void SetVisibleColumns(const std::string& columns) { FHeader->SetVisibleColumns(columns); }
     void SetAutoColumnSize(bool value) { FHeader->SetAutoColumnSize(value); }
+    // The language's character set for the captions and the rows.
+    void SetCharSet(int charSet);
 
     TListViewItem* AddItem();
     TListViewItem* GetItem(int index) const;
@@ -71,7 +73,8 @@ public:
     TListViewItemEvent OnDblClickItem;
     TListViewItemEvent OnRightClickItem;
     std::function<void(QObject* sender, TListViewItem* item, TColor& color, int column)> OnGetItemFontColor;
-    std::function<void(QObject* sender, TListViewItem* item, TFontStyles& style, int column)> OnGetItemFontStyle;
+    std::function<void(QObject* sender, TListViewItem* item, TFontStyles& style, int column)>
+        OnGetItemFontStyle;
     std::function<void(QObject* sender)> OnColumnHeaderRightClick;
 
 protected:

@@ -10,9 +10,9 @@ namespace {
 constexpr TColor T = clFuchsia;
 
 constexpr std::array<TColor, 28> ArrowUp{
-    T,        T,        T,        0x6E6753, T,        T,        T,        //
-    T,        T,        0x655B49, 0x827965, 0x918A76, T,        T,        //
-    T,        0x5C5143, 0x948A79, 0xD2C8B6, 0xC3BCA9, 0xB1A98F, T,        //
+    T,        T,        T,        0x6E6753, T,        T,        T, //
+    T,        T,        0x655B49, 0x827965, 0x918A76, T,        T, //
+    T,        0x5C5143, 0x948A79, 0xD2C8B6, 0xC3BCA9, 0xB1A98F, T, //
     0x574B3F, 0xB5AA9C, 0xE6DBCD, 0xE0D6C5, 0xE2DAC9, 0xDCD6C3, 0xC3BCA9,
 };
 

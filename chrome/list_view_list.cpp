@@ -1,4 +1,5 @@
 #include "chrome/list_view_list.h"
+#include "chrome/kuvo_list_scroll_box.h"
 #include "chrome/list_filter.h"
 #include "chrome/list_view_compare.h"
 #include "chrome/row_text.h"
@@ -187,7 +188,8 @@ void TListViewList::Sort(int column, TSortOrder order, bool sortData) {
     EndUpdate();
     if (!selected)
         return;
-    const auto found = std::find_if(FItems.begin(), FItems.end(), [&](const auto& i) { return i.get() == selected; });
+    const auto found =
+        std::find_if(FItems.begin(), FItems.end(), [&](const auto& i) { return i.get() == selected; });
     FItemIndex = int(found - FItems.begin());
     FAnchor = FItemIndex;
     if (OnSelectItem)
@@ -226,7 +228,7 @@ void TListViewList::UpdateHotItem() {
 }
 
 void TListViewList::SetScrollBox(TKuvoListScrollBox* box) {
-    FScrollBox = box;
+    box->OnVScroll = [this](int position) { ScrollBoxScrolled(position); };
 }
 
 void TListViewList::ScrollBoxScrolled(int position) {
@@ -250,8 +252,8 @@ void TListViewList::FillBackground(TCanvas& canvas, int index, const TRect& rect
     canvas.FillRect(rect);
 }
 
-void TListViewList::DrawTexts(TCanvas& canvas, int index, const TRect& rect, const std::string& columns, int top,
-                              int firstOffset, int cutMargin,
+void TListViewList::DrawTexts(TCanvas& canvas, int index, const TRect& rect, const std::string& columns,
+                              int top, int firstOffset, int cutMargin,
                               const std::function<void(TCanvas&, int column)>& setFont) {
     const TListViewTexts& texts = Item(index)->Texts();
     canvas.Brush.Style = bsClear;
@@ -325,7 +327,8 @@ void TListViewList::FireSelect(const TListItemEvent& event) {
 void TListViewList::mousePressEvent(QMouseEvent* event) {
     const bool left = event->button() == Qt::LeftButton;
     const Qt::MouseButtons others = event->buttons() & ~event->button();
-    if ((!left && event->button() != Qt::RightButton) || (others & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
+    if ((!left && event->button() != Qt::RightButton) ||
+        (others & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
         return;
     const int row = RowAt(int(event->position().y()));
     if (row >= 0) {

@@ -74,6 +74,7 @@ public:
 
     void UpdateHotItem();
     void RefreshHot() { UpdateHotItem(); }
+    // The box reports its vertical scrolling to ScrollBoxScrolled.
     void SetScrollBox(TKuvoListScrollBox* box);
     void ScrollBoxScrolled(int position);
 
@@ -116,7 +117,6 @@ private:
     bool FNoHighlight = false;
     bool FMultiSelect = false;
     int FHotIndex = -1;
-    TKuvoListScrollBox* FScrollBox = nullptr;
     int FLastScrollPos = 0;
     bool FShowPictures = false;
 };

@@ -27,15 +27,16 @@ TColor TPhotoListViewList::ColumnColor(const TListViewItem&, int) const {
     return clBlack;
 }
 
-void TPhotoListViewList::DrawPhotoOrPlaceholder(TCanvas& canvas, const QImage& photo, const TBitmap& placeholder,
-                                                const TRect& rect) {
+void TPhotoListViewList::DrawPhotoOrPlaceholder(TCanvas& canvas, const QImage& photo,
+                                                const TBitmap& placeholder, const TRect& rect) {
     if (photo.isNull()) {
         canvas.Draw(rect.Left + 1, rect.Top + 1, placeholder);
         return;
     }
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = PhotoFrameColor;
-    canvas.FrameRect({rect.Left + 1, rect.Top + 1, rect.Left + photo.width() + 3, rect.Top + photo.height() + 3});
+    canvas.FrameRect(
+        {rect.Left + 1, rect.Top + 1, rect.Left + photo.width() + 3, rect.Top + photo.height() + 3});
     canvas.Draw(rect.Left + 2, rect.Top + 2, photo);
 }
 

@@ -28,7 +28,8 @@ std::string ValueCode(int code) {
 
 } // namespace
 
-TXeltMasterDataList::TXeltMasterDataList(QWidget* owner) : TOwnerDrawListBox(owner), FPhoto(new TImage(this)) {
+TXeltMasterDataList::TXeltMasterDataList(QWidget* owner)
+    : TOwnerDrawListBox(owner), FPhoto(new TImage(this)) {
     FPhoto->hide();
 }
 
@@ -97,22 +98,21 @@ void TXeltMasterDataList::SetGroup(int index, char state) {
     }
 }
 
-void TXeltMasterDataList::ExpandGroup(int index) {
+void TXeltMasterDataList::ChangeGroup(int index, char state) {
     if (index < 0 || index >= Count())
         return;
     BeginUpdate();
-    SetGroup(index, '-');
+    SetGroup(index, state);
     EndUpdate();
     SaveGroupStates();
 }
 
+void TXeltMasterDataList::ExpandGroup(int index) {
+    ChangeGroup(index, '-');
+}
+
 void TXeltMasterDataList::CollapseGroup(int index) {
-    if (index < 0 || index >= Count())
-        return;
-    BeginUpdate();
-    SetGroup(index, '+');
-    EndUpdate();
-    SaveGroupStates();
+    ChangeGroup(index, '+');
 }
 
 void TXeltMasterDataList::ToggleGroup(int index) {
@@ -246,7 +246,8 @@ void TXeltMasterDataList::DrawItem(TCanvas& c, int index, const TRect& rect) {
     if (heading) {
         c.Brush.Color = BandColor;
         c.FillRect({rect.Left + 16, rect.Top + 12, rect.Left + 250, rect.Top + 28});
-        c.StretchDraw({rect.Left + 250, rect.Top + 12, rect.Left + 450, rect.Top + 28}, ListImages().GroupGradient);
+        c.StretchDraw({rect.Left + 250, rect.Top + 12, rect.Left + 450, rect.Top + 28},
+                      ListImages().GroupGradient);
     }
     c.Pen.Color = TreeLineColor;
     c.MoveTo(rect.Left + 9, index == 0 ? rect.Top + rect.Height() / 2 : rect.Top);
@@ -316,7 +317,8 @@ void TXeltMasterDataList::mousePressEvent(QMouseEvent* event) {
         return;
     if (x <= 15 && y >= 12 && y <= 29)
         ToggleGroup(row);
-    else if (ItemText(row)[0] == '+' && x >= 45 && y >= 32 && x <= 45 + TextMetrics().TextWidth(Font, CollapsedMark))
+    else if (ItemText(row)[0] == '+' && x >= 45 && y >= 32 &&
+             x <= 45 + TextMetrics().TextWidth(Font, CollapsedMark))
         ExpandGroup(row);
 }
 

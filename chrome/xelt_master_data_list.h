@@ -64,6 +64,7 @@ private:
     int FieldCode(int index) const;
     void Fill(const std::vector<TMasterRow>& rows);
     void SetGroup(int index, char state);
+    void ChangeGroup(int index, char state);
     void ToggleGroup(int index);
     int RemarkHeight() const;
     QString RemarkText() const;

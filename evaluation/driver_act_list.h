@@ -4,7 +4,7 @@
 // expands, collapses and selects from, the month and year totals, and the rows each view draws.
 
 #include "evaluation/act_list_nodes.h"
-#include "reports/interval.h"
+#include "evaluation/interval.h"
 
 #include <array>
 #include <cstdint>

@@ -2,59 +2,19 @@
 // catalogue and 20 quarterly card files in a temporary data folder, generated once. A miss loads,
 // evaluates and builds everything; a hit finds the cached object.
 
-#include "archive/data_provider.h"
 #include "archive/drivers_table.h"
-#include "bench/evaluation/five_year_card_files.h"
+#include "bench/evaluation/five_year_archive.h"
 #include "evaluation/driver_details_list.h"
-#include "startup/look_values.h"
-#include "tests/archive/archive_sandbox.h"
-#include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace qelm {
 namespace {
 
-constexpr const char* DriverKey = "013_DF000001234560";
-
-class TFiveYearArchive {
-public:
-    TFiveYearArchive() {
-        UtcOffsetMinutes = 60;
-        UseSummerTime = true;
-        const std::filesystem::path folder = FSandbox.First() / "C_Files";
-        std::filesystem::create_directories(folder);
-        std::filesystem::create_directories(FSandbox.First() / "Data");
-        int n = 0;
-        for (const auto& bytes : FiveYearCardFiles()) {
-            std::ofstream(folder / ("C_" + std::to_string(++n) + ".DDD"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-        }
-        Provider = std::make_unique<TXeltDataProvider>();
-        Provider->LoadAll();
-        DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
-    }
-
-private:
-    test::TTempDir FRoot;
-    test::TArchiveSandbox FSandbox{FRoot.Path()};
-
-public:
-    std::unique_ptr<TXeltDataProvider> Provider;
-};
-
-TFiveYearArchive& Archive() {
-    static TFiveYearArchive archive;
-    return archive;
-}
-
 void BM_DriverDetailsCacheMiss(benchmark::State& state) {
-    Archive();
-    if (DriversTable->Find(DriverKey) == nullptr || DriversTable->Find(DriverKey)->CardFiles.size() != 20) {
+    FiveYearArchive();
+    if (DriversTable->Find(FiveYearDriverKey) == nullptr ||
+        DriversTable->Find(FiveYearDriverKey)->CardFiles.size() != 20) {
         state.SkipWithError("the archive did not catalogue the card files");
         return;
     }
@@ -62,19 +22,19 @@ void BM_DriverDetailsCacheMiss(benchmark::State& state) {
     for (auto _ : state) {
         // Freeing the last load is no part of the next one.
         state.PauseTiming();
-        DriverDetailsList->Remove(DriverKey);
+        DriverDetailsList->Remove(FiveYearDriverKey);
         state.ResumeTiming();
-        shifts = DriverDetailsList->Get(DriverKey).Shifts.size();
+        shifts = DriverDetailsList->Get(FiveYearDriverKey).Shifts.size();
     }
     state.counters["shifts and rests"] = static_cast<double>(shifts);
 }
 BENCHMARK(BM_DriverDetailsCacheMiss)->Unit(benchmark::kMillisecond);
 
 void BM_DriverDetailsCacheHit(benchmark::State& state) {
-    Archive();
-    DriverDetailsList->Get(DriverKey);
+    FiveYearArchive();
+    DriverDetailsList->Get(FiveYearDriverKey);
     for (auto _ : state)
-        benchmark::DoNotOptimize(&DriverDetailsList->Get(DriverKey));
+        benchmark::DoNotOptimize(&DriverDetailsList->Get(FiveYearDriverKey));
 }
 BENCHMARK(BM_DriverDetailsCacheHit);
 

@@ -200,10 +200,17 @@ int TCanvas::TextHeight(const QString&) const { return TextMetrics().Metrics(Fon
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
     TFontMetrics m = TextMetrics().Metrics(Font);
+    if (Font.Escapement == 0) {
+        // Without rotation no painter state needs saving: page pictures stay small.
+        if (Brush.Style == bsSolid)
+            FillSolid(QRect(x, y, TextWidth(text), m.Height()), Brush.Color);
+        ApplyFont();
+        FPainter->drawText(QPoint(x, y + m.Ascent), text);
+        return;
+    }
     FPainter->save();
     FPainter->translate(x, y);
-    if (Font.Escapement != 0)
-        FPainter->rotate(-Font.Escapement / 10.0);
+    FPainter->rotate(-Font.Escapement / 10.0);
     if (Brush.Style == bsSolid)
         FillSolid(QRect(0, 0, TextWidth(text), m.Height()), Brush.Color);
     ApplyFont();

@@ -18,8 +18,12 @@ Qt::CursorShape ToQtCursor(TCursor cursor) {
     }
 }
 
-THourglass::THourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+THourglass::THourglass() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-THourglass::~THourglass() { QGuiApplication::restoreOverrideCursor(); }
+THourglass::~THourglass() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
 } // namespace qelm

@@ -13,9 +13,13 @@ TFont::TFont(std::string name, int size, TFontStyles style, TColor color)
     SetSize(size);
 }
 
-int TFont::Size() const { return -MulDiv(Height, 72, ScreenPixelsPerInch); }
+int TFont::Size() const {
+    return -MulDiv(Height, 72, PixelsPerInch);
+}
 
-void TFont::SetSize(int points) { Height = -MulDiv(points, ScreenPixelsPerInch, 72); }
+void TFont::SetSize(int points) {
+    Height = -MulDiv(points, PixelsPerInch, 72);
+}
 
 QFont TFont::ToQFont() const {
     QFont f(ToQString(Name));

@@ -1,6 +1,6 @@
 #pragma once
 // A font as the program describes it: name, height in pixels (negative: the em
-// height) or size in points at 96 dpi, style, colour and character set.
+// height) or size in points at its pixels per inch, style, colour and character set.
 #include "platform/ui/color.h"
 #include <QFont>
 #include <string>
@@ -21,6 +21,8 @@ public:
     TColor Color = clBlack;
     int Charset = DEFAULT_CHARSET;
     int Escapement = 0; // tenths of a degree, counter-clockwise
+    // Points map to pixels at this resolution: 96 on screen, 254 on pages drawn in 0.1 mm.
+    int PixelsPerInch = ScreenPixelsPerInch;
 
     TFont() = default;
     TFont(std::string name, int size, TFontStyles style = 0, TColor color = clBlack);

@@ -1,5 +1,6 @@
 #include "platform/ui/text_metrics.h"
 #include <QFontMetrics>
+#include <QHash>
 #include <QRawFont>
 #include <QtEndian>
 #include <cmath>
@@ -14,7 +15,25 @@ class TFontFileMetrics : public TTextMetrics {
 public:
     TFontMetrics Metrics(const TFont& font) const override { return WindowsFontMetrics(font); }
     int TextWidth(const TFont& font, const QString& text) const override {
-        return QFontMetrics(font.ToQFont()).horizontalAdvance(text);
+        // Main thread only, as all drawing. Pages measure the same few texts thousands of times, and
+        // shaping a text costs far more than looking it up.
+        struct TMeasured {
+            QFontMetrics Metrics;
+            QHash<QString, int> Widths;
+        };
+        static std::map<std::tuple<std::string, int, TFontStyles>, TMeasured> cache;
+        auto key = std::make_tuple(font.Name, font.Height, font.Style & (fsBold | fsItalic));
+        auto it = cache.find(key);
+        if (it == cache.end())
+            it = cache.emplace(key, TMeasured{QFontMetrics(font.ToQFont()), {}}).first;
+        TMeasured& measured = it->second;
+        if (auto width = measured.Widths.constFind(text); width != measured.Widths.cend())
+            return *width;
+        if (measured.Widths.size() > 20000)
+            measured.Widths.clear();
+        const int width = measured.Metrics.horizontalAdvance(text);
+        measured.Widths.insert(text, width);
+        return width;
     }
 };
 

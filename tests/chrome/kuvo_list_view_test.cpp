@@ -25,7 +25,9 @@ struct ViewTest : testing::Test {
         if (withSection)
             view->AddSection("Name", 100);
         view->SetSort(1);
-        view->OnSelectItem = [this](QObject*, TListViewItem* item, int index) { selects.emplace_back(item, index); };
+        view->OnSelectItem = [this](QObject*, TListViewItem* item, int index) {
+            selects.emplace_back(item, index);
+        };
         host.show();
         view->show();
         QApplication::processEvents();

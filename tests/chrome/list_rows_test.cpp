@@ -20,10 +20,8 @@ TEST(ListFilter, PlusMinusAndPlainWordsOverSearchTexts) {
         const char* filter;
         std::vector<bool> visible;
     } cases[] = {
-        {"berlin -carl", {true, false, false}},
-        {"+bert +bonn", {false, true, false}},
-        {"+bert +berlin", {false, false, false}},
-        {"-", {true, true, true}},
+        {"berlin -carl", {true, false, false}},   {"+bert +bonn", {false, true, false}},
+        {"+bert +berlin", {false, false, false}}, {"-", {true, true, true}},
         {"  b   -bonn  ", {true, false, true}},
     };
     for (const Case& c : cases) {
@@ -44,8 +42,12 @@ TEST(ListViewItem, SearchTextIsEveryTextLowerCasedWithoutOuterBlanks) {
 TEST(ListViewCompare, FirstColumnJoinsSurnameAndFirstNameOnLongRows) {
     EXPECT_LT(CompareItems(Row({"Berg", "Anna", "x"}), Row({"Berg", "Bert", "x"}), false, 0), 0);
     EXPECT_EQ(CompareItems(Row({"Berg", "Anna"}), Row({"Berg", "Bert"}), false, 0), 0);
-    // Byte-wise: upper case before lower case.
+    EXPECT_LT(CompareItems(Row({"ab", "c", "x"}), Row({"a", "bd", "x"}), false, 0), 0);
+    EXPECT_EQ(CompareItems(Row({"ab", "c", "x"}), Row({"a", "bc", "x"}), false, 0), 0);
+    EXPECT_GT(CompareItems(Row({"ab", "c", "x"}), Row({"a", "b", "x"}), false, 0), 0);
+    // Byte-wise: upper case before lower case, and UTF-8 sequences after ASCII.
     EXPECT_LT(CompareItems(Row({"Zed"}), Row({"abe"}), false, 0), 0);
+    EXPECT_LT(CompareItems(Row({"z", "1", "x"}), Row({"\xc3\xa4", "1", "x"}), false, 0), 0);
 }
 
 TEST(ListViewCompare, OtherColumnsFallBackToColumnZeroAndSortKeysWin) {

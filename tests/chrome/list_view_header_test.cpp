@@ -20,7 +20,9 @@ struct HeaderTest : testing::Test {
         header->resize(600, 23);
         for (int i = 0; i < 3; ++i)
             header->AddSection(std::make_unique<TSection>(header, "Col" + std::to_string(i), i, 100));
-        header->OnColumnSort = [this](int section, TSortOrder order, bool) { sorts.emplace_back(section, order); };
+        header->OnColumnSort = [this](int section, TSortOrder order, bool) {
+            sorts.emplace_back(section, order);
+        };
         host.show();
     }
     TSection* S(int i) { return header->Section(i); }

@@ -161,7 +161,8 @@ TEST_F(MasterListTest, LabelsEndAtTheWidestLabelPlus40AndValuesFollow12PxLater) 
     EXPECT_EQ(list->LabelWidth(), int(widest) * 6 + 40);
     const QImage image = Render(*list);
     const TRect surname = list->ItemRect(Row(3));
-    const QRect label = test::BoundsWhere(image, test::Darkish, {20, surname.Top, list->LabelWidth() - 19, 16});
+    const QRect label =
+        test::BoundsWhere(image, test::Darkish, {20, surname.Top, list->LabelWidth() - 19, 16});
     const QRect value = test::BoundsWhere(image, test::Darkish, {list->LabelWidth(), surname.Top, 200, 16});
     EXPECT_LE(label.right(), list->LabelWidth());
     EXPECT_GE(value.left(), list->LabelWidth() + 12);

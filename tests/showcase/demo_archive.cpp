@@ -12,7 +12,6 @@
 #include "archive/vehicles_table.h"
 #include "platform/rtl/date_time.h"
 #include "startup/settings.h"
-#include "tests/support/config_folders.h"
 
 namespace qelm::showcase {
 
@@ -39,19 +38,10 @@ std::unique_ptr<TCompanyData> MakeBranch(const std::string& id, const std::strin
 
 } // namespace
 
-TDemoArchive::TDemoArchive() {
-    test::PointConfigAt(FRoot.Path());
-    Settings = std::make_unique<TZeqAppSettings>();
-    Settings->DataFolder1 = (FRoot / "one").string() + "/";
+TDemoArchive::TDemoArchive() : FSandbox(FRoot.Path()) {
     Settings->DataFolder2 = "";
-    Settings->DoubleSave = false;
     Settings->EnsureDataFolders();
-    CompanyTable = std::make_unique<TCompanyTable>();
-    JubelTable = std::make_unique<TJubelTable>();
-    TerminTable = std::make_unique<TTerminTable>();
-    DriversTable = std::make_unique<TDriversTable>();
-    VehiclesTable = std::make_unique<TVehiclesTable>();
-    ProfilesList = std::make_unique<TProfilesList>();
+    test::TArchiveSandbox::CreateTables();
     AttestsTable = std::make_unique<TAttestsTable>();
     FillBranches();
     FillVehicles();
@@ -60,14 +50,6 @@ TDemoArchive::TDemoArchive() {
 
 TDemoArchive::~TDemoArchive() {
     AttestsTable.reset();
-    DriversTable.reset();
-    VehiclesTable.reset();
-    TerminTable.reset();
-    JubelTable.reset();
-    CompanyTable.reset();
-    ProfilesList.reset();
-    Settings.reset();
-    test::ReleaseConfig();
 }
 
 TDriverData& TDemoArchive::Driver(const std::string& key) {

@@ -3,6 +3,7 @@
 // data folder with the settings pointed at it, two branches, drivers with and
 // without photo, vehicles of several kinds and attestations, all written
 // through the archive tables' own save functions. Days are relative to today.
+#include "tests/archive/archive_sandbox.h"
 #include "tests/support/temp_dir.h"
 #include <string>
 
@@ -46,6 +47,7 @@ private:
     void FillVehicles();
     void FillDrivers();
     test::TTempDir FRoot;
+    test::TArchiveSandbox FSandbox;
 };
 
 } // namespace qelm::showcase

@@ -1,4 +1,4 @@
-#include "reports/interval.h"
+#include "evaluation/interval.h"
 
 #include "platform/rtl/date_time.h"
 

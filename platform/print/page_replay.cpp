@@ -1,0 +1,46 @@
+#include "platform/print/page_replay.h"
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace qelm {
+
+QSize PaperSize(int orientation) {
+    return orientation == 1 ? QSize(A4LongSide, A4ShortSide) : QSize(A4ShortSide, A4LongSide);
+}
+
+void ReplayPage(QPainter& painter, const QPicture& page, QSize paper, QSizeF target, double deviceDpiX,
+                double deviceDpiY) {
+    constexpr double PictureDpi = 96.0;
+    painter.save();
+    painter.scale(target.width() / paper.width() * PictureDpi / deviceDpiX,
+                  target.height() / paper.height() * PictureDpi / deviceDpiY);
+    painter.drawPicture(0, 0, page);
+    painter.restore();
+}
+
+bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, int first, int last,
+                 QSize paper, const TPageProgress& progress) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QPageLayout layout = device.pageLayout();
+    const int total = last - first + 1;
+    for (int i = first; i <= last; ++i) {
+        if (i > first)
+            device.newPage();
+        // The full page from its top-left corner, whatever margins the device keeps.
+        const QRect full = layout.fullRectPixels(device.logicalDpiX());
+        const QRect paint = layout.paintRectPixels(device.logicalDpiX());
+        painter.save();
+        painter.translate(-paint.left(), -paint.top());
+        ReplayPage(painter, pages[std::size_t(i)], paper, full.size(), device.logicalDpiX(),
+                   device.logicalDpiY());
+        painter.restore();
+        if (progress)
+            progress(i - first + 1, total);
+    }
+    return painter.end();
+}
+
+} // namespace qelm

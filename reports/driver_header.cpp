@@ -1,0 +1,88 @@
+#include "reports/driver_header.h"
+#include "archive/company_table.h"
+#include "archive/driver_data.h"
+#include "platform/rtl/date_time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_strings.h"
+#include "startup/languages.h"
+#include "startup/look_values.h"
+#include "startup/settings.h"
+#include "startup/time_zone_caption.h"
+#include <algorithm>
+
+namespace qelm {
+
+namespace {
+
+constexpr TColor HeaderColor = 0xEEDEDE;
+constexpr int Mm = 10;
+
+void SetFont(TCanvas& canvas, int points, TFontStyles style) {
+    canvas.Font.Name = UiFontName;
+    canvas.Font.SetSize(points);
+    canvas.Font.Style = style;
+    canvas.Font.Color = clBlack;
+}
+
+} // namespace
+
+int ReportLineHeight(const TCanvas& canvas) {
+    return std::abs(canvas.Font.Height) + 3;
+}
+
+std::string ReportTimeZoneCaption() {
+    const int zone = Settings ? Settings->TimeZone : 0;
+    const bool summer = Settings ? Settings->UseSummerTime : UseSummerTime;
+    return TimeZoneCaption(TimeZoneSettingOffset(zone), summer);
+}
+
+std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver) {
+    if (singleDriver)
+        return title + " - " + driver.Surname + " " + driver.FirstNames;
+    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", Now());
+}
+
+int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver, const TCompanyData* branch,
+                     const TDriverHeader& header) {
+    SetFont(c, 8, 0);
+    const int h = ReportLineHeight(c);
+    c.Brush = {HeaderColor, bsSolid};
+    c.Pen = {HeaderColor, 1, psSolid};
+    c.Rectangle(content.Left, content.Top, content.Right, content.Top + (branch ? 3 : 2) * h + 30);
+    c.Brush.Style = bsClear;
+
+    const QString nameLabel = ToQString(LangText(1082) + ":"), birthLabel = ToQString(LangText(1083) + ":");
+    const QString branchLabel = ToQString(LangText(1526) + ":");
+    int labelWidth = std::max(c.TextWidth(nameLabel), c.TextWidth(birthLabel));
+    if (branch)
+        labelWidth = std::max(labelWidth, c.TextWidth(branchLabel));
+    const int labelX = content.Left + 2 * Mm, valueX = content.Left + labelWidth + 5 * Mm;
+    int y = content.Top + 15;
+
+    SetFont(c, 8, fsBold);
+    const QString title = ToQString(header.Title), period = ToQString(header.Period);
+    c.TextOut(content.Right - Mm - c.TextWidth(title), y, title);
+    c.TextOut(content.Right - Mm - c.TextWidth(period), y + h, period);
+
+    auto line = [&](const QString& label, const std::string& value) {
+        SetFont(c, 8, 0);
+        c.TextOut(labelX, y, label);
+        SetFont(c, 8, fsBold);
+        c.TextOut(valueX, y, ToQString(value));
+        y += h;
+    };
+    if (branch)
+        line(branchLabel, branch->Name);
+    line(nameLabel, driver.FirstNames + " " + driver.Surname);
+    line(birthLabel,
+         driver.BirthDate() > 0 ? FormatDateTime(DateFormatText, driver.BirthDate()) : std::string());
+
+    // h + 2 mm below the birth-date line, which is one line above y.
+    const int noteY = y + 2 * Mm;
+    SetFont(c, 6, 0);
+    c.TextOut(content.Left, noteY, ToQString("(" + LangText(1435) + ": " + header.TimeZoneCaption + ")"));
+    SetFont(c, 8, 0);
+    return noteY;
+}
+
+} // namespace qelm

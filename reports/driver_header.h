@@ -1,0 +1,35 @@
+#pragma once
+// What the driver reports share at the top of their pages: the job title, the time-zone caption
+// and the grey header block with the driver's name, birth date and branch.
+#include "platform/ui/geometry.h"
+#include <string>
+
+namespace qelm {
+
+class TCanvas;
+class TCompanyData;
+class TDriverData;
+class TPrintPreview;
+
+// Line height of a report page: the font's em height in 0.1 mm + 3, 31 for 8 pt.
+int ReportLineHeight(const TCanvas& canvas);
+
+// The caption of the zone of the settings' TimeZone and UseSummerTime.
+std::string ReportTimeZoneCaption();
+
+// Title + " - " + surname + " " + first names for a single selected driver, else title + " - " +
+// the current time as "yyyy-mm-dd-hh-nn-ss".
+std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver);
+
+struct TDriverHeader {
+    std::string Title;
+    std::string Period; // the second line at the right
+    std::string TimeZoneCaption;
+};
+
+// Draws the header block inside `content` and the time-zone note below it; returns the y of the
+// note line.
+int DrawDriverHeader(TCanvas& canvas, const TRect& content, const TDriverData& driver,
+                     const TCompanyData* branch, const TDriverHeader& header);
+
+} // namespace qelm

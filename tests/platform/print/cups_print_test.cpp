@@ -1,0 +1,46 @@
+// Printing on a real print queue: a cupsd of the test's own whose queue writes PDF files.
+#include "platform/print/print_preview.h"
+#include "platform/print/printers.h"
+#include "tests/platform/print/cups_server.h"
+#include "tests/platform/print/pdf_tools.h"
+#include "tests/platform/print/test_pages.h"
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace qelm {
+namespace {
+
+TEST(CupsPrinting, QueueListsWithTypeLocationAndAsDefault) {
+    test::TCupsServer server;
+    if (!server.Failure().empty())
+        GTEST_SKIP() << server.Failure();
+    const auto printers = InstalledPrinters();
+    ASSERT_EQ(printers.size(), 1u);
+    EXPECT_EQ(printers[0].Name, "Qelm_PDF");
+    EXPECT_EQ(printers[0].MakeAndModel, "Generic CUPS-PDF Printer (w/ options)");
+    EXPECT_EQ(printers[0].Location, "Test room");
+    EXPECT_EQ(DefaultPrinterName(), "Qelm_PDF");
+}
+
+TEST(CupsPrinting, PageRangeGoesOutAsOneTitledJob) {
+    test::TCupsServer server;
+    if (!server.Failure().empty())
+        GTEST_SKIP() << server.Failure();
+    TPrintPreview preview;
+    preview.PrintJobTitle = "Qelm range job";
+    test::DrawTestPages(preview, 5);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName("Qelm_PDF");
+    ASSERT_TRUE(preview.PrintPages(printer, 2, 5));
+    const auto pdfs = server.WaitForPdfs(1);
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(test::PdfPageCount(pdfs[0]), 4);
+    // Ghostscript keeps the PostScript string's parentheses in the title.
+    EXPECT_EQ(test::PdfTitle(pdfs[0]), "(Qelm range job)");
+    const QImage first = test::PdfPageImage(pdfs[0], 1, 30);
+    const int row = int((test::SquareTop + test::SquareSize / 2) * 30 / 254.0);
+    EXPECT_EQ(test::PageOfSquare(test::FirstDarkColumn(first, row - 2, row + 2), 30), 2);
+}
+
+} // namespace
+} // namespace qelm

@@ -7,6 +7,8 @@
 #include "acquisition/vantor_download.h"
 #include "archive/data_provider.h"
 #include "archive/driver_messages.h"
+#include "archive/drivers_table.h"
+#include "archive/vehicles_table.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_main_menu.h"
@@ -66,6 +68,9 @@ bool IsInstanceMessage(unsigned msg) {
 } // namespace
 
 THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
+    // The builder's handlers reach the window through the global already.
+    if (!HobixMainForm)
+        HobixMainForm = this;
     setObjectName(MainWindowClassName);
     // Borderless, as the window draws its own title bar: the placement is the whole window.
     setWindowFlag(Qt::FramelessWindowHint);
@@ -269,8 +274,11 @@ void THobixMainForm_2934::FormResize() {
     if (!maximized)
         return;
     const QRect bounds = MaximizedBounds();
-    if (bounds.isValid() && geometry() != bounds)
-        setGeometry(bounds);
+    if (!bounds.isValid() || geometry() == bounds)
+        return;
+    // Placing a window drops its maximized state, which the title bar and the placement still need.
+    setGeometry(bounds);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The work area of the screen that holds the window's centre: another monitor to the left must not
@@ -318,10 +326,19 @@ bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
         if (watched == FTitleBar)
             TitleBarDblClick();
         else if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier) && (mods & Qt::AltModifier))
-            Command("Anonymize");
+            TitlePanelDblClick();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Made-up names for showing the program; the records are not written again in this run.
+void THobixMainForm_2934::TitlePanelDblClick() {
+    if (DriversTable)
+        DriversTable->Anonymize();
+    if (VehiclesTable)
+        VehiclesTable->Anonymize();
+    ApplyMainWindowLanguage();
 }
 
 void THobixMainForm_2934::MainTabsPageChanged(int index) {
@@ -334,10 +351,12 @@ void THobixMainForm_2934::MainTabsPageChanged(int index) {
 
 void THobixMainForm_2934::ListTabsChanged(TZeqNotebook* notebook, int mainPage, int index) {
     notebook->SetPageIndex(index);
-    if (MainPage() != mainPage || !notebook->currentWidget())
+    QWidget* page = notebook->currentWidget();
+    if (MainPage() != mainPage || !page)
         return;
-    if (auto* list = notebook->currentWidget()->findChild<TKuvoListView*>())
-        list->setFocus();
+    for (auto& [name, list] : FListViews)
+        if (page->isAncestorOf(list))
+            list->setFocus();
 }
 
 void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) {

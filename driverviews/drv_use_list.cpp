@@ -1,6 +1,7 @@
 #include "driverviews/drv_use_list.h"
 
 #include "archive/driver_data.h"
+#include "driverviews/bar_rows.h"
 #include "driverviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
@@ -236,21 +237,15 @@ template <class F> void TDrvUseList::ForEachNode(F apply) {
 }
 
 void TDrvUseList::ExpandAll() {
-    ForEachNode([](TActListYear* y, TActListMonth* m) {
-        if (y)
-            y->Expand();
-        if (m)
-            m->Expand();
-    });
+    BeginUpdate();
+    SetAllExpanded(Rows, true);
+    EndUpdate();
 }
 
 void TDrvUseList::CollapseAll() {
-    ForEachNode([](TActListYear* y, TActListMonth* m) {
-        if (y)
-            y->Collapse();
-        if (m)
-            m->Collapse();
-    });
+    BeginUpdate();
+    SetAllExpanded(Rows, false);
+    EndUpdate();
 }
 
 void TDrvUseList::CollapseMonths() {
@@ -260,76 +255,41 @@ void TDrvUseList::CollapseMonths() {
     });
 }
 
-template <class TNode> void TDrvUseList::SetExpanded(int row, char kind, bool expand) {
+void TDrvUseList::SetExpanded(int row, char kind, bool expand) {
     BeginUpdate();
-    if (row >= 0 && row < int(Rows.size()) && Rows[row].Node && KindOf(Rows[row]) == kind) {
-        auto* node = static_cast<TNode*>(Rows[row].Node);
-        if (expand)
-            node->Expand();
-        else
-            node->Collapse();
-    }
+    SetRowExpanded(Rows, row, kind, expand);
     EndUpdate();
 }
 
 void TDrvUseList::ExpandYearRow(int row) {
-    SetExpanded<TActListYear>(row, '2', true);
+    SetExpanded(row, '2', true);
 }
 void TDrvUseList::CollapseYearRow(int row) {
-    SetExpanded<TActListYear>(row, '2', false);
+    SetExpanded(row, '2', false);
 }
 void TDrvUseList::ExpandMonthRow(int row) {
-    SetExpanded<TActListMonth>(row, '1', true);
+    SetExpanded(row, '1', true);
 }
 void TDrvUseList::CollapseMonthRow(int row) {
-    SetExpanded<TActListMonth>(row, '1', false);
+    SetExpanded(row, '1', false);
 }
 
 int TDrvUseList::RowHeight(int row) const {
-    const TActRow& r = Rows[std::size_t(row)];
-    if (r.Key.empty())
-        return DefaultRowHeight;
-    if (!r.Node || !r.Node->Visible)
-        return 0;
-    switch (KindOf(r)) {
-    case '2':
-    case '1':
-    case 'x':
-        return 32;
-    case '|':
-        return 16;
-    default:
-        return 0;
-    }
+    return BarRowHeight(Rows, row, DefaultRowHeight);
 }
 
 int TDrvUseList::TotalHeight() {
-    int height = 0;
-    for (int i = 0; i < int(Rows.size()); ++i)
-        height += RowHeight(i);
+    const int height = BarRowsHeight(Rows, DefaultRowHeight);
     resize(width(), height);
     return height;
 }
 
 int TDrvUseList::RowTop(int row) const {
-    int top = 0;
-    for (int i = 0; i < row && i < int(Rows.size()); ++i)
-        top += RowHeight(i);
-    return top;
+    return BarRowTop(Rows, row, DefaultRowHeight);
 }
 
 int TDrvUseList::RowAtWithRest(int y, int& rest) const {
-    int bottom = 0;
-    for (int i = 0; i < int(Rows.size()); ++i) {
-        const int height = RowHeight(i);
-        bottom += height;
-        if (height > 0 && bottom >= y) {
-            rest = bottom - y;
-            return i;
-        }
-    }
-    rest = 0;
-    return -1;
+    return BarRowAt(Rows, y, DefaultRowHeight, rest);
 }
 
 int TDrvUseList::RowAt(int y) const {

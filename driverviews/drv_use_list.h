@@ -155,7 +155,7 @@ protected:
 private:
     void SetSection(bool TUseListSections::*flag, bool value, bool refresh);
     template <class F> void ForEachNode(F apply);
-    template <class TNode> void SetExpanded(int row, char kind, bool expand);
+    void SetExpanded(int row, char kind, bool expand);
     void ApplyZoom() const;
     void UpdateDerivedColors();
     void FinishUpdate();
@@ -170,16 +170,11 @@ private:
 
     // Drawing.
     int DrawRow(TCanvas& c, int row, const TRect& rect);
-    void DrawTreeLines(TCanvas& c, int row, const TRect& rect);
-    void DrawYearRow(TCanvas& c, const TActListYear& year, const TRect& rect);
-    void DrawMonthRow(TCanvas& c, const TActListMonth& month, const TRect& rect);
     void DrawScaleRow(TCanvas& c, const TRect& rect);
     void DrawScaleBoxes(TCanvas& c, int l, int t, int b);
-    void DrawScaleMarks(TCanvas& c, int l, int t, int b);
     void DrawDayRow(TCanvas& c, int row, const TRect& rect);
     void DrawDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int b);
     void DrawDaySums(TCanvas& c, const TDriverDay& day, int l, int t);
-    void DrawDayGrid(TCanvas& c, int l, int t, int b);
     void DrawSegment(TCanvas& c, const TActListActivity& node, int l, const TRect& rect);
     void DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, const TRect& rect);
     void RedrawRow(int row);
@@ -192,8 +187,6 @@ private:
     void MouseMove(int x, int y);
     void DoMouseWheel(int delta);
     void MouseLeave();
-    bool InBox(char kind, int x, int relativeY) const;
-    void ToggleRow(int row);
     void ShowDetails(const TActListDay& day, int minute);
     void ShowActivityDetails(const TActListActivity* node);
     void LayOutDetails();

@@ -6,6 +6,7 @@
 #include "controls/jaqo_label.h"
 #include "controls/skin_images.h"
 #include "controls/zeq_label.h"
+#include "driverviews/bar_rows.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/hint_texts.h"
 #include "driverviews/use_list_borders.h"
@@ -26,7 +27,7 @@
 namespace qelm {
 namespace {
 
-constexpr int RowIndent = 35;
+constexpr int RowIndent = BarRowIndent;
 
 TActListDay* DayOf(const TActRow& row) {
     return row.Key.starts_with('|') ? static_cast<TActListDay*>(row.Node) : nullptr;
@@ -64,36 +65,6 @@ std::string VehicleText(const TActListActivity& node) {
     if (node.Entry->OutOfScope)
         text += ", " + LangText(2191);
     return text;
-}
-
-std::string HintLine(const TDriverEventData& e) {
-    switch (e.Kind) {
-    case dekEventBegin:
-        return EventBeginHint(e.StartMinute, e.EventType, e.DurationSeconds);
-    case dekFaultBegin:
-        return FaultBeginHint(e.StartMinute, e.EventType, e.DurationSeconds);
-    case dekOdometer:
-        return e.PlaceCountry >= 1 && e.PlaceCountry <= 50 ? CountryHint(e.StartMinute, e.PlaceCountry)
-                                                           : std::string();
-    case dekControl:
-        return DriverControlHint(e);
-    case dekCardIn:
-        return CardInsertedHint(e.StartMinute);
-    case dekCardOut:
-        return CardRemovedHint(e.StartMinute);
-    case dekFerryTrain:
-        return FerryTrainHint(e.StartMinute);
-    case dekNoData:
-        return ActivityDataMissingHint();
-    case dekSummerTimeBegin:
-        return DaylightSavingBeginHint(e.StartMinute);
-    case dekSummerTimeEnd:
-        return DaylightSavingEndHint(e.StartMinute);
-    case dekInfringement:
-        return InfringementHint(e);
-    default:
-        return {};
-    }
 }
 
 void SetLabel(TZeqLabelBase* label, const std::string& text) {
@@ -134,27 +105,7 @@ void TDrvUseList::leaveEvent(QEvent*) {
 }
 
 void TDrvUseList::DoMouseWheel(int delta) {
-    if (!ParentScrollBox)
-        return;
-    TScrollBoxBar& bar = ParentScrollBox->VertScrollBar;
-    const int position = bar.Position();
-    if (delta < 0)
-        bar.SetPosition(std::min(position + bar.Increment, bar.Range()));
-    else
-        bar.SetPosition(std::max(0, position - bar.Increment));
-}
-
-bool TDrvUseList::InBox(char kind, int x, int relativeY) const {
-    const int left = kind == '2' ? 8 : 24;
-    return (kind == '2' || kind == '1') && x >= left && x <= left + 8 && relativeY >= 18 && relativeY <= 26;
-}
-
-void TDrvUseList::ToggleRow(int row) {
-    const TActRow& r = Rows[std::size_t(row)];
-    if (r.Key[0] == '2')
-        static_cast<TActListYear*>(r.Node)->Expanded ? CollapseYearRow(row) : ExpandYearRow(row);
-    else if (r.Key[0] == '1')
-        static_cast<TActListMonth*>(r.Node)->Expanded ? CollapseMonthRow(row) : ExpandMonthRow(row);
+    ScrollByWheel(ParentScrollBox, delta);
 }
 
 void TDrvUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
@@ -178,7 +129,7 @@ void TDrvUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
         return;
     }
     const char kind = Rows[std::size_t(row)].Key[0];
-    if (InBox(kind, x, y - RowTop(row)))
+    if (InExpandBox(kind, x, y - RowTop(row)))
         PressedBoxRow = row;
     else if (kind == '|')
         ClickBar(row, x, shift);
@@ -187,7 +138,7 @@ void TDrvUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
 void TDrvUseList::DoubleClick(int row, int x) {
     const char kind = Rows[std::size_t(row)].Key[0];
     if ((kind == '2' && x > 17) || (kind == '1' && x > 33))
-        ToggleRow(row);
+        ToggleBarRow(*this, row);
 }
 
 void TDrvUseList::ClickBar(int row, int x, Qt::KeyboardModifiers shift) {
@@ -238,9 +189,9 @@ void TDrvUseList::MouseUp(int x, int y) {
         return;
     const char kind = Rows[std::size_t(row)].Key[0];
     if (kind == '2' || kind == '1') {
-        if (InBox(kind, x, y - RowTop(row)) && row == PressedBoxRow) {
+        if (InExpandBox(kind, x, y - RowTop(row)) && row == PressedBoxRow) {
             PressedBoxRow = -1;
-            ToggleRow(row);
+            ToggleBarRow(*this, row);
         }
         return;
     }
@@ -361,7 +312,7 @@ void TDrvUseList::HideHint() {
 void TDrvUseList::ShowHint(int x, int y, const std::vector<const TDriverEventData*>& events) {
     std::string text;
     for (const TDriverEventData* e : events) {
-        const std::string line = HintLine(*e);
+        const std::string line = BarSymbolHintLine(*e);
         if (!line.empty())
             AppendHintLine(text, line);
     }

@@ -7,6 +7,7 @@
 #include "driverviews/canvas_texts.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/nation_flags.h"
+#include "driverviews/view_print_header.h"
 #include "evaluation/driver_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"
@@ -15,7 +16,6 @@
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/tacho_time.h"
-#include "startup/time_zone_caption.h"
 #include "startup/ui/activity_symbols.h"
 
 #include <algorithm>
@@ -41,7 +41,6 @@ struct TUsePrintLayout {
 namespace {
 
 constexpr TColor clSilver = 0xC0C0C0;
-constexpr TColor HeaderColor = 0xEEDEDE;
 constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int BarLeft = 112;
@@ -58,11 +57,6 @@ void SetFont(TCanvas& c, int points, TFontStyles style = 0) {
     c.Font.Style = style;
     c.Font.Color = clBlack;
     c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
-}
-
-// One and a half times the font's height in page units.
-int LineHeight(const TCanvas& c) {
-    return std::abs(c.Font.Height) * c.Font.PixelsPerInch / 254 * 15 / 10;
 }
 
 void Box(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
@@ -133,31 +127,13 @@ void TDrvUseList::NewPrintPage(TPrintPreview& preview, TUsePrintLayout& p) {
 }
 
 void TDrvUseList::PrintMonthHeader(TCanvas& c, TUsePrintLayout& p, const TActListMonth& month) {
-    TRect& r = p.R;
-    p.Line = LineHeight(c);
-    const int line = p.Line;
-    Box(c, HeaderColor, r.Left, r.Top, r.Right, r.Top + 2 * line + 30);
-    c.Font.Style = fsBold;
-    c.Font.Color = clBlack;
-    TextRight(c, r.Right - 10, r.Top + 15, T(1681));
-    TextRight(c, r.Right - 10, r.Top + 15 + line,
-              ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year));
-    c.TextOut(r.Left + 2 * p.M, r.Top + 15, ToQString(FPrintFirstNames + " " + FPrintSurname));
-    c.TextOut(r.Left + 2 * p.M, r.Top + 15 + line, ToQString(FPrintCompany));
-    c.Font.Style = 0;
-    r.Top += 15 + 2 * line;
-    const std::string zone = TimeZoneCaption(UtcOffsetMinutes, UseSummerTime);
-    if (!zone.empty()) {
-        r.Top += line / 2;
-        c.Font.SetSize(6);
-        c.TextOut(r.Left, r.Top, ToQString(LangText(2830) + ": " + zone));
-        c.Font.SetSize(8);
-    }
-    r.Top += line;
+    p.Line = PrintLineHeight(c);
+    PrintViewHeader(c, p.R, p.M, T(1681), ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year),
+                    FPrintFirstNames + " " + FPrintSurname, FPrintCompany);
 }
 
 void TDrvUseList::PrintMonthTable(TCanvas& c, TUsePrintLayout& p, const TActListMonth& month) {
-    p.H = LineHeight(c);
+    p.H = PrintLineHeight(c);
     p.Y = p.R.Top;
     p.BarRight = FColorByActivity ? 2180 : 2656;
     p.HourWidth = (p.BarRight - BarLeft) / 24;

@@ -1,0 +1,328 @@
+#include "driverviews/bar_rows.h"
+
+#include "driverviews/canvas_texts.h"
+#include "driverviews/expander.h"
+#include "driverviews/hint_texts.h"
+#include "driverviews/use_list_borders.h"
+#include "evaluation/driver_day.h"
+#include "platform/ui/qt_strings.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/code_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace qelm {
+namespace {
+
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor BoxColor = 0xF0F0F0;
+constexpr TColor SundayColor = 0xE8E8FF;
+
+void Fill(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
+    c.Brush = {color, bsSolid};
+    c.FillRect({left, top, right, bottom});
+}
+
+void VLine(TCanvas& c, int x, int top, int bottom) {
+    c.MoveTo(x, top);
+    c.LineTo(x, bottom);
+}
+
+// "7" or "7:05": the minutes of the day as the scale labels them.
+QString ScaleLabel(int minutes, bool withMinutes) {
+    const int hour = minutes / 60 % 24;
+    if (!withMinutes)
+        return QString::number(hour);
+    return QString::number(hour) + ':' + QString::number(minutes % 60).rightJustified(2, '0');
+}
+
+int RoundEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+// The fine marks of a zoom step within an hour: offset from the hour's tick and the minute.
+struct TFineMark {
+    int Offset;
+    int Minute;
+    bool Long;
+    bool Labelled;
+};
+
+std::vector<TFineMark> FineMarks(int step, int hour) {
+    std::vector<TFineMark> marks;
+    const auto at = [&](int minute, bool isLong, bool labelled) {
+        marks.push_back({RoundEven(minute / 60.0 * hour), minute, isLong, labelled});
+    };
+    switch (step) {
+    case 3:
+    case 4:
+        marks.push_back({hour / 2, 30, false, false});
+        break;
+    case 5:
+    case 6: {
+        const bool quarters = step == 6;
+        marks.push_back({hour / 4, 15, quarters, quarters});
+        marks.push_back({hour / 2, 30, true, true});
+        marks.push_back({hour / 4 + hour / 2, 45, quarters, quarters});
+        break;
+    }
+    case 7:
+        for (int k = 1; k <= 5; ++k)
+            at(k * 10, true, true);
+        break;
+    case 8:
+    case 9:
+    case 10:
+        for (int m = 1; m <= 59; ++m) {
+            const bool five = m % 5 == 0;
+            if (step == 10 || five)
+                at(m, true, true);
+            else if (step == 9)
+                at(m, false, false);
+        }
+        break;
+    default:
+        break;
+    }
+    return marks;
+}
+
+// The day row's grid lines past each hour's line that only the visible part of the bar gets.
+std::vector<int> FineGridOffsets(int step, int hour) {
+    std::vector<int> offsets;
+    for (const TFineMark& mark : FineMarks(step, hour))
+        if (step == 6 ? mark.Minute != 30 : step >= 7 && mark.Long)
+            offsets.push_back(mark.Offset);
+    return offsets;
+}
+
+} // namespace
+
+int BarRowHeight(const TActRows& rows, int row, int defaultHeight) {
+    const TActRow& r = rows[std::size_t(row)];
+    if (r.Key.empty())
+        return defaultHeight;
+    if (!r.Node || !r.Node->Visible)
+        return 0;
+    switch (r.Key[0]) {
+    case '2':
+    case '1':
+    case 'x':
+        return 32;
+    case '|':
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+int BarRowTop(const TActRows& rows, int row, int defaultHeight) {
+    int top = 0;
+    for (int i = 0; i < row && i < int(rows.size()); ++i)
+        top += BarRowHeight(rows, i, defaultHeight);
+    return top;
+}
+
+int BarRowAt(const TActRows& rows, int y, int defaultHeight, int& rest) {
+    int bottom = 0;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const int height = BarRowHeight(rows, i, defaultHeight);
+        bottom += height;
+        if (height > 0 && bottom >= y) {
+            rest = bottom - y;
+            return i;
+        }
+    }
+    rest = 0;
+    return -1;
+}
+
+int BarRowsHeight(const TActRows& rows, int defaultHeight) {
+    return BarRowTop(rows, int(rows.size()), defaultHeight);
+}
+
+void SetAllExpanded(const TActRows& rows, bool expand) {
+    for (int i = 0; i < int(rows.size()); ++i) {
+        SetRowExpanded(rows, i, '2', expand);
+        SetRowExpanded(rows, i, '1', expand);
+    }
+}
+
+void SetRowExpanded(const TActRows& rows, int row, char kind, bool expand) {
+    if (row < 0 || row >= int(rows.size()) || !rows[std::size_t(row)].Node ||
+        !rows[std::size_t(row)].Key.starts_with(kind))
+        return;
+    TActListEntry* node = rows[std::size_t(row)].Node;
+    if (kind == '2')
+        expand ? static_cast<TActListYear*>(node)->Expand() : static_cast<TActListYear*>(node)->Collapse();
+    else
+        expand ? static_cast<TActListMonth*>(node)->Expand() : static_cast<TActListMonth*>(node)->Collapse();
+}
+
+bool InExpandBox(char kind, int x, int relativeY) {
+    const int left = kind == '2' ? 8 : 24;
+    return (kind == '2' || kind == '1') && x >= left && x <= left + 8 && relativeY >= 18 && relativeY <= 26;
+}
+
+void DrawBarTreeLines(TCanvas& c, const TActRows& rows, int row, const TRect& r) {
+    c.Pen = {clSilver, 1, psSolid};
+    VLine(c, 12, row == 0 ? r.Top + 20 : r.Top, r.Bottom);
+    const char kind = rows[std::size_t(row)].Key[0];
+    if (kind == '2')
+        return;
+    const bool afterYear = kind == '1' && row > 0 && rows[std::size_t(row - 1)].Key.starts_with('2');
+    VLine(c, 28, afterYear ? r.Top + 20 : r.Top, r.Bottom);
+}
+
+void DrawBarYearRow(TCanvas& c, const TActListYear& year, const TRect& r) {
+    DrawExpander(c, 8, r.Top + 18, year.Expanded);
+    if (year.Expanded)
+        Fill(c, clGray, r.Left + 21, r.Top + 14, r.Right, r.Bottom);
+    c.Font.Style = fsBold;
+    c.Font.Color = year.Expanded ? clWhite : clBlack;
+    c.Brush.Style = bsClear;
+    c.TextOut(r.Left + 24, r.Top + 16, QString::number(year.Year));
+}
+
+void DrawBarMonthRow(TCanvas& c, const TActListMonth& month, const TRect& r) {
+    DrawExpander(c, 24, r.Top + 18, month.Expanded);
+    if (month.Expanded)
+        Fill(c, clSilver, r.Left + 37, r.Top + 14, r.Right, r.Bottom);
+    c.Font.Style = fsBold;
+    c.Font.Color = clBlack;
+    c.Brush.Style = bsClear;
+    c.TextOut(r.Left + 40, r.Top + 16, ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year));
+}
+
+void DrawHourScale(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window) {
+    const TBorders& b = UseListBorders;
+    const int margin = c.TextWidth("00:00");
+    const int visibleLeft = std::max(0, window.Left - margin);
+    const int visibleRight = window.Left + window.Width + margin;
+    const bool withMinutes = step >= 3 && step <= UseListMaxZoom;
+    c.Pen = {clBlack, 1, psSolid};
+    VLine(c, l + b.WeekdayRight, bottom - 5, bottom);
+    for (int i = 1; i <= 24; ++i)
+        VLine(c, l + b.BarLeft + b.HourWidth * i, bottom - 5, bottom);
+    c.Font.Color = clBlack;
+    c.Brush.Style = bsClear;
+    const auto label = [&](int x, int minutes) {
+        const QString text = ScaleLabel(minutes, withMinutes);
+        c.TextOut(x - c.TextWidth(text) / 2, t - 2, text);
+    };
+    const std::vector<TFineMark> marks = FineMarks(step, b.HourWidth);
+    for (int i = 0; i < 24; ++i) {
+        const int hourX = l + b.BarLeft + b.HourWidth * i;
+        label(hourX, i * 60);
+        for (const TFineMark& mark : marks) {
+            const int x = hourX + mark.Offset;
+            if (x < visibleLeft || x > visibleRight)
+                continue;
+            VLine(c, x, bottom - (mark.Long ? 5 : 3), bottom);
+            if (mark.Labelled)
+                label(x, i * 60 + mark.Minute);
+        }
+    }
+    TextRight(c, l + b.BarRight, t - 2, ScaleLabel(0, withMinutes));
+}
+
+void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window) {
+    const TBorders& b = UseListBorders;
+    c.Pen = {clSilver, 1, psSolid};
+    for (int i = 1; i <= 23; ++i)
+        VLine(c, l + b.BarLeft + b.HourWidth * i, t, bottom);
+    const bool halves = step == 5 || step == 6;
+    const std::vector<int> fine = FineGridOffsets(step, b.HourWidth);
+    const int left = window.Left;
+    const int right = window.Left + window.Width;
+    for (int i = 0; i < 24; ++i) {
+        const int hourX = l + b.BarLeft + b.HourWidth * i;
+        if (halves)
+            VLine(c, hourX + b.HourWidth / 2, t, bottom);
+        if (hourX + b.HourWidth < left || hourX > right)
+            continue;
+        for (int offset : fine)
+            if (hourX + offset >= left && hourX + offset <= right)
+                VLine(c, hourX + offset, t, bottom);
+    }
+}
+
+void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom, TBarWindow window,
+                     bool redWeekday) {
+    const TBorders& b = UseListBorders;
+    const bool sunday = day.DayOfWeek == 7;
+    Fill(c, BoxColor, l + b.DayLeft, t, l + b.WeekdayRight, bottom);
+    if (sunday)
+        Fill(c, SundayColor, std::max(l + b.BarLeft, window.Left),
+             t, std::min(l + b.BarRight, window.Left + window.Width), bottom);
+    c.Pen = {clGray, 1, psSolid};
+    c.MoveTo(l + b.DayLeft, bottom - 1);
+    c.LineTo(l + b.BarRight + 1, bottom - 1);
+    for (int x : {b.BarRight, b.DayLeft, b.DayRight, b.WeekdayRight})
+        VLine(c, l + x, bottom - 1, t - 1);
+    c.Brush.Style = bsClear;
+    c.Font.Style = 0;
+    c.Font.Color = sunday ? clRed : clBlack;
+    TextRight(c, l + b.DayRight - 3, t, QString::number(day.DayOfMonth));
+    if (!redWeekday)
+        c.Font.Color = clBlack;
+    TextCentred(c, l + b.WeekdayLeft, l + b.WeekdayRight, t, ToQString(ShortDayName(day.DayOfWeek)));
+    c.Font.Color = clBlack;
+}
+
+void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom) {
+    if (!box) {
+        zoom();
+        return;
+    }
+    TScrollBoxBar& bar = box->HorzScrollBar;
+    const int half = box->width() / 2;
+    const double share = bar.Range() > 0 ? double(bar.Position() + half) / bar.Range() : 0;
+    zoom();
+    bar.SetPosition(int(std::nearbyint(bar.Range() * share)) - half);
+}
+
+void ScrollByWheel(TScrollBox* box, int delta) {
+    if (!box)
+        return;
+    TScrollBoxBar& bar = box->VertScrollBar;
+    const int position = bar.Position();
+    if (delta < 0)
+        bar.SetPosition(std::min(position + bar.Increment, bar.Range()));
+    else
+        bar.SetPosition(std::max(0, position - bar.Increment));
+}
+
+std::string BarSymbolHintLine(const TDriverEventData& e) {
+    switch (e.Kind) {
+    case dekEventBegin:
+        return EventBeginHint(e.StartMinute, e.EventType, e.DurationSeconds);
+    case dekFaultBegin:
+        return FaultBeginHint(e.StartMinute, e.EventType, e.DurationSeconds);
+    case dekOdometer:
+        return e.PlaceCountry >= 1 && e.PlaceCountry <= 50 ? CountryHint(e.StartMinute, e.PlaceCountry)
+                                                           : std::string();
+    case dekControl:
+        return DriverControlHint(e);
+    case dekCardIn:
+        return CardInsertedHint(e.StartMinute);
+    case dekCardOut:
+        return CardRemovedHint(e.StartMinute);
+    case dekFerryTrain:
+        return FerryTrainHint(e.StartMinute);
+    case dekNoData:
+        return ActivityDataMissingHint();
+    case dekSummerTimeBegin:
+        return DaylightSavingBeginHint(e.StartMinute);
+    case dekSummerTimeEnd:
+        return DaylightSavingEndHint(e.StartMinute);
+    case dekInfringement:
+        return InfringementHint(e);
+    default:
+        return {};
+    }
+}
+
+} // namespace qelm

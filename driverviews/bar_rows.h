@@ -1,0 +1,73 @@
+#pragma once
+
+// What the 24-hour views (the use list and the shift list) share of their rows: year "2", month
+// "1", scale "x" and day "|" rows with their heights and hit boxes, the tree lines, the year and
+// month bands, the hour scale and grid, a day's frame, the wheel and the hint line of a bar symbol.
+
+#include "evaluation/driver_act_list.h"
+#include "platform/ui/canvas.h"
+
+#include <functional>
+#include <string>
+
+namespace qelm {
+
+class TDriverDay;
+class TDriverEventData;
+class TScrollBox;
+
+inline constexpr int BarRowIndent = 35;
+
+// Years, months and scales 32, days 16, an empty key `defaultHeight`; hidden nodes and other kinds 0.
+int BarRowHeight(const TActRows& rows, int row, int defaultHeight);
+int BarRowTop(const TActRows& rows, int row, int defaultHeight);
+// The first shown row whose bottom is at or below y, and the distance from y to that bottom; -1 past
+// the last row.
+int BarRowAt(const TActRows& rows, int y, int defaultHeight, int& rest);
+int BarRowsHeight(const TActRows& rows, int defaultHeight);
+// A year's box at x 8-16, a month's at 24-32, both at y 18-26 of the row.
+bool InExpandBox(char kind, int x, int relativeY);
+// Every year and month row's node opened or closed.
+void SetAllExpanded(const TActRows& rows, bool expand);
+// The row's node opened or closed when the row is of that kind ('2' a year, '1' a month).
+void SetRowExpanded(const TActRows& rows, int row, char kind, bool expand);
+// Opens a closed year or month row of the view and closes an open one.
+template <class TView> void ToggleBarRow(TView& view, int row);
+
+// The part of the view the scroll box shows, horizontally.
+struct TBarWindow {
+    int Left = 0;
+    int Width = 0;
+};
+
+void DrawBarTreeLines(TCanvas& c, const TActRows& rows, int row, const TRect& r);
+void DrawBarYearRow(TCanvas& c, const TActListYear& year, const TRect& r);
+void DrawBarMonthRow(TCanvas& c, const TActListMonth& month, const TRect& r);
+// The ticks and labels of the hour scale at the zoom step, its base line excluded.
+void DrawHourScale(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window);
+// The hour lines of a day row and, inside the window, the finer lines of the zoom step.
+void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window);
+// The day and weekday boxes, the Sunday shade of the bar (clipped to the window), the base and
+// column lines and the day's texts; on a Sunday the day of month red, the weekday too when asked.
+void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom, TBarWindow window,
+                     bool redWeekday);
+
+// Runs `zoom` and scrolls so that the point at the box's centre keeps its share of the range.
+void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom);
+
+// One notch up or down the scroll box's vertical bar.
+void ScrollByWheel(TScrollBox* box, int delta);
+
+// The hint line of an entry that a bar symbol stands for; empty for a country without a flag.
+std::string BarSymbolHintLine(const TDriverEventData& entry);
+
+template <class TView> void ToggleBarRow(TView& view, int row) {
+    const TActRow& r = view.Rows[std::size_t(row)];
+    if (r.Key.starts_with('2'))
+        static_cast<const TActListYear*>(r.Node)->Expanded ? view.CollapseYearRow(row) : view.ExpandYearRow(row);
+    else if (r.Key.starts_with('1'))
+        static_cast<const TActListMonth*>(r.Node)->Expanded ? view.CollapseMonthRow(row)
+                                                            : view.ExpandMonthRow(row);
+}
+
+} // namespace qelm

@@ -1,0 +1,274 @@
+#include "driverviews/drv_cal_list.h"
+
+#include "driverviews/bar_rows.h"
+#include "driverviews/expander.h"
+#include "evaluation/driver_day.h"
+#include "evaluation/driver_details.h"
+#include "controls/skin_images.h"
+#include "platform/rtl/date_time.h"
+#include "platform/system/tick_count.h"
+#include "platform/ui/qt_strings.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/code_tables.h"
+#include "startup/look_values.h"
+
+#include <QPaintEvent>
+#include <algorithm>
+
+namespace qelm {
+namespace {
+
+constexpr TColor clSilver = 0xC0C0C0;
+
+} // namespace
+
+TDrvCalList::TDrvCalList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
+    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
+        ParentScrollBox = box;
+        box->setWidget(this);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(1000, 0);
+}
+
+TDrvCalList::~TDrvCalList() = default;
+
+void TDrvCalList::BeginUpdate() {
+    if (FUpdateCount < 0)
+        FUpdateCount = 0;
+    ++FUpdateCount;
+}
+
+void TDrvCalList::EndUpdate() {
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    if (FUpdateCount == 0)
+        FinishUpdate();
+}
+
+void TDrvCalList::FinishUpdate() {
+    const int height = UpdateHeight();
+    if (ParentScrollBox)
+        ParentScrollBox->VertScrollBar.SetRange(height);
+    repaint();
+}
+
+void TDrvCalList::SetSection(bool TCalSections::*flag, bool value) {
+    if (FSections.*flag == value)
+        return;
+    FSections.*flag = value;
+    repaint();
+}
+
+void TDrvCalList::SetShowFaults(bool value) {
+    SetSection(&TCalSections::ShowFaults, value);
+}
+void TDrvCalList::SetShowEvents(bool value) {
+    SetSection(&TCalSections::ShowEvents, value);
+}
+void TDrvCalList::SetShowFerryTrain(bool value) {
+    SetSection(&TCalSections::ShowFerryTrain, value);
+}
+void TDrvCalList::SetShowInfringements(bool value) {
+    SetSection(&TCalSections::ShowInfringements, value);
+}
+void TDrvCalList::SetShowControls(bool value) {
+    SetSection(&TCalSections::ShowControls, value);
+}
+void TDrvCalList::SetShowAttests(bool value) {
+    SetSection(&TCalSections::ShowAttests, value);
+}
+
+void TDrvCalList::SetAllSections(bool faults, bool events, bool ferryTrain, bool infringements, bool controls,
+                                 bool attests) {
+    FSections = {faults, events, ferryTrain, infringements, controls, attests};
+    repaint();
+}
+
+void TDrvCalList::SetZoom(int step) {
+    if (step == FZoomStep)
+        return;
+    FZoomStep = step;
+    FitWidth();
+    repaint();
+}
+
+void TDrvCalList::SetDriverData(const TDriverData&, TDriverDetailsData& details, double fromDate, double toDate,
+                                bool oldestTop, bool toLastData) {
+    BeginUpdate();
+    Rows.clear();
+    ActList = details.ActivityTree.get();
+    if (ActList)
+        ActList->BuildCalendarRows(Rows, toLastData, oldestTop, fromDate, toDate);
+    Selection = ActList ? &ActList->Selection : nullptr;
+    RangeAnchor = nullptr;
+    EndUpdate();
+}
+
+void TDrvCalList::Clear() {
+    Rows.clear();
+    Selection = nullptr;
+    RangeAnchor = nullptr;
+    ActList = nullptr;
+    if (FUpdateCount <= 0)
+        FinishUpdate();
+    FUpdateCount = 0;
+}
+
+void TDrvCalList::ExpandAll() {
+    BeginUpdate();
+    SetAllExpanded(Rows, true);
+    EndUpdate();
+}
+
+void TDrvCalList::CollapseAll() {
+    BeginUpdate();
+    SetAllExpanded(Rows, false);
+    EndUpdate();
+}
+
+int TDrvCalList::RowHeight(int row) const {
+    const TActRow& r = Rows[std::size_t(row)];
+    if (r.Key.empty())
+        return DefaultRowHeight;
+    if (!r.Node || !r.Node->Visible)
+        return 0;
+    return r.Key[0] == '2' ? 32 : r.Key[0] == '1' ? 66 : 0;
+}
+
+int TDrvCalList::RowTop(int row) const {
+    int top = 0;
+    for (int i = 0; i < row && i < int(Rows.size()); ++i)
+        top += RowHeight(i);
+    return top;
+}
+
+int TDrvCalList::RowAt(int y) const {
+    int bottom = 0;
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        bottom += RowHeight(i);
+        if (bottom >= y)
+            return i;
+    }
+    return -1;
+}
+
+int TDrvCalList::UpdateHeight() {
+    const int height = RowTop(int(Rows.size()));
+    resize(width(), height);
+    return height;
+}
+
+int TDrvCalList::ScrollX() const {
+    return ParentScrollBox ? ParentScrollBox->HorzScrollBar.Position() : 0;
+}
+
+int TDrvCalList::ScrollWidth() const {
+    return ParentScrollBox ? ParentScrollBox->viewport()->width() : width();
+}
+
+void TDrvCalList::FitWidth() {
+    if (Rows.size() <= 1)
+        return;
+    const int wanted =
+        std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
+    if (ParentScrollBox)
+        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    else
+        resize(wanted, height());
+}
+
+void TDrvCalList::paintEvent(QPaintEvent* event) {
+    FColors = CalCellColors();
+    IconOffsets = ComputeIconOffsets(CellWidth());
+    QPainter painter(this);
+    TCanvas c(painter);
+    const QRect band = event->rect();
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
+    const int bandBottom = band.top() + band.height();
+    bool drawn = false;
+    int top = 0;
+    for (int i = 0; i < int(Rows.size()) && top < bandBottom; ++i) {
+        const int h = RowHeight(i);
+        if (h > 0 && top + h > band.top()) {
+            DrawRow(c, i, {0, top, width(), top + h});
+            drawn = true;
+        }
+        top += h;
+    }
+    if (drawn)
+        FitWidth();
+    UpdateSelectionSummary();
+}
+
+int TDrvCalList::DrawRow(TCanvas& c, int row, const TRect& r) {
+    const int needed = CalRowWidth(CellWidth());
+    if (r.Bottom < 0 || r.Top > height())
+        return needed;
+    c.Font = Font;
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect(r);
+    c.Pen = {clSilver, 1, psSolid};
+    c.MoveTo(12, row == 0 ? r.Top + 27 : r.Top);
+    c.LineTo(12, r.Bottom);
+    const TActRow& rowData = Rows[std::size_t(row)];
+    if (rowData.Key == "2")
+        DrawYearRow(c, *static_cast<const TActListYear*>(rowData.Node), r);
+    else if (rowData.Key == "1")
+        DrawMonthRow(c, *static_cast<const TActListMonth*>(rowData.Node), r);
+    return needed;
+}
+
+void TDrvCalList::DrawYearRow(TCanvas& c, const TActListYear& year, const TRect& r) {
+    DrawExpander(c, 8, r.Top + 18, year.Expanded);
+    if (year.Expanded) {
+        c.Brush = {clGray, bsSolid};
+        c.FillRect({21, r.Top + 14, r.Right, r.Bottom});
+    }
+    c.Font.Style = fsBold;
+    c.Font.Color = year.Expanded ? clWhite : clBlack;
+    c.Brush.Style = bsClear;
+    c.TextOut(24, r.Top + 16, QString::number(year.Year));
+}
+
+void TDrvCalList::DrawMonthRow(TCanvas& c, const TActListMonth& month, const TRect& r) {
+    c.Font.Style = fsBold;
+    c.Font.Color = clBlack;
+    c.Brush.Style = bsClear;
+    c.TextOut(32, r.Top + 5, ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year));
+    c.Font.Style = 0;
+    for (int d = 1; d <= month.DayCount; ++d)
+        DrawDayCell(c, month, d, r.Top);
+}
+
+void TDrvCalList::DrawDayCell(TCanvas& c, const TActListMonth& month, int d, int top) {
+    const int w = CellWidth();
+    const int x0 = CalCellsLeft + w * (d - 1);
+    const TActListDay* node = month.DayNode(d);
+    const TDriverDay* day = node ? node->Day : nullptr;
+    const int dayOfWeek = DayOfTheWeek(EncodeDate(month.Year, month.Month, d));
+    const TColor cell = CalCellColor(FColors, node, dayOfWeek, true);
+    c.Pen = {clGray, 1, psSolid};
+    c.Brush = {cell, bsSolid};
+    c.Rectangle(x0, top + 19, x0 + w + 1, top + 60);
+    c.Brush.Style = bsClear;
+    c.Font.Color = clBlack;
+    const QString number = QString::number(d);
+    c.TextOut(x0 + (w + 1 - c.TextWidth(number)) / 2, top + 19, number);
+    if (!day)
+        return;
+    const std::vector<int> symbols = CalDaySymbols(*day, FSections, false);
+    const int n = std::min<int>(int(symbols.size()), CalMaxSymbols);
+    for (int i = 0; i < n; ++i)
+        SkinImages().SmallSkinImages.Draw(c, x0 + IconOffsets[n][i], top + 32, symbols[i]);
+    TColor bar = 0;
+    if (day->IsBlank() || !CalBarColor(*day, FSections.ShowAttests, bar))
+        return;
+    c.Brush = {bar, bsSolid};
+    c.Pen = {bar, 1, psSolid};
+    c.Rectangle(x0 + 1, top + 47, x0 + w, top + 59);
+}
+
+} // namespace qelm

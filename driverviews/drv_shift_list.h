@@ -1,0 +1,170 @@
+#pragma once
+
+// The driver page's shift view: a 24-hour bar per day with the driver's shifts, daily and weekly
+// rests and compensation times as the evaluation found them, and the day's event symbols, under
+// collapsible years and months with a scale row per month. The view is as tall as its rows inside
+// a scroll box and draws only what the box shows; it never owns the activity-list tree.
+
+#include "driverviews/use_list_symbols.h"
+#include "evaluation/driver_act_list.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/font.h"
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace qelm {
+
+class TActListRest;
+class TActListShift;
+class TDriverData;
+class TDriverDetailsData;
+class TPrintPreview;
+class TScrollBox;
+struct TCompensation;
+
+// The shift and rest flags; the symbol flags are those of the use list.
+struct TShiftSections {
+    bool ShowSingleDriver = true;
+    bool ShowMultiDriver = true;
+    bool ShowFullWRZ = true;
+    bool ShowReducedWRZ = true;
+    bool ShowFullTRZ = true;
+    bool ShowReducedTRZ = true;
+    bool ShowCompensation = true;
+};
+
+class TDrvShiftList : public QWidget {
+public:
+    explicit TDrvShiftList(QWidget* owner);
+    ~TDrvShiftList() override;
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+    // Counts the paints, for the tests of what repaints.
+    int PaintCount() const { return FPaintCount; }
+
+    void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
+                       bool oldestTop, bool unused = false);
+    void Clear();
+
+    void SetShowSingleDriver(bool value);
+    void SetShowMultiDriver(bool value);
+    void SetShowFullWRZ(bool value);
+    void SetShowReducedWRZ(bool value);
+    void SetShowFullTRZ(bool value);
+    void SetShowReducedTRZ(bool value);
+    void SetShowCompensation(bool value);
+    void SetShowFaults(bool value);
+    void SetShowEvents(bool value);
+    void SetShowCardEvents(bool value);
+    void SetShowFerryTrain(bool value);
+    void SetShowCountries(bool value);
+    void SetShowControls(bool value);
+    void SetShowInfringements(bool value);
+    void SetAllSections(bool singleDriver, bool multiDriver, bool fullWRZ, bool reducedWRZ, bool fullTRZ,
+                        bool reducedTRZ, bool compensation, bool faults, bool events, bool cardEvents,
+                        bool ferryTrain, bool controls, bool infringements, bool attests, bool countries);
+    const TShiftSections& Sections() const { return FSections; }
+    const TUseListSections& Symbols() const { return FSymbols; }
+
+    void ExpandAll();
+    void CollapseAll();
+    void ExpandYearRow(int row);
+    void CollapseYearRow(int row);
+    void ExpandMonthRow(int row);
+    void CollapseMonthRow(int row);
+
+    int RowHeight(int row) const;
+    int RowTop(int row) const;
+    // Also makes the view as tall as its rows.
+    int TotalHeight();
+    // -1 below the last row.
+    int RowAt(int y) const;
+    int RowAndOffsetAt(int y, int& rest) const;
+    int MinuteToX(int minute) const;
+    int MinuteAt(int position) const;
+
+    void SetZoom(int step);
+    int ZoomStep() const { return FZoomStep; }
+    void ZoomIn();
+    void ZoomOut();
+
+    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames, const std::string& surname,
+                      const std::string& company);
+    bool CanPrint() const;
+    void PrintPages(TPrintPreview& preview);
+
+    TActRows Rows;
+    int DefaultRowHeight = 16;
+    TScrollBox* ParentScrollBox = nullptr;
+    bool OldestTop = true;
+    TFont Font;
+    int PressedBoxRow = -1;
+    std::string LastHint;
+    int LastHintDay = -1;
+
+    std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
+    std::function<void(QObject* sender)> OnHideHint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    template <class TFlags> void SetFlag(TFlags& flags, bool TFlags::*flag, bool value);
+    void SetExpanded(int row, char kind, bool expand);
+    void FinishUpdate();
+    void FitWidth();
+    int ScrollX() const;
+    int ScrollWidth() const;
+
+    // Drawing.
+    int DrawRow(TCanvas& c, int row, const TRect& rect);
+    void DrawDayRow(TCanvas& c, const TActListDay& day, const TRect& rect);
+    void DrawShift(TCanvas& c, const TActListShift& shift, int l, int t, int b);
+    void DrawRest(TCanvas& c, const TActListRest& rest, int l, int t, int b);
+    void DrawStretch(TCanvas& c, TColor color, int l, int fromMinute, int toMinute, int y1, int y2);
+    void DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, int t);
+
+    // Mouse.
+    void MouseDown(Qt::MouseButton button, bool isDouble, int x, int y);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseLeave();
+    void HideHint();
+    std::string SymbolHint(const TActListDay& day, int p, bool& found) const;
+    std::string EntryHint(const TActListDay& day, int minute, bool& hide) const;
+
+    // Printing.
+    void NewShiftPrintPage(TPrintPreview& preview, TRect& page);
+    void PrintHeader(TCanvas& c, TRect& r, const TActListMonth& month);
+    void PrintMonth(TCanvas& c, TRect& r, const TActListMonth& month);
+    void PrintDay(TCanvas& c, int left, int top, int rowHeight, const TActListDay& day);
+    void PrintShift(TCanvas& c, const TActListShift& shift);
+    void PrintRest(TCanvas& c, const TActListRest& rest);
+    void PrintLegend(TCanvas& c, const TRect& r);
+
+    TShiftSections FSections;
+    TUseListSections FSymbols;
+    int FZoomStep = 1;
+    int FUpdateCount = 0;
+    int FPaintCount = 0;
+    int FWheelDelta = 0;
+    int FMm = 10;
+    std::string FPrintFirstNames;
+    std::string FPrintSurname;
+    std::string FPrintCompany;
+    // The horizontal window the scroll box shows, read once per paint.
+    int FClipLeft = 0;
+    int FClipRight = 0;
+};
+
+} // namespace qelm

@@ -272,8 +272,8 @@ void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, in
     const bool sunday = dayOfWeek == 7;
     Fill(c, BoxColor, l + b.DayLeft, t, l + b.WeekdayRight, bottom);
     if (sunday)
-        Fill(c, SundayColor, std::max(l + b.BarLeft, window.Left),
-             t, std::min(l + b.BarRight, window.Left + window.Width), bottom);
+        Fill(c, SundayColor, std::max(l + b.BarLeft, window.Left), t,
+             std::min(l + b.BarRight, window.Left + window.Width), bottom);
     c.Pen = {clGray, 1, psSolid};
     c.MoveTo(l + b.DayLeft, bottom - 1);
     c.LineTo(l + b.BarRight + 1, bottom - 1);

@@ -70,7 +70,8 @@ std::string BarSymbolHintLine(const TDriverEventData& entry);
 template <class TView> void ToggleBarRow(TView& view, int row) {
     const TActRow& r = view.Rows[std::size_t(row)];
     if (r.Key.starts_with('2'))
-        static_cast<const TActListYear*>(r.Node)->Expanded ? view.CollapseYearRow(row) : view.ExpandYearRow(row);
+        static_cast<const TActListYear*>(r.Node)->Expanded ? view.CollapseYearRow(row)
+                                                           : view.ExpandYearRow(row);
     else if (r.Key.starts_with('1'))
         static_cast<const TActListMonth*>(r.Node)->Expanded ? view.CollapseMonthRow(row)
                                                             : view.ExpandMonthRow(row);

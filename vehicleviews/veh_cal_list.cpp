@@ -231,7 +231,8 @@ void TVehCalList::ZoomOut() {
 void TVehCalList::FitWidth() {
     if (Rows.Count() <= 1)
         return;
-    const int wanted = std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
+    const int wanted =
+        std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
     if (wanted == width())
         return;
     if (ParentScrollBox)

@@ -259,8 +259,9 @@ void TVehCalList::ResetDetails() {
 }
 
 void TVehCalList::UpdateSelectionSummary() {
-    ShowSelectionSums({DetailsPanel, SelCaptionLabel, SelDriveLabel, SelWorkLabel, SelBreakLabel, SelAvailLabel},
-                      Selection1, true);
+    ShowSelectionSums(
+        {DetailsPanel, SelCaptionLabel, SelDriveLabel, SelWorkLabel, SelBreakLabel, SelAvailLabel},
+        Selection1, true);
 }
 
 } // namespace qelm

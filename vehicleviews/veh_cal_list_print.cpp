@@ -52,7 +52,8 @@ void GreyFrame(TCanvas& c, int width, int left, int top, int right, int bottom) 
 
 } // namespace
 
-void TVehCalList::SetPrintInfo(double, double, const std::string& vehicleName, const std::string& companyName) {
+void TVehCalList::SetPrintInfo(double, double, const std::string& vehicleName,
+                               const std::string& companyName) {
     PrintVehicleName = vehicleName;
     PrintCompanyName = companyName;
 }
@@ -83,7 +84,8 @@ void TVehCalList::PrintPages(TPrintPreview& preview) {
         p.R = ContentArea(preview, p.U);
         p.C = PrintLineHeight(c);
         p.K = PrintFontHeight(c) * 12 / 10;
-        PrintViewHeader(c, p.R, p.U, T(2821), QString::number(year->Year), PrintVehicleName, PrintCompanyName);
+        PrintViewHeader(c, p.R, p.U, T(2821), QString::number(year->Year), PrintVehicleName,
+                        PrintCompanyName);
         SetFont(c, 8);
         p.Top = p.R.Top;
         for (int j = i + 1; j < Rows.Count() && !Rows[j].starts_with('2'); ++j)
@@ -155,8 +157,9 @@ void TVehCalList::PrintLegend(TCanvas& c, TVehCalPrintLayout& p) {
     const int scaleTop = t + p.K + 2 * u;
     TBitmap scale(101, 1);
     for (int i = 0; i <= 100; ++i)
-        scale.SetPixel(i, 0, i >= 50 ? BlendColors(Usage50Color, Usage100Color, (i - 50) / 50.0)
-                                     : BlendColors(Usage0Color, Usage50Color, i / 50.0));
+        scale.SetPixel(i, 0,
+                       i >= 50 ? BlendColors(Usage50Color, Usage100Color, (i - 50) / 50.0)
+                               : BlendColors(Usage0Color, Usage50Color, i / 50.0));
     c.StretchDraw({l, scaleTop, l + 50 * u, scaleTop + 10 * u}, scale);
     GreyFrame(c, u / 5, l, scaleTop, l + 50 * u, scaleTop + 10 * u);
     c.Font.Style = 0;

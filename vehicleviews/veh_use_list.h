@@ -158,7 +158,8 @@ private:
     int ScrollX() const;
     int ScrollWidth() const;
     vehact::TActListDay* DayAt(int row) const;
-    const std::vector<std::unique_ptr<vehact::TActListActivity>>& SlotRows(const vehact::TActListDay& day) const;
+    const std::vector<std::unique_ptr<vehact::TActListActivity>>&
+    SlotRows(const vehact::TActListDay& day) const;
     const TVehicleEventList& SlotEvents(const TVehicleDay& day) const;
     vehact::TActListSelection* ShownSelection() const;
     const std::string& SlotKey(const vehact::TActListActivity& node) const;

@@ -145,7 +145,8 @@ void TVehUseList::PaintDayRow(TCanvas& c, const vehact::TActListDay& node, const
 
 void TVehUseList::PaintDayFrame(TCanvas& c, const TVehicleDay& day, int l, int t, int bottom) {
     const TBorders& b = UseListBorders;
-    DrawBarDayFrame(c, day.DayOfMonth, day.DayOfWeek, l, t, bottom, {FClipLeft, FClipRight - FClipLeft}, false);
+    DrawBarDayFrame(c, day.DayOfMonth, day.DayOfWeek, l, t, bottom, {FClipLeft, FClipRight - FClipLeft},
+                    false);
     if (day.DayOfWeek == 7) {
         Fill(c, SundayColor, l + b.KmLeft, t, l + b.KmRight, bottom);
         if (FColorActivities)

@@ -266,7 +266,8 @@ void TVehUseList::ShowDetails(const vehact::TActListDay& day, int minute) {
 }
 
 void TVehUseList::LayOutDetails() {
-    QWidget* labels[6] = {DateTimeLabel, ActivityLabel, DurationLabel, ActBeginLabel, ActEndLabel, DriverLabel};
+    QWidget* labels[6] = {DateTimeLabel, ActivityLabel, DurationLabel,
+                          ActBeginLabel, ActEndLabel,   DriverLabel};
     const bool filled[5] = {!DateTimeLabel->Caption().empty(), !ActivityLabel->Caption().empty(),
                             !DurationLabel->Caption().empty(), !ActBeginLabel->Caption().empty(),
                             !ActEndLabel->Caption().empty()};
@@ -305,8 +306,9 @@ void TVehUseList::MouseLeave() {
 }
 
 void TVehUseList::UpdateSelectionSummary() {
-    ShowSelectionSums({DetailsPanel, SelCaptionLabel, SelDriveLabel, SelWorkLabel, SelBreakLabel, SelAvailLabel},
-                      ShownSelection(), FColorActivities);
+    ShowSelectionSums(
+        {DetailsPanel, SelCaptionLabel, SelDriveLabel, SelWorkLabel, SelBreakLabel, SelAvailLabel},
+        ShownSelection(), FColorActivities);
 }
 
 void TVehUseList::SetZoom(int step) {

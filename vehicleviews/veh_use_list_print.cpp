@@ -78,7 +78,8 @@ const vehact::TActListMonth* PrintedMonth(const std::string& key, const TActList
 
 } // namespace
 
-void TVehUseList::SetPrintInfo(double, double, const std::string& vehicleName, const std::string& companyName) {
+void TVehUseList::SetPrintInfo(double, double, const std::string& vehicleName,
+                               const std::string& companyName) {
     PrintVehicleName = vehicleName;
     PrintCompanyName = companyName;
 }
@@ -107,8 +108,8 @@ void TVehUseList::PrintPages(TPrintPreview& preview) {
         first = false;
         p.R = p.Area;
         PrintViewHeader(preview.Canvas(), p.R, p.M, T(1685),
-                        ToQString(MonthName(month->Month)) + ' ' + QString::number(month->Year), PrintVehicleName,
-                        PrintCompanyName);
+                        ToQString(MonthName(month->Month)) + ' ' + QString::number(month->Year),
+                        PrintVehicleName, PrintCompanyName);
         PrintMonthTable(preview.Canvas(), p, *month);
     }
 }
@@ -198,14 +199,14 @@ void TVehUseList::PrintDay(TCanvas& c, TVehUsePrintLayout& p, const vehact::TAct
             TextRight(c, l + p.KmRight - 4, y, QString::number(day.Distance));
         else if (!FPaintCoDrivers && (day.StartOdometer == -1 || day.EndOdometer == -1))
             TextRight(c, l + p.KmRight - 4, y, "???");
-        const int sums[SumCount] = {
-            FPaintCoDrivers ? day.CoDriveMinutes : day.DriveMinutes,
-            FPaintCoDrivers ? day.CoWorkMinutes : day.WorkMinutes,
-            FPaintCoDrivers ? day.CoAvailMinutes : day.AvailMinutes,
-            FPaintCoDrivers ? day.CoRestMinutes : day.RestMinutes};
+        const int sums[SumCount] = {FPaintCoDrivers ? day.CoDriveMinutes : day.DriveMinutes,
+                                    FPaintCoDrivers ? day.CoWorkMinutes : day.WorkMinutes,
+                                    FPaintCoDrivers ? day.CoAvailMinutes : day.AvailMinutes,
+                                    FPaintCoDrivers ? day.CoRestMinutes : day.RestMinutes};
         for (int i = 0; FColorActivities && i < SumCount; ++i)
             if (sums[i] > 0)
-                TextRight(c, l + p.KmRight + SumWidth * (i + 1) - 4, y, ToQString(MinutesToHourText(sums[i], 2)));
+                TextRight(c, l + p.KmRight + SumWidth * (i + 1) - 4, y,
+                          ToQString(MinutesToHourText(sums[i], 2)));
     }
     const int w = p.M / 5 / 2;
     c.Pen = {clSilver, p.M / 5, psSolid};
@@ -226,9 +227,11 @@ void TVehUseList::PrintDayBar(TCanvas& c, TVehUsePrintLayout& p, const vehact::T
         if (!activity->Visible || e.DurationSeconds <= 0 || !SegmentColor(*activity, color))
             continue;
         const std::string& key = SlotKey(*activity);
-        if (std::none_of(p.Legend.begin(), p.Legend.end(), [&](const auto& item) { return item.first == key; }))
+        if (std::none_of(p.Legend.begin(), p.Legend.end(),
+                         [&](const auto& item) { return item.first == key; }))
             p.Legend.emplace_back(key, static_cast<TColor>(activity->Tag));
-        for (int x = std::max(0, e.StartMinute); x < std::min(1440, e.StartMinute + e.DurationSeconds / 60); ++x)
+        for (int x = std::max(0, e.StartMinute); x < std::min(1440, e.StartMinute + e.DurationSeconds / 60);
+             ++x)
             strip.SetPixel(x, 0, color);
     }
     TBitmap bar(barWidth, p.H - p.M / 5 / 2);
@@ -285,8 +288,8 @@ void TVehUseList::PrintLegend(TCanvas& c, TVehUsePrintLayout& p) {
         c.Brush = {color, bsSolid};
         c.Rectangle(left, top, left + h, top + h);
         c.Brush.Style = bsClear;
-        const std::string name = driver->Surname.empty() ? driver->FirstNames
-                                                         : driver->Surname + ", " + driver->FirstNames;
+        const std::string name =
+            driver->Surname.empty() ? driver->FirstNames : driver->Surname + ", " + driver->FirstNames;
         c.TextOut(left + pitch, top, ToQString(name));
         widest = std::max(widest, c.TextWidth(ToQString(name)));
         top += pitch;

@@ -16,10 +16,15 @@ void FillMarch(test::TVehLogFixture& fixture) {
         if (day % 7 == 1)
             continue;
         const int shift = day % 3 * 30;
-        TVehicleDay& d = fixture.AddDay(
-            day, {{0, 0}, {300 + shift, 2}, {330 + shift, 3}, {600 + shift, 0}, {645 + shift, 3}, {900, 1},
-                  {960, 0}},
-            {{0, 0}, {330, 1}, {600, 3}, {645, 0}});
+        TVehicleDay& d = fixture.AddDay(day,
+                                        {{0, 0},
+                                         {300 + shift, 2},
+                                         {330 + shift, 3},
+                                         {600 + shift, 0},
+                                         {645 + shift, 3},
+                                         {900, 1},
+                                         {960, 0}},
+                                        {{0, 0}, {330, 1}, {600, 3}, {645, 0}});
         d.Distance = 280 + day % 5 * 35;
         d.StartOdometer = 1000;
         d.EndOdometer = 1000 + d.Distance;

@@ -46,20 +46,23 @@ protected:
     }
     int MonthTop(int month) const {
         for (int i = 0; i < View->Rows.Count(); ++i)
-            if (View->Rows[i] == "1" && static_cast<vehact::TActListMonth*>(View->Rows.Objects(i))->Month == month)
+            if (View->Rows[i] == "1" &&
+                static_cast<vehact::TActListMonth*>(View->Rows.Objects(i))->Month == month)
                 return View->RowTop(i);
         return -1;
     }
     int X(int day) const { return CalCellsLeft + View->CellWidth() * (day - 1) + 5; }
     void Press(int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
-                          mods);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton,
+                          Qt::LeftButton, mods);
         QApplication::sendEvent(View.get(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), QPointF(x, y), Qt::LeftButton,
                             Qt::NoButton, mods);
         QApplication::sendEvent(View.get(), &release);
     }
-    vehact::TActListDay& Node(int month, int day) { return *F.Details.ActListData.DayNode(VehDay(2014, month, day)); }
+    vehact::TActListDay& Node(int month, int day) {
+        return *F.Details.ActListData.DayNode(VehDay(2014, month, day));
+    }
 
     test::TVehLogFixture F;
     std::unique_ptr<TScrollBox> Box;
@@ -82,7 +85,7 @@ TEST_F(VehCalTest, CellColoursByDataWeekdayAndSelection) {
         int Day;
         TColor Color;
     } const cases[] = {{6, 0xDDDDDD}, {15, 0xBBBBDD}, {3, 0xFFFFFF}, {8, 0xD7D7FF},
-                       {4, 0x8E8E8E}, {9, 0x7A7A8E}, {5, 0xC7C7C7}, {16, 0xA9A9C7}};
+                       {4, 0x8E8E8E}, {9, 0x7A7A8E},  {5, 0xC7C7C7}, {16, 0xA9A9C7}};
     for (const auto& c : cases)
         EXPECT_EQ(FromQRgb(image.pixel(X(c.Day), top + 44)), c.Color) << c.Day;
 }
@@ -194,8 +197,9 @@ TEST_F(VehCalPrint, OnePagePerExpandedYearWithItsMonthsAndLegend) {
     ASSERT_TRUE(View->CanPrint());
     ASSERT_EQ(Print(), 1);
     const std::string text = PageText(1);
-    for (const char* part : {"Vehicle operating grade", "2014", "B-XY 123", "March 2014", "April 2014",
-                             "May 2014", "Included activities", "- Driving times", "- Work times", "0 %", "100 %"})
+    for (const char* part :
+         {"Vehicle operating grade", "2014", "B-XY 123", "March 2014", "April 2014", "May 2014",
+          "Included activities", "- Driving times", "- Work times", "0 %", "100 %"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     for (const char* part : {"February 2014", "June 2014", "Availability times", "Breaks up to"})
         EXPECT_EQ(text.find(part), std::string::npos) << part;

@@ -73,10 +73,12 @@ protected:
         return test::Picture(*View);
     }
 
-    void Press(int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton) {
+    void Press(int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier,
+               Qt::MouseButton button = Qt::LeftButton) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), button, button, mods);
         QApplication::sendEvent(View.get(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), QPointF(x, y), button, Qt::NoButton, mods);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), QPointF(x, y), button, Qt::NoButton,
+                            mods);
         QApplication::sendEvent(View.get(), &release);
     }
 

@@ -268,32 +268,12 @@ void TVehUseList::PrintDayLines(TCanvas& c, TVehUsePrintLayout& p) {
 }
 
 void TVehUseList::PrintLegend(TCanvas& c, TVehUsePrintLayout& p) {
-    const int h = p.H;
-    const int pitch = static_cast<int>(std::nearbyint(1.25 * h));
-    const int firstTop = p.Y + pitch / 2;
-    int left = p.R.Left + static_cast<int>(std::nearbyint(0.3 * h));
-    int top = firstTop;
-    int widest = 0;
-    c.Font.Color = clBlack;
-    for (const auto& [key, color] : p.Legend) {
-        const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-        if (!driver)
-            continue;
-        if (top + pitch > p.R.Bottom) {
-            top = firstTop;
-            left += std::min(70 * p.M, widest) + 2 * pitch;
-            widest = 0;
-        }
-        c.Pen = {clBlack, 1, psSolid};
-        c.Brush = {color, bsSolid};
-        c.Rectangle(left, top, left + h, top + h);
-        c.Brush.Style = bsClear;
-        const std::string name =
-            driver->Surname.empty() ? driver->FirstNames : driver->Surname + ", " + driver->FirstNames;
-        c.TextOut(left + pitch, top, ToQString(name));
-        widest = std::max(widest, c.TextWidth(ToQString(name)));
-        top += pitch;
-    }
+    std::vector<std::pair<QString, TColor>> entries;
+    for (const auto& [key, color] : p.Legend)
+        if (const TDriverData* d = DriversTable ? DriversTable->Find(key) : nullptr)
+            entries.emplace_back(
+                ToQString(d->Surname.empty() ? d->FirstNames : d->Surname + ", " + d->FirstNames), color);
+    PrintColourLegend(c, entries, p.R.Left, p.Y, p.R.Bottom, p.H, p.M);
 }
 
 } // namespace qelm

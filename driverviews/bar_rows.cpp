@@ -169,33 +169,45 @@ bool InExpandBox(char kind, int x, int relativeY) {
 }
 
 void DrawBarTreeLines(TCanvas& c, const TActRows& rows, int row, const TRect& r) {
-    c.Pen = {clSilver, 1, psSolid};
-    VLine(c, 12, row == 0 ? r.Top + 20 : r.Top, r.Bottom);
     const char kind = rows[std::size_t(row)].Key[0];
+    const bool afterYear = kind == '1' && row > 0 && rows[std::size_t(row - 1)].Key.starts_with('2');
+    DrawBarTreeLines(c, row == 0, kind, afterYear, r);
+}
+
+void DrawBarTreeLines(TCanvas& c, bool firstRow, char kind, bool afterYear, const TRect& r) {
+    c.Pen = {clSilver, 1, psSolid};
+    VLine(c, 12, firstRow ? r.Top + 20 : r.Top, r.Bottom);
     if (kind == '2')
         return;
-    const bool afterYear = kind == '1' && row > 0 && rows[std::size_t(row - 1)].Key.starts_with('2');
     VLine(c, 28, afterYear ? r.Top + 20 : r.Top, r.Bottom);
 }
 
 void DrawBarYearRow(TCanvas& c, const TActListYear& year, const TRect& r) {
-    DrawExpander(c, 8, r.Top + 18, year.Expanded);
-    if (year.Expanded)
-        Fill(c, clGray, r.Left + 21, r.Top + 14, r.Right, r.Bottom);
-    c.Font.Style = fsBold;
-    c.Font.Color = year.Expanded ? clWhite : clBlack;
-    c.Brush.Style = bsClear;
-    c.TextOut(r.Left + 24, r.Top + 16, QString::number(year.Year));
+    DrawBarYearBand(c, year.Expanded, year.Year, r);
 }
 
 void DrawBarMonthRow(TCanvas& c, const TActListMonth& month, const TRect& r) {
-    DrawExpander(c, 24, r.Top + 18, month.Expanded);
-    if (month.Expanded)
+    DrawBarMonthBand(c, month.Expanded, month.Month, month.Year, r);
+}
+
+void DrawBarYearBand(TCanvas& c, bool expanded, int year, const TRect& r) {
+    DrawExpander(c, 8, r.Top + 18, expanded);
+    if (expanded)
+        Fill(c, clGray, r.Left + 21, r.Top + 14, r.Right, r.Bottom);
+    c.Font.Style = fsBold;
+    c.Font.Color = expanded ? clWhite : clBlack;
+    c.Brush.Style = bsClear;
+    c.TextOut(r.Left + 24, r.Top + 16, QString::number(year));
+}
+
+void DrawBarMonthBand(TCanvas& c, bool expanded, int month, int year, const TRect& r) {
+    DrawExpander(c, 24, r.Top + 18, expanded);
+    if (expanded)
         Fill(c, clSilver, r.Left + 37, r.Top + 14, r.Right, r.Bottom);
     c.Font.Style = fsBold;
     c.Font.Color = clBlack;
     c.Brush.Style = bsClear;
-    c.TextOut(r.Left + 40, r.Top + 16, ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year));
+    c.TextOut(r.Left + 40, r.Top + 16, ToQString(MonthName(month)) + ' ' + QString::number(year));
 }
 
 void DrawHourScale(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window) {
@@ -253,8 +265,13 @@ void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow win
 
 void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom, TBarWindow window,
                      bool redWeekday) {
+    DrawBarDayFrame(c, day.DayOfMonth, day.DayOfWeek, l, t, bottom, window, redWeekday);
+}
+
+void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, int bottom, TBarWindow window,
+                     bool redWeekday) {
     const TBorders& b = UseListBorders;
-    const bool sunday = day.DayOfWeek == 7;
+    const bool sunday = dayOfWeek == 7;
     Fill(c, BoxColor, l + b.DayLeft, t, l + b.WeekdayRight, bottom);
     if (sunday)
         Fill(c, SundayColor, std::max(l + b.BarLeft, window.Left), t,
@@ -267,10 +284,10 @@ void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom
     c.Brush.Style = bsClear;
     c.Font.Style = 0;
     c.Font.Color = sunday ? clRed : clBlack;
-    TextRight(c, l + b.DayRight - 3, t, QString::number(day.DayOfMonth));
+    TextRight(c, l + b.DayRight - 3, t, QString::number(dayOfMonth));
     if (!redWeekday)
         c.Font.Color = clBlack;
-    TextCentred(c, l + b.WeekdayLeft, l + b.WeekdayRight, t, ToQString(ShortDayName(day.DayOfWeek)));
+    TextCentred(c, l + b.WeekdayLeft, l + b.WeekdayRight, t, ToQString(ShortDayName(dayOfWeek)));
     c.Font.Color = clBlack;
 }
 

@@ -42,8 +42,12 @@ struct TBarWindow {
 };
 
 void DrawBarTreeLines(TCanvas& c, const TActRows& rows, int row, const TRect& r);
+// The same for a row of any tree: `afterYear` for a month row right under its year row.
+void DrawBarTreeLines(TCanvas& c, bool firstRow, char kind, bool afterYear, const TRect& r);
 void DrawBarYearRow(TCanvas& c, const TActListYear& year, const TRect& r);
 void DrawBarMonthRow(TCanvas& c, const TActListMonth& month, const TRect& r);
+void DrawBarYearBand(TCanvas& c, bool expanded, int year, const TRect& r);
+void DrawBarMonthBand(TCanvas& c, bool expanded, int month, int year, const TRect& r);
 // The ticks and labels of the hour scale at the zoom step, its base line excluded.
 void DrawHourScale(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window);
 // The hour lines of a day row and, inside the window, the finer lines of the zoom step.
@@ -51,6 +55,8 @@ void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow win
 // The day and weekday boxes, the Sunday shade of the bar (clipped to the window), the base and
 // column lines and the day's texts; on a Sunday the day of month red, the weekday too when asked.
 void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom, TBarWindow window,
+                     bool redWeekday);
+void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, int bottom, TBarWindow window,
                      bool redWeekday);
 
 // Runs `zoom` and scrolls so that the point at the box's centre keeps its share of the range.

@@ -128,7 +128,8 @@ void TDrvUseList::NewPrintPage(TPrintPreview& preview, TUsePrintLayout& p) {
 
 void TDrvUseList::PrintMonthHeader(TCanvas& c, TUsePrintLayout& p, const TActListMonth& month) {
     p.Line = PrintLineHeight(c);
-    PrintViewHeader(c, p.R, p.M, T(1681), ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year),
+    PrintViewHeader(c, p.R, p.M, T(1681),
+                    ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year),
                     FPrintFirstNames + " " + FPrintSurname, FPrintCompany);
 }
 
@@ -287,31 +288,11 @@ void TDrvUseList::PrintDayLines(TCanvas& c, TUsePrintLayout& p) {
 }
 
 void TDrvUseList::PrintLegend(TCanvas& c, TUsePrintLayout& p) {
-    const int h = p.H;
-    const int pitch = static_cast<int>(std::nearbyint(1.25 * h));
-    const int firstTop = p.Y + pitch / 2;
-    int left = p.R.Left + static_cast<int>(std::nearbyint(0.3 * h));
-    int top = firstTop;
-    int widest = 0;
-    c.Font.Color = clBlack;
-    for (const auto& [key, color] : p.Legend) {
-        const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
-        if (!vehicle)
-            continue;
-        if (top + h > p.R.Bottom) {
-            top = firstTop;
-            left += std::min(70 * p.M, widest) + 2 * pitch;
-            widest = 0;
-        }
-        c.Pen = {clBlack, 1, psSolid};
-        c.Brush = {color, bsSolid};
-        c.Rectangle(left, top, left + h, top + h);
-        c.Brush.Style = bsClear;
-        const QString name = ToQString(vehicle->DisplayName());
-        c.TextOut(left + pitch, top, name);
-        widest = std::max(widest, c.TextWidth(name));
-        top += pitch;
-    }
+    std::vector<std::pair<QString, TColor>> entries;
+    for (const auto& [key, color] : p.Legend)
+        if (const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr)
+            entries.emplace_back(ToQString(vehicle->DisplayName()), color);
+    PrintColourLegend(c, entries, p.R.Left, p.Y, p.R.Bottom, p.H, p.M);
 }
 
 } // namespace qelm

@@ -6,6 +6,8 @@
 #include "startup/look_values.h"
 #include "startup/time_zone_caption.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace qelm {
@@ -55,6 +57,30 @@ void PrintViewHeader(TCanvas& c, TRect& r, int mm, const QString& title, const Q
     c.TextOut(r.Left, top + 2 * line + line / 2, ToQString(LangText(2830) + ": " + zone));
     c.Font.SetSize(8);
     r.Top += line / 2;
+}
+
+void PrintColourLegend(TCanvas& c, const std::vector<std::pair<QString, TColor>>& entries, int left, int top,
+                       int bottom, int h, int mm) {
+    const int pitch = static_cast<int>(std::nearbyint(1.25 * h));
+    const int firstTop = top + pitch / 2;
+    left += static_cast<int>(std::nearbyint(0.3 * h));
+    top = firstTop;
+    int widest = 0;
+    c.Font.Color = clBlack;
+    for (const auto& [name, color] : entries) {
+        if (top + h > bottom) {
+            top = firstTop;
+            left += std::min(70 * mm, widest) + 2 * pitch;
+            widest = 0;
+        }
+        c.Pen = {clBlack, 1, psSolid};
+        c.Brush = {color, bsSolid};
+        c.Rectangle(left, top, left + h, top + h);
+        c.Brush.Style = bsClear;
+        c.TextOut(left + pitch, top, name);
+        widest = std::max(widest, c.TextWidth(name));
+        top += pitch;
+    }
 }
 
 } // namespace qelm

@@ -6,6 +6,8 @@
 #include "platform/ui/canvas.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qelm {
 
@@ -17,5 +19,10 @@ int PrintLineHeight(const TCanvas& c);
 // Draws the box from r's top; r's top moves below the box and its caption.
 void PrintViewHeader(TCanvas& c, TRect& r, int mm, const QString& title, const QString& subtitle,
                      const std::string& names, const std::string& company);
+
+// The colour squares and names below a printed table, rows as high as `rowHeight`, new columns
+// started where the next entry would pass `bottom`.
+void PrintColourLegend(TCanvas& c, const std::vector<std::pair<QString, TColor>>& entries, int left, int top,
+                       int bottom, int rowHeight, int mm);
 
 } // namespace qelm

@@ -1,0 +1,330 @@
+#include "vehicleviews/veh_cal_list.h"
+
+#include "controls/skin_images.h"
+#include "driverviews/bar_rows.h"
+#include "evaluation/vehicle_day.h"
+#include "evaluation/vehicle_details.h"
+#include "platform/rtl/date_time.h"
+#include "platform/system/tick_count.h"
+#include "platform/ui/qt_strings.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/code_tables.h"
+#include "startup/look_values.h"
+#include "vehicleviews/view_zoom.h"
+
+#include <QPaintEvent>
+#include <algorithm>
+
+namespace qelm {
+namespace {
+
+constexpr TColor clSilver = 0xC0C0C0;
+
+} // namespace
+
+TVehCalList::TVehCalList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
+    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
+        ParentScrollBox = box;
+        box->setWidget(this);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(1000, 0);
+    IconOffsets = ComputeIconOffsets(CellWidth());
+    PrintIconOffsets = ComputePrintIconOffsets();
+}
+
+TVehCalList::~TVehCalList() = default;
+
+void TVehCalList::BeginUpdate() {
+    if (FUpdateCount < 0)
+        FUpdateCount = 0;
+    ++FUpdateCount;
+}
+
+void TVehCalList::EndUpdate() {
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    if (FUpdateCount == 0)
+        FinishUpdate();
+}
+
+void TVehCalList::FinishUpdate() {
+    const int height = UpdateHeight();
+    if (ParentScrollBox)
+        ParentScrollBox->VertScrollBar.SetRange(height);
+    repaint();
+}
+
+void TVehCalList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& details, bool oldestFirst,
+                                 double from, double to) {
+    BeginUpdate();
+    Rows.Clear();
+    Tree = &details.ActListData;
+    Tree->BuildCalendarRows(Rows, oldestFirst, from, to);
+    Selection1 = &Tree->Selection;
+    Anchor = nullptr;
+    EndUpdate();
+}
+
+void TVehCalList::Clear() {
+    Rows.Clear();
+    Selection1 = nullptr;
+    Anchor = nullptr;
+    Tree = nullptr;
+    if (FUpdateCount == 0)
+        FinishUpdate();
+    FUpdateCount = 0;
+}
+
+void TVehCalList::SetSection(bool TVehCalSections::*flag, bool value) {
+    if (FSections.*flag == value)
+        return;
+    FSections.*flag = value;
+    repaint();
+}
+
+void TVehCalList::SetUsage(bool TVehUsage::*flag, bool value) {
+    if (FUsage.*flag == value)
+        return;
+    FUsage.*flag = value;
+    repaint();
+}
+
+void TVehCalList::SetShowFaults(bool value) {
+    SetSection(&TVehCalSections::ShowFaults, value);
+}
+void TVehCalList::SetShowEvents(bool value) {
+    SetSection(&TVehCalSections::ShowEvents, value);
+}
+void TVehCalList::SetShowFerryTrain(bool value) {
+    SetSection(&TVehCalSections::ShowFerryTrain, value);
+}
+void TVehCalList::SetShowOverspeedings(bool value) {
+    SetSection(&TVehCalSections::ShowOverspeedings, value);
+}
+void TVehCalList::SetShowControls(bool value) {
+    SetSection(&TVehCalSections::ShowControls, value);
+}
+void TVehCalList::SetShowDownloads(bool value) {
+    SetSection(&TVehCalSections::ShowDownloads, value);
+}
+void TVehCalList::SetShowLocks(bool value) {
+    SetSection(&TVehCalSections::ShowLocks, value);
+}
+void TVehCalList::SetUsageDrive(bool value) {
+    SetUsage(&TVehUsage::Drive, value);
+}
+void TVehCalList::SetUsageWork(bool value) {
+    SetUsage(&TVehUsage::Work, value);
+}
+void TVehCalList::SetUsageAvail(bool value) {
+    SetUsage(&TVehUsage::Avail, value);
+}
+
+void TVehCalList::SetUsageBreakLimit(int value) {
+    if (FUsage.BreakLimit == value)
+        return;
+    FUsage.BreakLimit = value;
+    repaint();
+}
+
+void TVehCalList::SetAllSections(bool faults, bool events, bool overspeedings, bool ferryTrain, bool controls,
+                                 bool downloads, bool locks, bool usageDrive, bool usageWork, bool usageAvail,
+                                 int breakLimit) {
+    FSections = {faults, events, ferryTrain, overspeedings, controls, downloads, locks};
+    FUsage = {usageDrive, usageWork, usageAvail, breakLimit};
+    repaint();
+}
+
+void TVehCalList::SetYearExpanded(int row, bool expand) {
+    BeginUpdate();
+    if (row >= 0 && row < Rows.Count() && Rows[row].starts_with('2') && Rows.Objects(row)) {
+        auto* year = static_cast<vehact::TActListYear*>(Rows.Objects(row));
+        expand ? year->Expand() : year->Collapse();
+    }
+    EndUpdate();
+}
+
+void TVehCalList::ExpandYear(int row) {
+    SetYearExpanded(row, true);
+}
+
+void TVehCalList::CollapseYear(int row) {
+    SetYearExpanded(row, false);
+}
+
+void TVehCalList::ExpandAll() {
+    BeginUpdate();
+    for (int i = 0; i < Rows.Count(); ++i) {
+        ExpandYear(i);
+        if (Rows[i].starts_with('1') && Rows.Objects(i))
+            static_cast<vehact::TActListMonth*>(Rows.Objects(i))->Expand();
+    }
+    EndUpdate();
+}
+
+void TVehCalList::CollapseAll() {
+    BeginUpdate();
+    for (int i = 0; i < Rows.Count(); ++i) {
+        CollapseYear(i);
+        if (Rows[i].starts_with('1') && Rows.Objects(i))
+            static_cast<vehact::TActListMonth*>(Rows.Objects(i))->Collapse();
+    }
+    EndUpdate();
+}
+
+int TVehCalList::RowHeight(int row) const {
+    if (row < 0 || row >= Rows.Count())
+        return 0;
+    const std::string& key = Rows[row];
+    if (key.empty())
+        return EmptyRowHeight;
+    const TActListEntry* node = Rows.Objects(row);
+    if (!node || !node->Visible)
+        return 0;
+    return key[0] == '2' ? 32 : key[0] == '1' ? 66 : 0;
+}
+
+int TVehCalList::RowTop(int row) const {
+    int top = 0;
+    for (int i = 0; i < row && i < Rows.Count(); ++i)
+        top += RowHeight(i);
+    return top;
+}
+
+int TVehCalList::RowAt(int y) const {
+    int bottom = 0;
+    for (int i = 0; i < Rows.Count(); ++i) {
+        const int height = RowHeight(i);
+        bottom += height;
+        if (height > 0 && bottom >= y)
+            return i;
+    }
+    return -1;
+}
+
+int TVehCalList::UpdateHeight() {
+    const int height = RowTop(Rows.Count());
+    resize(width(), height);
+    return height;
+}
+
+void TVehCalList::SetZoom(int step) {
+    if (step == FZoom)
+        return;
+    FZoom = step;
+    FitWidth();
+    repaint();
+}
+
+void TVehCalList::ZoomIn() {
+    if (FZoom < 4)
+        ZoomAboutCentre(ParentScrollBox, *this, [&] { SetZoom(FZoom + 1); });
+}
+
+void TVehCalList::ZoomOut() {
+    if (FZoom > 1)
+        ZoomAboutCentre(ParentScrollBox, *this, [&] { SetZoom(FZoom - 1); });
+}
+
+void TVehCalList::FitWidth() {
+    if (Rows.Count() <= 1)
+        return;
+    const int wanted =
+        std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
+    if (wanted == width())
+        return;
+    if (ParentScrollBox)
+        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    else
+        resize(wanted, height());
+}
+
+const vehact::TActListMonth* TVehCalList::MonthAt(int row) const {
+    if (row < 0 || row >= Rows.Count() || !Rows[row].starts_with('1'))
+        return nullptr;
+    return static_cast<const vehact::TActListMonth*>(Rows.Objects(row));
+}
+
+vehact::TActListDay* TVehCalList::DayNodeOf(const vehact::TActListMonth& month, int day) const {
+    return day >= 1 && day <= month.DayCount ? month.Days[std::size_t(day - 1)].get() : nullptr;
+}
+
+void TVehCalList::paintEvent(QPaintEvent* event) {
+    FColors = CalCellColors();
+    IconOffsets = ComputeIconOffsets(CellWidth());
+    QPainter painter(this);
+    TCanvas c(painter);
+    const QRect band = event->rect();
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
+    const int bandBottom = band.top() + band.height();
+    bool drawn = false;
+    int top = 0;
+    for (int i = 0; i < Rows.Count() && top < bandBottom; ++i) {
+        const int h = RowHeight(i);
+        if (h > 0 && top + h > band.top()) {
+            PaintRow(c, i, {0, top, width(), top + h});
+            drawn = true;
+        }
+        top += h;
+    }
+    if (drawn)
+        FitWidth();
+    UpdateSelectionSummary();
+}
+
+int TVehCalList::PaintRow(TCanvas& c, int row, const TRect& r) {
+    const int needed = CalRowWidth(CellWidth());
+    if (r.Bottom < 0 || r.Top > height())
+        return needed;
+    c.Font = Font;
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect(r);
+    c.Pen = {clSilver, 1, psSolid};
+    c.MoveTo(12, row == 0 ? r.Top + 27 : r.Top);
+    c.LineTo(12, r.Bottom);
+    if (Rows[row].starts_with('2')) {
+        const auto& year = *static_cast<const vehact::TActListYear*>(Rows.Objects(row));
+        DrawBarYearBand(c, year.Expanded, year.Year, r);
+    } else if (const vehact::TActListMonth* month = MonthAt(row)) {
+        c.Font.Style = fsBold;
+        c.Font.Color = clBlack;
+        c.Brush.Style = bsClear;
+        c.TextOut(32, r.Top + 5, ToQString(MonthName(month->Month)) + ' ' + QString::number(month->Year));
+        c.Font.Style = 0;
+        for (int d = 1; d <= month->DayCount; ++d)
+            PaintDayCell(c, *month, d, r.Top);
+    }
+    return needed;
+}
+
+void TVehCalList::PaintDayCell(TCanvas& c, const vehact::TActListMonth& month, int d, int top) {
+    const int w = CellWidth();
+    const int x0 = CalCellsLeft + w * (d - 1);
+    const vehact::TActListDay* node = DayNodeOf(month, d);
+    const int dayOfWeek = DayOfTheWeek(EncodeDate(month.Year, month.Month, d));
+    c.Pen = {clGray, 1, psSolid};
+    c.Brush = {VehCalCellColor(FColors, node, dayOfWeek, true), bsSolid};
+    c.Rectangle(x0, top + 19, x0 + w + 1, top + 60);
+    c.Brush.Style = bsClear;
+    c.Font.Color = clBlack;
+    const QString number = QString::number(d);
+    c.TextOut(x0 + (w + 1 - c.TextWidth(number)) / 2, top + 19, number);
+    if (!node || !node->Day)
+        return;
+    const TVehicleDay& day = *node->Day;
+    const std::vector<int> marks = VehCalDayMarks(day, FSections);
+    const int n = std::min<int>(int(marks.size()), CalMaxSymbols);
+    for (int i = 0; i < n; ++i)
+        SkinImages().SmallSkinImages.Draw(c, x0 + IconOffsets[n][i], top + 32, marks[i]);
+    if (day.HasNoActivityData())
+        return;
+    const TColor bar = VehGradeColor(VehGradeMinutes(day, FUsage));
+    c.Brush = {bar, bsSolid};
+    c.Pen = {bar, 1, psSolid};
+    c.Rectangle(x0 + 1, top + 47, x0 + w, top + 59);
+}
+
+} // namespace qelm

@@ -1,0 +1,409 @@
+#include "vehicleviews/veh_use_list.h"
+
+#include "driverviews/use_list_borders.h"
+#include "evaluation/vehicle_day.h"
+#include "evaluation/vehicle_details.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/color_tools.h"
+#include "startup/look_values.h"
+
+#include <QPaintEvent>
+#include <algorithm>
+#include <unordered_map>
+
+namespace qelm {
+namespace {
+
+char KindOf(const std::string& key) {
+    return key.empty() ? 0 : key[0];
+}
+
+} // namespace
+
+TVehUseList::TVehUseList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
+    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
+        ParentScrollBox = box;
+        box->setWidget(this);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(1000, 0);
+    UpdateDerivedColors();
+}
+
+TVehUseList::~TVehUseList() = default;
+
+void TVehUseList::BeginUpdate() {
+    if (FUpdateCount < 0)
+        FUpdateCount = 0;
+    ++FUpdateCount;
+}
+
+void TVehUseList::EndUpdate() {
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    if (FUpdateCount == 0)
+        FinishUpdate();
+}
+
+void TVehUseList::FinishUpdate() {
+    const int height = UpdateHeight();
+    if (ParentScrollBox)
+        ParentScrollBox->VertScrollBar.SetRange(height);
+    repaint();
+}
+
+void TVehUseList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& details, bool oldestFirst,
+                                 double from, double to) {
+    BeginUpdate();
+    Rows.Clear();
+    OldestFirst = oldestFirst;
+    Tree = &details.ActListData;
+    Tree->BuildUseListRows(Rows, oldestFirst, from, to);
+    Selection1 = &Tree->Selection;
+    Selection2 = &Tree->CoSelection;
+    Anchor = nullptr;
+    EndUpdate();
+}
+
+void TVehUseList::Clear() {
+    Rows.Clear();
+    Selection1 = Selection2 = nullptr;
+    Anchor = nullptr;
+    Tree = nullptr;
+    if (FUpdateCount == 0)
+        FinishUpdate();
+    FUpdateCount = 0;
+}
+
+void TVehUseList::SetSection(bool TVehUseSections::*flag, bool value, bool refresh) {
+    if (FSections.*flag == value)
+        return;
+    BeginUpdate();
+    FSections.*flag = value;
+    if (refresh)
+        RefreshSegments();
+    EndUpdate();
+}
+
+void TVehUseList::SetShowDriveTime(bool value) {
+    SetSection(&TVehUseSections::ShowDriveTime, value, true);
+}
+void TVehUseList::SetShowWorkTime(bool value) {
+    SetSection(&TVehUseSections::ShowWorkTime, value, true);
+}
+void TVehUseList::SetShowAvailTime(bool value) {
+    SetSection(&TVehUseSections::ShowAvailTime, value, true);
+}
+void TVehUseList::SetShowBreakTime(bool value) {
+    SetSection(&TVehUseSections::ShowBreakTime, value, true);
+}
+void TVehUseList::SetShowFaults(bool value) {
+    SetSection(&TVehUseSections::ShowFaults, value, false);
+}
+void TVehUseList::SetShowEvents(bool value) {
+    SetSection(&TVehUseSections::ShowEvents, value, false);
+}
+void TVehUseList::SetShowOutOfScope(bool value) {
+    SetSection(&TVehUseSections::ShowOutOfScope, value, false);
+}
+void TVehUseList::SetShowCardEvents(bool value) {
+    SetSection(&TVehUseSections::ShowCardEvents, value, false);
+}
+void TVehUseList::SetShowFerryTrain(bool value) {
+    SetSection(&TVehUseSections::ShowFerryTrain, value, false);
+}
+void TVehUseList::SetShowOverspeedings(bool value) {
+    SetSection(&TVehUseSections::ShowOverspeedings, value, false);
+}
+void TVehUseList::SetShowControls(bool value) {
+    SetSection(&TVehUseSections::ShowControls, value, false);
+}
+void TVehUseList::SetShowCountries(bool value) {
+    SetSection(&TVehUseSections::ShowCountries, value, false);
+}
+void TVehUseList::SetShowDownloads(bool value) {
+    SetSection(&TVehUseSections::ShowDownloads, value, false);
+}
+void TVehUseList::SetShowLocks(bool value) {
+    SetSection(&TVehUseSections::ShowLocks, value, false);
+}
+
+void TVehUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope,
+                                 bool faults, bool events, bool cardEvents, bool overspeedings,
+                                 bool ferryTrain, bool controls, bool downloads, bool locks, bool countries) {
+    BeginUpdate();
+    FSections = {drive,      work,       avail,         breakTime, faults,   events,    outOfScope,
+                 cardEvents, ferryTrain, overspeedings, countries, controls, downloads, locks};
+    RefreshSegments();
+    EndUpdate();
+}
+
+void TVehUseList::SetPaintCoDrivers(bool value) {
+    if (FPaintCoDrivers == value)
+        return;
+    BeginUpdate();
+    FPaintCoDrivers = value;
+    Anchor = nullptr;
+    RefreshSegments();
+    EndUpdate();
+}
+
+void TVehUseList::SetColorActivities(bool value) {
+    if (FColorActivities == value)
+        return;
+    FColorActivities = value;
+    Anchor = nullptr;
+    RefreshSegments();
+    FitWidth();
+    repaint();
+}
+
+const std::vector<std::unique_ptr<vehact::TActListActivity>>&
+TVehUseList::SlotRows(const vehact::TActListDay& day) const {
+    return FPaintCoDrivers ? day.CoRows : day.Rows;
+}
+
+const TVehicleEventList& TVehUseList::SlotEvents(const TVehicleDay& day) const {
+    return FPaintCoDrivers ? day.CoDriverEvents : day.DriverEvents;
+}
+
+vehact::TActListSelection* TVehUseList::ShownSelection() const {
+    return FPaintCoDrivers ? Selection2 : Selection1;
+}
+
+const std::string& TVehUseList::SlotKey(const vehact::TActListActivity& node) const {
+    return FPaintCoDrivers ? node.CoDriverKey : node.DriverKey;
+}
+
+void TVehUseList::RefreshSegments() {
+    struct TAnswer {
+        bool Shown = false;
+        TColor Color = 0;
+    };
+    // Lives for this run only, so a colour changed in the colour list shows at the next one.
+    std::unordered_map<std::string, TAnswer> cache;
+    for (int i = 0; i < Rows.Count(); ++i) {
+        vehact::TActListDay* day = DayAt(i);
+        if (!day)
+            continue;
+        const std::string* previousKey = nullptr;
+        TAnswer previous;
+        for (const auto& node : SlotRows(*day)) {
+            const TVehicleEventData& e = *node->Entry;
+            if (!IsVehActivity(e))
+                continue;
+            node->Visible = false;
+            node->Tag = 0;
+            if (e.DurationSeconds <= 0)
+                continue;
+            const std::string& key = SlotKey(*node);
+            TAnswer answer = previous;
+            if (!previousKey || key != *previousKey) {
+                answer = {};
+                if (const auto found = cache.find(key); found != cache.end()) {
+                    answer = found->second;
+                } else if (OnGetDriverColor) {
+                    OnGetDriverColor(key, answer.Shown, answer.Color);
+                    if (!answer.Shown)
+                        answer.Color = 0;
+                    cache.emplace(key, answer);
+                }
+            }
+            previousKey = &key;
+            previous = answer;
+            node->Visible = answer.Shown && VehActivityShown(FSections, e.Kind);
+            node->Tag = static_cast<std::int32_t>(answer.Color);
+        }
+    }
+}
+
+void TVehUseList::ExpandAll() {
+    BeginUpdate();
+    for (int i = 0; i < Rows.Count(); ++i) {
+        SetExpanded(i, '2', true);
+        SetExpanded(i, '1', true);
+    }
+    EndUpdate();
+}
+
+void TVehUseList::CollapseAll() {
+    BeginUpdate();
+    for (int i = 0; i < Rows.Count(); ++i) {
+        SetExpanded(i, '2', false);
+        SetExpanded(i, '1', false);
+    }
+    EndUpdate();
+}
+
+void TVehUseList::SetExpanded(int row, char kind, bool expand) {
+    BeginUpdate();
+    if (row >= 0 && row < Rows.Count() && Rows.Objects(row) && KindOf(Rows[row]) == kind) {
+        if (kind == '2') {
+            auto* year = static_cast<vehact::TActListYear*>(Rows.Objects(row));
+            expand ? year->Expand() : year->Collapse();
+        } else {
+            auto* month = static_cast<vehact::TActListMonth*>(Rows.Objects(row));
+            expand ? month->Expand() : month->Collapse();
+        }
+    }
+    EndUpdate();
+}
+
+void TVehUseList::ExpandYear(int row) {
+    SetExpanded(row, '2', true);
+}
+void TVehUseList::CollapseYear(int row) {
+    SetExpanded(row, '2', false);
+}
+void TVehUseList::ExpandMonth(int row) {
+    SetExpanded(row, '1', true);
+}
+void TVehUseList::CollapseMonth(int row) {
+    SetExpanded(row, '1', false);
+}
+
+void TVehUseList::ToggleRow(int row) {
+    const char kind = KindOf(Rows[row]);
+    if (kind == '2')
+        SetExpanded(row, kind, !static_cast<vehact::TActListYear*>(Rows.Objects(row))->Expanded);
+    else if (kind == '1')
+        SetExpanded(row, kind, !static_cast<vehact::TActListMonth*>(Rows.Objects(row))->Expanded);
+}
+
+vehact::TActListDay* TVehUseList::DayAt(int row) const {
+    if (row < 0 || row >= Rows.Count() || KindOf(Rows[row]) != '|')
+        return nullptr;
+    return static_cast<vehact::TActListDay*>(Rows.Objects(row));
+}
+
+int TVehUseList::RowHeight(int row) const {
+    if (row < 0 || row >= Rows.Count())
+        return 0;
+    const std::string& key = Rows[row];
+    if (key.empty())
+        return EmptyRowHeight;
+    const TActListEntry* node = Rows.Objects(row);
+    if (!node || !node->Visible)
+        return 0;
+    switch (key[0]) {
+    case '2':
+    case '1':
+    case 'x':
+        return 32;
+    case '|':
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+int TVehUseList::RowTop(int row) const {
+    int top = 0;
+    for (int i = 0; i < row && i < Rows.Count(); ++i)
+        top += RowHeight(i);
+    return top;
+}
+
+int TVehUseList::RowAtWithOffset(int y, int& below) const {
+    int bottom = 0;
+    for (int i = 0; i < Rows.Count(); ++i) {
+        const int height = RowHeight(i);
+        bottom += height;
+        if (height > 0 && bottom >= y) {
+            below = bottom - y;
+            return i;
+        }
+    }
+    below = 0;
+    return -1;
+}
+
+int TVehUseList::RowAt(int y) const {
+    int below = 0;
+    return RowAtWithOffset(y, below);
+}
+
+int TVehUseList::UpdateHeight() {
+    const int height = RowTop(Rows.Count());
+    resize(width(), height);
+    return height;
+}
+
+void TVehUseList::ApplyZoom() const {
+    UseListBorders.SetZoom(FZoom);
+}
+
+int TVehUseList::MinuteToX(int minute) const {
+    return UseListMinuteToX(FZoom, minute);
+}
+
+int TVehUseList::MinuteAt(int position) const {
+    return UseListMinuteAt(FZoom, position);
+}
+
+void TVehUseList::UpdateDerivedColors() {
+    const TColor plain[4] = {DriveColor, WorkColor, AvailColor, BreakColor};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SelectedColors[i] = DarkerColor(plain[i]);
+        OutOfScopeColors[i] = LighterColor(plain[i]);
+    }
+}
+
+int TVehUseList::ScrollX() const {
+    return ParentScrollBox ? ParentScrollBox->HorzScrollBar.Position() : 0;
+}
+
+int TVehUseList::ScrollWidth() const {
+    return ParentScrollBox ? ParentScrollBox->viewport()->width() : width();
+}
+
+int TVehUseList::RowWidth() const {
+    return (FColorActivities ? UseListBorders.Sum4Right : UseListBorders.KmRight) + 50;
+}
+
+void TVehUseList::FitWidth() {
+    if (Rows.Count() <= 1)
+        return;
+    ApplyZoom();
+    const int wanted = std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, RowWidth());
+    if (wanted == width())
+        return;
+    if (ParentScrollBox)
+        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    else
+        resize(wanted, height());
+}
+
+void TVehUseList::paintEvent(QPaintEvent* event) {
+    ApplyZoom();
+    UpdateDerivedColors();
+    QPainter painter(this);
+    TCanvas c(painter);
+    c.Font = Font;
+    const QRect band = event->rect();
+    FClipLeft = band.left();
+    FClipRight = band.left() + band.width();
+    if (ParentScrollBox) {
+        FClipLeft = std::max(FClipLeft, ScrollX());
+        FClipRight = std::min(FClipRight, ScrollX() + ScrollWidth());
+    }
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
+    const int bandBottom = band.top() + band.height();
+    bool drawn = false;
+    int top = 0;
+    for (int i = 0; i < Rows.Count() && top < bandBottom; ++i) {
+        const int height = RowHeight(i);
+        if (height > 0 && top + height > band.top()) {
+            PaintRow(c, i, {0, top, width(), top + height});
+            drawn = true;
+        }
+        top += height;
+    }
+    if (drawn)
+        FitWidth();
+    UpdateSelectionSummary();
+}
+
+} // namespace qelm

@@ -1,0 +1,213 @@
+#pragma once
+
+// The vehicle page's "Medium" view: one 24-hour bar per day with the activities of the driver or
+// the co-driver slot, coloured by activity kind or by driver, its marks and country flags, the
+// distance and the four time sums beside it, under collapsible years and months with a scale row
+// per month. The view is as tall as its rows inside a scroll box and draws only what the box shows;
+// it never owns the activity-list tree, which it shares with the log list and the calendar.
+
+#include "evaluation/vehicle_act_list.h"
+#include "evaluation/vehicle_day.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/font.h"
+#include "vehicleviews/veh_use_marks.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qelm {
+
+class TJaqoLabel;
+class TPrintPreview;
+class TScrollBox;
+class TVehicleData;
+class TVehicleDetailsData;
+class TZeqLabelBase;
+struct TVehUsePrintLayout;
+
+class TVehUseList : public QWidget {
+public:
+    using TOnGetDriverColor = std::function<void(const std::string& key, bool& shown, TColor& color)>;
+
+    explicit TVehUseList(QWidget* owner);
+    ~TVehUseList() override;
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+    void Redraw() { repaint(); }
+
+    void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, bool oldestFirst,
+                        double from, double to);
+    void Clear();
+
+    void SetShowDriveTime(bool value);
+    void SetShowWorkTime(bool value);
+    void SetShowAvailTime(bool value);
+    void SetShowBreakTime(bool value);
+    void SetShowFaults(bool value);
+    void SetShowEvents(bool value);
+    void SetShowOutOfScope(bool value);
+    void SetShowCardEvents(bool value);
+    void SetShowFerryTrain(bool value);
+    void SetShowOverspeedings(bool value);
+    void SetShowControls(bool value);
+    void SetShowCountries(bool value);
+    void SetShowDownloads(bool value);
+    void SetShowLocks(bool value);
+    void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope, bool faults,
+                        bool events, bool cardEvents, bool overspeedings, bool ferryTrain, bool controls,
+                        bool downloads, bool locks, bool countries);
+    const TVehUseSections& Sections() const { return FSections; }
+    void SetPaintCoDrivers(bool value);
+    bool PaintCoDrivers() const { return FPaintCoDrivers; }
+    void SetColorActivities(bool value);
+    bool ColorActivities() const { return FColorActivities; }
+    // Which activities are visible and, for driver colouring, in which colour.
+    void RefreshSegments();
+
+    void ExpandAll();
+    void CollapseAll();
+    void ExpandYear(int row);
+    void CollapseYear(int row);
+    void ExpandMonth(int row);
+    void CollapseMonth(int row);
+
+    int RowHeight(int row) const;
+    int RowTop(int row) const;
+    // -1 below the last row.
+    int RowAt(int y) const;
+    // The row and the distance from y down to its bottom.
+    int RowAtWithOffset(int y, int& below) const;
+    // Also makes the view as tall as its rows.
+    int UpdateHeight();
+    // Pixels from the bar's left edge at the view's own zoom step, and back.
+    int MinuteToX(int minute) const;
+    int MinuteAt(int position) const;
+
+    void SetZoom(int step);
+    int Zoom() const { return FZoom; }
+    void ZoomIn();
+    void ZoomOut();
+
+    void ClearSelection();
+    void UpdateSelectionSummary();
+
+    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& companyName);
+    bool CanPrint() const;
+    void PrintPages(TPrintPreview& preview);
+
+    TVehicleActListRows Rows;
+    int EmptyRowHeight = 16;
+    TScrollBox* ParentScrollBox = nullptr;
+    bool OldestFirst = true;
+    TFont Font;
+    TVehicleActListData* Tree = nullptr;
+    vehact::TActListSelection* Selection1 = nullptr;
+    vehact::TActListSelection* Selection2 = nullptr;
+    vehact::TActListActivity* Anchor = nullptr;
+    bool SelectionTipPending = true;
+    std::string LastHint;
+    std::string PrintVehicleName;
+    std::string PrintCompanyName;
+    // Driving, work, availability and break: darker when selected, lighter out of scope; taken
+    // from the activity colours at every paint.
+    std::array<TColor, 4> SelectedColors{};
+    std::array<TColor, 4> OutOfScopeColors{};
+
+    // The main window's detail strip; each part works only when all its controls are there.
+    QWidget* DetailsPanel = nullptr;
+    TZeqLabelBase* DateTimeLabel = nullptr;
+    TZeqLabelBase* ActivityLabel = nullptr;
+    TZeqLabelBase* DurationLabel = nullptr;
+    TZeqLabelBase* ActBeginLabel = nullptr;
+    TZeqLabelBase* ActEndLabel = nullptr;
+    TJaqoLabel* DriverLabel = nullptr;
+    QWidget* SelCaptionLabel = nullptr;
+    TZeqLabelBase* SelDriveLabel = nullptr;
+    TZeqLabelBase* SelWorkLabel = nullptr;
+    TZeqLabelBase* SelBreakLabel = nullptr;
+    TZeqLabelBase* SelAvailLabel = nullptr;
+
+    TOnGetDriverColor OnGetDriverColor;
+    std::function<void(QObject* sender)> OnSelectionTip;
+    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
+    std::function<void(QObject* sender)> OnHideHint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SetSection(bool TVehUseSections::*flag, bool value, bool refresh);
+    void SetExpanded(int row, char kind, bool expand);
+    void ToggleRow(int row);
+    void ApplyZoom() const;
+    void UpdateDerivedColors();
+    void FinishUpdate();
+    int RowWidth() const;
+    void FitWidth();
+    int ScrollX() const;
+    int ScrollWidth() const;
+    vehact::TActListDay* DayAt(int row) const;
+    const std::vector<std::unique_ptr<vehact::TActListActivity>>&
+    SlotRows(const vehact::TActListDay& day) const;
+    const TVehicleEventList& SlotEvents(const TVehicleDay& day) const;
+    vehact::TActListSelection* ShownSelection() const;
+    const std::string& SlotKey(const vehact::TActListActivity& node) const;
+    // The colour of an activity on the bar; false when it draws nothing.
+    bool SegmentColor(const vehact::TActListActivity& node, TColor& color) const;
+
+    // Drawing.
+    int PaintRow(TCanvas& c, int row, const TRect& rect);
+    void PaintScaleRow(TCanvas& c, const TRect& rect);
+    void PaintDayRow(TCanvas& c, const vehact::TActListDay& node, const TRect& rect);
+    void PaintDayFrame(TCanvas& c, const TVehicleDay& day, int l, int t, int b);
+    void PaintDaySums(TCanvas& c, const TVehicleDay& day, int l, int t);
+    void PaintSegment(TCanvas& c, const vehact::TActListActivity& node, int l, const TRect& rect);
+    void RedrawRow(int row);
+
+    // Mouse.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
+    void ClickBar(int row, int x, Qt::KeyboardModifiers shift);
+    void SelectRangeBetween(const vehact::TActListActivity& a, const vehact::TActListActivity& b);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseLeave();
+    vehact::TActListActivity* ActivityAt(const vehact::TActListDay& day, int minute) const;
+    void ShowMarksHint(const vehact::TActListDay& day, int position, int x, int y);
+    void ShowDetails(const vehact::TActListDay& day, int minute);
+    void LayOutDetails();
+    void HideHint();
+    void ZoomKeepingCentre(int step);
+
+    // Printing.
+    void NewPrintPage(TPrintPreview& preview, TVehUsePrintLayout& p);
+    void PrintMonthTable(TCanvas& c, TVehUsePrintLayout& p, const vehact::TActListMonth& month);
+    void PrintScaleRow(TCanvas& c, TVehUsePrintLayout& p);
+    void PrintDay(TCanvas& c, TVehUsePrintLayout& p, const vehact::TActListDay& node);
+    void PrintDayBar(TCanvas& c, TVehUsePrintLayout& p, const vehact::TActListDay& node, TColor background);
+    void PrintDayLines(TCanvas& c, TVehUsePrintLayout& p);
+    void PrintLegend(TCanvas& c, TVehUsePrintLayout& p);
+
+    TVehUseSections FSections;
+    bool FColorActivities = true;
+    bool FPaintCoDrivers = false;
+    int FZoom = 1;
+    int FUpdateCount = 0;
+    int FWheelDelta = 0;
+    int ArmedRow = -1;
+    // The horizontal window the scroll box shows, read once per paint.
+    int FClipLeft = 0;
+    int FClipRight = 0;
+};
+
+} // namespace qelm

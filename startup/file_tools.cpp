@@ -209,6 +209,11 @@ void DeleteFolderTree(std::string_view folder) {
         RemoveTree(path);
 }
 
+bool DirectoryExists(std::string_view path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(fs::path(path), error);
+}
+
 std::string DriveOf(std::string_view path) {
     const fs::path full(path);
     return full.is_absolute() ? DriveRoot(full).string() : std::string();

@@ -49,6 +49,8 @@ void DeleteFolderTree(std::string_view folder);
 bool DriveExists(std::string_view path);
 // The mount point that DriveExists tests for an absolute path; empty for a relative or empty one.
 std::string DriveOf(std::string_view path);
+// A folder that exists; false for an empty path and on any error.
+bool DirectoryExists(std::string_view path);
 
 // Gives the owner write permission back; false when the file is missing.
 bool ClearReadOnly(std::string_view file);

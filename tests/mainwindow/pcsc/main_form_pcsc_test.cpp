@@ -4,10 +4,11 @@
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/rig_test.h"
 #include "tests/mainwindow/trace_file.h"
-#include "tests/support/config_folders.h"
+#include "tests/support/settings_sandbox.h"
 
 #include <QApplication>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace qelm {
@@ -20,7 +21,7 @@ protected:
         TPcscRigTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        test::PointConfigAt(FConfig.Path());
+        FSandbox.emplace(FConfig.Path());
         setenv("QELM_TEST_TRACE", (FConfig.Path() / "trace").c_str(), 1);
         Settings = std::make_unique<TZeqAppSettings>();
         Settings->DataFolder1 = (FConfig.Path() / "archive").string() + "/";
@@ -31,7 +32,7 @@ protected:
         FForm.reset();
         Settings.reset();
         unsetenv("QELM_TEST_TRACE");
-        test::ReleaseConfig();
+        FSandbox.reset();
         TPcscRigTest::TearDown();
     }
     THobixMainForm_2934& Build() {
@@ -51,6 +52,7 @@ protected:
     int Traced(const std::string& line) const { return test::TraceCount(FConfig.Path() / "trace", line); }
 
     std::unique_ptr<THobixMainForm_2934> FForm;
+    std::optional<test::TSettingsSandbox> FSandbox;
 };
 
 test::TVirtualCardFile TachoCard() {

@@ -21,10 +21,11 @@ struct TMainWindowHooks {
     // The options dialog on that start page; true when confirmed.
     std::function<bool(QWidget* owner, int startPage, TOptionsOutFlags& flags)> ExecuteOptions;
     // The import window over the files; hands back the archive files made and the imported sources.
-    std::function<void(QWidget* owner, const std::vector<std::string>& files, std::vector<std::string>& archived,
-                       std::vector<std::string>& sources)>
+    std::function<void(QWidget* owner, const std::vector<std::string>& files,
+                       std::vector<std::string>& archived, std::vector<std::string>& sources)>
         ExecuteImport;
-    std::function<void(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey)> ExecuteExport;
+    std::function<void(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey)>
+        ExecuteExport;
     // The report wizard and, when confirmed, the report; needsBranch is set when it was cancelled
     // for want of a branch.
     std::function<bool(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey,

@@ -1,7 +1,7 @@
 #include "mainwindow/status_bar_texts.h"
 
-#include "startup/languages.h"
 #include "platform/rtl/strings.h"
+#include "startup/languages.h"
 
 namespace qelm {
 

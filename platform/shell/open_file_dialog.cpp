@@ -48,7 +48,8 @@ std::function<bool(const TOpenFileRequest& request, std::vector<std::string>& ch
 
 namespace {
 
-std::vector<std::string> RunDialog(QWidget* owner, const TOpenFileRequest& request, QFileDialog::FileMode mode) {
+std::vector<std::string> RunDialog(QWidget* owner, const TOpenFileRequest& request,
+                                   QFileDialog::FileMode mode) {
     QFileDialog dialog(owner, QString::fromStdString(request.Title),
                        QString::fromStdString(request.StartFolder));
     dialog.setOptions(QFileDialog::DontUseNativeDialog);
@@ -78,7 +79,8 @@ bool ExecuteOpenFileDialog(QWidget* owner, const TOpenFileRequest& request, std:
     return true;
 }
 
-bool ExecuteOpenFilesDialog(QWidget* owner, const TOpenFileRequest& request, std::vector<std::string>& chosen) {
+bool ExecuteOpenFilesDialog(QWidget* owner, const TOpenFileRequest& request,
+                            std::vector<std::string>& chosen) {
     if (OpenFilesDialogHook)
         return OpenFilesDialogHook(request, chosen);
     chosen = RunDialog(owner, request, QFileDialog::ExistingFiles);

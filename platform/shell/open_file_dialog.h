@@ -20,7 +20,8 @@ struct TOpenFileRequest {
 bool ExecuteOpenFileDialog(QWidget* owner, const TOpenFileRequest& request, std::string& chosen);
 
 // The same for one or more existing files.
-bool ExecuteOpenFilesDialog(QWidget* owner, const TOpenFileRequest& request, std::vector<std::string>& chosen);
+bool ExecuteOpenFilesDialog(QWidget* owner, const TOpenFileRequest& request,
+                            std::vector<std::string>& chosen);
 
 // Qt's name filters of a program filter; patterns match in any letter case.
 std::vector<std::string> NameFilters(const std::string& filter);
@@ -28,6 +29,7 @@ std::vector<std::string> NameFilters(const std::string& filter);
 // When set, ExecuteOpenFileDialog asks it instead of showing a dialog.
 extern std::function<bool(const TOpenFileRequest& request, std::string& chosen)> OpenFileDialogHook;
 // When set, ExecuteOpenFilesDialog asks it instead of showing a dialog.
-extern std::function<bool(const TOpenFileRequest& request, std::vector<std::string>& chosen)> OpenFilesDialogHook;
+extern std::function<bool(const TOpenFileRequest& request, std::vector<std::string>& chosen)>
+    OpenFilesDialogHook;
 
 } // namespace qelm

@@ -3,16 +3,23 @@
 namespace qelm {
 namespace {
 
-class FirstStart : public test::TProgramSandbox {};
+// Configured: an unconfigured start stops in the modal first-run wizard, whose own tests drive it.
+class FirstStart : public test::TProgramSandbox {
+protected:
+    void SetUp() override {
+        TProgramSandbox::SetUp();
+        MarkConfigured();
+    }
+};
 
-TEST_F(FirstStart, LoadsBranchesRunsTheWizardThenTheMasterListsAndEndsOnUninstall) {
+TEST_F(FirstStart, LoadsBranchesThenTheMasterListsAndEndsOnUninstall) {
     QProcess& first = Start({});
     ASSERT_TRUE(WaitForTrace("reload master lists")) << "the main loop did not run its loading tasks";
     std::vector<std::string> tasks;
     for (const std::string& line : Trace())
         if (line == "reload branches" || line == "wizard" || line == "reload master lists")
             tasks.push_back(line);
-    EXPECT_EQ(tasks, (std::vector<std::string>{"reload branches", "wizard", "reload master lists"}));
+    EXPECT_EQ(tasks, (std::vector<std::string>{"reload branches", "reload master lists"}));
     const auto lines = Trace();
     EXPECT_LT(std::find(lines.begin(), lines.end(), "built") - lines.begin(),
               std::find(lines.begin(), lines.end(), "ready") - lines.begin());

@@ -12,6 +12,8 @@ QImage RenderMainWindow() {
     HobixMainForm = &form;
     form.resize(1280, 800);
     form.ApplyMainWindowLanguage();
+    // A configured archive: the first-run wizard would wait for the user.
+    form.Loop().State().FirstRunConfigPending = false;
     // The loading tasks: branches, then the master data.
     form.Loop().Tick();
     form.Loop().Tick();

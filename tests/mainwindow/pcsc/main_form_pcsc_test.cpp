@@ -51,6 +51,7 @@ protected:
     }
     int Traced(const std::string& line) const { return test::TraceCount(FConfig.Path() / "trace", line); }
 
+    std::optional<test::TSettingsSandbox> FSandbox;
     std::unique_ptr<THobixMainForm_2934> FForm;
     std::optional<test::TSettingsSandbox> FSandbox;
 };

@@ -53,7 +53,6 @@ protected:
 
     std::optional<test::TSettingsSandbox> FSandbox;
     std::unique_ptr<THobixMainForm_2934> FForm;
-    std::optional<test::TSettingsSandbox> FSandbox;
 };
 
 test::TVirtualCardFile TachoCard() {

@@ -8,16 +8,21 @@
 namespace qelm {
 namespace {
 
-std::string DatePattern(int dateFormat) {
+struct TDatePatterns {
+    const char* Quoted;
+    const char* Short;
+};
+
+TDatePatterns DatePatterns(int dateFormat) {
     switch (dateFormat) {
     case 1:
-        return "dd\"/\"mm\"/\"yyyy";
+        return {"dd\"/\"mm\"/\"yyyy", "dd/MM/yyyy"};
     case 2:
-        return "yyyy\"-\"mm\"-\"dd";
+        return {"yyyy\"-\"mm\"-\"dd", "yyyy-MM-dd"};
     case 3:
-        return "mm\"/\"dd\"/\"yyyy";
+        return {"mm\"/\"dd\"/\"yyyy", "MM/dd/yyyy"};
     default:
-        return "dd\".\"mm\".\"yyyy";
+        return {"dd\".\"mm\".\"yyyy", "dd.MM.yyyy"};
     }
 }
 
@@ -26,11 +31,18 @@ std::string DatePattern(int dateFormat) {
 void ApplyDateTimeFormats() {
     const int dateFormat = Settings ? Settings->DateFormat : 0;
     const bool twelveHours = Settings && Settings->TimeFormat == 1;
-    DateFormatText = DatePattern(dateFormat);
+    const TDatePatterns patterns = DatePatterns(dateFormat);
+    const bool knownFormat = dateFormat >= 1 && dateFormat <= 3;
+    DateFormatText = patterns.Quoted;
+    ShortDatePattern = patterns.Short;
+    SortableDateFormat = "yyyy-mm-dd";
     DateTimeFormatText = DateFormatText + " - hh:nn";
-    DateTimeSecFormat = DateFormatText + " - hh:nn:ss" + (twelveHours ? " A/P" : "");
-    TimeFormatText = twelveHours ? "hh:nn A/P" : "hh:nn";
+    DateTimeNoDashFormat = DateFormatText + " hh:nn";
+    // The dotted date keeps its 24-hour look in the seconds slot; the program has always done so.
+    DateTimeSecFormat = DateFormatText + " - hh:nn:ss" + (twelveHours && knownFormat ? " A/P" : "");
     TimeSecFormat = twelveHours ? "hh:nn:ss A/P" : "hh:nn:ss";
+    TimeFormatText = twelveHours ? "hh:nn A/P" : "hh:nn";
+    TimeFormatText2 = TimeFormatText;
 }
 
 } // namespace qelm

@@ -19,6 +19,7 @@
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/date_time_formats.h"
+#include "mainwindow/status_bar_texts.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/window_placement.h"
 #include "platform/instance/instance_message.h"
@@ -366,10 +367,6 @@ void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) 
         notebook->SetPageIndex(index);
 }
 
-void THobixMainForm_2934::StatusBarDataPathClicked() {
-    Command("ExploreDataFolder");
-}
-
 TEntryS* THobixMainForm_2934::Entry(const std::string& field) const {
     const auto it = FEntries.find(field);
     return it == FEntries.end() ? nullptr : it->second.get();
@@ -403,17 +400,11 @@ void THobixMainForm_2934::ApplySettings(bool withFolders) {
 }
 
 void THobixMainForm_2934::UpdateStatusBarTexts() {
-    const int zone = Settings->TimeZone;
-    const bool summer = Settings->UseSummerTime;
-    FStatusBar->SetTimeStr(zone == 2   ? (summer ? "(EET / EEST)" : "(EET)")
-                           : zone == 1 ? (summer ? "(CET / CEST)" : "(CET)")
-                                       : (summer ? "(WET / WEST)" : "UTC"));
+    FStatusBar->SetTimeStr(StatusBarTimeZoneText(Settings->TimeZone, Settings->UseSummerTime));
     FStatusBar->SetDataPathStr(Settings->DataFolder1);
     SetCardState(FCardState);
-    const std::string& key = FLoop->State().FKeyDrive;
-    FStatusBar->SetKeyStateStr(key.empty() ? LangText(1351) : Format(LangText(1350), key.substr(0, 1)) + ":");
-    FStatusBar->SetQuilloStateStr(
-        FQuilloDrive.empty() ? LangText(2731) : Format(LangText(2733), FQuilloDrive.substr(0, 1)) + ":");
+    FStatusBar->SetKeyStateStr(DeviceStateText(FLoop->State().FKeyDrive, 1350, 1351));
+    FStatusBar->SetQuilloStateStr(DeviceStateText(FQuilloDrive, 2733, 2731));
 }
 
 } // namespace qelm

@@ -11,8 +11,10 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,7 @@ class TMessageFilesMonitorThread;
 class TFileSystemMonitorThread;
 class TDownloadVantorFilesThread;
 class TNewsHandler;
+class TUsageColorStrip;
 struct TMainEntrySpec;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
@@ -106,6 +109,23 @@ public:
     void ImportHandedOverFiles() override;
     bool Closing() const { return FClosing; }
 
+    // The commands of the main menu, the status bar and the title bar. A command whose window is
+    // open already does nothing; ShowOptions then returns false.
+    bool ShowOptions(int startPage);
+    void ExportCommand();
+    void ReportCommand();
+    void UpdateCommand();
+    void ToggleCalculator();
+    void ShowAbout();
+    void StartStatistics();
+    void OpenSynchronisation();
+    void ShowHelpTopic();
+    // The help page of the main page and details tab on screen; empty for the start page.
+    std::string CurrentHelpTopic() const;
+    void ImportFilesByHand();
+    void ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey);
+    void VehicleUsageOptionsPaintBoxClick();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +169,9 @@ private:
     void ResetLoop();
     void FreeMainWindow();
     void Command(const std::string& name);
+    // Runs a window's entry unless a window of that class is open; false when it did not run.
+    bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
+    bool ActiveListsEmpty() const;
 
     void FormActivate();
     void FormResize();
@@ -272,6 +295,8 @@ private:
     std::map<std::string, std::unique_ptr<TEntryS>> FEntries;
     std::map<std::string, TMenuItem*> FMenuItems;
     std::unique_ptr<TImageList> FActionImageList;
+    TUsageColorStrip* VehicleUsageOptionsPaintBox = nullptr;
+    std::set<std::string> FRunningDialogs;
 
     std::unique_ptr<TXeltDataProvider> FDataProvider;
     std::unique_ptr<TNewsHandler> FNewsHandler;

@@ -24,6 +24,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/test_trace.h"
+#include "mainwindow/usage_color_strip.h"
 #include "platform/system/build_info.h"
 #include "platform/system/special_folders.h"
 #include "platform/system/tick_count.h"
@@ -121,27 +122,24 @@ void THobixMainForm_2934::BuildTitleBar() {
     FMainMenu = new TXeltMainMenu(FTitlePanel);
     FMainMenu->setObjectName("FMainMenu");
     FMainMenu->move(width() - FMainMenu->width(), 4);
-    for (auto [event, command] : std::initializer_list<std::pair<std::function<void()>*, const char*>>{
-             {&FMainMenu->OnImport, "MenuImportClick"},
-             {&FMainMenu->OnExport, "MenuExportClick"},
-             {&FMainMenu->OnReports, "MenuReportsClick"},
-             {&FMainMenu->OnStatistics, "StartStatistics"},
-             {&FMainMenu->OnSynchronize, "OpenSynchronisation"},
-             {&FMainMenu->OnSettings, "MenuSettingsClick"},
-             {&FMainMenu->OnUpdateCheck, "MenuUpdateCheckClick"},
-             {&FMainMenu->OnTimeCalculator, "MenuTimeCalculatorClick"},
-             {&FMainMenu->OnHelp, "MenuHelpClick"},
-             {&FMainMenu->OnInfo, "MenuInfoClick"}})
-        *event = [this, command] { Command(command); };
-    FMainMenu->OnUpdateCheck = [this] { FLoop->State().UpdateCheckPending = true; };
+    FMainMenu->OnImport = [this] { ImportFilesByHand(); };
+    FMainMenu->OnExport = [this] { ExportCommand(); };
+    FMainMenu->OnReports = [this] { ReportCommand(); };
+    FMainMenu->OnStatistics = [this] { StartStatistics(); };
+    FMainMenu->OnSynchronize = [this] { OpenSynchronisation(); };
+    FMainMenu->OnSettings = [this] { ShowOptions(2); };
+    FMainMenu->OnUpdateCheck = [this] { UpdateCommand(); };
+    FMainMenu->OnTimeCalculator = [this] { ToggleCalculator(); };
+    FMainMenu->OnHelp = [this] { ShowHelpTopic(); };
+    FMainMenu->OnInfo = [this] { ShowAbout(); };
     FTitleBar->OnResized = [this] { TitleBarPanelResize(); };
     FTitleBar->OnCloseClicked = [this] { close(); };
     FTitleBar->OnMinimizeClicked = [this] { showMinimized(); };
     FTitleBar->OnMaximizeClicked = [this] { TitleBarMaximizeClicked(); };
     FTitleBar->OnRestoreClicked = [this] { TitleBarRestoreClicked(); };
-    FTitleBar->OnHelpClicked = [this] { Command("ShowHelpTopic"); };
-    FTitleBar->OnInfoClicked = [this] { Command("ShowAbout"); };
-    FTitleBar->OnSettingsClicked = [this] { Command("ShowOptions"); };
+    FTitleBar->OnHelpClicked = [this] { ShowHelpTopic(); };
+    FTitleBar->OnInfoClicked = [this] { ShowAbout(); };
+    FTitleBar->OnSettingsClicked = [this] { ShowOptions(2); };
     FTitleBar->installEventFilter(this);
     FTitlePanel->installEventFilter(this);
 }
@@ -157,7 +155,7 @@ void THobixMainForm_2934::BuildStatusBar() {
         FStatusBarPanel->resize(FStatusBarPanel->width(), 28), RealignChildren(this);
     };
     FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
-    FStatusBar->OnTimeZoneClicked = [this] { Command("ShowOptionsTimeZone"); };
+    FStatusBar->OnTimeZoneClicked = [this] { ShowOptions(1); };
     FStatusBar->OnDriversClicked = [this] { Command("ShowCardDownloadReminder"); };
     FStatusBar->OnVehiclesClicked = [this] { Command("ShowVehicleDownloadReminder"); };
     FStatusBar->OnDatesClicked = [this] { Command("ShowDueDates"); };
@@ -280,6 +278,11 @@ void THobixMainForm_2934::BuildDetailPages() {
         tabs->OnCanChangePage = [](int, bool& can) { can = true; };
     }
     TabsHeader("CompanyPageControlPanel", "FCompanyListTabs", {2535});
+    VehicleUsageOptionsPaintBox = new TUsageColorStrip(Named("VehicleActivitiesToolbarPanel"));
+    VehicleUsageOptionsPaintBox->setObjectName("VehicleUsageOptionsPaintBox");
+    VehicleUsageOptionsPaintBox->resize(101, 8);
+    SetAlign(VehicleUsageOptionsPaintBox, alRight);
+    VehicleUsageOptionsPaintBox->OnClick = [this] { VehicleUsageOptionsPaintBoxClick(); };
     FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
     FDriverCaptionBar->setObjectName("FDriverCaptionBar");
     WirePhotoHover<TDriverData>(FDriverCaptionBar, FLoop->State().DriverPhotoHoverPending,

@@ -17,8 +17,8 @@
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
+#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
-#include "masterdata/config_form.h"
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/window_messages.h"
 #include "startup/file_tools.h"
@@ -82,15 +82,12 @@ bool THobixMainForm_2934::DataFolderIsDefault() {
 
 bool THobixMainForm_2934::RunConfigWizard() {
     TestTrace("wizard");
-    bool finished = false;
-    {
-        TConfigForm wizard;
-        finished = wizard.Execute(this);
-        if (finished) {
-            RegWriteBool("Configured", true);
-            ApplySettings(true);
-            RefreshBranchNames();
-        }
+    const auto& wizard = MainWindowHooks().ExecuteConfigWizard;
+    const bool finished = wizard && wizard(this);
+    if (finished) {
+        RegWriteBool("Configured", true);
+        ApplySettings(true);
+        RefreshBranchNames();
     }
     PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
     return finished;

@@ -36,6 +36,10 @@ std::string DateTimeFormatText = "dd\".\"mm\".\"yyyy - hh:nn";
 std::string DateTimeSecFormat = "dd\".\"mm\".\"yyyy - hh:nn:ss";
 std::string TimeFormatText = "hh:nn";
 std::string TimeSecFormat = "hh:nn:ss";
+std::string ShortDatePattern = "dd.MM.yyyy";
+std::string SortableDateFormat = "yyyy-mm-dd";
+std::string DateTimeNoDashFormat = "dd\".\"mm\".\"yyyy hh:nn";
+std::string TimeFormatText2 = "hh:nn";
 
 int UtcOffsetMinutes = 0;
 bool UseSummerTime = true;

@@ -62,6 +62,10 @@ extern std::string DateTimeFormatText;
 extern std::string DateTimeSecFormat;
 extern std::string TimeFormatText;
 extern std::string TimeSecFormat;
+extern std::string ShortDatePattern;     // the date as a short-date pattern: "dd.MM.yyyy"
+extern std::string SortableDateFormat;   // always "yyyy-mm-dd"
+extern std::string DateTimeNoDashFormat; // date and time without the dash between them
+extern std::string TimeFormatText2;      // a second time slot, as TimeFormatText
 
 extern int UtcOffsetMinutes; // local standard time east of UTC, from the settings
 extern bool UseSummerTime;

@@ -1,13 +1,48 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
+#include "dialogs/archive_dialogs.h"
+#include "dialogs/optionen_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_window_hooks.h"
+#include "masterdata/config_form.h"
 #include "startup/ui/program_entry.h"
 
 #include <QApplication>
+
+namespace {
+
+// The windows of the higher folders that the main window opens; the rest answer as cancelled.
+void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
+    qelm::TMainWindowHooks& hooks = qelm::MainWindowHooks();
+    hooks.ExecuteConfigWizard = [](QWidget* owner) {
+        qelm::TConfigForm wizard;
+        return wizard.Execute(owner);
+    };
+    hooks.ExecuteOptions = [](QWidget* owner, int startPage, qelm::TOptionsOutFlags& flags) {
+        qelm::TOptionsChanges changes;
+        if (!qelm::ShowOptionenForm(owner, std::uint8_t(startPage), changes))
+            return false;
+        flags.DataLocationChanged = changes.DataFolder1Changed;
+        flags.DriverViewsChanged = changes.EvaluationChanged || changes.ZoneChanged;
+        flags.VehicleViewsChanged = changes.ZoneChanged;
+        return true;
+    };
+    hooks.ExecuteImport = [](QWidget* owner, const std::vector<std::string>& files,
+                             std::vector<std::string>& archived, std::vector<std::string>& sources) {
+        std::vector<qelm::TArchivedImport> made;
+        qelm::RunImportWindow(owner, files, {}, made, sources);
+        for (const qelm::TArchivedImport& file : made)
+            archived.push_back(file.Path);
+    };
+    qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
         qelm::THobixMainForm_2934 mainForm;
         qelm::HobixMainForm = &mainForm;
+        InstallWindowHooks(mainForm);
         mainForm.StartUp();
         // A halt before the loop runs has no loop to leave.
         if (!qelm::ProgramHalted)

@@ -44,23 +44,47 @@ std::vector<std::string> NameFilters(const std::string& filter) {
     return filters;
 }
 
-bool ExecuteOpenFileDialog(QWidget* owner, const TOpenFileRequest& request, std::string& chosen) {
-    if (OpenFileDialogHook)
-        return OpenFileDialogHook(request, chosen);
+std::function<bool(const TOpenFileRequest& request, std::vector<std::string>& chosen)> OpenFilesDialogHook;
+
+namespace {
+
+std::vector<std::string> RunDialog(QWidget* owner, const TOpenFileRequest& request,
+                                   QFileDialog::FileMode mode) {
     QFileDialog dialog(owner, QString::fromStdString(request.Title),
                        QString::fromStdString(request.StartFolder));
     dialog.setOptions(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(mode);
     QStringList filters;
     for (const std::string& f : NameFilters(request.Filter))
         filters << QString::fromStdString(f);
     dialog.setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.FilterIndex - 1]);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    std::vector<std::string> chosen;
+    if (dialog.exec() == QDialog::Accepted)
+        for (const QString& file : dialog.selectedFiles())
+            chosen.push_back(file.toStdString());
+    return chosen;
+}
+
+} // namespace
+
+bool ExecuteOpenFileDialog(QWidget* owner, const TOpenFileRequest& request, std::string& chosen) {
+    if (OpenFileDialogHook)
+        return OpenFileDialogHook(request, chosen);
+    const std::vector<std::string> files = RunDialog(owner, request, QFileDialog::ExistingFile);
+    if (files.empty())
         return false;
-    chosen = dialog.selectedFiles().first().toStdString();
+    chosen = files.front();
     return true;
+}
+
+bool ExecuteOpenFilesDialog(QWidget* owner, const TOpenFileRequest& request,
+                            std::vector<std::string>& chosen) {
+    if (OpenFilesDialogHook)
+        return OpenFilesDialogHook(request, chosen);
+    chosen = RunDialog(owner, request, QFileDialog::ExistingFiles);
+    return !chosen.empty();
 }
 
 } // namespace qelm

@@ -1,5 +1,5 @@
 #pragma once
-// The open-file dialog for one existing file. Tests answer it through OpenFileDialogHook instead.
+// The open-file dialogs for one or several existing files. Tests answer them through the hooks.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,10 +19,17 @@ struct TOpenFileRequest {
 // True with the chosen file when the user confirmed.
 bool ExecuteOpenFileDialog(QWidget* owner, const TOpenFileRequest& request, std::string& chosen);
 
+// The same for one or more existing files.
+bool ExecuteOpenFilesDialog(QWidget* owner, const TOpenFileRequest& request,
+                            std::vector<std::string>& chosen);
+
 // Qt's name filters of a program filter; patterns match in any letter case.
 std::vector<std::string> NameFilters(const std::string& filter);
 
 // When set, ExecuteOpenFileDialog asks it instead of showing a dialog.
 extern std::function<bool(const TOpenFileRequest& request, std::string& chosen)> OpenFileDialogHook;
+// When set, ExecuteOpenFilesDialog asks it instead of showing a dialog.
+extern std::function<bool(const TOpenFileRequest& request, std::vector<std::string>& chosen)>
+    OpenFilesDialogHook;
 
 } // namespace qelm

@@ -14,35 +14,40 @@ protected:
     }
 };
 
-TEST_F(DateTimeFormats, DateAndClockFollowTheSettings) {
+TEST_F(DateTimeFormats, AllNineSlotsFollowDateFormatAndClock) {
     struct TCase {
-        int DateFormat, TimeFormat;
-        const char *Date, *DateTime, *DateTimeSec, *Time, *TimeSec;
+        int DateFormat;
+        const char *Date, *ShortDate, *DateTime, *DateTimeNoDash, *DateTimeSec24, *DateTimeSec12;
     } const cases[] = {
-        {0, 0, R"(dd"."mm"."yyyy)", R"(dd"."mm"."yyyy - hh:nn)", R"(dd"."mm"."yyyy - hh:nn:ss)", "hh:nn",
-         "hh:nn:ss"},
-        {1, 0, R"(dd"/"mm"/"yyyy)", R"(dd"/"mm"/"yyyy - hh:nn)", R"(dd"/"mm"/"yyyy - hh:nn:ss)", "hh:nn",
-         "hh:nn:ss"},
-        {2, 1, R"(yyyy"-"mm"-"dd)", R"(yyyy"-"mm"-"dd - hh:nn)", R"(yyyy"-"mm"-"dd - hh:nn:ss A/P)",
-         "hh:nn A/P", "hh:nn:ss A/P"},
-        {3, 1, R"(mm"/"dd"/"yyyy)", R"(mm"/"dd"/"yyyy - hh:nn)", R"(mm"/"dd"/"yyyy - hh:nn:ss A/P)",
-         "hh:nn A/P", "hh:nn:ss A/P"},
-        {0, 1, R"(dd"."mm"."yyyy)", R"(dd"."mm"."yyyy - hh:nn)", R"(dd"."mm"."yyyy - hh:nn:ss A/P)",
-         "hh:nn A/P", "hh:nn:ss A/P"},
+        {0, R"(dd"."mm"."yyyy)", "dd.MM.yyyy", R"(dd"."mm"."yyyy - hh:nn)", R"(dd"."mm"."yyyy hh:nn)",
+         R"(dd"."mm"."yyyy - hh:nn:ss)", R"(dd"."mm"."yyyy - hh:nn:ss)"},
+        {1, R"(dd"/"mm"/"yyyy)", "dd/MM/yyyy", R"(dd"/"mm"/"yyyy - hh:nn)", R"(dd"/"mm"/"yyyy hh:nn)",
+         R"(dd"/"mm"/"yyyy - hh:nn:ss)", R"(dd"/"mm"/"yyyy - hh:nn:ss A/P)"},
+        {2, R"(yyyy"-"mm"-"dd)", "yyyy-MM-dd", R"(yyyy"-"mm"-"dd - hh:nn)", R"(yyyy"-"mm"-"dd hh:nn)",
+         R"(yyyy"-"mm"-"dd - hh:nn:ss)", R"(yyyy"-"mm"-"dd - hh:nn:ss A/P)"},
+        {3, R"(mm"/"dd"/"yyyy)", "MM/dd/yyyy", R"(mm"/"dd"/"yyyy - hh:nn)", R"(mm"/"dd"/"yyyy hh:nn)",
+         R"(mm"/"dd"/"yyyy - hh:nn:ss)", R"(mm"/"dd"/"yyyy - hh:nn:ss A/P)"},
+        {7, R"(dd"."mm"."yyyy)", "dd.MM.yyyy", R"(dd"."mm"."yyyy - hh:nn)", R"(dd"."mm"."yyyy hh:nn)",
+         R"(dd"."mm"."yyyy - hh:nn:ss)", R"(dd"."mm"."yyyy - hh:nn:ss)"},
     };
     Settings = std::make_unique<TZeqAppSettings>();
-    for (const TCase& c : cases) {
-        Settings->DateFormat = c.DateFormat;
-        Settings->TimeFormat = c.TimeFormat;
-        ApplyDateTimeFormats();
-        const std::string where =
-            "DateFormat " + std::to_string(c.DateFormat) + ", TimeFormat " + std::to_string(c.TimeFormat);
-        EXPECT_EQ(DateFormatText, c.Date) << where;
-        EXPECT_EQ(DateTimeFormatText, c.DateTime) << where;
-        EXPECT_EQ(DateTimeSecFormat, c.DateTimeSec) << where;
-        EXPECT_EQ(TimeFormatText, c.Time) << where;
-        EXPECT_EQ(TimeSecFormat, c.TimeSec) << where;
-    }
+    for (const TCase& c : cases)
+        for (const int clock : {0, 1}) {
+            Settings->DateFormat = c.DateFormat;
+            Settings->TimeFormat = clock;
+            ApplyDateTimeFormats();
+            const std::string where =
+                "DateFormat " + std::to_string(c.DateFormat) + ", TimeFormat " + std::to_string(clock);
+            EXPECT_EQ(DateFormatText, c.Date) << where;
+            EXPECT_EQ(ShortDatePattern, c.ShortDate) << where;
+            EXPECT_EQ(SortableDateFormat, "yyyy-mm-dd") << where;
+            EXPECT_EQ(DateTimeFormatText, c.DateTime) << where;
+            EXPECT_EQ(DateTimeNoDashFormat, c.DateTimeNoDash) << where;
+            EXPECT_EQ(DateTimeSecFormat, clock ? c.DateTimeSec12 : c.DateTimeSec24) << where;
+            EXPECT_EQ(TimeSecFormat, clock ? "hh:nn:ss A/P" : "hh:nn:ss") << where;
+            EXPECT_EQ(TimeFormatText, clock ? "hh:nn A/P" : "hh:nn") << where;
+            EXPECT_EQ(TimeFormatText2, clock ? "hh:nn A/P" : "hh:nn") << where;
+        }
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+// The commands of the main menu, the status bar and the title bar: the windows they open, the
+// help of the page on screen, and the settings applied after the options dialog.
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "driverviews/zeq_notebook.h"
+#include "mainwindow/help_topics.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_window_hooks.h"
+#include "mainwindow/test_trace.h"
+#include "mainwindow/usage_color_strip.h"
+#include "platform/shell/open_file_dialog.h"
+#include "platform/shell/shell_open.h"
+#include "platform/system/special_folders.h"
+#include "platform/ui/open_dialogs.h"
+#include "startup/file_tools.h"
+#include "startup/languages.h"
+#include "startup/registry_store.h"
+#include "startup/settings.h"
+#include "startup/ui/xelt_help.h"
+#include "startup/ui/xelt_message.h"
+
+#include <filesystem>
+
+namespace qelm {
+namespace {
+
+std::string SelectedKey(const TKuvoListView* list) {
+    const int index = list ? list->GetItemIndex() : -1;
+    const TListViewItem* item = index >= 0 ? list->GetItem(index) : nullptr;
+    return item ? item->Key : std::string();
+}
+
+} // namespace
+
+bool THobixMainForm_2934::RunDialogCommand(const std::string& className, const std::function<void()>& run) {
+    if (FRunningDialogs.contains(className) || TOpenDialogs::Instance().IsOpen(className))
+        return false;
+    FRunningDialogs.insert(className);
+    run();
+    FRunningDialogs.erase(className);
+    return true;
+}
+
+bool THobixMainForm_2934::ActiveListsEmpty() const {
+    return FListViews.at("FActiveDriverListView")->GetItemCount() == 0 &&
+           FListViews.at("FActiveVehicleListView")->GetItemCount() == 0;
+}
+
+void THobixMainForm_2934::ExportCommand() {
+    if (ActiveListsEmpty()) {
+        MsgBox.ShowError(LangText(1940), this);
+        return;
+    }
+    RunDialogCommand("TExportForm", [this] {
+        if (const auto& execute = MainWindowHooks().ExecuteExport)
+            execute(this, ShownDriverKey(), ShownVehicleKey());
+    });
+}
+
+void THobixMainForm_2934::ReportCommand() {
+    if (ActiveListsEmpty()) {
+        MsgBox.ShowError(LangText(1941), this);
+        return;
+    }
+    RunDialogCommand("TReportForm", [this] {
+        const auto& execute = MainWindowHooks().ExecuteReport;
+        bool needsBranch = false;
+        if (execute && !execute(this, SelectedKey(FListViews.at("FActiveDriverListView")),
+                                SelectedKey(FListViews.at("FActiveVehicleListView")), needsBranch))
+            FLoop->State().FirstBranchPending = needsBranch;
+    });
+}
+
+void THobixMainForm_2934::UpdateCommand() {
+    FLoop->State().UpdateCheckPending = true;
+}
+
+void THobixMainForm_2934::ToggleCalculator() {
+    if (const auto& toggle = MainWindowHooks().ToggleCalculator)
+        toggle();
+}
+
+void THobixMainForm_2934::ShowAbout() {
+    RunDialogCommand(AboutFormClass, [this] {
+        if (const auto& execute = MainWindowHooks().ExecuteAbout)
+            execute(this);
+    });
+}
+
+void THobixMainForm_2934::StartStatistics() {
+    RunDialogCommand("TStatisticsForm", [this] {
+        if (const auto& execute = MainWindowHooks().ExecuteStatistics)
+            execute(this);
+    });
+}
+
+void THobixMainForm_2934::OpenSynchronisation() {
+    RunDialogCommand("TSynchronizeForm", [this] {
+        if (const auto& execute = MainWindowHooks().ExecuteSynchronisation)
+            execute(this);
+    });
+}
+
+std::string THobixMainForm_2934::CurrentHelpTopic() const {
+    const auto page = [this](const char* notebook) {
+        return findChild<TZeqNotebook*>(notebook)->GetPageIndex();
+    };
+    switch (page("_MainNotebook")) {
+    case 0:
+        return HelpTopic(0, page("_DriverDetailsNotebook"), page("_DriverActivitiesNotebook"));
+    case 1:
+        return HelpTopic(1, page("_VehicleDetailsNotebook"), page("_VehicleActivitiesNotebook"));
+    case 2:
+        return HelpTopic(2, page("_CompanyDetailsNotebook"), 0);
+    default:
+        return {};
+    }
+}
+
+void THobixMainForm_2934::ShowHelpTopic() {
+    const std::string topic = CurrentHelpTopic();
+    TestTrace("help " + topic);
+    TXeltHelp(FProgramFolder).ShowTopic(this, topic);
+}
+
+// Only an existing folder is handed to the desktop, so a changed setting never starts a program.
+void THobixMainForm_2934::StatusBarDataPathClicked() {
+    if (DirectoryExists(Settings->DataFolder1))
+        OpenFolder(Settings->DataFolder1);
+}
+
+void THobixMainForm_2934::ImportFilesByHand() {
+    TOpenFileRequest request;
+    request.Filter = LangText(1460);
+    request.StartFolder = RegReadString("ImportBaseDir", DocumentsFolder());
+    std::vector<std::string> files;
+    if (!ExecuteOpenFilesDialog(this, request, files) || files.empty())
+        return;
+    RegWriteString("ImportBaseDir", std::filesystem::path(files.front()).parent_path().string());
+    ImportFiles(files, false);
+}
+
+void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, bool) {
+    if (files.empty())
+        return;
+    if (Settings->EnsureDataFolders())
+        SetMonitoredFolders();
+    TMainLoopState& state = FLoop->State();
+    state.ImportRunning = true;
+    RunDialogCommand("TImportForm", [this, &files] {
+        std::vector<std::string> archived, sources;
+        if (const auto& execute = MainWindowHooks().ExecuteImport)
+            execute(this, files, archived, sources);
+    });
+    state.ImportRunning = false;
+}
+
+bool THobixMainForm_2934::ShowOptions(int startPage) {
+    if (FRunningDialogs.contains("TOptionenForm") || TOpenDialogs::Instance().IsOpen("TOptionenForm"))
+        return false;
+    const std::string messageFolder = Settings->MessageFolder;
+    const std::string importFolder = Settings->ImportFolder;
+    const std::string importFolder2 = Settings->ImportFolder2;
+    const int handleOutdated = Settings->HandleOutdatedFiles;
+    TOptionsOutFlags flags;
+    bool confirmed = false;
+    RunDialogCommand("TOptionenForm", [this, startPage, &flags, &confirmed] {
+        if (const auto& execute = MainWindowHooks().ExecuteOptions)
+            confirmed = execute(this, startPage, flags);
+    });
+    if (!confirmed)
+        return false;
+    Settings->Save();
+    ApplySettings(true);
+    UpdateStatusBarTexts();
+    TMainLoopState& state = FLoop->State();
+    if (flags.DataLocationChanged) {
+        ClearAllData();
+        state.BranchListReloadPending = true;
+        state.MasterListsReloadPending = true;
+    } else {
+        if (Settings->MessageFolder != messageFolder)
+            Command("MessageFolderChanged");
+        if (Settings->ImportFolder != importFolder && DirectoryExists(Settings->ImportFolder) &&
+            state.ImportFolder1Countdown < 0)
+            state.ImportFolder1Countdown = 1;
+        if (Settings->ImportFolder2 != importFolder2 && DirectoryExists(Settings->ImportFolder2) &&
+            state.ImportFolder2Countdown < 0)
+            state.ImportFolder2Countdown = 1;
+        state.DriverViewsResetPending |= flags.DriverViewsChanged;
+        state.VehicleViewsResetPending |= flags.VehicleViewsChanged;
+        if (Settings->HandleOutdatedFiles != handleOutdated && Settings->HandleOutdatedFiles != 1)
+            state.OutdatedCheckPending = true;
+    }
+    if (Settings->DoubleSave)
+        StartBackupCopies();
+    return true;
+}
+
+void THobixMainForm_2934::VehicleUsageOptionsPaintBoxClick() {
+    ShowOptions(1);
+    VehicleUsageOptionsPaintBox->update();
+}
+
+} // namespace qelm

@@ -1,0 +1,10 @@
+#include "mainwindow/main_window_hooks.h"
+
+namespace qelm {
+
+TMainWindowHooks& MainWindowHooks() {
+    static TMainWindowHooks hooks;
+    return hooks;
+}
+
+} // namespace qelm

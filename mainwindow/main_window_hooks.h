@@ -1,0 +1,45 @@
+#pragma once
+// The windows of higher folders that the main window opens. The program entry fills these in at
+// start; each one left empty answers as if the user had cancelled, so the main window and its
+// tests run without those folders.
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qelm {
+
+// What a confirmed options dialog asks the main window to redo.
+struct TOptionsOutFlags {
+    bool DataLocationChanged = false;
+    bool DriverViewsChanged = false;
+    bool VehicleViewsChanged = false;
+};
+
+struct TMainWindowHooks {
+    // The first-run wizard; true when it was finished.
+    std::function<bool(QWidget* owner)> ExecuteConfigWizard;
+    // The options dialog on that start page; true when confirmed.
+    std::function<bool(QWidget* owner, int startPage, TOptionsOutFlags& flags)> ExecuteOptions;
+    // The import window over the files; hands back the archive files made and the imported sources.
+    std::function<void(QWidget* owner, const std::vector<std::string>& files,
+                       std::vector<std::string>& archived, std::vector<std::string>& sources)>
+        ExecuteImport;
+    std::function<void(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey)>
+        ExecuteExport;
+    // The report wizard and, when confirmed, the report; needsBranch is set when it was cancelled
+    // for want of a branch.
+    std::function<bool(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey,
+                       bool& needsBranch)>
+        ExecuteReport;
+    std::function<void(QWidget* owner)> ExecuteStatistics;
+    std::function<void(QWidget* owner)> ExecuteSynchronisation;
+    std::function<void(QWidget* owner)> ExecuteAbout;
+    // Shows the time calculator when hidden, hides it when shown.
+    std::function<void()> ToggleCalculator;
+};
+
+TMainWindowHooks& MainWindowHooks();
+
+} // namespace qelm

@@ -401,7 +401,7 @@ void TDriverData::ParseVehicleUses(std::string_view text) {
 }
 
 void TDriverData::Save() {
-    if (CardOnly && !Modified)
+    if (Anonymized || (CardOnly && !Modified))
         return;
     if (!Settings || (DriversTable && DriversTable->IsUnloadedFile(FileName())))
         return;

@@ -166,6 +166,8 @@ public:
     bool HasBirthDate = false;
     bool CardOnly = false;
     bool Modified = false;
+    // Names made up for showing the program: the record is never written again this run.
+    bool Anonymized = false;
 
 private:
     double FBirthDate = 0;

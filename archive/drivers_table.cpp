@@ -295,6 +295,7 @@ void TDriversTable::Anonymize() {
         given.insert(surname);
         d.Surname = surname;
         d.FirstNames = MadeUpFirstNames(german, random);
+        d.Anonymized = true;
         if (OnDriverChanged)
             OnDriverChanged(d);
     });

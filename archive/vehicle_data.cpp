@@ -282,7 +282,7 @@ void TVehicleData::ParseDriverUses(std::string_view text) {
 }
 
 void TVehicleData::Save() {
-    if (!Settings || (VehiclesTable && VehiclesTable->IsUnloadedFile(FileName())))
+    if (Anonymized || !Settings || (VehiclesTable && VehiclesTable->IsUnloadedFile(FileName())))
         return;
     if (SaveRecordFile(Settings->VehiclesPath(), Settings->VehiclesPath2(), FileName(), FileLines()))
         Modified = false;

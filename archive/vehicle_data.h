@@ -121,6 +121,8 @@ public:
     std::vector<TArchivedFile> VehicleUnitFiles;
     bool Loading = false;
     bool Modified = false;
+    // A made-up registration for showing the program: the record is never written again this run.
+    bool Anonymized = false;
 
 private:
     double FNextInspection = 0;

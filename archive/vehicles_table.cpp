@@ -260,6 +260,7 @@ void TVehiclesTable::Anonymize() {
             registration = draw();
         given.insert(registration);
         v.Registration = registration;
+        v.Anonymized = true;
         if (OnVehicleChanged)
             OnVehicleChanged(v);
     });

@@ -91,7 +91,7 @@ QWidget* TZeqSplitter::Neighbour() const {
     const TAlign align = AlignOf(this);
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget != this && widget->isVisible() && AlignOf(widget) == align &&
+        if (widget && widget != this && !widget->isHidden() && AlignOf(widget) == align &&
             Touches(widget, this, align))
             return widget;
     }

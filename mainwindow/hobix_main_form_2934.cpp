@@ -7,6 +7,8 @@
 #include "acquisition/vantor_download.h"
 #include "archive/data_provider.h"
 #include "archive/driver_messages.h"
+#include "archive/drivers_table.h"
+#include "archive/vehicles_table.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_main_menu.h"
@@ -269,8 +271,11 @@ void THobixMainForm_2934::FormResize() {
     if (!maximized)
         return;
     const QRect bounds = MaximizedBounds();
-    if (bounds.isValid() && geometry() != bounds)
-        setGeometry(bounds);
+    if (!bounds.isValid() || geometry() == bounds)
+        return;
+    // Placing a window drops its maximized state, which the title bar and the placement still need.
+    setGeometry(bounds);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The work area of the screen that holds the window's centre: another monitor to the left must not
@@ -318,10 +323,19 @@ bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
         if (watched == FTitleBar)
             TitleBarDblClick();
         else if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier) && (mods & Qt::AltModifier))
-            Command("Anonymize");
+            TitlePanelDblClick();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Made-up names for showing the program; the records are not written again in this run.
+void THobixMainForm_2934::TitlePanelDblClick() {
+    if (DriversTable)
+        DriversTable->Anonymize();
+    if (VehiclesTable)
+        VehiclesTable->Anonymize();
+    ApplyMainWindowLanguage();
 }
 
 void THobixMainForm_2934::MainTabsPageChanged(int index) {

@@ -156,6 +156,7 @@ private:
     std::intptr_t InstanceMessage(const TInstanceMessage& message);
     void Dispatch(TMessage& message);
     void TitleBarPanelResize();
+    void TitlePanelDblClick();
     void MainTabsPageChanged(int index);
     void ListTabsChanged(TZeqNotebook* notebook, int mainPage, int index);
     void DetailsTabsChanged(TZeqNotebook* notebook, int index);

@@ -36,6 +36,8 @@
 #include "startup/settings.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace qelm {
@@ -48,6 +50,15 @@ std::string WithSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+// The main loop shows the large photo once the cursor has stayed on it for a while.
+template <class TRecord, class TBar> void WirePhotoHover(TBar* bar, bool& pending, std::uint32_t& since) {
+    bar->OnPhotoEnter = [&pending, &since](TRecord*) {
+        pending = true;
+        since = GetTickCount();
+    };
+    bar->OnPhotoLeave = [&pending] { pending = false; };
 }
 
 template <class T> T* Aligned(T* control) {
@@ -86,8 +97,10 @@ void THobixMainForm_2934::BuildMainWindow() {
     findChild<TZeqNotebook*>("_DriverListNotebook")->SetPageIndex(0);
     findChild<TZeqNotebook*>("_VehicleListNotebook")->SetPageIndex(0);
     if (quit) {
+        // The threads stop before the process ends; nothing else needs to be released.
         FreeMainWindow();
-        std::exit(0);
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     if (FPCSC)
         FPCSC->Start();
@@ -269,18 +282,12 @@ void THobixMainForm_2934::BuildDetailPages() {
     TabsHeader("CompanyPageControlPanel", "FCompanyListTabs", {2535});
     FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
     FDriverCaptionBar->setObjectName("FDriverCaptionBar");
-    FDriverCaptionBar->OnPhotoEnter = [this](TDriverData*) {
-        FLoop->State().DriverPhotoHoverPending = true;
-        FLoop->State().DriverPhotoHoverTick = GetTickCount();
-    };
-    FDriverCaptionBar->OnPhotoLeave = [this] { FLoop->State().DriverPhotoHoverPending = false; };
+    WirePhotoHover<TDriverData>(FDriverCaptionBar, FLoop->State().DriverPhotoHoverPending,
+                                FLoop->State().DriverPhotoHoverTick);
     FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(Named("VehicleDetailsCaptionPanel")));
     FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
-    FVehicleCaptionBar->OnPhotoEnter = [this](TVehicleData*) {
-        FLoop->State().VehiclePhotoHoverPending = true;
-        FLoop->State().VehiclePhotoHoverTick = GetTickCount();
-    };
-    FVehicleCaptionBar->OnPhotoLeave = [this] { FLoop->State().VehiclePhotoHoverPending = false; };
+    WirePhotoHover<TVehicleData>(FVehicleCaptionBar, FLoop->State().VehiclePhotoHoverPending,
+                                 FLoop->State().VehiclePhotoHoverTick);
     FVehicleCaptionBar->OnDriverClick = [this](const std::string&) { Command("GoToDriver"); };
     FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(Named("CompanyDetailsCaptionPanel")));
     FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");

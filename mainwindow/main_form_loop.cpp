@@ -20,7 +20,11 @@
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
 #include "platform/ui/open_dialogs.h"
+<<<<<<< HEAD
 #include "platform/ui/window_messages.h"
+=======
+#include "startup/file_tools.h"
+>>>>>>> issue-25
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -31,15 +35,6 @@
 #include <filesystem>
 
 namespace qelm {
-
-namespace {
-
-bool FolderExists(const std::string& folder) {
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_directory(folder, error);
-}
-
-} // namespace
 
 void THobixMainForm_2934::EventTimerTimer() {
     FLoop->Tick();
@@ -310,11 +305,11 @@ bool THobixMainForm_2934::RefreshImportFolder2() {
 }
 
 bool THobixMainForm_2934::ImportFolderExists() {
-    return FolderExists(Settings->ImportFolder);
+    return DirectoryExists(Settings->ImportFolder);
 }
 
 bool THobixMainForm_2934::ImportFolder2Exists() {
-    return FolderExists(Settings->ImportFolder2);
+    return DirectoryExists(Settings->ImportFolder2);
 }
 
 void THobixMainForm_2934::ReadLicenseCheckResults() {

@@ -21,22 +21,12 @@
 #include "platform/system/build_info.h"
 #include "platform/system/tick_count.h"
 #include "platform/threads/call_queue.h"
+#include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 
-#include <filesystem>
-
 namespace qelm {
-
-namespace {
-
-bool FolderExists(const std::string& folder) {
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_directory(folder, error);
-}
-
-} // namespace
 
 void THobixMainForm_2934::CreateServices() {
     FDataProvider = std::make_unique<TXeltDataProvider>();
@@ -118,8 +108,8 @@ bool THobixMainForm_2934::StartUpQuitRequested() {
 }
 
 void THobixMainForm_2934::ResetLoop() {
-    FLoop->Reset(RegReadBool("Configured", false), FolderExists(Settings->ImportFolder),
-                 FolderExists(Settings->ImportFolder2), FolderExists(Settings->VantorTempFolder));
+    FLoop->Reset(RegReadBool("Configured", false), DirectoryExists(Settings->ImportFolder),
+                 DirectoryExists(Settings->ImportFolder2), DirectoryExists(Settings->VantorTempFolder));
     FQuilloDrive.clear();
     FCardState = 2;
 }

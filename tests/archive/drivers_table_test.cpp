@@ -472,6 +472,14 @@ TEST_F(DriversTable_, AnonymizingReplacesNamesInMemoryOnly) {
     EXPECT_EQ(surnames.size(), 3u);
     EXPECT_EQ(DriversTable->Find("M")->Surname, "Real");
     EXPECT_FALSE(std::filesystem::exists(DriversFolder()));
+    // A later change of such a record must not write the made-up names into its file.
+    TDriverData* a = DriversTable->Find("A");
+    a->Modified = true;
+    a->Save();
+    DriversTable->SaveModified();
+    DriversTable->Find("M")->Save();
+    EXPECT_FALSE(std::filesystem::exists(FileOf("A")));
+    EXPECT_TRUE(std::filesystem::exists(FileOf("M"))) << "a record entered by hand is still written";
 }
 
 TEST_F(DriversTable_, RealCardDownloadsMakeDriversThatLoadBackEqual) {

@@ -316,6 +316,11 @@ TEST_F(VehiclesTable_, AnonymizingDrawsRegistrationsByNation) {
     EXPECT_NE(std::string("XYQ").find(other[0]), std::string::npos);
     EXPECT_EQ(VehiclesTable->Find("013_C")->Registration, "REAL");
     EXPECT_NE(VehiclesTable->Find("013_B"), nullptr); // keys stay
+    // A later change of such a record must not write the made-up registration into its file.
+    VehiclesTable->Find("013_B")->Save();
+    VehiclesTable->Find("013_C")->Save();
+    EXPECT_FALSE(std::filesystem::exists(FileOf("013_B")));
+    EXPECT_TRUE(std::filesystem::exists(FileOf("013_C")));
 }
 
 TEST_F(VehiclesTable_, VehicleUnitDownloadsMakeTheVehicleAndTheDriversOnIt) {

@@ -1,6 +1,6 @@
 #include "platform/instance/instance_mutex.h"
 #include "platform/registry/registry.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/program_sandbox.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,48 +13,14 @@
 namespace qelm {
 namespace {
 
-// Runs Qelm3 offscreen with its runtime, configuration and home folders in a fresh folder, so
-// that no start touches the user's own settings or a running instance of the user.
-class ProgramEntry : public testing::Test {
+class ProgramEntry : public test::TProgramSandbox {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(FRoot / "home");
-        std::filesystem::create_directories(FRoot / "run");
-        chmod((FRoot / "run").c_str(), 0700);
-        FEnvironment = QProcessEnvironment::systemEnvironment();
-        FEnvironment.insert("QT_QPA_PLATFORM", "offscreen");
-        FEnvironment.insert("XDG_RUNTIME_DIR", Path("run"));
-        FEnvironment.insert("XDG_CONFIG_HOME", Path("config"));
-        FEnvironment.insert("XDG_CONFIG_DIRS", Path("etc"));
-        FEnvironment.insert("XDG_DATA_HOME", Path("data"));
-        FEnvironment.insert("HOME", Path("home"));
-        FEnvironment.insert("QELM_TEST_TRACE", Path("trace"));
-        MarkConfigured();
-    }
-    void TearDown() override {
-        for (auto& process : FRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-
     // A configured program: a first start would otherwise stop in the modal first-run wizard.
-    void MarkConfigured() const {
+    void SetUp() override {
+        TProgramSandbox::SetUp();
         SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
         RegistryWriteInteger(TRegScope::CurrentUser, "", "Configured", 1);
         SetRegistryFolder(TRegScope::CurrentUser, "");
-    }
-
-    QString Path(const char* name) const { return QString::fromStdString((FRoot / name).string()); }
-
-    QProcess& Start(const QStringList& arguments) {
-        FRunning.push_back(std::make_unique<QProcess>());
-        QProcess& process = *FRunning.back();
-        process.setProcessEnvironment(FEnvironment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QELM_PROGRAM, arguments);
-        EXPECT_TRUE(process.waitForStarted(5000));
-        return process;
     }
 
     // A start that is expected to end by itself; its exit code.
@@ -62,27 +28,6 @@ protected:
         QProcess& process = Start(arguments);
         EXPECT_TRUE(process.waitForFinished(10000)) << "the start did not end";
         return process.exitCode();
-    }
-
-    std::vector<std::string> Trace() const {
-        std::ifstream file(FRoot / "trace");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
-    // Waits until the trace holds the line; false after ten seconds.
-    bool WaitForTrace(const std::string& line, int count = 1) const {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000) {
-            const auto lines = Trace();
-            if (std::count(lines.begin(), lines.end(), line) >= count)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
     }
 
     // The running first instance, ready for the messages of a second start.
@@ -97,10 +42,6 @@ protected:
         TInstanceMutex probe("Brevanta_293n4c1054303");
         return probe.AlreadyExists();
     }
-
-    test::TTempDir FRoot;
-    QProcessEnvironment FEnvironment;
-    std::vector<std::unique_ptr<QProcess>> FRunning;
 };
 
 TEST_F(ProgramEntry, SecondStartHandsItsFileOverBeforeItShowsTheFirstAndEnds) {
@@ -111,9 +52,11 @@ TEST_F(ProgramEntry, SecondStartHandsItsFileOverBeforeItShowsTheFirstAndEnds) {
     EXPECT_EQ(RunToEnd({"/data/third.ESM"}), 0);
 
     ASSERT_TRUE(WaitForTrace("show", 2));
-    // The main loop's own tasks trace too; only the hand-overs and the shows count here.
-    std::vector<std::string> lines = Trace();
-    std::erase_if(lines, [](const std::string& line) { return line != "show" && line.rfind("queued", 0) != 0; });
+    // The main loop traces its own start-up tasks meanwhile; only the hand-over lines count here.
+    std::vector<std::string> lines;
+    for (const std::string& line : Trace())
+        if (line.rfind("queued", 0) == 0 || line == "show")
+            lines.push_back(line);
     ASSERT_GE(lines.size(), 4u);
     const std::vector<std::string> tail(lines.end() - 4, lines.end());
     const std::vector<std::string> expected = {"queued /data/second file.DDD due-in 2000", "show",

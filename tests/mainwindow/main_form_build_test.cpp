@@ -1,0 +1,300 @@
+#include "chrome/entry_s.h"
+#include "chrome/kuvo_list_scroll_box.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/section.h"
+#include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "chrome/xelt_tab.h"
+#include "controls/menu_item.h"
+#include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
+#include "mainwindow/main_entry_specs.h"
+#include "platform/rtl/date_time.h"
+#include "startup/languages.h"
+#include "startup/registry_store.h"
+#include "tests/mainwindow/main_form_sandbox.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <set>
+
+namespace qelm {
+namespace {
+
+class MainFormBuild : public test::TMainFormSandbox {
+protected:
+    void TearDown() override {
+        FForm.reset();
+        Languages.reset();
+        TMainFormSandbox::TearDown();
+    }
+    TKuvoListView& List(const char* name) { return *Form().ListView(name); }
+    TZeqNotebook& Notebook(const char* name) { return *Form().findChild<TZeqNotebook*>(name); }
+    template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
+};
+
+TEST_F(MainFormBuild, ListsStartEmptyWithBothLoadingTasksArmed) {
+    THobixMainForm_2934& form = Form();
+    for (const char* name : {"FActiveDriverListView", "FInactiveDriverListView", "FActiveVehicleListView",
+                             "FInactiveVehicleListView", "FActiveCompanyListView", "FCompanyDriversListView",
+                             "FCompanyVehiclesListView", "FMessageListView"})
+        EXPECT_EQ(List(name).GetItemCount(), 0) << name;
+    const TMainLoopState& state = form.Loop().State();
+    EXPECT_TRUE(state.BranchListReloadPending);
+    EXPECT_TRUE(state.MasterListsReloadPending);
+    EXPECT_TRUE(state.SmartCardCheckPending);
+    EXPECT_TRUE(state.FirstLoadPending);
+    EXPECT_FALSE(state.KeyEventsAllowed);
+    EXPECT_FALSE(form.EventTimer().Enabled());
+    EXPECT_EQ(state.ImportFolder1Countdown, -1) << "the import folder does not exist";
+    EXPECT_EQ(Notebook("_DriverListNotebook").GetPageIndex(), 0);
+    EXPECT_EQ(MinuteStamp(Now()).substr(0, 8), state.FRemTimesStamp.substr(0, 8));
+}
+
+TEST_F(MainFormBuild, FirstRunFollowsConfigured) {
+    EXPECT_TRUE(Form().Loop().State().FirstRunConfigPending);
+    RegWriteBool("Configured", true);
+    EXPECT_FALSE(Reopen().Loop().State().FirstRunConfigPending);
+}
+
+TEST_F(MainFormBuild, OnlyTheCommandsThatNeedNoRecordStartEnabled) {
+    const std::set<std::string> enabled = {
+        "FDrvDeactivateEntry", "FDrvSignatureEntry", "FVehDeactivateEntry", "FVehSignatureEntry",
+        "FCmpAddEntry",        "FCmpEditEntry",      "FCmpDeleteEntry",     "FRemTimesPrintEntry",
+        "FRemTimesViewEntry",  "FShiftsPrintEntry",  "FShiftsViewEntry",    "FCmpDrvAddEntry",
+        "FCmpVehAddEntry",
+    };
+    for (const TMainEntrySpec& spec : MainEntries) {
+        ASSERT_NE(Form().Entry(spec.Field), nullptr) << spec.Field;
+        EXPECT_EQ(Form().Entry(spec.Field)->Enabled(), enabled.count(spec.Field) == 1) << spec.Field;
+    }
+    EXPECT_FALSE(Form().MenuItem("DrvDisableSelectedMenuItem")->isEnabled());
+    EXPECT_FALSE(Form().MenuItem("VehDisableSelectedMenuItem")->isEnabled());
+    EXPECT_TRUE(Form().MenuItem("DrvDisableAllImpliciteMenuItem")->isEnabled());
+}
+
+TEST_F(MainFormBuild, ListColumnsSortAndMinimumWidths) {
+    EXPECT_EQ(List("FMessageListView").SortState(), (1u << 8) | soDown);
+    for (auto [name, minimum] :
+         {std::pair{"FCompanyDriversListView", 80}, std::pair{"FCompanyVehiclesListView", 125}}) {
+        TSection* first = List(name).GetSection(0);
+        first->SetWidth(minimum);
+        EXPECT_GT(first->Width(), minimum) << name;
+    }
+    EXPECT_TRUE(List("FActiveDriverListView").GetSection(2)->SortData);
+    EXPECT_TRUE(List("FActiveVehicleListView").GetSection(1)->SortData);
+    EXPECT_EQ(List("FCompanyVehiclesListView").GetSection(0)->Width(), 190);
+}
+
+TEST_F(MainFormBuild, LayoutFollowsTheBars) {
+    THobixMainForm_2934& form = Form();
+    form.resize(1280, 800);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Child<QWidget>("TitleBar").geometry(), QRect(0, 0, 1280, 60));
+    EXPECT_EQ(Child<QWidget>("StatusBarPanel").geometry(), QRect(0, 800 - 54, 1280, 54));
+    EXPECT_EQ(Child<QWidget>("_MainNotebook").geometry(), QRect(0, 60, 1280, 800 - 60 - 54));
+    EXPECT_EQ(Child<QWidget>("DriverLeftPanel").width(), 185);
+    EXPECT_EQ(Child<QWidget>("XELTSplitter1").x(), 185);
+}
+
+TEST_F(MainFormBuild, LeftListPanelsStopAt500) {
+    THobixMainForm_2934& form = Form();
+    form.resize(1280, 800);
+    form.show();
+    QApplication::processEvents();
+    for (auto [splitter, panel] :
+         {std::pair{"XELTSplitter1", "DriverLeftPanel"}, std::pair{"XELTSplitter4", "VehicleLeftPanel"}}) {
+        Child<TZeqSplitter>(splitter).ResizeNeighbour(700);
+        EXPECT_EQ(Child<QWidget>(panel).width(), 500) << panel;
+        Child<TZeqSplitter>(splitter).ResizeNeighbour(300);
+        EXPECT_EQ(Child<QWidget>(panel).width(), 300) << panel;
+    }
+}
+
+TEST_F(MainFormBuild, SettingsWithNothingStored) {
+    THobixMainForm_2934& form = Form();
+    form.LoadMainWindowSettings();
+    EXPECT_EQ(Child<QWidget>("DriverLeftPanel").width(), 185);
+    EXPECT_EQ(Child<QWidget>("CompanyLeftPanel").width(), 185);
+    TKuvoListView& drivers = List("FActiveDriverListView");
+    EXPECT_EQ(drivers.GetSection(0)->Width(), 75);
+    EXPECT_EQ(drivers.GetSection(1)->Width(), 75);
+    EXPECT_EQ(drivers.GetSection(2)->Width(), 50);
+    std::string shown;
+    drivers.ListGetVisibleColumns(shown);
+    EXPECT_EQ(shown, "1110");
+    EXPECT_EQ(Child<TXeltPageControlTabsHeader>("FDriverDetailsTabs").GetActivePage(), 3);
+    EXPECT_EQ(Notebook("_DriverDetailsNotebook").GetPageIndex(), 3);
+}
+
+TEST_F(MainFormBuild, StoredSettingsOutOfRangeTakeTheirDefaults) {
+    RegWriteInteger("DriverWidth", 100);
+    RegWriteInteger("VehicleWidth", 5000);
+    RegWriteInteger("DriverColWidth1", -5);
+    RegWriteInteger("DriverColWidth2", 900);
+    RegWriteInteger("DriverColWidth3", 10);
+    RegWriteInteger("MainPage", 7);
+    RegWriteInteger("DriversPage", 9);
+    RegWriteInteger("VehiclesPage", 3);
+    THobixMainForm_2934& form = Form();
+    form.LoadMainWindowSettings();
+    EXPECT_EQ(Child<QWidget>("DriverLeftPanel").width(), 150);
+    EXPECT_EQ(Child<QWidget>("VehicleLeftPanel").width(), form.width() - 100);
+    TKuvoListView& drivers = List("FActiveDriverListView");
+    EXPECT_EQ(drivers.GetSection(0)->Width(), 75);
+    EXPECT_EQ(drivers.GetSection(1)->Width(), 75);
+    EXPECT_EQ(drivers.GetSection(2)->Width(), 100) << "too narrow a width leaves the column as built";
+    EXPECT_EQ(Child<TXeltMainTabsHeader>("FMainTabsHeader").GetActivePage(), 0);
+    EXPECT_EQ(Child<TXeltPageControlTabsHeader>("FDriverDetailsTabs").GetActivePage(), 3);
+    EXPECT_EQ(Child<TXeltPageControlTabsHeader>("FVehicleDetailsTabs").GetActivePage(), 0);
+}
+
+TEST_F(MainFormBuild, PlacementStringsAndLayoutReadBack) {
+    RegWriteString("DrvMasterState", "+-+");
+    RegWriteString("VehMasterState", "-+");
+    RegWriteString("ADLVVC", "1011");
+    RegWriteString("AVLVVC", "011");
+    RegWriteString("ACLVVC", "101");
+    RegWriteInteger("DriverWidth", 260);
+    RegWriteInteger("MainPage", 2);
+    Form().LoadMainWindowSettings();
+    Form().SaveWindowPlacement();
+    SaveMainWindowSettings();
+    EXPECT_EQ(RegReadString("DrvMasterState", ""), "+-+");
+    EXPECT_EQ(RegReadString("VehMasterState", ""), "-+");
+    EXPECT_EQ(RegReadString("ADLVVC", ""), "1011");
+    EXPECT_EQ(RegReadString("AVLVVC", ""), "011");
+    EXPECT_EQ(RegReadString("ACLVVC", ""), "101");
+    EXPECT_EQ(RegReadInteger("DriverWidth", 0), 260);
+    EXPECT_EQ(RegReadInteger("MainPage", 0), 2);
+    EXPECT_EQ(RegReadInteger("DriverColWidth1", 0), 75);
+}
+
+TEST_F(MainFormBuild, LanguageSwitchAndBackGivesTheFirstCaptions) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
+    Languages->SelectLanguage(9);
+    THobixMainForm_2934& form = Form();
+    TKuvoListView& drivers = List("FActiveDriverListView");
+    TListViewItem* never = drivers.AddItem();
+    never->GetTexts().Add("Novak");
+    never->GetTexts().Add("Jana");
+    never->GetTexts().Add("?");
+    never->UserFlag1 = true;
+    auto captions = [&] {
+        return std::vector<std::string>{
+            Child<TXeltMainTabsHeader>("FMainTabsHeader").Tab(0).Caption,
+            Child<TXeltPageControlTabsHeader>("FDriverListTabs").Tab(0).Caption,
+            drivers.GetSection(2)->Caption(),
+            form.Entry("FCmpDrvExportEntry")->Caption(),
+            drivers.GetItem(0)->Texts()[2],
+        };
+    };
+    form.ApplyMainWindowLanguage();
+    const std::vector<std::string> english = captions();
+    EXPECT_EQ(english[0], "Drivers");
+    EXPECT_EQ(english[1], "Active");
+    EXPECT_EQ(english[2], "Days since last archiving");
+    EXPECT_EQ(english[3].find('&'), std::string::npos);
+    EXPECT_EQ(english[4], LangText(1357));
+    Languages->SelectLanguage(7);
+    form.ApplyMainWindowLanguage();
+    EXPECT_NE(captions(), english);
+    Languages->SelectLanguage(9);
+    form.ApplyMainWindowLanguage();
+    EXPECT_EQ(captions(), english);
+}
+
+class MainFormInput : public MainFormBuild {
+protected:
+    void SetUp() override {
+        MainFormBuild::SetUp();
+        Form().resize(1280, 800);
+        Form().StartUp();
+        Form().showNormal();
+        Form().resize(1280, 800);
+        QApplication::processEvents();
+    }
+    void Fill(TKuvoListView& list, int rows) {
+        list.BeginUpdate();
+        for (int i = 0; i < rows; ++i)
+            list.AddItem()->GetTexts().Add("row " + std::to_string(i));
+        list.EndUpdate();
+        QApplication::processEvents();
+    }
+    // A wheel turn over the middle of the list, as the window system delivers it.
+    void Wheel(TKuvoListView& list, int delta) {
+        QWidget* target = list.ScrollBox()->viewport();
+        const QPoint local(target->width() / 2, target->height() / 2);
+        QWheelEvent event(local, target->mapToGlobal(local), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+    int Position(TKuvoListView& list) { return list.ScrollBox()->verticalScrollBar()->value(); }
+};
+
+TEST_F(MainFormInput, WheelStepsOnWholeNotchesOnly) {
+    TKuvoListView& drivers = List("FActiveDriverListView");
+    Fill(drivers, 200);
+    const int step = drivers.ScrollBox()->verticalScrollBar()->singleStep();
+    struct TCase {
+        std::vector<int> Deltas;
+        int Moved;
+    };
+    const TCase cases[] = {{{-120}, step}, {{-60, -60}, step}, {{60}, 0}, {{-60}, 0}};
+    for (const TCase& c : cases) {
+        drivers.ScrollBox()->verticalScrollBar()->setValue(5 * step);
+        const int before = Position(drivers);
+        for (int delta : c.Deltas)
+            Wheel(drivers, delta);
+        EXPECT_EQ(Position(drivers) - before, c.Moved) << c.Deltas.size() << " turns of " << c.Deltas[0];
+    }
+}
+
+TEST_F(MainFormInput, WheelOnTheVehiclePageGoesToItsShownList) {
+    TKuvoListView& inactive = List("FInactiveVehicleListView");
+    Fill(inactive, 200);
+    Fill(List("FActiveVehicleListView"), 200);
+    Child<TXeltMainTabsHeader>("FMainTabsHeader").SetActivePage(1);
+    Child<TXeltPageControlTabsHeader>("FVehicleListTabs").SetActivePage(1);
+    QApplication::processEvents();
+    ASSERT_EQ(Notebook("_MainNotebook").GetPageIndex(), 1);
+    ASSERT_EQ(Notebook("_VehicleListNotebook").GetPageIndex(), 1);
+    Wheel(inactive, -120);
+    EXPECT_GT(Position(inactive), 0);
+    EXPECT_EQ(Position(List("FActiveVehicleListView")), 0);
+}
+
+TEST_F(MainFormInput, UpOnTheFirstRowIsSwallowedAndDownMoves) {
+    TKuvoListView& drivers = List("FActiveDriverListView");
+    Fill(drivers, 3);
+    drivers.SetItemIndex(0);
+    drivers.ScrollBox()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(drivers.isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(Form().FormShortCut(Qt::Key_Up, {}));
+    EXPECT_EQ(drivers.GetItemIndex(), 0);
+    EXPECT_TRUE(Form().FormShortCut(Qt::Key_Down, {}));
+    EXPECT_EQ(drivers.GetItemIndex(), 1);
+    Form().setFocus();
+    EXPECT_FALSE(Form().FormShortCut(Qt::Key_Down, {})) << "no list has the focus";
+}
+
+TEST_F(MainFormInput, TitleDoubleClickTogglesMaximizedButLeavesAMinimizedWindow) {
+    THobixMainForm_2934& form = Form();
+    // The offscreen screen is 800 pixels wide, narrower than the window may be.
+    form.setMinimumSize(400, 300);
+    form.TitleBarDblClick();
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    form.TitleBarDblClick();
+    EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
+    form.showMinimized();
+    const Qt::WindowStates minimized = form.windowState();
+    form.TitleBarDblClick();
+    EXPECT_EQ(form.windowState(), minimized);
+}
+
+} // namespace
+} // namespace qelm

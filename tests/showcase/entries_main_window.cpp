@@ -1,0 +1,27 @@
+// The main window as it opens on the demo archive, before any record is chosen.
+#include "mainwindow/hobix_main_form_2934.h"
+#include "tests/showcase/demo_archive.h"
+#include "tests/showcase/showcase.h"
+
+namespace qelm::showcase {
+namespace {
+
+QImage RenderMainWindow() {
+    TDemoArchive archive;
+    THobixMainForm_2934 form;
+    HobixMainForm = &form;
+    form.resize(1280, 800);
+    form.ApplyMainWindowLanguage();
+    // The loading tasks: branches, then the master data.
+    form.Loop().Tick();
+    form.Loop().Tick();
+    form.Loop().Tick();
+    const QImage image = GrabWidget(form);
+    HobixMainForm = nullptr;
+    return image;
+}
+
+QELM_SHOWCASE_ENTRY("main-window", RenderMainWindow);
+
+} // namespace
+} // namespace qelm::showcase

@@ -1,0 +1,81 @@
+#pragma once
+// Runs the real program offscreen with its runtime, configuration and home folders in a fresh
+// folder, so that no start touches the user's own settings or a running instance of the user.
+// The test target defines QELM_PROGRAM, the program file.
+
+#include "tests/support/temp_dir.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace qelm::test {
+
+class TProgramSandbox : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(FRoot / "home");
+        std::filesystem::create_directories(FRoot / "run");
+        chmod((FRoot / "run").c_str(), 0700);
+        FEnvironment = QProcessEnvironment::systemEnvironment();
+        FEnvironment.insert("QT_QPA_PLATFORM", "offscreen");
+        FEnvironment.insert("XDG_RUNTIME_DIR", Path("run"));
+        FEnvironment.insert("XDG_CONFIG_HOME", Path("config"));
+        FEnvironment.insert("XDG_CONFIG_DIRS", Path("etc"));
+        FEnvironment.insert("XDG_DATA_HOME", Path("data"));
+        FEnvironment.insert("HOME", Path("home"));
+        FEnvironment.insert("QELM_TEST_TRACE", Path("trace"));
+    }
+    void TearDown() override {
+        for (auto& process : FRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    QString Path(const char* name) const { return QString::fromStdString((FRoot / name).string()); }
+
+    QProcess& Start(const QStringList& arguments) {
+        FRunning.push_back(std::make_unique<QProcess>());
+        QProcess& process = *FRunning.back();
+        process.setProcessEnvironment(FEnvironment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QELM_PROGRAM, arguments);
+        EXPECT_TRUE(process.waitForStarted(5000));
+        return process;
+    }
+
+    std::vector<std::string> Trace() const {
+        std::ifstream file(FRoot / "trace");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    // Waits until the trace holds the line count times; false after ten seconds.
+    bool WaitForTrace(const std::string& line, int count = 1) const {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            const auto lines = Trace();
+            if (std::count(lines.begin(), lines.end(), line) >= count)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    TTempDir FRoot;
+    QProcessEnvironment FEnvironment;
+    std::vector<std::unique_ptr<QProcess>> FRunning;
+};
+
+} // namespace qelm::test

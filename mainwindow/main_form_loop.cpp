@@ -20,11 +20,8 @@
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
 #include "platform/ui/open_dialogs.h"
-<<<<<<< HEAD
 #include "platform/ui/window_messages.h"
-=======
 #include "startup/file_tools.h"
->>>>>>> issue-25
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"

@@ -209,16 +209,12 @@ void DeleteFolderTree(std::string_view folder) {
         RemoveTree(path);
 }
 
-<<<<<<< HEAD
-std::string DriveOf(std::string_view path) {
-=======
 bool DirectoryExists(std::string_view path) {
     std::error_code error;
     return !path.empty() && fs::is_directory(fs::path(path), error);
 }
 
-bool DriveExists(std::string_view path) {
->>>>>>> issue-25
+std::string DriveOf(std::string_view path) {
     const fs::path full(path);
     return full.is_absolute() ? DriveRoot(full).string() : std::string();
 }

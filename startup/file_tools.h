@@ -47,13 +47,10 @@ void DeleteFolderTree(std::string_view folder);
 // /media/<user>/<name>, /run/media/<user>/<name> or /mnt/<name> needs that folder, any other
 // absolute path the root. A relative or empty path has no drive.
 bool DriveExists(std::string_view path);
-<<<<<<< HEAD
 // The mount point that DriveExists tests for an absolute path; empty for a relative or empty one.
 std::string DriveOf(std::string_view path);
-=======
 // A folder that exists; false for an empty path and on any error.
 bool DirectoryExists(std::string_view path);
->>>>>>> issue-25
 
 // Gives the owner write permission back; false when the file is missing.
 bool ClearReadOnly(std::string_view file);

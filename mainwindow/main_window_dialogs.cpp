@@ -1,0 +1,7 @@
+#include "mainwindow/main_window_dialogs.h"
+
+namespace qelm {
+
+TMainWindowDialogs MainWindowDialogs;
+
+} // namespace qelm

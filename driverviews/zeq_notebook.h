@@ -7,6 +7,7 @@
 namespace qelm {
 
 class TZeqNotebook : public QStackedWidget {
+    Q_OBJECT
 public:
     explicit TZeqNotebook(QWidget* owner);
 

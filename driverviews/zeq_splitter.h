@@ -9,6 +9,7 @@
 namespace qelm {
 
 class TZeqSplitter : public QWidget {
+    Q_OBJECT
 public:
     explicit TZeqSplitter(QWidget* owner);
 

@@ -68,6 +68,9 @@ bool IsInstanceMessage(unsigned msg) {
 } // namespace
 
 THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
+    // The builder's handlers reach the window through the global already.
+    if (!HobixMainForm)
+        HobixMainForm = this;
     setObjectName(MainWindowClassName);
     // Borderless, as the window draws its own title bar: the placement is the whole window.
     setWindowFlag(Qt::FramelessWindowHint);
@@ -348,10 +351,12 @@ void THobixMainForm_2934::MainTabsPageChanged(int index) {
 
 void THobixMainForm_2934::ListTabsChanged(TZeqNotebook* notebook, int mainPage, int index) {
     notebook->SetPageIndex(index);
-    if (MainPage() != mainPage || !notebook->currentWidget())
+    QWidget* page = notebook->currentWidget();
+    if (MainPage() != mainPage || !page)
         return;
-    if (auto* list = notebook->currentWidget()->findChild<TKuvoListView*>())
-        list->setFocus();
+    for (auto& [name, list] : FListViews)
+        if (page->isAncestorOf(list))
+            list->setFocus();
 }
 
 void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) {

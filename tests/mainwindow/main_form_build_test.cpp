@@ -94,6 +94,13 @@ TEST_F(MainFormBuild, LayoutFollowsTheBars) {
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(Child<QWidget>("TitleBar").geometry(), QRect(0, 0, 1280, 60));
+    EXPECT_EQ(Child<QWidget>("TitlePanel").geometry(), QRect(0, 25, 1280, 35));
+    const QImage title = Child<QWidget>("TitlePanel").grab().toImage();
+    EXPECT_EQ(title.pixelColor(640, 30), QColor(234, 237, 246)) << "between the tabs and the menu";
+    EXPECT_LT(Child<QWidget>("FMainTabsHeader").x() +
+                  Child<TXeltMainTabsHeader>("FMainTabsHeader").GetTabsWidth(),
+              Child<QWidget>("FMainMenu").x());
+    EXPECT_EQ(Child<QWidget>("FMainMenu").geometry().right(), 1279);
     EXPECT_EQ(Child<QWidget>("StatusBarPanel").geometry(), QRect(0, 800 - 54, 1280, 54));
     EXPECT_EQ(Child<QWidget>("_MainNotebook").geometry(), QRect(0, 60, 1280, 800 - 60 - 54));
     EXPECT_EQ(Child<QWidget>("DriverLeftPanel").width(), 185);

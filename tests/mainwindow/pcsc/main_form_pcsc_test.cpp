@@ -4,10 +4,11 @@
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/rig_test.h"
 #include "tests/mainwindow/trace_file.h"
-#include "tests/support/config_folders.h"
+#include "tests/support/settings_sandbox.h"
 
 #include <QApplication>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace qelm {
@@ -20,7 +21,7 @@ protected:
         TPcscRigTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        test::PointConfigAt(FConfig.Path());
+        FSandbox.emplace(FConfig.Path());
         setenv("QELM_TEST_TRACE", (FConfig.Path() / "trace").c_str(), 1);
         Settings = std::make_unique<TZeqAppSettings>();
         Settings->DataFolder1 = (FConfig.Path() / "archive").string() + "/";
@@ -31,9 +32,11 @@ protected:
         FForm.reset();
         Settings.reset();
         unsetenv("QELM_TEST_TRACE");
-        test::ReleaseConfig();
+        FSandbox.reset();
         TPcscRigTest::TearDown();
     }
+    std::optional<test::TSettingsSandbox> FSandbox;
+
     THobixMainForm_2934& Build() {
         FForm = std::make_unique<THobixMainForm_2934>();
         TMainLoopState& state = FForm->Loop().State();

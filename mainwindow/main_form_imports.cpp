@@ -16,6 +16,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/import_summary.h"
 #include "mainwindow/main_window_dialogs.h"
+#include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/file_tools.h"
@@ -92,6 +93,7 @@ void THobixMainForm_2934::ResortAndReshow(bool drivers) {
 }
 
 void THobixMainForm_2934::ImportFolder(const std::string& folder) {
+    TestTrace("import folder " + folder);
     HideNoDataPanel();
     const bool disable = !IsAnyDialogOpen();
     if (disable)

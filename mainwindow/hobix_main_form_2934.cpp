@@ -345,7 +345,7 @@ void THobixMainForm_2934::TitlePanelDblClick() {
 void THobixMainForm_2934::MainTabsPageChanged(int index) {
     auto* notebook = findChild<TZeqNotebook*>("_MainNotebook");
     if (index == notebook->GetPageIndex())
-        Command("_MainNotebookPageChanged");
+        MainNotebookPageChanged();
     else
         notebook->SetPageIndex(index);
 }
@@ -361,8 +361,8 @@ void THobixMainForm_2934::ListTabsChanged(TZeqNotebook* notebook, int mainPage, 
 }
 
 void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) {
-    if (index == notebook->GetPageIndex())
-        Command(FromQString(notebook->objectName()) + "PageChanged");
+    if (index == notebook->GetPageIndex() && notebook->OnPageChanged)
+        notebook->OnPageChanged(notebook);
     else
         notebook->SetPageIndex(index);
 }

@@ -5,6 +5,7 @@
 // the language each live in a file of their own (main_form_*.cpp).
 
 #include "mainwindow/main_loop.h"
+#include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
 #include "platform/ui/window_messages.h"
@@ -38,6 +39,7 @@ class TXeltMessageHeader;
 class TToolBarS;
 class TEntryS;
 class TKuvoListView;
+class TListViewItem;
 class TMenuItem;
 class TImageList;
 class TXeltDataProvider;
@@ -50,7 +52,16 @@ class TFileSystemMonitorThread;
 class TDownloadVantorFilesThread;
 class TNewsHandler;
 class TUsageColorStrip;
+class TCompanyData;
+class TDriverData;
+class TVehicleData;
+class TZeqBluePanel;
+class TZeqLabel;
+class TZeqProgressBar;
+class TCopyBackupFilesThread;
 struct TMainEntrySpec;
+struct TImportCounts;
+struct TKindedFile;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
@@ -126,6 +137,52 @@ public:
     void ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey);
     void VehicleUsageOptionsPaintBoxClick();
 
+    // Pages, search and jumps.
+    void MainNotebookPageChanged();
+    void DriverListNotebookPageChanged();
+    void VehicleListNotebookPageChanged();
+    void OnSearchChanged(TDataListCaptionBar* sender, const std::string& text);
+    void GoToDriver(const std::string& key);
+    void GoToVehicle(const std::string& key);
+    void GoToBranch(const std::string& id, const std::string& driverKey, const std::string& vehicleKey);
+
+    // Rows of the master lists.
+    std::string BranchName(const std::string& id) const;
+    void UpdateDriverDaysColumn(TDriverData& driver);
+    void UpdateDriverBranchColumn(TDriverData& driver);
+    void UpdateVehicleBranchColumn(TVehicleData& vehicle);
+    void RefreshDriverBranchColumns();
+    void RefreshVehicleBranchColumns();
+    void RenameBranchInRows(const std::string& oldText, const std::string& newText);
+    void RefreshListPages();
+    void UpdateStatusBarCounts();
+
+    // Details of the selected record.
+    void ShowDriverDetails(const std::string& key, bool reload);
+    void ShowVehicleDetails(const std::string& key, bool reload);
+    void ShowBranchDetails(const std::string& id);
+    void ReloadSelectedDriverDetails();
+    void ReloadSelectedVehicleDetails();
+    void EditSelectedDriver();
+    void EditSelectedVehicle();
+    void EditSelectedBranch();
+
+    // Progress and no-data panels.
+    void ShowProgressPanel(const std::string& caption);
+    void HideProgressPanel();
+    void ShowNoDataPanel(int kind);
+    void HideNoDataPanel();
+    void UpdateNoDataPanel();
+    int NoDataKind() const { return FNoDataKind; }
+    TZeqBluePanel* InitPanel() const { return FInitPanel; }
+    TZeqBluePanel* NoDataPanel() const { return FNoDataPanel; }
+
+    // Imports from watched folders and rescans.
+    void ImportFolder(const std::string& folder);
+    void ShowImportSummary(int cardsImported, int tachoImported, int notCopied, int cardsPresent,
+                           int tachoPresent, int incorrect, bool cancelled);
+    bool IsBusy();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -198,6 +255,33 @@ private:
     void SaveListLayout();
     void LoadListLayout();
     void LoadPages();
+
+    void WireMasterLists();
+    void WireProviderEvents();
+    void WireNotebooks();
+    void BuildPanels();
+    void CenterPanel(QWidget* panel);
+    void DriverAdded(TDriverData& driver);
+    void DriverChanged(TDriverData& driver);
+    void VehicleAdded(TVehicleData& vehicle);
+    void VehicleChanged(TVehicleData& vehicle);
+    void BranchAdded(TCompanyData& branch);
+    void LoadStarted();
+    void LoadProgress(int value, int stage);
+    void LoadFinished();
+    TKuvoListView* DriverListOf(const TDriverData& driver) const;
+    TKuvoListView* VehicleListOf(const TVehicleData& vehicle) const;
+    void DriverRowColor(const TListViewItem* item, TColor& color, bool active) const;
+    void VehicleRowColor(const TListViewItem* item, TColor& color, bool active) const;
+    void DriverRowSelected(TKuvoListView* list, int index);
+    void VehicleRowSelected(TKuvoListView* list, int index);
+    void CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list);
+    void SetDriverEntries(TDriverData* driver, bool inactiveTab);
+    void SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab);
+    int NoDataKindOfPage(int page);
+    void ImportFolderTask(int& countdown, const std::string& folder);
+    void AskSendArchived(const std::vector<TKindedFile>& files);
+    void ResortAndReshow(bool drivers);
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
@@ -307,6 +391,15 @@ private:
     std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
     std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
     std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
+    std::vector<std::unique_ptr<TCopyBackupFilesThread>> FBackupCopies;
+
+    TZeqBluePanel* FInitPanel = nullptr;
+    TZeqLabel* FInitCaptionLabel = nullptr;
+    TZeqLabel* FInitProgressLabel = nullptr;
+    TZeqProgressBar* FInitProgressBar = nullptr;
+    TZeqBluePanel* FNoDataPanel = nullptr;
+    TZeqLabel* FNoDataLabel = nullptr;
+    int FNoDataKind = 0;
 };
 
 // The main window once the program entry has created it.

@@ -92,6 +92,9 @@ void THobixMainForm_2934::BuildMainWindow() {
     BuildMessagePage();
     BuildToolBarEntries();
     BuildPopupMenus();
+    BuildPanels();
+    WireMasterLists();
+    WireNotebooks();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();
@@ -291,7 +294,7 @@ void THobixMainForm_2934::BuildDetailPages() {
     FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
     WirePhotoHover<TVehicleData>(FVehicleCaptionBar, FLoop->State().VehiclePhotoHoverPending,
                                  FLoop->State().VehiclePhotoHoverTick);
-    FVehicleCaptionBar->OnDriverClick = [this](const std::string&) { Command("GoToDriver"); };
+    FVehicleCaptionBar->OnDriverClick = [this](const std::string& key) { GoToDriver(key); };
     FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(Named("CompanyDetailsCaptionPanel")));
     FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");
     FDriverMasterDataList = Aligned(new TXeltMasterDataList(Named("DriverDetailsOverviewTab")));

@@ -61,9 +61,9 @@ void THobixMainForm_2934::ClearAllData() {
     FCompanyCaptionBar->SetCompany(nullptr);
     FDriverMasterDataList->ShowDriver(nullptr);
     FVehicleMasterDataList->ShowVehicle(nullptr);
-    Command("ShowDriverDetails");
-    Command("ShowVehicleDetails");
-    Command("ShowBranchDetails");
+    ShowDriverDetails("", false);
+    ShowVehicleDetails("", false);
+    ShowBranchDetails("x");
     ClearTable(DriversTable);
     ClearTable(VehiclesTable);
     ClearTable(CompanyTable);

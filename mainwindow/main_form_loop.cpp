@@ -142,7 +142,7 @@ void THobixMainForm_2934::EndMasterListsReload() {
     TKuvoListView* branches = FListViews.at("FActiveCompanyListView");
     if (branches->GetItemCount() > 0)
         branches->SetItemIndex(0);
-    Command("UpdateNoDataPanel");
+    UpdateNoDataPanel();
 }
 
 void THobixMainForm_2934::RouteProviderChangeEvents() {
@@ -152,18 +152,6 @@ void THobixMainForm_2934::RouteProviderChangeEvents() {
     FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
         FLoop->State().DueDatesRecountPending = true;
     };
-}
-
-void THobixMainForm_2934::StartBackupCopies() {
-    Command("StartBackupCopies");
-}
-
-void THobixMainForm_2934::UpdateAnniversariesCount() {
-    Command("UpdateAnniversariesCount");
-}
-
-void THobixMainForm_2934::UpdateDueDatesCount() {
-    Command("UpdateDueDatesCount");
 }
 
 void THobixMainForm_2934::ShowCardDownloadReminder() {
@@ -228,25 +216,25 @@ std::string THobixMainForm_2934::ShownVehicleKey() {
 void THobixMainForm_2934::ReloadDriverDetails(const std::string& key) {
     if (DriverDetailsList)
         DriverDetailsList->Remove(key);
-    Command("ShowDriverDetails " + key);
+    ShowDriverDetails(key, true);
 }
 
 void THobixMainForm_2934::ReloadVehicleDetails(const std::string& key) {
     if (VehicleDetailsList)
         VehicleDetailsList->Remove(key);
-    Command("ShowVehicleDetails " + key);
+    ShowVehicleDetails(key, true);
 }
 
 void THobixMainForm_2934::ResetDriverViews() {
     if (DriverDetailsList)
         DriverDetailsList->Clear();
-    Command("ReloadSelectedDriverDetails");
+    ReloadSelectedDriverDetails();
 }
 
 void THobixMainForm_2934::ResetVehicleViews() {
     if (VehicleDetailsList)
         VehicleDetailsList->Clear();
-    Command("ReloadSelectedVehicleDetails");
+    ReloadSelectedVehicleDetails();
 }
 
 void THobixMainForm_2934::AssignNewRecordsToBranch() {
@@ -269,26 +257,8 @@ void THobixMainForm_2934::ImportHandedOverFiles() {
         Command("ImportFiles " + file);
 }
 
-void THobixMainForm_2934::ImportFolder1Task() {
-    Command("ImportFolder1Task");
-}
-
-void THobixMainForm_2934::ImportFolder2Task() {
-    Command("ImportFolder2Task");
-}
-
 void THobixMainForm_2934::ImportRemoteDownloadFolder() {
     Command("ImportRemoteDownloadFolder");
-}
-
-void THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
-    Command("RescanCardFilesTask");
-    FListViews.at("FActiveDriverListView")->Resort();
-    Command("GoToDriver " + driverKey);
-}
-
-void THobixMainForm_2934::RescanVuFilesTask() {
-    Command("RescanVuFilesTask");
 }
 
 bool THobixMainForm_2934::RefreshImportFolder() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct TMainLoopState {
     bool FSending = false;
     std::vector<std::string> FMailFiles;
     std::vector<std::string> FUploadFiles;
+    // The file kind of each queued path (1 and 3 card files, 2 vehicle-unit files): the upload sorts by it.
+    std::map<std::string, int> FQueuedFileKinds;
     std::vector<std::string> FNewDriverKeys;
     std::vector<std::string> FNewVehicleKeys;
     std::vector<std::string> FPendingImportFiles;

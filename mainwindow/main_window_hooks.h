@@ -38,6 +38,8 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner)> ExecuteAbout;
     // Shows the time calculator when hidden, hides it when shown.
     std::function<void()> ToggleCalculator;
+    // The transient notification at the owner's bottom-right corner.
+    std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
 };
 
 TMainWindowHooks& MainWindowHooks();

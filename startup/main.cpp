@@ -1,5 +1,6 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
+#include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
@@ -33,6 +34,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         for (const qelm::TArchivedImport& file : made)
             archived.push_back(file.Path);
     };
+    hooks.ShowNotification = [](const std::string& text, QWidget* owner) { qelm::NotifyBox.ShowText(text, owner); };
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
 }
 

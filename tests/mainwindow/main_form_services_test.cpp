@@ -90,11 +90,11 @@ TEST_F(MainFormServices, ABurstOfFilesInTheWatchedImportFolderImportsOnce) {
     }
     QElapsedTimer clock;
     clock.start();
-    while (Traced("command ImportFolder1Task") == 0 && clock.elapsed() < 10000)
+    while (Traced("import folder " + Settings->ImportFolder) == 0 && clock.elapsed() < 10000)
         Pump(100);
     EXPECT_GE(clock.elapsed(), 1800) << "the import waits until the folder has been quiet";
     Pump(1000);
-    EXPECT_EQ(Traced("command ImportFolder1Task"), 1);
+    EXPECT_EQ(Traced("import folder " + Settings->ImportFolder), 1);
 }
 
 TEST_F(MainFormServices, MissingSmartCardServiceIsReportedOnce) {

@@ -15,7 +15,8 @@ QImage RenderMainWindow() {
     HobixMainForm = &form;
     form.resize(1280, 800);
     form.ApplyMainWindowLanguage();
-    // The loading tasks: branches, then the master data.
+    // The loading tasks: branches, then the master data; the demo archive needs no first-run wizard.
+    form.Loop().State().FirstRunConfigPending = form.Loop().State().FirstBranchPending = false;
     form.Loop().Tick();
     form.Loop().Tick();
     form.Loop().Tick();

@@ -1,0 +1,168 @@
+#include "mainwindow/folder_import.h"
+
+#include "acquisition/download_key.h"
+#include "acquisition/file_types.h"
+#include "acquisition/folder_monitors.h"
+#include "startup/file_tools.h"
+#include "startup/settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace qelm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsCardKind(int kind) {
+    return kind == tfkCard || kind == tfkCardExt;
+}
+
+std::string NameOf(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+std::string FolderOf(const std::string& path) {
+    return fs::path(path).parent_path().string() + "/";
+}
+
+std::string ArchiveFolder(int kind, const TZeqAppSettings& settings, bool second) {
+    if (kind == tfkVehicleUnit)
+        return second ? settings.MFilesPath2() : settings.MFilesPath();
+    return second ? settings.CFilesPath2() : settings.CFilesPath();
+}
+
+std::string ArchiveFileOf(const TKindedFile& file, const TZeqAppSettings& settings) {
+    return ArchiveFolder(file.Kind, settings, false) + NameOf(file.Path);
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (fs::file_size(a, error) != fs::file_size(b, error) || error)
+        return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// The mirror in the second data folder, made only when that folder exists and lacks the file.
+bool MirrorCopy(const TKindedFile& file, const TZeqAppSettings& settings) {
+    const std::string folder = ArchiveFolder(file.Kind, settings, true);
+    if (!settings.DoubleSave || !DirectoryExists(folder) || Exists(folder + NameOf(file.Path)))
+        return true;
+    const bool done = file.Kind == tfkCardExt
+                          ? SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path), folder)
+                          : CopyFileData(file.Path, folder + NameOf(file.Path), false);
+    if (done)
+        SetReadOnly(folder + NameOf(file.Path));
+    return done;
+}
+
+enum class TCopyOutcome { Copied, Present, Failed, FailedSilently };
+
+TCopyOutcome CopyOne(const TKindedFile& file, const TZeqAppSettings& settings) {
+    const std::string target = ArchiveFileOf(file, settings);
+    if (file.Kind == tfkCardExt) {
+        if (!SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path),
+                                    ArchiveFolder(file.Kind, settings, false)))
+            return TCopyOutcome::FailedSilently;
+    } else if (Exists(target)) {
+        return TCopyOutcome::Present;
+    } else if (!CopyFileData(file.Path, target, false)) {
+        return TCopyOutcome::Failed;
+    }
+    SetReadOnly(target);
+    return TCopyOutcome::Copied;
+}
+
+} // namespace
+
+bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile>& copied, int& failedCount,
+                        int& vuCount, int& cardCount, const TZeqAppSettings& settings,
+                        const TFolderImportHooks& hooks) {
+    copied.clear();
+    failedCount = vuCount = cardCount = 0;
+    if (files.empty())
+        return false;
+    for (std::size_t i = files.size(); i-- > 0;) {
+        const TKindedFile file = files[i];
+        hooks.Step();
+        if (file.Kind != tfkVehicleUnit && !IsCardKind(file.Kind)) {
+            files.erase(files.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        const TCopyOutcome outcome = CopyOne(file, settings);
+        if (outcome == TCopyOutcome::FailedSilently) {
+            ++failedCount;
+            continue;
+        }
+        if (outcome == TCopyOutcome::Failed) {
+            ++failedCount;
+            if (!hooks.AskProceed(NameOf(file.Path)))
+                return false;
+            files.erase(files.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        if (outcome == TCopyOutcome::Present)
+            continue;
+        copied.push_back({ArchiveFileOf(file, settings), file.Kind});
+        ++(file.Kind == tfkVehicleUnit ? vuCount : cardCount);
+        // The rewrite of a card file into the mirror is not asked about, as its first rewrite is not.
+        if (!MirrorCopy(file, settings) && file.Kind != tfkCardExt && !hooks.AskProceed(NameOf(file.Path)))
+            return false;
+    }
+    return true;
+}
+
+TFolderImportResult
+ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
+                  const std::function<int(const std::string&, const std::string&)>& kindOf,
+                  const TFolderImportHooks& hooks) {
+    TFolderImportResult result;
+    std::vector<std::string> found;
+    CollectTachoFiles(found, folder);
+    result.Found = int(found.size());
+    std::vector<TKindedFile> toImport;
+    for (const std::string& path : found) {
+        const int kind = kindOf(FolderOf(path), NameOf(path));
+        const bool card = IsCardKind(kind) && settings.AutoSaveMCFiles;
+        const bool vehicleUnit = kind == tfkVehicleUnit && settings.AutoSaveMFiles;
+        if (kind == tfkNone || kind == tfkByExtension)
+            ++result.Others;
+        if (!card && !vehicleUnit)
+            continue;
+        const std::string archived = ArchiveFileOf({path, kind}, settings);
+        if (Exists(archived)) {
+            if (SameBytes(path, archived))
+                DeleteSourceFiles({path});
+            ++(card ? result.AlreadyCards : result.AlreadyVu);
+        } else {
+            toImport.push_back({path, kind});
+        }
+    }
+    if (toImport.empty())
+        return result;
+    result.Imported = true;
+    result.Stopped = !CopyFilesToArchive(toImport, result.Copied, result.Failed, result.VuCopied,
+                                         result.CardsCopied, settings, hooks);
+    for (const TKindedFile& file : toImport)
+        if (Exists(ArchiveFileOf(file, settings)))
+            result.Archived.push_back(file.Path);
+    return result;
+}
+
+void DeleteSourceFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        ClearReadOnly(file);
+        std::error_code error;
+        fs::remove(file, error);
+    }
+}
+
+} // namespace qelm

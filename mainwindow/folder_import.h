@@ -1,0 +1,60 @@
+#pragma once
+// The import of a watched folder's download files into the archive folders: the sorting by kind,
+// the copies with their mirror in the second data folder, and the removal of the sources that
+// reached the archive. The questions and the progress are the caller's.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qelm {
+
+class TZeqAppSettings;
+
+struct TKindedFile {
+    std::string Path;
+    int Kind = 0;
+};
+
+struct TFolderImportHooks {
+    // After a failed copy, with the file's name: true to go on.
+    std::function<bool(const std::string& name)> AskProceed = [](const std::string&) { return false; };
+    // Once per file handled.
+    std::function<void()> Step = [] {};
+};
+
+// Copies each file into the archive (from the last to the first). Files loses the entries of no
+// archive kind and those whose copy failed before the run went on; false when the user stopped.
+bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile>& copied, int& failedCount,
+                        int& vuCount, int& cardCount, const TZeqAppSettings& settings,
+                        const TFolderImportHooks& hooks);
+
+struct TFolderImportResult {
+    int Found = 0;
+    int CardsCopied = 0;
+    int VuCopied = 0;
+    int Failed = 0;
+    int AlreadyCards = 0;
+    int AlreadyVu = 0;
+    // Files of no archive kind.
+    int Others = 0;
+    bool Stopped = false;
+    // New files were found and copied, so the catalogues need a rescan.
+    bool Imported = false;
+    std::vector<TKindedFile> Copied;
+    // The sources whose archive file exists, to be deleted by the caller's rule.
+    std::vector<std::string> Archived;
+};
+
+// Sorts the folder's files and copies the new ones; `kindOf` gives a file's kind from its folder
+// (with separator) and name. A file whose name the archive holds with the same bytes is deleted;
+// with other bytes it stays, counted as present.
+TFolderImportResult
+ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
+                  const std::function<int(const std::string&, const std::string&)>& kindOf,
+                  const TFolderImportHooks& hooks);
+
+// Deletes the sources, their read-only mark cleared first.
+void DeleteSourceFiles(const std::vector<std::string>& files);
+
+} // namespace qelm

@@ -1,0 +1,330 @@
+// The notebooks of the main window kept in step with their tab strips, the search of the master
+// lists, the jumps to a record, and the details of the selected record with its tool entries.
+#include "archive/company_table.h"
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
+#include "chrome/company_details_caption_bar.h"
+#include "chrome/data_list_caption_bar.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/entry_s.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_master_data_list.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "controls/menu_item.h"
+#include "driverviews/zeq_notebook.h"
+#include "mainwindow/hobix_main_form_2934.h"
+
+namespace qelm {
+
+namespace {
+
+int RowOf(TKuvoListView* list, const std::string& key) {
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        if (list->GetItem(i)->Key == key)
+            return i;
+    return -1;
+}
+
+std::string SelectedKey(TKuvoListView* list) {
+    const int index = list->GetItemIndex();
+    return index >= 0 && index < list->GetItemCount() ? list->GetItem(index)->Key : std::string();
+}
+
+void FocusIfShown(QWidget* window, QWidget* control) {
+    if (window->isEnabled() && window->isVisible() && control->isEnabled() && control->isVisible())
+        control->setFocus();
+}
+
+} // namespace
+
+void THobixMainForm_2934::WireNotebooks() {
+    auto wire = [this](const char* name, std::function<void()> handler) {
+        findChild<TZeqNotebook*>(name)->OnPageChanged = [handler](TZeqNotebook*) { handler(); };
+    };
+    wire("_MainNotebook", [this] { MainNotebookPageChanged(); });
+    wire("_DriverListNotebook", [this] { DriverListNotebookPageChanged(); });
+    wire("_VehicleListNotebook", [this] { VehicleListNotebookPageChanged(); });
+    wire("_CompanyDetailsNotebook", [this] {
+        Command("UpdateBranchDriverTools");
+        Command("UpdateBranchVehicleTools");
+    });
+    for (const char* name : {"_DriverDetailsNotebook", "_DriverActivitiesNotebook", "_VehicleDetailsNotebook",
+                             "_VehicleActivitiesNotebook"})
+        wire(name, [this] { UpdateNoDataPanel(); });
+}
+
+void THobixMainForm_2934::MainNotebookPageChanged() {
+    Command("HideEnlargedPhoto");
+    if (MainPage() == 2) {
+        ShowBranchDetails(ListView("FActiveCompanyListView")->GetItemCount() > 0
+                              ? SelectedKey(ListView("FActiveCompanyListView"))
+                              : std::string("x"));
+        Command("UpdateBranchDriverTools");
+        Command("UpdateBranchVehicleTools");
+    }
+    UpdateNoDataPanel();
+}
+
+void THobixMainForm_2934::CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list) {
+    bar->SetShownCount(list->GetVisibleCount());
+    bar->SetTotalCount(list->GetItemCount());
+}
+
+void THobixMainForm_2934::DriverListNotebookPageChanged() {
+    TKuvoListView* list =
+        ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView");
+    CountsOfShownList(FDriverListCaptionBar, list);
+    const std::string key = SelectedKey(list);
+    if (key != FDriverCaptionBar->GetDriverKey())
+        ShowDriverDetails(key, false);
+    UpdateNoDataPanel();
+}
+
+void THobixMainForm_2934::VehicleListNotebookPageChanged() {
+    TKuvoListView* list =
+        ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView");
+    CountsOfShownList(FVehicleListCaptionBar, list);
+    const std::string key = SelectedKey(list);
+    if (key != FVehicleCaptionBar->GetVehicleKey())
+        ShowVehicleDetails(key, false);
+    UpdateNoDataPanel();
+}
+
+void THobixMainForm_2934::OnSearchChanged(TDataListCaptionBar* sender, const std::string& text) {
+    if (sender == FCompanyListCaptionBar) {
+        ListView("FActiveCompanyListView")->ApplyFilter(text);
+        CountsOfShownList(sender, ListView("FActiveCompanyListView"));
+    } else {
+        const bool drivers = sender == FDriverListCaptionBar;
+        const char* active = drivers ? "FActiveDriverListView" : "FActiveVehicleListView";
+        const char* inactive = drivers ? "FInactiveDriverListView" : "FInactiveVehicleListView";
+        ListView(active)->ApplyFilter(text);
+        ListView(inactive)->ApplyFilter(text);
+        CountsOfShownList(
+            sender, ShownList(drivers ? "_DriverListNotebook" : "_VehicleListNotebook", active, inactive));
+        UpdateNoDataPanel();
+    }
+    FocusIfShown(this, sender);
+}
+
+namespace {
+
+// Selects the keyed row of the list, first clearing a search that hides it; false without one.
+bool SelectRow(TKuvoListView* list, TDataListCaptionBar* bar, const std::string& key) {
+    const int index = RowOf(list, key);
+    if (index < 0)
+        return false;
+    if (!list->GetItem(index)->Visible())
+        bar->SetSearchText("");
+    list->SetItemIndex(RowOf(list, key));
+    list->ScrollToSelected();
+    return true;
+}
+
+} // namespace
+
+void THobixMainForm_2934::GoToDriver(const std::string& key) {
+    const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
+    if (!driver)
+        return;
+    const bool active = driver->Active();
+    if (!SelectRow(ListView(active ? "FActiveDriverListView" : "FInactiveDriverListView"),
+                   FDriverListCaptionBar, key))
+        return;
+    findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(0);
+    FTabsHeaders.at("FDriverListTabs")->SetActivePage(active ? 0 : 1);
+}
+
+void THobixMainForm_2934::GoToVehicle(const std::string& key) {
+    const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
+    if (!vehicle)
+        return;
+    const bool active = vehicle->Active();
+    if (!SelectRow(ListView(active ? "FActiveVehicleListView" : "FInactiveVehicleListView"),
+                   FVehicleListCaptionBar, key))
+        return;
+    findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(1);
+    FTabsHeaders.at("FVehicleListTabs")->SetActivePage(active ? 0 : 1);
+}
+
+void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& driverKey,
+                                     const std::string& vehicleKey) {
+    if (!SelectRow(ListView("FActiveCompanyListView"), FCompanyListCaptionBar, id))
+        return;
+    findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(2);
+    const bool driver = !driverKey.empty();
+    if (!driver && vehicleKey.empty())
+        return;
+    FTabsHeaders.at("FCompanyDetailsTabs")->SetActivePage(driver ? 0 : 1);
+    TKuvoListView* list = ListView(driver ? "FCompanyDriversListView" : "FCompanyVehiclesListView");
+    const int index = RowOf(list, driver ? driverKey : vehicleKey);
+    if (index >= 0) {
+        list->SetItemIndex(index);
+        list->ScrollToSelected();
+    }
+}
+
+// A selection in the list of the tab not shown comes from code, not from the user.
+void THobixMainForm_2934::DriverRowSelected(TKuvoListView* list, int index) {
+    const bool inactiveTab = findChild<TZeqNotebook*>("_DriverListNotebook")->GetPageIndex() == 1;
+    if (inactiveTab != (list == ListView("FInactiveDriverListView")))
+        return;
+    ShowDriverDetails(index >= 0 ? list->GetItem(index)->Key : std::string(), false);
+    if (MainPage() == 0 && findChild<TZeqNotebook*>("_MainNotebook")->isEnabled())
+        list->setFocus();
+}
+
+void THobixMainForm_2934::VehicleRowSelected(TKuvoListView* list, int index) {
+    const bool inactiveTab = findChild<TZeqNotebook*>("_VehicleListNotebook")->GetPageIndex() == 1;
+    if (inactiveTab != (list == ListView("FInactiveVehicleListView")))
+        return;
+    ShowVehicleDetails(index >= 0 ? list->GetItem(index)->Key : std::string(), false);
+    if (MainPage() == 1 && findChild<TZeqNotebook*>("_MainNotebook")->isEnabled())
+        list->setFocus();
+}
+
+void THobixMainForm_2934::EditSelectedDriver() {
+    const std::string key = SelectedKey(ListView("FActiveDriverListView"));
+    if (DriversTable && DriversTable->Find(key))
+        Command("EditDriver " + key);
+}
+
+void THobixMainForm_2934::EditSelectedVehicle() {
+    const std::string key = SelectedKey(ListView("FActiveVehicleListView"));
+    if (VehiclesTable && VehiclesTable->Find(key))
+        Command("EditVehicle " + key);
+}
+
+void THobixMainForm_2934::EditSelectedBranch() {
+    const std::string id = SelectedKey(ListView("FActiveCompanyListView"));
+    if (CompanyTable && CompanyTable->Find(id))
+        Command("EditBranch " + id);
+}
+
+void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
+    auto* notebook = findChild<TZeqNotebook*>("_DriverListNotebook");
+    notebook->setEnabled(false);
+    if (reload)
+        Command("ClearDriverViews");
+    const bool inactiveTab = notebook->GetPageIndex() == 1;
+    TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
+    if (driver && bool(driver->Active()) == !inactiveTab) {
+        FDriverCaptionBar->SetDriver(driver);
+        Command("LoadPhoto " + key);
+        FDriverMasterDataList->ShowDriver(driver);
+    } else if (!driver) {
+        FDriverCaptionBar->SetDriver(nullptr);
+        FDriverMasterDataList->ShowDriver(nullptr);
+    }
+    SetDriverEntries(driver, inactiveTab);
+    UpdateNoDataPanel();
+    Command("LoadDriverViews " + key);
+    UpdateNoDataPanel();
+    notebook->setEnabled(true);
+}
+
+void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab) {
+    const bool with = driver != nullptr;
+    FDriverMasterDataList->setVisible(with);
+    for (const char* entry :
+         {"FDrvOvExpandEntry", "FDrvOvCollapseEntry", "FDrvOvPrintEntry", "FDrvFindVehiclesEntry",
+          "FDrvArchivedEntry", "FShiftsExpandEntry", "FShiftsCollapseEntry", "FShiftsZoomInEntry",
+          "FShiftsZoomOutEntry", "FShiftsPrintEntry", "FShiftsReportEntry", "FShiftsViewEntry",
+          "FRemTimesPrintEntry", "FRemTimesReportEntry", "FRemTimesViewEntry"})
+        Entry(entry)->SetEnabled(with);
+    MenuItem("DrvCheckSignatureSelectedMenuItem")->setEnabled(with && !driver->CardFiles.empty());
+    if (!with) {
+        for (const char* entry : {"FDrvActivateEntry", "FDrvDeleteEntry", "FDrvOvEditEntry",
+                                  "FDrvOvTokenEntry", "FMsgCreateEntry", "FMsgEditEntry", "FMsgDeleteEntry"})
+            Entry(entry)->SetEnabled(false);
+        MenuItem("DrvDisableSelectedMenuItem")->setEnabled(false);
+        Command("ClearMessageList");
+        return;
+    }
+    const bool active = driver->Active();
+    // A record of the other state than the tab on screen leaves the entries as they are.
+    if (active == inactiveTab)
+        return;
+    for (const char* entry : {"FDrvActivateEntry", "FDrvDeleteEntry"})
+        Entry(entry)->SetEnabled(!active);
+    for (const char* entry : {"FDrvOvEditEntry", "FDrvOvTokenEntry", "FMsgCreateEntry"})
+        Entry(entry)->SetEnabled(active);
+    MenuItem("DrvDisableSelectedMenuItem")->setEnabled(active);
+    Entry("FMsgEditEntry")->SetEnabled(false);
+    Entry("FMsgDeleteEntry")->SetEnabled(false);
+    Command("LoadDriverMessages " + driver->Key);
+}
+
+void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
+    auto* notebook = findChild<TZeqNotebook*>("_VehicleListNotebook");
+    notebook->setEnabled(false);
+    if (reload)
+        Command("ClearVehicleViews");
+    const bool inactiveTab = notebook->GetPageIndex() == 1;
+    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
+    if (vehicle && bool(vehicle->Active()) == !inactiveTab) {
+        FVehicleCaptionBar->SetVehicle(vehicle);
+        Command("LoadPhoto " + key);
+        FVehicleMasterDataList->ShowVehicle(vehicle);
+    } else if (!vehicle) {
+        FVehicleCaptionBar->SetVehicle(nullptr);
+        FVehicleMasterDataList->ShowVehicle(nullptr);
+    }
+    SetVehicleEntries(vehicle, inactiveTab);
+    UpdateNoDataPanel();
+    Command("LoadVehicleViews " + key);
+    UpdateNoDataPanel();
+    notebook->setEnabled(true);
+}
+
+void THobixMainForm_2934::SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab) {
+    const bool with = vehicle != nullptr;
+    FVehicleMasterDataList->setVisible(with);
+    for (const char* entry :
+         {"FVehOvExpandEntry", "FVehOvCollapseEntry", "FVehOvPrintEntry", "FVehFindDriversEntry"})
+        Entry(entry)->SetEnabled(with);
+    MenuItem("VehCheckSignatureSelectedMenuItem")->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
+    // "Deact." stays: its drop-down also deactivates every vehicle without data.
+    Entry("FVehDeactivateEntry")->SetEnabled(true);
+    if (!with) {
+        for (const char* entry : {"FVehActivateEntry", "FVehDeleteEntry", "FVehOvEditEntry"})
+            Entry(entry)->SetEnabled(false);
+        MenuItem("VehDisableSelectedMenuItem")->setEnabled(false);
+        return;
+    }
+    const bool active = vehicle->Active();
+    if (active == inactiveTab)
+        return;
+    Entry("FVehActivateEntry")->SetEnabled(!active);
+    Entry("FVehDeleteEntry")->SetEnabled(!active);
+    Entry("FVehOvEditEntry")->SetEnabled(active);
+    MenuItem("VehDisableSelectedMenuItem")->setEnabled(active);
+}
+
+void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
+    TCompanyData* branch = CompanyTable ? CompanyTable->Find(id) : nullptr;
+    FCompanyCaptionBar->SetCompany(branch);
+    Entry("FCmpEditEntry")->SetEnabled(branch != nullptr);
+    Entry("FCmpDeleteEntry")->SetEnabled(branch != nullptr);
+    Command("FillBranchDriverList " + id);
+    Command("FillBranchVehicleList " + id);
+    UpdateNoDataPanel();
+}
+
+void THobixMainForm_2934::ReloadSelectedDriverDetails() {
+    ShowDriverDetails(
+        SelectedKey(ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView")),
+        false);
+}
+
+void THobixMainForm_2934::ReloadSelectedVehicleDetails() {
+    ShowVehicleDetails(
+        SelectedKey(ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")),
+        false);
+}
+
+} // namespace qelm

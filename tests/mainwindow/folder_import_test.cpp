@@ -1,0 +1,112 @@
+#include "acquisition/file_types.h"
+#include "mainwindow/folder_import.h"
+#include "startup/settings.h"
+#include "tests/support/config_sandbox.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace qelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Kinds come from the file's name here, so the sorting and copying show without real downloads.
+class FolderImport : public test::TConfigSandbox {
+protected:
+    void SetUp() override {
+        TConfigSandbox::SetUp();
+        FSettings.DataFolder1 = (FRoot.Path() / "archive").string() + "/";
+        FSettings.DataFolder2 = (FRoot.Path() / "archive2").string() + "/";
+        fs::create_directories(FSettings.CFilesPath());
+        fs::create_directories(FSettings.MFilesPath());
+        fs::create_directories(Folder());
+    }
+    std::string Folder() const { return (FRoot.Path() / "watched").string() + "/"; }
+    void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    TFolderImportResult Run(const TFolderImportHooks& hooks = {}) {
+        auto kindOf = [](const std::string&, const std::string& name) {
+            return name[0] == 'C' ? int(tfkCard) : name[0] == 'M' ? int(tfkVehicleUnit) : int(tfkByExtension);
+        };
+        return ImportFolderFiles(Folder(), FSettings, kindOf, hooks);
+    }
+    static bool Exists(const std::string& path) { return fs::exists(path); }
+
+    TZeqAppSettings FSettings;
+};
+
+TEST_F(FolderImport, NewFilesReachTheArchiveReadOnlyAndOthersStay) {
+    Write(Folder() + "C_1.DDD", "card");
+    Write(Folder() + "M_1.DDD", "unit");
+    Write(Folder() + "x.DDD", "x");
+    const TFolderImportResult result = Run();
+    EXPECT_EQ(result.CardsCopied, 1);
+    EXPECT_EQ(result.VuCopied, 1);
+    EXPECT_EQ(result.Others, 1);
+    EXPECT_EQ(result.Archived.size(), 2u);
+    const auto perms = fs::status(FSettings.CFilesPath() + "C_1.DDD").permissions();
+    EXPECT_EQ(perms & fs::perms::owner_write, fs::perms::none);
+    DeleteSourceFiles(result.Archived);
+    EXPECT_FALSE(Exists(Folder() + "C_1.DDD"));
+    EXPECT_TRUE(Exists(Folder() + "x.DDD"));
+}
+
+TEST_F(FolderImport, ANameTakenInTheArchiveDeletesTheSourceOnlyWithEqualBytes) {
+    Write(FSettings.CFilesPath() + "C_same.DDD", "card");
+    Write(FSettings.CFilesPath() + "C_other.DDD", "card");
+    Write(Folder() + "C_same.DDD", "card");
+    Write(Folder() + "C_other.DDD", "a second download");
+    const TFolderImportResult result = Run();
+    EXPECT_EQ(result.AlreadyCards, 2);
+    EXPECT_EQ(result.CardsCopied, 0);
+    EXPECT_FALSE(Exists(Folder() + "C_same.DDD"));
+    EXPECT_TRUE(Exists(Folder() + "C_other.DDD")) << "other bytes under a common name are not lost";
+}
+
+TEST_F(FolderImport, SwitchedOffKindsStayAndCountNowhere) {
+    FSettings.AutoSaveMFiles = false;
+    Write(Folder() + "M_1.DDD", "unit");
+    const TFolderImportResult result = Run();
+    EXPECT_EQ(result.VuCopied + result.AlreadyVu + result.Others + result.Failed, 0);
+    EXPECT_FALSE(result.Imported);
+    EXPECT_TRUE(Exists(Folder() + "M_1.DDD"));
+}
+
+TEST_F(FolderImport, AStoppedCopyKeepsTheFailedAndUnreachedFiles) {
+    // The vehicle-unit folder is a file, so every copy into it fails.
+    fs::remove(fs::path(FSettings.MFilesPath()));
+    Write(FSettings.MFilesPath().substr(0, FSettings.MFilesPath().size() - 1), "");
+    Write(Folder() + "M_1.DDD", "unit");
+    Write(Folder() + "C_1.DDD", "card");
+    int asked = 0;
+    TFolderImportHooks hooks;
+    hooks.AskProceed = [&asked](const std::string& name) {
+        ++asked;
+        EXPECT_EQ(name, "M_1.DDD");
+        return false;
+    };
+    const TFolderImportResult result = Run(hooks);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(result.Stopped);
+    EXPECT_EQ(result.Failed, 1);
+    DeleteSourceFiles(result.Archived);
+    EXPECT_TRUE(Exists(Folder() + "M_1.DDD"));
+    // The files are copied from the last found to the first: only those before the stop leave.
+    EXPECT_EQ(Exists(Folder() + "C_1.DDD"), !Exists(FSettings.CFilesPath() + "C_1.DDD"));
+}
+
+TEST_F(FolderImport, TheMirrorInTheSecondDataFolderIsReadOnlyToo) {
+    FSettings.DoubleSave = true;
+    fs::create_directories(FSettings.CFilesPath2());
+    Write(Folder() + "C_1.DDD", "card");
+    Run();
+    ASSERT_TRUE(Exists(FSettings.CFilesPath2() + "C_1.DDD"));
+    const auto perms = fs::status(FSettings.CFilesPath2() + "C_1.DDD").permissions();
+    EXPECT_EQ(perms & fs::perms::owner_write, fs::perms::none);
+}
+
+} // namespace
+} // namespace qelm

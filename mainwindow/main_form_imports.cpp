@@ -178,6 +178,7 @@ void THobixMainForm_2934::RescanVuFilesTask() {
 }
 
 void THobixMainForm_2934::StartBackupCopies() {
+    TestTrace("start backup copies");
     const std::filesystem::path first = Settings->DataFolder1, second = Settings->DataFolder2;
     for (const char* folder : {"C_Files/", "M_Files/", "Data/", "Data/drv/", "Data/veh/", "Data/att/",
                                "Data/com/", "Data/images/"})

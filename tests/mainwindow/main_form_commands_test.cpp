@@ -223,12 +223,12 @@ TEST_F(MainFormCommands, SettingsAreSavedAndBackupsStartOnlyAfterOk) {
     EXPECT_FALSE(form.ShowOptions(2));
     EXPECT_EQ(RegReadInteger("HandleOutdatedFiles", -1), -1);
     EXPECT_FALSE(form.Loop().State().OutdatedCheckPending);
-    EXPECT_EQ(Traced("command StartBackupCopies"), 0);
+    EXPECT_EQ(Traced("start backup copies"), 0);
 
     FConfirm = true;
     EXPECT_TRUE(form.ShowOptions(2));
     EXPECT_EQ(RegReadInteger("HandleOutdatedFiles", -1), 2);
-    EXPECT_EQ(Traced("command StartBackupCopies"), 1);
+    EXPECT_EQ(Traced("start backup copies"), 1);
 }
 
 TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnceWithTheKeys) {

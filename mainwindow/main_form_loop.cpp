@@ -166,9 +166,10 @@ void THobixMainForm_2934::ShowLicenseCheckReminder() {
     Command("ShowLicenseCheckReminder");
 }
 
-bool THobixMainForm_2934::HandleOutdatedFiles(int, bool) {
-    Command("HandleOutdatedFiles");
-    return false;
+bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
+    TestTrace("outdated check " + std::to_string(mode));
+    const auto& check = MainWindowHooks().HandleOutdatedFiles;
+    return check && check(this, mode, selfEmployedDriver);
 }
 
 bool THobixMainForm_2934::SmartCardServiceAvailable() {

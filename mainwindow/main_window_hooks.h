@@ -18,6 +18,9 @@ struct TOptionsOutFlags {
 };
 
 struct TMainWindowHooks {
+    // The outdated-files check in its mode (0 ask, 1 keep, 2 delete, 3 move); true when files
+    // were deleted or moved.
+    std::function<bool(QWidget* owner, int mode, bool selfEmployedDriver)> HandleOutdatedFiles;
     // The first-run wizard; true when it was finished.
     std::function<bool(QWidget* owner)> ExecuteConfigWizard;
     // The options dialog on that start page; true when confirmed.

@@ -1,10 +1,12 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/notify_message.h"
+#include "dialogs/outdated_run.h"
 #include "dialogs/optionen_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/config_form.h"
+#include "platform/rtl/date_time.h"
 #include "startup/ui/program_entry.h"
 
 #include <QApplication>
@@ -33,6 +35,12 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         qelm::RunImportWindow(owner, files, {}, made, sources);
         for (const qelm::TArchivedImport& file : made)
             archived.push_back(file.Path);
+    };
+    hooks.HandleOutdatedFiles = [](QWidget* owner, int mode, bool selfEmployedDriver) {
+        return qelm::HandleOutdatedFiles(mode, selfEmployedDriver, qelm::Date(),
+                                         [owner](const std::vector<qelm::TOutdatedEntry>& entries) {
+                                             return qelm::ShowOutdatedFiles(owner, entries);
+                                         });
     };
     hooks.ShowNotification = [](const std::string& text, QWidget* owner) { qelm::NotifyBox.ShowText(text, owner); };
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };

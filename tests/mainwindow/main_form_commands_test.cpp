@@ -231,6 +231,23 @@ TEST_F(MainFormCommands, SettingsAreSavedAndBackupsStartOnlyAfterOk) {
     EXPECT_EQ(Traced("start backup copies"), 1);
 }
 
+TEST_F(MainFormCommands, OutdatedCheckOfTheLoopGoesToItsHookInTheSetMode) {
+    THobixMainForm_2934& form = Running();
+    std::vector<std::pair<int, bool>> calls;
+    MainWindowHooks().HandleOutdatedFiles = [&](QWidget* owner, int mode, bool selfEmployed) {
+        EXPECT_EQ(owner, &form);
+        calls.emplace_back(mode, selfEmployed);
+        return false;
+    };
+    Settings->HandleOutdatedFiles = 2;
+    Settings->SelfEmployedDriver = true;
+    form.Loop().State().OutdatedCheckPending = true;
+    for (int i = 0; i < 20 && form.Loop().State().OutdatedCheckPending; ++i)
+        form.Loop().Tick();
+    EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(Traced("outdated check 2"), 1);
+}
+
 TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnceWithTheKeys) {
     THobixMainForm_2934& form = Running();
     int exports = 0, reports = 0;

@@ -35,15 +35,11 @@ TDrvCalList::TDrvCalList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8), 
 TDrvCalList::~TDrvCalList() = default;
 
 void TDrvCalList::BeginUpdate() {
-    if (FUpdateCount < 0)
-        FUpdateCount = 0;
-    ++FUpdateCount;
+    FUpdateCount.Begin();
 }
 
 void TDrvCalList::EndUpdate() {
-    if (FUpdateCount > 0)
-        --FUpdateCount;
-    if (FUpdateCount == 0)
+    if (FUpdateCount.End())
         FinishUpdate();
 }
 
@@ -111,9 +107,9 @@ void TDrvCalList::Clear() {
     Selection = nullptr;
     RangeAnchor = nullptr;
     ActList = nullptr;
-    if (FUpdateCount <= 0)
+    if (FUpdateCount.Idle())
         FinishUpdate();
-    FUpdateCount = 0;
+    FUpdateCount.Reset();
 }
 
 void TDrvCalList::ExpandAll() {

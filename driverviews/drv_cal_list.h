@@ -6,9 +6,11 @@
 // only what the box shows; it never owns the activity-list tree.
 
 #include "driverviews/cal_cells.h"
+#include "driverviews/update_count.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
+#include "platform/ui/wheel_steps.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -31,7 +33,7 @@ public:
     void Redraw() { repaint(); }
     void BeginUpdate();
     void EndUpdate();
-    int UpdateCount() const { return FUpdateCount; }
+    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetShowFaults(bool value);
     void SetShowEvents(bool value);
@@ -165,8 +167,8 @@ private:
     TCalSections FSections;
     TCalColors FColors{};
     int FZoomStep = 1;
-    int FUpdateCount = 0;
-    int FWheelDelta = 0;
+    TUpdateCount FUpdateCount;
+    TWheelSteps FWheel;
     int FMm = 10;
     double FPrintFrom = 0;
     double FPrintTo = 0;

@@ -46,15 +46,11 @@ TDrvLogList::TDrvLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
 TDrvLogList::~TDrvLogList() = default;
 
 void TDrvLogList::BeginUpdate() {
-    if (FUpdateCount < 0)
-        FUpdateCount = 0;
-    ++FUpdateCount;
+    FUpdateCount.Begin();
 }
 
 void TDrvLogList::EndUpdate() {
-    if (FUpdateCount > 0)
-        --FUpdateCount;
-    if (FUpdateCount > 0)
+    if (!FUpdateCount.End())
         return;
     const int height = ContentHeight();
     if (ScrollBox)
@@ -166,13 +162,13 @@ void TDrvLogList::Clear() {
     Selection = nullptr;
     Tree = nullptr;
     Anchor = nullptr;
-    if (FUpdateCount <= 0) {
+    if (FUpdateCount.Idle()) {
         const int height = ContentHeight();
         if (ScrollBox)
             ScrollBox->VertScrollBar.SetRange(height);
         repaint();
     }
-    FUpdateCount = 0;
+    FUpdateCount.Reset();
 }
 
 template <class F> void TDrvLogList::ForEachNode(F apply) {

@@ -8,9 +8,11 @@
 #include "driverviews/drv_log_list_columns.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_sections.h"
+#include "driverviews/update_count.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
+#include "platform/ui/wheel_steps.h"
 
 #include <QImage>
 #include <QWidget>
@@ -41,7 +43,7 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
-    int UpdateCount() const { return FUpdateCount; }
+    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetShowDriveTime(bool value);
     void SetShowWorkTime(bool value);
@@ -215,7 +217,7 @@ private:
     void PrintEntryTexts(TCanvas& c, TDrvLogPrintLayout& layout, const TDriverEventData& e, int w, int lines);
 
     TLogListSections FSections;
-    int FUpdateCount = 0;
+    TUpdateCount FUpdateCount;
     int FIconHintSlot = -1;
     int FIconHintRow = -1;
     std::string FLastHint;
@@ -228,7 +230,7 @@ private:
     int FEditRow = -1;
     int FDeleteRow = -1;
     int FLastScrollPos = -1;
-    int FWheelDelta = 0;
+    TWheelSteps FWheel;
     // The printed period is kept for the callers; the pages do not show it.
     double FPrintFrom = 0;
     double FPrintTo = 0;

@@ -33,15 +33,11 @@ TDrvShiftList::TDrvShiftList(QWidget* owner) : QWidget(owner), Font(UiFontName, 
 TDrvShiftList::~TDrvShiftList() = default;
 
 void TDrvShiftList::BeginUpdate() {
-    if (FUpdateCount < 0)
-        FUpdateCount = 0;
-    ++FUpdateCount;
+    FUpdateCount.Begin();
 }
 
 void TDrvShiftList::EndUpdate() {
-    if (FUpdateCount > 0)
-        --FUpdateCount;
-    if (FUpdateCount == 0)
+    if (FUpdateCount.End())
         FinishUpdate();
 }
 
@@ -64,9 +60,9 @@ void TDrvShiftList::SetDriverData(const TDriverData&, TDriverDetailsData& detail
 
 void TDrvShiftList::Clear() {
     Rows.clear();
-    if (FUpdateCount <= 0)
+    if (FUpdateCount.Idle())
         FinishUpdate();
-    FUpdateCount = 0;
+    FUpdateCount.Reset();
 }
 
 template <class TFlags> void TDrvShiftList::SetFlag(TFlags& flags, bool TFlags::*flag, bool value) {

@@ -5,10 +5,12 @@
 // collapsible years and months with a scale row per month. The view is as tall as its rows inside
 // a scroll box and draws only what the box shows; it never owns the activity-list tree.
 
+#include "driverviews/update_count.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
+#include "platform/ui/wheel_steps.h"
 
 #include <QWidget>
 #include <functional>
@@ -42,7 +44,7 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
-    int UpdateCount() const { return FUpdateCount; }
+    int UpdateCount() const { return FUpdateCount.Count(); }
     // Counts the paints, for the tests of what repaints.
     int PaintCount() const { return FPaintCount; }
 
@@ -155,9 +157,9 @@ private:
     TShiftSections FSections;
     TUseListSections FSymbols;
     int FZoomStep = 1;
-    int FUpdateCount = 0;
+    TUpdateCount FUpdateCount;
     int FPaintCount = 0;
-    int FWheelDelta = 0;
+    TWheelSteps FWheel;
     int FMm = 10;
     std::string FPrintFirstNames;
     std::string FPrintSurname;

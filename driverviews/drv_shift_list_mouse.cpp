@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <cstdlib>
 
 namespace qelm {
 namespace {
@@ -39,12 +40,10 @@ void TDrvShiftList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TDrvShiftList::wheelEvent(QWheelEvent* event) {
-    FWheelDelta += event->angleDelta().y();
-    while (FWheelDelta >= 120 || FWheelDelta <= -120) {
-        const int step = FWheelDelta > 0 ? 120 : -120;
+    const int steps = FWheel.Add(event->angleDelta().y());
+    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
+    for (int i = std::abs(steps); i > 0; --i)
         ScrollByWheel(ParentScrollBox, step);
-        FWheelDelta -= step;
-    }
     event->accept();
 }
 

@@ -60,15 +60,11 @@ TDrvUseList::TDrvUseList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
 TDrvUseList::~TDrvUseList() = default;
 
 void TDrvUseList::BeginUpdate() {
-    if (FUpdateCount < 0)
-        FUpdateCount = 0;
-    ++FUpdateCount;
+    FUpdateCount.Begin();
 }
 
 void TDrvUseList::EndUpdate() {
-    if (FUpdateCount > 0)
-        --FUpdateCount;
-    if (FUpdateCount == 0)
+    if (FUpdateCount.End())
         FinishUpdate();
 }
 
@@ -104,9 +100,9 @@ void TDrvUseList::Clear() {
     RangeAnchor = nullptr;
     PressedAttest = nullptr;
     ActList = nullptr;
-    if (FUpdateCount <= 0)
+    if (FUpdateCount.Idle())
         FinishUpdate();
-    FUpdateCount = 0;
+    FUpdateCount.Reset();
 }
 
 void TDrvUseList::SetSection(bool TUseListSections::*flag, bool value, bool refresh) {

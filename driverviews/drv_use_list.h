@@ -6,10 +6,12 @@
 // as tall as its rows inside a scroll box and draws only what the box shows; it never owns the
 // activity-list tree.
 
+#include "driverviews/update_count.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
+#include "platform/ui/wheel_steps.h"
 
 #include <QWidget>
 #include <functional>
@@ -36,7 +38,7 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
-    int UpdateCount() const { return FUpdateCount; }
+    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
                        bool oldestTop, bool allData = false);
@@ -206,8 +208,8 @@ private:
     TUseListSections FSections;
     bool FColorByActivity = true;
     int FZoomStep = 1;
-    int FUpdateCount = 0;
-    int FWheelDelta = 0;
+    TUpdateCount FUpdateCount;
+    TWheelSteps FWheel;
     double FPrintFrom = 0;
     double FPrintTo = 0;
     std::string FPrintFirstNames;

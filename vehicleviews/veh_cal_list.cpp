@@ -37,15 +37,11 @@ TVehCalList::TVehCalList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8), 
 TVehCalList::~TVehCalList() = default;
 
 void TVehCalList::BeginUpdate() {
-    if (FUpdateCount < 0)
-        FUpdateCount = 0;
-    ++FUpdateCount;
+    FUpdateCount.Begin();
 }
 
 void TVehCalList::EndUpdate() {
-    if (FUpdateCount > 0)
-        --FUpdateCount;
-    if (FUpdateCount == 0)
+    if (FUpdateCount.End())
         FinishUpdate();
 }
 
@@ -72,9 +68,9 @@ void TVehCalList::Clear() {
     Selection1 = nullptr;
     Anchor = nullptr;
     Tree = nullptr;
-    if (FUpdateCount == 0)
+    if (FUpdateCount.Idle())
         FinishUpdate();
-    FUpdateCount = 0;
+    FUpdateCount.Reset();
 }
 
 void TVehCalList::SetSection(bool TVehCalSections::*flag, bool value) {

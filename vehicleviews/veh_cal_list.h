@@ -6,9 +6,11 @@
 // shares the activity-list tree with the log list and the use list and never owns it.
 
 #include "driverviews/cal_cells.h"
+#include "driverviews/update_count.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
+#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/veh_cal_cells.h"
 
 #include <QWidget>
@@ -156,8 +158,8 @@ private:
     TVehUsage FUsage;
     TCalColors FColors{};
     int FZoom = 1;
-    int FUpdateCount = 0;
-    int FWheelDelta = 0;
+    TUpdateCount FUpdateCount;
+    TWheelSteps FWheel;
     int ArmedRow = -1;
 };
 

@@ -45,12 +45,10 @@ void TVehCalList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TVehCalList::wheelEvent(QWheelEvent* event) {
-    FWheelDelta += event->angleDelta().y();
-    while (FWheelDelta >= 120 || FWheelDelta <= -120) {
-        const int step = FWheelDelta > 0 ? 120 : -120;
+    const int steps = FWheel.Add(event->angleDelta().y());
+    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
+    for (int i = std::abs(steps); i > 0; --i)
         ScrollByWheel(ParentScrollBox, step);
-        FWheelDelta -= step;
-    }
     event->accept();
 }
 

@@ -35,15 +35,11 @@ TVehLogList::TVehLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
 TVehLogList::~TVehLogList() = default;
 
 void TVehLogList::BeginUpdate() {
-    if (FUpdateCount < 0)
-        FUpdateCount = 0;
-    ++FUpdateCount;
+    FUpdateCount.Begin();
 }
 
 void TVehLogList::EndUpdate() {
-    if (FUpdateCount > 0)
-        --FUpdateCount;
-    if (FUpdateCount > 0)
+    if (!FUpdateCount.End())
         return;
     const int height = UpdateHeight();
     if (ParentScrollBox)
@@ -154,13 +150,13 @@ void TVehLogList::Clear() {
     Selection1 = nullptr;
     Selection2 = nullptr;
     Anchor = nullptr;
-    if (FUpdateCount <= 0) {
+    if (FUpdateCount.Idle()) {
         const int height = UpdateHeight();
         if (ParentScrollBox)
             ParentScrollBox->VertScrollBar.SetRange(height);
         repaint();
     }
-    FUpdateCount = 0;
+    FUpdateCount.Reset();
 }
 
 template <class F> void TVehLogList::ForEachNode(F apply) {

@@ -5,10 +5,12 @@
 // recorded entries, each with a 24-hour diagram. The view is as tall as its rows inside a scroll
 // box and draws only the rows the paint exposes; it never owns the activity-list tree.
 
+#include "driverviews/update_count.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/veh_log_columns.h"
 #include "vehicleviews/veh_log_sections.h"
 
@@ -38,7 +40,7 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
-    int UpdateCount() const { return FUpdateCount; }
+    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetShowDriveTime(bool value);
     void SetShowBreakTime(bool value);
@@ -207,10 +209,10 @@ private:
     void PrintEntryTexts(TCanvas& c, TVehLogPrintLayout& p, const TVehicleEventData& e, bool coDriverSlot);
 
     TVehLogSections FSections;
-    int FUpdateCount = 0;
+    TUpdateCount FUpdateCount;
     int FNeededWidth = 0;
     int FLastScrollPos = 0;
-    int FWheelDelta = 0;
+    TWheelSteps FWheel;
     int ArmedRow = -1;
     int ArmedIconRow = -1;
     int ArmedIcon = -1;

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace qelm {
 
@@ -123,12 +124,10 @@ void TVehLogList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TVehLogList::wheelEvent(QWheelEvent* event) {
-    FWheelDelta += event->angleDelta().y();
-    while (FWheelDelta >= 120 || FWheelDelta <= -120) {
-        const int step = FWheelDelta > 0 ? 120 : -120;
+    const int steps = FWheel.Add(event->angleDelta().y());
+    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
+    for (int i = std::abs(steps); i > 0; --i)
         DoMouseWheel(step);
-        FWheelDelta -= step;
-    }
     event->accept();
 }
 

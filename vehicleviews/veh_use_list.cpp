@@ -34,15 +34,11 @@ TVehUseList::TVehUseList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
 TVehUseList::~TVehUseList() = default;
 
 void TVehUseList::BeginUpdate() {
-    if (FUpdateCount < 0)
-        FUpdateCount = 0;
-    ++FUpdateCount;
+    FUpdateCount.Begin();
 }
 
 void TVehUseList::EndUpdate() {
-    if (FUpdateCount > 0)
-        --FUpdateCount;
-    if (FUpdateCount == 0)
+    if (FUpdateCount.End())
         FinishUpdate();
 }
 
@@ -71,9 +67,9 @@ void TVehUseList::Clear() {
     Selection1 = Selection2 = nullptr;
     Anchor = nullptr;
     Tree = nullptr;
-    if (FUpdateCount == 0)
+    if (FUpdateCount.Idle())
         FinishUpdate();
-    FUpdateCount = 0;
+    FUpdateCount.Reset();
 }
 
 void TVehUseList::SetSection(bool TVehUseSections::*flag, bool value, bool refresh) {

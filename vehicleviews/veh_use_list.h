@@ -6,10 +6,12 @@
 // per month. The view is as tall as its rows inside a scroll box and draws only what the box shows;
 // it never owns the activity-list tree, which it shares with the log list and the calendar.
 
+#include "driverviews/update_count.h"
 #include "evaluation/vehicle_act_list.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
+#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/veh_use_marks.h"
 
 #include <QWidget>
@@ -37,7 +39,7 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
-    int UpdateCount() const { return FUpdateCount; }
+    int UpdateCount() const { return FUpdateCount.Count(); }
     void Redraw() { repaint(); }
 
     void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, bool oldestFirst,
@@ -202,8 +204,8 @@ private:
     bool FColorActivities = true;
     bool FPaintCoDrivers = false;
     int FZoom = 1;
-    int FUpdateCount = 0;
-    int FWheelDelta = 0;
+    TUpdateCount FUpdateCount;
+    TWheelSteps FWheel;
     int ArmedRow = -1;
     // The horizontal window the scroll box shows, read once per paint.
     int FClipLeft = 0;

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 namespace qelm {
 namespace {
@@ -69,12 +70,10 @@ void TVehUseList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TVehUseList::wheelEvent(QWheelEvent* event) {
-    FWheelDelta += event->angleDelta().y();
-    while (FWheelDelta >= 120 || FWheelDelta <= -120) {
-        const int step = FWheelDelta > 0 ? 120 : -120;
+    const int steps = FWheel.Add(event->angleDelta().y());
+    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
+    for (int i = std::abs(steps); i > 0; --i)
         ScrollByWheel(ParentScrollBox, step);
-        FWheelDelta -= step;
-    }
     event->accept();
 }
 

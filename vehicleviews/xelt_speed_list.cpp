@@ -26,7 +26,6 @@ constexpr TColor RowBackground = 0xF7ECE9; // (233, 236, 247)
 constexpr TColor GridColor = 0xC0C0C0;
 constexpr TColor FineGridColor = 0xE0E0E0;
 constexpr int GraphLeft = 130;
-constexpr int WheelNotch = 120;
 
 } // namespace
 
@@ -422,10 +421,10 @@ void TXeltSpeedList::wheelEvent(QWheelEvent* event) {
         return;
     }
     QScrollBar* bar = FParentScrollBox->verticalScrollBar();
-    FWheelDelta += event->angleDelta().y();
-    for (; FWheelDelta <= -WheelNotch; FWheelDelta += WheelNotch)
+    const int steps = FWheel.Add(event->angleDelta().y());
+    for (int i = steps; i < 0; ++i)
         bar->setValue(bar->value() < bar->maximum() ? bar->value() + bar->singleStep() : bar->maximum());
-    for (; FWheelDelta >= WheelNotch; FWheelDelta -= WheelNotch)
+    for (int i = steps; i > 0; --i)
         bar->setValue(bar->singleStep() < bar->value() ? bar->value() - bar->singleStep() : 0);
     event->accept();
 }

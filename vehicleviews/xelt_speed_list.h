@@ -5,6 +5,7 @@
 // axis zooms in nine steps. The rows print on landscape pages through the print preview.
 #include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/speed_statistics.h"
 #include "vehicleviews/xelt_speed_lineal.h"
 #include <QImage>
@@ -136,7 +137,7 @@ private:
     bool FHintShown = false;
     bool FSettingWidth = false;
     int FUpdating = 0;
-    int FWheelDelta = 0;
+    TWheelSteps FWheel;
     double FPrintFrom = 0;
     double FPrintTo = 0;
     std::string FPrintVehicle;

@@ -196,13 +196,9 @@ private:
     void Zoom(int step);
 
     // Printing.
-    void NewPrintPage(TPrintPreview& preview, TUsePrintLayout& layout);
-    void PrintMonthHeader(TCanvas& c, TUsePrintLayout& layout, const TActListMonth& month);
     void PrintMonthTable(TCanvas& c, TUsePrintLayout& layout, const TActListMonth& month);
-    void PrintScaleRow(TCanvas& c, TUsePrintLayout& layout);
     void PrintDay(TCanvas& c, TUsePrintLayout& layout, const TActListDay& day);
     void PrintDayBar(TCanvas& c, TUsePrintLayout& layout, const TActListDay& day, TColor background);
-    void PrintDayLines(TCanvas& c, TUsePrintLayout& layout);
     void PrintLegend(TCanvas& c, TUsePrintLayout& layout);
 
     TUseListSections FSections;

@@ -28,7 +28,7 @@ class TScrollBox;
 class TVehicleData;
 class TVehicleDetailsData;
 class TZeqLabelBase;
-struct TVehUsePrintLayout;
+struct TUsePrintLayout;
 
 class TVehUseList : public QWidget {
 public:
@@ -192,13 +192,10 @@ private:
     void ZoomKeepingCentre(int step);
 
     // Printing.
-    void NewPrintPage(TPrintPreview& preview, TVehUsePrintLayout& p);
-    void PrintMonthTable(TCanvas& c, TVehUsePrintLayout& p, const vehact::TActListMonth& month);
-    void PrintScaleRow(TCanvas& c, TVehUsePrintLayout& p);
-    void PrintDay(TCanvas& c, TVehUsePrintLayout& p, const vehact::TActListDay& node);
-    void PrintDayBar(TCanvas& c, TVehUsePrintLayout& p, const vehact::TActListDay& node, TColor background);
-    void PrintDayLines(TCanvas& c, TVehUsePrintLayout& p);
-    void PrintLegend(TCanvas& c, TVehUsePrintLayout& p);
+    void PrintMonthTable(TCanvas& c, TUsePrintLayout& p, const vehact::TActListMonth& month);
+    void PrintDay(TCanvas& c, TUsePrintLayout& p, const vehact::TActListDay& node);
+    void PrintDayBar(TCanvas& c, TUsePrintLayout& p, const vehact::TActListDay& node, TColor background);
+    void PrintLegend(TCanvas& c, TUsePrintLayout& p);
 
     TVehUseSections FSections;
     bool FColorActivities = true;

@@ -62,6 +62,7 @@ class TCopyBackupFilesThread;
 struct TMainEntrySpec;
 struct TImportCounts;
 struct TKindedFile;
+struct TFolderImportHooks;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
@@ -135,6 +136,10 @@ public:
     std::string CurrentHelpTopic() const;
     void ImportFilesByHand();
     void ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey);
+    // The import window's event after its imports: rescans and the lists re-sorted.
+    void ImportFormFilesImported(int cardCount, int vuCount);
+    // Deletes the files that exist, under the progress panel, which stays at least a second.
+    void DeleteSourceFiles(const std::vector<std::string>& files, bool fromDownloadKey);
     void VehicleUsageOptionsPaintBoxClick();
 
     // Pages, search and jumps.
@@ -282,6 +287,9 @@ private:
     void ImportFolderTask(int& countdown, const std::string& folder);
     void AskSendArchived(const std::vector<TKindedFile>& files);
     void ResortAndReshow(bool drivers);
+    TFolderImportHooks FolderImportHooks();
+    void RunFolderImport(const std::string& folder, bool remote);
+    bool DeleteKeyFilesWanted();
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;

@@ -20,6 +20,8 @@ QImage RenderMainWindowLists() {
     test::WriteListArchive(3, 6, 3);
     // A configured program, or the loop would stop in the modal first-run wizard.
     RegWriteBool("Configured", true);
+    // The master data of the driver: the archive holds no downloads that other tabs could show.
+    RegWriteInteger("DriversPage", 0);
     THobixMainForm_2934 form;
     HobixMainForm = &form;
     form.resize(1280, 800);
@@ -30,6 +32,7 @@ QImage RenderMainWindowLists() {
     TKuvoListView* drivers = form.ListView("FActiveDriverListView");
     if (drivers->GetItemCount() > 1)
         drivers->SetItemIndex(1);
+
     const QImage image = GrabWidget(form);
     HobixMainForm = nullptr;
     return image;

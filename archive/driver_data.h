@@ -9,6 +9,7 @@
 #include "archive/owned_tree.h"
 #include "archive/photo_bitmap.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -158,6 +159,9 @@ public:
     double LastDownload = 0;
     double Crd = 0;
     std::uint8_t Crt = 0;
+    // The vertical positions of the high, medium and low activity views and of the shift list, kept while
+    // another driver is shown.
+    std::array<int, 4> ScrollPositions{};
     std::vector<TCFileVehicle> Vehicles;
     TOwnedIntTree<TCFileVehicleUseData> VehicleUses;
 

@@ -9,6 +9,7 @@
 #include "archive/owned_tree.h"
 #include "archive/photo_bitmap.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -72,6 +73,9 @@ public:
     double LastCalibration = 0;
     double LastDownload = 0;
     double Crd = 0;
+    // The vertical positions of the high, medium and low activity views and of the speed view, kept while
+    // another vehicle is shown.
+    std::array<int, 4> ScrollPositions{};
     std::string WorkshopName;
     std::string WorkshopAddress;
     std::string UnitMaker;

@@ -47,6 +47,8 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
+    // True between BeginUpdate and its EndUpdate.
+    bool Updating() const { return FUpdateCount > 0; }
     std::uint32_t SortState() const { return FSortState; }
     void SetSort(std::uint32_t state);
     void Resort();

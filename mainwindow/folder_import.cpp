@@ -90,6 +90,7 @@ bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile
     failedCount = vuCount = cardCount = 0;
     if (files.empty())
         return false;
+    hooks.CopyStarted(int(files.size()));
     for (std::size_t i = files.size(); i-- > 0;) {
         const TKindedFile file = files[i];
         hooks.Step();
@@ -128,6 +129,7 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
     std::vector<std::string> found;
     CollectTachoFiles(found, folder);
     result.Found = int(found.size());
+    hooks.Found(result.Found);
     std::vector<TKindedFile> toImport;
     for (const std::string& path : found) {
         const int kind = kindOf(FolderOf(path), NameOf(path));
@@ -140,11 +142,12 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
         const std::string archived = ArchiveFileOf({path, kind}, settings);
         if (Exists(archived)) {
             if (SameBytes(path, archived))
-                DeleteSourceFiles({path});
+                DeleteFilesForced({path});
             ++(card ? result.AlreadyCards : result.AlreadyVu);
         } else {
             toImport.push_back({path, kind});
         }
+        hooks.Step();
     }
     if (toImport.empty())
         return result;
@@ -157,10 +160,14 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
     return result;
 }
 
-void DeleteSourceFiles(const std::vector<std::string>& files) {
+void DeleteFilesForced(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
-        ClearReadOnly(file);
         std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (error || !(fs::is_regular_file(status) || fs::is_symlink(status)))
+            continue;
+        if (fs::is_regular_file(status))
+            ClearReadOnly(file);
         fs::remove(file, error);
     }
 }

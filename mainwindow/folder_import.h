@@ -19,6 +19,10 @@ struct TKindedFile {
 struct TFolderImportHooks {
     // After a failed copy, with the file's name: true to go on.
     std::function<bool(const std::string& name)> AskProceed = [](const std::string&) { return false; };
+    // With the number of download files the folder holds, before they are sorted.
+    std::function<void(int count)> Found = [](int) {};
+    // With the number of files to copy, before the first copy.
+    std::function<void(int count)> CopyStarted = [](int) {};
     // Once per file handled.
     std::function<void()> Step = [] {};
 };
@@ -54,7 +58,7 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
                   const std::function<int(const std::string&, const std::string&)>& kindOf,
                   const TFolderImportHooks& hooks);
 
-// Deletes the sources, their read-only mark cleared first.
-void DeleteSourceFiles(const std::vector<std::string>& files);
+// Deletes the files, their read-only mark cleared first; folders and missing names are left alone.
+void DeleteFilesForced(const std::vector<std::string>& files);
 
 } // namespace qelm

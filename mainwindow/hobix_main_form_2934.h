@@ -64,6 +64,7 @@ class TCopyBackupFilesThread;
 struct TMainEntrySpec;
 struct TImportCounts;
 struct TKindedFile;
+struct TFolderImportHooks;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
@@ -137,6 +138,10 @@ public:
     std::string CurrentHelpTopic() const;
     void ImportFilesByHand();
     void ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey);
+    // The import window's event after its imports: rescans and the lists re-sorted.
+    void ImportFormFilesImported(int cardCount, int vuCount);
+    // Deletes the files that exist, under the progress panel, which stays at least a second.
+    void DeleteSourceFiles(const std::vector<std::string>& files, bool fromDownloadKey);
     void VehicleUsageOptionsPaintBoxClick();
 
     // Pages, search and jumps.
@@ -197,7 +202,6 @@ public:
     void CardError(const std::string& reader);
     void ReaderFound(const std::string& reader);
     void ReaderRemoved(const std::string& reader);
-    void DeleteImportedFiles(const std::vector<std::string>& files);
     void EjectDrive(const std::string& drive);
     TPCSC* PCSC() const { return FPCSC.get(); }
     TXeltStatusBar* StatusBar() const { return FStatusBar; }
@@ -303,6 +307,9 @@ private:
     void ImportFolderTask(int& countdown, const std::string& folder);
     void AskSendArchived(const std::vector<TKindedFile>& files);
     void ResortAndReshow(bool drivers);
+    TFolderImportHooks FolderImportHooks();
+    void RunFolderImport(const std::string& folder, bool remote);
+    bool DeleteKeyFilesWanted();
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;

@@ -189,11 +189,13 @@ void THobixMainForm_2934::BuildMasterLists() {
         {"DriverInactiveListTab", "FInactiveDriverListView", {1309, 1310, 1311}, 2},
         {"VehicleActiveListTab", "FActiveVehicleListView", {1356, 1311, 2748}, 1},
         {"VehicleInactiveListTab", "FInactiveVehicleListView", {1356, 1311}, 1},
-        {"CompanyActiveListPanel", "FActiveCompanyListView", {3275, 1644, 1642}, 0},
+        // Branches have no days column: every column sorts by its text.
+        {"CompanyActiveListPanel", "FActiveCompanyListView", {3275, 1644, 1642}, -1},
     };
     for (const TListSpec& spec : lists) {
         TKuvoListView* list = AddListView(spec.Parent, spec.Field, 0, spec.Captions);
-        list->GetSection(spec.SortData)->SortData = true;
+        if (spec.SortData >= 0)
+            list->GetSection(spec.SortData)->SortData = true;
         list->OnSelectItem = [this, field = std::string(spec.Field)](QObject*, TListViewItem*, int) {
             Command(field + ".Select");
         };

@@ -8,18 +8,13 @@
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/usage_color_strip.h"
-#include "platform/shell/open_file_dialog.h"
 #include "platform/shell/shell_open.h"
-#include "platform/system/special_folders.h"
 #include "platform/ui/open_dialogs.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
-#include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "startup/ui/xelt_help.h"
 #include "startup/ui/xelt_message.h"
-
-#include <filesystem>
 
 namespace qelm {
 namespace {
@@ -127,33 +122,6 @@ void THobixMainForm_2934::ShowHelpTopic() {
 void THobixMainForm_2934::StatusBarDataPathClicked() {
     if (DirectoryExists(Settings->DataFolder1))
         OpenFolder(Settings->DataFolder1);
-}
-
-void THobixMainForm_2934::ImportFilesByHand() {
-    TOpenFileRequest request;
-    request.Filter = LangText(1460);
-    request.StartFolder = RegReadString("ImportBaseDir", DocumentsFolder());
-    std::vector<std::string> files;
-    if (!ExecuteOpenFilesDialog(this, request, files) || files.empty())
-        return;
-    RegWriteString("ImportBaseDir", std::filesystem::path(files.front()).parent_path().string());
-    ImportFiles(files, false);
-}
-
-void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey) {
-    if (files.empty())
-        return;
-    TestTrace(fromDownloadKey ? "import files from key" : "import files");
-    if (Settings->EnsureDataFolders())
-        SetMonitoredFolders();
-    TMainLoopState& state = FLoop->State();
-    state.ImportRunning = true;
-    RunDialogCommand("TImportForm", [this, &files] {
-        std::vector<std::string> archived, sources;
-        if (const auto& execute = MainWindowHooks().ExecuteImport)
-            execute(this, files, archived, sources);
-    });
-    state.ImportRunning = false;
 }
 
 bool THobixMainForm_2934::ShowOptions(int startPage) {

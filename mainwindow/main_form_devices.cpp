@@ -42,17 +42,6 @@ std::uint16_t ProgressValue(std::size_t value) {
     return static_cast<std::uint16_t>(std::min<std::size_t>(value, 65535));
 }
 
-// Only files and links go: a folder of a listed name stays where it is.
-void DeleteFileOnKey(const std::string& file) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
-    if (error || !(fs::is_regular_file(status) || fs::is_symlink(status)))
-        return;
-    if (fs::is_regular_file(status))
-        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
-    fs::remove(file, error);
-}
-
 } // namespace
 
 void THobixMainForm_2934::ShowWaitingPanel(int caption) {
@@ -141,22 +130,6 @@ void THobixMainForm_2934::ShowEmptyKeyProgress() {
         Sleep(50);
         QApplication::processEvents();
     }
-}
-
-void THobixMainForm_2934::DeleteImportedFiles(const std::vector<std::string>& files) {
-    ShowWaitingPanel(2736);
-    FInitProgressBar->SetMax(std::max<std::uint16_t>(1, ProgressValue(files.size())));
-    const std::uint32_t start = GetTickCount();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        DeleteFileOnKey(files[i]);
-        FInitProgressBar->SetPosition(ProgressValue(i + 1));
-        QApplication::processEvents();
-    }
-    while (GetTickCount() - start < 1000) {
-        QApplication::processEvents();
-        Sleep(10);
-    }
-    HideProgressPanel();
 }
 
 void THobixMainForm_2934::QuilloInserted(const std::string& drive) {

@@ -93,42 +93,67 @@ void THobixMainForm_2934::ResortAndReshow(bool drivers) {
         FVehicleCaptionBar->SetVehicle(FVehicleCaptionBar->Vehicle());
 }
 
-void THobixMainForm_2934::ImportFolder(const std::string& folder) {
-    TestTrace("import folder " + folder);
-    HideNoDataPanel();
-    const bool disable = !IsAnyDialogOpen();
-    if (disable)
-        setEnabled(false);
-    FInitProgressLabel->SetCaption(LangText(1758));
-    QApplication::processEvents();
+TFolderImportHooks THobixMainForm_2934::FolderImportHooks() {
     TFolderImportHooks hooks;
     hooks.AskProceed = [this](const std::string& name) {
         return QuestionBox.Ask(Format(LangText(1353), name), 2, this, 0, qbYes | qbNo) == 0;
+    };
+    hooks.Found = [this](int count) { FInitProgressBar->SetMax(std::uint16_t(std::min(count, 0xFFFF))); };
+    hooks.CopyStarted = [this](int count) {
+        if (count > 5)
+            ShowProgressPanel(LangText(1461));
+        FInitProgressBar->SetMax(std::uint16_t(std::min(FInitProgressBar->Position() + count, 0xFFFF)));
+        setEnabled(false);
     };
     hooks.Step = [this] {
         FInitProgressBar->SetPosition(
             std::uint16_t(std::min<int>(FInitProgressBar->Position() + 1, FInitProgressBar->Max())));
         QApplication::processEvents();
     };
+    return hooks;
+}
+
+void THobixMainForm_2934::ImportFolder(const std::string& folder) {
+    RunFolderImport(folder, false);
+}
+
+// The terminal's folder differs only in its first caption and in deleting the sources after the
+// sending questions.
+void THobixMainForm_2934::RunFolderImport(const std::string& folder, bool remote) {
+    TestTrace("import folder " + folder);
+    HideNoDataPanel();
+    if (!IsAnyDialogOpen())
+        setEnabled(false);
+    if (remote)
+        ShowProgressPanel(LangText(2746));
+    FInitProgressLabel->SetCaption(LangText(1758));
+    QApplication::processEvents();
+    QApplication::processEvents();
     const bool eventTimer = FEventTimer.Enabled();
-    const TFolderImportResult result = ImportFolderFiles(folder, *Settings, TachoFileKind, hooks);
+    const TFolderImportResult result =
+        ImportFolderFiles(folder, *Settings, TachoFileKind, FolderImportHooks());
     if (result.Imported) {
         FEventTimer.SetEnabled(false);
         FDataProvider->ScanCFiles();
         FDataProvider->ScanMFiles();
         FEventTimer.SetEnabled(eventTimer);
+        HideProgressPanel();
+        setEnabled(true);
         if (result.CardsCopied > 0)
             ResortAndReshow(true);
         if (result.VuCopied > 0)
             ResortAndReshow(false);
-        DeleteSourceFiles(result.Archived);
+        if (!remote)
+            DeleteFilesForced(result.Archived);
         UpdateStatusBarCounts();
         FLoop->State().FDriverRescanCountdown = FLoop->State().VuFilesRescanCountdown = -1;
     }
     ShowImportSummary(result.CardsCopied, result.VuCopied, result.Failed, result.AlreadyCards,
                       result.AlreadyVu, result.Others, result.Stopped);
     AskSendArchived(result.Copied);
-    if (disable && !IsAnyDialogOpen())
+    if (remote)
+        DeleteFilesForced(result.Archived);
+    if (!IsAnyDialogOpen())
         setEnabled(true);
     HideProgressPanel();
     UpdateNoDataPanel();
@@ -141,6 +166,15 @@ void THobixMainForm_2934::ImportFolderTask(int& countdown, const std::string& fo
     }
     if (DirectoryExists(folder))
         ImportFolder(folder);
+}
+
+void THobixMainForm_2934::ImportRemoteDownloadFolder() {
+    if (IsBusy()) {
+        FLoop->State().RemoteFolderImportCountdown = 10;
+        return;
+    }
+    if (DirectoryExists(Settings->VantorTempFolder))
+        RunFolderImport(Settings->VantorTempFolder, true);
 }
 
 void THobixMainForm_2934::ImportFolder1Task() {

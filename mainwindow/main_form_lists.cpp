@@ -184,12 +184,17 @@ void THobixMainForm_2934::VehicleChanged(TVehicleData& vehicle) {
         VehicleDetailsList->Remove(vehicle.Key);
 }
 
+// The table replaces a branch stored again under its id, so its row is renewed, never doubled.
 void THobixMainForm_2934::BranchAdded(TCompanyData& branch) {
     TKuvoListView* list = ListView("FActiveCompanyListView");
-    TListViewItem* row = list->AddItem();
-    row->Key = branch.Id;
+    TListViewItem* row = FindRow(list, branch.Id);
+    if (!row) {
+        row = list->AddItem();
+        row->Key = branch.Id;
+    }
     FillBranchRow(*row, branch);
-    list->Resort();
+    if (!list->Updating())
+        list->Resort();
 }
 
 void THobixMainForm_2934::DriverRowColor(const TListViewItem* item, TColor& color, bool active) const {

@@ -254,12 +254,7 @@ void THobixMainForm_2934::ImportHandedOverFiles() {
             existing.push_back(file);
     }
     FLoop->State().FPendingImportFiles.clear();
-    for (const std::string& file : existing)
-        Command("ImportFiles " + file);
-}
-
-void THobixMainForm_2934::ImportRemoteDownloadFolder() {
-    Command("ImportRemoteDownloadFolder");
+    ImportFiles(existing, false);
 }
 
 bool THobixMainForm_2934::RefreshImportFolder() {

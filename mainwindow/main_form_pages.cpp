@@ -18,6 +18,10 @@
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <array>
+
 namespace qelm {
 
 namespace {
@@ -32,6 +36,15 @@ int RowOf(TKuvoListView* list, const std::string& key) {
 std::string SelectedKey(TKuvoListView* list) {
     const int index = list->GetItemIndex();
     return index >= 0 && index < list->GetItemCount() ? list->GetItem(index)->Key : std::string();
+}
+
+// The vertical positions of the named scroll boxes; 0 for a box that is not there.
+std::array<int, 4> ScrollPositions(const QWidget* form, const std::array<const char*, 4>& boxes) {
+    std::array<int, 4> positions{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (const auto* box = form->findChild<QAbstractScrollArea*>(boxes[i]))
+            positions[i] = box->verticalScrollBar()->value();
+    return positions;
 }
 
 void FocusIfShown(QWidget* window, QWidget* control) {
@@ -208,6 +221,10 @@ void THobixMainForm_2934::EditSelectedBranch() {
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
     auto* notebook = findChild<TZeqNotebook*>("_DriverListNotebook");
     notebook->setEnabled(false);
+    if (TDriverData* shown = DriversTable ? DriversTable->Find(FDriverCaptionBar->GetDriverKey()) : nullptr)
+        shown->ScrollPositions =
+            ScrollPositions(this, {"DriverActivitiesHighScrollBox", "DriverActivitiesMediumScrollBox",
+                                   "DriverActivitiesLowScrollBox", "DriverDetailsShiftsScrollBox"});
     if (reload)
         Command("ClearDriverViews");
     const bool inactiveTab = notebook->GetPageIndex() == 1;
@@ -262,6 +279,11 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
     auto* notebook = findChild<TZeqNotebook*>("_VehicleListNotebook");
     notebook->setEnabled(false);
+    if (TVehicleData* shown =
+            VehiclesTable ? VehiclesTable->Find(FVehicleCaptionBar->GetVehicleKey()) : nullptr)
+        shown->ScrollPositions =
+            ScrollPositions(this, {"VehicleActivitiesHighScrollBox", "VehicleActivitiesMediumScrollBox",
+                                   "VehicleActivitiesLowScrollBox", "VehicleSpeedScrollBox"});
     if (reload)
         Command("ClearVehicleViews");
     const bool inactiveTab = notebook->GetPageIndex() == 1;

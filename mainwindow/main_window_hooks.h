@@ -2,6 +2,8 @@
 // The windows of higher folders that the main window opens. The program entry fills these in at
 // start; each one left empty answers as if the user had cancelled, so the main window and its
 // tests run without those folders.
+#include "mainwindow/folder_import.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,10 +27,14 @@ struct TMainWindowHooks {
     std::function<bool(QWidget* owner)> ExecuteConfigWizard;
     // The options dialog on that start page; true when confirmed.
     std::function<bool(QWidget* owner, int startPage, TOptionsOutFlags& flags)> ExecuteOptions;
-    // The import window over the files; hands back the archive files made and the imported sources.
+    // The import window over the files; onImported follows each import with its counts. Hands
+    // back the archive files made, with their kinds, and the imported sources.
     std::function<void(QWidget* owner, const std::vector<std::string>& files,
-                       std::vector<std::string>& archived, std::vector<std::string>& sources)>
+                       const std::function<void(int cardCount, int vuCount)>& onImported,
+                       std::vector<TKindedFile>& archived, std::vector<std::string>& sources)>
         ExecuteImport;
+    // Whether the files imported from a download key are deleted there.
+    std::function<bool(QWidget* owner, int value)> AskDeleteKeyFiles;
     std::function<void(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey)>
         ExecuteExport;
     // The report wizard and, when confirmed, the report; needsBranch is set when it was cancelled

@@ -12,11 +12,8 @@ namespace qelm {
 
 namespace {
 
-// Columns, flag and search text of a driver or vehicle row; `texts` are its column texts.
-void FillRow(TListViewItem& row, std::initializer_list<std::string> texts, int daysColumn,
-             double lastDownload, int today, const std::string& recordSearchText) {
-    row.BeginUpdate();
-    TListViewTexts& columns = row.GetTexts();
+// Replaces the column texts, adding those the row does not have yet.
+void PutTexts(TListViewTexts& columns, std::initializer_list<std::string> texts) {
     int column = 0;
     for (const std::string& text : texts) {
         if (column < columns.Count())
@@ -25,6 +22,14 @@ void FillRow(TListViewItem& row, std::initializer_list<std::string> texts, int d
             columns.Add(text);
         ++column;
     }
+}
+
+// Columns, flag and search text of a driver or vehicle row; `texts` are its column texts.
+void FillRow(TListViewItem& row, std::initializer_list<std::string> texts, int daysColumn,
+             double lastDownload, int today, const std::string& recordSearchText) {
+    row.BeginUpdate();
+    TListViewTexts& columns = row.GetTexts();
+    PutTexts(columns, texts);
     columns.PutObject(daysColumn, DaysSinceDownload(lastDownload, today));
     row.UserFlag1 = lastDownload == 0;
     std::string search;
@@ -69,9 +74,7 @@ void FillVehicleRow(TListViewItem& row, const TVehicleData& vehicle, const std::
 
 void FillBranchRow(TListViewItem& row, const TCompanyData& branch) {
     row.BeginUpdate();
-    row.GetTexts().Put(0, branch.Name);
-    row.GetTexts().Add(branch.City);
-    row.GetTexts().Add(branch.Street);
+    PutTexts(row.GetTexts(), {branch.Name, branch.City, branch.Street});
     row.UserFlag1 = row.UserFlag3 = false;
     row.UpdateSearchText();
     row.EndUpdate();

@@ -30,12 +30,14 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         return true;
     };
     hooks.ExecuteImport = [](QWidget* owner, const std::vector<std::string>& files,
-                             std::vector<std::string>& archived, std::vector<std::string>& sources) {
+                             const std::function<void(int, int)>& onImported,
+                             std::vector<qelm::TKindedFile>& archived, std::vector<std::string>& sources) {
         std::vector<qelm::TArchivedImport> made;
-        qelm::RunImportWindow(owner, files, {}, made, sources);
+        qelm::RunImportWindow(owner, files, onImported, made, sources);
         for (const qelm::TArchivedImport& file : made)
-            archived.push_back(file.Path);
+            archived.push_back({file.Path, file.Kind});
     };
+    hooks.AskDeleteKeyFiles = [](QWidget* owner, int value) { return qelm::AskDeleteKeyFiles(owner, value); };
     hooks.HandleOutdatedFiles = [](QWidget* owner, int mode, bool selfEmployedDriver) {
         return qelm::HandleOutdatedFiles(mode, selfEmployedDriver, qelm::Date(),
                                          [owner](const std::vector<qelm::TOutdatedEntry>& entries) {

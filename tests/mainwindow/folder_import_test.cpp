@@ -49,7 +49,7 @@ TEST_F(FolderImport, NewFilesReachTheArchiveReadOnlyAndOthersStay) {
     EXPECT_EQ(result.Archived.size(), 2u);
     const auto perms = fs::status(FSettings.CFilesPath() + "C_1.DDD").permissions();
     EXPECT_EQ(perms & fs::perms::owner_write, fs::perms::none);
-    DeleteSourceFiles(result.Archived);
+    DeleteFilesForced(result.Archived);
     EXPECT_FALSE(Exists(Folder() + "C_1.DDD"));
     EXPECT_TRUE(Exists(Folder() + "x.DDD"));
 }
@@ -92,7 +92,7 @@ TEST_F(FolderImport, AStoppedCopyKeepsTheFailedAndUnreachedFiles) {
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(result.Stopped);
     EXPECT_EQ(result.Failed, 1);
-    DeleteSourceFiles(result.Archived);
+    DeleteFilesForced(result.Archived);
     EXPECT_TRUE(Exists(Folder() + "M_1.DDD"));
     // The files are copied from the last found to the first: only those before the stop leave.
     EXPECT_EQ(Exists(Folder() + "C_1.DDD"), !Exists(FSettings.CFilesPath() + "C_1.DDD"));

@@ -77,7 +77,8 @@ protected:
             return true;
         };
         MainWindowHooks().ExecuteImport = [this](QWidget*, const std::vector<std::string>& files,
-                                                 std::vector<std::string>&, std::vector<std::string>&) {
+                                                 const std::function<void(int, int)>&,
+                                                 std::vector<TKindedFile>&, std::vector<std::string>&) {
             FImported.insert(FImported.end(), files.begin(), files.end());
         };
     }
@@ -250,8 +251,8 @@ TEST_F(MainFormDevices, DeletingImportedFilesRemovesFilesOnlyAndTakesASecond) {
         &form, [] { return MsgBox.Form != nullptr; }, [&] { boxShown = true; });
     QElapsedTimer clock;
     clock.start();
-    form.DeleteImportedFiles(
-        {mount + "C_1.DDD", mount + "gone.DDD", mount + "folder.DDD", mount + "M_2.DDD"});
+    form.DeleteSourceFiles({mount + "C_1.DDD", mount + "gone.DDD", mount + "folder.DDD", mount + "M_2.DDD"},
+                           true);
     EXPECT_GE(clock.elapsed(), 1000);
     EXPECT_EQ(caption, "Deleting files from download key.");
     EXPECT_TRUE(form.InitPanel()->isHidden());

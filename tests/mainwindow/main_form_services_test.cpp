@@ -1,5 +1,6 @@
 #include "acquisition/device_events.h"
 #include "acquisition/pcsc.h"
+#include "mainwindow/main_window_hooks.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "startup/ui/xelt_message.h"
@@ -71,9 +72,13 @@ TEST_F(MainFormServices, HandedOverFilesThatExistAreImported) {
     std::ofstream(existing) << "x";
     form.Loop().QueueImportFile(existing);
     form.Loop().QueueImportFile((FRoot.Path() / "gone.DDD").string());
+    std::vector<std::string> imported;
+    MainWindowHooks().ExecuteImport =
+        [&imported](QWidget*, const std::vector<std::string>& files, const std::function<void(int, int)>&,
+                    std::vector<TKindedFile>&, std::vector<std::string>&) { imported = files; };
     form.ImportHandedOverFiles();
-    EXPECT_EQ(Traced("command ImportFiles " + existing), 1);
-    EXPECT_EQ(Traced("command ImportFiles " + (FRoot.Path() / "gone.DDD").string()), 0);
+    MainWindowHooks().ExecuteImport = nullptr;
+    EXPECT_EQ(imported, std::vector<std::string>{existing});
     EXPECT_TRUE(form.PendingImportFiles().empty());
 }
 

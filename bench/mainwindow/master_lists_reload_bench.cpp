@@ -1,0 +1,61 @@
+// The main window's master-list reload over 1,000 drivers, 300 vehicles and 10 branches: the
+// archive loaded, every row added, the lists sorted once and the drivers page painted once,
+// offscreen. Target: under 200 ms, not counting the fixed 200 ms pause the load ends with.
+
+#include "chrome/kuvo_list_view.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "startup/registry_store.h"
+#include "tests/archive/archive_sandbox.h"
+#include "tests/mainwindow/list_archive.h"
+#include "tests/support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
+
+namespace qelm {
+namespace {
+
+// The pause after a load before the window takes input again.
+constexpr double LoadEndPauseSeconds = 0.2;
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "bench_mainwindow";
+    static char* argv[] = {name, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication application(argc, argv);
+    return application;
+}
+
+void BM_MasterListsReload(benchmark::State& state) {
+    Application();
+    test::TTempDir root;
+    test::TArchiveSandbox sandbox(root.Path());
+    test::WriteListArchive(10, 1000, 300);
+    RegWriteBool("Configured", true);
+    THobixMainForm_2934 form;
+    HobixMainForm = &form;
+    form.resize(1280, 800);
+    TMainLoopState& loop = form.Loop().State();
+    loop.FirstRunConfigPending = loop.FirstBranchPending = false;
+    form.Loop().Tick();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        loop.MasterListsReloadPending = true;
+        form.Loop().Tick();
+        benchmark::DoNotOptimize(form.grab());
+        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9 - LoadEndPauseSeconds);
+    }
+    state.counters["rows"] = form.ListView("FActiveDriverListView")->GetItemCount();
+    HobixMainForm = nullptr;
+}
+
+BENCHMARK(BM_MasterListsReload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+} // namespace qelm

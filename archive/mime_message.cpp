@@ -1,30 +1,16 @@
 #include "archive/mime_message.h"
 
+#include "archive/gmime_support.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 
 #include <fstream>
-#include <gmime/gmime.h>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 
 namespace qelm {
 
 namespace {
-
-template <class T> struct TUnref {
-    void operator()(T* object) const {
-        if (object)
-            g_object_unref(object);
-    }
-};
-template <class T> using TGPointer = std::unique_ptr<T, TUnref<T>>;
-
-void InitMime() {
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
 
 std::string Text(const char* value) {
     return value ? value : "";

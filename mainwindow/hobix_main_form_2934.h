@@ -65,6 +65,7 @@ struct TMainEntrySpec;
 struct TImportCounts;
 struct TKindedFile;
 struct TFolderImportHooks;
+struct TMailHooks;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
@@ -122,6 +123,17 @@ public:
     bool FormShortCut(int key, Qt::KeyboardModifiers modifiers);
     void ImportHandedOverFiles() override;
     bool Closing() const { return FClosing; }
+
+    // Sending of new archive files and of composed mails (main_form_sending.cpp). The file
+    // commands queue the files for mail and send the queue at once; true when the SMTP send went
+    // through.
+    bool MailCardFiles(const std::vector<std::string>& files);
+    bool MailVehicleFiles(const std::vector<std::string>& files);
+    void SendMail(const std::vector<std::string>& recipients, const std::string& subject,
+                  const std::vector<std::string>& bodyLines);
+    void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
+                     const std::vector<std::string>& bodyLines);
+    const std::string& TempFolder() const { return FTempFolder; }
 
     // The commands of the main menu, the status bar and the title bar. A command whose window is
     // open already does nothing; ShowOptions then returns false.
@@ -310,6 +322,9 @@ private:
     TFolderImportHooks FolderImportHooks();
     void RunFolderImport(const std::string& folder, bool remote);
     bool DeleteKeyFilesWanted();
+    bool MailQueuedFiles();
+    TMailHooks MailHooks();
+    void ForgetQueuedKinds(const std::vector<std::string>& paths);
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;

@@ -102,18 +102,6 @@ void THobixMainForm_2934::EnsureBranchExists() {
     Command("EnsureBranchExists");
 }
 
-void THobixMainForm_2934::MailPendingFiles() {
-    Command("MailPendingFiles");
-    FLoop->State().FMailFiles.clear();
-    FLoop->State().FSending = false;
-}
-
-void THobixMainForm_2934::UploadPendingFiles() {
-    Command("UploadPendingFiles");
-    FLoop->State().FUploadFiles.clear();
-    FLoop->State().FSending = false;
-}
-
 void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double, double) {
     Command("PrintCardOverview " + driverKey);
 }

@@ -142,17 +142,21 @@ bool TMainLoop::RunFirstTasks() {
 }
 
 void TMainLoop::RunSendingTasks() {
+    // A queue emptied meanwhile (the file windows mail at once) starts no send, so nothing is
+    // left marked as sending.
     if (FState.FMailPending && !FState.FSending) {
         FState.FMailPending = false;
-        FState.FSending = true;
-        if (!FState.FMailFiles.empty())
+        if (!FState.FMailFiles.empty()) {
+            FState.FSending = true;
             FTasks.MailPendingFiles();
+        }
     }
     if (FState.FUploadPending && !FState.FSending) {
         FState.FUploadPending = false;
-        FState.FSending = true;
-        if (!FState.FUploadFiles.empty())
+        if (!FState.FUploadFiles.empty()) {
+            FState.FSending = true;
             FTasks.UploadPendingFiles();
+        }
     }
     if (FState.FPrintOverviewPending) {
         FState.FPrintOverviewPending = false;

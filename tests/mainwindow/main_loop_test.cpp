@@ -286,6 +286,17 @@ TEST_F(MainLoop, SendingWaitsForTheSendingBeforeAndPrintsTheOverviewOnce) {
     EXPECT_EQ(FTasks.Count("PrintCardOverview D1"), 1);
 }
 
+TEST_F(MainLoop, AQueueEmptiedBeforeItsTickLeavesTheNextSendFree) {
+    StartRunning();
+    State().FMailPending = true;
+    State().FUploadPending = true;
+    State().FUploadFiles = {"a.ddd"};
+    Tick();
+    EXPECT_EQ(FTasks.Count("MailPendingFiles"), 0);
+    EXPECT_EQ(FTasks.Count("UploadPendingFiles"), 1);
+    EXPECT_FALSE(State().FMailPending);
+}
+
 TEST_F(MainLoop, HandedOverFilesImportOnTheFirstFreeTickAfterTwoSeconds) {
     StartRunning();
     FLoop->QueueImportFile("/x/a.ddd");

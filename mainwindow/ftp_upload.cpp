@@ -1,0 +1,129 @@
+#include "mainwindow/ftp_upload.h"
+
+#include "platform/net/ftp_client.h"
+#include "platform/rtl/strings.h"
+#include "startup/languages.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qelm {
+
+namespace {
+
+// A failure on the socket ends the upload as a connection failure, whatever stage it was in.
+int StageAfter(const TNetResult& result, int stage) {
+    if (result.Error == TNetError::Socket || result.Error == TNetError::HostNotFound)
+        return fsSocket;
+    if (result.Error == TNetError::LoginDenied && stage == fsConnecting)
+        return fsLogin;
+    return stage;
+}
+
+class TFtpUpload {
+public:
+    TFtpUpload(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
+               const TFtpUploadHooks& hooks)
+        : FEntries(entries), FSettings(settings), FHooks(hooks),
+          FClient({settings.Server, settings.Port, settings.UserName, settings.Password, settings.CaFile},
+                  hooks.Pump) {}
+
+    int Run() {
+        TNetResult result = FClient.Connect();
+        if (!result.Ok())
+            return StageAfter(result, fsConnecting);
+        if (!UploadKind("C_Files", {1, 3}) || !UploadKind("M_Files", {2}))
+            return FStage;
+        return fsDone;
+    }
+
+private:
+    // False when the upload ends here; the stage tells why.
+    bool UploadKind(const std::string& subFolder, std::initializer_list<int> kinds) {
+        const TFtpTarget target = FtpTarget(FSettings.Folder, FSettings.ToSubFolders, subFolder);
+        FStage = fsChangingFolder;
+        const TNetResult walk = FClient.EnterFolder(target.Pieces);
+        if (!walk.Ok()) {
+            FStage = StageAfter(walk, FStage);
+            if (FStage == fsChangingFolder)
+                FHooks.ShowError(LangText(3091) + "|" + target.Shown + "|" + walk.LastReply);
+            return false;
+        }
+        for (const TUploadEntry& entry : FEntries)
+            if (std::find(kinds.begin(), kinds.end(), entry.Kind) != kinds.end() &&
+                !UploadEntry(entry, target.Pieces))
+                return false;
+        return true;
+    }
+
+    bool UploadEntry(const TUploadEntry& entry, const std::vector<std::string>& pieces) {
+        ++FCounter;
+        if (!std::filesystem::exists(entry.Path))
+            return true;
+        FStage = fsCopying;
+        FHooks.SetLabel(Format(LangText(3008), FCounter, int(FEntries.size())));
+        const TNetResult result = FClient.Upload(pieces, entry.Path);
+        if (!result.Ok()) {
+            FStage = StageAfter(result, FStage);
+            return false;
+        }
+        FHooks.SetPosition(FCounter);
+        FHooks.Pump();
+        return true;
+    }
+
+    const std::vector<TUploadEntry>& FEntries;
+    const TFtpUploadSettings& FSettings;
+    const TFtpUploadHooks& FHooks;
+    TFtpClient FClient;
+    int FStage = fsConnecting;
+    int FCounter = 0;
+};
+
+} // namespace
+
+bool FtpSettingsComplete(const TFtpUploadSettings& settings) {
+    return !settings.Server.empty() && !settings.Folder.empty() && !settings.UserName.empty() &&
+           !settings.Password.empty();
+}
+
+TFtpTarget FtpTarget(const std::string& folder, bool toSubFolders, const std::string& subFolder) {
+    TFtpTarget target;
+    target.Shown = Trim(folder);
+    const char separator = target.Shown.find('\\') != std::string::npos ? '\\' : '/';
+    if (toSubFolders)
+        target.Shown += (target.Shown.empty() ? "" : std::string(1, separator)) + subFolder;
+    std::size_t start = 0;
+    for (std::size_t end; start <= target.Shown.size(); start = end + 1) {
+        end = target.Shown.find(separator, start);
+        if (end == std::string::npos)
+            end = target.Shown.size();
+        if (std::string piece = Trim(target.Shown.substr(start, end - start)); !piece.empty())
+            target.Pieces.push_back(piece);
+    }
+    return target;
+}
+
+std::string FtpStageText(int stage) {
+    switch (stage) {
+    case fsConnecting:
+        return LangText(3009);
+    case fsChangingFolder:
+        return LangText(3012) + "|" + LangText(3013);
+    case fsCopying:
+        return LangText(3015) + "|" + LangText(3016);
+    case fsSocket:
+        return LangText(3009) + "|" + LangText(3010);
+    case fsLogin:
+        return LangText(3009) + "|" + LangText(3011);
+    default:
+        return {};
+    }
+}
+
+int UploadFilesByFtp(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
+                     const TFtpUploadHooks& hooks) {
+    return TFtpUpload(entries, settings, hooks).Run();
+}
+
+} // namespace qelm

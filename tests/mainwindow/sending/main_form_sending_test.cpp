@@ -1,0 +1,127 @@
+// The main window's side of sending: its queues, its questions and the file commands' mail.
+#include "controls/xelt_question.h"
+#include "controls/zeq_blue_panel.h"
+#include "controls/zeq_button.h"
+#include "controls/zeq_label.h"
+#include "mainwindow/main_window_hooks.h"
+#include "startup/ui/xelt_message.h"
+#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/net_servers.h"
+
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace qelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the next question with Yes or No and keeps its text.
+void AnswerNextQuestion(bool yes, std::string& asked) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, yes, &asked] {
+        if (!QuestionBox.Form)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (TZeqLabel* label : QuestionBox.Form->LineLabels)
+            if (label && label->isVisible())
+                asked += (asked.empty() ? "" : "|") + label->Caption();
+        (yes ? QuestionBox.Form->JaKnopf : QuestionBox.Form->NeinKnopf)->OnClick();
+    });
+    timer->start();
+}
+
+class MainFormSending : public test::TMainFormSandbox {
+protected:
+    void SetUp() override {
+        TMainFormSandbox::SetUp();
+        MainWindowHooks() = {};
+        MainWindowHooks().ExecuteOptions = [this](QWidget*, int page, TOptionsOutFlags&) {
+            FOptionPages.push_back(page);
+            return false;
+        };
+    }
+    void TearDown() override {
+        MainWindowHooks() = {};
+        TMainFormSandbox::TearDown();
+    }
+    TMainLoopState& Running() {
+        TMainLoopState& state = Form().Loop().State();
+        state.BranchListReloadPending = state.MasterListsReloadPending = state.FirstRunConfigPending = false;
+        state.SmartCardCheckPending = state.FirstLoadPending = false;
+        state.ImportFolder1Countdown = state.ImportFolder2Countdown = -1;
+        return state;
+    }
+    std::string File(const char* name, const std::string& bytes) const {
+        std::ofstream(FRoot.Path() / name, std::ios::binary) << bytes;
+        return (FRoot.Path() / name).string();
+    }
+
+    std::vector<int> FOptionPages;
+};
+
+TEST_F(MainFormSending, IncompleteFtpSettingsAskAndNoDropsTheWaitingFiles) {
+    Settings->FTPServer = "127.0.0.1";
+    Settings->FTPUserName = "qelm";
+    Settings->FTPPassword = "secret";
+    Settings->FTPFolder.clear();
+    TMainLoopState& state = Running();
+    state.FUploadFiles = {File("C_1.DDD", "card")};
+    state.FQueuedFileKinds[state.FUploadFiles[0]] = 1;
+    state.FUploadPending = true;
+    std::string asked;
+    AnswerNextQuestion(false, asked);
+    Form().Loop().Tick();
+    EXPECT_EQ(asked, "The FTP settings are incomplete.|Do you want to edit these settings now?");
+    EXPECT_TRUE(state.FUploadFiles.empty());
+    EXPECT_TRUE(state.FQueuedFileKinds.empty());
+    EXPECT_FALSE(state.FSending);
+    EXPECT_TRUE(FOptionPages.empty());
+
+    state.FUploadFiles = {File("C_2.DDD", "card")};
+    state.FUploadPending = true;
+    asked.clear();
+    AnswerNextQuestion(true, asked);
+    Form().Loop().Tick();
+    EXPECT_EQ(FOptionPages, std::vector<int>{5}) << "Yes opens the FTP page; cancelled, the send ends";
+    EXPECT_FALSE(state.FSending);
+}
+
+TEST_F(MainFormSending, TheCardFileCommandMailsAtOnceAndTheQueueWithIt) {
+    test::TSmtpTestServer server("127.28.5.1");
+    if (!server.Failure().empty())
+        GTEST_SKIP() << server.Failure();
+    Settings->EmailSender = "qelm@firm.example";
+    Settings->EmailRecipient = "office@firm.example";
+    Settings->EmailSMTPServer = "127.28.5.1";
+    Settings->EmailUseDefault = false;
+    Settings->EmailUsePGP = false;
+    TMainLoopState& state = Running();
+    state.FMailFiles = {File("M_1.DDD", "unit")};
+    EXPECT_TRUE(Form().MailCardFiles({File("C_1.DDD", "card")}));
+    EXPECT_TRUE(state.FMailFiles.empty());
+    EXPECT_FALSE(state.FSending);
+    const std::vector<std::string> messages = server.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("filename=M_1.DDD"), std::string::npos);
+    EXPECT_NE(messages[0].find("filename=C_1.DDD"), std::string::npos);
+    EXPECT_FALSE(Form().InitPanel()->isVisible());
+}
+
+TEST_F(MainFormSending, AMailWithoutSenderAsksForTheSettings) {
+    Settings->EmailSender.clear();
+    Settings->EmailUseDefault = true;
+    Running();
+    std::string asked;
+    AnswerNextQuestion(false, asked);
+    Form().SendMail({"a@x.example"}, "Subject", {"Line"});
+    EXPECT_EQ(asked, "The e-mail settings are incomplete.|Do you want to edit these settings now?");
+    EXPECT_FALSE(Form().Loop().State().FSending);
+}
+
+} // namespace
+} // namespace qelm

@@ -1,0 +1,39 @@
+// The main window while it uploads new archive files to the FTP server: the progress panel with
+// its caption, the file being copied and the bar.
+#include "controls/zeq_blue_panel.h"
+#include "controls/zeq_label.h"
+#include "controls/zeq_progress_bar.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "platform/rtl/strings.h"
+#include "startup/languages.h"
+#include "startup/registry_store.h"
+#include "tests/showcase/demo_archive.h"
+#include "tests/showcase/showcase.h"
+
+namespace qelm::showcase {
+namespace {
+
+QImage RenderMainWindowSending() {
+    TDemoArchive archive;
+    RegWriteBool("Configured", true);
+    THobixMainForm_2934 form;
+    HobixMainForm = &form;
+    form.resize(1280, 800);
+    form.ApplyMainWindowLanguage();
+    form.Loop().State().FirstRunConfigPending = form.Loop().State().FirstBranchPending = false;
+    for (int i = 0; i < 3; ++i)
+        form.Loop().Tick();
+    form.ShowProgressPanel(LangText(2843));
+    form.InitPanel()->findChild<TZeqLabel*>("InitProgressLabel")->SetCaption(Format(LangText(3008), 1, 2));
+    auto* bar = form.InitPanel()->findChild<TZeqProgressBar*>("InitProgressBar");
+    bar->SetMax(2);
+    bar->SetPosition(1);
+    const QImage image = GrabWidget(form);
+    HobixMainForm = nullptr;
+    return image;
+}
+
+QELM_SHOWCASE_ENTRY("main-window-ftp-upload", RenderMainWindowSending);
+
+} // namespace
+} // namespace qelm::showcase

@@ -290,6 +290,8 @@ private:
     void BuildCompanyLists();
     void BuildMessagePage();
     void BuildToolBarEntries();
+    TZeqNotebook* LayDownActivityTab(QWidget* tab, const std::string& prefix);
+    void LayDownActivityDetails(TZeqNotebook* views, const std::string& prefix, bool driver);
     void LayDownDriverActivities(QWidget* tab);
     void LayDownDriverShifts(QWidget* tab);
     void LayDownDriverRemTimes(QWidget* tab);
@@ -324,6 +326,8 @@ private:
     // Keeps the scroll box's position in the details across the fill, also when the fill throws.
     void RefillVehicleView(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
                            const std::function<void(TVehicleDetailsData&, int fromDay, int toDay)>& fill);
+    // The period dialog over the choice, one at a time; true when confirmed with a change.
+    bool EditIntervalChoice(TIntervalChoice& choice);
     void SwitchDriverLevel(int level);
     void SwitchVehicleLevel(int level);
     void ToggleViewOptions(const char* panel, const char* splitter, TEntryS* entry);

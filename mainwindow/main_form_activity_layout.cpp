@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <vector>
 
 namespace qelm {
 
@@ -24,6 +25,7 @@ constexpr int LogHeaderHeight = 36;
 constexpr int DetailsHeight = 34;
 constexpr int DriverUseOptionsHeight = 370;
 constexpr int VehicleUseOptionsHeight = 395;
+constexpr int VehicleCalOptionsHeight = 200;
 constexpr int SpeedRulerHeight = 30;
 constexpr int SpeedScrollHeight = 17;
 constexpr int DetailsRowTop = 2;
@@ -38,7 +40,7 @@ template <class TLabel> TLabel* PlaceLabel(QWidget* parent, const std::string& n
 
 // The labels of one row, each 100 px right of the one before; the views move the selection
 // labels themselves once they know their texts.
-void LabelRow(QWidget* parent, const std::string& prefix, std::initializer_list<const char*> names, int top) {
+void LabelRow(QWidget* parent, const std::string& prefix, const std::vector<const char*>& names, int top) {
     int left = 8;
     for (const char* name : names) {
         auto* label = PlaceLabel<TZeqLabel>(parent, prefix + name, left, top);
@@ -71,42 +73,60 @@ QWidget* THobixMainForm_2934::OptionsPanel(QWidget* parent, const char* name, co
     return panel;
 }
 
+// The toolbar, the interval bar, the options panel with one options page per level and the
+// views' notebook of a driver ("Driver") or vehicle ("Vehicle") activity tab; the options pages
+// are filled by the caller.
+TZeqNotebook* THobixMainForm_2934::LayDownActivityTab(QWidget* tab, const std::string& p) {
+    Panel(tab, (p + "ActivitiesToolbarPanel").c_str(), alTop, ToolBarHeight);
+    Panel(tab, (p + "ActivitiesIntervalPanel").c_str(), alTop, IntervalBarHeight);
+    QWidget* options =
+        OptionsPanel(tab, (p + "ViewOptionsPanel").c_str(), (p + "ActivitiesSplitter").c_str());
+    const std::string pages[] = {p + "ViewOptionsHighDetails", p + "ViewOptionsMediumDetails",
+                                 p + "ViewOptionsLowDetails"};
+    Notebook(options, ("_" + p + "ViewOptionsNotebook").c_str(),
+             {pages[0].c_str(), pages[1].c_str(), pages[2].c_str()});
+    const std::string views[] = {p + "ActivitiesHighTab", p + "ActivitiesMediumTab", p + "ActivitiesLowTab"};
+    TZeqNotebook* notebook = Notebook(tab, ("_" + p + "ActivitiesNotebook").c_str(),
+                                      {views[0].c_str(), views[1].c_str(), views[2].c_str()});
+    Panel(notebook->widget(0), (p + "ActivitiesHighPanel").c_str(), alTop, LogHeaderHeight);
+    return notebook;
+}
+
+// The details and selection labels below the three views and the views' scroll boxes. The
+// driver's views add the unknown times, the vehicle calendar its usage.
+void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std::string& p, bool driver) {
+    std::vector<const char*> selection = {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel",
+                                          "AvailLabel"};
+    if (driver)
+        selection.push_back("UnknownLabel");
+    QWidget* high = DetailsBorderPanel(views->widget(0), p + "ActivitiesHigh", SelectionRowTop);
+    LabelRow(high, p + "HighSel", selection, DetailsRowTop);
+    ScrollBoxPanel(views->widget(0), (p + "ActivitiesHighScrollBox").c_str());
+    QWidget* medium = DetailsBorderPanel(views->widget(1), p + "ActivitiesMedium", DetailsHeight);
+    LabelRow(medium, p, {"DateTimeLabel", "ActivityLabel", "DurationLabel", "ActBeginLabel", "ActEndLabel"},
+             DetailsRowTop);
+    PlaceLabel<TJaqoLabel>(medium, driver ? "DriverVehicleLabel" : "VehicleDriverLabel", 508, DetailsRowTop);
+    LabelRow(medium, p + "Sel", selection, SelectionRowTop);
+    ScrollBoxPanel(views->widget(1), (p + "ActivitiesMediumScrollBox").c_str());
+    QWidget* low = DetailsBorderPanel(views->widget(2), p + "ActivitiesLow", DetailsHeight);
+    std::vector<const char*> day = {"DateLabel", "DriveLabel", "WorkLabel", "AvailLabel", "BreakLabel"};
+    if (!driver)
+        day.push_back("UsageLabel");
+    LabelRow(low, p + "Low", day, DetailsRowTop);
+    LabelRow(low, p + "LowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
+             SelectionRowTop);
+    ScrollBoxPanel(views->widget(2), (p + "ActivitiesLowScrollBox").c_str());
+}
+
 void THobixMainForm_2934::LayDownDriverActivities(QWidget* tab) {
-    Panel(tab, "DriverActivitiesToolbarPanel", alTop, ToolBarHeight);
-    Panel(tab, "DriverActivitiesIntervalPanel", alTop, IntervalBarHeight);
-    QWidget* options = OptionsPanel(tab, "DriverViewOptionsPanel", "DriverActivitiesSplitter");
-    TZeqNotebook* optionPages = Notebook(
-        options, "_DriverViewOptionsNotebook",
-        {"DriverViewOptionsHighDetails", "DriverViewOptionsMediumDetails", "DriverViewOptionsLowDetails"});
-    Panel(optionPages->widget(0), "DriverLogViewOptionsPanel", alClient);
-    Panel(optionPages->widget(1), "DriverUseViewOptionsTopPanel", alTop, DriverUseOptionsHeight);
-    Splitter(optionPages->widget(1), "DriverUseViewOptionsSplitter", alTop);
-    Panel(optionPages->widget(1), "DriverUseViewOptionsVehiclesPanel", alClient);
-    Panel(optionPages->widget(2), "DriverCalViewOptionsPanel", alClient);
-    TZeqNotebook* views =
-        Notebook(tab, "_DriverActivitiesNotebook",
-                 {"DriverActivitiesHighTab", "DriverActivitiesMediumTab", "DriverActivitiesLowTab"});
-    Panel(views->widget(0), "DriverActivitiesHighPanel", alTop, LogHeaderHeight);
-    QWidget* high = DetailsBorderPanel(views->widget(0), "DriverActivitiesHigh", SelectionRowTop);
-    LabelRow(high, "DriverHighSel",
-             {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel", "UnknownLabel"},
-             DetailsRowTop);
-    ScrollBoxPanel(views->widget(0), "DriverActivitiesHighScrollBox");
-    QWidget* medium = DetailsBorderPanel(views->widget(1), "DriverActivitiesMedium", DetailsHeight);
-    LabelRow(medium, "Driver",
-             {"DateTimeLabel", "ActivityLabel", "DurationLabel", "ActBeginLabel", "ActEndLabel"},
-             DetailsRowTop);
-    PlaceLabel<TJaqoLabel>(medium, "DriverVehicleLabel", 508, DetailsRowTop);
-    LabelRow(medium, "DriverSel",
-             {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel", "UnknownLabel"},
-             SelectionRowTop);
-    ScrollBoxPanel(views->widget(1), "DriverActivitiesMediumScrollBox");
-    QWidget* low = DetailsBorderPanel(views->widget(2), "DriverActivitiesLow", DetailsHeight);
-    LabelRow(low, "DriverLow", {"DateLabel", "DriveLabel", "WorkLabel", "AvailLabel", "BreakLabel"},
-             DetailsRowTop);
-    LabelRow(low, "DriverLowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
-             SelectionRowTop);
-    ScrollBoxPanel(views->widget(2), "DriverActivitiesLowScrollBox");
+    TZeqNotebook* views = LayDownActivityTab(tab, "Driver");
+    auto* options = findChild<TZeqNotebook*>("_DriverViewOptionsNotebook");
+    Panel(options->widget(0), "DriverLogViewOptionsPanel", alClient);
+    Panel(options->widget(1), "DriverUseViewOptionsTopPanel", alTop, DriverUseOptionsHeight);
+    Splitter(options->widget(1), "DriverUseViewOptionsSplitter", alTop);
+    Panel(options->widget(1), "DriverUseViewOptionsVehiclesPanel", alClient);
+    Panel(options->widget(2), "DriverCalViewOptionsPanel", alClient);
+    LayDownActivityDetails(views, "Driver", true);
 }
 
 void THobixMainForm_2934::LayDownDriverShifts(QWidget* tab) {
@@ -123,42 +143,16 @@ void THobixMainForm_2934::LayDownDriverRemTimes(QWidget* tab) {
 }
 
 void THobixMainForm_2934::LayDownVehicleActivities(QWidget* tab) {
-    Panel(tab, "VehicleActivitiesToolbarPanel", alTop, ToolBarHeight);
-    Panel(tab, "VehicleActivitiesIntervalPanel", alTop, IntervalBarHeight);
-    QWidget* options = OptionsPanel(tab, "VehicleViewOptionsPanel", "VehicleActivitiesSplitter");
-    TZeqNotebook* optionPages = Notebook(
-        options, "_VehicleViewOptionsNotebook",
-        {"VehicleViewOptionsHighDetails", "VehicleViewOptionsMediumDetails", "VehicleViewOptionsLowDetails"});
-    Panel(optionPages->widget(0), "VehicleLogViewOptionsPanel", alClient);
-    Panel(optionPages->widget(1), "VehicleUseViewOptionsTopPanel", alTop, VehicleUseOptionsHeight);
-    Splitter(optionPages->widget(1), "VehicleUseViewOptionsSplitter", alTop);
-    Panel(optionPages->widget(1), "VehicleUseViewOptionsDriversPanel", alClient);
-    Panel(optionPages->widget(2), "VehicleCalViewOptionsTopPanel", alTop, 200);
-    Panel(optionPages->widget(2), "VehicleCalViewOptionsCenterPanel", alTop, 8);
-    Panel(optionPages->widget(2), "VehicleCalViewOptionsBottomPanel", alClient);
-    TZeqNotebook* views =
-        Notebook(tab, "_VehicleActivitiesNotebook",
-                 {"VehicleActivitiesHighTab", "VehicleActivitiesMediumTab", "VehicleActivitiesLowTab"});
-    Panel(views->widget(0), "VehicleActivitiesHighPanel", alTop, LogHeaderHeight);
-    QWidget* high = DetailsBorderPanel(views->widget(0), "VehicleActivitiesHigh", SelectionRowTop);
-    LabelRow(high, "VehicleHighSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
-             DetailsRowTop);
-    ScrollBoxPanel(views->widget(0), "VehicleActivitiesHighScrollBox");
-    QWidget* medium = DetailsBorderPanel(views->widget(1), "VehicleActivitiesMedium", DetailsHeight);
-    LabelRow(medium, "Vehicle",
-             {"DateTimeLabel", "ActivityLabel", "DurationLabel", "ActBeginLabel", "ActEndLabel"},
-             DetailsRowTop);
-    PlaceLabel<TJaqoLabel>(medium, "VehicleDriverLabel", 508, DetailsRowTop);
-    LabelRow(medium, "VehicleSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
-             SelectionRowTop);
-    ScrollBoxPanel(views->widget(1), "VehicleActivitiesMediumScrollBox");
-    QWidget* low = DetailsBorderPanel(views->widget(2), "VehicleActivitiesLow", DetailsHeight);
-    LabelRow(low, "VehicleLow",
-             {"DateLabel", "DriveLabel", "WorkLabel", "AvailLabel", "BreakLabel", "UsageLabel"},
-             DetailsRowTop);
-    LabelRow(low, "VehicleLowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
-             SelectionRowTop);
-    ScrollBoxPanel(views->widget(2), "VehicleActivitiesLowScrollBox");
+    TZeqNotebook* views = LayDownActivityTab(tab, "Vehicle");
+    auto* options = findChild<TZeqNotebook*>("_VehicleViewOptionsNotebook");
+    Panel(options->widget(0), "VehicleLogViewOptionsPanel", alClient);
+    Panel(options->widget(1), "VehicleUseViewOptionsTopPanel", alTop, VehicleUseOptionsHeight);
+    Splitter(options->widget(1), "VehicleUseViewOptionsSplitter", alTop);
+    Panel(options->widget(1), "VehicleUseViewOptionsDriversPanel", alClient);
+    Panel(options->widget(2), "VehicleCalViewOptionsTopPanel", alTop, VehicleCalOptionsHeight);
+    Panel(options->widget(2), "VehicleCalViewOptionsCenterPanel", alTop, 8);
+    Panel(options->widget(2), "VehicleCalViewOptionsBottomPanel", alClient);
+    LayDownActivityDetails(views, "Vehicle", false);
 }
 
 void THobixMainForm_2934::LayDownVehicleSpeed(QWidget* tab) {

@@ -44,8 +44,30 @@ constexpr TColor HintColor = 0x00DDFFFF;
 constexpr TColor HintFrameColor = 0x00404040;
 constexpr int SpeedListHeight = 500;
 
-template <class T> T* Child(QWidget* form, const char* name) {
-    return form->findChild<T*>(name);
+template <class T> T* Child(QWidget* form, const std::string& name) {
+    return form->findChild<T*>(QString::fromStdString(name));
+}
+
+template <class TView> void SetSelectionLabels(QWidget* form, TView* view, const std::string& prefix) {
+    view->SelCaptionLabel = Child<QWidget>(form, prefix + "CaptionLabel");
+    view->SelDriveLabel = Child<TZeqLabelBase>(form, prefix + "DriveLabel");
+    view->SelWorkLabel = Child<TZeqLabelBase>(form, prefix + "WorkLabel");
+    view->SelBreakLabel = Child<TZeqLabelBase>(form, prefix + "BreakLabel");
+    view->SelAvailLabel = Child<TZeqLabelBase>(form, prefix + "AvailLabel");
+}
+
+template <class TView> void SetDayLabels(QWidget* form, TView* view, const std::string& prefix) {
+    view->DateLabel = Child<TZeqLabelBase>(form, prefix + "DateLabel");
+    view->DriveLabel = Child<TZeqLabelBase>(form, prefix + "DriveLabel");
+    view->WorkLabel = Child<TZeqLabelBase>(form, prefix + "WorkLabel");
+    view->AvailLabel = Child<TZeqLabelBase>(form, prefix + "AvailLabel");
+    view->BreakLabel = Child<TZeqLabelBase>(form, prefix + "BreakLabel");
+}
+
+template <class TView> void SetHoverLabels(QWidget* form, TView* view, const std::string& prefix) {
+    view->DateTimeLabel = Child<TZeqLabelBase>(form, prefix + "DateTimeLabel");
+    view->ActivityLabel = Child<TZeqLabelBase>(form, prefix + "ActivityLabel");
+    view->DurationLabel = Child<TZeqLabelBase>(form, prefix + "DurationLabel");
 }
 
 template <class TView> TView* ViewOn(QWidget* form, const char* scrollBox, const char* field) {
@@ -144,11 +166,7 @@ void THobixMainForm_2934::BuildVehicleLogViews() {
     FVehicleLogList = ViewOn<TVehLogList>(this, "VehicleActivitiesHighScrollBox", "FVehicleLogList");
     FVehicleLogList->Header = FVehicleLogListHeader;
     FVehicleLogList->DetailsPanel = Named("VehicleActivitiesHighDetailsBorderPanel");
-    FVehicleLogList->SelCaptionLabel = Named("VehicleHighSelCaptionLabel");
-    FVehicleLogList->SelDriveLabel = Child<TZeqLabelBase>(this, "VehicleHighSelDriveLabel");
-    FVehicleLogList->SelWorkLabel = Child<TZeqLabelBase>(this, "VehicleHighSelWorkLabel");
-    FVehicleLogList->SelBreakLabel = Child<TZeqLabelBase>(this, "VehicleHighSelBreakLabel");
-    FVehicleLogList->SelAvailLabel = Child<TZeqLabelBase>(this, "VehicleHighSelAvailLabel");
+    SetSelectionLabels(this, FVehicleLogList, "VehicleHighSel");
     FVehicleLogOptions = OptionsList("VehicleLogViewOptionsPanel", "FVehicleLogOptions",
                                      {"MenuVUseOldestTop",
                                       "N14",
@@ -192,17 +210,11 @@ void THobixMainForm_2934::BuildVehicleLogViews() {
 void THobixMainForm_2934::BuildVehicleUseViews() {
     FVehicleUseList = ViewOn<TVehUseList>(this, "VehicleActivitiesMediumScrollBox", "FVehicleUseList");
     FVehicleUseList->DetailsPanel = Named("VehicleActivitiesMediumDetailsBorderPanel");
-    FVehicleUseList->DateTimeLabel = Child<TZeqLabelBase>(this, "VehicleDateTimeLabel");
-    FVehicleUseList->ActivityLabel = Child<TZeqLabelBase>(this, "VehicleActivityLabel");
-    FVehicleUseList->DurationLabel = Child<TZeqLabelBase>(this, "VehicleDurationLabel");
+    SetHoverLabels(this, FVehicleUseList, "Vehicle");
     FVehicleUseList->ActBeginLabel = Child<TZeqLabelBase>(this, "VehicleActBeginLabel");
     FVehicleUseList->ActEndLabel = Child<TZeqLabelBase>(this, "VehicleActEndLabel");
     FVehicleUseList->DriverLabel = Child<TJaqoLabel>(this, "VehicleDriverLabel");
-    FVehicleUseList->SelCaptionLabel = Named("VehicleSelCaptionLabel");
-    FVehicleUseList->SelDriveLabel = Child<TZeqLabelBase>(this, "VehicleSelDriveLabel");
-    FVehicleUseList->SelWorkLabel = Child<TZeqLabelBase>(this, "VehicleSelWorkLabel");
-    FVehicleUseList->SelBreakLabel = Child<TZeqLabelBase>(this, "VehicleSelBreakLabel");
-    FVehicleUseList->SelAvailLabel = Child<TZeqLabelBase>(this, "VehicleSelAvailLabel");
+    SetSelectionLabels(this, FVehicleUseList, "VehicleSel");
     FVehicleDriverColors = ColorList(this, "VehicleUseViewOptionsDriversPanel", "FVehicleDriverColors", true);
     FVehicleUseOptions = OptionsList("VehicleUseViewOptionsTopPanel", "FVehicleUseOptions",
                                      {"MenuVUseOldestTop",
@@ -283,33 +295,19 @@ void THobixMainForm_2934::BuildDriverLogViews() {
 void THobixMainForm_2934::BuildDriverCalUseViews() {
     FDriverCalList = ViewOn<TDrvCalList>(this, "DriverActivitiesLowScrollBox", "FDriverCalList");
     FDriverCalList->DetailsPanel = Named("DriverActivitiesLowDetailsBorderPanel");
-    FDriverCalList->DateLabel = Child<TZeqLabelBase>(this, "DriverLowDateLabel");
-    FDriverCalList->DriveLabel = Child<TZeqLabelBase>(this, "DriverLowDriveLabel");
-    FDriverCalList->WorkLabel = Child<TZeqLabelBase>(this, "DriverLowWorkLabel");
-    FDriverCalList->AvailLabel = Child<TZeqLabelBase>(this, "DriverLowAvailLabel");
-    FDriverCalList->BreakLabel = Child<TZeqLabelBase>(this, "DriverLowBreakLabel");
-    FDriverCalList->SelCaptionLabel = Named("DriverLowSelCaptionLabel");
-    FDriverCalList->SelDriveLabel = Child<TZeqLabelBase>(this, "DriverLowSelDriveLabel");
-    FDriverCalList->SelWorkLabel = Child<TZeqLabelBase>(this, "DriverLowSelWorkLabel");
-    FDriverCalList->SelBreakLabel = Child<TZeqLabelBase>(this, "DriverLowSelBreakLabel");
-    FDriverCalList->SelAvailLabel = Child<TZeqLabelBase>(this, "DriverLowSelAvailLabel");
+    SetDayLabels(this, FDriverCalList, "DriverLow");
+    SetSelectionLabels(this, FDriverCalList, "DriverLowSel");
     FDriverCalOptions = OptionsList("DriverCalViewOptionsPanel", "FDriverCalOptions",
                                     {"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
                                      "MenuDUseFerryTrain", "MenuDUseInfringements", "MenuDUseControls",
                                      "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"});
     FDriverUseList = ViewOn<TDrvUseList>(this, "DriverActivitiesMediumScrollBox", "FDriverUseList");
     FDriverUseList->DetailsPanel = Named("DriverActivitiesMediumDetailsBorderPanel");
-    FDriverUseList->DateTimeLabel = Child<TZeqLabelBase>(this, "DriverDateTimeLabel");
-    FDriverUseList->ActivityLabel = Child<TZeqLabelBase>(this, "DriverActivityLabel");
-    FDriverUseList->DurationLabel = Child<TZeqLabelBase>(this, "DriverDurationLabel");
+    SetHoverLabels(this, FDriverUseList, "Driver");
     FDriverUseList->BeginLabel = Child<TZeqLabelBase>(this, "DriverActBeginLabel");
     FDriverUseList->EndLabel = Child<TZeqLabelBase>(this, "DriverActEndLabel");
     FDriverUseList->VehicleLabel = Child<TJaqoLabel>(this, "DriverVehicleLabel");
-    FDriverUseList->SelCaptionLabel = Named("DriverSelCaptionLabel");
-    FDriverUseList->SelDriveLabel = Child<TZeqLabelBase>(this, "DriverSelDriveLabel");
-    FDriverUseList->SelWorkLabel = Child<TZeqLabelBase>(this, "DriverSelWorkLabel");
-    FDriverUseList->SelBreakLabel = Child<TZeqLabelBase>(this, "DriverSelBreakLabel");
-    FDriverUseList->SelAvailLabel = Child<TZeqLabelBase>(this, "DriverSelAvailLabel");
+    SetSelectionLabels(this, FDriverUseList, "DriverSel");
     FDriverUseList->SelUnknownLabel = Child<TZeqLabelBase>(this, "DriverSelUnknownLabel");
     FDriverVehicleColors =
         ColorList(this, "DriverUseViewOptionsVehiclesPanel", "FDriverVehicleColors", false);
@@ -370,17 +368,9 @@ void THobixMainForm_2934::BuildDriverShiftViews() {
 void THobixMainForm_2934::BuildVehicleCalViews() {
     FVehicleCalList = ViewOn<TVehCalList>(this, "VehicleActivitiesLowScrollBox", "FVehicleCalList");
     FVehicleCalList->DetailsPanel = Named("VehicleActivitiesLowDetailsBorderPanel");
-    FVehicleCalList->DateLabel = Child<TZeqLabelBase>(this, "VehicleLowDateLabel");
-    FVehicleCalList->DriveLabel = Child<TZeqLabelBase>(this, "VehicleLowDriveLabel");
-    FVehicleCalList->WorkLabel = Child<TZeqLabelBase>(this, "VehicleLowWorkLabel");
-    FVehicleCalList->AvailLabel = Child<TZeqLabelBase>(this, "VehicleLowAvailLabel");
-    FVehicleCalList->BreakLabel = Child<TZeqLabelBase>(this, "VehicleLowBreakLabel");
+    SetDayLabels(this, FVehicleCalList, "VehicleLow");
     FVehicleCalList->UsageLabel = Child<TZeqLabelBase>(this, "VehicleLowUsageLabel");
-    FVehicleCalList->SelCaptionLabel = Named("VehicleLowSelCaptionLabel");
-    FVehicleCalList->SelDriveLabel = Child<TZeqLabelBase>(this, "VehicleLowSelDriveLabel");
-    FVehicleCalList->SelWorkLabel = Child<TZeqLabelBase>(this, "VehicleLowSelWorkLabel");
-    FVehicleCalList->SelBreakLabel = Child<TZeqLabelBase>(this, "VehicleLowSelBreakLabel");
-    FVehicleCalList->SelAvailLabel = Child<TZeqLabelBase>(this, "VehicleLowSelAvailLabel");
+    SetSelectionLabels(this, FVehicleCalList, "VehicleLowSel");
     FVehicleCalOptions =
         OptionsList("VehicleCalViewOptionsTopPanel", "FVehicleCalOptions",
                     {"MenuVUseOldestTop", "N1", "MenuVUseFaults", "MenuVUseEvents", "MenuVUseFerryTrain",

@@ -21,6 +21,9 @@
 #include "vehicleviews/veh_log_list.h"
 #include "vehicleviews/veh_use_list.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qelm {
 
 namespace {
@@ -55,6 +58,26 @@ template <class TView> void Recount(TView* view) {
     view->EndUpdate();
 }
 
+// The page of both notebooks ("_Driver…" or "_Vehicle…"), the tick, the zoom entries (not on
+// High) and the view of the level measured and painted once.
+template <class THigh, class TMedium, class TLow>
+void SwitchLevel(QWidget* form, const std::string& prefix, std::array<TRadioEntry*, 3> entries,
+                 TEntryS* zoomIn, TEntryS* zoomOut, int level, THigh* high, TMedium* medium, TLow* low) {
+    form->findChild<TZeqNotebook*>(QString::fromStdString(prefix + "ActivitiesNotebook"))
+        ->SetPageIndex(level);
+    form->findChild<TZeqNotebook*>(QString::fromStdString(prefix + "ViewOptionsNotebook"))
+        ->SetPageIndex(level);
+    entries[std::size_t(level)]->Check();
+    zoomIn->SetVisible(level != 0);
+    zoomOut->SetVisible(level != 0);
+    if (level == 0)
+        Recount(high);
+    else if (level == 1)
+        Recount(medium);
+    else
+        Recount(low);
+}
+
 } // namespace
 
 void THobixMainForm_2934::WireIntervalBars() {
@@ -85,19 +108,21 @@ void THobixMainForm_2934::WireIntervalBars() {
     VehicleIntervalChanged();
 }
 
-void THobixMainForm_2934::DriverIntervalClicked() {
+bool THobixMainForm_2934::EditIntervalChoice(TIntervalChoice& choice) {
     bool changed = false;
-    RunDialogCommand("TIntervalForm", [&] { changed = EditInterval(this, FDriverInterval); });
+    if (!RunDialogCommand("TIntervalForm", [&] { changed = EditInterval(this, choice); }))
+        return false;
     PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
-    if (changed)
+    return changed;
+}
+
+void THobixMainForm_2934::DriverIntervalClicked() {
+    if (EditIntervalChoice(FDriverInterval))
         DriverIntervalChanged();
 }
 
 void THobixMainForm_2934::VehicleIntervalClicked() {
-    bool changed = false;
-    RunDialogCommand("TIntervalForm", [&] { changed = EditInterval(this, FVehicleInterval); });
-    PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
-    if (changed)
+    if (EditIntervalChoice(FVehicleInterval))
         VehicleIntervalChanged();
 }
 
@@ -142,33 +167,13 @@ void THobixMainForm_2934::VehicleIntervalChanged() {
 }
 
 void THobixMainForm_2934::SwitchDriverLevel(int level) {
-    findChild<TZeqNotebook*>("_DriverActivitiesNotebook")->SetPageIndex(level);
-    findChild<TZeqNotebook*>("_DriverViewOptionsNotebook")->SetPageIndex(level);
-    TRadioEntry* entries[] = {FDrvHighEntry, FDrvMediumEntry, FDrvLowEntry};
-    entries[level]->Check();
-    FDrvZoomInEntry->SetVisible(level != 0);
-    FDrvZoomOutEntry->SetVisible(level != 0);
-    if (level == 0)
-        Recount(FDriverLogList);
-    else if (level == 1)
-        Recount(FDriverUseList);
-    else
-        Recount(FDriverCalList);
+    SwitchLevel(this, "_Driver", {FDrvHighEntry, FDrvMediumEntry, FDrvLowEntry}, FDrvZoomInEntry,
+                FDrvZoomOutEntry, level, FDriverLogList, FDriverUseList, FDriverCalList);
 }
 
 void THobixMainForm_2934::SwitchVehicleLevel(int level) {
-    findChild<TZeqNotebook*>("_VehicleActivitiesNotebook")->SetPageIndex(level);
-    findChild<TZeqNotebook*>("_VehicleViewOptionsNotebook")->SetPageIndex(level);
-    TRadioEntry* entries[] = {FVehHighEntry, FVehMediumEntry, FVehLowEntry};
-    entries[level]->Check();
-    FVehZoomInEntry->SetVisible(level != 0);
-    FVehZoomOutEntry->SetVisible(level != 0);
-    if (level == 0)
-        Recount(FVehicleLogList);
-    else if (level == 1)
-        Recount(FVehicleUseList);
-    else
-        Recount(FVehicleCalList);
+    SwitchLevel(this, "_Vehicle", {FVehHighEntry, FVehMediumEntry, FVehLowEntry}, FVehZoomInEntry,
+                FVehZoomOutEntry, level, FVehicleLogList, FVehicleUseList, FVehicleCalList);
 }
 
 void THobixMainForm_2934::DriverHighClicked() {

@@ -14,6 +14,8 @@
 #include "vehicleviews/veh_use_list.h"
 #include "vehicleviews/xelt_speed_list.h"
 
+#include <type_traits>
+
 namespace qelm {
 
 namespace {
@@ -57,6 +59,20 @@ const TVehicleSection VehicleSections[] = {
 const char* const ZoomItems[] = {"VZoomMenu1x",  "VZoomMenu15x", "VZoomMenu2x",
                                  "VZoomMenu25x", "VZoomMenu3x",  "VZoomMenu35x",
                                  "VZoomMenu4x",  "VZoomMenu45x", "VZoomMenu5x"};
+
+// Runs the command of the view on show: the log list (level 0), the use list (1) or the calendar
+// (2); a view without the command is left alone.
+template <class TLog, class TUse, class TCal>
+void OnShownLevel(int level, TLog* log, void (std::type_identity_t<TLog>::*onLog)(), TUse* use,
+                  void (std::type_identity_t<TUse>::*onUse)(), TCal* cal,
+                  void (std::type_identity_t<TCal>::*onCal)()) {
+    if (level == 0 && onLog)
+        (log->*onLog)();
+    else if (level == 1 && onUse)
+        (use->*onUse)();
+    else if (level == 2 && onCal)
+        (cal->*onCal)();
+}
 
 } // namespace
 
@@ -146,45 +162,23 @@ int THobixMainForm_2934::VehicleDetailLevel() const {
 }
 
 void THobixMainForm_2934::VehicleExpandClicked() {
-    switch (VehicleDetailLevel()) {
-    case 0:
-        FVehicleLogList->ExpandAll();
-        break;
-    case 1:
-        FVehicleUseList->ExpandAll();
-        break;
-    case 2:
-        FVehicleCalList->ExpandAll();
-        break;
-    }
+    OnShownLevel(VehicleDetailLevel(), FVehicleLogList, &TVehLogList::ExpandAll, FVehicleUseList,
+                 &TVehUseList::ExpandAll, FVehicleCalList, &TVehCalList::ExpandAll);
 }
 
 void THobixMainForm_2934::VehicleCollapseClicked() {
-    switch (VehicleDetailLevel()) {
-    case 0:
-        FVehicleLogList->CollapseAll();
-        break;
-    case 1:
-        FVehicleUseList->CollapseAll();
-        break;
-    case 2:
-        FVehicleCalList->CollapseAll();
-        break;
-    }
+    OnShownLevel(VehicleDetailLevel(), FVehicleLogList, &TVehLogList::CollapseAll, FVehicleUseList,
+                 &TVehUseList::CollapseAll, FVehicleCalList, &TVehCalList::CollapseAll);
 }
 
 void THobixMainForm_2934::VehicleZoomInClicked() {
-    if (const int level = VehicleDetailLevel(); level == 1)
-        FVehicleUseList->ZoomIn();
-    else if (level == 2)
-        FVehicleCalList->ZoomIn();
+    OnShownLevel(VehicleDetailLevel(), FVehicleLogList, nullptr, FVehicleUseList, &TVehUseList::ZoomIn,
+                 FVehicleCalList, &TVehCalList::ZoomIn);
 }
 
 void THobixMainForm_2934::VehicleZoomOutClicked() {
-    if (const int level = VehicleDetailLevel(); level == 1)
-        FVehicleUseList->ZoomOut();
-    else if (level == 2)
-        FVehicleCalList->ZoomOut();
+    OnShownLevel(VehicleDetailLevel(), FVehicleLogList, nullptr, FVehicleUseList, &TVehUseList::ZoomOut,
+                 FVehicleCalList, &TVehCalList::ZoomOut);
 }
 
 void THobixMainForm_2934::PopupBelow(const char* menu, TMenuEntryS* entry) {

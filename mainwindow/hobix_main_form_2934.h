@@ -336,6 +336,8 @@ private:
     void StoreVehicleViewPositions();
     void ClearVehicleActivityViews();
     void ClearSpeedView();
+    // The fourteen entries of the vehicle activity and speed toolbars.
+    void EnableVehicleViewEntries(bool enabled);
     // 0 High, 1 Medium, 2 Low by the ticked radio entry; -1 when none is.
     int VehicleDetailLevel() const;
     void PopupBelow(const char* menu, TMenuEntryS* entry);

@@ -276,6 +276,7 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
         FVehicleMasterDataList->ShowVehicle(nullptr);
         ClearVehicleActivityViews();
         ClearSpeedView();
+        EnableVehicleViewEntries(false);
     }
     SetVehicleEntries(vehicle, inactiveTab);
     UpdateNoDataPanel();

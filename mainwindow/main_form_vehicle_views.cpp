@@ -186,6 +186,15 @@ void THobixMainForm_2934::ClearSpeedView() {
     FVehicleDriverColors->ClearItems();
 }
 
+void THobixMainForm_2934::EnableVehicleViewEntries(bool enabled) {
+    const std::array<TEntryS*, 14> entries = {
+        FSpeedZoomInEntry, FSpeedZoomOutEntry, FSpeedFitEntry,   FSpeedHeightEntry, FSpeedLimitEntry,
+        FSpeedPrintEntry,  FVehHighEntry,      FVehMediumEntry,  FVehLowEntry,      FVehExpandEntry,
+        FVehCollapseEntry, FVehZoomInEntry,    FVehZoomOutEntry, FVehPrintEntry};
+    for (TEntryS* entry : entries)
+        entry->SetEnabled(enabled);
+}
+
 void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     if (!vehicle)
         return;
@@ -210,12 +219,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
         vehicle->LogListPos = vehicle->UseListPos = vehicle->CalListPos = vehicle->SpeedListPos = 0;
     }
     Named("VehicleDetailsSpeedPanel")->setVisible(withData);
-    const std::array<TEntryS*, 14> entries = {
-        FSpeedZoomInEntry, FSpeedZoomOutEntry, FSpeedFitEntry,   FSpeedHeightEntry, FSpeedLimitEntry,
-        FSpeedPrintEntry,  FVehHighEntry,      FVehMediumEntry,  FVehLowEntry,      FVehExpandEntry,
-        FVehCollapseEntry, FVehZoomInEntry,    FVehZoomOutEntry, FVehPrintEntry};
-    for (TEntryS* entry : entries)
-        entry->SetEnabled(withData);
+    EnableVehicleViewEntries(withData);
     FVehicleLogList->ParentScrollBox->setVisible(withData);
     FVehicleUseList->ParentScrollBox->setVisible(withData);
     FVehicleCalList->ParentScrollBox->setVisible(withData);

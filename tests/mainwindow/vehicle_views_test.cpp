@@ -1,5 +1,8 @@
 #include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
 #include "chrome/entry_s.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_color_list.h"
 #include "controls/menu_item.h"
@@ -204,7 +207,8 @@ TEST_F(VehicleViews, SectionItemsSwitchOnlyTheViewsThatHaveTheSection) {
         bool TVehCalSections::*Cal;
     };
     const TSectionCase cases[] = {
-        {"MenuVUseFaults", &TVehLogSections::Faults, &TVehUseSections::ShowFaults, &TVehCalSections::ShowFaults},
+        {"MenuVUseFaults", &TVehLogSections::Faults, &TVehUseSections::ShowFaults,
+         &TVehCalSections::ShowFaults},
         {"MenuVUseCountries", nullptr, &TVehUseSections::ShowCountries, nullptr},
         {"MenuVUseComments", &TVehLogSections::Comments, nullptr, nullptr},
         {"MenuVUseOutOfScope", nullptr, &TVehUseSections::ShowOutOfScope, nullptr},
@@ -245,6 +249,38 @@ TEST_F(VehicleViews, HideAllLeavesOrderSlotColourModeAndUsage) {
     Click("MenuVUseShowAll");
     EXPECT_TRUE(Checked("MenuVUseComments"));
     EXPECT_TRUE(Log().Sections().Comments);
+}
+
+} // namespace
+} // namespace qelm
+
+namespace qelm {
+namespace {
+
+TEST_F(VehicleViews, SelectingTheRowShowsTheVehicleAndKeepsItsPositionsForLater) {
+    auto record = std::make_unique<TVehicleData>(Key);
+    record->SetActive(1);
+    record->VehicleUnitFiles.push_back({"a.ddd", 0});
+    TVehicleData* vehicle = VehiclesTable->Add(std::move(record));
+    Form().show();
+    Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
+    Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(1);
+    TKuvoListView& list = *Form().ListView("FActiveVehicleListView");
+    list.AddItem()->Key = Key;
+    list.AddItem()->Key = "V-NONE";
+    list.SetItemIndex(0);
+    EXPECT_GT(Log().height(), 0);
+    EXPECT_TRUE(Form().Entry("FVehPrintEntry")->Enabled());
+    Log().ExpandAll();
+    TScrollBox& box = *Log().ParentScrollBox;
+    box.resize(box.width(), 60);
+    QApplication::processEvents();
+    box.VertScrollBar.SetPosition(32);
+    ASSERT_EQ(box.VertScrollBar.Position(), 32);
+    list.SetItemIndex(1);
+    EXPECT_EQ(vehicle->LogListPos, 32) << "stored in the record the page showed";
+    EXPECT_FALSE(Form().Entry("FVehPrintEntry")->Enabled());
+    EXPECT_EQ(Log().height(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The windows of higher folders that the main window opens. The program entry fills these in at
 // start; each one left empty answers as if the user had cancelled, so the main window and its
 // tests run without those folders.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct TOptionsOutFlags {
     bool DriverViewsChanged = false;
     bool VehicleViewsChanged = false;
 };
+
+class TPrintPreview;
 
 struct TMainWindowHooks {
     // The outdated-files check in its mode (0 ask, 1 keep, 2 delete, 3 move); true when files
@@ -47,6 +50,11 @@ struct TMainWindowHooks {
     std::function<bool(QWidget* owner, TIntervalChoice& choice)> ExecuteIntervalForm;
     // The transient notification at the owner's bottom-right corner.
     std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
+    // The print preview over the pages in that orientation (0 portrait, 1 landscape); nothing while
+    // a preview is open.
+    std::function<void(QWidget* owner, const std::function<void(TPrintPreview& preview)>& buildPages,
+                       std::uint8_t orientation)>
+        ExecutePrintPreview;
 };
 
 TMainWindowHooks& MainWindowHooks();

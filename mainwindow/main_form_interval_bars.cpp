@@ -144,10 +144,10 @@ void THobixMainForm_2934::DriverIntervalChanged() {
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (!driver)
         return;
-    Command("RefreshDriverLogList");
-    Command("RefreshDriverUseList");
-    Command("RefreshDriverCalList");
-    Command("RefreshDriverShiftList");
+    RefreshDriverLogList(driver);
+    RefreshDriverUseList(driver);
+    RefreshDriverCalList(driver);
+    RefreshDriverShiftList(driver);
     UpdateNoDataPanel();
 }
 

@@ -11,6 +11,7 @@
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/scroll_box_keeper.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 #include "vehicleviews/veh_cal_list.h"
@@ -22,29 +23,6 @@
 #include <array>
 
 namespace qelm {
-
-namespace {
-
-// Shows the scroll box again at its position when the refill ends, however it ends.
-class TScrollBoxRestore {
-public:
-    TScrollBoxRestore(TScrollBox* box, int& position) : FBox(box), FPosition(position) {
-        FPosition = box->VertScrollBar.Position();
-        box->hide();
-    }
-    ~TScrollBoxRestore() {
-        FBox->show();
-        FBox->VertScrollBar.SetPosition(FPosition);
-    }
-    TScrollBoxRestore(const TScrollBoxRestore&) = delete;
-    TScrollBoxRestore& operator=(const TScrollBoxRestore&) = delete;
-
-private:
-    TScrollBox* FBox;
-    int& FPosition;
-};
-
-} // namespace
 
 int THobixMainForm_2934::VehicleUsageBreakLimit() const {
     for (int limit : {15, 30, 45, 60})
@@ -60,7 +38,7 @@ void THobixMainForm_2934::RefillVehicleView(TVehicleData* vehicle, TScrollBox* b
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;
     if (!details)
         return;
-    TScrollBoxRestore restore(box, details->*position);
+    TScrollBoxKeeper keeper(box, details->*position);
     int fromDay = 0, toDay = 0;
     IntervalChoiceToDates(FVehicleInterval, Date(), fromDay, toDay);
     try {

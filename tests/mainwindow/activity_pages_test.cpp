@@ -98,6 +98,29 @@ TEST_F(ActivityPages, VehicleOptionListsHoldTheMenuItemsInOrder) {
     EXPECT_EQ(Form().MenuItem("N5")->Caption(), "-");
 }
 
+TEST_F(ActivityPages, DriverOptionListsHoldTheMenuItemsInOrder) {
+    EXPECT_EQ(Rows("FDriverCalOptions"),
+              (std::vector<std::string>{"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
+                                        "MenuDUseFerryTrain", "MenuDUseInfringements", "MenuDUseControls",
+                                        "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"}));
+    EXPECT_EQ(Rows("FRemTimesOptions"),
+              (std::vector<std::string>{"DRemShowLegend", "DRemN1", "DRemCalcCaption", "DRemCalcNow",
+                                        "DRemCalcActivity"}));
+    struct TListCase {
+        const char* List;
+        std::size_t Rows;
+        const char* Third;
+    };
+    for (const TListCase& c : {TListCase{"FDriverLogOptions", 26, "MenuDUseDriveTime"},
+                               TListCase{"FDriverUseOptions", 25, "MenuDUseActivities"},
+                               TListCase{"FDriverShiftOptions", 21, "MenuDUseSingleDriver"}}) {
+        const std::vector<std::string> rows = Rows(c.List);
+        ASSERT_EQ(rows.size(), c.Rows) << c.List;
+        EXPECT_EQ(rows[2], c.Third) << c.List;
+        EXPECT_EQ(rows.back(), "MenuDUseHideAll") << c.List;
+    }
+}
+
 TEST_F(ActivityPages, DetailLevelSwitchesNotebooksAndZoomEntries) {
     THobixMainForm_2934& form = Form();
     struct TLevelCase {

@@ -9,7 +9,6 @@
 #include "archive/owned_tree.h"
 #include "archive/photo_bitmap.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -159,13 +158,15 @@ public:
     double LastDownload = 0;
     double Crd = 0;
     std::uint8_t Crt = 0;
-    // The vertical positions of the high, medium and low activity views and of the shift list, kept while
-    // another driver is shown.
-    std::array<int, 4> ScrollPositions{};
     std::vector<TCFileVehicle> Vehicles;
     TOwnedIntTree<TCFileVehicleUseData> VehicleUses;
 
     std::vector<TArchivedFile> CardFiles;
+    // Where the log, use, calendar and shift views stood when another driver was shown.
+    int LogListPos = 0;
+    int UseListPos = 0;
+    int CalListPos = 0;
+    int ShiftListPos = 0;
     bool Loading = false;
     bool HasBirthDate = false;
     bool CardOnly = false;

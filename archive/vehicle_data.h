@@ -9,7 +9,6 @@
 #include "archive/owned_tree.h"
 #include "archive/photo_bitmap.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -73,9 +72,6 @@ public:
     double LastCalibration = 0;
     double LastDownload = 0;
     double Crd = 0;
-    // The vertical positions of the high, medium and low activity views and of the speed view, kept while
-    // another vehicle is shown.
-    std::array<int, 4> ScrollPositions{};
     std::string WorkshopName;
     std::string WorkshopAddress;
     std::string UnitMaker;
@@ -123,6 +119,11 @@ public:
     TOwnedIntTree<TMFileDriverUseData> DriverUses;
 
     std::vector<TArchivedFile> VehicleUnitFiles;
+    // Where the log, use, calendar and speed views stood when another vehicle was shown.
+    int LogListPos = 0;
+    int UseListPos = 0;
+    int CalListPos = 0;
+    int SpeedListPos = 0;
     bool Loading = false;
     bool Modified = false;
     // A made-up registration for showing the program: the record is never written again this run.

@@ -88,9 +88,12 @@ void THobixMainForm_2934::BuildMainWindow() {
     BuildStatusBar();
     BuildListPages();
     BuildDetailPages();
+    BuildActivityViews();
     BuildCompanyLists();
     BuildMessagePage();
     BuildToolBarEntries();
+    WireDriverMenus();
+    WireRemainingTimes();
     BuildPopupMenus();
     BuildPanels();
     WireMasterLists();

@@ -12,14 +12,13 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_color_list.h"
 #include "chrome/xelt_master_data_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
 
-#include <QAbstractScrollArea>
-#include <QScrollBar>
 #include <array>
 
 namespace qelm {
@@ -36,15 +35,6 @@ int RowOf(TKuvoListView* list, const std::string& key) {
 std::string SelectedKey(TKuvoListView* list) {
     const int index = list->GetItemIndex();
     return index >= 0 && index < list->GetItemCount() ? list->GetItem(index)->Key : std::string();
-}
-
-// The vertical positions of the named scroll boxes; 0 for a box that is not there.
-std::array<int, 4> ScrollPositions(const QWidget* form, const std::array<const char*, 4>& boxes) {
-    std::array<int, 4> positions{};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (const auto* box = form->findChild<QAbstractScrollArea*>(boxes[i]))
-            positions[i] = box->verticalScrollBar()->value();
-    return positions;
 }
 
 void FocusIfShown(QWidget* window, QWidget* control) {
@@ -221,12 +211,9 @@ void THobixMainForm_2934::EditSelectedBranch() {
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
     auto* notebook = findChild<TZeqNotebook*>("_DriverListNotebook");
     notebook->setEnabled(false);
-    if (TDriverData* shown = DriversTable ? DriversTable->Find(FDriverCaptionBar->GetDriverKey()) : nullptr)
-        shown->ScrollPositions =
-            ScrollPositions(this, {"DriverActivitiesHighScrollBox", "DriverActivitiesMediumScrollBox",
-                                   "DriverActivitiesLowScrollBox", "DriverDetailsShiftsScrollBox"});
+    StoreDriverViewPositions();
     if (reload)
-        Command("ClearDriverViews");
+        ClearDriverActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (driver && bool(driver->Active()) == !inactiveTab) {
@@ -236,10 +223,12 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
     } else if (!driver) {
         FDriverCaptionBar->SetDriver(nullptr);
         FDriverMasterDataList->ShowDriver(nullptr);
+        ClearDriverActivityViews();
+        FDriverVehicleColors->ClearItems();
     }
     SetDriverEntries(driver, inactiveTab);
     UpdateNoDataPanel();
-    Command("LoadDriverViews " + key);
+    ShowDriverViews(driver);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
 }
@@ -279,13 +268,9 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
     auto* notebook = findChild<TZeqNotebook*>("_VehicleListNotebook");
     notebook->setEnabled(false);
-    if (TVehicleData* shown =
-            VehiclesTable ? VehiclesTable->Find(FVehicleCaptionBar->GetVehicleKey()) : nullptr)
-        shown->ScrollPositions =
-            ScrollPositions(this, {"VehicleActivitiesHighScrollBox", "VehicleActivitiesMediumScrollBox",
-                                   "VehicleActivitiesLowScrollBox", "VehicleSpeedScrollBox"});
+    StoreVehicleViewPositions();
     if (reload)
-        Command("ClearVehicleViews");
+        ClearVehicleActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
     if (vehicle && bool(vehicle->Active()) == !inactiveTab) {
@@ -295,10 +280,13 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
     } else if (!vehicle) {
         FVehicleCaptionBar->SetVehicle(nullptr);
         FVehicleMasterDataList->ShowVehicle(nullptr);
+        ClearVehicleActivityViews();
+        ClearSpeedView();
+        EnableVehicleViewEntries(false);
     }
     SetVehicleEntries(vehicle, inactiveTab);
     UpdateNoDataPanel();
-    Command("LoadVehicleViews " + key);
+    ShowVehicleViews(vehicle);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
 }

@@ -4,6 +4,7 @@
 // tests run without those folders.
 #include "mainwindow/folder_import.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,12 +13,16 @@ class QWidget;
 
 namespace qelm {
 
+struct TIntervalChoice;
+
 // What a confirmed options dialog asks the main window to redo.
 struct TOptionsOutFlags {
     bool DataLocationChanged = false;
     bool DriverViewsChanged = false;
     bool VehicleViewsChanged = false;
 };
+
+class TPrintPreview;
 
 struct TMainWindowHooks {
     // The outdated-files check in its mode (0 ask, 1 keep, 2 delete, 3 move); true when files
@@ -47,8 +52,15 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner)> ExecuteAbout;
     // Shows the time calculator when hidden, hides it when shown.
     std::function<void()> ToggleCalculator;
+    // The period dialog over the choice; true when confirmed, the choice then rewritten as a whole.
+    std::function<bool(QWidget* owner, TIntervalChoice& choice)> ExecuteIntervalForm;
     // The transient notification at the owner's bottom-right corner.
     std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
+    // The print preview over the pages in that orientation (0 portrait, 1 landscape); nothing while
+    // a preview is open.
+    std::function<void(QWidget* owner, const std::function<void(TPrintPreview& preview)>& buildPages,
+                       std::uint8_t orientation)>
+        ExecutePrintPreview;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -1,12 +1,13 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/notify_message.h"
-#include "dialogs/outdated_run.h"
 #include "dialogs/optionen_form.h"
+#include "dialogs/outdated_run.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/config_form.h"
 #include "platform/rtl/date_time.h"
+#include "reports/print_form.h"
 #include "startup/ui/program_entry.h"
 
 #include <QApplication>
@@ -45,6 +46,11 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
                                          });
     };
     hooks.ShowNotification = [](const std::string& text, QWidget* owner) { qelm::NotifyBox.ShowText(text, owner); };
+    hooks.ExecutePrintPreview = [](QWidget* owner,
+                                   const std::function<void(qelm::TPrintPreview&)>& buildPages,
+                                   std::uint8_t orientation) {
+        qelm::RunPrintForm(owner, {buildPages, {}, orientation, {}});
+    };
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
 }
 

@@ -18,8 +18,6 @@
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 
-#include <QAbstractScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -198,18 +196,6 @@ TEST_F(MainFormLists, SearchHidesRowsAndAJumpClearsIt) {
     EXPECT_EQ(Page("_MainNotebook"), 0);
     EXPECT_EQ(Page("_DriverListNotebook"), 1);
     EXPECT_EQ(Child<TDriverDetailsCaptionBar>("FDriverCaptionBar")->GetDriverKey(), Inactive);
-}
-
-TEST_F(MainFormLists, TheShownDriversScrollPositionsAreKeptWhenAnotherIsShown) {
-    THobixMainForm_2934& form = Loaded();
-    // A scroll box as the activity views will bring it.
-    auto* box = new QAbstractScrollArea(&form);
-    box->setObjectName("DriverActivitiesMediumScrollBox");
-    box->verticalScrollBar()->setRange(0, 500);
-    form.GoToDriver(Downloaded);
-    box->verticalScrollBar()->setValue(240);
-    form.GoToDriver(SecondOfFirstBranch);
-    EXPECT_EQ(DriversTable->Find(Downloaded)->ScrollPositions, (std::array<int, 4>{0, 240, 0, 0}));
 }
 
 } // namespace

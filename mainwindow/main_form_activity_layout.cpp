@@ -1,0 +1,178 @@
+// The design-time part of the activity tabs, laid down in code: the toolbar and interval panels,
+// the scroll boxes the views live in, the detail and selection labels below them, and the
+// view-options panels with their notebooks and splitters.
+#include "controls/jaqo_label.h"
+#include "controls/zeq_label.h"
+#include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_entry_specs.h"
+#include "platform/ui/align.h"
+#include "platform/ui/scroll_box.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <vector>
+
+namespace qelm {
+
+namespace {
+
+constexpr int ToolBarHeight = 22;
+constexpr int IntervalBarHeight = 20;
+constexpr int OptionsWidth = 200;
+constexpr int LogHeaderHeight = 36;
+constexpr int DetailsHeight = 34;
+constexpr int DriverUseOptionsHeight = 370;
+constexpr int VehicleUseOptionsHeight = 395;
+constexpr int VehicleCalOptionsHeight = 200;
+constexpr int SpeedRulerHeight = 30;
+constexpr int SpeedScrollHeight = 17;
+constexpr int DetailsRowTop = 2;
+constexpr int SelectionRowTop = 18;
+
+template <class TLabel> TLabel* PlaceLabel(QWidget* parent, const std::string& name, int left, int top) {
+    auto* label = new TLabel(parent);
+    label->setObjectName(QString::fromStdString(name));
+    label->move(left, top);
+    return label;
+}
+
+// The labels of one row, each 100 px right of the one before; the views move the selection
+// labels themselves once they know their texts.
+void LabelRow(QWidget* parent, const std::string& prefix, const std::vector<const char*>& names, int top) {
+    int left = 8;
+    for (const char* name : names) {
+        auto* label = PlaceLabel<TZeqLabel>(parent, prefix + name, left, top);
+        label->SetTransparent(true);
+        label->SetAutoSize(true);
+        left += 100;
+    }
+}
+
+} // namespace
+
+TScrollBox* THobixMainForm_2934::ScrollBoxPanel(QWidget* parent, const char* name) {
+    auto* box = new TScrollBox(parent);
+    box->setObjectName(name);
+    SetAlign(box, alClient);
+    return box;
+}
+
+QWidget* THobixMainForm_2934::DetailsBorderPanel(QWidget* parent, const std::string& prefix, int height) {
+    QWidget* border = Panel(parent, (prefix + "DetailsBorderPanel").c_str(), alBottom, height);
+    FillBackground(border, clWhite);
+    return Panel(border, (prefix + "DetailsPanel").c_str(), alClient);
+}
+
+// A right-hand options panel and its splitter, in the order that keeps the splitter left of it.
+QWidget* THobixMainForm_2934::OptionsPanel(QWidget* parent, const char* name, const char* splitter) {
+    QWidget* panel = Panel(parent, name, alRight, OptionsWidth);
+    FillBackground(panel, clWhite);
+    Splitter(parent, splitter, alRight);
+    return panel;
+}
+
+// The toolbar, the interval bar, the options panel with one options page per level and the
+// views' notebook of a driver ("Driver") or vehicle ("Vehicle") activity tab; the options pages
+// are filled by the caller.
+TZeqNotebook* THobixMainForm_2934::LayDownActivityTab(QWidget* tab, const std::string& p) {
+    Panel(tab, (p + "ActivitiesToolbarPanel").c_str(), alTop, ToolBarHeight);
+    Panel(tab, (p + "ActivitiesIntervalPanel").c_str(), alTop, IntervalBarHeight);
+    QWidget* options =
+        OptionsPanel(tab, (p + "ViewOptionsPanel").c_str(), (p + "ActivitiesSplitter").c_str());
+    const std::string pages[] = {p + "ViewOptionsHighDetails", p + "ViewOptionsMediumDetails",
+                                 p + "ViewOptionsLowDetails"};
+    Notebook(options, ("_" + p + "ViewOptionsNotebook").c_str(),
+             {pages[0].c_str(), pages[1].c_str(), pages[2].c_str()});
+    const std::string views[] = {p + "ActivitiesHighTab", p + "ActivitiesMediumTab", p + "ActivitiesLowTab"};
+    TZeqNotebook* notebook = Notebook(tab, ("_" + p + "ActivitiesNotebook").c_str(),
+                                      {views[0].c_str(), views[1].c_str(), views[2].c_str()});
+    Panel(notebook->widget(0), (p + "ActivitiesHighPanel").c_str(), alTop, LogHeaderHeight);
+    return notebook;
+}
+
+// The details and selection labels below the three views and the views' scroll boxes. The
+// driver's views add the unknown times, the vehicle calendar its usage.
+void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std::string& p, bool driver) {
+    std::vector<const char*> selection = {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel",
+                                          "AvailLabel"};
+    if (driver)
+        selection.push_back("UnknownLabel");
+    QWidget* high = DetailsBorderPanel(views->widget(0), p + "ActivitiesHigh", SelectionRowTop);
+    LabelRow(high, p + "HighSel", selection, DetailsRowTop);
+    ScrollBoxPanel(views->widget(0), (p + "ActivitiesHighScrollBox").c_str());
+    QWidget* medium = DetailsBorderPanel(views->widget(1), p + "ActivitiesMedium", DetailsHeight);
+    LabelRow(medium, p, {"DateTimeLabel", "ActivityLabel", "DurationLabel", "ActBeginLabel", "ActEndLabel"},
+             DetailsRowTop);
+    PlaceLabel<TJaqoLabel>(medium, driver ? "DriverVehicleLabel" : "VehicleDriverLabel", 508, DetailsRowTop);
+    LabelRow(medium, p + "Sel", selection, SelectionRowTop);
+    ScrollBoxPanel(views->widget(1), (p + "ActivitiesMediumScrollBox").c_str());
+    QWidget* low = DetailsBorderPanel(views->widget(2), p + "ActivitiesLow", DetailsHeight);
+    std::vector<const char*> day = {"DateLabel", "DriveLabel", "WorkLabel", "AvailLabel", "BreakLabel"};
+    if (!driver)
+        day.push_back("UsageLabel");
+    LabelRow(low, p + "Low", day, DetailsRowTop);
+    LabelRow(low, p + "LowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
+             SelectionRowTop);
+    ScrollBoxPanel(views->widget(2), (p + "ActivitiesLowScrollBox").c_str());
+}
+
+void THobixMainForm_2934::LayDownDriverActivities(QWidget* tab) {
+    TZeqNotebook* views = LayDownActivityTab(tab, "Driver");
+    auto* options = findChild<TZeqNotebook*>("_DriverViewOptionsNotebook");
+    Panel(options->widget(0), "DriverLogViewOptionsPanel", alClient);
+    Panel(options->widget(1), "DriverUseViewOptionsTopPanel", alTop, DriverUseOptionsHeight);
+    Splitter(options->widget(1), "DriverUseViewOptionsSplitter", alTop);
+    Panel(options->widget(1), "DriverUseViewOptionsVehiclesPanel", alClient);
+    Panel(options->widget(2), "DriverCalViewOptionsPanel", alClient);
+    LayDownActivityDetails(views, "Driver", true);
+}
+
+void THobixMainForm_2934::LayDownDriverShifts(QWidget* tab) {
+    Panel(tab, "DriverDetailsShiftsTabToolBarPanel", alTop, ToolBarHeight);
+    Panel(tab, "DriverShiftsIntervalPanel", alTop, IntervalBarHeight);
+    OptionsPanel(tab, "DriverShiftsViewOptionsPanel", "DriverDetailsShiftsSplitter");
+    ScrollBoxPanel(tab, "DriverDetailsShiftsScrollBox");
+}
+
+void THobixMainForm_2934::LayDownDriverRemTimes(QWidget* tab) {
+    Panel(tab, "DriverDetailsRemTimesToolBarPanel", alTop, ToolBarHeight);
+    OptionsPanel(tab, "RemTimesViewOptionsPanel", "RemTimesActivitiesSplitter");
+    ScrollBoxPanel(tab, "DriverDetailsRemTimesScrollBox");
+}
+
+void THobixMainForm_2934::LayDownVehicleActivities(QWidget* tab) {
+    TZeqNotebook* views = LayDownActivityTab(tab, "Vehicle");
+    auto* options = findChild<TZeqNotebook*>("_VehicleViewOptionsNotebook");
+    Panel(options->widget(0), "VehicleLogViewOptionsPanel", alClient);
+    Panel(options->widget(1), "VehicleUseViewOptionsTopPanel", alTop, VehicleUseOptionsHeight);
+    Splitter(options->widget(1), "VehicleUseViewOptionsSplitter", alTop);
+    Panel(options->widget(1), "VehicleUseViewOptionsDriversPanel", alClient);
+    Panel(options->widget(2), "VehicleCalViewOptionsTopPanel", alTop, VehicleCalOptionsHeight);
+    Panel(options->widget(2), "VehicleCalViewOptionsCenterPanel", alTop, 8);
+    Panel(options->widget(2), "VehicleCalViewOptionsBottomPanel", alClient);
+    LayDownActivityDetails(views, "Vehicle", false);
+}
+
+void THobixMainForm_2934::LayDownVehicleSpeed(QWidget* tab) {
+    Panel(tab, "VehicleSpeedToolbarPanel", alTop, ToolBarHeight);
+    Panel(tab, "VehicleSpeedIntervalPanel", alTop, IntervalBarHeight);
+    QWidget* speed = Panel(tab, "VehicleDetailsSpeedPanel", alClient);
+    FillBackground(speed, clWhite);
+    auto* ruler = new QLabel(speed);
+    ruler->setObjectName("SpeedLinealPanel");
+    ruler->resize(speed->width(), SpeedRulerHeight);
+    SetAlign(ruler, alTop);
+    QWidget* scroll = Panel(speed, "SpeedScrollPanel", alBottom, SpeedScrollHeight);
+    auto* bar = new QScrollBar(Qt::Horizontal, scroll);
+    bar->setObjectName("SpeedScrollBar");
+    SetAlign(bar, alClient);
+    QWidget* details = Panel(speed, "SpeedDetailsPanel", alBottom, SpeedScrollHeight);
+    auto* readout = new QLabel(details);
+    readout->setObjectName("SpeedDetailsLabel");
+    readout->move(8, 1);
+    ScrollBoxPanel(speed, "VehicleSpeedScrollBox");
+}
+
+} // namespace qelm

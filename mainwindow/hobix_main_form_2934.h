@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ class TImageList;
 class TXeltDataProvider;
 class TXeltEventList;
 class TPCSC;
+class TPCSCReader;
+class TArchiveFile;
 class TDownLoadKey;
 class TComponentUSB;
 class TMessageFilesMonitorThread;
@@ -98,6 +101,7 @@ public:
     TMainLoop& Loop() { return *FLoop; }
     TTimer& EventTimer() { return FEventTimer; }
     TXeltEventList* EventList() const { return FEventList.get(); }
+    TPCSC* PCSC() const { return FPCSC.get(); }
 
     // The toolbar entry or menu item of that field name; nullptr for an unknown name.
     TEntryS* Entry(const std::string& field) const;
@@ -182,6 +186,11 @@ public:
     void ShowImportSummary(int cardsImported, int tachoImported, int notCopied, int cardsPresent,
                            int tachoPresent, int incorrect, bool cancelled);
     bool IsBusy();
+
+    // The card read's progress: a part of `size` bytes starts after `done` of `total`, and the
+    // percent read of that part; the bar never runs backwards.
+    void CardReadPartStarted(int done, int size, int total);
+    void CardReadProgress(int percent);
 
 protected:
     bool event(QEvent* event) override;
@@ -282,6 +291,15 @@ private:
     void ImportFolderTask(int& countdown, const std::string& folder);
     void AskSendArchived(const std::vector<TKindedFile>& files);
     void ResortAndReshow(bool drivers);
+    bool ReadInsertedCard(TPCSCReader& reader, TArchiveFile& file);
+    void ArchiveReadCard(TPCSCReader& reader, TArchiveFile& file);
+    bool CardSignaturesAccepted(std::span<const std::uint8_t> image);
+    std::string SaveCardImage(const TArchiveFile& file, TDriverData* driver);
+    bool SaveReadOnly(const TArchiveFile& file, const std::string& folder, const std::string& fileName);
+    void WriteCardDownloadTime(TPCSCReader& reader, TArchiveFile& file);
+    void RefreshCardDriver(const std::string& key, bool known, std::span<const std::uint8_t> image,
+                           bool saved);
+    void QueueCardFollowUps(const std::string& key, const std::string& savedPath);
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
@@ -357,6 +375,9 @@ private:
     std::string FQuilloDrive;
     std::string FProgramFolder;
     std::string FTempFolder;
+    double FCardReadTime = 0;
+    int FProgressStart = 0;
+    int FProgressSpan = 0;
 
     TZeqMainTitlePanel* FTitleBar = nullptr;
     QWidget* FTitlePanel = nullptr;

@@ -315,10 +315,6 @@ void THobixMainForm_2934::ProcessMessages() {
     QApplication::processEvents();
 }
 
-void THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
-    Command("ArchiveInsertedCard " + reader);
-}
-
 bool THobixMainForm_2934::RemainingTimesLive() {
     return false;
 }

@@ -50,6 +50,8 @@ struct TMainLoopState {
     bool UpdateCheckPending = false;
     bool FArchivePending = false;
     std::string FCardReader;
+    // From the end of a card read until its questions are answered; pulling the card cancels them.
+    bool FArchiveBusy = false;
 
     bool FirstLoadPending = true;
     bool FAssignToFirstBranch = false;

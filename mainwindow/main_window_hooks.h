@@ -41,6 +41,8 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner)> ExecuteAbout;
     // Shows the time calculator when hidden, hides it when shown.
     std::function<void()> ToggleCalculator;
+    // Whether the inserted card of a driver downloaded `days` ago is archived now.
+    std::function<bool(QWidget* owner, int days)> AskSaveCard;
     // The transient notification at the owner's bottom-right corner.
     std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
 };

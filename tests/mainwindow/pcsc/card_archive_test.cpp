@@ -237,8 +237,10 @@ TEST_F(CardArchive, NewDriverGetsAReadOnlyFileAndTheCardItsDownloadTime) {
     EXPECT_EQ(write->substr(0, 10), "00D6000004");
     EXPECT_EQ(*(write - 1), "00A4020C02050E");
     EXPECT_GT(write - commands.begin(), commands.rend() - lastRead - 1) << "written after every read";
-    // The rescan comes with the next tick that runs no earlier task.
-    for (int i = 0; i < 5 && SelectedDriver() != kDriverKey; ++i)
+    // The rescan comes with the next tick, or once the folder monitor's own countdown for the new
+    // file has run out.
+    EXPECT_EQ(State().FDriverRescanCountdown, 1);
+    for (int i = 0; i < 30 && SelectedDriver() != kDriverKey; ++i)
         Tick();
     ASSERT_NE(DriversTable->Find(kDriverKey), nullptr);
     EXPECT_EQ(SelectedDriver(), kDriverKey);

@@ -117,6 +117,16 @@ bool IsQuilloDrive(const TUsbIdentity& identity, std::string& productId, std::st
     });
 }
 
+TVolume VolumeAt(const TDriveSource& source, const std::string& drive) {
+    const std::string wanted = IncludeTrailingPathDelimiter(drive);
+    for (TVolume& volume : source.Volumes())
+        if (volume.MountPoint == wanted)
+            return volume;
+    TVolume volume;
+    volume.MountPoint = wanted;
+    return volume;
+}
+
 TDownLoadKey::TDownLoadKey(TDriveSource source) : FSource(std::move(source)) {}
 
 bool TDownLoadKey::ScanAll() {

@@ -23,7 +23,12 @@ struct TDriveSource {
     std::function<TUsbIdentity(const TVolume&)> Identity = [](const TVolume& volume) {
         return UsbIdentityOf(volume.Device);
     };
+    // Its result is only whether a program could be started; callers ignore it.
+    std::function<bool(const TVolume&)> Eject = EjectVolume;
 };
+
+// The mounted volume at the drive; one with only the mount point when none is mounted there.
+TVolume VolumeAt(const TDriveSource& source, const std::string& drive);
 
 struct TLaufwerksInfo {
     std::string Drive; // the mount point

@@ -35,6 +35,9 @@ public:
     void SetAnniesCount(int value) { SetCount(FAnniesCount, value); }
     void SetLicensesCount(int value) { SetCount(FLicensesCount, value); }
     int DriversCount() const { return FDriversCount; }
+    const std::string& CardStateStr() const { return FCardStateStr; }
+    const std::string& KeyStateStr() const { return FKeyStateStr; }
+    const std::string& QuilloStateStr() const { return FQuilloStateStr; }
 
     bool Expanded() const { return FExpanded; }
     // Fires the matching event without repainting: the owner resizes the bar.

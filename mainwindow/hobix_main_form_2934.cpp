@@ -383,6 +383,7 @@ TKuvoListView* THobixMainForm_2934::ListView(const std::string& field) const {
 }
 
 void THobixMainForm_2934::SetCardState(int state) {
+    TestTrace("card state " + std::to_string(state));
     FCardState = state;
     if (state >= 1 && state <= 5)
         FStatusBar->SetCardStateStr(LangText(2737 + state));

@@ -46,6 +46,7 @@ class TImageList;
 class TXeltDataProvider;
 class TXeltEventList;
 class TPCSC;
+class TPCSCCard;
 class TPCSCReader;
 class TArchiveFile;
 class TDownLoadKey;
@@ -101,7 +102,6 @@ public:
     TMainLoop& Loop() { return *FLoop; }
     TTimer& EventTimer() { return FEventTimer; }
     TXeltEventList* EventList() const { return FEventList.get(); }
-    TPCSC* PCSC() const { return FPCSC.get(); }
 
     // The toolbar entry or menu item of that field name; nullptr for an unknown name.
     TEntryS* Entry(const std::string& field) const;
@@ -191,6 +191,25 @@ public:
     // percent read of that part; the bar never runs backwards.
     void CardReadPartStarted(int done, int size, int total);
     void CardReadProgress(int percent);
+
+    // Device events: drives, download keys and devices, cards and readers (main_form_devices.cpp).
+    // A drive is a mount point.
+    void UsbVolumeArrived(const std::string& drive, bool network);
+    void UsbVolumeRemoved(const std::string& drive);
+    void DownloadKeyInserted(const std::string& drive, bool atStart);
+    void QuilloInserted(const std::string& drive);
+    void QuilloSyncProgress(int percent);
+    void CardInserted(const std::string& reader, const std::string& atr);
+    void CardRemoved(const std::string& reader);
+    void CardError(const std::string& reader);
+    void ReaderFound(const std::string& reader);
+    void ReaderRemoved(const std::string& reader);
+    void DeleteImportedFiles(const std::vector<std::string>& files);
+    void EjectDrive(const std::string& drive);
+    TPCSC* PCSC() const { return FPCSC.get(); }
+    TXeltStatusBar* StatusBar() const { return FStatusBar; }
+    int CardState() const { return FCardState; }
+    const std::string& QuilloDrive() const { return FQuilloDrive; }
 
 protected:
     bool event(QEvent* event) override;
@@ -359,6 +378,16 @@ private:
     void ArchiveInsertedCard(const std::string& reader) override;
     bool RemainingTimesLive() override;
     void RecalcRemainingTimes() override;
+    // A contactless licence token put on a reader while the master data are loaded.
+    void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card);
+    // Connects to the card in shared mode, three tries 500 ms apart.
+    bool ConnectCard(TPCSCReader& reader);
+    void HandleInsertedCard(const std::string& reader, const std::string& atr);
+    void ImportKeyFiles(const std::string& drive);
+    void ShowEmptyKeyProgress();
+    bool SyncQuillo(const std::string& drive);
+    // The progress panel with the caption of that number and "Please wait.".
+    void ShowWaitingPanel(int caption);
 
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::unique_ptr<TMainLoop> FLoop;
@@ -372,7 +401,10 @@ private:
     bool FDataReady = false;
     bool FStartUpDone = false;
     int FCardState = 2;
+    bool FArchiveBusy = false;
     std::string FQuilloDrive;
+    std::string FTokenReader;
+    std::string FTokenAtr;
     std::string FProgramFolder;
     std::string FTempFolder;
     double FCardReadTime = 0;

@@ -24,27 +24,14 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace qelm {
 
 namespace {
 
-constexpr int ConnectTries = 3;
-constexpr auto ConnectPause = std::chrono::milliseconds(500);
 constexpr int AfterReadPause = 50;
 constexpr int CardFileKind = 1;
-
-bool ConnectShared(TPCSCReader& reader) {
-    for (int attempt = 0; attempt < ConnectTries; ++attempt) {
-        if (reader.Connect(SCARD_SHARE_SHARED))
-            return true;
-        std::this_thread::sleep_for(ConnectPause);
-    }
-    return false;
-}
 
 // Halves to even, as the bar's arithmetic has always rounded.
 int RoundedPercent(double value) {
@@ -100,11 +87,11 @@ void THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
     TPCSCReader* found = FPCSC ? FPCSC->FindReader(reader) : nullptr;
     if (!found)
         return;
-    if (!ConnectShared(*found)) {
+    if (!ConnectCard(*found)) {
         SetCardState(5);
         return;
     }
-    TCardSession session(*found, FLoop->State().FArchiveBusy);
+    TCardSession session(*found, FArchiveBusy);
     TPCSCCard card(*FPCSC, reader);
     TArchiveFile file(card);
     if (ReadInsertedCard(*found, file))
@@ -143,7 +130,7 @@ bool THobixMainForm_2934::ReadInsertedCard(TPCSCReader& reader, TArchiveFile& fi
 }
 
 void THobixMainForm_2934::ArchiveReadCard(TPCSCReader& reader, TArchiveFile& file) {
-    FLoop->State().FArchiveBusy = true;
+    FArchiveBusy = true;
     FCardReadTime = Now();
     std::string key;
     file.DriverKey(key);

@@ -140,9 +140,10 @@ void THobixMainForm_2934::ImportFilesByHand() {
     ImportFiles(files, false);
 }
 
-void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, bool) {
+void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey) {
     if (files.empty())
         return;
+    TestTrace(fromDownloadKey ? "import files from key" : "import files");
     if (Settings->EnsureDataFolders())
         SetMonitoredFolders();
     TMainLoopState& state = FLoop->State();

@@ -302,13 +302,6 @@ bool THobixMainForm_2934::DrivePresent(const std::string& drive) {
     return FDownLoadKey && FDownLoadKey->DrivePresent(drive);
 }
 
-void THobixMainForm_2934::KeyDriveGone(const std::string& drive) {
-    if (drive != FLoop->State().FKeyDrive)
-        return;
-    FLoop->State().FKeyDrive.clear();
-    FStatusBar->SetKeyStateStr(LangText(1351));
-}
-
 void THobixMainForm_2934::HideIdleActivityHint() {}
 
 void THobixMainForm_2934::ProcessMessages() {

@@ -15,6 +15,7 @@
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_window_drives.h"
 #include "mainwindow/start_up_checks.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
@@ -39,33 +40,35 @@ void THobixMainForm_2934::CreateServices() {
     FNewsHandler = std::make_unique<TNewsHandler>(Settings->MessageFolder);
     FClosing = false;
     FEventList = std::make_unique<TXeltEventList>();
-    FEventList->OnCardInsert = [this](const std::string& reader, const std::string&) {
-        Command("CardInserted " + reader);
+    FEventList->OnCardInsert = [this](const std::string& reader, const std::string& atr) {
+        CardInserted(reader, atr);
     };
-    FEventList->OnCardRemove = [this](const std::string& reader) { Command("CardRemoved " + reader); };
-    FEventList->OnCardError = [this](const std::string& reader) { Command("CardError " + reader); };
-    FEventList->OnReaderFound = [this](const std::string& reader) { Command("ReaderFound " + reader); };
-    FEventList->OnReaderRemoved = [this](const std::string& reader) { Command("ReaderRemoved " + reader); };
-    FEventList->OnKeyInserted = [this](const std::string& drive, bool) {
-        Command("DownloadKeyInserted " + drive);
+    FEventList->OnCardRemove = [this](const std::string& reader) { CardRemoved(reader); };
+    FEventList->OnCardError = [this](const std::string& reader) { CardError(reader); };
+    FEventList->OnReaderFound = [this](const std::string& reader) { ReaderFound(reader); };
+    FEventList->OnReaderRemoved = [this](const std::string& reader) { ReaderRemoved(reader); };
+    FEventList->OnKeyInserted = [this](const std::string& drive, bool atStart) {
+        DownloadKeyInserted(drive, atStart);
     };
     FEventList->OnQuilloInserted = [this](const std::string& drive, const std::string&, const std::string&) {
-        Command("QuilloInserted " + drive);
+        QuilloInserted(drive);
     };
     // The volume monitor only wakes us; the comparison of the volumes runs on the main thread.
-    FComponentUSB = std::make_unique<TComponentUSB>([this] {
-        MainThreadCalls().Post(&FComponentUSB, [this] {
-            if (FComponentUSB)
-                FComponentUSB->HandleDeviceChange();
-        });
-    });
-    FComponentUSB->OnVolumeArrival = [this](TComponentUSB*, const std::string& drive, bool) {
-        Command("UsbVolumeArrived " + drive);
+    FComponentUSB = std::make_unique<TComponentUSB>(
+        [this] {
+            MainThreadCalls().Post(&FComponentUSB, [this] {
+                if (FComponentUSB)
+                    FComponentUSB->HandleDeviceChange();
+            });
+        },
+        MainWindowDrives());
+    FComponentUSB->OnVolumeArrival = [this](TComponentUSB*, const std::string& drive, bool network) {
+        UsbVolumeArrived(drive, network);
     };
     FComponentUSB->OnVolumeRemoval = [this](TComponentUSB*, const std::string& drive, bool) {
-        Command("UsbVolumeRemoved " + drive);
+        UsbVolumeRemoved(drive);
     };
-    FDownLoadKey = std::make_unique<TDownLoadKey>();
+    FDownLoadKey = std::make_unique<TDownLoadKey>(MainWindowDrives());
     FDownLoadKey->OnKeyFound = [this](TDownLoadKey* sender, const std::string& drive, bool atStartUp) {
         FEventList->AddKeyInserted(sender, drive, atStartUp);
     };

@@ -50,8 +50,6 @@ struct TMainLoopState {
     bool UpdateCheckPending = false;
     bool FArchivePending = false;
     std::string FCardReader;
-    // From the end of a card read until its questions are answered; pulling the card cancels them.
-    bool FArchiveBusy = false;
 
     bool FirstLoadPending = true;
     bool FAssignToFirstBranch = false;

@@ -1,6 +1,7 @@
 #include "mainwindow/status_bar_texts.h"
 
 #include "platform/rtl/strings.h"
+#include "startup/file_tools.h"
 #include "startup/languages.h"
 
 namespace qelm {
@@ -19,9 +20,9 @@ std::string StatusBarTimeZoneText(int timeZone, bool summerTime) {
 std::string DeviceStateText(const std::string& drive, int foundText, int noneText) {
     if (drive.empty())
         return LangText(noneText);
-    // The first letter of a mount point is "/" and says nothing.
+    // The first letter of a mount point is "/" and says nothing; it is shown without its final "/".
     if (drive.front() == '/')
-        return Format(LangText(foundText), drive);
+        return Format(LangText(foundText), ExcludeTrailingPathDelimiter(drive));
     return Format(LangText(foundText), drive.substr(0, 1)) + ":";
 }
 

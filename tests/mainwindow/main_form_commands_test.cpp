@@ -67,6 +67,7 @@ TEST(StatusBarTexts, TimeZoneByZoneAndSummerTime) {
 TEST(StatusBarTexts, DownloadKeyShownWithItsMountPoint) {
     EXPECT_EQ(DeviceStateText("", 1350, 1351), "No Download-Key connected.");
     EXPECT_EQ(DeviceStateText("/media/anna/KEY", 1350, 1351), "Download-Key found in drive /media/anna/KEY");
+    EXPECT_EQ(DeviceStateText("/media/anna/KEY/", 1350, 1351), "Download-Key found in drive /media/anna/KEY");
     EXPECT_EQ(DeviceStateText("E:\\", 1350, 1351), "Download-Key found in drive E:");
 }
 

@@ -1,4 +1,5 @@
 #include "acquisition/device_events.h"
+#include "acquisition/pcsc.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "startup/ui/xelt_message.h"
@@ -47,21 +48,20 @@ protected:
 
 TEST_F(MainFormServices, TeardownDropsQueuedEventsAndPendingSending) {
     THobixMainForm_2934& form = Running();
-    form.EventList()->AddCardInsert(nullptr, "R1", "\x3B");
-    // Readers of a smart-card service on this machine may be queued before it.
+    // Readers of a smart-card service on this machine may be listed and queued before it.
+    form.PCSC()->Readers.clear();
+    form.EventList()->AddReaderRemoved(nullptr, "R1");
     for (int i = 0; i < 10 && form.EventList()->Count() > 0; ++i)
         form.Loop().Tick();
-    ASSERT_EQ(Traced("command CardInserted R1"), 1) << "a queued event reaches its handler";
+    ASSERT_EQ(Traced("card state 1"), 1) << "a queued event reaches its handler";
 
-    form.EventList()->AddCardInsert(nullptr, "R2", "\x3B");
     form.EventList()->AddReaderRemoved(nullptr, "R2");
     TMainLoopState& state = form.Loop().State();
     state.FMailPending = true;
     state.FMailFiles = {"/archive/C_1.DDD"};
     FForm.reset();
     QApplication::processEvents();
-    EXPECT_EQ(Traced("command CardInserted R2"), 0);
-    EXPECT_EQ(Traced("command ReaderRemoved R2"), 0);
+    EXPECT_EQ(Traced("card state 1"), 1);
     EXPECT_EQ(Traced("command MailPendingFiles"), 0);
 }
 

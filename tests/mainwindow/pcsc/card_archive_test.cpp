@@ -207,7 +207,6 @@ TEST_F(CardArchive, RefusedSignaturesStoreAskAndRescanNothing) {
     EXPECT_TRUE(CardFiles().empty());
     EXPECT_EQ(DriversTable->Find(kDriverKey), nullptr);
     EXPECT_EQ(State().FDriverRescanCountdown, -1);
-    EXPECT_FALSE(State().FArchiveBusy);
     EXPECT_EQ(Writes(), 0);
 
     Insert(FixtureCard({0x0522}));

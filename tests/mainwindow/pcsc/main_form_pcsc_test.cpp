@@ -1,13 +1,19 @@
 #include "acquisition/device_events.h"
+#include "acquisition/pcsc.h"
+#include "chrome/xelt_status_bar.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
+#include "startup/ui/xelt_message.h"
 #include "tests/acquisition/pcsc/rig_test.h"
 #include "tests/mainwindow/trace_file.h"
 #include "tests/support/settings_sandbox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -27,8 +33,12 @@ protected:
         Settings->DataFolder1 = (FConfig.Path() / "archive").string() + "/";
         Settings->ImportFolder.clear();
         Settings->MessageFolder.clear();
+        // These cards hold no download: the read error box of their archiving is closed at once.
+        QObject::connect(&FCloseErrors, &QTimer::timeout, [] { MsgBox.CloseCurrent(); });
+        FCloseErrors.start(50);
     }
     void TearDown() override {
+        FCloseErrors.stop();
         FForm.reset();
         Settings.reset();
         unsetenv("QELM_TEST_TRACE");
@@ -49,15 +59,24 @@ protected:
             FForm->Loop().Tick();
         }
     }
+    // Ticks until the condition holds, five seconds at most.
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < 50 && !condition(); ++i)
+            Run(1);
+    }
     int Traced(const std::string& line) const { return test::TraceCount(FConfig.Path() / "trace", line); }
 
     std::optional<test::TSettingsSandbox> FSandbox;
     std::unique_ptr<THobixMainForm_2934> FForm;
+    QTimer FCloseErrors;
 };
 
-test::TVirtualCardFile TachoCard() {
+// The answer to reset of a tachograph card; a driver card also holds the driver activity file.
+test::TVirtualCardFile TachoCard(bool driverCard = true) {
     test::TVirtualCardFile card;
     card.Atr(test::kTachoAtr);
+    if (driverCard)
+        card.Ef(false, 0x0504, std::vector<std::uint8_t>(16, 0));
     return card;
 }
 
@@ -70,14 +89,14 @@ TEST_F(MainFormPcsc, ReadersFoundAtTheEndOfTheBuildAndNoWarningWithADaemon) {
     EXPECT_FALSE(form.EventList()->IsQueued(xeCardInsert, test::kReader0))
         << "a card already there is no insert";
     Run(6);
-    EXPECT_EQ(Traced("command ReaderFound " + test::kReader0), 1);
+    EXPECT_FALSE(form.EventList()->IsQueued(xeReaderFound, test::kReader0));
     EXPECT_EQ(Traced("smart card warning"), 0);
+    EXPECT_EQ(Traced("card state 4"), 0);
 
     card.Remove();
     ASSERT_TRUE(card.Insert(40001, "tachograph", TachoCard()));
-    for (int i = 0; i < 30 && Traced("command CardInserted " + test::kReader0) == 0; ++i)
-        Run(1);
-    EXPECT_EQ(Traced("command CardInserted " + test::kReader0), 1);
+    RunUntil([&] { return Traced("card state 4") > 0; });
+    EXPECT_EQ(Traced("card state 4"), 1);
 }
 
 TEST_F(MainFormPcsc, ACardInsertedWhileClosingReachesNothing) {
@@ -88,8 +107,87 @@ TEST_F(MainFormPcsc, ACardInsertedWhileClosingReachesNothing) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     FForm.reset();
     test::PumpFor(MainThreadCalls(), std::chrono::milliseconds(500));
-    EXPECT_EQ(Traced("command CardInserted " + test::kReader0), 0);
+    EXPECT_EQ(Traced("card state 4"), 0);
     EXPECT_TRUE(MainThreadCalls().Empty());
+}
+
+TEST_F(MainFormPcsc, ADriverCardWaitsForArchivingAndACardInTheOtherReaderNeedsANewInsert) {
+    THobixMainForm_2934& form = Build();
+    Run(3);
+    test::TVirtualCard first, second;
+    ASSERT_TRUE(first.Insert(40001, "tachograph", TachoCard()));
+    ASSERT_TRUE(test::PumpUntil(MainThreadCalls(),
+                                [&] { return form.EventList()->IsQueued(xeCardInsert, test::kReader0); }));
+    while (form.EventList()->Count() > 0)
+        form.EventList()->ProcessNext(true);
+    EXPECT_EQ(form.StatusBar()->CardStateStr(), "Driver card found");
+    EXPECT_TRUE(form.Loop().State().FArchivePending);
+    EXPECT_EQ(form.Loop().State().FCardReader, test::kReader0);
+    RunUntil([&] { return Traced("archive card " + test::kReader0) > 0; });
+    EXPECT_EQ(Traced("archive card " + test::kReader0), 1);
+
+    ASSERT_TRUE(second.Insert(40002, "tachograph", TachoCard()));
+    Run(10);
+    first.Remove();
+    RunUntil([&] { return form.StatusBar()->CardStateStr() == "No driver card inserted"; });
+    Run(5);
+    EXPECT_EQ(Traced("archive card " + test::kReader1), 0)
+        << "the second card was inserted while the first was handled";
+
+    second.Remove();
+    Run(5);
+    ASSERT_TRUE(second.Insert(40002, "tachograph", TachoCard()));
+    RunUntil([&] { return Traced("archive card " + test::kReader1) > 0; });
+    EXPECT_EQ(Traced("archive card " + test::kReader1), 1);
+}
+
+TEST_F(MainFormPcsc, AnInsertForAnEmptyReaderIsACardAccessErrorAfterThreeTries) {
+    THobixMainForm_2934& form = Build();
+    RunUntil([&] { return form.PCSC()->FindReader(test::kReader0) != nullptr; });
+    QElapsedTimer clock;
+    clock.start();
+    form.CardInserted(test::kReader0, std::string(test::kTachoAtr.begin(), test::kTachoAtr.end()));
+    EXPECT_GE(clock.elapsed(), 1000) << "three tries, 500 ms apart";
+    EXPECT_EQ(form.StatusBar()->CardStateStr(), "Card access error");
+    EXPECT_TRUE(form.Loop().State().FCardReader.empty());
+}
+
+TEST_F(MainFormPcsc, ACardWithoutTheDriverActivityFileChangesNothing) {
+    THobixMainForm_2934& form = Build();
+    Run(3);
+    const std::string before = form.StatusBar()->CardStateStr();
+    test::TVirtualCard card;
+    ASSERT_TRUE(card.Insert(40001, "tachograph", TachoCard(false)));
+    ASSERT_TRUE(test::PumpUntil(MainThreadCalls(),
+                                [&] { return form.EventList()->IsQueued(xeCardInsert, test::kReader0); }));
+    Run(5);
+    EXPECT_FALSE(form.EventList()->IsQueued(xeCardInsert, test::kReader0));
+    EXPECT_EQ(form.StatusBar()->CardStateStr(), before);
+    EXPECT_TRUE(form.Loop().State().FCardReader.empty());
+    EXPECT_FALSE(form.Loop().State().FArchivePending);
+}
+
+TEST_F(MainFormPcsc, ATokenReachesItsHandlerOnlyOnceTheMasterDataAreLoaded) {
+    THobixMainForm_2934& form = Build();
+    Run(3);
+    test::TVirtualCardFile token;
+    token.Atr(test::kTokenAtr);
+    token.Uid({1, 2, 3, 4});
+    test::TVirtualCard card;
+    ASSERT_TRUE(card.Insert(40001, "storage", token));
+    ASSERT_TRUE(test::PumpUntil(MainThreadCalls(),
+                                [&] { return form.EventList()->IsQueued(xeCardInsert, test::kReader0); }));
+    Run(5);
+    EXPECT_EQ(Traced("command TokenCardInserted " + test::kReader0), 0);
+
+    form.Loop().State().MasterListsReloadPending = true;
+    Run(3);
+    card.Remove();
+    Run(5);
+    ASSERT_TRUE(card.Insert(40001, "storage", token));
+    RunUntil([&] { return Traced("command TokenCardInserted " + test::kReader0) > 0; });
+    EXPECT_EQ(Traced("command TokenCardInserted " + test::kReader0), 1);
+    EXPECT_TRUE(form.Loop().State().FCardReader.empty());
 }
 
 } // namespace

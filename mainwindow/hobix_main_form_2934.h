@@ -51,6 +51,7 @@ class TXeltEventList;
 class TPCSC;
 class TPCSCCard;
 class TPCSCReader;
+class TArchiveFile;
 class TDownLoadKey;
 class TComponentUSB;
 class TMessageFilesMonitorThread;
@@ -297,6 +298,11 @@ public:
                            int tachoPresent, int incorrect, bool cancelled);
     bool IsBusy();
 
+    // The card read's progress: a part of `size` bytes starts after `done` of `total`, and the
+    // percent read of that part; the bar never runs backwards.
+    void CardReadPartStarted(int done, int size, int total);
+    void CardReadProgress(int percent);
+
     // Device events: drives, download keys and devices, cards and readers (main_form_devices.cpp).
     // A drive is a mount point.
     void UsbVolumeArrived(const std::string& drive, bool network);
@@ -489,6 +495,15 @@ private:
     bool MailQueuedFiles();
     TMailHooks MailHooks();
     void ForgetQueuedKinds(const std::vector<std::string>& paths);
+    bool ReadInsertedCard(TPCSCReader& reader, TArchiveFile& file);
+    void ArchiveReadCard(TPCSCReader& reader, TArchiveFile& file);
+    bool CardSignaturesAccepted(std::span<const std::uint8_t> image);
+    std::string SaveCardImage(const TArchiveFile& file, TDriverData* driver);
+    bool SaveReadOnly(const TArchiveFile& file, const std::string& folder, const std::string& fileName);
+    void WriteCardDownloadTime(TPCSCReader& reader, TArchiveFile& file);
+    void RefreshCardDriver(const std::string& key, bool known, std::span<const std::uint8_t> image,
+                           bool saved);
+    void QueueCardFollowUps(const std::string& key, const std::string& savedPath);
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
@@ -577,6 +592,9 @@ private:
     std::string FTokenAtr;
     std::string FProgramFolder;
     std::string FTempFolder;
+    double FCardReadTime = 0;
+    int FProgressStart = 0;
+    int FProgressSpan = 0;
 
     TZeqMainTitlePanel* FTitleBar = nullptr;
     QWidget* FTitlePanel = nullptr;

@@ -291,8 +291,4 @@ void THobixMainForm_2934::ProcessMessages() {
     QApplication::processEvents();
 }
 
-void THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
-    Command("ArchiveInsertedCard " + reader);
-}
-
 } // namespace qelm

@@ -54,6 +54,8 @@ struct TMainWindowHooks {
     std::function<void()> ToggleCalculator;
     // The period dialog over the choice; true when confirmed, the choice then rewritten as a whole.
     std::function<bool(QWidget* owner, TIntervalChoice& choice)> ExecuteIntervalForm;
+    // Whether the inserted card of a driver downloaded `days` ago is archived now.
+    std::function<bool(QWidget* owner, int days)> AskSaveCard;
     // The transient notification at the owner's bottom-right corner.
     std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
     // The print preview over the pages in that orientation (0 portrait, 1 landscape); nothing while

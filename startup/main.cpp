@@ -45,6 +45,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
                                              return qelm::ShowOutdatedFiles(owner, entries);
                                          });
     };
+    hooks.AskSaveCard = [](QWidget* owner, int days) { return qelm::AskSaveCard(owner, days); };
     hooks.ShowNotification = [](const std::string& text, QWidget* owner) { qelm::NotifyBox.ShowText(text, owner); };
     hooks.ExecutePrintPreview = [](QWidget* owner,
                                    const std::function<void(qelm::TPrintPreview&)>& buildPages,

@@ -4,6 +4,7 @@
 #include "acquisition/signature_check.h"
 #include "platform/rtl/date_time.h"
 #include "startup/file_tools.h"
+#include "tests/acquisition/pcsc/fixture_cards.h"
 #include "tests/acquisition/pcsc/rig_test.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/support/samples.h"
@@ -13,26 +14,6 @@
 
 namespace qelm::test {
 namespace {
-
-constexpr std::uint16_t kMasterFileEfs[] = {0x0002, 0x0005};
-constexpr std::uint16_t kTachographEfs[] = {0x0501, 0x0502, 0x0503, 0x0504, 0x0505, 0x0506, 0x0507,
-                                            0x0508, 0x050E, 0x0520, 0x0521, 0x0522, 0xC100, 0xC108};
-
-// A virtual card holding the EFs of the builder's contents, signing with the test card key.
-TVirtualCardFile CardOf(const TCardImageBuilder& builder, std::initializer_list<std::uint16_t> lacking = {}) {
-    TVirtualCardFile card;
-    card.Atr(kTachoAtr);
-    card.Key(TestPki().Card.Modulus, TestPki().Card.PrivateExponent);
-    const auto lacks = [&](std::uint16_t fid) {
-        return std::find(lacking.begin(), lacking.end(), fid) != lacking.end();
-    };
-    for (const auto fid : kMasterFileEfs)
-        card.Ef(true, fid, builder.EfData(fid));
-    for (const auto fid : kTachographEfs)
-        if (!lacks(fid))
-            card.Ef(false, fid, builder.EfData(fid));
-    return card;
-}
 
 bool ReadWholeCard(TArchiveFile& file) {
     return file.ReadCardBasics() && file.ReadSizes() && file.ReadApplicationData();
@@ -124,6 +105,35 @@ TEST_F(ArchiveFileReading, ReadsTheCardIntoTheSignedImageOfItsContents) {
     file.HolderName(holder);
     EXPECT_EQ(key, "013_DF000001234560");
     EXPECT_EQ(holder, "Erika Mustermann");
+}
+
+// The virtual card answers with the signatures the real card made, so a real download read through
+// it passes the check under the European root, as the card itself would.
+TEST_F(ArchiveFileReading, RealCardServedWithItsSignaturesPassesTheSignatureCheck) {
+    QELM_REQUIRE_SAMPLE(sample, "g1_card_ES.tgd");
+    const auto served = CardOfDownload(sample, kTachoAtr);
+    ASSERT_TRUE(served);
+    TArchiveFile* opened = Insert(*served);
+    ASSERT_TRUE(opened) << "the card could not be connected";
+    ASSERT_TRUE(ReadWholeCard(*opened));
+    const auto image = ImageOf(*opened);
+    TErrorList errors;
+    EXPECT_TRUE(CheckCardSignatures(image, "", &errors));
+    EXPECT_TRUE(errors.empty()) << SignatureErrorsToText(errors);
+
+    Remove();
+    TVirtualCardFile changed = *served;
+    changed.Key(TestPki().Card.Modulus, TestPki().Card.PrivateExponent);
+    auto identification =
+        std::find_if(changed.Lines.begin(), changed.Lines.end(),
+                     [](const std::string& line) { return line.starts_with("ef tacho 0520 "); });
+    ASSERT_NE(identification, changed.Lines.end());
+    identification->back() = identification->back() == '0' ? '1' : '0';
+    opened = Insert(changed);
+    ASSERT_TRUE(opened) << "the card could not be connected";
+    ASSERT_TRUE(ReadWholeCard(*opened));
+    EXPECT_FALSE(CheckCardSignatures(ImageOf(*opened), "", &errors))
+        << "a changed EF is signed afresh, not with the recorded signature";
 }
 
 TEST_F(ArchiveFileReading, DownloadDateGoesIntoEf050EAsTimeReal) {

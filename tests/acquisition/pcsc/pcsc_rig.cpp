@@ -160,6 +160,38 @@ void TVirtualCardFile::Ef(bool inMasterFile, std::uint16_t fid, const std::vecto
                     Hex(data));
 }
 
+void TVirtualCardFile::Signature(std::uint16_t fid, const std::vector<std::uint8_t>& signature) {
+    const std::uint8_t id[] = {static_cast<std::uint8_t>(fid >> 8), static_cast<std::uint8_t>(fid)};
+    Lines.push_back("sig tacho " + BytesToHex(id) + " " + Hex(signature));
+}
+
+std::optional<TVirtualCardFile> CardOfDownload(std::span<const std::uint8_t> image,
+                                               const std::vector<std::uint8_t>& atr) {
+    TVirtualCardFile card;
+    card.Atr(atr);
+    bool hasDownloadDate = false;
+    for (std::size_t at = 0; at < image.size();) {
+        if (image.size() - at < 5)
+            return std::nullopt;
+        const auto fid = static_cast<std::uint16_t>(image[at] << 8 | image[at + 1]);
+        const std::uint8_t kind = image[at + 2];
+        const std::size_t length = std::size_t{image[at + 3]} << 8 | image[at + 4];
+        if (kind > 1 || image.size() - at - 5 < length)
+            return std::nullopt;
+        const std::vector<std::uint8_t> data(image.begin() + std::ptrdiff_t(at + 5),
+                                             image.begin() + std::ptrdiff_t(at + 5 + length));
+        if (kind == 1)
+            card.Signature(fid, data);
+        else
+            card.Ef(fid == 0x0002 || fid == 0x0005, fid, data);
+        hasDownloadDate |= fid == 0x050E;
+        at += 5 + length;
+    }
+    if (!hasDownloadDate)
+        card.Ef(false, 0x050E, std::vector<std::uint8_t>(4, 0));
+    return card;
+}
+
 void TVirtualCardFile::Uid(const std::vector<std::uint8_t>& uid) {
     Lines.push_back("uid " + Hex(uid));
 }

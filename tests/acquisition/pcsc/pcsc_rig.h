@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -54,9 +56,16 @@ struct TVirtualCardFile {
     void Atr(const std::vector<std::uint8_t>& atr);
     void Key(const std::vector<std::uint8_t>& modulus, const std::vector<std::uint8_t>& privateExponent);
     void Ef(bool inMasterFile, std::uint16_t fid, const std::vector<std::uint8_t>& data);
+    // The signature a real card made of the EF: answered in place of one made with the key.
+    void Signature(std::uint16_t fid, const std::vector<std::uint8_t>& signature);
     void Uid(const std::vector<std::uint8_t>& uid);
     void Block(int number, const std::vector<std::uint8_t>& data);
 };
+
+// A card holding the EFs of a first-generation card download with the card's own signatures, and
+// an EF 050E when the download has none; nothing when the image is no such download.
+std::optional<TVirtualCardFile> CardOfDownload(std::span<const std::uint8_t> image,
+                                               const std::vector<std::uint8_t>& atr);
 
 class TVirtualCard {
 public:

@@ -6,7 +6,9 @@ big-endian length and the payload; one byte is a control code (0 power off, 1 po
 2 reset, 4 the answer to reset), anything longer is an APDU, answered the same way.
 
 Two kinds of card, read from a card file of text lines:
-  tachograph  "atr HEX", "key MODULUS PRIVATE-EXPONENT", "ef mf|tacho FID DATA"
+  tachograph  "atr HEX", "key MODULUS PRIVATE-EXPONENT", "ef mf|tacho FID DATA",
+              "sig mf|tacho FID SIGNATURE" (a real card's signature of that EF, given back as
+              recorded while the EF is unchanged, so a real download can be served)
   storage     "atr HEX", "uid HEX", "block N DATA"
 Every APDU and answer is logged to the log file ("> HEX", "< HEX"), flushed at once.
 Writes change the card in memory only; tests read them back through the card or the log.
@@ -34,6 +36,7 @@ class TachographCard:
         self.modulus = 0
         self.exponent = 0
         self.quirks = quirks
+        self.signatures = {}
         for kind, *fields in lines:
             if kind == "atr":
                 self.atr = bytes.fromhex(fields[0])
@@ -43,12 +46,17 @@ class TachographCard:
             elif kind == "ef":
                 data = bytes.fromhex(fields[2]) if len(fields) > 2 else b""
                 self.files[(fields[0], int(fields[1], 16))] = bytearray(data)
+            elif kind == "sig":
+                self.signatures[(fields[0], int(fields[1], 16))] = bytes.fromhex(fields[2])
+        self.original_hashes = {key: hashlib.sha1(bytes(self.files.get(key, b""))).digest()
+                                for key in self.signatures}
         self.reset()
 
     def reset(self):
         self.df = "mf"
         self.ef = None
         self.hash = None
+        self.hashed = None
 
     def current(self):
         return self.files.get((self.df, self.ef)) if self.ef is not None else None
@@ -90,12 +98,19 @@ class TachographCard:
             if data is None:
                 return sw(0x6986)
             self.hash = hashlib.sha1(bytes(data)).digest()
+            self.hashed = (self.df, self.ef)
             return OK
         if apdu[:4] == b"\x00\x2A\x9E\x9A":
             if self.hash is None:
                 return sw(0x6985)
-            return self.sign() + OK
+            return self.recorded_signature() or self.sign() + OK
         return sw(0x6D00)
+
+    def recorded_signature(self):
+        recorded = self.signatures.get(self.hashed)
+        if recorded is None or self.hash != self.original_hashes.get(self.hashed):
+            return None
+        return recorded + OK
 
     def read_binary(self, offset, length):
         data = self.current()

@@ -4,12 +4,14 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
+#include "startup/ui/xelt_message.h"
 #include "tests/acquisition/pcsc/rig_test.h"
 #include "tests/mainwindow/trace_file.h"
 #include "tests/support/settings_sandbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -31,8 +33,12 @@ protected:
         Settings->DataFolder1 = (FConfig.Path() / "archive").string() + "/";
         Settings->ImportFolder.clear();
         Settings->MessageFolder.clear();
+        // These cards hold no download: the read error box of their archiving is closed at once.
+        QObject::connect(&FCloseErrors, &QTimer::timeout, [] { MsgBox.CloseCurrent(); });
+        FCloseErrors.start(50);
     }
     void TearDown() override {
+        FCloseErrors.stop();
         FForm.reset();
         Settings.reset();
         unsetenv("QELM_TEST_TRACE");
@@ -62,6 +68,7 @@ protected:
 
     std::optional<test::TSettingsSandbox> FSandbox;
     std::unique_ptr<THobixMainForm_2934> FForm;
+    QTimer FCloseErrors;
 };
 
 // The answer to reset of a tachograph card; a driver card also holds the driver activity file.
@@ -116,22 +123,22 @@ TEST_F(MainFormPcsc, ADriverCardWaitsForArchivingAndACardInTheOtherReaderNeedsAN
     EXPECT_EQ(form.StatusBar()->CardStateStr(), "Driver card found");
     EXPECT_TRUE(form.Loop().State().FArchivePending);
     EXPECT_EQ(form.Loop().State().FCardReader, test::kReader0);
-    RunUntil([&] { return Traced("command ArchiveInsertedCard " + test::kReader0) > 0; });
-    EXPECT_EQ(Traced("command ArchiveInsertedCard " + test::kReader0), 1);
+    RunUntil([&] { return Traced("archive card " + test::kReader0) > 0; });
+    EXPECT_EQ(Traced("archive card " + test::kReader0), 1);
 
     ASSERT_TRUE(second.Insert(40002, "tachograph", TachoCard()));
     Run(10);
     first.Remove();
     RunUntil([&] { return form.StatusBar()->CardStateStr() == "No driver card inserted"; });
     Run(5);
-    EXPECT_EQ(Traced("command ArchiveInsertedCard " + test::kReader1), 0)
+    EXPECT_EQ(Traced("archive card " + test::kReader1), 0)
         << "the second card was inserted while the first was handled";
 
     second.Remove();
     Run(5);
     ASSERT_TRUE(second.Insert(40002, "tachograph", TachoCard()));
-    RunUntil([&] { return Traced("command ArchiveInsertedCard " + test::kReader1) > 0; });
-    EXPECT_EQ(Traced("command ArchiveInsertedCard " + test::kReader1), 1);
+    RunUntil([&] { return Traced("archive card " + test::kReader1) > 0; });
+    EXPECT_EQ(Traced("archive card " + test::kReader1), 1);
 }
 
 TEST_F(MainFormPcsc, AnInsertForAnEmptyReaderIsACardAccessErrorAfterThreeTries) {

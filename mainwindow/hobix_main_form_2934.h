@@ -282,6 +282,12 @@ private:
     void ImportFolderTask(int& countdown, const std::string& folder);
     void AskSendArchived(const std::vector<TKindedFile>& files);
     void ResortAndReshow(bool drivers);
+    // The detail caches' load events: progress panel and rejected files.
+    void WireDetailLoading();
+    void DetailLoadStarted(int captionText);
+    void DetailLoadProgress(int percent);
+    void DetailLoadFinished();
+    void DetailFilesRejected(const std::vector<std::string>& files);
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;

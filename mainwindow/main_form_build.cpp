@@ -95,6 +95,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     BuildPanels();
     WireMasterLists();
     WireNotebooks();
+    WireDetailLoading();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

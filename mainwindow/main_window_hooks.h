@@ -2,6 +2,7 @@
 // The windows of higher folders that the main window opens. The program entry fills these in at
 // start; each one left empty answers as if the user had cancelled, so the main window and its
 // tests run without those folders.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ struct TOptionsOutFlags {
     bool DriverViewsChanged = false;
     bool VehicleViewsChanged = false;
 };
+
+class TPrintPreview;
+
+// Draws the pages of a printout into the preview, starting further pages itself.
+using TPageBuilder = std::function<void(TPrintPreview& preview)>;
 
 struct TMainWindowHooks {
     // The outdated-files check in its mode (0 ask, 1 keep, 2 delete, 3 move); true when files
@@ -43,6 +49,9 @@ struct TMainWindowHooks {
     std::function<void()> ToggleCalculator;
     // The transient notification at the owner's bottom-right corner.
     std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
+    // The print preview over the pages the builder draws (orientation 0 portrait, 1 landscape);
+    // does nothing while a preview is open. True when printed.
+    std::function<bool(QWidget* owner, const TPageBuilder& pages, std::uint8_t orientation)> RunPrintPreview;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/config_form.h"
 #include "platform/rtl/date_time.h"
+#include "reports/print_form.h"
 #include "startup/ui/program_entry.h"
 
 #include <QApplication>
@@ -43,6 +44,12 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
                                          });
     };
     hooks.ShowNotification = [](const std::string& text, QWidget* owner) { qelm::NotifyBox.ShowText(text, owner); };
+    hooks.RunPrintPreview = [](QWidget* owner, const qelm::TPageBuilder& pages, std::uint8_t orientation) {
+        qelm::TPrintRequest request;
+        request.BuildPages = pages;
+        request.Orientation = orientation;
+        return qelm::RunPrintForm(owner, request);
+    };
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
 }
 

@@ -162,6 +162,11 @@ public:
     TOwnedIntTree<TCFileVehicleUseData> VehicleUses;
 
     std::vector<TArchivedFile> CardFiles;
+    // Where the log, use, calendar and shift views stood when another driver was shown.
+    int LogListPos = 0;
+    int UseListPos = 0;
+    int CalListPos = 0;
+    int ShiftListPos = 0;
     bool Loading = false;
     bool HasBirthDate = false;
     bool CardOnly = false;

@@ -119,6 +119,11 @@ public:
     TOwnedIntTree<TMFileDriverUseData> DriverUses;
 
     std::vector<TArchivedFile> VehicleUnitFiles;
+    // Where the log, use, calendar and speed views stood when another vehicle was shown.
+    int LogListPos = 0;
+    int UseListPos = 0;
+    int CalListPos = 0;
+    int SpeedListPos = 0;
     bool Loading = false;
     bool Modified = false;
     // A made-up registration for showing the program: the record is never written again this run.

@@ -15,8 +15,23 @@ void TMenuItem::SetCaption(const std::string& caption) {
     setText(ToQString(caption));
 }
 
+void TMenuItem::SetChecked(bool value) {
+    Checked = value;
+    if (!value || !RadioItem || !parent())
+        return;
+    for (QObject* sibling : parent()->children()) {
+        auto* item = dynamic_cast<TMenuItem*>(sibling);
+        if (item && item != this && item->RadioItem && item->GroupIndex == GroupIndex)
+            item->Checked = false;
+    }
+}
+
 void TMenuItem::Click() {
-    if (isEnabled() && OnClick)
+    if (!isEnabled())
+        return;
+    if (AutoCheck)
+        SetChecked(RadioItem || !Checked);
+    if (OnClick)
         OnClick();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // An entry of the program's pop-up menus and option lists: an action with a
-// hint ("short|long"), a checked mark that the action itself never toggles, a
-// tag, an image index and a click handler.
+// hint ("short|long"), a checked mark, a tag, an image index and a click
+// handler. The mark changes by itself only for an AutoCheck item; a radio item
+// takes the mark from the other radio items of its group in the same menu.
 #include <QAction>
 #include <functional>
 #include <string>
@@ -16,11 +17,16 @@ public:
     void SetCaption(const std::string& caption);
     std::string Hint;
     bool Checked = false;
+    bool AutoCheck = false;
+    bool RadioItem = false;
+    int GroupIndex = 0;
     int Tag = 0;
     int ImageIndex = -1;
     std::function<void()> OnClick;
 
-    // Runs OnClick when enabled.
+    // A radio item that becomes checked unchecks the others of its group.
+    void SetChecked(bool value);
+    // When enabled: flips an AutoCheck item's mark (a radio item stays checked), then runs OnClick.
     void Click();
 };
 

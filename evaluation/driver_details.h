@@ -77,6 +77,12 @@ public:
     std::int32_t FirstCardDay = 0;
     std::int32_t LastCardDay = 0;
     std::uint8_t RestTimesFlag = 0;
+    // The views' vertical positions, kept across a refill; only the main window uses them.
+    int UseListPos = 0;
+    int LogListPos = 0;
+    int CalListPos = 0;
+    int RemTimesPos = 0;
+    int ShiftListPos = 0;
 
     std::function<void(const std::string& driverKey, int fileCount)> OnLoadStart;
     std::function<void(const std::string& driverKey, int percent)> OnProgress;

@@ -70,6 +70,11 @@ public:
     TVehicleDays Days;
     std::vector<TCommentData> Comments;
     TVehicleLockList Locks;
+    // The views' vertical positions, kept across a refill; only the main window uses them.
+    int SpeedListPos = 0;
+    int UseListPos = 0;
+    int LogListPos = 0;
+    int CalListPos = 0;
 
     TVehicleLoadStartEvent OnLoadStart;
     TVehicleLoadProgressEvent OnLoadProgress;

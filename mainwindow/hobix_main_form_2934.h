@@ -4,6 +4,7 @@
 // over a file or brings it forward. The builder, the loop's tasks, the services, the settings and
 // the language each live in a file of their own (main_form_*.cpp).
 
+#include "dialogs/interval_choice.h"
 #include "mainwindow/main_loop.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
@@ -11,11 +12,14 @@
 #include "platform/ui/window_messages.h"
 
 #include <QWidget>
+
+class QLabel;
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,10 +59,36 @@ class TUsageColorStrip;
 class TCompanyData;
 class TDriverData;
 class TVehicleData;
+class TVehicleDetailsData;
+class TDriverDetailsData;
 class TZeqBluePanel;
 class TZeqLabel;
 class TZeqProgressBar;
 class TCopyBackupFilesThread;
+class TScrollBox;
+class TXeltLogListHeader;
+class TDrvLogList;
+class TDrvUseList;
+class TDrvCalList;
+class TDrvShiftList;
+class TDrvRemTimesList;
+class TVehLogList;
+class TVehUseList;
+class TVehCalList;
+class TXeltSpeedLineal;
+class TXeltSpeedList;
+class TFovuPanel;
+class TXeltXLabel;
+class TXeltOptionsList;
+class TXeltColorList;
+class TIntervalPanel;
+class TRadioEntry;
+class TEntryLabel;
+class TMenuEntryS;
+class TDriverEventData;
+class TVehicleEventData;
+struct TViewMenuItemSpec;
+struct TSpeedDay;
 struct TMainEntrySpec;
 struct TImportCounts;
 struct TKindedFile;
@@ -177,6 +207,52 @@ public:
     TZeqBluePanel* InitPanel() const { return FInitPanel; }
     TZeqBluePanel* NoDataPanel() const { return FNoDataPanel; }
 
+    // Vehicle views: refill from the shown vehicle, the period and the menu check marks.
+    void ShowVehicleViews(TVehicleData* vehicle);
+    void RefreshVehicleLogList(TVehicleData* vehicle);
+    void RefreshVehicleUseList(TVehicleData* vehicle);
+    void RefreshVehicleCalList(TVehicleData* vehicle);
+    void RefreshVehicleSpeedList(TVehicleData* vehicle);
+    void AddSpeedDay(const TSpeedDay& day);
+    void VehicleExpandClicked();
+    void VehicleCollapseClicked();
+    void VehicleZoomInClicked();
+    void VehicleZoomOutClicked();
+    void SpeedHeightDropDown();
+    void SpeedLimitDropDown();
+    // The break limit the vehicle calendar counts as use: 15, 30, 45, 60 by the first ticked item, else 0.
+    int VehicleUsageBreakLimit() const;
+
+    // Interval bars, detail levels and splitters.
+    void DriverIntervalClicked();
+    void DriverShowAllClicked();
+    void VehicleIntervalClicked();
+    void VehicleShowAllClicked();
+    void DriverIntervalChanged();
+    void VehicleIntervalChanged();
+    void DriverHighClicked();
+    void DriverMediumClicked();
+    void DriverLowClicked();
+    void VehicleHighClicked();
+    void VehicleMediumClicked();
+    void VehicleLowClicked();
+    void DriverViewOptionsClicked();
+    void VehicleViewOptionsClicked();
+    void VehicleActivitiesSplitterCanResize(QObject* sender, int& newSize, bool& accept);
+    void DriverDetailsShiftsSplitterMoved(QObject* sender);
+    TIntervalChoice& DriverInterval() { return FDriverInterval; }
+    TIntervalChoice& VehicleInterval() { return FVehicleInterval; }
+
+    // Stand-ins of commands that later windows carry out; each answers as if cancelled.
+    void ShowDayAttests(const std::string& driverKey, int day);
+    bool AddDriverComment(TDriverEventData& entry);
+    bool EditDriverComment(TDriverEventData& entry);
+    bool DeleteDriverComment(TDriverEventData& entry);
+    bool AddVehicleComment(TVehicleEventData& entry);
+    void EditVehicleComment(TVehicleEventData& entry);
+    void DeleteVehicleComment(TVehicleEventData& entry);
+    void DriverActivitiesReportClicked();
+
     // Imports from watched folders and rescans.
     void ImportFolder(const std::string& folder);
     void ShowImportSummary(int cardsImported, int tachoImported, int notCopied, int cardsPresent,
@@ -214,6 +290,51 @@ private:
     void BuildCompanyLists();
     void BuildMessagePage();
     void BuildToolBarEntries();
+    void LayDownDriverActivities(QWidget* tab);
+    void LayDownDriverShifts(QWidget* tab);
+    void LayDownDriverRemTimes(QWidget* tab);
+    void LayDownVehicleActivities(QWidget* tab);
+    void LayDownVehicleSpeed(QWidget* tab);
+    TScrollBox* ScrollBoxPanel(QWidget* parent, const char* name);
+    QWidget* DetailsBorderPanel(QWidget* parent, const std::string& prefix, int height);
+    QWidget* OptionsPanel(QWidget* parent, const char* name, const char* splitter);
+    // The activity-view pages: views, option and colour lists, hint panels, toolbars and bars.
+    void BuildActivityViews();
+    void BuildViewMenus(std::span<const TViewMenuItemSpec> items);
+    TXeltOptionsList* OptionsList(const char* panel, const char* field,
+                                  std::initializer_list<const char*> items);
+    void BuildVehicleLogViews();
+    void BuildVehicleUseViews();
+    void BuildDriverLogViews();
+    void BuildDriverCalUseViews();
+    void BuildDriverShiftViews();
+    void BuildVehicleCalViews();
+    void BuildSpeedPage();
+    void EmptyDetailLabels();
+    void BuildActivityToolBars();
+    TIntervalPanel* IntervalBar(const char* panel, const char* field);
+    template <class TEntry>
+    TEntry* ViewEntry(TToolBarS* bar, const char* field, int image, int caption, int shortCaption,
+                      bool enabled);
+    void WireVehicleViews();
+    void WireVehicleMenus();
+    void WireIntervalBars();
+    void WireViewStandIns();
+    bool MenuChecked(const char* item) const;
+    // Keeps the scroll box's position in the details across the fill, also when the fill throws.
+    void RefillVehicleView(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
+                           const std::function<void(TVehicleDetailsData&, int fromDay, int toDay)>& fill);
+    void SwitchDriverLevel(int level);
+    void SwitchVehicleLevel(int level);
+    void ToggleViewOptions(const char* panel, const char* splitter, TEntryS* entry);
+    void SetAllVehicleSections(bool value);
+    // Into the shown vehicle's record, for when it is shown again.
+    void StoreVehicleViewPositions();
+    void ClearVehicleActivityViews();
+    void ClearSpeedView();
+    // 0 High, 1 Medium, 2 Low by the ticked radio entry; -1 when none is.
+    int VehicleDetailLevel() const;
+    void PopupBelow(const char* menu, TMenuEntryS* entry);
     void BuildPopupMenus();
     TToolBarS* ToolBar(const char* panel, const char* field);
     TKuvoListView* AddListView(const char* parent, const char* field, std::uint8_t kind,
@@ -406,6 +527,71 @@ private:
     TZeqBluePanel* FNoDataPanel = nullptr;
     TZeqLabel* FNoDataLabel = nullptr;
     int FNoDataKind = 0;
+
+    // The activity-view pages.
+    TXeltLogListHeader* FDriverLogListHeader = nullptr;
+    TDrvLogList* FDriverLogList = nullptr;
+    TDrvUseList* FDriverUseList = nullptr;
+    TDrvCalList* FDriverCalList = nullptr;
+    TDrvShiftList* FDriverShiftList = nullptr;
+    TDrvRemTimesList* FRemTimesList = nullptr;
+    TXeltLogListHeader* FVehicleLogListHeader = nullptr;
+    TVehLogList* FVehicleLogList = nullptr;
+    TVehUseList* FVehicleUseList = nullptr;
+    TVehCalList* FVehicleCalList = nullptr;
+    TXeltSpeedLineal* FSpeedLineal = nullptr;
+    TXeltSpeedList* FSpeedList = nullptr;
+    TFovuPanel* FActivityHintPanel = nullptr;
+    TXeltXLabel* FActivityHintLabelX = nullptr;
+    TFovuPanel* FSpeedHintPanel = nullptr;
+    QLabel* FSpeedHintLabel = nullptr;
+    TXeltOptionsList* FDriverLogOptions = nullptr;
+    TXeltOptionsList* FDriverUseOptions = nullptr;
+    TXeltOptionsList* FDriverCalOptions = nullptr;
+    TXeltOptionsList* FDriverShiftOptions = nullptr;
+    TXeltOptionsList* FRemTimesOptions = nullptr;
+    TXeltOptionsList* FVehicleLogOptions = nullptr;
+    TXeltOptionsList* FVehicleUseOptions = nullptr;
+    TXeltOptionsList* FVehicleCalOptions = nullptr;
+    TXeltOptionsList* FVehicleUsageOptions = nullptr;
+    TXeltColorList* FVehicleDriverColors = nullptr;
+    TXeltColorList* FDriverVehicleColors = nullptr;
+    TIntervalPanel* FDriverIntervalPanel = nullptr;
+    TIntervalPanel* FShiftsIntervalPanel = nullptr;
+    TIntervalPanel* FVehicleIntervalPanel = nullptr;
+    TIntervalPanel* FSpeedIntervalPanel = nullptr;
+    TToolBarS* FDrvActivitiesToolBar = nullptr;
+    TToolBarS* FVehActivitiesToolBar = nullptr;
+    TToolBarS* FSpeedToolBar = nullptr;
+    TEntryLabel* FDrvDetailsLabel = nullptr;
+    TRadioEntry* FDrvHighEntry = nullptr;
+    TRadioEntry* FDrvMediumEntry = nullptr;
+    TRadioEntry* FDrvLowEntry = nullptr;
+    TEntryS* FDrvExpandEntry = nullptr;
+    TMenuEntryS* FDrvCollapseEntry = nullptr;
+    TEntryS* FDrvZoomInEntry = nullptr;
+    TEntryS* FDrvZoomOutEntry = nullptr;
+    TEntryS* FDrvPrintEntry = nullptr;
+    TMenuEntryS* FDrvReportEntry = nullptr;
+    TEntryS* FDrvViewEntry = nullptr;
+    TEntryLabel* FVehDetailsLabel = nullptr;
+    TRadioEntry* FVehHighEntry = nullptr;
+    TRadioEntry* FVehMediumEntry = nullptr;
+    TRadioEntry* FVehLowEntry = nullptr;
+    TEntryS* FVehExpandEntry = nullptr;
+    TEntryS* FVehCollapseEntry = nullptr;
+    TEntryS* FVehZoomInEntry = nullptr;
+    TEntryS* FVehZoomOutEntry = nullptr;
+    TEntryS* FVehPrintEntry = nullptr;
+    TEntryS* FVehViewEntry = nullptr;
+    TEntryS* FSpeedZoomInEntry = nullptr;
+    TEntryS* FSpeedZoomOutEntry = nullptr;
+    TEntryS* FSpeedFitEntry = nullptr;
+    TMenuEntryS* FSpeedHeightEntry = nullptr;
+    TMenuEntryS* FSpeedLimitEntry = nullptr;
+    TEntryS* FSpeedPrintEntry = nullptr;
+    TIntervalChoice FDriverInterval;
+    TIntervalChoice FVehicleInterval;
 };
 
 // The main window once the program entry has created it.

@@ -88,6 +88,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     BuildStatusBar();
     BuildListPages();
     BuildDetailPages();
+    BuildActivityViews();
     BuildCompanyLists();
     BuildMessagePage();
     BuildToolBarEntries();

@@ -108,13 +108,9 @@ void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
                  {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
                   "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
     Panel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    Panel(pages->widget(1), "DriverActivitiesToolbarPanel", alTop, ToolBarHeight);
-    Notebook(pages->widget(1), "_DriverActivitiesNotebook",
-             {"DriverActivitiesHighTab", "DriverActivitiesMediumTab", "DriverActivitiesLowTab"});
-    Panel(pages->widget(2), "DriverDetailsShiftsTabToolBarPanel", alTop, ToolBarHeight);
-    Panel(pages->widget(2), "DriverDetailsShiftsScrollBox", alClient);
-    Panel(pages->widget(3), "DriverDetailsRemTimesToolBarPanel", alTop, ToolBarHeight);
-    Panel(pages->widget(3), "DriverDetailsRemTimesScrollBox", alClient);
+    LayDownDriverActivities(pages->widget(1));
+    LayDownDriverShifts(pages->widget(2));
+    LayDownDriverRemTimes(pages->widget(3));
     QWidget* messages = pages->widget(4);
     Panel(messages, "MessageListToolBarPanel", alTop, ToolBarHeight);
     Panel(messages, "MessageListPanel", alTop, MessageListHeight);
@@ -128,11 +124,8 @@ void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
         Notebook(details, "_VehicleDetailsNotebook",
                  {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
     Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    Panel(pages->widget(1), "VehicleActivitiesToolbarPanel", alTop, ToolBarHeight);
-    Notebook(pages->widget(1), "_VehicleActivitiesNotebook",
-             {"VehicleActivitiesHighTab", "VehicleActivitiesMediumTab", "VehicleActivitiesLowTab"});
-    Panel(pages->widget(2), "VehicleSpeedToolbarPanel", alTop, ToolBarHeight);
-    Panel(pages->widget(2), "VehicleSpeedScrollBox", alClient);
+    LayDownVehicleActivities(pages->widget(1));
+    LayDownVehicleSpeed(pages->widget(2));
 }
 
 void THobixMainForm_2934::LayDownCompanyDetails(QWidget* details) {

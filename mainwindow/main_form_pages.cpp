@@ -262,8 +262,9 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
     auto* notebook = findChild<TZeqNotebook*>("_VehicleListNotebook");
     notebook->setEnabled(false);
+    StoreVehicleViewPositions();
     if (reload)
-        Command("ClearVehicleViews");
+        ClearVehicleActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
     if (vehicle && bool(vehicle->Active()) == !inactiveTab) {
@@ -273,10 +274,12 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
     } else if (!vehicle) {
         FVehicleCaptionBar->SetVehicle(nullptr);
         FVehicleMasterDataList->ShowVehicle(nullptr);
+        ClearVehicleActivityViews();
+        ClearSpeedView();
     }
     SetVehicleEntries(vehicle, inactiveTab);
     UpdateNoDataPanel();
-    Command("LoadVehicleViews " + key);
+    ShowVehicleViews(vehicle);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
 }

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace qelm {
 
+struct TIntervalChoice;
+
 // What a confirmed options dialog asks the main window to redo.
 struct TOptionsOutFlags {
     bool DataLocationChanged = false;
@@ -47,6 +49,8 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner)> ExecuteAbout;
     // Shows the time calculator when hidden, hides it when shown.
     std::function<void()> ToggleCalculator;
+    // The period dialog over the choice; true when confirmed, the choice then rewritten as a whole.
+    std::function<bool(QWidget* owner, TIntervalChoice& choice)> ExecuteIntervalForm;
     // The transient notification at the owner's bottom-right corner.
     std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
     // The print preview over the pages the builder draws (orientation 0 portrait, 1 landscape);

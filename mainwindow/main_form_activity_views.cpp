@@ -1,0 +1,511 @@
+// The activity-view pages of the driver and vehicle details: every view on its scroll box, the
+// option lists built from the view-option menus, the colour lists, the hint panels, the speed
+// page, the toolbars and the interval bars. The order matters: the option and colour lists exist
+// before the language routine captions them, the hint panel before any view asks for it.
+#include "chrome/entry_label.h"
+#include "chrome/menu_entry_s.h"
+#include "chrome/radio_entry.h"
+#include "chrome/tool_bar_s.h"
+#include "chrome/xelt_color_list.h"
+#include "chrome/xelt_options_list.h"
+#include "controls/fovu_panel.h"
+#include "controls/interval_panel.h"
+#include "controls/jaqo_label.h"
+#include "controls/menu_item.h"
+#include "controls/xelt_x_label.h"
+#include "controls/xp_ex_action_menu.h"
+#include "controls/zeq_label.h"
+#include "driverviews/drv_cal_list.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_shift_list.h"
+#include "driverviews/drv_use_list.h"
+#include "driverviews/log_list_header.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_entry_specs.h"
+#include "mainwindow/view_menu_specs.h"
+#include "platform/ui/align.h"
+#include "platform/ui/scroll_box.h"
+#include "reportforms/drv_rem_times_list.h"
+#include "startup/languages.h"
+#include "vehicleviews/veh_cal_list.h"
+#include "vehicleviews/veh_log_list.h"
+#include "vehicleviews/veh_use_list.h"
+#include "vehicleviews/xelt_speed_lineal.h"
+#include "vehicleviews/xelt_speed_list.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace qelm {
+
+namespace {
+
+constexpr TColor HintColor = 0x00DDFFFF;
+constexpr TColor HintFrameColor = 0x00404040;
+constexpr int SpeedListHeight = 500;
+
+template <class T> T* Child(QWidget* form, const char* name) {
+    return form->findChild<T*>(name);
+}
+
+template <class TView> TView* ViewOn(QWidget* form, const char* scrollBox, const char* field) {
+    auto* box = Child<TScrollBox>(form, scrollBox);
+    auto* view = new TView(box);
+    view->setObjectName(field);
+    SetAlign(view, alNone);
+    view->setGeometry(0, 0, 5, view->height());
+    return view;
+}
+
+TXeltLogListHeader* HeaderOn(QWidget* form, const char* panel, const char* field) {
+    auto* header = new TXeltLogListHeader(Child<QWidget>(form, panel));
+    header->setObjectName(field);
+    SetAlign(header, alClient);
+    return header;
+}
+
+TFovuPanel* HintPanel(QWidget* parent, int height) {
+    auto* panel = new TFovuPanel(parent);
+    panel->SetColor(HintColor);
+    panel->SetRahmenfarbe(HintFrameColor);
+    panel->SetRounded(false);
+    panel->setGeometry(150, 20, 150, height);
+    panel->hide();
+    return panel;
+}
+
+TXeltColorList* ColorList(QWidget* form, const char* panel, const char* field, bool driverMode) {
+    auto* list = new TXeltColorList(Child<QWidget>(form, panel), driverMode);
+    list->setObjectName(field);
+    SetAlign(list, alClient);
+    return list;
+}
+
+} // namespace
+
+void THobixMainForm_2934::BuildViewMenus(std::span<const TViewMenuItemSpec> items) {
+    for (const TViewMenuItemSpec& spec : items) {
+        auto* menu = findChild<TXPExActionMenu*>(spec.Menu);
+        if (!menu) {
+            menu = new TXPExActionMenu(this);
+            menu->setObjectName(spec.Menu);
+            menu->Images = FActionImageList.get();
+        }
+        auto* item = new TMenuItem(menu);
+        item->setObjectName(spec.Item);
+        item->SetCaption(spec.Caption);
+        item->setSeparator(std::string_view(spec.Caption) == "-");
+        item->AutoCheck = spec.AutoCheck;
+        item->RadioItem = spec.Group != 0;
+        item->GroupIndex = spec.Group;
+        item->Tag = spec.Tag;
+        item->ImageIndex = spec.ImageIndex;
+        item->Checked = spec.Checked;
+        menu->addAction(item);
+        FMenuItems[spec.Item] = item;
+    }
+}
+
+bool THobixMainForm_2934::MenuChecked(const char* item) const {
+    const TMenuItem* menuItem = MenuItem(item);
+    return menuItem && menuItem->Checked;
+}
+
+TXeltOptionsList* THobixMainForm_2934::OptionsList(const char* panel, const char* field,
+                                                   std::initializer_list<const char*> items) {
+    auto* list = new TXeltOptionsList(Named(panel));
+    list->setObjectName(field);
+    SetAlign(list, alClient);
+    for (const char* name : items)
+        if (TMenuItem* item = MenuItem(name))
+            list->AddMenuItem(item);
+    return list;
+}
+
+void THobixMainForm_2934::BuildActivityViews() {
+    BuildViewMenus(VehicleViewMenuItems());
+    BuildVehicleLogViews();
+    BuildVehicleUseViews();
+    BuildDriverLogViews();
+    BuildDriverCalUseViews();
+    BuildDriverShiftViews();
+    BuildVehicleCalViews();
+    BuildSpeedPage();
+    EmptyDetailLabels();
+    BuildActivityToolBars();
+    WireVehicleViews();
+    WireVehicleMenus();
+    WireIntervalBars();
+    WireViewStandIns();
+}
+
+void THobixMainForm_2934::BuildVehicleLogViews() {
+    FVehicleLogListHeader = HeaderOn(this, "VehicleActivitiesHighPanel", "FVehicleLogListHeader");
+    FVehicleLogList = ViewOn<TVehLogList>(this, "VehicleActivitiesHighScrollBox", "FVehicleLogList");
+    FVehicleLogList->Header = FVehicleLogListHeader;
+    FVehicleLogList->DetailsPanel = Named("VehicleActivitiesHighDetailsBorderPanel");
+    FVehicleLogList->SelCaptionLabel = Named("VehicleHighSelCaptionLabel");
+    FVehicleLogList->SelDriveLabel = Child<TZeqLabelBase>(this, "VehicleHighSelDriveLabel");
+    FVehicleLogList->SelWorkLabel = Child<TZeqLabelBase>(this, "VehicleHighSelWorkLabel");
+    FVehicleLogList->SelBreakLabel = Child<TZeqLabelBase>(this, "VehicleHighSelBreakLabel");
+    FVehicleLogList->SelAvailLabel = Child<TZeqLabelBase>(this, "VehicleHighSelAvailLabel");
+    FVehicleLogOptions = OptionsList("VehicleLogViewOptionsPanel", "FVehicleLogOptions",
+                                     {"MenuVUseOldestTop",
+                                      "N14",
+                                      "MenuVUseCoDrivers",
+                                      "N1",
+                                      "MenuVUseDriveTime",
+                                      "MenuVUseBreakTime",
+                                      "MenuVUseWorkTime",
+                                      "MenuVUseAvailTime",
+                                      "MenuVUseSymbols",
+                                      "N3",
+                                      "MenuVUseDiagrams",
+                                      "N2",
+                                      "MenuVUseFaults",
+                                      "MenuVUseEvents",
+                                      "MenuVUseCardEvents",
+                                      "MenuVUseFerryTrain",
+                                      "MenuVUseOverspeedings",
+                                      "MenuVUseControls",
+                                      "MenuVUseDownloads",
+                                      "MenuVUseLocks",
+                                      "MenuVUseOdometers",
+                                      "MenuVUseDistances",
+                                      "N4",
+                                      "MenuVUseShowAll",
+                                      "MenuVUseHideAll"});
+    // One hint panel for all views; its handlers move it into the scroll box of the view that asks.
+    auto* highBox = Child<TScrollBox>(this, "VehicleActivitiesHighScrollBox");
+    FActivityHintPanel = HintPanel(highBox->viewport(), 50);
+    FActivityHintPanel->setObjectName("FActivityHintPanel");
+    FActivityHintLabelX = new TXeltXLabel(FActivityHintPanel);
+    FActivityHintLabelX->setObjectName("FActivityHintLabelX");
+    FActivityHintLabelX->move(8, 6);
+    FActivityHintLabelX->SetAutoSizeWidth(true);
+    FActivityHintLabelX->SetAutoSizeHeight(true);
+    FActivityHintLabelX->SetCaption(QString());
+    FActivityHintLabelX->SetColor(HintColor);
+    FActivityHintLabelX->SetFont(TFont("DejaVu Sans", 8, 0, clBlack));
+}
+
+void THobixMainForm_2934::BuildVehicleUseViews() {
+    FVehicleUseList = ViewOn<TVehUseList>(this, "VehicleActivitiesMediumScrollBox", "FVehicleUseList");
+    FVehicleUseList->DetailsPanel = Named("VehicleActivitiesMediumDetailsBorderPanel");
+    FVehicleUseList->DateTimeLabel = Child<TZeqLabelBase>(this, "VehicleDateTimeLabel");
+    FVehicleUseList->ActivityLabel = Child<TZeqLabelBase>(this, "VehicleActivityLabel");
+    FVehicleUseList->DurationLabel = Child<TZeqLabelBase>(this, "VehicleDurationLabel");
+    FVehicleUseList->ActBeginLabel = Child<TZeqLabelBase>(this, "VehicleActBeginLabel");
+    FVehicleUseList->ActEndLabel = Child<TZeqLabelBase>(this, "VehicleActEndLabel");
+    FVehicleUseList->DriverLabel = Child<TJaqoLabel>(this, "VehicleDriverLabel");
+    FVehicleUseList->SelCaptionLabel = Named("VehicleSelCaptionLabel");
+    FVehicleUseList->SelDriveLabel = Child<TZeqLabelBase>(this, "VehicleSelDriveLabel");
+    FVehicleUseList->SelWorkLabel = Child<TZeqLabelBase>(this, "VehicleSelWorkLabel");
+    FVehicleUseList->SelBreakLabel = Child<TZeqLabelBase>(this, "VehicleSelBreakLabel");
+    FVehicleUseList->SelAvailLabel = Child<TZeqLabelBase>(this, "VehicleSelAvailLabel");
+    FVehicleDriverColors = ColorList(this, "VehicleUseViewOptionsDriversPanel", "FVehicleDriverColors", true);
+    FVehicleUseOptions = OptionsList("VehicleUseViewOptionsTopPanel", "FVehicleUseOptions",
+                                     {"MenuVUseOldestTop",
+                                      "N1",
+                                      "MenuVUsePaintDrivers",
+                                      "MenuVUsePaintCoDrivers",
+                                      "N14",
+                                      "MenuVUseActivities",
+                                      "MenuVUseDrivers",
+                                      "N12",
+                                      "MenuVUseDriveTime",
+                                      "MenuVUseBreakTime",
+                                      "MenuVUseWorkTime",
+                                      "MenuVUseAvailTime",
+                                      "N3",
+                                      "MenuVUseOutOfScope",
+                                      "N2",
+                                      "MenuVUseFaults",
+                                      "MenuVUseEvents",
+                                      "MenuVUseCardEvents",
+                                      "MenuVUseFerryTrain",
+                                      "MenuVUseOverspeedings",
+                                      "MenuVUseControls",
+                                      "MenuVUseDownloads",
+                                      "MenuVUseLocks",
+                                      "MenuVUseCountries",
+                                      "N4",
+                                      "MenuVUseShowAll",
+                                      "MenuVUseHideAll"});
+    FRemTimesList = ViewOn<TDrvRemTimesList>(this, "DriverDetailsRemTimesScrollBox", "FRemTimesList");
+    FRemTimesList->ParentScrollBox = Child<TScrollBox>(this, "DriverDetailsRemTimesScrollBox");
+    FRemTimesList->ParentScrollBox->setWidget(FRemTimesList);
+}
+
+void THobixMainForm_2934::BuildDriverLogViews() {
+    FDriverLogListHeader = HeaderOn(this, "DriverActivitiesHighPanel", "FDriverLogListHeader");
+    FDriverLogList = ViewOn<TDrvLogList>(this, "DriverActivitiesHighScrollBox", "FDriverLogList");
+    FDriverLogList->Header = FDriverLogListHeader;
+    FDriverLogList->SelectionPanel = Named("DriverActivitiesHighDetailsBorderPanel");
+    FDriverLogList->SelectionCaption = Named("DriverHighSelCaptionLabel");
+    FDriverLogList->SelectionDriveLabel = Child<TZeqLabelBase>(this, "DriverHighSelDriveLabel");
+    FDriverLogList->SelectionWorkLabel = Child<TZeqLabelBase>(this, "DriverHighSelWorkLabel");
+    FDriverLogList->SelectionBreakLabel = Child<TZeqLabelBase>(this, "DriverHighSelBreakLabel");
+    FDriverLogList->SelectionAvailLabel = Child<TZeqLabelBase>(this, "DriverHighSelAvailLabel");
+    FDriverLogList->SelectionUnknownLabel = Child<TZeqLabelBase>(this, "DriverHighSelUnknownLabel");
+    FDriverLogOptions = OptionsList("DriverLogViewOptionsPanel", "FDriverLogOptions",
+                                    {"MenuDUseOldestTop",
+                                     "N1_",
+                                     "MenuDUseDriveTime",
+                                     "MenuDUseBreakTime",
+                                     "MenuDUseWorkTime",
+                                     "MenuDUseAvailTime",
+                                     "MenuDUseUnknownTime",
+                                     "MenuDUseSymbols",
+                                     "N3_",
+                                     "MenuDUseDiagrams",
+                                     "N2_",
+                                     "MenuDUseFaults",
+                                     "MenuDUseEvents",
+                                     "MenuDUseCardEvents",
+                                     "MenuDUseFerryTrain",
+                                     "MenuDUseControls",
+                                     "MenuDUseOdometers",
+                                     "MenuDUseDistances",
+                                     "N7",
+                                     "MenuDUseInfringements",
+                                     "MenuDUseInfringementDetails",
+                                     "MenuDUseAttests",
+                                     "MenuDUseComments",
+                                     "N4_",
+                                     "MenuDUseShowAll",
+                                     "MenuDUseHideAll"});
+    FRemTimesOptions =
+        OptionsList("RemTimesViewOptionsPanel", "FRemTimesOptions",
+                    {"DRemShowLegend", "DRemN1", "DRemCalcCaption", "DRemCalcNow", "DRemCalcActivity"});
+}
+
+void THobixMainForm_2934::BuildDriverCalUseViews() {
+    FDriverCalList = ViewOn<TDrvCalList>(this, "DriverActivitiesLowScrollBox", "FDriverCalList");
+    FDriverCalList->DetailsPanel = Named("DriverActivitiesLowDetailsBorderPanel");
+    FDriverCalList->DateLabel = Child<TZeqLabelBase>(this, "DriverLowDateLabel");
+    FDriverCalList->DriveLabel = Child<TZeqLabelBase>(this, "DriverLowDriveLabel");
+    FDriverCalList->WorkLabel = Child<TZeqLabelBase>(this, "DriverLowWorkLabel");
+    FDriverCalList->AvailLabel = Child<TZeqLabelBase>(this, "DriverLowAvailLabel");
+    FDriverCalList->BreakLabel = Child<TZeqLabelBase>(this, "DriverLowBreakLabel");
+    FDriverCalList->SelCaptionLabel = Named("DriverLowSelCaptionLabel");
+    FDriverCalList->SelDriveLabel = Child<TZeqLabelBase>(this, "DriverLowSelDriveLabel");
+    FDriverCalList->SelWorkLabel = Child<TZeqLabelBase>(this, "DriverLowSelWorkLabel");
+    FDriverCalList->SelBreakLabel = Child<TZeqLabelBase>(this, "DriverLowSelBreakLabel");
+    FDriverCalList->SelAvailLabel = Child<TZeqLabelBase>(this, "DriverLowSelAvailLabel");
+    FDriverCalOptions = OptionsList("DriverCalViewOptionsPanel", "FDriverCalOptions",
+                                    {"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
+                                     "MenuDUseFerryTrain", "MenuDUseInfringements", "MenuDUseControls",
+                                     "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"});
+    FDriverUseList = ViewOn<TDrvUseList>(this, "DriverActivitiesMediumScrollBox", "FDriverUseList");
+    FDriverUseList->DetailsPanel = Named("DriverActivitiesMediumDetailsBorderPanel");
+    FDriverUseList->DateTimeLabel = Child<TZeqLabelBase>(this, "DriverDateTimeLabel");
+    FDriverUseList->ActivityLabel = Child<TZeqLabelBase>(this, "DriverActivityLabel");
+    FDriverUseList->DurationLabel = Child<TZeqLabelBase>(this, "DriverDurationLabel");
+    FDriverUseList->BeginLabel = Child<TZeqLabelBase>(this, "DriverActBeginLabel");
+    FDriverUseList->EndLabel = Child<TZeqLabelBase>(this, "DriverActEndLabel");
+    FDriverUseList->VehicleLabel = Child<TJaqoLabel>(this, "DriverVehicleLabel");
+    FDriverUseList->SelCaptionLabel = Named("DriverSelCaptionLabel");
+    FDriverUseList->SelDriveLabel = Child<TZeqLabelBase>(this, "DriverSelDriveLabel");
+    FDriverUseList->SelWorkLabel = Child<TZeqLabelBase>(this, "DriverSelWorkLabel");
+    FDriverUseList->SelBreakLabel = Child<TZeqLabelBase>(this, "DriverSelBreakLabel");
+    FDriverUseList->SelAvailLabel = Child<TZeqLabelBase>(this, "DriverSelAvailLabel");
+    FDriverUseList->SelUnknownLabel = Child<TZeqLabelBase>(this, "DriverSelUnknownLabel");
+    FDriverVehicleColors =
+        ColorList(this, "DriverUseViewOptionsVehiclesPanel", "FDriverVehicleColors", false);
+    FDriverUseOptions = OptionsList("DriverUseViewOptionsTopPanel", "FDriverUseOptions",
+                                    {"MenuDUseOldestTop",
+                                     "N1_",
+                                     "MenuDUseActivities",
+                                     "MenuDUseDrivers",
+                                     "N12_",
+                                     "MenuDUseDriveTime",
+                                     "MenuDUseBreakTime",
+                                     "MenuDUseWorkTime",
+                                     "MenuDUseAvailTime",
+                                     "MenuDUseUnknownTime",
+                                     "N3_",
+                                     "MenuDUseOutOfScope",
+                                     "N2_",
+                                     "MenuDUseFaults",
+                                     "MenuDUseEvents",
+                                     "MenuDUseCardEvents",
+                                     "MenuDUseFerryTrain",
+                                     "MenuDUseControls",
+                                     "MenuDUseCountries",
+                                     "N7",
+                                     "MenuDUseInfringements",
+                                     "MenuDUseAttests",
+                                     "N4_",
+                                     "MenuDUseShowAll",
+                                     "MenuDUseHideAll"});
+}
+
+void THobixMainForm_2934::BuildDriverShiftViews() {
+    FDriverShiftOptions = OptionsList("DriverShiftsViewOptionsPanel", "FDriverShiftOptions",
+                                      {"MenuDUseOldestTop",
+                                       "N1_",
+                                       "MenuDUseSingleDriver",
+                                       "MenuDUseMultiDriver",
+                                       "MenuDUseFullWRZ",
+                                       "MenuDUseReducedWRZ",
+                                       "MenuDUseFullTRZ",
+                                       "MenuDUseReducedTRZ",
+                                       "MenuDUseCompensation",
+                                       "N2_",
+                                       "MenuDUseFaults",
+                                       "MenuDUseEvents",
+                                       "MenuDUseCardEvents",
+                                       "MenuDUseFerryTrain",
+                                       "MenuDUseControls",
+                                       "MenuDUseCountries",
+                                       "N7",
+                                       "MenuDUseInfringements",
+                                       "N4_",
+                                       "MenuDUseShowAll",
+                                       "MenuDUseHideAll"});
+    FDriverShiftList = ViewOn<TDrvShiftList>(this, "DriverDetailsShiftsScrollBox", "FDriverShiftList");
+}
+
+void THobixMainForm_2934::BuildVehicleCalViews() {
+    FVehicleCalList = ViewOn<TVehCalList>(this, "VehicleActivitiesLowScrollBox", "FVehicleCalList");
+    FVehicleCalList->DetailsPanel = Named("VehicleActivitiesLowDetailsBorderPanel");
+    FVehicleCalList->DateLabel = Child<TZeqLabelBase>(this, "VehicleLowDateLabel");
+    FVehicleCalList->DriveLabel = Child<TZeqLabelBase>(this, "VehicleLowDriveLabel");
+    FVehicleCalList->WorkLabel = Child<TZeqLabelBase>(this, "VehicleLowWorkLabel");
+    FVehicleCalList->AvailLabel = Child<TZeqLabelBase>(this, "VehicleLowAvailLabel");
+    FVehicleCalList->BreakLabel = Child<TZeqLabelBase>(this, "VehicleLowBreakLabel");
+    FVehicleCalList->UsageLabel = Child<TZeqLabelBase>(this, "VehicleLowUsageLabel");
+    FVehicleCalList->SelCaptionLabel = Named("VehicleLowSelCaptionLabel");
+    FVehicleCalList->SelDriveLabel = Child<TZeqLabelBase>(this, "VehicleLowSelDriveLabel");
+    FVehicleCalList->SelWorkLabel = Child<TZeqLabelBase>(this, "VehicleLowSelWorkLabel");
+    FVehicleCalList->SelBreakLabel = Child<TZeqLabelBase>(this, "VehicleLowSelBreakLabel");
+    FVehicleCalList->SelAvailLabel = Child<TZeqLabelBase>(this, "VehicleLowSelAvailLabel");
+    FVehicleCalOptions =
+        OptionsList("VehicleCalViewOptionsTopPanel", "FVehicleCalOptions",
+                    {"MenuVUseOldestTop", "N1", "MenuVUseFaults", "MenuVUseEvents", "MenuVUseFerryTrain",
+                     "MenuVUseOverspeedings", "MenuVUseControls", "MenuVUseDownloads", "MenuVUseLocks", "N4",
+                     "MenuVUseShowAll", "MenuVUseHideAll"});
+    FVehicleUseOptions->AddMenuItem(MenuItem("N5"));
+    FVehicleUsageOptions =
+        OptionsList("VehicleCalViewOptionsBottomPanel", "FVehicleUsageOptions",
+                    {"MenuVUsageDrive", "MenuVUsageWork", "MenuVUsageAvail", "N6", "MenuVUsageBreak0",
+                     "MenuVUsageBreak15", "MenuVUsageBreak30", "MenuVUsageBreak45", "MenuVUsageBreak60"});
+}
+
+void THobixMainForm_2934::BuildSpeedPage() {
+    FSpeedLineal = new TXeltSpeedLineal(Named("SpeedLinealPanel"));
+    FSpeedLineal->setObjectName("FSpeedLineal");
+    SetAlign(FSpeedLineal, alClient);
+    auto* box = Child<TScrollBox>(this, "VehicleSpeedScrollBox");
+    FSpeedList = new TXeltSpeedList(box);
+    FSpeedList->setObjectName("FSpeedList");
+    box->setWidget(FSpeedList);
+    FSpeedList->setGeometry(0, 0, box->viewport()->width(), SpeedListHeight);
+    FSpeedList->SetParentScrollBox(box);
+    FSpeedList->SetRuler(FSpeedLineal);
+    FSpeedList->SetScrollBar(Child<QScrollBar>(this, "SpeedScrollBar"));
+    FSpeedList->SetScrollPanel(Named("SpeedScrollPanel"));
+    FSpeedList->SetReadoutLabel(Child<QLabel>(this, "SpeedDetailsLabel"));
+    FSpeedHintPanel = HintPanel(box->viewport(), 17);
+    FSpeedHintPanel->setObjectName("FSpeedHintPanel");
+    FSpeedHintLabel = new QLabel(FSpeedHintPanel);
+    FSpeedHintLabel->setObjectName("FSpeedHintLabel");
+    FSpeedHintLabel->move(1, 1);
+    FSpeedHintLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FSpeedHintLabel->setStyleSheet("color: black");
+}
+
+void THobixMainForm_2934::EmptyDetailLabels() {
+    for (const char* name :
+         {"DriverDateTimeLabel",  "DriverActivityLabel",  "DriverDurationLabel",  "DriverActBeginLabel",
+          "DriverActEndLabel",    "DriverLowDateLabel",   "DriverLowDriveLabel",  "DriverLowWorkLabel",
+          "DriverLowAvailLabel",  "DriverLowBreakLabel",  "VehicleDateTimeLabel", "VehicleActivityLabel",
+          "VehicleDurationLabel", "VehicleActBeginLabel", "VehicleActEndLabel",   "VehicleLowDateLabel",
+          "VehicleLowDriveLabel", "VehicleLowWorkLabel",  "VehicleLowAvailLabel", "VehicleLowBreakLabel",
+          "VehicleLowUsageLabel"})
+        Child<TZeqLabelBase>(this, name)->SetCaption("");
+    for (const char* name : {"DriverVehicleLabel", "VehicleDriverLabel"})
+        Child<TJaqoLabel>(this, name)->SetCaptionUTF8("");
+    Child<QLabel>(this, "SpeedLinealPanel")->clear();
+    Named("VehicleDetailsSpeedPanel")->hide();
+    for (const char* name :
+         {"DriverCalViewOptionsPanel", "VehicleCalViewOptionsTopPanel", "VehicleCalViewOptionsBottomPanel"})
+        FillBackground(Named(name), clWhite);
+}
+
+template <class TEntry>
+TEntry* THobixMainForm_2934::ViewEntry(TToolBarS* bar, const char* field, int image, int caption,
+                                       int shortCaption, bool enabled) {
+    auto entry = std::make_unique<TEntry>(caption ? LangText(caption) : std::string());
+    TEntry* raw = entry.get();
+    if (shortCaption)
+        raw->SetShortCaption(LangText(shortCaption));
+    raw->ImageList = FActionImageList.get();
+    raw->SetImageIndex(image);
+    raw->SetEnabled(enabled);
+    raw->OnClick = [this, name = std::string(field)](TEntryS*) { Command(name); };
+    bar->AddEntry(raw);
+    FEntries[field] = std::move(entry);
+    return raw;
+}
+
+TIntervalPanel* THobixMainForm_2934::IntervalBar(const char* panel, const char* field) {
+    auto* bar = new TIntervalPanel(Named(panel));
+    bar->setObjectName(field);
+    SetAlign(bar, alClient);
+    bar->SetShowAllLink(false);
+    return bar;
+}
+
+void THobixMainForm_2934::BuildActivityToolBars() {
+    FVehActivitiesToolBar = ToolBar("VehicleActivitiesToolbarPanel", "FVehActivitiesToolBar");
+    FVehDetailsLabel = ViewEntry<TEntryLabel>(FVehActivitiesToolBar, "FVehDetailsLabel", -1, 0, 0, true);
+    FVehDetailsLabel->SetCaption(LangText(2213) + ":");
+    FVehHighEntry = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehHighEntry", 1, 2792, 2792, true);
+    FVehMediumEntry = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehMediumEntry", 1, 2793, 2793, true);
+    FVehLowEntry = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehLowEntry", 1, 2794, 2794, true);
+    FVehExpandEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehExpandEntry", 4, 1063, 2900, false);
+    FVehCollapseEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehCollapseEntry", 3, 1064, 2901, false);
+    FVehZoomInEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomInEntry", 8, 1564, 2902, false);
+    FVehZoomOutEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomOutEntry", 9, 1565, 2903, false);
+    FVehPrintEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehPrintEntry", 6, 1204, 1204, false);
+    FVehViewEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehViewEntry", 30, 2790, 1598, true);
+    FVehViewEntry->SetHotImageIndex(40);
+    FVehViewEntry->Side = 4;
+    FVehHighEntry->Check();
+    FVehicleIntervalPanel = IntervalBar("VehicleActivitiesIntervalPanel", "FVehicleIntervalPanel");
+
+    FDrvActivitiesToolBar = ToolBar("DriverActivitiesToolbarPanel", "FDrvActivitiesToolBar");
+    FDrvDetailsLabel = ViewEntry<TEntryLabel>(FDrvActivitiesToolBar, "FDrvDetailsLabel", -1, 0, 0, true);
+    FDrvDetailsLabel->SetCaption(LangText(2213) + ":");
+    FDrvHighEntry = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvHighEntry", 1, 2792, 2792, true);
+    FDrvMediumEntry = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvMediumEntry", 1, 2793, 2793, true);
+    FDrvLowEntry = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvLowEntry", 1, 2794, 2794, true);
+    FDrvExpandEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvExpandEntry", 4, 1063, 2900, false);
+    FDrvCollapseEntry =
+        ViewEntry<TMenuEntryS>(FDrvActivitiesToolBar, "FDrvCollapseEntry", 3, 1064, 2901, false);
+    FDrvZoomInEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvZoomInEntry", 8, 1564, 2902, false);
+    FDrvZoomOutEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvZoomOutEntry", 9, 1565, 2903, false);
+    FDrvPrintEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvPrintEntry", 6, 1204, 1204, false);
+    FDrvReportEntry = ViewEntry<TMenuEntryS>(FDrvActivitiesToolBar, "FDrvReportEntry", 31, 1665, 2899, false);
+    FDrvViewEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvViewEntry", 30, 2790, 1598, true);
+    FDrvViewEntry->SetHotImageIndex(40);
+    FDrvViewEntry->Side = 4;
+    FDrvHighEntry->Check();
+    FDriverIntervalPanel = IntervalBar("DriverActivitiesIntervalPanel", "FDriverIntervalPanel");
+    FShiftsIntervalPanel = IntervalBar("DriverShiftsIntervalPanel", "FShiftsIntervalPanel");
+
+    FSpeedToolBar = ToolBar("VehicleSpeedToolbarPanel", "FSpeedToolBar");
+    FSpeedZoomInEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedZoomInEntry", 8, 1564, 0, false);
+    FSpeedZoomOutEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedZoomOutEntry", 9, 1565, 0, false);
+    FSpeedFitEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedFitEntry", 10, 1566, 0, false);
+    FSpeedHeightEntry = ViewEntry<TMenuEntryS>(FSpeedToolBar, "FSpeedHeightEntry", 11, 1567, 0, false);
+    MenuItem("VZoomMenu1x")->SetChecked(true);
+    FSpeedLimitEntry = ViewEntry<TMenuEntryS>(FSpeedToolBar, "FSpeedLimitEntry", 12, 1733, 0, false);
+    MenuItem("VSpeedMenuVehicle")->SetChecked(true);
+    FSpeedPrintEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedPrintEntry", 6, 1204, 0, false);
+    FSpeedIntervalPanel = IntervalBar("VehicleSpeedIntervalPanel", "FSpeedIntervalPanel");
+}
+
+} // namespace qelm

@@ -1,0 +1,223 @@
+// The bars above the activity views that show and choose the period, the detail-level switches
+// of the activity toolbars, the view-options panels beside the views and the limits of their
+// splitters.
+#include "archive/drivers_table.h"
+#include "archive/vehicles_table.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/radio_entry.h"
+#include "controls/interval_panel.h"
+#include "driverviews/drv_cal_list.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_shift_list.h"
+#include "driverviews/drv_use_list.h"
+#include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_window_hooks.h"
+#include "platform/rtl/date_time.h"
+#include "platform/ui/align.h"
+#include "vehicleviews/veh_cal_list.h"
+#include "vehicleviews/veh_log_list.h"
+#include "vehicleviews/veh_use_list.h"
+
+namespace qelm {
+
+namespace {
+
+constexpr int VehicleOptionsLimit = 250;
+constexpr int SplitterGap = 5;
+
+void ShowInterval(TIntervalPanel* bar, const TIntervalChoice& choice) {
+    int fromDay = 0, toDay = 0;
+    std::string caption;
+    bool coversAll = false;
+    IntervalChoiceCaption(choice, Date(), fromDay, toDay, caption, coversAll);
+    bar->SetIntervalText(caption);
+    bar->SetShowAllLink(!coversAll);
+}
+
+std::string SelectedRowKey(const TKuvoListView* list) {
+    const int index = list->GetItemIndex();
+    const TListViewItem* item = index >= 0 && index < list->GetItemCount() ? list->GetItem(index) : nullptr;
+    return item ? item->Key : std::string();
+}
+
+// The period dialog over the choice; true when it was confirmed with a change.
+bool EditInterval(THobixMainForm_2934* form, TIntervalChoice& choice) {
+    const TIntervalChoice before = choice;
+    const auto& execute = MainWindowHooks().ExecuteIntervalForm;
+    return execute && execute(form, choice) && choice != before;
+}
+
+template <class TView> void Recount(TView* view) {
+    view->BeginUpdate();
+    view->EndUpdate();
+}
+
+} // namespace
+
+void THobixMainForm_2934::WireIntervalBars() {
+    for (TIntervalPanel* bar : {FDriverIntervalPanel, FShiftsIntervalPanel}) {
+        bar->OnIntervalClick = [this] { DriverIntervalClicked(); };
+        bar->OnShowAllClick = [this] { DriverShowAllClicked(); };
+    }
+    for (TIntervalPanel* bar : {FVehicleIntervalPanel, FSpeedIntervalPanel}) {
+        bar->OnIntervalClick = [this] { VehicleIntervalClicked(); };
+        bar->OnShowAllClick = [this] { VehicleShowAllClicked(); };
+    }
+    FDrvHighEntry->OnClick = [this](TEntryS*) { DriverHighClicked(); };
+    FDrvMediumEntry->OnClick = [this](TEntryS*) { DriverMediumClicked(); };
+    FDrvLowEntry->OnClick = [this](TEntryS*) { DriverLowClicked(); };
+    FVehHighEntry->OnClick = [this](TEntryS*) { VehicleHighClicked(); };
+    FVehMediumEntry->OnClick = [this](TEntryS*) { VehicleMediumClicked(); };
+    FVehLowEntry->OnClick = [this](TEntryS*) { VehicleLowClicked(); };
+    FDrvViewEntry->OnClick = [this](TEntryS*) { DriverViewOptionsClicked(); };
+    FVehViewEntry->OnClick = [this](TEntryS*) { VehicleViewOptionsClicked(); };
+    findChild<TZeqSplitter*>("VehicleActivitiesSplitter")->OnCanResize = [this](TZeqSplitter* sender,
+                                                                                int& size, bool& accept) {
+        VehicleActivitiesSplitterCanResize(sender, size, accept);
+    };
+    findChild<TZeqSplitter*>("DriverDetailsShiftsSplitter")->OnMoved = [this](TZeqSplitter* sender) {
+        DriverDetailsShiftsSplitterMoved(sender);
+    };
+    DriverIntervalChanged();
+    VehicleIntervalChanged();
+}
+
+void THobixMainForm_2934::DriverIntervalClicked() {
+    bool changed = false;
+    RunDialogCommand("TIntervalForm", [&] { changed = EditInterval(this, FDriverInterval); });
+    PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
+    if (changed)
+        DriverIntervalChanged();
+}
+
+void THobixMainForm_2934::VehicleIntervalClicked() {
+    bool changed = false;
+    RunDialogCommand("TIntervalForm", [&] { changed = EditInterval(this, FVehicleInterval); });
+    PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
+    if (changed)
+        VehicleIntervalChanged();
+}
+
+void THobixMainForm_2934::DriverShowAllClicked() {
+    FDriverInterval.Kind = 0;
+    DriverIntervalChanged();
+}
+
+void THobixMainForm_2934::VehicleShowAllClicked() {
+    FVehicleInterval.Kind = 0;
+    VehicleIntervalChanged();
+}
+
+void THobixMainForm_2934::DriverIntervalChanged() {
+    ShowInterval(FDriverIntervalPanel, FDriverInterval);
+    ShowInterval(FShiftsIntervalPanel, FDriverInterval);
+    const std::string key =
+        SelectedRowKey(ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView"));
+    TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
+    if (!driver)
+        return;
+    Command("RefreshDriverLogList");
+    Command("RefreshDriverUseList");
+    Command("RefreshDriverCalList");
+    Command("RefreshDriverShiftList");
+    UpdateNoDataPanel();
+}
+
+void THobixMainForm_2934::VehicleIntervalChanged() {
+    ShowInterval(FSpeedIntervalPanel, FVehicleInterval);
+    ShowInterval(FVehicleIntervalPanel, FVehicleInterval);
+    const std::string key = SelectedRowKey(
+        ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView"));
+    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
+    if (!vehicle)
+        return;
+    RefreshVehicleLogList(vehicle);
+    RefreshVehicleUseList(vehicle);
+    RefreshVehicleCalList(vehicle);
+    RefreshVehicleSpeedList(vehicle);
+    UpdateNoDataPanel();
+}
+
+void THobixMainForm_2934::SwitchDriverLevel(int level) {
+    findChild<TZeqNotebook*>("_DriverActivitiesNotebook")->SetPageIndex(level);
+    findChild<TZeqNotebook*>("_DriverViewOptionsNotebook")->SetPageIndex(level);
+    TRadioEntry* entries[] = {FDrvHighEntry, FDrvMediumEntry, FDrvLowEntry};
+    entries[level]->Check();
+    FDrvZoomInEntry->SetVisible(level != 0);
+    FDrvZoomOutEntry->SetVisible(level != 0);
+    if (level == 0)
+        Recount(FDriverLogList);
+    else if (level == 1)
+        Recount(FDriverUseList);
+    else
+        Recount(FDriverCalList);
+}
+
+void THobixMainForm_2934::SwitchVehicleLevel(int level) {
+    findChild<TZeqNotebook*>("_VehicleActivitiesNotebook")->SetPageIndex(level);
+    findChild<TZeqNotebook*>("_VehicleViewOptionsNotebook")->SetPageIndex(level);
+    TRadioEntry* entries[] = {FVehHighEntry, FVehMediumEntry, FVehLowEntry};
+    entries[level]->Check();
+    FVehZoomInEntry->SetVisible(level != 0);
+    FVehZoomOutEntry->SetVisible(level != 0);
+    if (level == 0)
+        Recount(FVehicleLogList);
+    else if (level == 1)
+        Recount(FVehicleUseList);
+    else
+        Recount(FVehicleCalList);
+}
+
+void THobixMainForm_2934::DriverHighClicked() {
+    SwitchDriverLevel(0);
+}
+void THobixMainForm_2934::DriverMediumClicked() {
+    SwitchDriverLevel(1);
+}
+void THobixMainForm_2934::DriverLowClicked() {
+    SwitchDriverLevel(2);
+}
+void THobixMainForm_2934::VehicleHighClicked() {
+    SwitchVehicleLevel(0);
+}
+void THobixMainForm_2934::VehicleMediumClicked() {
+    SwitchVehicleLevel(1);
+}
+void THobixMainForm_2934::VehicleLowClicked() {
+    SwitchVehicleLevel(2);
+}
+
+void THobixMainForm_2934::ToggleViewOptions(const char* panelName, const char* splitterName, TEntryS* entry) {
+    QWidget* panel = Named(panelName);
+    QWidget* splitter = Named(splitterName);
+    const bool show = panel->isHidden();
+    panel->setVisible(show);
+    splitter->setVisible(show);
+    RealignChildren(panel->parentWidget());
+    if (show)
+        splitter->move(panel->x() - SplitterGap, splitter->y());
+    entry->SetImageIndex(show ? 30 : 29);
+    entry->SetHotImageIndex(show ? 40 : 39);
+}
+
+void THobixMainForm_2934::DriverViewOptionsClicked() {
+    ToggleViewOptions("DriverViewOptionsPanel", "DriverActivitiesSplitter", FDrvViewEntry);
+}
+
+void THobixMainForm_2934::VehicleViewOptionsClicked() {
+    ToggleViewOptions("VehicleViewOptionsPanel", "VehicleActivitiesSplitter", FVehViewEntry);
+}
+
+void THobixMainForm_2934::VehicleActivitiesSplitterCanResize(QObject*, int& newSize, bool& accept) {
+    newSize = std::min(newSize, VehicleOptionsLimit);
+    accept = true;
+}
+
+void THobixMainForm_2934::DriverDetailsShiftsSplitterMoved(QObject*) {
+    FDriverShiftList->update();
+}
+
+} // namespace qelm

@@ -1,0 +1,92 @@
+#include "mainwindow/view_menu_specs.h"
+
+namespace qelm {
+
+namespace {
+
+// Menu, item, caption, AutoCheck, radio group, Tag, ImageIndex, checked at start.
+const TViewMenuItemSpec VehicleItems[] = {
+    {"VUseViewOptionsPopupActionBar", "MenuVUseOldestTop", "Oldest data on top", true, 0, 0, -1, true},
+    {"VUseViewOptionsPopupActionBar", "N1", "-"},
+    {"VUseViewOptionsPopupActionBar", "MenuVUsePaintDrivers", "Driver slot", true, 2, 2, -1, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUsePaintCoDrivers", "Co-driver slot", true, 2, 2, -1, false},
+    {"VUseViewOptionsPopupActionBar", "N14", "-"},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseActivities", "Colours by activity", true, 3, 2, -1, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseDrivers", "Colours by driver", true, 3, 2, -1, false},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseCoDrivers", "Co-driver activities", true, 0, 0, -1, true},
+    {"VUseViewOptionsPopupActionBar", "N12", "-"},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseDriveTime", "Driving times", true, 0, 0, -2, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseBreakTime", "Breaks and rests", true, 0, 0, -3, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseWorkTime", "Working times", true, 0, 0, -4, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseAvailTime", "Availability", true, 0, 0, -5, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseUnknownTime", "Unknown times", true, 0, 0, -6, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseSymbols", "Activity symbols", true, 0, 0, -1, true},
+    {"VUseViewOptionsPopupActionBar", "N3", "-"},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseOutOfScope", "Out of scope", true, 0, 0, -1, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseDiagrams", "Time diagram", true, 0, 0, -1, true},
+    {"VUseViewOptionsPopupActionBar", "N2", "-"},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseFaults", "Faults", true, 0, 0, 1, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseEvents", "Events", true, 0, 0, 0, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseCardEvents", "Card insertions and withdrawals", true, 0, 0, 5,
+     true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseOverspeedings", "Overspeedings", true, 0, 0, 4, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseFerryTrain", "Ferry/train", true, 0, 0, 7, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseControls", "Controls", true, 0, 0, 3, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseDownloads", "Downloads", true, 0, 0, 6, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseLocks", "Company locks", true, 0, 0, 2, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseOdometers", "Odometer values", true, 0, 0, -1, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseDistances", "Distances", true, 0, 0, -1, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseCountries", "Countries", true, 0, 0, 19, true},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseComments", "Comments", true, 0, 0, 10, true},
+    {"VUseViewOptionsPopupActionBar", "N4", "-"},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseShowAll", "Show all", false, 0, 1, -1, false},
+    {"VUseViewOptionsPopupActionBar", "MenuVUseHideAll", "Hide all", false, 0, 1, -1, false},
+    {"VUseViewOptionsPopupActionBar", "N5", "-"},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageDrive", "Driving", true, 0, 0, -1, true},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageWork", "Work", true, 0, 0, -1, true},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageAvail", "Availability", true, 0, 0, -1, true},
+    {"VUsageViewOptionsPopupActionBar", "N6", "-"},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageBreak0", "Breaks ignored", true, 1, 2, -1, false},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageBreak15", "Breaks up to 15 minutes", true, 1, 2, -1,
+     false},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageBreak30", "Breaks up to 30 minutes", true, 1, 2, -1,
+     false},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageBreak45", "Breaks up to 45 minutes", true, 1, 2, -1,
+     false},
+    {"VUsageViewOptionsPopupActionBar", "MenuVUsageBreak60", "Breaks up to 60 minutes", true, 1, 2, -1,
+     false},
+    {"VZoomPopupActionBar", "VZoomMenu1x", "1x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu15x", "1.5x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu2x", "2x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu25x", "2.5x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu3x", "3x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu35x", "3.5x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu4x", "4x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu45x", "4.5x", false, 1, 0, -1, false},
+    {"VZoomPopupActionBar", "VZoomMenu5x", "5x", false, 1, 0, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenuVehicle", "The vehicle's own limit", false, 1, 0, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu20", "20 km/h", false, 1, 20, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu30", "30 km/h", false, 1, 30, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu40", "40 km/h", false, 1, 40, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu50", "50 km/h", false, 1, 50, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu60", "60 km/h", false, 1, 60, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu70", "70 km/h", false, 1, 70, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu80", "80 km/h", false, 1, 80, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu85", "85 km/h", false, 1, 85, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu90", "90 km/h", false, 1, 90, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu100", "100 km/h", false, 1, 100, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu110", "110 km/h", false, 1, 110, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu120", "120 km/h", false, 1, 120, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu130", "130 km/h", false, 1, 130, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu140", "140 km/h", false, 1, 140, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu150", "150 km/h", false, 1, 150, -1, false},
+    {"VSpeedPopupActionBar", "VSpeedMenu160", "160 km/h", false, 1, 160, -1, false},
+};
+
+} // namespace
+
+std::span<const TViewMenuItemSpec> VehicleViewMenuItems() {
+    return VehicleItems;
+}
+
+} // namespace qelm

@@ -1,0 +1,250 @@
+#include "archive/vehicle_data.h"
+#include "chrome/entry_s.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_color_list.h"
+#include "controls/menu_item.h"
+#include "driverviews/zeq_notebook.h"
+#include "evaluation/vehicle_details.h"
+#include "platform/ui/scroll_box.h"
+#include "tests/evaluation/vehicle_file_folder.h"
+#include "tests/fixtures/vu_image_builder.h"
+#include "tests/mainwindow/main_form_sandbox.h"
+#include "vehicleviews/veh_cal_list.h"
+#include "vehicleviews/veh_log_list.h"
+#include "vehicleviews/veh_use_list.h"
+#include "vehicleviews/xelt_speed_lineal.h"
+#include "vehicleviews/xelt_speed_list.h"
+
+#include <QApplication>
+#include <cstring>
+
+namespace qelm {
+namespace {
+
+const char* const ActivityEntries[] = {
+    "FVehHighEntry",   "FVehMediumEntry",   "FVehLowEntry",     "FVehExpandEntry",   "FVehCollapseEntry",
+    "FVehZoomInEntry", "FVehZoomOutEntry",  "FVehPrintEntry",   "FSpeedZoomInEntry", "FSpeedZoomOutEntry",
+    "FSpeedFitEntry",  "FSpeedHeightEntry", "FSpeedLimitEntry", "FSpeedPrintEntry"};
+
+// A vehicle whose evaluated data the cache already holds, built from a generated vehicle unit file
+// with two days of March 2021 and two minutes of speed.
+class VehicleViews : public test::TMainFormSandbox {
+protected:
+    void SetUp() override {
+        TMainFormSandbox::SetUp();
+        test::TVuImageBuilder builder;
+        builder.Contents = test::TVuImageBuilder::TypicalContents();
+        FFolder.AddFile(Key, "a.ddd", builder.Build());
+        FVehicle.SetActive(1);
+        FVehicle.VehicleUnitFiles.push_back({"a.ddd", 0});
+        FVehicle.AuthorisedSpeed = 90;
+        Form().resize(1200, 800);
+        auto details = std::make_unique<TVehicleDetailsData>(Key, FFolder, TTimeZone{0, false});
+        ASSERT_TRUE(details->Load());
+        FDetails = details.get();
+        VehicleDetailsList->Entries.push_back(std::move(details));
+    }
+    template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
+    TVehLogList& Log() { return Child<TVehLogList>("FVehicleLogList"); }
+    TVehUseList& Use() { return Child<TVehUseList>("FVehicleUseList"); }
+    TVehCalList& Cal() { return Child<TVehCalList>("FVehicleCalList"); }
+    TXeltSpeedList& Speed() { return Child<TXeltSpeedList>("FSpeedList"); }
+    void Click(const char* item) { Form().MenuItem(item)->Click(); }
+    bool Checked(const char* item) { return Form().MenuItem(item)->Checked; }
+
+    static constexpr const char* Key = "V-TEST";
+    test::TVehicleFileFolder FFolder;
+    TVehicleData FVehicle{Key};
+    TVehicleDetailsData* FDetails = nullptr;
+};
+
+TEST_F(VehicleViews, ShowingAVehicleFillsEveryViewAndEnablesItsEntries) {
+    Form().ShowVehicleViews(&FVehicle);
+    EXPECT_GT(Log().height(), 0);
+    EXPECT_GT(Use().height(), 0);
+    EXPECT_GT(Cal().height(), 0);
+    EXPECT_FALSE(Child<QWidget>("VehicleDetailsSpeedPanel").isHidden());
+    EXPECT_FALSE(Child<TXeltSpeedLineal>("FSpeedLineal").isHidden()) << "the diagram holds a speed day";
+    EXPECT_EQ(Speed().OverspeedLimit(), 90);
+    for (const char* entry : ActivityEntries)
+        EXPECT_TRUE(Form().Entry(entry)->Enabled()) << entry;
+}
+
+TEST_F(VehicleViews, AVehicleWithoutFilesEmptiesTheViewsAndForgetsItsPositions) {
+    Form().ShowVehicleViews(&FVehicle);
+    TVehicleData empty{"V-EMPTY"};
+    empty.SetActive(1);
+    empty.LogListPos = empty.UseListPos = empty.CalListPos = empty.SpeedListPos = 48;
+    Form().ShowVehicleViews(&empty);
+    EXPECT_EQ(Log().height(), 0);
+    EXPECT_EQ(Use().height(), 0);
+    EXPECT_EQ(Cal().height(), 0);
+    EXPECT_TRUE(Child<QWidget>("VehicleDetailsSpeedPanel").isHidden());
+    EXPECT_TRUE(Child<TXeltSpeedLineal>("FSpeedLineal").isHidden());
+    EXPECT_TRUE(Log().ParentScrollBox->isHidden());
+    EXPECT_EQ(Child<TXeltColorList>("FVehicleDriverColors").Count(), 0);
+    for (const char* entry : ActivityEntries)
+        EXPECT_FALSE(Form().Entry(entry)->Enabled()) << entry;
+    EXPECT_EQ(empty.LogListPos + empty.UseListPos + empty.CalListPos + empty.SpeedListPos, 0);
+}
+
+TEST_F(VehicleViews, AnActiveVehicleOnTheInactivePageChangesNothing) {
+    Child<TZeqNotebook>("_VehicleListNotebook").SetPageIndex(1);
+    Form().ShowVehicleViews(&FVehicle);
+    EXPECT_EQ(Log().height(), 0);
+    EXPECT_FALSE(Form().Entry("FVehHighEntry")->Enabled());
+}
+
+TEST_F(VehicleViews, ARefillKeepsTheScrollPosition) {
+    Form().show();
+    Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
+    Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(1);
+    Form().ShowVehicleViews(&FVehicle);
+    Log().ExpandAll();
+    QApplication::processEvents();
+    TScrollBox& box = *Log().ParentScrollBox;
+    box.resize(box.width(), 60);
+    QApplication::processEvents();
+    box.VertScrollBar.SetPosition(40);
+    ASSERT_EQ(box.VertScrollBar.Position(), 40) << "the expanded log list is taller than its box";
+    Form().RefreshVehicleLogList(&FVehicle);
+    EXPECT_EQ(FDetails->LogListPos, 40);
+    EXPECT_FALSE(box.isHidden());
+}
+
+TEST_F(VehicleViews, OwnSpeedLimitFallsBackToTheTypedMaximum) {
+    struct TLimitCase {
+        int Authorised;
+        int Manual;
+        int Limit;
+    };
+    for (const TLimitCase& c : {TLimitCase{90, 80, 90}, TLimitCase{0, 85, 85}, TLimitCase{0, 0, 0}}) {
+        FVehicle.AuthorisedSpeed = c.Authorised;
+        FVehicle.ManualMaxSpeed = c.Manual;
+        Form().RefreshVehicleSpeedList(&FVehicle);
+        EXPECT_EQ(Speed().OverspeedLimit(), c.Limit) << c.Authorised << "/" << c.Manual;
+    }
+}
+
+TEST_F(VehicleViews, AnIntervalWithoutSpeedDaysKeepsTheRulerHidden) {
+    Form().VehicleInterval().Kind = 4;
+    Form().VehicleInterval().Year = 2022;
+    Form().RefreshVehicleSpeedList(&FVehicle);
+    EXPECT_TRUE(Child<TXeltSpeedLineal>("FSpeedLineal").isHidden());
+    Form().VehicleInterval().Year = 2021;
+    Form().RefreshVehicleSpeedList(&FVehicle);
+    EXPECT_FALSE(Child<TXeltSpeedLineal>("FSpeedLineal").isHidden());
+}
+
+TEST_F(VehicleViews, SpeedLimitItemsFormOneRadioGroup) {
+    Form().ShowVehicleViews(&FVehicle);
+    Click("VSpeedMenu85");
+    Click("VSpeedMenu90");
+    EXPECT_EQ(Speed().OverspeedLimit(), 90);
+    EXPECT_TRUE(Checked("VSpeedMenu90"));
+    EXPECT_FALSE(Checked("VSpeedMenu85"));
+    EXPECT_FALSE(Checked("VSpeedMenuVehicle"));
+    Click("VZoomMenu3x");
+    EXPECT_EQ(Speed().VertZoom(), 4);
+    EXPECT_FALSE(Checked("VZoomMenu1x"));
+}
+
+TEST_F(VehicleViews, OldestOnTopRefillsTheActivityViewsButNotTheDiagram) {
+    Form().ShowVehicleViews(&FVehicle);
+    Child<TVehicleDetailsCaptionBar>("FVehicleCaptionBar").SetVehicle(&FVehicle);
+    const int collapsed = Log().height();
+    Log().ExpandAll();
+    ASSERT_GT(Log().height(), collapsed);
+    Speed().ZoomInAt(-1);
+    const int dayWidth = Speed().DayWidth();
+    Click("MenuVUseOldestTop");
+    EXPECT_FALSE(Checked("MenuVUseOldestTop"));
+    EXPECT_EQ(Log().height(), collapsed) << "the log list was filled again";
+    EXPECT_EQ(Speed().DayWidth(), dayWidth);
+}
+
+TEST_F(VehicleViews, ZoomOnTheHighLevelDoesNothing) {
+    Form().ShowVehicleViews(&FVehicle);
+    Form().VehicleHighClicked();
+    const int use = Use().Zoom(), cal = Cal().Zoom();
+    Form().VehicleZoomInClicked();
+    EXPECT_EQ(Use().Zoom(), use);
+    EXPECT_EQ(Cal().Zoom(), cal);
+    Form().VehicleMediumClicked();
+    Form().VehicleZoomInClicked();
+    EXPECT_EQ(Use().Zoom(), use + 1);
+    Form().VehicleLowClicked();
+    Form().VehicleZoomInClicked();
+    EXPECT_EQ(Cal().Zoom(), cal + 1);
+}
+
+TEST_F(VehicleViews, BreakLimitFollowsTheTickedBreakItem) {
+    Form().ShowVehicleViews(&FVehicle);
+    EXPECT_EQ(Cal().Usage().BreakLimit, 0) << "no break item ticked";
+    Click("MenuVUsageBreak30");
+    Click("MenuVUsageBreak30");
+    EXPECT_TRUE(Checked("MenuVUsageBreak30"));
+    EXPECT_EQ(Form().VehicleUsageBreakLimit(), 30);
+    EXPECT_EQ(Cal().Usage().BreakLimit, 30);
+    Click("MenuVUsageBreak0");
+    EXPECT_FALSE(Checked("MenuVUsageBreak30"));
+    EXPECT_EQ(Cal().Usage().BreakLimit, 0);
+}
+
+TEST_F(VehicleViews, SectionItemsSwitchOnlyTheViewsThatHaveTheSection) {
+    Form().ShowVehicleViews(&FVehicle);
+    struct TSectionCase {
+        const char* Item;
+        bool TVehLogSections::*Log;
+        bool TVehUseSections::*Use;
+        bool TVehCalSections::*Cal;
+    };
+    const TSectionCase cases[] = {
+        {"MenuVUseFaults", &TVehLogSections::Faults, &TVehUseSections::Faults, &TVehCalSections::Faults},
+        {"MenuVUseCountries", nullptr, &TVehUseSections::Countries, nullptr},
+        {"MenuVUseComments", &TVehLogSections::Comments, nullptr, nullptr},
+        {"MenuVUseOutOfScope", nullptr, &TVehUseSections::OutOfScope, nullptr},
+        {"MenuVUseLocks", &TVehLogSections::Locks, &TVehUseSections::Locks, &TVehCalSections::Locks},
+    };
+    for (const TSectionCase& c : cases) {
+        const TVehLogSections log = Log().Sections();
+        const TVehUseSections use = Use().Sections();
+        const TVehCalSections cal = Cal().Sections();
+        Click(c.Item);
+        EXPECT_FALSE(Checked(c.Item)) << c.Item;
+        if (c.Log)
+            EXPECT_FALSE(Log().Sections().*c.Log) << c.Item;
+        if (c.Use)
+            EXPECT_FALSE(Use().Sections().*c.Use) << c.Item;
+        if (c.Cal)
+            EXPECT_FALSE(Cal().Sections().*c.Cal) << c.Item;
+        // Nothing else changed in any view.
+        EXPECT_EQ(std::memcmp(&log, &Log().Sections(), sizeof log) == 0, c.Log == nullptr) << c.Item;
+        EXPECT_EQ(std::memcmp(&use, &Use().Sections(), sizeof use) == 0, c.Use == nullptr) << c.Item;
+        EXPECT_EQ(std::memcmp(&cal, &Cal().Sections(), sizeof cal) == 0, c.Cal == nullptr) << c.Item;
+    }
+}
+
+TEST_F(VehicleViews, HideAllLeavesOrderSlotColourModeAndUsage) {
+    Form().ShowVehicleViews(&FVehicle);
+    Click("MenuVUsePaintCoDrivers");
+    Click("MenuVUseHideAll");
+    for (const char* item :
+         {"MenuVUseDriveTime", "MenuVUseSymbols", "MenuVUseOutOfScope", "MenuVUseCountries",
+          "MenuVUseComments", "MenuVUseCoDrivers", "MenuVUseOdometers"})
+        EXPECT_FALSE(Checked(item)) << item;
+    EXPECT_TRUE(Checked("MenuVUseOldestTop"));
+    EXPECT_TRUE(Checked("MenuVUsePaintCoDrivers"));
+    EXPECT_TRUE(Checked("MenuVUseActivities"));
+    EXPECT_TRUE(Checked("MenuVUsageDrive"));
+    EXPECT_FALSE(Log().Sections().DriveTime);
+    EXPECT_FALSE(Use().Sections().Countries);
+    EXPECT_FALSE(Cal().Sections().Faults);
+    EXPECT_TRUE(Cal().Usage().Drive);
+    Click("MenuVUseShowAll");
+    EXPECT_TRUE(Checked("MenuVUseComments"));
+    EXPECT_TRUE(Log().Sections().Comments);
+}
+
+} // namespace
+} // namespace qelm

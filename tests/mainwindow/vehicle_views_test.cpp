@@ -92,7 +92,7 @@ TEST_F(VehicleViews, AnActiveVehicleOnTheInactivePageChangesNothing) {
     Child<TZeqNotebook>("_VehicleListNotebook").SetPageIndex(1);
     Form().ShowVehicleViews(&FVehicle);
     EXPECT_EQ(Log().height(), 0);
-    EXPECT_FALSE(Form().Entry("FVehHighEntry")->Enabled());
+    EXPECT_FALSE(Form().Entry("FVehExpandEntry")->Enabled());
 }
 
 TEST_F(VehicleViews, ARefillKeepsTheScrollPosition) {
@@ -152,14 +152,18 @@ TEST_F(VehicleViews, SpeedLimitItemsFormOneRadioGroup) {
 TEST_F(VehicleViews, OldestOnTopRefillsTheActivityViewsButNotTheDiagram) {
     Form().ShowVehicleViews(&FVehicle);
     Child<TVehicleDetailsCaptionBar>("FVehicleCaptionBar").SetVehicle(&FVehicle);
-    const int collapsed = Log().height();
-    Log().ExpandAll();
-    ASSERT_GT(Log().height(), collapsed);
+    // A refill pushes the whole menu state again, so a section switched behind the menu's back
+    // comes back.
+    Log().SetShowFaults(false);
+    Use().SetShowFaults(false);
+    Cal().SetShowFaults(false);
     Speed().ZoomInAt(-1);
     const int dayWidth = Speed().DayWidth();
     Click("MenuVUseOldestTop");
     EXPECT_FALSE(Checked("MenuVUseOldestTop"));
-    EXPECT_EQ(Log().height(), collapsed) << "the log list was filled again";
+    EXPECT_TRUE(Log().Sections().Faults);
+    EXPECT_TRUE(Use().Sections().ShowFaults);
+    EXPECT_TRUE(Cal().Sections().ShowFaults);
     EXPECT_EQ(Speed().DayWidth(), dayWidth);
 }
 
@@ -200,11 +204,11 @@ TEST_F(VehicleViews, SectionItemsSwitchOnlyTheViewsThatHaveTheSection) {
         bool TVehCalSections::*Cal;
     };
     const TSectionCase cases[] = {
-        {"MenuVUseFaults", &TVehLogSections::Faults, &TVehUseSections::Faults, &TVehCalSections::Faults},
-        {"MenuVUseCountries", nullptr, &TVehUseSections::Countries, nullptr},
+        {"MenuVUseFaults", &TVehLogSections::Faults, &TVehUseSections::ShowFaults, &TVehCalSections::ShowFaults},
+        {"MenuVUseCountries", nullptr, &TVehUseSections::ShowCountries, nullptr},
         {"MenuVUseComments", &TVehLogSections::Comments, nullptr, nullptr},
-        {"MenuVUseOutOfScope", nullptr, &TVehUseSections::OutOfScope, nullptr},
-        {"MenuVUseLocks", &TVehLogSections::Locks, &TVehUseSections::Locks, &TVehCalSections::Locks},
+        {"MenuVUseOutOfScope", nullptr, &TVehUseSections::ShowOutOfScope, nullptr},
+        {"MenuVUseLocks", &TVehLogSections::Locks, &TVehUseSections::ShowLocks, &TVehCalSections::ShowLocks},
     };
     for (const TSectionCase& c : cases) {
         const TVehLogSections log = Log().Sections();
@@ -212,12 +216,9 @@ TEST_F(VehicleViews, SectionItemsSwitchOnlyTheViewsThatHaveTheSection) {
         const TVehCalSections cal = Cal().Sections();
         Click(c.Item);
         EXPECT_FALSE(Checked(c.Item)) << c.Item;
-        if (c.Log)
-            EXPECT_FALSE(Log().Sections().*c.Log) << c.Item;
-        if (c.Use)
-            EXPECT_FALSE(Use().Sections().*c.Use) << c.Item;
-        if (c.Cal)
-            EXPECT_FALSE(Cal().Sections().*c.Cal) << c.Item;
+        EXPECT_TRUE(!c.Log || !(Log().Sections().*c.Log)) << c.Item;
+        EXPECT_TRUE(!c.Use || !(Use().Sections().*c.Use)) << c.Item;
+        EXPECT_TRUE(!c.Cal || !(Cal().Sections().*c.Cal)) << c.Item;
         // Nothing else changed in any view.
         EXPECT_EQ(std::memcmp(&log, &Log().Sections(), sizeof log) == 0, c.Log == nullptr) << c.Item;
         EXPECT_EQ(std::memcmp(&use, &Use().Sections(), sizeof use) == 0, c.Use == nullptr) << c.Item;
@@ -238,8 +239,8 @@ TEST_F(VehicleViews, HideAllLeavesOrderSlotColourModeAndUsage) {
     EXPECT_TRUE(Checked("MenuVUseActivities"));
     EXPECT_TRUE(Checked("MenuVUsageDrive"));
     EXPECT_FALSE(Log().Sections().DriveTime);
-    EXPECT_FALSE(Use().Sections().Countries);
-    EXPECT_FALSE(Cal().Sections().Faults);
+    EXPECT_FALSE(Use().Sections().ShowCountries);
+    EXPECT_FALSE(Cal().Sections().ShowFaults);
     EXPECT_TRUE(Cal().Usage().Drive);
     Click("MenuVUseShowAll");
     EXPECT_TRUE(Checked("MenuVUseComments"));

@@ -5,7 +5,10 @@
 // the language each live in a file of their own (main_form_*.cpp).
 
 #include "dialogs/interval_choice.h"
+#include "mainwindow/activity_view_rules.h"
+#include "mainwindow/color_list_rows.h"
 #include "mainwindow/main_loop.h"
+#include "mainwindow/main_window_hooks.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
@@ -65,6 +68,7 @@ class TZeqBluePanel;
 class TZeqLabel;
 class TZeqProgressBar;
 class TCopyBackupFilesThread;
+class TXPExActionMenu;
 class TScrollBox;
 class TXeltLogListHeader;
 class TDrvLogList;
@@ -253,6 +257,45 @@ public:
     void DeleteVehicleComment(TVehicleEventData& entry);
     void DriverActivitiesReportClicked();
 
+    // Speed diagram commands.
+    void ShowSpeedReadout(const std::string& text, int x, int y);
+    void HideSpeedReadout();
+    void SpeedZoomChanged(int step);
+    void SpeedZoomInClick();
+    void SpeedZoomOutClick();
+    void SpeedFitClick();
+    void VehicleSpeedScrollBoxResize();
+
+    // Colour lists and the selection tip.
+    void FillVehicleDriverColors(const TVehicleData* vehicle);
+    void FillDriverVehicleColors(const TDriverData* driver);
+    void ShowSelectionTip();
+
+    // Printing the activity views; each does nothing while a print preview is open.
+    void PrintDriverActivities();
+    void PrintVehicleActivities();
+    void PrintDriverShifts();
+    bool PrintSpeedDiagram();
+
+    // The activity hint panel and the driver view commands. X and Y are in the view's coordinates.
+    void ShowActivityHint(QWidget* scrollBox, int x, int y, const std::string& hint);
+    void ShowRemTimesHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
+    void HideActivityHint();
+    void ExpandDriverActivities();
+    void CollapseDriverActivities();
+    void ShowCollapseMenu();
+    void CollapseAllMenuItemClick();
+    void CollapseMonthsMenuItemClick();
+    void CollapseDaysMenuItemClick();
+    void ZoomInDriverActivities();
+    void ZoomOutDriverActivities();
+    void ExpandDriverShifts();
+    void CollapseDriverShifts();
+    void ZoomInDriverShifts();
+    void ZoomOutDriverShifts();
+    void GoToDriverDay(int day);
+    void GoToVehicleDay(int day);
+
     // Imports from watched folders and rescans.
     void ImportFolder(const std::string& folder);
     void ShowImportSummary(int cardsImported, int tachoImported, int notCopied, int cardsPresent,
@@ -409,6 +452,18 @@ private:
     void DetailLoadProgress(int percent);
     void DetailLoadFinished();
     void DetailFilesRejected(const std::vector<std::string>& files);
+    void WireSpeedDiagram();
+    void WireColorLists();
+    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color);
+    void WireViewPrinting();
+    void PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages);
+    bool RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
+    void WireActivityHint();
+    void PlaceActivityHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
+    void WireDriverViewCommands();
+    void BuildCollapseMenu();
+    // The level of the ticked radio entry of the driver activity toolbar.
+    TDetailLevel DriverDetailLevel() const;
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
@@ -592,6 +647,9 @@ private:
     TEntryS* FSpeedPrintEntry = nullptr;
     TIntervalChoice FDriverInterval;
     TIntervalChoice FVehicleInterval;
+    // The colours of the colour lists' rows by position.
+    TColorPalette FColorPalette = DefaultColorPalette;
+    TXPExActionMenu* FCollapseMenu = nullptr;
 };
 
 // The main window once the program entry has created it.

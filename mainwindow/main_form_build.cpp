@@ -97,6 +97,11 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireMasterLists();
     WireNotebooks();
     WireDetailLoading();
+    WireActivityHint();
+    WireSpeedDiagram();
+    WireColorLists();
+    WireDriverViewCommands();
+    WireViewPrinting();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

@@ -309,8 +309,6 @@ void THobixMainForm_2934::KeyDriveGone(const std::string& drive) {
     FStatusBar->SetKeyStateStr(LangText(1351));
 }
 
-void THobixMainForm_2934::HideIdleActivityHint() {}
-
 void THobixMainForm_2934::ProcessMessages() {
     QApplication::processEvents();
 }

@@ -96,6 +96,10 @@ struct TSpeedDay;
 struct TMainEntrySpec;
 struct TImportCounts;
 struct TKindedFile;
+struct TDriverRefill;
+struct TDriverViews;
+struct TDriverSectionItem;
+class TAttestData;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
@@ -275,7 +279,7 @@ public:
     void PrintDriverActivities();
     void PrintVehicleActivities();
     void PrintDriverShifts();
-    bool PrintSpeedDiagram();
+    void PrintSpeedDiagram();
 
     // The activity hint panel and the driver view commands. X and Y are in the view's coordinates.
     void ShowActivityHint(QWidget* scrollBox, int x, int y, const std::string& hint);
@@ -295,6 +299,21 @@ public:
     void ZoomOutDriverShifts();
     void GoToDriverDay(int day);
     void GoToVehicleDay(int day);
+
+    // Driver views: refill from the shown driver, the period and the menu check marks.
+    void ShowDriverViews(TDriverData* driver);
+    void RefreshDriverLogList(TDriverData* driver);
+    void RefreshDriverUseList(TDriverData* driver);
+    void RefreshDriverCalList(TDriverData* driver);
+    void RefreshDriverShiftList(TDriverData* driver);
+    void RefreshDriverRemTimes(TDriverData* driver);
+    // The attestation list's OnAttestDeleted.
+    void DriverAttestsChanged(const std::string& driverKey, const TAttestData* attest);
+    // The remaining-times list's caption of a row code.
+    void RemTimesCodeText(const std::string& code, std::string& text);
+    void DRemTimesViewOptionsClicked();
+    void DriverShiftsViewOptionsClicked();
+    void PrintRemainingTimes();
 
     // Imports from watched folders and rescans.
     void ImportFolder(const std::string& folder);
@@ -363,6 +382,24 @@ private:
     void WireVehicleMenus();
     void WireIntervalBars();
     void WireViewStandIns();
+    void WireDriverMenus();
+    void WireRemainingTimes();
+    TDriverData* ShownDriver() const;
+    TScrollBox* ScrollBoxNamed(const char* name) const;
+    // Keeps the scroll box's position in the details across the fill, also when the fill throws.
+    void RefillDriverView(TDriverData* driver, const char* scrollBox, int TDriverDetailsData::*position,
+                          const std::function<void(const TDriverRefill&)>& fill);
+    void FillDriverViews(TDriverData& driver);
+    void EmptyDriverViews(TDriverData& driver);
+    void ClearDriverActivityViews();
+    void StoreDriverViewPositions();
+    void EnableDriverViewEntries(bool enabled);
+    TDriverViews DriverViews() const;
+    void DriverSectionClick(const TDriverSectionItem& item);
+    void MenuDUseOldestTopClick();
+    void MenuDUseActivitiesClick();
+    void MenuDUseDriversClick();
+    void SetAllDriverSections(bool value);
     bool MenuChecked(const char* item) const;
     // Keeps the scroll box's position in the details across the fill, also when the fill throws.
     void RefillVehicleView(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
@@ -457,7 +494,7 @@ private:
     void ChooseListColor(int row, TColorPalette& listPalette, TColor& color);
     void WireViewPrinting();
     void PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages);
-    bool RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
+    void RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
     void WireActivityHint();
     void PlaceActivityHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
     void WireDriverViewCommands();

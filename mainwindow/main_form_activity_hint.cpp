@@ -82,12 +82,12 @@ void THobixMainForm_2934::PlaceActivityHint(QWidget* scrollBox, int x, int yBelo
 }
 
 void THobixMainForm_2934::HideActivityHint() {
-    if (FActivityHintPanel && FActivityHintPanel->isVisible())
+    if (FActivityHintPanel && !FActivityHintPanel->isHidden())
         FActivityHintPanel->hide();
 }
 
 void THobixMainForm_2934::HideIdleActivityHint() {
-    if (!FActivityHintPanel || !FActivityHintPanel->isVisible())
+    if (!FActivityHintPanel || FActivityHintPanel->isHidden())
         return;
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
     if (Within(under, FActivityHintPanel))

@@ -118,7 +118,7 @@ void THobixMainForm_2934::LayDownDriverShifts(QWidget* tab) {
 
 void THobixMainForm_2934::LayDownDriverRemTimes(QWidget* tab) {
     Panel(tab, "DriverDetailsRemTimesToolBarPanel", alTop, ToolBarHeight);
-    OptionsPanel(tab, "RemTimesViewOptionsPanel", "RemTimesSplitter");
+    OptionsPanel(tab, "RemTimesViewOptionsPanel", "RemTimesActivitiesSplitter");
     ScrollBoxPanel(tab, "DriverDetailsRemTimesScrollBox");
 }
 

@@ -124,6 +124,7 @@ TXeltOptionsList* THobixMainForm_2934::OptionsList(const char* panel, const char
 
 void THobixMainForm_2934::BuildActivityViews() {
     BuildViewMenus(VehicleViewMenuItems());
+    BuildViewMenus(DriverViewMenuItems());
     BuildVehicleLogViews();
     BuildVehicleUseViews();
     BuildDriverLogViews();

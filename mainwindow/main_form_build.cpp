@@ -92,6 +92,8 @@ void THobixMainForm_2934::BuildMainWindow() {
     BuildCompanyLists();
     BuildMessagePage();
     BuildToolBarEntries();
+    WireDriverMenus();
+    WireRemainingTimes();
     BuildPopupMenus();
     BuildPanels();
     WireMasterLists();

@@ -317,12 +317,4 @@ void THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
     Command("ArchiveInsertedCard " + reader);
 }
 
-bool THobixMainForm_2934::RemainingTimesLive() {
-    return false;
-}
-
-void THobixMainForm_2934::RecalcRemainingTimes() {
-    Command("RecalcRemainingTimes");
-}
-
 } // namespace qelm

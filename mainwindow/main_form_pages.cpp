@@ -12,6 +12,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_color_list.h"
 #include "chrome/xelt_master_data_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/menu_item.h"
@@ -208,8 +209,9 @@ void THobixMainForm_2934::EditSelectedBranch() {
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
     auto* notebook = findChild<TZeqNotebook*>("_DriverListNotebook");
     notebook->setEnabled(false);
+    StoreDriverViewPositions();
     if (reload)
-        Command("ClearDriverViews");
+        ClearDriverActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (driver && bool(driver->Active()) == !inactiveTab) {
@@ -219,10 +221,12 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
     } else if (!driver) {
         FDriverCaptionBar->SetDriver(nullptr);
         FDriverMasterDataList->ShowDriver(nullptr);
+        ClearDriverActivityViews();
+        FDriverVehicleColors->ClearItems();
     }
     SetDriverEntries(driver, inactiveTab);
     UpdateNoDataPanel();
-    Command("LoadDriverViews " + key);
+    ShowDriverViews(driver);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
 }

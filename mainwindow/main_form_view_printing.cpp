@@ -64,8 +64,8 @@ void THobixMainForm_2934::PrintDriverShifts() {
     PrintActivityView(dlMedium, FDriverShiftList->CanPrint(), PagesOf(FDriverShiftList));
 }
 
-bool THobixMainForm_2934::PrintSpeedDiagram() {
-    return RunPrintPreview(PagesOf(FSpeedList), PrintLandscape);
+void THobixMainForm_2934::PrintSpeedDiagram() {
+    RunPrintPreview(PagesOf(FSpeedList), PrintLandscape);
 }
 
 void THobixMainForm_2934::PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages) {
@@ -77,9 +77,9 @@ void THobixMainForm_2934::PrintActivityView(TDetailLevel level, bool canPrint, c
     RunPrintPreview(pages, PrintOrientationOf(level));
 }
 
-bool THobixMainForm_2934::RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation) {
-    const auto& preview = MainWindowHooks().RunPrintPreview;
-    return preview && preview(this, pages, orientation);
+void THobixMainForm_2934::RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation) {
+    if (const auto& preview = MainWindowHooks().ExecutePrintPreview)
+        preview(this, pages, orientation);
 }
 
 } // namespace qelm

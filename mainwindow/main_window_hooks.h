@@ -53,9 +53,11 @@ struct TMainWindowHooks {
     std::function<bool(QWidget* owner, TIntervalChoice& choice)> ExecuteIntervalForm;
     // The transient notification at the owner's bottom-right corner.
     std::function<void(const std::string& text, QWidget* owner)> ShowNotification;
-    // The print preview over the pages the builder draws (orientation 0 portrait, 1 landscape);
-    // does nothing while a preview is open. True when printed.
-    std::function<bool(QWidget* owner, const TPageBuilder& pages, std::uint8_t orientation)> RunPrintPreview;
+    // The print preview over the pages in that orientation (0 portrait, 1 landscape); nothing while
+    // a preview is open.
+    std::function<void(QWidget* owner, const std::function<void(TPrintPreview& preview)>& buildPages,
+                       std::uint8_t orientation)>
+        ExecutePrintPreview;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -23,5 +23,7 @@ struct TViewMenuItemSpec {
 // VUseViewOptionsPopupActionBar, VUsageViewOptionsPopupActionBar, VZoomPopupActionBar and
 // VSpeedPopupActionBar.
 std::span<const TViewMenuItemSpec> VehicleViewMenuItems();
+// DUseViewOptionsPopupActionBar and DRemViewOptionsPopupActionBar.
+std::span<const TViewMenuItemSpec> DriverViewMenuItems();
 
 } // namespace qelm

@@ -1,8 +1,8 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/notify_message.h"
-#include "dialogs/outdated_run.h"
 #include "dialogs/optionen_form.h"
+#include "dialogs/outdated_run.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/config_form.h"
@@ -44,11 +44,10 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
                                          });
     };
     hooks.ShowNotification = [](const std::string& text, QWidget* owner) { qelm::NotifyBox.ShowText(text, owner); };
-    hooks.RunPrintPreview = [](QWidget* owner, const qelm::TPageBuilder& pages, std::uint8_t orientation) {
-        qelm::TPrintRequest request;
-        request.BuildPages = pages;
-        request.Orientation = orientation;
-        return qelm::RunPrintForm(owner, request);
+    hooks.ExecutePrintPreview = [](QWidget* owner,
+                                   const std::function<void(qelm::TPrintPreview&)>& buildPages,
+                                   std::uint8_t orientation) {
+        qelm::RunPrintForm(owner, {buildPages, {}, orientation, {}});
     };
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
 }

@@ -48,6 +48,7 @@ protected:
     THobixMainForm_2934& Loaded() {
         THobixMainForm_2934& form = Form();
         form.resize(1280, 800);
+        form.show();
         TMainLoopState& state = form.Loop().State();
         state.FirstRunConfigPending = state.FirstBranchPending = false;
         for (int tick = 0; tick < 4; ++tick)

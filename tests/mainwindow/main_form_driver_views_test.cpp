@@ -1,0 +1,363 @@
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "archive/profiles_data.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/entry_s.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/xelt_color_list.h"
+#include "controls/menu_item.h"
+#include "driverviews/drv_cal_list.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_shift_list.h"
+#include "driverviews/drv_use_list.h"
+#include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
+#include "evaluation/driver_details_list.h"
+#include "mainwindow/driver_view_sections.h"
+#include "mainwindow/main_window_hooks.h"
+#include "platform/rtl/date_time.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/registry_store.h"
+#include "tests/fixtures/card_image_builder.h"
+#include "tests/mainwindow/main_form_sandbox.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace qelm {
+namespace {
+
+using test::ChangeWord;
+using test::TCardDay;
+using test::TimeRealOf;
+
+constexpr const char* DriverKey = "013_DF000001234560";
+
+TCardDay CardDay(int year, int month, int day, std::vector<std::uint16_t> changes) {
+    return {TimeRealOf(year, month, day), static_cast<std::uint16_t>(day), 0, std::move(changes)};
+}
+
+// A month of a driver: eight hours of driving on every weekday of March 2021.
+std::vector<std::uint8_t> MonthCard() {
+    test::TCardImageBuilder builder;
+    builder.Contents = test::TCardImageBuilder::TypicalContents();
+    builder.Contents.Days.clear();
+    for (int day = 1; day <= 31; ++day)
+        builder.Contents.Days.push_back(CardDay(
+            2021, 3, day, {ChangeWord(0, 0), ChangeWord(3, 360), ChangeWord(2, 840), ChangeWord(0, 900)}));
+    return builder.Build();
+}
+
+std::vector<std::string> Keys(const TActRows& rows) {
+    std::vector<std::string> keys;
+    for (const TActRow& row : rows)
+        keys.push_back(row.Key);
+    return keys;
+}
+
+template <class T> bool SameFlags(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+class MainFormDriverViews : public test::TMainFormSandbox {
+protected:
+    void SetUp() override {
+        TMainFormSandbox::SetUp();
+        RegWriteBool("Configured", true);
+        const std::filesystem::path files = std::filesystem::path(Settings->DataFolder1) / "C_Files";
+        std::filesystem::create_directories(files);
+        const std::vector<std::uint8_t> bytes = MonthCard();
+        std::ofstream(files / "CARD_0001.DDD", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    // The window over the archive with its lists loaded, 1280 x 800 on screen.
+    THobixMainForm_2934& Loaded() {
+        THobixMainForm_2934& form = Form();
+        form.resize(1280, 800);
+        form.Loop().State().FirstRunConfigPending = form.Loop().State().FirstBranchPending = false;
+        for (int tick = 0; tick < 4; ++tick)
+            form.Loop().Tick();
+        return form;
+    }
+    THobixMainForm_2934& Selected() {
+        THobixMainForm_2934& form = Loaded();
+        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+        for (int i = 0; i < drivers->GetItemCount(); ++i)
+            if (drivers->GetItem(i)->Key == DriverKey)
+                drivers->SetItemIndex(i);
+        return form;
+    }
+    TDriverData& Driver() { return *DriversTable->Find(DriverKey); }
+    template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
+    TMenuItem& Item(const char* name) { return *Form().MenuItem(name); }
+
+    TDrvLogList& LogList() { return Child<TDrvLogList>("FDriverLogList"); }
+    TDrvUseList& UseList() { return Child<TDrvUseList>("FDriverUseList"); }
+    TDrvCalList& CalList() { return Child<TDrvCalList>("FDriverCalList"); }
+    TDrvShiftList& ShiftList() { return Child<TDrvShiftList>("FDriverShiftList"); }
+    TScrollBox& Box(const char* name) { return Child<TScrollBox>(name); }
+};
+
+TEST_F(MainFormDriverViews, SelectingADriverFillsEveryViewAndEnablesItsEntries) {
+    THobixMainForm_2934& form = Selected();
+    EXPECT_EQ(Child<TDriverDetailsCaptionBar>("FDriverCaptionBar").GetDriverKey(), DriverKey);
+    EXPECT_FALSE(LogList().Rows.empty());
+    EXPECT_FALSE(UseList().Rows.empty());
+    EXPECT_FALSE(CalList().Rows.empty());
+    EXPECT_FALSE(ShiftList().Rows.empty());
+    EXPECT_EQ(UseList().DriverKey, DriverKey);
+    EXPECT_FALSE(Box("DriverActivitiesHighScrollBox").isHidden());
+    for (const char* entry : {"FShiftsExpandEntry", "FShiftsPrintEntry", "FRemTimesReportEntry"})
+        EXPECT_TRUE(form.Entry(entry)->Enabled()) << entry;
+}
+
+TEST_F(MainFormDriverViews, DriverWithoutCardDataEmptiesTheViewsAndForgetsItsPositions) {
+    THobixMainForm_2934& form = Selected();
+    TDriverData& driver = Driver();
+    driver.CardFiles.clear();
+    driver.LogListPos = driver.UseListPos = driver.CalListPos = driver.ShiftListPos = 40;
+    form.ShowDriverViews(&driver);
+    EXPECT_TRUE(LogList().Rows.empty());
+    EXPECT_TRUE(UseList().Rows.empty());
+    EXPECT_TRUE(CalList().Rows.empty());
+    EXPECT_TRUE(ShiftList().Rows.empty());
+    for (const char* box : {"DriverActivitiesHighScrollBox", "DriverActivitiesMediumScrollBox",
+                            "DriverActivitiesLowScrollBox", "DriverDetailsRemTimesScrollBox"})
+        EXPECT_TRUE(Box(box).isHidden()) << box;
+    for (const char* entry : {"FShiftsExpandEntry", "FShiftsPrintEntry", "FRemTimesReportEntry"})
+        EXPECT_FALSE(form.Entry(entry)->Enabled()) << entry;
+    EXPECT_EQ(driver.LogListPos + driver.UseListPos + driver.CalListPos + driver.ShiftListPos, 0);
+}
+
+TEST_F(MainFormDriverViews, ADriverOfTheOtherListTabChangesNothing) {
+    THobixMainForm_2934& form = Selected();
+    Child<TZeqNotebook>("_DriverListNotebook").SetPageIndex(1);
+    LogList().Clear();
+    form.ShowDriverViews(&Driver());
+    EXPECT_TRUE(LogList().Rows.empty()) << "an active driver while the inactive tab is shown";
+}
+
+TEST_F(MainFormDriverViews, RefillKeepsTheScrollPosition) {
+    THobixMainForm_2934& form = Selected();
+    form.show();
+    Child<TZeqNotebook>("_DriverDetailsNotebook").SetPageIndex(1);
+    Child<TZeqNotebook>("_DriverActivitiesNotebook").SetPageIndex(0);
+    LogList().ExpandAll();
+    QApplication::processEvents();
+    TScrollBox& box = Box("DriverActivitiesHighScrollBox");
+    box.VertScrollBar.SetPosition(64);
+    const int position = box.VertScrollBar.Position();
+    ASSERT_GT(position, 0);
+    form.RefreshDriverLogList(&Driver());
+    EXPECT_EQ(box.VertScrollBar.Position(), position);
+    EXPECT_FALSE(box.isHidden());
+}
+
+TEST_F(MainFormDriverViews, EverySectionItemReachesItsViewsOnly) {
+    Selected();
+    struct {
+        const char* Item;
+        const char* Views; // L log, U use, C calendar, S shift list
+    } cases[] = {
+        {"MenuDUseDriveTime", "LU"},  {"MenuDUseBreakTime", "LU"},       {"MenuDUseWorkTime", "LU"},
+        {"MenuDUseAvailTime", "LU"},  {"MenuDUseUnknownTime", "LU"},     {"MenuDUseSymbols", "L"},
+        {"MenuDUseOutOfScope", "U"},  {"MenuDUseDiagrams", "L"},         {"MenuDUseFaults", "LUCS"},
+        {"MenuDUseEvents", "LUCS"},   {"MenuDUseCardEvents", "LUS"},     {"MenuDUseFerryTrain", "LUCS"},
+        {"MenuDUseControls", "LUCS"}, {"MenuDUseCountries", "US"},       {"MenuDUseOdometers", "L"},
+        {"MenuDUseDistances", "L"},   {"MenuDUseInfringements", "LUCS"}, {"MenuDUseInfringementDetails", "L"},
+        {"MenuDUseAttests", "LUC"},   {"MenuDUseComments", "L"},         {"MenuDUseSingleDriver", "S"},
+        {"MenuDUseMultiDriver", "S"}, {"MenuDUseFullWRZ", "S"},          {"MenuDUseReducedWRZ", "S"},
+        {"MenuDUseFullTRZ", "S"},     {"MenuDUseReducedTRZ", "S"},       {"MenuDUseCompensation", "S"}};
+    for (const auto& c : cases) {
+        const auto log = LogList().Sections();
+        const auto use = UseList().Sections();
+        const auto cal = CalList().Sections();
+        const auto shift = ShiftList().Sections();
+        const auto symbols = ShiftList().Symbols();
+        TMenuItem& item = Item(c.Item);
+        item.Click();
+        EXPECT_FALSE(item.Checked) << c.Item;
+        const std::string views = c.Views;
+        EXPECT_EQ(!SameFlags(log, LogList().Sections()), views.find('L') != std::string::npos) << c.Item;
+        EXPECT_EQ(!SameFlags(use, UseList().Sections()), views.find('U') != std::string::npos) << c.Item;
+        EXPECT_EQ(!SameFlags(cal, CalList().Sections()), views.find('C') != std::string::npos) << c.Item;
+        EXPECT_EQ(!SameFlags(shift, ShiftList().Sections()) || !SameFlags(symbols, ShiftList().Symbols()),
+                  views.find('S') != std::string::npos)
+            << c.Item;
+        item.Click();
+        EXPECT_TRUE(item.Checked) << c.Item;
+    }
+}
+
+TEST_F(MainFormDriverViews, AttestationsReachTheShiftListAtItsNextRefill) {
+    Selected();
+    const auto before = ShiftList().Symbols();
+    Item("MenuDUseAttests").Click();
+    EXPECT_TRUE(SameFlags(before, ShiftList().Symbols()));
+    Form().RefreshDriverShiftList(&Driver());
+    EXPECT_FALSE(SameFlags(before, ShiftList().Symbols()));
+}
+
+TEST_F(MainFormDriverViews, UntickedInfringementsDisableTheDetailsItemAndKeepItsMark) {
+    Selected();
+    TMenuItem& details = Item("MenuDUseInfringementDetails");
+    Item("MenuDUseInfringements").Click();
+    EXPECT_FALSE(details.isEnabled());
+    EXPECT_TRUE(details.Checked);
+    details.Click();
+    EXPECT_TRUE(details.Checked) << "a disabled item does not toggle";
+    Item("MenuDUseInfringements").Click();
+    EXPECT_TRUE(details.isEnabled());
+    EXPECT_TRUE(details.Checked);
+}
+
+TEST_F(MainFormDriverViews, HideAllUnticksEverySectionAndLeavesOrderAndColourMode) {
+    Selected();
+    Item("MenuDUseOldestTop").Click();
+    Item("MenuDUseDrivers").Click();
+    Item("MenuDUseHideAll").Click();
+    for (const TDriverSectionItem& item : DriverSectionItems)
+        EXPECT_FALSE(Item(item.Item).Checked) << item.Item;
+    EXPECT_FALSE(Item("MenuDUseInfringementDetails").isEnabled());
+    EXPECT_FALSE(Item("MenuDUseOldestTop").Checked);
+    EXPECT_TRUE(Item("MenuDUseDrivers").Checked);
+    EXPECT_FALSE(Item("MenuDUseActivities").Checked);
+    const TLogListSections none{false, false, false, false, false, false, false, false, false,
+                                false, false, false, false, false, false, false, false, false};
+    EXPECT_TRUE(SameFlags(LogList().Sections(), none));
+    EXPECT_FALSE(ShiftList().Sections().ShowSingleDriver);
+    EXPECT_FALSE(CalList().Sections().ShowFaults);
+    Item("MenuDUseShowAll").Click();
+    for (const TDriverSectionItem& item : DriverSectionItems)
+        EXPECT_TRUE(Item(item.Item).Checked) << item.Item;
+    EXPECT_TRUE(Item("MenuDUseInfringementDetails").isEnabled());
+    EXPECT_TRUE(LogList().Sections().Comments);
+}
+
+TEST_F(MainFormDriverViews, AttestationOfTheShownDriverReloadsLaterAndOfAnotherDropsItsCache) {
+    THobixMainForm_2934& form = Selected();
+    DriverDetailsList->Get("013_OTHER");
+    form.DriverAttestsChanged("013_OTHER", nullptr);
+    EXPECT_FALSE(form.Loop().State().FReloadDriverPending);
+    for (const auto& entry : DriverDetailsList->Entries())
+        EXPECT_NE(entry.Key, "013_OTHER");
+    form.DriverAttestsChanged(DriverKey, nullptr);
+    EXPECT_TRUE(form.Loop().State().FReloadDriverPending);
+}
+
+TEST_F(MainFormDriverViews, CalculationPointFollowsTheRadioItemsAndIsNowWithoutData) {
+    Selected();
+    TDriverDetailsData& details = DriverDetailsList->Get(DriverKey);
+    Item("DRemCalcActivity").Click();
+    EXPECT_TRUE(Item("DRemCalcActivity").Checked);
+    EXPECT_FALSE(Item("DRemCalcNow").Checked);
+    EXPECT_DOUBLE_EQ(details.RestTimes->Now, details.LastDataTime());
+    Item("DRemCalcNow").Click();
+    EXPECT_NEAR(details.RestTimes->Now, Now(), 1.0 / 1440);
+}
+
+TEST_F(MainFormDriverViews, EndOfTheLastActivityWithoutDataComputesForNow) {
+    Selected();
+    Driver().CardFiles.clear();
+    DriverDetailsList->Remove(DriverKey);
+    Item("DRemCalcActivity").Click();
+    EXPECT_NEAR(DriverDetailsList->Get(DriverKey).RestTimes->Now, Now(), 1.0 / 1440);
+}
+
+TEST_F(MainFormDriverViews, SwaCaptionTakesTheAveragingPeriodOfTheShownDriversProfile) {
+    THobixMainForm_2934& form = Selected();
+    ASSERT_NE(Driver().Profile(), nullptr);
+    Driver().Profile()->AverageWeeks = 26;
+    std::string text;
+    form.RemTimesCodeText("SWA", text);
+    EXPECT_EQ(text, "Working time of the last 26 weeks");
+}
+
+TEST_F(MainFormDriverViews, HidingAnOptionsPanelHidesItsSplitter) {
+    THobixMainForm_2934& form = Loaded();
+    form.show();
+    QApplication::processEvents();
+    for (auto [panel, splitter, entry] :
+         {std::tuple{"RemTimesViewOptionsPanel", "RemTimesActivitiesSplitter", "FRemTimesViewEntry"},
+          std::tuple{"DriverShiftsViewOptionsPanel", "DriverDetailsShiftsSplitter", "FShiftsViewEntry"}}) {
+        QWidget& options = Child<QWidget>(panel);
+        QWidget& bar = Child<QWidget>(splitter);
+        const bool shown = !options.isHidden();
+        form.Entry(entry)->OnClick(form.Entry(entry));
+        EXPECT_EQ(options.isHidden(), shown) << panel;
+        EXPECT_EQ(bar.isHidden(), shown) << splitter;
+        form.Entry(entry)->OnClick(form.Entry(entry));
+        EXPECT_EQ(bar.isHidden(), !shown) << splitter;
+        if (!bar.isHidden())
+            EXPECT_EQ(bar.x(), options.x() - 5) << splitter;
+    }
+}
+
+TEST_F(MainFormDriverViews, OldestOnTopRefillsTheViewsInTheOtherOrder) {
+    Selected();
+    const std::vector<std::string> shifts = Keys(ShiftList().Rows);
+    ASSERT_GT(shifts.size(), 2u);
+    Item("MenuDUseOldestTop").Click();
+    std::vector<std::string> reversed = Keys(ShiftList().Rows);
+    EXPECT_NE(reversed, shifts);
+    std::sort(reversed.begin(), reversed.end());
+    std::vector<std::string> sorted = shifts;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(reversed, sorted) << "the same rows";
+    EXPECT_FALSE(UseList().OldestTop);
+    EXPECT_FALSE(ShiftList().OldestTop);
+}
+
+TEST_F(MainFormDriverViews, ColourModeRadioPairSwitchesTheUseListAndTheColourChoice) {
+    Selected();
+    auto& colors = Child<TXeltColorList>("FDriverVehicleColors");
+    Item("MenuDUseDrivers").Click();
+    EXPECT_FALSE(Item("MenuDUseActivities").Checked);
+    EXPECT_FALSE(UseList().ColorByActivity());
+    EXPECT_TRUE(colors.ColorSelectable());
+    Item("MenuDUseActivities").Click();
+    EXPECT_FALSE(Item("MenuDUseDrivers").Checked);
+    EXPECT_TRUE(UseList().ColorByActivity());
+    EXPECT_FALSE(colors.ColorSelectable());
+}
+
+TEST_F(MainFormDriverViews, RemainingTimesPrintPortraitOverTheMainWindow) {
+    THobixMainForm_2934& form = Selected();
+    QWidget* owner = nullptr;
+    int orientation = -1;
+    MainWindowHooks().ExecutePrintPreview = [&](QWidget* o, const auto&, std::uint8_t value) {
+        owner = o;
+        orientation = value;
+    };
+    form.Entry("FRemTimesPrintEntry")->OnClick(form.Entry("FRemTimesPrintEntry"));
+    MainWindowHooks().ExecutePrintPreview = nullptr;
+    EXPECT_EQ(owner, &form);
+    EXPECT_EQ(orientation, 0);
+}
+
+TEST_F(MainFormDriverViews, LoopRecomputesOnlyWhileTheRemainingTimesAreOnScreenForNow) {
+    THobixMainForm_2934& form = Selected();
+    TDriverDetailsData& details = DriverDetailsList->Get(DriverKey);
+    auto tickWithStaleStamp = [&] {
+        details.RestTimes->Now = 0;
+        form.Loop().State().FRemTimesStamp = "200001010000";
+        // Earlier tasks of the loop may take the first ticks.
+        for (int tick = 0; tick < 20 && details.RestTimes->Now == 0; ++tick)
+            form.Loop().Tick();
+        return details.RestTimes->Now != 0;
+    };
+    EXPECT_FALSE(tickWithStaleStamp()) << "the activities tab in front";
+    Child<TZeqNotebook>("_DriverDetailsNotebook").SetPageIndex(3);
+    EXPECT_TRUE(tickWithStaleStamp());
+    Item("DRemCalcActivity").Click();
+    EXPECT_FALSE(tickWithStaleStamp()) << "computed at the end of the last activity";
+}
+
+} // namespace
+} // namespace qelm

@@ -55,6 +55,15 @@ protected:
     }
     // The record on its page, loaded afresh.
     void SelectVehicle() {
+        // A box the load may raise is noted and closed, so that the test goes on.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [] {
+            if (MsgBox.Form) {
+                ADD_FAILURE() << "box during the load: " << MsgBox.Form->Labels[0]->Caption();
+                MsgBox.CloseCurrent();
+            }
+        });
+        poll.start(20);
         VehicleDetailsList->Clear();
         Form().GoToVehicle(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key);
         Form().ShowVehicleViews(
@@ -366,7 +375,8 @@ TEST_F(ActivityCommands, RejectedFileIsNamedAfterTheLoad) {
         MsgBox.CloseCurrent();
     });
     poll.start(20);
-    SelectVehicle();
+    VehicleDetailsList->Clear();
+    Form().ShowVehicleViews(VehiclesTable->Find(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key));
     EXPECT_TRUE(panelHidden) << "the end comes before the rejected files";
     EXPECT_NE(shown.find(LangText(3138)), std::string::npos) << shown;
     EXPECT_NE(shown.find("VU_0001.DDD"), std::string::npos) << shown;

@@ -51,10 +51,23 @@ bool TVehicleDetailsData::Load() {
     const std::vector<std::string> files = FSource.VehicleUnitFiles(VehicleKey);
     if (files.empty())
         return false;
-    std::vector<std::string> corrupt;
-    const int count = static_cast<int>(files.size());
     if (OnLoadStart)
-        OnLoadStart(VehicleKey, count);
+        OnLoadStart(VehicleKey, static_cast<int>(files.size()));
+    std::vector<std::string> corrupt;
+    // The window waiting on the load hears its end also when a file breaks it off.
+    try {
+        ReadFiles(files, corrupt);
+    } catch (...) {
+        FinishLoad(corrupt);
+        throw;
+    }
+    FinishLoad(corrupt);
+    return true;
+}
+
+void TVehicleDetailsData::ReadFiles(const std::vector<std::string>& files,
+                                    std::vector<std::string>& corrupt) {
+    const int count = static_cast<int>(files.size());
     for (int handled = 1; handled <= count; ++handled) {
         const std::string& file = files[static_cast<std::size_t>(count - handled)];
         if (!LoadFile(file) && FSource.VehicleUnitFileExists(file))
@@ -71,11 +84,13 @@ bool TVehicleDetailsData::Load() {
             std::find_if(Days.rbegin(), Days.rend(), [](const auto& day) { return day != nullptr; });
         FinishDays(static_cast<int>(firstDay - Days.begin()), static_cast<int>(Days.rend() - lastDay) - 1);
     }
+}
+
+void TVehicleDetailsData::FinishLoad(const std::vector<std::string>& corrupt) {
     if (OnLoadEnd)
         OnLoadEnd(VehicleKey);
     if (!corrupt.empty() && OnCorruptFiles)
         OnCorruptFiles(VehicleKey, corrupt);
-    return true;
 }
 
 void TVehicleDetailsData::FinishDays(int first, int last) {

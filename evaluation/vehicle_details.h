@@ -82,6 +82,8 @@ public:
     TVehicleCorruptFilesEvent OnCorruptFiles;
 
 private:
+    void ReadFiles(const std::vector<std::string>& files, std::vector<std::string>& corrupt);
+    void FinishLoad(const std::vector<std::string>& corrupt);
     void FinishDays(int first, int last);
     void RunCardPasses(int first, int last);
     void RunOutOfScopePasses(int first, int last);

@@ -5,7 +5,10 @@
 // the language each live in a file of their own (main_form_*.cpp).
 
 #include "dialogs/interval_choice.h"
+#include "mainwindow/activity_view_rules.h"
+#include "mainwindow/color_list_rows.h"
 #include "mainwindow/main_loop.h"
+#include "mainwindow/main_window_hooks.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
@@ -68,6 +71,7 @@ class TZeqBluePanel;
 class TZeqLabel;
 class TZeqProgressBar;
 class TCopyBackupFilesThread;
+class TXPExActionMenu;
 class TScrollBox;
 class TXeltLogListHeader;
 class TDrvLogList;
@@ -276,6 +280,45 @@ public:
     void EditVehicleComment(TVehicleEventData& entry);
     void DeleteVehicleComment(TVehicleEventData& entry);
     void DriverActivitiesReportClicked();
+
+    // Speed diagram commands.
+    void ShowSpeedReadout(const std::string& text, int x, int y);
+    void HideSpeedReadout();
+    void SpeedZoomChanged(int step);
+    void SpeedZoomInClick();
+    void SpeedZoomOutClick();
+    void SpeedFitClick();
+    void VehicleSpeedScrollBoxResize();
+
+    // Colour lists and the selection tip.
+    void FillVehicleDriverColors(const TVehicleData* vehicle);
+    void FillDriverVehicleColors(const TDriverData* driver);
+    void ShowSelectionTip();
+
+    // Printing the activity views; each does nothing while a print preview is open.
+    void PrintDriverActivities();
+    void PrintVehicleActivities();
+    void PrintDriverShifts();
+    void PrintSpeedDiagram();
+
+    // The activity hint panel and the driver view commands. X and Y are in the view's coordinates.
+    void ShowActivityHint(QWidget* scrollBox, int x, int y, const std::string& hint);
+    void ShowRemTimesHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
+    void HideActivityHint();
+    void ExpandDriverActivities();
+    void CollapseDriverActivities();
+    void ShowCollapseMenu();
+    void CollapseAllMenuItemClick();
+    void CollapseMonthsMenuItemClick();
+    void CollapseDaysMenuItemClick();
+    void ZoomInDriverActivities();
+    void ZoomOutDriverActivities();
+    void ExpandDriverShifts();
+    void CollapseDriverShifts();
+    void ZoomInDriverShifts();
+    void ZoomOutDriverShifts();
+    void GoToDriverDay(int day);
+    void GoToVehicleDay(int day);
 
     // Driver views: refill from the shown driver, the period and the menu check marks.
     void ShowDriverViews(TDriverData* driver);
@@ -504,6 +547,24 @@ private:
     void RefreshCardDriver(const std::string& key, bool known, std::span<const std::uint8_t> image,
                            bool saved);
     void QueueCardFollowUps(const std::string& key, const std::string& savedPath);
+    // The detail caches' load events: progress panel and rejected files.
+    void WireDetailLoading();
+    void DetailLoadStarted(int captionText);
+    void DetailLoadProgress(int percent);
+    void DetailLoadFinished();
+    void DetailFilesRejected(const std::vector<std::string>& files);
+    void WireSpeedDiagram();
+    void WireColorLists();
+    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color);
+    void WireViewPrinting();
+    void PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages);
+    void RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
+    void WireActivityHint();
+    void PlaceActivityHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
+    void WireDriverViewCommands();
+    void BuildCollapseMenu();
+    // The level of the ticked radio entry of the driver activity toolbar.
+    TDetailLevel DriverDetailLevel() const;
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
@@ -703,6 +764,9 @@ private:
     TEntryS* FSpeedPrintEntry = nullptr;
     TIntervalChoice FDriverInterval;
     TIntervalChoice FVehicleInterval;
+    // The colours of the colour lists' rows by position.
+    TColorPalette FColorPalette = DefaultColorPalette;
+    TXPExActionMenu* FCollapseMenu = nullptr;
 };
 
 // The main window once the program entry has created it.

@@ -98,6 +98,12 @@ void THobixMainForm_2934::BuildMainWindow() {
     BuildPanels();
     WireMasterLists();
     WireNotebooks();
+    WireDetailLoading();
+    WireActivityHint();
+    WireSpeedDiagram();
+    WireColorLists();
+    WireDriverViewCommands();
+    WireViewPrinting();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

@@ -127,7 +127,7 @@ void THobixMainForm_2934::ShowDriverViews(TDriverData* driver) {
 
 void THobixMainForm_2934::FillDriverViews(TDriverData& driver) {
     RefreshDriverLogList(&driver);
-    Command("FillDriverVehicleColors " + driver.Key);
+    FillDriverVehicleColors(&driver);
     RefreshDriverUseList(&driver);
     RefreshDriverCalList(&driver);
     RefreshDriverShiftList(&driver);

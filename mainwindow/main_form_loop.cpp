@@ -285,8 +285,6 @@ bool THobixMainForm_2934::DrivePresent(const std::string& drive) {
     return FDownLoadKey && FDownLoadKey->DrivePresent(drive);
 }
 
-void THobixMainForm_2934::HideIdleActivityHint() {}
-
 void THobixMainForm_2934::ProcessMessages() {
     QApplication::processEvents();
 }

@@ -183,7 +183,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     if (withData) {
         RefreshVehicleSpeedList(vehicle);
         RefreshVehicleLogList(vehicle);
-        Command("FillVehicleDriverColors");
+        FillVehicleDriverColors(vehicle);
         RefreshVehicleUseList(vehicle);
         RefreshVehicleCalList(vehicle);
         FVehicleLogList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);

@@ -24,6 +24,9 @@ struct TOptionsOutFlags {
 
 class TPrintPreview;
 
+// Draws the pages of a printout into the preview, starting further pages itself.
+using TPageBuilder = std::function<void(TPrintPreview& preview)>;
+
 struct TMainWindowHooks {
     // The outdated-files check in its mode (0 ask, 1 keep, 2 delete, 3 move); true when files
     // were deleted or moved.

@@ -4,6 +4,7 @@
 #include "tests/fixtures/vu_image_builder.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace qelm {
 namespace {
@@ -95,6 +96,35 @@ TEST_F(VehicleCache, LoadsForwardTheirProgress) {
     Cache.OnLoadEnd = [&](const std::string& key) { calls.push_back(key + " end"); };
     Cache.Get("013_LOADED");
     EXPECT_EQ(calls, (std::vector<std::string>{"013_LOADED 1", "013_LOADED end"}));
+}
+
+// A catalogue whose second file cannot be read at all: the read raises.
+class TBreakingFiles : public test::TVehicleFileFolder {
+public:
+    std::optional<std::vector<std::uint8_t>> ReadVehicleUnitFile(const std::string& fileName) const override {
+        if (fileName == "broken.ddd")
+            throw std::runtime_error("device gone");
+        return test::TVehicleFileFolder::ReadVehicleUnitFile(fileName);
+    }
+};
+
+TEST(VehicleCacheFailure, EndFiresBeforeRejectedFilesAlsoWhenTheLoadBreaksOff) {
+    test::TVuImageBuilder builder;
+    builder.Contents = test::TVuImageBuilder::TypicalContents();
+    TBreakingFiles files;
+    files.AddFile("013_B1", "broken.ddd", builder.Build());
+    files.ListMissingFile("013_B1", "gone.ddd");
+    files.AddFile("013_B2", "good.ddd", builder.Build());
+    files.AddFile("013_B2", "bad.ddd", {1, 2, 3});
+    TVehicleDetailsDataList cache{files, Utc};
+    std::vector<std::string> calls;
+    cache.OnLoadEnd = [&](const std::string& key) { calls.push_back(key + " end"); };
+    cache.OnCorruptFiles = [&](const std::string& key, const std::vector<std::string>& names) {
+        calls.push_back(key + " rejected " + std::to_string(names.size()));
+    };
+    EXPECT_THROW(cache.Get("013_B1"), std::runtime_error);
+    cache.Get("013_B2");
+    EXPECT_EQ(calls, (std::vector<std::string>{"013_B1 end", "013_B2 end", "013_B2 rejected 1"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
+#include "chrome/xelt_color_list.h"
 #include "controls/menu_item.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
@@ -13,6 +14,7 @@
 #include "driverviews/zeq_splitter.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/driver_view_sections.h"
+#include "mainwindow/main_window_hooks.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/registry_store.h"
@@ -20,11 +22,12 @@
 #include "tests/mainwindow/main_form_sandbox.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <tuple>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace qelm {
 namespace {
@@ -50,6 +53,13 @@ std::vector<std::uint8_t> MonthCard() {
     return builder.Build();
 }
 
+std::vector<std::string> Keys(const TActRows& rows) {
+    std::vector<std::string> keys;
+    for (const TActRow& row : rows)
+        keys.push_back(row.Key);
+    return keys;
+}
+
 template <class T> bool SameFlags(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
@@ -70,7 +80,8 @@ protected:
     THobixMainForm_2934& Loaded() {
         THobixMainForm_2934& form = Form();
         form.resize(1280, 800);
-        form.Loop().State().FirstRunConfigPending = form.Loop().State().FirstBranchPending = false;
+        TMainLoopState& state = form.Loop().State();
+        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         for (int tick = 0; tick < 4; ++tick)
             form.Loop().Tick();
         return form;
@@ -87,21 +98,11 @@ protected:
     template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
     TMenuItem& Item(const char* name) { return *Form().MenuItem(name); }
 
-TDrvLogList& LogList() {
-    return Child<TDrvLogList>("FDriverLogList");
-}
-TDrvUseList& UseList() {
-    return Child<TDrvUseList>("FDriverUseList");
-}
-TDrvCalList& CalList() {
-    return Child<TDrvCalList>("FDriverCalList");
-}
-TDrvShiftList& ShiftList() {
-    return Child<TDrvShiftList>("FDriverShiftList");
-}
-TScrollBox& Box(const char* name) {
-    return Child<TScrollBox>(name);
-}
+    TDrvLogList& LogList() { return Child<TDrvLogList>("FDriverLogList"); }
+    TDrvUseList& UseList() { return Child<TDrvUseList>("FDriverUseList"); }
+    TDrvCalList& CalList() { return Child<TDrvCalList>("FDriverCalList"); }
+    TDrvShiftList& ShiftList() { return Child<TDrvShiftList>("FDriverShiftList"); }
+    TScrollBox& Box(const char* name) { return Child<TScrollBox>(name); }
 };
 
 TEST_F(MainFormDriverViews, SelectingADriverFillsEveryViewAndEnablesItsEntries) {
@@ -297,6 +298,66 @@ TEST_F(MainFormDriverViews, HidingAnOptionsPanelHidesItsSplitter) {
         if (!bar.isHidden())
             EXPECT_EQ(bar.x(), options.x() - 5) << splitter;
     }
+}
+
+TEST_F(MainFormDriverViews, OldestOnTopRefillsTheViewsInTheOtherOrder) {
+    Selected();
+    const std::vector<std::string> shifts = Keys(ShiftList().Rows);
+    ASSERT_GT(shifts.size(), 2u);
+    Item("MenuDUseOldestTop").Click();
+    std::vector<std::string> reversed = Keys(ShiftList().Rows);
+    EXPECT_NE(reversed, shifts);
+    std::sort(reversed.begin(), reversed.end());
+    std::vector<std::string> sorted = shifts;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(reversed, sorted) << "the same rows";
+    EXPECT_FALSE(UseList().OldestTop);
+    EXPECT_FALSE(ShiftList().OldestTop);
+}
+
+TEST_F(MainFormDriverViews, ColourModeRadioPairSwitchesTheUseListAndTheColourChoice) {
+    Selected();
+    auto& colors = Child<TXeltColorList>("FDriverVehicleColors");
+    Item("MenuDUseDrivers").Click();
+    EXPECT_FALSE(Item("MenuDUseActivities").Checked);
+    EXPECT_FALSE(UseList().ColorByActivity());
+    EXPECT_TRUE(colors.ColorSelectable());
+    Item("MenuDUseActivities").Click();
+    EXPECT_FALSE(Item("MenuDUseDrivers").Checked);
+    EXPECT_TRUE(UseList().ColorByActivity());
+    EXPECT_FALSE(colors.ColorSelectable());
+}
+
+TEST_F(MainFormDriverViews, RemainingTimesPrintPortraitOverTheMainWindow) {
+    THobixMainForm_2934& form = Selected();
+    QWidget* owner = nullptr;
+    int orientation = -1;
+    MainWindowHooks().ExecutePrintPreview = [&](QWidget* o, const auto&, std::uint8_t value) {
+        owner = o;
+        orientation = value;
+    };
+    form.Entry("FRemTimesPrintEntry")->OnClick(form.Entry("FRemTimesPrintEntry"));
+    MainWindowHooks().ExecutePrintPreview = nullptr;
+    EXPECT_EQ(owner, &form);
+    EXPECT_EQ(orientation, 0);
+}
+
+TEST_F(MainFormDriverViews, LoopRecomputesOnlyWhileTheRemainingTimesAreOnScreenForNow) {
+    THobixMainForm_2934& form = Selected();
+    TDriverDetailsData& details = DriverDetailsList->Get(DriverKey);
+    auto tickWithStaleStamp = [&] {
+        details.RestTimes->Now = 0;
+        form.Loop().State().FRemTimesStamp = "200001010000";
+        // Earlier tasks of the loop may take the first ticks.
+        for (int tick = 0; tick < 20 && details.RestTimes->Now == 0; ++tick)
+            form.Loop().Tick();
+        return details.RestTimes->Now != 0;
+    };
+    EXPECT_FALSE(tickWithStaleStamp()) << "the activities tab in front";
+    Child<TZeqNotebook>("_DriverDetailsNotebook").SetPageIndex(3);
+    EXPECT_TRUE(tickWithStaleStamp());
+    Item("DRemCalcActivity").Click();
+    EXPECT_FALSE(tickWithStaleStamp()) << "computed at the end of the last activity";
 }
 
 } // namespace

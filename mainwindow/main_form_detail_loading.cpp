@@ -1,0 +1,76 @@
+// The progress panel while the detail caches load a driver's or a vehicle's files, and the error
+// box naming the files they had to leave out. The caches fire the end before the rejected files,
+// also after a failed load, so the window is enabled again in every case.
+#include "controls/zeq_progress_bar.h"
+#include "evaluation/driver_details_list.h"
+#include "evaluation/vehicle_details.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/rejected_files_text.h"
+#include "startup/languages.h"
+#include "startup/ui/xelt_message.h"
+
+#include <QApplication>
+#include <chrono>
+#include <thread>
+
+namespace qelm {
+
+namespace {
+
+constexpr int DriverLoadCaption = 1548;
+constexpr int VehicleLoadCaption = 1549;
+// The full bar stays on screen this long after a load.
+constexpr std::chrono::milliseconds FullBarShown{200};
+
+} // namespace
+
+void THobixMainForm_2934::WireDetailLoading() {
+    DriverDetailsList->OnDetailsLoadStart = [this](const std::string&, int) {
+        DetailLoadStarted(DriverLoadCaption);
+    };
+    DriverDetailsList->OnDetailsProgress = [this](const std::string&, int percent) {
+        DetailLoadProgress(percent);
+    };
+    DriverDetailsList->OnDetailsLoaded = [this](const std::string&) { DetailLoadFinished(); };
+    DriverDetailsList->OnFilesFailed = [this](const std::string&, const std::vector<std::string>& files) {
+        DetailFilesRejected(files);
+    };
+    VehicleDetailsList->OnLoadStart = [this](const std::string&, int) {
+        DetailLoadStarted(VehicleLoadCaption);
+    };
+    VehicleDetailsList->OnLoadProgress = [this](const std::string&, int percent) {
+        DetailLoadProgress(percent);
+    };
+    VehicleDetailsList->OnLoadEnd = [this](const std::string&) { DetailLoadFinished(); };
+    VehicleDetailsList->OnCorruptFiles = [this](const std::string&, const std::vector<std::string>& files) {
+        DetailFilesRejected(files);
+    };
+}
+
+// An open dialog keeps the window's enabled state, so the dialog is not cut off from it.
+void THobixMainForm_2934::DetailLoadStarted(int captionText) {
+    if (!IsAnyDialogOpen())
+        setEnabled(false);
+    ShowProgressPanel(LangText(captionText));
+    QApplication::processEvents();
+}
+
+void THobixMainForm_2934::DetailLoadProgress(int percent) {
+    FInitProgressBar->SetPosition(static_cast<std::uint16_t>(std::clamp(percent, 0, 100)));
+    FInitProgressBar->repaint();
+}
+
+void THobixMainForm_2934::DetailLoadFinished() {
+    std::this_thread::sleep_for(FullBarShown);
+    if (!IsAnyDialogOpen())
+        setEnabled(true);
+    HideProgressPanel();
+    QApplication::processEvents();
+}
+
+void THobixMainForm_2934::DetailFilesRejected(const std::vector<std::string>& files) {
+    if (const std::string text = RejectedFilesMessage(files); !text.empty())
+        MsgBox.ShowError(text, this);
+}
+
+} // namespace qelm

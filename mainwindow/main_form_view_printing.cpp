@@ -1,0 +1,85 @@
+// Printing the activity views: the driver and vehicle views of the chosen
+// detail level, the shift list and the speed diagram. A view with nothing
+// expanded says so instead; the print preview itself is a window of the report
+// engine, reached through the main window's hooks, and does nothing while one
+// is open.
+#include "chrome/entry_s.h"
+#include "driverviews/drv_cal_list.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_shift_list.h"
+#include "driverviews/drv_use_list.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_window_hooks.h"
+#include "startup/ui/xelt_message.h"
+#include "vehicleviews/veh_cal_list.h"
+#include "vehicleviews/veh_log_list.h"
+#include "vehicleviews/veh_use_list.h"
+#include "vehicleviews/xelt_speed_list.h"
+
+namespace qelm {
+
+namespace {
+
+template <class TView> TPageBuilder PagesOf(TView* view) {
+    return [view](TPrintPreview& preview) { view->PrintPages(preview); };
+}
+
+// The view of the level with what it takes to print it.
+template <class TLog, class TUse, class TCal>
+std::pair<bool, TPageBuilder> LevelView(TDetailLevel level, TLog* log, TUse* use, TCal* cal) {
+    switch (level) {
+    case dlMedium:
+        return {use->CanPrint(), PagesOf(use)};
+    case dlLow:
+        return {cal->CanPrint(), PagesOf(cal)};
+    default:
+        return {log->CanPrint(), PagesOf(log)};
+    }
+}
+
+} // namespace
+
+void THobixMainForm_2934::WireViewPrinting() {
+    FDrvPrintEntry->OnClick = [this](TEntryS*) { PrintDriverActivities(); };
+    Entry("FShiftsPrintEntry")->OnClick = [this](TEntryS*) { PrintDriverShifts(); };
+    FVehPrintEntry->OnClick = [this](TEntryS*) { PrintVehicleActivities(); };
+    FSpeedPrintEntry->OnClick = [this](TEntryS*) { PrintSpeedDiagram(); };
+}
+
+void THobixMainForm_2934::PrintDriverActivities() {
+    const TDetailLevel level = DriverDetailLevel();
+    const auto [canPrint, pages] = LevelView(level, FDriverLogList, FDriverUseList, FDriverCalList);
+    PrintActivityView(level, canPrint, pages);
+}
+
+void THobixMainForm_2934::PrintVehicleActivities() {
+    const TDetailLevel level = VehicleDetailLevel() < 0 ? dlHigh : TDetailLevel(VehicleDetailLevel());
+    const auto [canPrint, pages] = LevelView(level, FVehicleLogList, FVehicleUseList, FVehicleCalList);
+    PrintActivityView(level, canPrint, pages);
+}
+
+// The shift list prints its expanded months, as the use lists do, on landscape
+// pages.
+void THobixMainForm_2934::PrintDriverShifts() {
+    PrintActivityView(dlMedium, FDriverShiftList->CanPrint(), PagesOf(FDriverShiftList));
+}
+
+void THobixMainForm_2934::PrintSpeedDiagram() {
+    RunPrintPreview(PagesOf(FSpeedList), PrintLandscape);
+}
+
+void THobixMainForm_2934::PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages) {
+    if (!canPrint) {
+        if (const std::string text = NothingExpandedMessage(level); !text.empty())
+            MsgBox.ShowError(text, this);
+        return;
+    }
+    RunPrintPreview(pages, PrintOrientationOf(level));
+}
+
+void THobixMainForm_2934::RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation) {
+    if (const auto& preview = MainWindowHooks().ExecutePrintPreview)
+        preview(this, pages, orientation);
+}
+
+} // namespace qelm

@@ -1,0 +1,102 @@
+// The main window's activity pages over the demo archive with one generated driver card download
+// and one vehicle unit download: the vehicle page at High with the hint panel over the log list,
+// and the driver page at Medium.
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "platform/ui/scroll_box.h"
+#include "startup/registry_store.h"
+#include "startup/settings.h"
+#include "tests/fixtures/card_image_builder.h"
+#include "tests/fixtures/vu_image_builder.h"
+#include "tests/showcase/demo_archive.h"
+#include "tests/showcase/showcase.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace qelm::showcase {
+namespace {
+
+constexpr const char* CardDriver = "013_DF000001234560";
+
+void WriteDownload(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const std::filesystem::path file = std::filesystem::path(Settings->DataFolder1) / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The first listed vehicle with downloads.
+std::string VehicleWithFiles(THobixMainForm_2934& form) {
+    TKuvoListView* list = form.ListView("FActiveVehicleListView");
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        if (const TVehicleData* vehicle = VehiclesTable->Find(list->GetItem(i)->Key);
+            vehicle && !vehicle->VehicleUnitFiles.empty())
+            return vehicle->Key;
+    return {};
+}
+
+// Builds the window with its lists loaded, lets `show` choose what it shows, and grabs it.
+QImage RenderActivityPage(const std::function<void(THobixMainForm_2934&)>& show) {
+    TDemoArchive archive;
+    RegWriteBool("Configured", true);
+    WriteDownload("C_Files/CARD_0001.DDD",
+                  test::TCardImageBuilder{test::TCardImageBuilder::TypicalContents()}.Build());
+    test::TVuImageBuilder vu;
+    vu.Contents = test::TVuImageBuilder::TypicalContents();
+    WriteDownload("M_Files/VU_0001.DDD", vu.Build());
+    THobixMainForm_2934 form;
+    HobixMainForm = &form;
+    form.resize(1280, 800);
+    form.ApplyMainWindowLanguage();
+    // The first showing restores the stored pages, so it comes before the pages are chosen.
+    form.show();
+    QApplication::processEvents();
+    TMainLoopState& state = form.Loop().State();
+    state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+    for (int tick = 0; tick < 4; ++tick)
+        form.Loop().Tick();
+    form.DriverInterval() = TIntervalChoice{};
+    form.VehicleInterval() = TIntervalChoice{};
+    show(form);
+    const QImage image = GrabWidget(form);
+    HobixMainForm = nullptr;
+    return image;
+}
+
+QImage RenderVehicleActivities() {
+    return RenderActivityPage([](THobixMainForm_2934& form) {
+        form.GoToVehicle(VehicleWithFiles(form));
+        form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
+        form.findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
+        form.VehicleHighClicked();
+        form.VehicleExpandClicked();
+        auto* box = form.findChild<TScrollBox*>("VehicleActivitiesHighScrollBox");
+        form.ShowActivityHint(
+            box, 420, 150,
+            "<b>Driving</b><br>01.03.2021 06:00 - 10:00<br>Duration: 4:00 h<br>Distance: 120 km");
+    });
+}
+
+QImage RenderDriverActivities() {
+    return RenderActivityPage([](THobixMainForm_2934& form) {
+        form.GoToDriver(CardDriver);
+        form.findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
+        form.DriverMediumClicked();
+        form.ExpandDriverActivities();
+    });
+}
+
+QELM_SHOWCASE_ENTRY("main-window-vehicle-activities", RenderVehicleActivities);
+QELM_SHOWCASE_ENTRY("main-window-driver-activities", RenderDriverActivities);
+
+} // namespace
+} // namespace qelm::showcase

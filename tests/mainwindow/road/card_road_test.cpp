@@ -127,10 +127,11 @@ TEST_F(CardRoad, AnInsertedCardIsArchivedUploadedAndMailed) {
     EXPECT_TRUE(mail.Attachments[0].Bytes == std::string(bytes->begin(), bytes->end()))
         << "the attachment differs from the archived file";
     const auto commands = card.Commands();
-    EXPECT_NE(std::find_if(commands.begin(), commands.end(),
-                           [](const std::string& c) { return c.starts_with("00D6000004"); }),
-              commands.end())
-        << "the download time was not written to the card";
+    const auto write = std::find_if(commands.begin(), commands.end(),
+                                    [](const std::string& c) { return c.starts_with("00D6000004"); });
+    ASSERT_NE(write, commands.end()) << "the download time was not written to the card";
+    ASSERT_NE(write, commands.begin());
+    EXPECT_EQ(*(write - 1), "00A4020C02050E") << "written to another file";
     EXPECT_TRUE(WaitForTrace("driver selected"));
 
     const auto lines = Trace();

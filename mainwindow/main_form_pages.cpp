@@ -18,6 +18,7 @@
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/test_trace.h"
 
 #include <array>
 
@@ -140,6 +141,7 @@ void THobixMainForm_2934::GoToDriver(const std::string& key) {
         return;
     findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(0);
     FTabsHeaders.at("FDriverListTabs")->SetActivePage(active ? 0 : 1);
+    TestTrace("driver selected");
 }
 
 void THobixMainForm_2934::GoToVehicle(const std::string& key) {

@@ -1,0 +1,148 @@
+// The main road with the real program: a driver card put into a reader ends archived, uploaded
+// and mailed without a question.
+#include "platform/registry/registry.h"
+#include "startup/settings.h"
+#include "tests/acquisition/pcsc/pcsc_rig.h"
+#include "tests/mainwindow/sending/mail_test_support.h"
+#include "tests/support/net_servers.h"
+#include "tests/support/program_sandbox.h"
+#include "tests/support/samples.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace qelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::uint8_t> TachoAtr = {0x3B, 0x02, 0x14, 0x50};
+constexpr const char* SmtpHost = "127.28.8.1";
+
+// Waits up to the seconds for the condition, checking every 100 ms.
+bool Eventually(const std::function<bool()>& condition, int seconds = 20) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > seconds * 1000)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        files.push_back(entry.path());
+    return files;
+}
+
+class CardRoad : public test::TProgramSandbox {
+protected:
+    void SetUp() override {
+        TProgramSandbox::SetUp();
+        if (!fs::exists("/usr/sbin/pcscd") || !fs::exists(QELM_VPCD_DRIVER) || access("/run", W_OK) != 0)
+            GTEST_SKIP() << "the PC/SC rig needs pcscd, the vpcd driver and root";
+        if (!FLock.Acquire(std::chrono::seconds(120)) || test::OtherPcscdRuns())
+            GTEST_SKIP() << "the PC/SC rig is busy";
+        ASSERT_TRUE(FDaemon.Start()) << "pcscd did not start";
+    }
+    void TearDown() override {
+        TProgramSandbox::TearDown();
+        FDaemon.Stop();
+    }
+
+    // The settings as the options dialog would store them: archiving and both sends automatic.
+    void Configure(int ftpPort) const {
+        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
+        {
+            TZeqAppSettings settings;
+            settings.DataFolder1 = (FRoot / "archive").string() + "/";
+            settings.DataFolder2.clear();
+            settings.ImportFolder.clear();
+            settings.ImportFolder2.clear();
+            settings.MessageFolder.clear();
+            settings.FileExtension = "DDD";
+            settings.AutoSaveArchive = true;
+            settings.AskSaveArchive = settings.AskSendFTP = settings.AskSendEmail = false;
+            settings.AskDirectPrint = settings.AutoDirectPrint = false;
+            settings.AutoSendFTP = settings.AutoSendEmail = true;
+            settings.FTPServer = "127.0.0.1";
+            settings.FTPPort = ftpPort;
+            settings.FTPFolder = "qelm/in";
+            settings.FTPUserName = "qelm";
+            settings.FTPPassword = "secret";
+            settings.FTPUploadToSubFolders = true;
+            settings.EmailSMTPServer = SmtpHost;
+            settings.EmailSender = "qelm@firm.example";
+            settings.EmailRecipient = "office@firm.example";
+            settings.EmailUseDefault = settings.EmailUsePGP = false;
+            settings.Save();
+        }
+        SetRegistryFolder(TRegScope::CurrentUser, "");
+        MarkConfigured();
+    }
+
+    test::TRigLock FLock;
+    test::TPcscDaemon FDaemon;
+};
+
+TEST_F(CardRoad, AnInsertedCardIsArchivedUploadedAndMailed) {
+    QELM_REQUIRE_SAMPLE(sample, "g1_card_ES.tgd");
+    const auto served = test::CardOfDownload(sample, TachoAtr);
+    ASSERT_TRUE(served);
+    test::TFtpTestServer ftp({test::TFtpUser{"qelm", "secret"}});
+    ASSERT_NE(ftp.Port(), 0) << "the FTP server did not start";
+    test::TSmtpTestServer smtp(SmtpHost);
+    if (!smtp.Failure().empty())
+        GTEST_SKIP() << smtp.Failure();
+    Configure(ftp.Port());
+    QProcess& program = Start({});
+    ASSERT_TRUE(WaitForTrace("reload master lists"));
+    ASSERT_TRUE(WaitForTrace("card state 2")) << "the reader was not found";
+
+    test::TVirtualCard card;
+    ASSERT_TRUE(card.Insert(40001, "tachograph", *served));
+    ASSERT_TRUE(WaitForTrace("card state 4"));
+    const fs::path cardFiles = FRoot / "archive/C_Files";
+    ASSERT_TRUE(Eventually([&] { return !FilesIn(cardFiles).empty(); })) << "no file archived";
+    const auto archived = FilesIn(cardFiles);
+    ASSERT_EQ(archived.size(), 1u);
+    EXPECT_EQ(fs::status(archived[0]).permissions() & fs::perms::owner_write, fs::perms::none);
+    const auto bytes = test::ReadFileBytes(archived[0]);
+    ASSERT_TRUE(bytes);
+
+    const fs::path uploaded = ftp.Root() / "qelm/in/C_Files" / archived[0].filename();
+    EXPECT_TRUE(Eventually([&] { return test::ReadFileBytes(uploaded) == bytes; })) << "not uploaded";
+    const auto messages = smtp.Messages(1, 20);
+    ASSERT_EQ(messages.size(), 1u);
+    const test::TParsedMail mail = test::ParseMail(messages[0]);
+    EXPECT_EQ(mail.Subject, "Morvane Files");
+    ASSERT_EQ(mail.Attachments.size(), 1u);
+    EXPECT_EQ(mail.Attachments[0].FileName, archived[0].filename().string());
+    EXPECT_TRUE(mail.Attachments[0].Bytes == std::string(bytes->begin(), bytes->end()))
+        << "the attachment differs from the archived file";
+    const auto commands = card.Commands();
+    const auto write = std::find_if(commands.begin(), commands.end(),
+                                    [](const std::string& c) { return c.starts_with("00D6000004"); });
+    ASSERT_NE(write, commands.end()) << "the download time was not written to the card";
+    ASSERT_NE(write, commands.begin());
+    EXPECT_EQ(*(write - 1), "00A4020C02050E") << "written to another file";
+    EXPECT_TRUE(WaitForTrace("driver selected"));
+
+    const auto lines = Trace();
+    const int emptyReaders = int(std::count(lines.begin(), lines.end(), "card state 2"));
+    card.Remove();
+    EXPECT_TRUE(WaitForTrace("card state 2", emptyReaders + 1)) << "the pulled card was not noticed";
+
+    QProcess& uninstall = Start({"uninstall"});
+    EXPECT_TRUE(uninstall.waitForFinished(10000));
+    EXPECT_TRUE(program.waitForFinished(10000));
+}
+
+} // namespace
+} // namespace qelm

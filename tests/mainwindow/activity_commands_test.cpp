@@ -269,12 +269,7 @@ TEST_F(ActivityCommands, SelectionTipShowsWhileItsSettingHoldsAndTickingStoresFa
               LangText(2801) + "|" + LangText(2802) + "|" + LangText(2803) + "|" + LangText(2804));
     EXPECT_TRUE(Settings->ShowVehicleSelectionHint) << "closed without the box ticked";
 
-    QTimer::singleShot(50, [] {
-        if (MsgBox.Form)
-            MsgBox.Form->NichtNochMalCB->SetChecked(true);
-        MsgBox.CloseCurrent();
-    });
-    use.OnSelectionTip(&use);
+    AnswerMessage([&] { use.OnSelectionTip(&use); }, [] { MsgBox.Form->NichtNochMalCB->SetChecked(true); });
     EXPECT_FALSE(Settings->ShowVehicleSelectionHint);
     EXPECT_FALSE(TZeqAppSettings().ShowVehicleSelectionHint) << "saved at once";
 }

@@ -67,7 +67,8 @@ protected:
     // joined by "|"; empty when none showed.
     static std::string ShownMessage(const std::function<void()>& command) {
         std::string shown;
-        QTimer::singleShot(50, [&] {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             if (!MsgBox.Form)
                 return;
             for (const TZeqLabel* label : MsgBox.Form->Labels)
@@ -75,8 +76,21 @@ protected:
                     shown += (shown.empty() ? "" : "|") + label->Caption();
             MsgBox.CloseCurrent();
         });
+        poll.start(10);
         command();
         return shown;
+    }
+    // Runs the command and, once its message box shows, hands the box to `answer` and closes it.
+    static void AnswerMessage(const std::function<void()>& command, const std::function<void()>& answer) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!MsgBox.Form)
+                return;
+            answer();
+            MsgBox.CloseCurrent();
+        });
+        poll.start(10);
+        command();
     }
     bool Ticked(const char* item) { return Form().MenuItem(item)->Checked; }
 };

@@ -6,8 +6,8 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
-#include "startup/registry_store.h"
 #include "tests/showcase/demo_archive.h"
+#include "tests/showcase/main_window_render.h"
 #include "tests/showcase/showcase.h"
 
 namespace qelm::showcase {
@@ -15,22 +15,17 @@ namespace {
 
 QImage RenderMainWindowSending() {
     TDemoArchive archive;
-    RegWriteBool("Configured", true);
-    THobixMainForm_2934 form;
-    HobixMainForm = &form;
-    form.resize(1280, 800);
-    form.ApplyMainWindowLanguage();
-    form.Loop().State().FirstRunConfigPending = form.Loop().State().FirstBranchPending = false;
-    for (int i = 0; i < 3; ++i)
-        form.Loop().Tick();
-    form.ShowProgressPanel(LangText(2843));
-    form.InitPanel()->findChild<TZeqLabel*>("InitProgressLabel")->SetCaption(Format(LangText(3008), 1, 2));
-    auto* bar = form.InitPanel()->findChild<TZeqProgressBar*>("InitProgressBar");
-    bar->SetMax(2);
-    bar->SetPosition(1);
-    const QImage image = GrabWidget(form);
-    HobixMainForm = nullptr;
-    return image;
+    return RenderMainWindow(
+        [](THobixMainForm_2934& form) {
+            form.ShowProgressPanel(LangText(2843));
+            form.InitPanel()
+                ->findChild<TZeqLabel*>("InitProgressLabel")
+                ->SetCaption(Format(LangText(3008), 1, 2));
+            auto* bar = form.InitPanel()->findChild<TZeqProgressBar*>("InitProgressBar");
+            bar->SetMax(2);
+            bar->SetPosition(1);
+        },
+        3);
 }
 
 QELM_SHOWCASE_ENTRY("main-window-ftp-upload", RenderMainWindowSending);

@@ -9,14 +9,12 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/ui/scroll_box.h"
-#include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
 #include "tests/showcase/demo_archive.h"
+#include "tests/showcase/main_window_render.h"
 #include "tests/showcase/showcase.h"
-
-#include <QApplication>
 
 #include <filesystem>
 #include <fstream>
@@ -44,32 +42,19 @@ std::string VehicleWithFiles(THobixMainForm_2934& form) {
     return {};
 }
 
-// Builds the window with its lists loaded, lets `show` choose what it shows, and grabs it.
+// The window over the demo archive and the two downloads; `show` chooses the page.
 QImage RenderActivityPage(const std::function<void(THobixMainForm_2934&)>& show) {
     TDemoArchive archive;
-    RegWriteBool("Configured", true);
     WriteDownload("C_Files/CARD_0001.DDD",
                   test::TCardImageBuilder{test::TCardImageBuilder::TypicalContents()}.Build());
     test::TVuImageBuilder vu;
     vu.Contents = test::TVuImageBuilder::TypicalContents();
     WriteDownload("M_Files/VU_0001.DDD", vu.Build());
-    THobixMainForm_2934 form;
-    HobixMainForm = &form;
-    form.resize(1280, 800);
-    form.ApplyMainWindowLanguage();
-    // The first showing restores the stored pages, so it comes before the pages are chosen.
-    form.show();
-    QApplication::processEvents();
-    TMainLoopState& state = form.Loop().State();
-    state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
-    for (int tick = 0; tick < 4; ++tick)
-        form.Loop().Tick();
-    form.DriverInterval() = TIntervalChoice{};
-    form.VehicleInterval() = TIntervalChoice{};
-    show(form);
-    const QImage image = GrabWidget(form);
-    HobixMainForm = nullptr;
-    return image;
+    return RenderMainWindow([&show](THobixMainForm_2934& form) {
+        form.DriverInterval() = TIntervalChoice{};
+        form.VehicleInterval() = TIntervalChoice{};
+        show(form);
+    });
 }
 
 QImage RenderVehicleActivities() {

@@ -1,0 +1,31 @@
+#include "tests/showcase/main_window_render.h"
+
+#include "mainwindow/hobix_main_form_2934.h"
+#include "startup/registry_store.h"
+#include "tests/showcase/showcase.h"
+
+#include <QApplication>
+
+namespace qelm::showcase {
+
+QImage RenderMainWindow(const std::function<void(THobixMainForm_2934& form)>& stage, int ticks) {
+    // A configured program, or the loop would stop in the modal first-run wizard.
+    RegWriteBool("Configured", true);
+    THobixMainForm_2934 form;
+    HobixMainForm = &form;
+    form.resize(1280, 800);
+    form.ApplyMainWindowLanguage();
+    // The first showing restores the stored pages, so it comes before the stage picks its own.
+    form.show();
+    QApplication::processEvents();
+    TMainLoopState& state = form.Loop().State();
+    state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+    for (int tick = 0; tick < ticks; ++tick)
+        form.Loop().Tick();
+    stage(form);
+    const QImage image = GrabWidget(form);
+    HobixMainForm = nullptr;
+    return image;
+}
+
+} // namespace qelm::showcase

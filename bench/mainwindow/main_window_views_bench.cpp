@@ -10,6 +10,7 @@
 #include "bench/evaluation/five_year_archive.h"
 #include "bench/evaluation/five_year_card_files.h"
 #include "bench/evaluation/year_vehicle_files.h"
+#include "bench/mainwindow/bench_application.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "startup/registry_store.h"
@@ -20,26 +21,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 
 namespace qelm {
 namespace {
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench_mainwindow";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(argc, argv);
-    return application;
-}
-
-// One configured window for the whole run, its lists loaded by the main loop.
+// A configured window for one benchmark, its lists loaded by the main loop; it goes before the
+// next benchmark builds its own, so no two windows share the globals.
 struct TBenchWindow {
     TBenchWindow() : Sandbox(Root.Path()) {
-        Application();
+        bench::Application();
         Settings = std::make_unique<TZeqAppSettings>();
         Settings->DataFolder1 = (Root.Path() / "archive").string() + "/";
         Settings->DataFolder2.clear();
@@ -52,7 +43,7 @@ struct TBenchWindow {
         HobixMainForm = Form.get();
         Form->resize(1280, 800);
         TMainLoopState& state = Form->Loop().State();
-        state.FirstRunConfigPending = state.FirstBranchPending = false;
+        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         for (int tick = 0; tick < 4; ++tick)
             Form->Loop().Tick();
         Form->DriverInterval() = TIntervalChoice{};
@@ -64,6 +55,12 @@ struct TBenchWindow {
             Vehicle->VehicleUnitFiles.push_back({name, 0});
         Form->show();
     }
+    // The cache reads the files this window owns, so it goes with them.
+    ~TBenchWindow() {
+        Form.reset();
+        HobixMainForm = nullptr;
+        VehicleDetailsList.reset();
+    }
 
     test::TTempDir Root;
     test::TSettingsSandbox Sandbox;
@@ -72,13 +69,8 @@ struct TBenchWindow {
     TVehicleData* Vehicle = nullptr;
 };
 
-TBenchWindow& Window() {
-    static TBenchWindow window;
-    return window;
-}
-
 void BM_ShowVehicleViewsOnCacheHit(benchmark::State& state) {
-    TBenchWindow& w = Window();
+    TBenchWindow w;
     w.Form->ShowVehicleViews(w.Vehicle);
     for (auto _ : state) {
         w.Form->ShowVehicleViews(w.Vehicle);
@@ -88,7 +80,7 @@ void BM_ShowVehicleViewsOnCacheHit(benchmark::State& state) {
 BENCHMARK(BM_ShowVehicleViewsOnCacheHit)->Unit(benchmark::kMillisecond);
 
 void BM_ShowDriverViewsOnCacheHit(benchmark::State& state) {
-    TBenchWindow& w = Window();
+    TBenchWindow w;
     TDriverData* driver = DriversTable->Find(FiveYearDriverKey);
     w.Form->ShowDriverViews(driver);
     for (auto _ : state) {
@@ -99,7 +91,7 @@ void BM_ShowDriverViewsOnCacheHit(benchmark::State& state) {
 BENCHMARK(BM_ShowDriverViewsOnCacheHit)->Unit(benchmark::kMillisecond);
 
 void BM_DriverDetailLevelSwitch(benchmark::State& state) {
-    TBenchWindow& w = Window();
+    TBenchWindow w;
     w.Form->ShowDriverViews(DriversTable->Find(FiveYearDriverKey));
     bool high = false;
     for (auto _ : state) {

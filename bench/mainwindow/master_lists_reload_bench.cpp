@@ -2,6 +2,7 @@
 // archive loaded, every row added, the lists sorted once and the drivers page painted once,
 // offscreen. Target: under 200 ms, not counting the fixed 200 ms pause the load ends with.
 
+#include "bench/mainwindow/bench_application.h"
 #include "chrome/kuvo_list_view.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "startup/registry_store.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <cstdlib>
 
 namespace qelm {
 namespace {
@@ -21,18 +21,8 @@ namespace {
 // The pause after a load before the window takes input again.
 constexpr double LoadEndPauseSeconds = 0.2;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench_mainwindow";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(argc, argv);
-    return application;
-}
-
 void BM_MasterListsReload(benchmark::State& state) {
-    Application();
+    bench::Application();
     test::TTempDir root;
     test::TArchiveSandbox sandbox(root.Path());
     test::WriteListArchive(10, 1000, 300);
@@ -41,7 +31,7 @@ void BM_MasterListsReload(benchmark::State& state) {
     HobixMainForm = &form;
     form.resize(1280, 800);
     TMainLoopState& loop = form.Loop().State();
-    loop.FirstRunConfigPending = loop.FirstBranchPending = false;
+    loop.FirstRunConfigPending = loop.FirstBranchPending = loop.SmartCardCheckPending = false;
     form.Loop().Tick();
     for (auto _ : state) {
         QElapsedTimer clock;

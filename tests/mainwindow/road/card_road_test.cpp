@@ -33,11 +33,13 @@ bool Eventually(const std::function<bool()>& condition, int seconds = 20) {
     return true;
 }
 
+// Skips the hidden temporary a file is written to before it takes its name.
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        files.push_back(entry.path());
+        if (!entry.path().filename().string().starts_with('.'))
+            files.push_back(entry.path());
     return files;
 }
 

@@ -11,6 +11,7 @@
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "platform/rtl/date_time.h"
+#include "startup/code_tables.h"
 #include "startup/settings.h"
 
 namespace qelm::showcase {
@@ -84,9 +85,8 @@ void TDemoArchive::FillBranches() {
     CompanyTable->Save();
 }
 
-TVehicleData& TDemoArchive::AddVehicle(const std::string& key, int nation, const std::string& registration,
-                                       int type) {
-    auto record = std::make_unique<TVehicleData>(key);
+TVehicleData& TDemoArchive::AddVehicle(int nation, const std::string& registration, int type) {
+    auto record = std::make_unique<TVehicleData>(NationKeyNoSpaces(nation, registration));
     record->Loading = true;
     record->Nation = nation;
     record->Registration = registration;
@@ -99,7 +99,7 @@ TVehicleData& TDemoArchive::AddVehicle(const std::string& key, int nation, const
 }
 
 void TDemoArchive::FillVehicles() {
-    TVehicleData& lorry = AddVehicle(LorryWithPhoto, 0x0C, "BR-TR 100", 1);
+    TVehicleData& lorry = AddVehicle(0x0C, "BR-TR 100", 1);
     SavePhoto(lorry.Key, 152, 114, 40);
     lorry.ResetPhoto();
     lorry.SetNextInspection(Today() + 120);
@@ -107,15 +107,17 @@ void TDemoArchive::FillVehicles() {
     lorry.SetNextCalibration(Today() + 400);
     lorry.VehicleUnitFiles.resize(14);
     lorry.Save();
-    AddVehicle("V-BR-ZM-200", 0x0C, "BR-ZM 200", 2);
-    AddVehicle("V-BR-BU-300", 0x0C, "BR-BU 300", 3);
-    AddVehicle(Trailer, 0x0C, "BR-AN 400", 4);
-    AddVehicle("V-PA-XY-500", 0x0D, "PA-XY 500", 6);
+    AddVehicle(0x0C, "BR-ZM 200", 2);
+    AddVehicle(0x0C, "BR-BU 300", 3);
+    AddVehicle(0x0C, "BR-AN 400", 4);
+    AddVehicle(0x0D, "PA-XY 500", 6);
 }
 
 TDriverData& TDemoArchive::AddDriver(const std::string& key, const std::string& firstNames,
                                      const std::string& surname) {
     TDriverData& driver = *DriversTable->Add(std::make_unique<TDriverData>(key));
+    driver.CardNation = std::uint8_t(std::stoi(key.substr(0, 3)));
+    driver.CardNumber = key.substr(4);
     driver.SetIdentity(surname, firstNames, Today() - 40 * 365, "cs");
     driver.SetCompany(MainBranch);
     driver.Save();
@@ -133,7 +135,7 @@ void TDemoArchive::FillDrivers() {
     jana.SetCpcExpiry(Today() + 300);
     jana.CardFiles.resize(27);
     jana.NoteVehicle(LorryWithPhoto, std::int64_t(Today() - 1) * 1440);
-    jana.NoteVehicle("V-BR-ZM-200", std::int64_t(Today() - 9) * 1440);
+    jana.NoteVehicle("012_BR-ZM200", std::int64_t(Today() - 9) * 1440);
     jana.NoteVehicle(Trailer, std::int64_t(Today() - 30) * 1440);
     jana.Save();
     for (int i = 0; i < 2; ++i)

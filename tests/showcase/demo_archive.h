@@ -19,12 +19,14 @@ class TDemoArchive {
 public:
     static constexpr const char* MainBranch = "FM000001";
     static constexpr const char* SecondBranch = "FM000002";
+    // Keys as the archive builds them from nation and card number or registration, so a window
+    // that reloads the archive finds the records again.
     // Jana Novak: photo, ADR, two attestations, three vehicles used.
-    static constexpr const char* DriverWithPhoto = "D1000000000001";
+    static constexpr const char* DriverWithPhoto = "012_D1000000000001";
     // Tomas Berger: no photo, no licence check.
-    static constexpr const char* DriverWithoutPhoto = "D1000000000002";
-    static constexpr const char* LorryWithPhoto = "V-BR-TR-100";
-    static constexpr const char* Trailer = "V-BR-AN-400";
+    static constexpr const char* DriverWithoutPhoto = "012_D1000000000002";
+    static constexpr const char* LorryWithPhoto = "012_BR-TR100";
+    static constexpr const char* Trailer = "012_BR-AN400";
 
     TDemoArchive();
     ~TDemoArchive();
@@ -34,11 +36,10 @@ public:
     static TDriverData& Driver(const std::string& key);
     static TVehicleData& Vehicle(const std::string& key);
     static TCompanyData& Branch(const std::string& id);
-    // Another driver in the main branch, saved.
+    // Another driver in the main branch, saved; the key is "NNN_" and the card number.
     static TDriverData& AddDriver(const std::string& key, const std::string& firstNames,
                                   const std::string& surname);
-    static TVehicleData& AddVehicle(const std::string& key, int nation, const std::string& registration,
-                                    int type);
+    static TVehicleData& AddVehicle(int nation, const std::string& registration, int type);
     // A photo of a plain figure on a coloured ground, saved for the key.
     static void SavePhoto(const std::string& key, int width, int height, int hue);
 

@@ -48,10 +48,10 @@ QImage RenderConfigWizard() {
 
 QImage RenderAskAssign() {
     TDemoArchive archive;
-    TDemoArchive::AddDriver("D1000000000003", "Petr", "Svoboda").SetCompany("");
+    TDemoArchive::AddDriver("012_D1000000000003", "Petr", "Svoboda").SetCompany("");
     TAskAssignForm form;
     return GrabModal([&] {
-        form.Execute(nullptr, {"D1000000000003", TDemoArchive::DriverWithPhoto}, {TDemoArchive::Trailer});
+        form.Execute(nullptr, {"012_D1000000000003", TDemoArchive::DriverWithPhoto}, {TDemoArchive::Trailer});
     });
 }
 

@@ -35,9 +35,9 @@ void Hover(QWidget* widget, QPoint p) {
 }
 
 QImage DriverList() {
-    TDemoArchive::AddDriver("D1000000000003", "Karel", "Dvořák");
-    TDemoArchive::SavePhoto("D1000000000003", 84, 114, 200);
-    TDemoArchive::AddDriver("D1000000000004", "Eva", "Adamová");
+    TDemoArchive::AddDriver("012_D1000000000003", "Karel", "Dvořák");
+    TDemoArchive::SavePhoto("012_D1000000000003", 84, 114, 200);
+    TDemoArchive::AddDriver("012_D1000000000004", "Eva", "Adamová");
     TKuvoListView view(nullptr, 1);
     view.resize(520, 23 + 4 * 61);
     for (const char* caption : {"Surname", "First name", "Days", "Branch"})
@@ -45,8 +45,8 @@ QImage DriverList() {
     view.BeginUpdate();
     AddRow(view, TDemoArchive::DriverWithPhoto, {"Novák", "Jana", "1", "Brno"});
     AddRow(view, TDemoArchive::DriverWithoutPhoto, {"Berger", "Tomáš", "12", "Plzeň"});
-    AddRow(view, "D1000000000003", {"Dvořák", "Karel", "4", "Brno"});
-    AddRow(view, "D1000000000004", {"Adamová", "Eva", "33", "Brno"});
+    AddRow(view, "012_D1000000000003", {"Dvořák", "Karel", "4", "Brno"});
+    AddRow(view, "012_D1000000000004", {"Adamová", "Eva", "33", "Brno"});
     view.SetSort(1);
     view.EndUpdate();
     view.ApplyFilter("brno -eva");

@@ -18,8 +18,8 @@ QImage RenderBranchEditor() {
 
 QImage RenderAssignDrivers() {
     TDemoArchive archive;
-    TDemoArchive::AddDriver("D1000000000003", "Petr", "Svoboda").SetCompany("");
-    TDemoArchive::AddDriver("D1000000000004", "Eva", "Horak").SetCompany("FM000099");
+    TDemoArchive::AddDriver("012_D1000000000003", "Petr", "Svoboda").SetCompany("");
+    TDemoArchive::AddDriver("012_D1000000000004", "Eva", "Horak").SetCompany("FM000099");
     TAssignDriverForm form;
     std::vector<std::string> keys;
     return GrabModal([&] { form.Execute(nullptr, keys); });

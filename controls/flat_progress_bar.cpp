@@ -6,6 +6,10 @@
 
 namespace qelm {
 
+std::uint16_t ProgressValue(std::int64_t value) {
+    return static_cast<std::uint16_t>(std::clamp<std::int64_t>(value, 0, 0xFFFF));
+}
+
 TFlatProgressBar::TFlatProgressBar(QWidget* owner, TColor frameColor, TColor barColor)
     : QWidget(owner), FFrameColor(frameColor), FBarColor(barColor) {
     resize(200, 16);

@@ -7,6 +7,9 @@
 
 namespace qelm {
 
+// A count or percent as a bar value: below 0 gives 0, above 65535 gives 65535.
+std::uint16_t ProgressValue(std::int64_t value);
+
 class TFlatProgressBar : public QWidget {
 public:
     TFlatProgressBar(QWidget* owner, TColor frameColor, TColor barColor);

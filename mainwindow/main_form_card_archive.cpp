@@ -272,7 +272,7 @@ void THobixMainForm_2934::CardReadProgress(int percent) {
         FInitCaptionLabel->SetCaption(LangText(1134));
     const int position = RoundedPercent(percent * FProgressSpan / 100.0) + FProgressStart;
     if (position > FInitProgressBar->Position() || position == 0)
-        FInitProgressBar->SetPosition(std::uint16_t(std::clamp(position, 0, 100)));
+        FInitProgressBar->SetPosition(ProgressValue(position));
     QApplication::processEvents();
 }
 

@@ -56,7 +56,7 @@ void THobixMainForm_2934::DetailLoadStarted(int captionText) {
 }
 
 void THobixMainForm_2934::DetailLoadProgress(int percent) {
-    FInitProgressBar->SetPosition(static_cast<std::uint16_t>(std::clamp(percent, 0, 100)));
+    FInitProgressBar->SetPosition(ProgressValue(percent));
     FInitProgressBar->repaint();
 }
 

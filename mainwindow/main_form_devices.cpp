@@ -38,10 +38,6 @@ void Sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-std::uint16_t ProgressValue(std::size_t value) {
-    return static_cast<std::uint16_t>(std::min<std::size_t>(value, 65535));
-}
-
 } // namespace
 
 void THobixMainForm_2934::ShowWaitingPanel(int caption) {
@@ -168,7 +164,7 @@ bool THobixMainForm_2934::SyncQuillo(const std::string& drive) {
 }
 
 void THobixMainForm_2934::QuilloSyncProgress(int percent) {
-    FInitProgressBar->SetPosition(ProgressValue(static_cast<std::size_t>(std::max(percent, 0))));
+    FInitProgressBar->SetPosition(ProgressValue(percent));
     FStatusBar->SetQuilloStateStr(LangText(2732) + "... (" + std::to_string(percent) + " %)");
     QApplication::processEvents();
 }

@@ -88,10 +88,10 @@ void THobixMainForm_2934::DeleteSourceFiles(const std::vector<std::string>& file
     QElapsedTimer shown;
     shown.start();
     ShowWaitingPanel(fromDownloadKey ? 2736 : 2743);
-    FInitProgressBar->SetMax(std::uint16_t(std::min<std::size_t>(files.size(), 0xFFFF)));
+    FInitProgressBar->SetMax(ProgressValue(std::int64_t(files.size())));
     for (const std::string& file : files) {
         DeleteFilesForced({file});
-        FInitProgressBar->SetPosition(std::uint16_t(std::min(FInitProgressBar->Position() + 1, 0xFFFF)));
+        FInitProgressBar->SetPosition(ProgressValue(FInitProgressBar->Position() + 1));
         QApplication::processEvents();
     }
     while (shown.elapsed() < DeletionPanelMinimumMs)

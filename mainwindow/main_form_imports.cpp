@@ -98,16 +98,15 @@ TFolderImportHooks THobixMainForm_2934::FolderImportHooks() {
     hooks.AskProceed = [this](const std::string& name) {
         return QuestionBox.Ask(Format(LangText(1353), name), 2, this, 0, qbYes | qbNo) == 0;
     };
-    hooks.Found = [this](int count) { FInitProgressBar->SetMax(std::uint16_t(std::min(count, 0xFFFF))); };
+    hooks.Found = [this](int count) { FInitProgressBar->SetMax(ProgressValue(count)); };
     hooks.CopyStarted = [this](int count) {
         if (count > 5)
             ShowProgressPanel(LangText(1461));
-        FInitProgressBar->SetMax(std::uint16_t(std::min(FInitProgressBar->Position() + count, 0xFFFF)));
+        FInitProgressBar->SetMax(ProgressValue(FInitProgressBar->Position() + count));
         setEnabled(false);
     };
     hooks.Step = [this] {
-        FInitProgressBar->SetPosition(
-            std::uint16_t(std::min<int>(FInitProgressBar->Position() + 1, FInitProgressBar->Max())));
+        FInitProgressBar->SetPosition(ProgressValue(FInitProgressBar->Position() + 1));
         QApplication::processEvents();
     };
     return hooks;

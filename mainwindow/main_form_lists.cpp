@@ -292,7 +292,7 @@ void THobixMainForm_2934::LoadStarted() {
 }
 
 void THobixMainForm_2934::LoadProgress(int value, int stage) {
-    FInitProgressBar->SetPosition(std::uint16_t(std::clamp(value, 0, 100)));
+    FInitProgressBar->SetPosition(ProgressValue(value));
     if (stage > 0)
         FInitProgressLabel->SetCaption(StageText(stage) ? LangText(StageText(stage)) : std::string());
     QApplication::processEvents();

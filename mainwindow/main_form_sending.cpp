@@ -67,11 +67,11 @@ void THobixMainForm_2934::UploadPendingFiles() {
     if (ready) {
         ShowProgressPanel(LangText(2843));
         FInitProgressLabel->SetCaption(LangText(3006));
-        FInitProgressBar->SetMax(std::uint16_t(std::max<std::size_t>(entries.size(), 1)));
+        FInitProgressBar->SetMax(ProgressValue(std::int64_t(entries.size())));
         ProcessMessagesNow();
         const TFtpUploadHooks hooks{
             [this](const std::string& text) { FInitProgressLabel->SetCaption(text); },
-            [this](int position) { FInitProgressBar->SetPosition(std::uint16_t(position)); },
+            [this](int position) { FInitProgressBar->SetPosition(ProgressValue(position)); },
             ProcessMessagesNow, [this](const std::string& text) { MsgBox.ShowError(text, this); }};
         const int stage = UploadFilesByFtp(entries, settings, hooks);
         HideProgressPanel();
@@ -89,7 +89,7 @@ TMailHooks THobixMainForm_2934::MailHooks() {
             [this](int page) { return ShowOptions(page); },
             [this](const std::string& text) { MsgBox.ShowError(text, this); },
             [this](const std::string& caption) { ShowProgressPanel(caption); },
-            [this](int position) { FInitProgressBar->SetPosition(std::uint16_t(position)); },
+            [this](int position) { FInitProgressBar->SetPosition(ProgressValue(position)); },
             [this] { HideProgressPanel(); },
             ProcessMessagesNow,
             Delay};

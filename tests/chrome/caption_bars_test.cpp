@@ -147,8 +147,7 @@ TEST_F(DriverBarTest, NarrowBarOmitsTheAdrAndCpcColumn) {
 TEST_F(DriverBarTest, LastVehiclesNewestFirstAndOnlyTheDrawnOnesClick) {
     TDriverData& driver = TDemoArchive::Driver(TDemoArchive::DriverWithoutPhoto);
     for (int i = 0; i < 60; ++i) {
-        const std::string key = "V-X-" + std::to_string(i);
-        TDemoArchive::AddVehicle(key, 0x0C, "X " + std::to_string(i), 1);
+        const std::string& key = TDemoArchive::AddVehicle(0x0C, "X " + std::to_string(i), 1).Key;
         driver.NoteVehicle(key, 1000 + i);
     }
     bar.SetDriver(&driver);
@@ -164,7 +163,7 @@ TEST_F(DriverBarTest, LastVehiclesNewestFirstAndOnlyTheDrawnOnesClick) {
     EXPECT_LT(fitting, 60);
     Click(&bar, Centre(bar.AreaRect(D::daVehicle0)));
     Click(&bar, {899, 55});
-    EXPECT_EQ(events, std::vector<std::string>{"vehicle V-X-59"});
+    EXPECT_EQ(events, std::vector<std::string>{"vehicle 012_X59"});
     bar.resize(20000, 66);
     Render(bar);
     EXPECT_EQ(drawn(), D::MaxListed);

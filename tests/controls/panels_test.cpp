@@ -48,6 +48,12 @@ TEST(ProgressBar, HalvesRoundToEven) {
     EXPECT_EQ(PixelAt(Render(bar), 3, 3), 0xE7CFC7u);
 }
 
+TEST(ProgressBar, CountsBecomeBarValuesWithoutWrapping) {
+    EXPECT_EQ(ProgressValue(-3), 0);
+    EXPECT_EQ(ProgressValue(1234), 1234);
+    EXPECT_EQ(ProgressValue(70000), 0xFFFF); // not 70000 - 65536
+}
+
 TEST(Bevel, KeepsThreePixelsAndMovesItsLineWithTopLine) {
     QWidget parent;
     parent.resize(100, 60);

@@ -129,6 +129,11 @@ TListViewItem* TKuvoListView::GetItem(int index) const {
     return index >= 0 && index < GetItemCount() ? FRows->Item(index) : nullptr;
 }
 
+std::string TKuvoListView::SelectedKey() const {
+    const TListViewItem* item = GetItem(GetItemIndex());
+    return item ? item->Key : std::string();
+}
+
 void TKuvoListView::DeleteItem(int index) {
     if (!GetItem(index))
         return;

@@ -56,6 +56,8 @@ public:
     void SetNumericSort(bool value) { FRows->SetNumericSort(value); }
 
     int GetItemIndex() const { return FRows->ItemIndex(); }
+    // The key of the selected row; empty without one.
+    std::string SelectedKey() const;
     void SetItemIndex(int index);
     int GetSelectedCount() const { return FRows->GetSelectedCount(); }
     void SelectAll();

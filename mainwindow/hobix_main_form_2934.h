@@ -629,6 +629,8 @@ private:
     // Connects to the card in shared mode, three tries 500 ms apart.
     bool ConnectCard(TPCSCReader& reader);
     void HandleInsertedCard(const std::string& reader, const std::string& atr);
+    // The token card of that reader is gone.
+    void ForgetTokenCard(const std::string& reader);
     void ImportKeyFiles(const std::string& drive);
     void ShowEmptyKeyProgress();
     bool SyncQuillo(const std::string& drive);

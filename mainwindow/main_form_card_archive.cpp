@@ -243,16 +243,10 @@ void THobixMainForm_2934::QueueCardFollowUps(const std::string& key, const std::
         AskCardFollowUps(*Settings, !savedPath.empty(),
                          [this](int text, bool& again) { return AskStandingQuestion(this, text, again); });
     state.FSending = false;
-    if (followUps.Upload) {
-        state.FUploadFiles.push_back(savedPath);
-        state.FQueuedFileKinds[savedPath] = CardFileKind;
-        state.FUploadPending = true;
-    }
-    if (followUps.Mail) {
-        state.FMailFiles.push_back(savedPath);
-        state.FQueuedFileKinds[savedPath] = CardFileKind;
-        state.FMailPending = true;
-    }
+    if (followUps.Upload)
+        state.QueueUpload(savedPath, CardFileKind);
+    if (followUps.Mail)
+        state.QueueMail(savedPath, CardFileKind);
     if (followUps.PrintOverview) {
         state.FPrintOverviewPending = true;
         state.FPrintOverviewDriver = key;

@@ -17,15 +17,7 @@
 #include "startup/ui/xelt_message.h"
 
 namespace qelm {
-namespace {
-
-std::string SelectedKey(const TKuvoListView* list) {
-    const int index = list ? list->GetItemIndex() : -1;
-    const TListViewItem* item = index >= 0 ? list->GetItem(index) : nullptr;
-    return item ? item->Key : std::string();
-}
-
-} // namespace
+namespace {} // namespace
 
 bool THobixMainForm_2934::RunDialogCommand(const std::string& className, const std::function<void()>& run) {
     if (FRunningDialogs.contains(className) || TOpenDialogs::Instance().IsOpen(className))
@@ -60,8 +52,8 @@ void THobixMainForm_2934::ReportCommand() {
     RunDialogCommand("TReportForm", [this] {
         const auto& execute = MainWindowHooks().ExecuteReport;
         bool needsBranch = false;
-        if (execute && !execute(this, SelectedKey(FListViews.at("FActiveDriverListView")),
-                                SelectedKey(FListViews.at("FActiveVehicleListView")), needsBranch))
+        if (execute && !execute(this, FListViews.at("FActiveDriverListView")->SelectedKey(),
+                                FListViews.at("FActiveVehicleListView")->SelectedKey(), needsBranch))
             FLoop->State().FirstBranchPending = needsBranch;
     });
 }

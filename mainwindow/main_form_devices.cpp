@@ -229,10 +229,7 @@ void THobixMainForm_2934::CardRemoved(const std::string& reader) {
         }
         SetCardState(2);
     }
-    if (FTokenReader == reader) {
-        FTokenReader.clear();
-        FTokenAtr.clear();
-    }
+    ForgetTokenCard(reader);
 }
 
 // A card error blocks its reader until the card is pulled; with two or more readers it is ignored.
@@ -244,10 +241,14 @@ void THobixMainForm_2934::CardError(const std::string& reader) {
         state.FCardReader = reader;
         SetCardState(3);
     }
-    if (FTokenReader == reader) {
-        FTokenReader.clear();
-        FTokenAtr.clear();
-    }
+    ForgetTokenCard(reader);
+}
+
+void THobixMainForm_2934::ForgetTokenCard(const std::string& reader) {
+    if (FTokenReader != reader)
+        return;
+    FTokenReader.clear();
+    FTokenAtr.clear();
 }
 
 void THobixMainForm_2934::ReaderFound(const std::string&) {

@@ -32,8 +32,8 @@ struct TDriverRefill {
     int To = 0;
     bool OldestTop = false;
     bool AllData = false;
-    std::string Branch;
-    TItemChecked Checked;
+    std::string Branch{};
+    TItemChecked Checked{};
 };
 
 namespace {

@@ -67,21 +67,13 @@ void THobixMainForm_2934::AskSendArchived(const std::vector<TKindedFile>& files)
     state.FSending = true;
     const bool several = files.size() > 1;
     AskStanding(Settings->AskSendFTP, Settings->AutoSendFTP, LangText(several ? 3017 : 3003), this);
-    if (Settings->AutoSendFTP) {
-        for (const TKindedFile& file : files) {
-            state.FUploadFiles.push_back(file.Path);
-            state.FQueuedFileKinds[file.Path] = file.Kind;
-        }
-        state.FUploadPending = true;
-    }
+    if (Settings->AutoSendFTP)
+        for (const TKindedFile& file : files)
+            state.QueueUpload(file.Path, file.Kind);
     AskStanding(Settings->AskSendEmail, Settings->AutoSendEmail, LangText(several ? 3018 : 1241), this);
-    if (Settings->AutoSendEmail) {
-        for (const TKindedFile& file : files) {
-            state.FMailFiles.push_back(file.Path);
-            state.FQueuedFileKinds[file.Path] = file.Kind;
-        }
-        state.FMailPending = true;
-    }
+    if (Settings->AutoSendEmail)
+        for (const TKindedFile& file : files)
+            state.QueueMail(file.Path, file.Kind);
     state.FSending = false;
 }
 

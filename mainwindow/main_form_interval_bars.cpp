@@ -40,12 +40,6 @@ void ShowInterval(TIntervalPanel* bar, const TIntervalChoice& choice) {
     bar->SetShowAllLink(!coversAll);
 }
 
-std::string SelectedRowKey(const TKuvoListView* list) {
-    const int index = list->GetItemIndex();
-    const TListViewItem* item = index >= 0 && index < list->GetItemCount() ? list->GetItem(index) : nullptr;
-    return item ? item->Key : std::string();
-}
-
 // The period dialog over the choice; true when it was confirmed with a change.
 bool EditInterval(THobixMainForm_2934* form, TIntervalChoice& choice) {
     const TIntervalChoice before = choice;
@@ -140,7 +134,7 @@ void THobixMainForm_2934::DriverIntervalChanged() {
     ShowInterval(FDriverIntervalPanel, FDriverInterval);
     ShowInterval(FShiftsIntervalPanel, FDriverInterval);
     const std::string key =
-        SelectedRowKey(ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView"));
+        ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView")->SelectedKey();
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (!driver)
         return;
@@ -154,8 +148,9 @@ void THobixMainForm_2934::DriverIntervalChanged() {
 void THobixMainForm_2934::VehicleIntervalChanged() {
     ShowInterval(FSpeedIntervalPanel, FVehicleInterval);
     ShowInterval(FVehicleIntervalPanel, FVehicleInterval);
-    const std::string key = SelectedRowKey(
-        ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView"));
+    const std::string key =
+        ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")
+            ->SelectedKey();
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
     if (!vehicle)
         return;

@@ -33,11 +33,6 @@ int RowOf(TKuvoListView* list, const std::string& key) {
     return -1;
 }
 
-std::string SelectedKey(TKuvoListView* list) {
-    const int index = list->GetItemIndex();
-    return index >= 0 && index < list->GetItemCount() ? list->GetItem(index)->Key : std::string();
-}
-
 void FocusIfShown(QWidget* window, QWidget* control) {
     if (window->isEnabled() && window->isVisible() && control->isEnabled() && control->isVisible())
         control->setFocus();
@@ -65,7 +60,7 @@ void THobixMainForm_2934::MainNotebookPageChanged() {
     Command("HideEnlargedPhoto");
     if (MainPage() == 2) {
         ShowBranchDetails(ListView("FActiveCompanyListView")->GetItemCount() > 0
-                              ? SelectedKey(ListView("FActiveCompanyListView"))
+                              ? ListView("FActiveCompanyListView")->SelectedKey()
                               : std::string("x"));
         Command("UpdateBranchDriverTools");
         Command("UpdateBranchVehicleTools");
@@ -82,7 +77,7 @@ void THobixMainForm_2934::DriverListNotebookPageChanged() {
     TKuvoListView* list =
         ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView");
     CountsOfShownList(FDriverListCaptionBar, list);
-    const std::string key = SelectedKey(list);
+    const std::string key = list->SelectedKey();
     if (key != FDriverCaptionBar->GetDriverKey())
         ShowDriverDetails(key, false);
     UpdateNoDataPanel();
@@ -92,7 +87,7 @@ void THobixMainForm_2934::VehicleListNotebookPageChanged() {
     TKuvoListView* list =
         ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView");
     CountsOfShownList(FVehicleListCaptionBar, list);
-    const std::string key = SelectedKey(list);
+    const std::string key = list->SelectedKey();
     if (key != FVehicleCaptionBar->GetVehicleKey())
         ShowVehicleDetails(key, false);
     UpdateNoDataPanel();
@@ -193,19 +188,19 @@ void THobixMainForm_2934::VehicleRowSelected(TKuvoListView* list, int index) {
 }
 
 void THobixMainForm_2934::EditSelectedDriver() {
-    const std::string key = SelectedKey(ListView("FActiveDriverListView"));
+    const std::string key = ListView("FActiveDriverListView")->SelectedKey();
     if (DriversTable && DriversTable->Find(key))
         Command("EditDriver " + key);
 }
 
 void THobixMainForm_2934::EditSelectedVehicle() {
-    const std::string key = SelectedKey(ListView("FActiveVehicleListView"));
+    const std::string key = ListView("FActiveVehicleListView")->SelectedKey();
     if (VehiclesTable && VehiclesTable->Find(key))
         Command("EditVehicle " + key);
 }
 
 void THobixMainForm_2934::EditSelectedBranch() {
-    const std::string id = SelectedKey(ListView("FActiveCompanyListView"));
+    const std::string id = ListView("FActiveCompanyListView")->SelectedKey();
     if (CompanyTable && CompanyTable->Find(id))
         Command("EditBranch " + id);
 }
@@ -329,14 +324,14 @@ void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
 
 void THobixMainForm_2934::ReloadSelectedDriverDetails() {
     ShowDriverDetails(
-        SelectedKey(ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView")),
+        ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView")->SelectedKey(),
         false);
 }
 
 void THobixMainForm_2934::ReloadSelectedVehicleDetails() {
-    ShowVehicleDetails(
-        SelectedKey(ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")),
-        false);
+    ShowVehicleDetails(ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")
+                           ->SelectedKey(),
+                       false);
 }
 
 } // namespace qelm

@@ -30,11 +30,6 @@ TZeqLabel* PanelLabel(QWidget* panel, const char* name, int top) {
     return label;
 }
 
-std::string SelectedKeyOf(TKuvoListView* list) {
-    const int index = list->GetItemIndex();
-    return index >= 0 && index < list->GetItemCount() ? list->GetItem(index)->Key : std::string();
-}
-
 } // namespace
 
 void THobixMainForm_2934::BuildPanels() {
@@ -110,7 +105,7 @@ int THobixMainForm_2934::NoDataKindOfPage(int page) {
         vehicles ? ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")
                  : ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView");
     state.VisibleRows = shown->GetVisibleCount();
-    const std::string key = SelectedKeyOf(shown);
+    const std::string key = shown->SelectedKey();
     state.HasSelection = !key.empty();
     if (vehicles) {
         const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;

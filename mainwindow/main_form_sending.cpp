@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 
 namespace qelm {
 
@@ -51,8 +52,7 @@ void THobixMainForm_2934::ForgetQueuedKinds(const std::vector<std::string>& path
 void THobixMainForm_2934::UploadPendingFiles() {
     FArchiveBusy = true;
     TMainLoopState& state = FLoop->State();
-    const std::vector<std::string> taken = std::move(state.FUploadFiles);
-    state.FUploadFiles.clear();
+    const std::vector<std::string> taken = std::exchange(state.FUploadFiles, {});
     std::vector<TUploadEntry> entries;
     for (const std::string& path : taken)
         entries.push_back(
@@ -98,8 +98,7 @@ TMailHooks THobixMainForm_2934::MailHooks() {
 bool THobixMainForm_2934::MailQueuedFiles() {
     FArchiveBusy = true;
     TMainLoopState& state = FLoop->State();
-    const std::vector<std::string> files = std::move(state.FMailFiles);
-    state.FMailFiles.clear();
+    const std::vector<std::string> files = std::exchange(state.FMailFiles, {});
     ForgetQueuedKinds(files);
     const bool sent = MailArchiveFiles(files, FTempFolder, MailHooks());
     FArchiveBusy = false;

@@ -45,6 +45,18 @@ std::string Trimmed(const std::string& text) {
 
 } // namespace
 
+void TMainLoopState::QueueUpload(const std::string& path, int kind) {
+    FUploadFiles.push_back(path);
+    FQueuedFileKinds[path] = kind;
+    FUploadPending = true;
+}
+
+void TMainLoopState::QueueMail(const std::string& path, int kind) {
+    FMailFiles.push_back(path);
+    FQueuedFileKinds[path] = kind;
+    FMailPending = true;
+}
+
 std::string MinuteStamp(double dateTime) {
     return FormatDateTime("yyyymmddhhnn", dateTime);
 }

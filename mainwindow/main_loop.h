@@ -82,6 +82,10 @@ struct TMainLoopState {
     std::string FKeyDrive;
 
     std::string FRemTimesStamp;
+
+    // Queues a new archive file, of its kind, for the upload or the mail of a later tick.
+    void QueueUpload(const std::string& path, int kind);
+    void QueueMail(const std::string& path, int kind);
 };
 
 // "yyyymmddhhnn" of a date-time.

@@ -76,18 +76,19 @@ TNetResult TFtpClient::Request(const std::string& url) {
     return FSession.Perform();
 }
 
-TNetResult TFtpClient::Connect() {
+TNetResult TFtpClient::Visit(const std::string& path) {
     CURL* easy = FSession.Easy();
     curl_easy_setopt(easy, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    return Request(UrlOf("/"));
+    return Request(UrlOf(path));
+}
+
+TNetResult TFtpClient::Connect() {
+    return Visit("/");
 }
 
 TNetResult TFtpClient::EnterFolder(const std::vector<std::string>& folders) {
-    CURL* easy = FSession.Easy();
-    curl_easy_setopt(easy, CURLOPT_UPLOAD, 0L);
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    return Request(UrlOf(PathOf(folders, "")));
+    return Visit(PathOf(folders, ""));
 }
 
 TNetResult TFtpClient::Upload(const std::vector<std::string>& folders, const std::string& localPath) {

@@ -39,6 +39,8 @@ private:
     // The URL of the escaped path on the server; empty when the host is not one.
     std::string UrlOf(const std::string& path) const;
     TNetResult Request(const std::string& url);
+    // A request that transfers no file: the login, the walk into a folder.
+    TNetResult Visit(const std::string& path);
 
     TFtpConnection FConnection;
     TCurlSession FSession;

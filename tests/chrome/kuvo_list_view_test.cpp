@@ -111,6 +111,17 @@ TEST_F(ViewTest, SelectNextAndPriorStepOverRowsTheFilterHides) {
     EXPECT_EQ(view->GetItemIndex(), 1);
 }
 
+TEST_F(ViewTest, SelectedKeyIsTheSelectedRowsKeyAndEmptyWithoutOne) {
+    Open();
+    FillRows(*view, {{"anna"}, {"bert"}});
+    view->GetItem(1)->Key = "K2";
+    EXPECT_EQ(view->SelectedKey(), "");
+    view->SetItemIndex(1);
+    EXPECT_EQ(view->SelectedKey(), "K2");
+    view->Clear();
+    EXPECT_EQ(view->SelectedKey(), "") << "a cleared list has no selection left";
+}
+
 TEST_F(ViewTest, EndUpdateWithoutSectionsDoesNotSort) {
     Open(0, false);
     view->SetSort(1);

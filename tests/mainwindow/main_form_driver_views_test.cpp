@@ -295,8 +295,9 @@ TEST_F(MainFormDriverViews, HidingAnOptionsPanelHidesItsSplitter) {
         EXPECT_EQ(bar.isHidden(), shown) << splitter;
         form.Entry(entry)->OnClick(form.Entry(entry));
         EXPECT_EQ(bar.isHidden(), !shown) << splitter;
-        if (!bar.isHidden())
+        if (!bar.isHidden()) {
             EXPECT_EQ(bar.x(), options.x() - 5) << splitter;
+        }
     }
 }
 

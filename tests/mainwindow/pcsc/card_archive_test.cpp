@@ -13,8 +13,7 @@
 #include "startup/settings.h"
 #include "startup/ui/xelt_message.h"
 #include "tests/acquisition/pcsc/fixture_cards.h"
-#include "tests/mainwindow/trace_file.h"
-#include "tests/support/settings_sandbox.h"
+#include "tests/mainwindow/pcsc/main_form_rig.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <regex>
 
 namespace qelm {
@@ -56,20 +54,14 @@ template <std::size_t N> std::string ShownLines(const std::array<TZeqLabel*, N>&
 // The main window on the rig with a fixture card in the first reader: each archiving runs as the
 // main loop runs it; questions are answered by their first line, message boxes are closed, and
 // both are recorded in the order shown.
-class CardArchive : public test::TPcscRigTest {
+class CardArchive : public test::TMainFormRigTest {
 protected:
     void SetUp() override {
-        TPcscRigTest::SetUp();
+        TMainFormRigTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        FSandbox.emplace(FConfig.Path());
-        setenv("QELM_TEST_TRACE", (FConfig.Path() / "trace").c_str(), 1);
         RegWriteBool("Configured", true);
-        Settings = std::make_unique<TZeqAppSettings>();
-        Settings->DataFolder1 = (FConfig.Path() / "archive").string() + "/";
         Settings->DataFolder2 = (FConfig.Path() / "mirror").string() + "/";
-        Settings->ImportFolder.clear();
-        Settings->MessageFolder.clear();
         Settings->FileExtension = "DDD";
         Settings->AutoSaveArchive = true;
         Settings->AskSaveArchive = false;
@@ -94,10 +86,7 @@ protected:
         FCard.reset();
         FForm.reset();
         MainWindowHooks().AskSaveCard = nullptr;
-        Settings.reset();
-        unsetenv("QELM_TEST_TRACE");
-        FSandbox.reset();
-        TPcscRigTest::TearDown();
+        TMainFormRigTest::TearDown();
     }
 
     TMainLoopState& State() { return FForm->Loop().State(); }
@@ -131,8 +120,6 @@ protected:
             Tick();
         ASSERT_EQ(Traced(line), before + 1);
     }
-
-    int Traced(const std::string& line) const { return test::TraceCount(FConfig.Path() / "trace", line); }
 
     void AnswerDialogs() {
         if (TXELTQuestionForm* form = QuestionBox.Form; form && form->isVisible()) {
@@ -170,14 +157,8 @@ protected:
         return int(std::count_if(commands.begin(), commands.end(),
                                  [](const std::string& c) { return c.starts_with("00D6"); }));
     }
-    std::string SelectedDriver() {
-        TKuvoListView* list = FForm->ListView("FActiveDriverListView");
-        const int index = list->GetItemIndex();
-        return index < 0 ? std::string() : list->GetItem(index)->Key;
-    }
+    std::string SelectedDriver() { return FForm->ListView("FActiveDriverListView")->SelectedKey(); }
 
-    std::optional<test::TSettingsSandbox> FSandbox;
-    std::unique_ptr<THobixMainForm_2934> FForm;
     std::unique_ptr<test::TVirtualCard> FCard;
     QTimer FDialogs;
     std::map<std::string, TReply> FReplies;

@@ -5,45 +5,32 @@
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "startup/ui/xelt_message.h"
-#include "tests/acquisition/pcsc/rig_test.h"
-#include "tests/mainwindow/trace_file.h"
-#include "tests/support/settings_sandbox.h"
+#include "tests/mainwindow/pcsc/main_form_rig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <thread>
 
 namespace qelm {
 namespace {
 
 // The main window built while the rig's daemon runs, its settings and trace in the rig's folder.
-class MainFormPcsc : public test::TPcscRigTest {
+class MainFormPcsc : public test::TMainFormRigTest {
 protected:
     void SetUp() override {
-        TPcscRigTest::SetUp();
+        TMainFormRigTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        FSandbox.emplace(FConfig.Path());
-        setenv("QELM_TEST_TRACE", (FConfig.Path() / "trace").c_str(), 1);
-        Settings = std::make_unique<TZeqAppSettings>();
-        Settings->DataFolder1 = (FConfig.Path() / "archive").string() + "/";
-        Settings->ImportFolder.clear();
-        Settings->MessageFolder.clear();
         // These cards hold no download: the read error box of their archiving is closed at once.
         QObject::connect(&FCloseErrors, &QTimer::timeout, [] { MsgBox.CloseCurrent(); });
         FCloseErrors.start(50);
     }
     void TearDown() override {
         FCloseErrors.stop();
-        FForm.reset();
-        Settings.reset();
-        unsetenv("QELM_TEST_TRACE");
-        FSandbox.reset();
-        TPcscRigTest::TearDown();
+        TMainFormRigTest::TearDown();
     }
     THobixMainForm_2934& Build() {
         FForm = std::make_unique<THobixMainForm_2934>();
@@ -64,10 +51,6 @@ protected:
         for (int i = 0; i < 50 && !condition(); ++i)
             Run(1);
     }
-    int Traced(const std::string& line) const { return test::TraceCount(FConfig.Path() / "trace", line); }
-
-    std::optional<test::TSettingsSandbox> FSandbox;
-    std::unique_ptr<THobixMainForm_2934> FForm;
     QTimer FCloseErrors;
 };
 

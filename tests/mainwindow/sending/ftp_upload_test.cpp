@@ -51,7 +51,9 @@ protected:
         if (!fs::exists(test::TestPython))
             GTEST_SKIP() << "no python for pyftpdlib";
         WriteFile(FLocal / "C_card.DDD", std::string("card\0bytes\r\n", 12));
-        WriteFile(FLocal / "M_unit.DDD", std::string(70000, '\x5a') + "end");
+        std::string unit(70000, '\x5a');
+        unit += "end";
+        WriteFile(FLocal / "M_unit.DDD", unit);
     }
     TFtpUploadSettings SettingsFor(const test::TFtpTestServer& server, const std::string& folder) const {
         return {"127.0.0.1", server.Port(), folder, "qelm", "secret", true, {}};

@@ -103,6 +103,12 @@ private:
     rnp_ffi_t FFfi = nullptr;
 };
 
+// Each test its own server address, since ctest runs the tests of this suite side by side.
+std::string TestHost() {
+    const int line = ::testing::UnitTest::GetInstance()->current_test_info()->line();
+    return "127.29." + std::to_string(line / 200) + "." + std::to_string(10 + line % 200);
+}
+
 class EncryptedMail : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Keys = new TTestKeys; }
@@ -111,7 +117,8 @@ protected:
         Keys = nullptr;
     }
     void SetUp() override {
-        FServer = std::make_unique<test::TSmtpTestServer>("127.28.4.1");
+        const std::string host = TestHost();
+        FServer = std::make_unique<test::TSmtpTestServer>(host);
         if (!FServer->Failure().empty())
             GTEST_SKIP() << FServer->Failure();
         fs::create_directories(FDir / "tmp");
@@ -119,7 +126,7 @@ protected:
         std::ofstream(FDir / "M_unit.DDD", std::ios::binary) << std::string(3000, '\x80');
         FWindow.Settings = {"qelm@firm.example",
                             "a@x.example",
-                            "127.28.4.1",
+                            host,
                             "",
                             "",
                             false,

@@ -1,7 +1,7 @@
 #include "chrome/xelt_size_grip.h"
 #include "controls/speed_button.h"
-#include "controls/zeq_blue_panel.h"
 #include "controls/zeq_bottom_panel.h"
+#include "controls/zeq_blue_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/rtl/date_time.h"

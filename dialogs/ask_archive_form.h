@@ -2,7 +2,7 @@
 // The design both archiving questions share: a Yes/No question with a collapsible advanced part
 // holding the always and the never box, which rewrite the question's two settings, and a link
 // to the options dialog.
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 #include "platform/ui/timer.h"
 #include <functional>
 #include <string>

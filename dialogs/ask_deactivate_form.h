@@ -1,6 +1,6 @@
 #pragma once
 // The number of days without archived data after which drivers are deactivated.
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 
 namespace qelm {
 

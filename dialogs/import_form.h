@@ -2,7 +2,7 @@
 // The import window: takes files that reached the program from outside, checks and archives
 // them one by one, lists each with its outcome and ends with a summary.
 #include "dialogs/file_import.h"
-#include "dialogs/sizable_dialog.h"
+#include "chrome/sizable_dialog.h"
 #include <QTimer>
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // The settings dialog: one page per category of TZeqAppSettings, the main branch and the
 // evaluation profiles. OK writes the pages back into the settings object and reports what changed;
 // profiles and the main branch go to their files at once.
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 #include "dialogs/pgp_key_ring.h"
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // The outdated-files window: lists the archive files past their retention and deletes them or
 // moves them into a backup folder, or does neither; its box makes the choice standing.
 #include "dialogs/outdated_run.h"
-#include "dialogs/sizable_dialog.h"
+#include "chrome/sizable_dialog.h"
 #include <vector>
 
 namespace qelm {

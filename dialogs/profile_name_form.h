@@ -1,6 +1,6 @@
 #pragma once
 // The prompt for the name of a new infringement profile; one is open at a time.
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 #include <functional>
 #include <string>
 

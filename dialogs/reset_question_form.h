@@ -1,7 +1,7 @@
 #pragma once
 // The question before all settings return to their defaults while the data folder is not the
 // default one: both folders as links, and that the data files must be moved by hand.
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 
 namespace qelm {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The start-up question when the drive of the data folder is missing: another folder, the
 // default folder, or the end of the program.
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 #include <string>
 
 namespace qelm {

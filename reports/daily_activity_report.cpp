@@ -12,6 +12,7 @@
 #include "platform/ui/qt_strings.h"
 #include "reports/driver_header.h"
 #include "reports/report_data.h"
+#include "reports/report_texts.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -83,30 +84,6 @@ TRowStyle StyleOf(const TDriverEventData& e) {
         return {0xE1DFC3, false, false};
     default:
         return {};
-    }
-}
-
-// Minutes as the report rounds seconds: more than 30 seconds count as a minute.
-int RoundedMinutes(int seconds) {
-    return seconds / 60 + (seconds % 60 > 30 ? 1 : 0);
-}
-
-bool IsShortEventCode(int code) {
-    return code == 5 || code == 6 || code == 19 || code == 34 || code == 52 || code == 64;
-}
-
-QString ActivityName(const TDriverEventData& e) {
-    switch (e.Kind) {
-    case dekRest:
-        return Text(RoundedMinutes(e.DurationSeconds) < 60 ? 1096 : 1458);
-    case dekAvailability:
-        return Text(1098);
-    case dekWork:
-        return Text(1097);
-    case dekDriving:
-        return Text(1095);
-    default:
-        return Text(1405);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reports/driver_header.h"
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
+#include "archive/vehicle_data.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
@@ -26,6 +27,11 @@ void SetFont(TCanvas& canvas, int points, TFontStyles style) {
 
 } // namespace
 
+const TCompanyData* NamedBranch(const std::string& branchId) {
+    const TCompanyData* branch = CompanyTable ? CompanyTable->Find(branchId) : nullptr;
+    return branch && !branch->Name.empty() ? branch : nullptr;
+}
+
 int ReportLineHeight(const TCanvas& canvas) {
     return std::abs(canvas.Font.Height) + 3;
 }
@@ -42,47 +48,60 @@ std::string DriverJobTitle(const std::string& title, const TDriverData& driver, 
     return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", Now());
 }
 
-int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver, const TCompanyData* branch,
-                     const TDriverHeader& header) {
+std::string VehicleJobTitle(const std::string& title, const TVehicleData& vehicle, bool singleVehicle) {
+    if (singleVehicle)
+        return title + " - " + vehicle.DisplayName();
+    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", Now());
+}
+
+int DrawHeaderBlock(TCanvas& c, const TRect& content, const std::vector<THeaderLine>& lines,
+                    const TDriverHeader& header, int h, int noteLines) {
     SetFont(c, 8, 0);
-    const int h = ReportLineHeight(c);
     c.Brush = {HeaderColor, bsSolid};
     c.Pen = {HeaderColor, 1, psSolid};
-    c.Rectangle(content.Left, content.Top, content.Right, content.Top + (branch ? 3 : 2) * h + 30);
+    c.Rectangle(content.Left, content.Top, content.Right, content.Top + int(lines.size()) * h + 30);
     c.Brush.Style = bsClear;
 
-    const QString nameLabel = ToQString(LangText(1082) + ":"), birthLabel = ToQString(LangText(1083) + ":");
-    const QString branchLabel = ToQString(LangText(1526) + ":");
-    int labelWidth = std::max(c.TextWidth(nameLabel), c.TextWidth(birthLabel));
-    if (branch)
-        labelWidth = std::max(labelWidth, c.TextWidth(branchLabel));
+    int labelWidth = 0;
+    for (const THeaderLine& line : lines)
+        labelWidth = std::max(labelWidth, c.TextWidth(ToQString(line.Label)));
     const int labelX = content.Left + 2 * Mm, valueX = content.Left + labelWidth + 5 * Mm;
-    int y = content.Top + 15;
+    const int firstY = content.Top + 15;
 
     SetFont(c, 8, fsBold);
     const QString title = ToQString(header.Title), period = ToQString(header.Period);
-    c.TextOut(content.Right - Mm - c.TextWidth(title), y, title);
-    c.TextOut(content.Right - Mm - c.TextWidth(period), y + h, period);
+    c.TextOut(content.Right - Mm - c.TextWidth(title), firstY, title);
+    c.TextOut(content.Right - Mm - c.TextWidth(period), firstY + h, period);
 
-    auto line = [&](const QString& label, const std::string& value) {
+    int y = firstY;
+    for (const THeaderLine& line : lines) {
         SetFont(c, 8, 0);
-        c.TextOut(labelX, y, label);
+        c.TextOut(labelX, y, ToQString(line.Label));
         SetFont(c, 8, fsBold);
-        c.TextOut(valueX, y, ToQString(value));
+        c.TextOut(valueX, y, ToQString(line.Value));
         y += h;
-    };
-    if (branch)
-        line(branchLabel, branch->Name);
-    line(nameLabel, driver.FirstNames + " " + driver.Surname);
-    line(birthLabel,
-         driver.BirthDate() > 0 ? FormatDateTime(DateFormatText, driver.BirthDate()) : std::string());
+    }
 
-    // h + 2 mm below the birth-date line, which is one line above y.
-    const int noteY = y + 2 * Mm;
+    const int noteY = firstY + noteLines * h + 2 * Mm;
     SetFont(c, 6, 0);
     c.TextOut(content.Left, noteY, ToQString("(" + LangText(1435) + ": " + header.TimeZoneCaption + ")"));
     SetFont(c, 8, 0);
     return noteY;
+}
+
+int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver, const TCompanyData* branch,
+                     const TDriverHeader& header) {
+    std::vector<THeaderLine> lines;
+    if (branch)
+        lines.push_back({LangText(1526) + ":", branch->Name});
+    lines.push_back({LangText(1082) + ":", driver.FirstNames + " " + driver.Surname});
+    lines.push_back({LangText(1083) + ":", driver.BirthDate() > 0
+                                               ? FormatDateTime(DateFormatText, driver.BirthDate())
+                                               : std::string()});
+    SetFont(c, 8, 0);
+    const int h = ReportLineHeight(c);
+    // h + 2 mm below the last label line.
+    return DrawHeaderBlock(c, content, lines, header, h, int(lines.size()));
 }
 
 } // namespace qelm

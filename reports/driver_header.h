@@ -3,6 +3,7 @@
 // and the grey header block with the driver's name, birth date and branch.
 #include "platform/ui/geometry.h"
 #include <string>
+#include <vector>
 
 namespace qelm {
 
@@ -10,6 +11,10 @@ class TCanvas;
 class TCompanyData;
 class TDriverData;
 class TPrintPreview;
+class TVehicleData;
+
+// The branch of a header block: none when it is not found or has no name.
+const TCompanyData* NamedBranch(const std::string& branchId);
 
 // Line height of a report page: the font's em height in 0.1 mm + 3, 31 for 8 pt.
 int ReportLineHeight(const TCanvas& canvas);
@@ -20,12 +25,24 @@ std::string ReportTimeZoneCaption();
 // Title + " - " + surname + " " + first names for a single selected driver, else title + " - " +
 // the current time as "yyyy-mm-dd-hh-nn-ss".
 std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver);
+// The same with the vehicle's display name for a single selected vehicle.
+std::string VehicleJobTitle(const std::string& title, const TVehicleData& vehicle, bool singleVehicle);
 
 struct TDriverHeader {
     std::string Title;
     std::string Period; // the second line at the right
     std::string TimeZoneCaption;
 };
+
+struct THeaderLine {
+    std::string Label; // with its colon
+    std::string Value;
+};
+
+// The grey box of the label lines, `lineHeight` apart, with the title and period at the right, and
+// the time-zone note `noteLines` lines + 2 mm below the first line; returns the y of the note.
+int DrawHeaderBlock(TCanvas& canvas, const TRect& content, const std::vector<THeaderLine>& lines,
+                    const TDriverHeader& header, int lineHeight, int noteLines);
 
 // Draws the header block inside `content` and the time-zone note below it; returns the y of the
 // note line.

@@ -82,6 +82,14 @@ double TReportData::GetPrintDate() const {
     return Now();
 }
 
+double TReportData::Now() const {
+    return OnGetNow ? OnGetNow() : qelm::Now();
+}
+
+int TReportData::Today() const {
+    return int(Now());
+}
+
 TRect TReportData::NewPage(TPrintPreview& preview) const {
     preview.NewPage();
     TFont& font = preview.Canvas().Font;
@@ -95,6 +103,12 @@ TDriverDetailsData* TReportData::DriverDetails(const std::string& driverKey) con
     if (OnGetDriverDetails)
         return OnGetDriverDetails(driverKey);
     return DriverDetailsList ? DriverDetailsList->GetForReport(driverKey) : nullptr;
+}
+
+TVehicleDetailsData* TReportData::VehicleDetails(const std::string& vehicleKey) const {
+    if (OnGetVehicleDetails)
+        return OnGetVehicleDetails(vehicleKey);
+    return VehicleDetailsList ? VehicleDetailsList->GetForReport(vehicleKey) : nullptr;
 }
 
 template <class TCount>
@@ -124,10 +138,10 @@ int TReportData::CountVehicleOutOfScopeActivities(const TVehicleDetailsData& veh
         const int index = day - FirstDayNumber;
         if (index < 0 || index >= int(vehicle.Days.size()) || !vehicle.Days[std::size_t(index)])
             continue;
-        const TVehicleDay& d = *vehicle.Days[std::size_t(index)];
-        for (const TVehicleEventList* list : {&d.DriverEvents, &d.CoDriverEvents})
-            for (const TVehicleDayEntry& entry : *list)
-                n += entry.Event->Kind < dekUnknown && entry.Event->OutOfScope ? 1 : 0;
+        // The reports list the driver slot only; counting the co-driver's too would announce
+        // lines that never print.
+        for (const TVehicleDayEntry& entry : vehicle.Days[std::size_t(index)]->DriverEvents)
+            n += entry.Event->Kind < vekUnknown && entry.Event->OutOfScope ? 1 : 0;
     }
     return n;
 }

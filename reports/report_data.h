@@ -45,6 +45,13 @@ public:
     // The day model of a driver for a report; by default the report slot of the driver cache.
     TDriverDetailsData* DriverDetails(const std::string& driverKey) const;
     std::function<TDriverDetailsData*(const std::string& driverKey)> OnGetDriverDetails;
+    // The day model of a vehicle for a report; by default the report slot of the vehicle cache.
+    TVehicleDetailsData* VehicleDetails(const std::string& vehicleKey) const;
+    std::function<TVehicleDetailsData*(const std::string& vehicleKey)> OnGetVehicleDetails;
+    // The job's clock, the system's unless replaced; "today" of the reports is its day.
+    double Now() const;
+    int Today() const;
+    std::function<double()> OnGetNow;
 
     int CurrentAttestation = -1;
     std::uint8_t Orientation = 0;

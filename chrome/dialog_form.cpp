@@ -1,4 +1,4 @@
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 #include "controls/jaqo_label.h"
 #include "controls/zeq_label.h"
 #include "platform/ui/canvas.h"

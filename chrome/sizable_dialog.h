@@ -1,7 +1,7 @@
 #pragma once
 // A dialog of this folder that the user sizes and maximises: a title panel with the maximise
 // button, a button strip at the bottom with the size grip, and its size kept in the registry.
-#include "dialogs/dialog_form.h"
+#include "chrome/dialog_form.h"
 #include <string>
 
 namespace qelm {

@@ -1,4 +1,4 @@
-#include "dialogs/sizable_dialog.h"
+#include "chrome/sizable_dialog.h"
 #include "chrome/xelt_size_grip.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_simple_title_panel.h"

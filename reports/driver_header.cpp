@@ -36,10 +36,10 @@ std::string ReportTimeZoneCaption() {
     return TimeZoneCaption(TimeZoneSettingOffset(zone), summer);
 }
 
-std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver) {
+std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver, double now) {
     if (singleDriver)
         return title + " - " + driver.Surname + " " + driver.FirstNames;
-    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", Now());
+    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", now != 0 ? now : Now());
 }
 
 int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver, const TCompanyData* branch,
@@ -48,7 +48,8 @@ int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver
     const int h = ReportLineHeight(c);
     c.Brush = {HeaderColor, bsSolid};
     c.Pen = {HeaderColor, 1, psSolid};
-    c.Rectangle(content.Left, content.Top, content.Right, content.Top + (branch ? 3 : 2) * h + 30);
+    const int boxHeight = header.BoxHeight > 0 ? header.BoxHeight : (branch ? 3 : 2) * h + 30;
+    c.Rectangle(content.Left, content.Top, content.Right, content.Top + boxHeight);
     c.Brush.Style = bsClear;
 
     const QString nameLabel = ToQString(LangText(1082) + ":"), birthLabel = ToQString(LangText(1083) + ":");
@@ -62,7 +63,26 @@ int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver
     SetFont(c, 8, fsBold);
     const QString title = ToQString(header.Title), period = ToQString(header.Period);
     c.TextOut(content.Right - Mm - c.TextWidth(title), y, title);
-    c.TextOut(content.Right - Mm - c.TextWidth(period), y + h, period);
+    if (header.RightLines.empty())
+        c.TextOut(content.Right - Mm - c.TextWidth(period), y + h, period);
+    int rightY = y;
+    for (const THeaderLine& right : header.RightLines) {
+        SetFont(c, 8, fsBold);
+        const QString value = ToQString(right.Value);
+        const int valueX = content.Right - Mm - c.TextWidth(value);
+        c.TextOut(valueX, rightY += h, value);
+        SetFont(c, 8, 0);
+        const QString label = ToQString(right.Label);
+        c.TextOut(content.Right - c.TextWidth(value) - 2 * Mm - c.TextWidth(label), rightY, label);
+    }
+    int blockY = y;
+    for (const THeaderLine& block : header.BlockLines) {
+        SetFont(c, 8, 0);
+        const QString label = ToQString(block.Label);
+        c.TextOut(header.BlockX - c.TextWidth(label), blockY += h, label);
+        SetFont(c, 8, fsBold);
+        c.TextOut(header.BlockX + h, blockY, ToQString(block.Value));
+    }
 
     auto line = [&](const QString& label, const std::string& value) {
         SetFont(c, 8, 0);
@@ -78,7 +98,7 @@ int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver
          driver.BirthDate() > 0 ? FormatDateTime(DateFormatText, driver.BirthDate()) : std::string());
 
     // h + 2 mm below the birth-date line, which is one line above y.
-    const int noteY = y + 2 * Mm;
+    const int noteY = header.NoteY > 0 ? header.NoteY : y + 2 * Mm;
     SetFont(c, 6, 0);
     c.TextOut(content.Left, noteY, ToQString("(" + LangText(1435) + ": " + header.TimeZoneCaption + ")"));
     SetFont(c, 8, 0);

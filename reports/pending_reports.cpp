@@ -6,14 +6,9 @@ namespace qelm {
 
 void TReportData::BuildAttAct(TPrintPreview&) {}
 void TReportData::DrawAttActGer(TPrintPreview&) {}
-void TReportData::BuildDrvSumWek(TPrintPreview&) {}
-void TReportData::BuildDrvSumMon(TPrintPreview&) {}
-void TReportData::BuildDrvShifts(TPrintPreview&) {}
-void TReportData::BuildDrvInf(TPrintPreview&) {}
 void TReportData::BuildDrvZug(TPrintPreview&) {}
 void TReportData::BuildDrvOff(TPrintPreview&) {}
 void TReportData::BuildDrvTours(TPrintPreview&) {}
-void TReportData::BuildDrvOvv(TPrintPreview&) {}
 void TReportData::BuildVehSpd(TPrintPreview&) {}
 void TReportData::BuildVehNoCard(TPrintPreview&) {}
 void TReportData::BuildVehError(TPrintPreview&) {}

@@ -79,7 +79,11 @@ double TReportData::GetPrintDate() const {
         return 0;
     if (ReportKey == "CrdOvv")
         return ReferenceDate;
-    return Now();
+    return CurrentTime();
+}
+
+double TReportData::CurrentTime() const {
+    return OnGetTime ? OnGetTime() : Now();
 }
 
 TRect TReportData::NewPage(TPrintPreview& preview) const {

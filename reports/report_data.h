@@ -42,6 +42,10 @@ public:
     int CountVehicleOutOfScopeActivities(const TVehicleDetailsData& vehicle, int first, int last) const;
     bool HasVehicleUseBeginAndEnd(const TDriverDetailsData& driver, int first, int last) const;
 
+    // "Now" of builders, titles and the footer date; by default the machine's local time.
+    double CurrentTime() const;
+    std::function<double()> OnGetTime;
+
     // The day model of a driver for a report; by default the report slot of the driver cache.
     TDriverDetailsData* DriverDetails(const std::string& driverKey) const;
     std::function<TDriverDetailsData*(const std::string& driverKey)> OnGetDriverDetails;

@@ -80,7 +80,7 @@ void TInfringementLetter::DrawDrvInfPages(const TDriverData& driver, const std::
               5 * Mm;
     SetReportFont(c, 8);
     const std::string phrase = RulePhrase();
-    const int langId = Languages ? Languages->LangID() : EnglishLangId;
+    const int langId = Languages && Languages->LangID() != 0 ? Languages->LangID() : EnglishLangId;
     const std::string sentence = count > 0                 ? Format(LangText(2888), phrase, from, to)
                                  : langId == EnglishLangId ? Format(LangText(2889), phrase, from, to)
                                                            : Format(LangText(2889), from, to, phrase);

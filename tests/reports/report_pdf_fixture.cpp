@@ -8,9 +8,15 @@ void TReportPdfFixture::SetUp() {
 }
 
 void TReportPdfFixture::Print() {
+    PrintWith([&](TPrintPreview& preview) { Job.BuildPages(preview); });
+}
+
+void TReportPdfFixture::PrintWith(const std::function<void(TPrintPreview&)>& draw) {
     FPreview = std::make_unique<TPrintPreview>();
     FPreview->Orientation = Orientation;
-    Render(*FPreview);
+    FPreview->BeginDoc();
+    draw(*FPreview);
+    FPreview->EndDoc();
     ASSERT_TRUE(FPreview->SaveToPdf(QString::fromStdString(FPdf.string()), 1, FPreview->TotalPages()));
 }
 
@@ -30,6 +36,13 @@ std::string TReportPdfFixture::LineWith(const std::vector<std::string>& texts, i
             return line;
     }
     return {};
+}
+
+std::string TReportPdfFixture::PageText(int page) const {
+    QStringList words;
+    for (const TPdfWord& w : Words(page))
+        words << w.Text;
+    return words.join(' ').toStdString();
 }
 
 TPdfWord TReportPdfFixture::Word(const QString& text, int page) const {

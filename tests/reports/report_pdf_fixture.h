@@ -3,6 +3,7 @@
 // words.
 #include "tests/platform/print/pdf_tools.h"
 #include "tests/reports/report_fixture.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@ protected:
 
     // The job rendered into a fresh preview in the orientation; the PDF of all its pages.
     void Print();
+    // Pages drawn by the function instead of the job's builder.
+    void PrintWith(const std::function<void(TPrintPreview&)>& draw);
     int Pages() const { return FPreview->TotalPages(); }
     QImage Page(int page = 1) const { return PageImage(*FPreview, page); }
     std::vector<std::string> Lines(int page = 1) const { return PdfLines(FPdf, page); }
+    // The page's words joined by single blanks.
+    std::string PageText(int page = 1) const;
     std::vector<TPdfWord> Words(int page = 1) const { return PdfWords(FPdf, page); }
     // The first line of the page holding the texts in this order; empty when none does.
     std::string LineWith(const std::vector<std::string>& texts, int page = 1) const;

@@ -87,8 +87,8 @@ void TCardSummary::DrawDrvOvv(const TDriverData& driver, const std::string& time
     y = DrawRemainingTimes(y + gap, rest);
     DrawVehicles(y + gap, driver);
     TCardSummaryInfringements table(FJob, FPreview, FContent, FLineHeight, FUnitX);
-    table.Draw(FCalendarTop + FHeaderHeight + 21 * RowHeight + 2 * FLineHeight, FFirstDay, FFirstDay + 20, detailed,
-               details);
+    table.Draw(FCalendarTop + FHeaderHeight + 21 * RowHeight + 2 * FLineHeight, FFirstDay, FFirstDay + 20,
+               detailed, details);
     DrawFootnote(details);
 }
 
@@ -100,11 +100,13 @@ void TCardSummary::DrawHeader(const TDriverData& driver, const std::string& time
     TDriverHeader header{LangText(2261), {}, timeZoneCaption};
     header.BoxHeight = 3 * h + 30;
     header.NoteY = FContent.Top + 15 + 3 * h + 20;
-    header.RightLines = {{LangText(2258) + ":", MomentText(moment)}, {LangText(2259) + ":", MomentText(moment + 28)}};
+    header.RightLines = {{LangText(2258) + ":", MomentText(moment)},
+                         {LangText(2259) + ":", MomentText(moment + 28)}};
     header.BlockX = FContent.Left + 130 * Mm;
-    header.BlockLines = {
-        {LangText(1114) + ":", driver.CardNumber},
-        {LangText(1074) + ":", driver.CardExpiry() > 0 ? FormatDateTime(DateFormatText, driver.CardExpiry()) : ""}};
+    header.BlockLines = {{LangText(1114) + ":", driver.CardNumber},
+                         {LangText(1074) + ":", driver.CardExpiry() > 0
+                                                    ? FormatDateTime(DateFormatText, driver.CardExpiry())
+                                                    : ""}};
     FCalendarTop = DrawDriverHeader(Canvas(), FContent, driver, branch, header) + 3 * Mm;
 }
 
@@ -119,8 +121,8 @@ void TCardSummary::DrawCalendar(const TDriverDetailsData& details) {
     FDateLeft = FContent.Left + FHeaderHeight;
     int dateWidth = c.TextWidth(" " + ReportText(1077) + " ");
     for (int day = 1; day <= 7; ++day)
-        dateWidth = std::max(dateWidth, c.TextWidth(" " + DateText(FFirstDay) + " " +
-                                                    ToQString(ShortDayName(day)) + "  "));
+        dateWidth = std::max(
+            dateWidth, c.TextWidth(" " + DateText(FFirstDay) + " " + ToQString(ShortDayName(day)) + "  "));
     FDateRight = FDateLeft + dateWidth;
     FBarLeft = FDateRight + 2 * Mm;
     FBarRight = FBarLeft + 150 * Mm;
@@ -137,8 +139,8 @@ void TCardSummary::DrawCalendar(const TDriverDetailsData& details) {
     const int textY = top + (FHeaderHeight - c.TextHeight("Xy")) / 2;
     TextCentred(c, FDateLeft, FDateRight, textY, ReportText(1077));
     TextCentred(c, FBarLeft, FBarRight, textY,
-                ReportText(1891) + " " + ReportText(1889) + " " + DateText(FFirstDay) + " " + ReportText(1890) +
-                    " " + DateText(FFirstDay + 20));
+                ReportText(1891) + " " + ReportText(1889) + " " + DateText(FFirstDay) + " " +
+                    ReportText(1890) + " " + DateText(FFirstDay + 20));
     FWeeks = {};
     for (int week = 0; week < 3; ++week) {
         for (int k = 0; k < 7; ++k)
@@ -259,9 +261,12 @@ int TCardSummary::DrawTotals(int y) {
         }
         return s;
     };
-    const std::pair<QString, TSums> rows[6] = {
-        {wk + a, sum({0})},           {wk + b, sum({1})},           {wk + cc, sum({2})},
-        {wk + a + " + " + b, sum({0, 1})}, {wk + b + " + " + cc, sum({1, 2})}, {ReportText(1093), sum({0, 1, 2})}};
+    const std::pair<QString, TSums> rows[6] = {{wk + a, sum({0})},
+                                               {wk + b, sum({1})},
+                                               {wk + cc, sum({2})},
+                                               {wk + a + " + " + b, sum({0, 1})},
+                                               {wk + b + " + " + cc, sum({1, 2})},
+                                               {ReportText(1093), sum({0, 1, 2})}};
     y += FHeaderHeight;
     for (const auto& [label, s] : rows) {
         PanelCell(p, first, y, label, true);
@@ -293,16 +298,17 @@ int TCardSummary::DrawRemainingTimes(int y, const TRestTimesData& rest) {
     y = PanelTitle(y, ReportText(2264) + week);
     y = pairRow(y, 2267, hours(rest.ShiftDrivingLeft()), clBlack, 2283, hours(rest.WeekDrivingLeft()));
     y = PanelTitle(y, ReportText(2277) + week);
-    y = pairRow(y, 2279, QString::number(rest.ExtendedDrivesTaken), rest.ExtendedDrivesTaken > 2 ? clRed : clBlack,
-                2280, QString::number(rest.ExtendedDrivesLeft()));
+    y = pairRow(y, 2279, QString::number(rest.ExtendedDrivesTaken),
+                rest.ExtendedDrivesTaken > 2 ? clRed : clBlack, 2280,
+                QString::number(rest.ExtendedDrivesLeft()));
     y = PanelTitle(y, ReportText(2278) + " (" + ReportText(3137) + ")");
-    y = pairRow(y, 2279, QString::number(rest.ReducedRestsTaken), rest.ReducedRestsTaken > 3 ? clRed : clBlack,
-                2280, QString::number(rest.ReducedRestsLeft()));
+    y = pairRow(y, 2279, QString::number(rest.ReducedRestsTaken),
+                rest.ReducedRestsTaken > 3 ? clRed : clBlack, 2280, QString::number(rest.ReducedRestsLeft()));
     y = PanelTitle(y, ReportText(2466));
     const double next = rest.NextDailyRestStart();
     PanelCell(p, p + yy + x, y, ReportText(2465), true);
-    PanelCell(p + yy + x, r, y, next == 0 ? QString("---") : ToQString(FormatDateTime(DateTimeFormatText, next)),
-              false);
+    PanelCell(p + yy + x, r, y,
+              next == 0 ? QString("---") : ToQString(FormatDateTime(DateTimeFormatText, next)), false);
     return y + RowHeight;
 }
 

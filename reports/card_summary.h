@@ -23,8 +23,8 @@ public:
 
     void BuildDrvOvv();
     // A reference moment of 0 is the current moment.
-    void DrawDrvOvv(const TDriverData& driver, const std::string& timeZoneCaption, bool detailed, double moment,
-                    const TDriverDetailsData& details);
+    void DrawDrvOvv(const TDriverData& driver, const std::string& timeZoneCaption, bool detailed,
+                    double moment, const TDriverDetailsData& details);
     // The four remaining-time boxes from y; returns the y below them.
     int DrawRemainingTimes(int y, const TRestTimesData& rest);
 

@@ -52,8 +52,8 @@ int TCardSummaryInfringements::Draw(int y, int firstDay, int lastDay, bool detai
     const int count = details.CountEvents(firstDay, lastDay, cards, ec, dir, act);
     if (count == 0) {
         SetReportFont(c, 8);
-        TRect r{Left(colDescription) + FHeaderHeight, FCursor + FHeaderHeight, Left(colClause) - FHeaderHeight,
-                FContent.Bottom};
+        TRect r{Left(colDescription) + FHeaderHeight, FCursor + FHeaderHeight,
+                Left(colClause) - FHeaderHeight, FContent.Bottom};
         FCursor += c.DrawText(ToQString(Format(LangText(1904), FormatDateTime(DateFormatText, firstDay),
                                                FormatDateTime(DateFormatText, lastDay))),
                               r, DT_WORDBREAK | DT_NOPREFIX) +
@@ -150,8 +150,9 @@ void TCardSummaryInfringements::NewPage() {
 
 QString TCardSummaryInfringements::Description(const TDriverEventData& e) const {
     if (e.Kind == dekInfringement)
-        return ToQString(SeverityCaption(e.InfringementSeverity) + ": " +
-                         InfringementText(e.InfringementType, e.DurationSeconds / 60, e.InfringementParam, false));
+        return ToQString(
+            SeverityCaption(e.InfringementSeverity) + ": " +
+            InfringementText(e.InfringementType, e.DurationSeconds / 60, e.InfringementParam, false));
     return ToQString(EventFaultTypeText(e.EventType) + " (" + std::to_string(e.EventType) + ")");
 }
 
@@ -197,14 +198,15 @@ int TCardSummaryInfringements::DrawRow(int number, int day, const TDriverEventDa
     return height;
 }
 
-void TCardSummaryInfringements::DrawDetailLines(const TDriverEventData& e, const TDriverDetailsData& details) {
+void TCardSummaryInfringements::DrawDetailLines(const TDriverEventData& e,
+                                                const TDriverDetailsData& details) {
     if (e.Kind != dekInfringement)
         return;
     static const TProfilesData defaultProfile;
     std::vector<std::string> lines;
     InfringementDetailLines(details.Profile ? *details.Profile : defaultProfile, e.InfringementType,
-                            e.DurationSeconds / 60, e.InfringementStart, e.InfringementEnd, e.InfringementDuration,
-                            &lines);
+                            e.DurationSeconds / 60, e.InfringementStart, e.InfringementEnd,
+                            e.InfringementDuration, &lines);
     TCanvas& c = Canvas();
     for (const std::string& line : lines) {
         const QString text = ToQString(TextBeforeParenthesis(line));

@@ -36,7 +36,8 @@ std::string ReportTimeZoneCaption() {
     return TimeZoneCaption(TimeZoneSettingOffset(zone), summer);
 }
 
-std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver, double now) {
+std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver,
+                           double now) {
     if (singleDriver)
         return title + " - " + driver.Surname + " " + driver.FirstNames;
     return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", now != 0 ? now : Now());
@@ -69,11 +70,11 @@ int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver
     for (const THeaderLine& right : header.RightLines) {
         SetFont(c, 8, fsBold);
         const QString value = ToQString(right.Value);
-        const int valueX = content.Right - Mm - c.TextWidth(value);
-        c.TextOut(valueX, rightY += h, value);
+        const int valueWidth = c.TextWidth(value);
+        c.TextOut(content.Right - Mm - valueWidth, rightY += h, value);
         SetFont(c, 8, 0);
         const QString label = ToQString(right.Label);
-        c.TextOut(content.Right - c.TextWidth(value) - 2 * Mm - c.TextWidth(label), rightY, label);
+        c.TextOut(content.Right - valueWidth - 2 * Mm - c.TextWidth(label), rightY, label);
     }
     int blockY = y;
     for (const THeaderLine& block : header.BlockLines) {

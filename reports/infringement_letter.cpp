@@ -32,7 +32,8 @@ void TReportData::BuildDrvInf(TPrintPreview& preview) {
     TInfringementLetter(*this, preview).BuildDrvInf();
 }
 
-TInfringementLetter::TInfringementLetter(TReportData& job, TPrintPreview& preview) : FJob(job), FPreview(preview) {}
+TInfringementLetter::TInfringementLetter(TReportData& job, TPrintPreview& preview)
+    : FJob(job), FPreview(preview) {}
 
 TCanvas& TInfringementLetter::Canvas() const {
     return FPreview.Canvas();
@@ -40,8 +41,8 @@ TCanvas& TInfringementLetter::Canvas() const {
 
 void TInfringementLetter::BuildDrvInf() {
     ForEachReportDriver(FJob, FPreview, 1894, [&](TReportDriver& d) {
-        const int count = d.Details.CountEvents(FJob.FromDate, FJob.ToDate, FJob.ListCardEvents, FJob.ListEC561,
-                                                FJob.ListDir2002_15, FJob.ListWorkingTimeAct);
+        const int count = d.Details.CountEvents(FJob.FromDate, FJob.ToDate, FJob.ListCardEvents,
+                                                FJob.ListEC561, FJob.ListDir2002_15, FJob.ListWorkingTimeAct);
         if (FJob.SkipNoInfringements && count == 0)
             return;
         d.BeginPage();
@@ -66,8 +67,8 @@ std::string TInfringementLetter::RulePhrase() const {
     return Trim(phrase);
 }
 
-void TInfringementLetter::DrawDrvInfPages(const TDriverData& driver, const std::string& timeZoneCaption, int count,
-                                          int toDay, int fromDay, const TCompanyData* branch,
+void TInfringementLetter::DrawDrvInfPages(const TDriverData& driver, const std::string& timeZoneCaption,
+                                          int count, int toDay, int fromDay, const TCompanyData* branch,
                                           const TDriverDetailsData& details) {
     TCanvas& c = Canvas();
     SetReportFont(c, 8);
@@ -75,9 +76,11 @@ void TInfringementLetter::DrawDrvInfPages(const TDriverData& driver, const std::
     FContent = LetterContent(FPreview.PageBounds());
     const int today = int(std::floor(FJob.CurrentTime()));
     const int endDay = std::min(toDay, today);
-    const std::string from = FormatDateTime(DateFormatText, fromDay), to = FormatDateTime(DateFormatText, endDay);
-    FCursor = DrawDriverHeader(c, FContent, driver, branch, {LangText(1894), from + " - " + to, timeZoneCaption}) +
-              5 * Mm;
+    const std::string from = FormatDateTime(DateFormatText, fromDay),
+                      to = FormatDateTime(DateFormatText, endDay);
+    FCursor =
+        DrawDriverHeader(c, FContent, driver, branch, {LangText(1894), from + " - " + to, timeZoneCaption}) +
+        5 * Mm;
     SetReportFont(c, 8);
     const std::string phrase = RulePhrase();
     const int langId = Languages && Languages->LangID() != 0 ? Languages->LangID() : EnglishLangId;
@@ -119,7 +122,8 @@ void TInfringementLetter::LayOutColumns() {
     };
     const int widths[colDescription] = {
         std::max(captionWidth(1896), c.TextWidth("0000")),
-        std::max(captionWidth(1077), c.TextWidth(ToQString(FormatDateTime(DateFormatText, FJob.CurrentTime())))),
+        std::max(captionWidth(1077),
+                 c.TextWidth(ToQString(FormatDateTime(DateFormatText, FJob.CurrentTime())))),
         std::max(captionWidth(1078), c.TextWidth(ToQString(FormatDateTime(TimeFormatText, 0)))),
         std::max(captionWidth(1100), c.TextWidth("9999:99")),
     };
@@ -154,19 +158,21 @@ int TInfringementLetter::TextHeight(const QString& text, int left, int right) {
 }
 
 bool TInfringementLetter::IsListed(const TDriverEventData& e) const {
-    return IsCountedEvent(e, FJob.ListCardEvents, FJob.ListEC561, FJob.ListDir2002_15, FJob.ListWorkingTimeAct);
+    return IsCountedEvent(e, FJob.ListCardEvents, FJob.ListEC561, FJob.ListDir2002_15,
+                          FJob.ListWorkingTimeAct);
 }
 
 QString TInfringementLetter::Description(const TDriverEventData& e) const {
     if (e.Kind == dekInfringement) {
-        std::string text = SeverityCaption(e.InfringementSeverity) + ": " +
-                           InfringementText(e.InfringementType, e.DurationSeconds / 60, e.InfringementParam, false);
+        std::string text =
+            SeverityCaption(e.InfringementSeverity) + ": " +
+            InfringementText(e.InfringementType, e.DurationSeconds / 60, e.InfringementParam, false);
         if (const std::string clause = InfringementClause(e.InfringementType); !clause.empty())
             text += " " + clause;
         return ToQString(text);
     }
-    return ToQString(LangText(e.Kind == dekEventBegin ? 1513 : 1510) + ": " + EventFaultTypeText(e.EventType) +
-                     " (" + std::to_string(e.EventType) + ")");
+    return ToQString(LangText(e.Kind == dekEventBegin ? 1513 : 1510) + ": " +
+                     EventFaultTypeText(e.EventType) + " (" + std::to_string(e.EventType) + ")");
 }
 
 void TInfringementLetter::DrawEntry(int number, int day, const TDriverEventData& e) {
@@ -214,7 +220,8 @@ void TInfringementLetter::DrawStatement() {
     c.Rectangle(FContent.Left, FCursor + tab / 2, FContent.Right, FCursor + 50 * Mm);
     const QString caption = ReportText(1898);
     c.Brush = {clWhite, bsSolid};
-    c.Rectangle(FContent.Left + 5 * Mm, FCursor, FContent.Left + 9 * Mm + c.TextWidth(caption), FCursor + tab);
+    c.Rectangle(FContent.Left + 5 * Mm, FCursor, FContent.Left + 9 * Mm + c.TextWidth(caption),
+                FCursor + tab);
     c.Brush.Style = bsClear;
     c.TextOut(FContent.Left + 7 * Mm, FCursor + (tab - c.TextHeight(caption)) / 2, caption);
     FCursor += 65 * Mm;

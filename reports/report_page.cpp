@@ -7,12 +7,12 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/qt_strings.h"
+#include "reports/driver_header.h"
+#include "reports/report_data.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/tacho_time.h"
-#include "reports/driver_header.h"
-#include "reports/report_data.h"
 #include <QApplication>
 #include <algorithm>
 

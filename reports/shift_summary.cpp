@@ -42,13 +42,15 @@ void TShiftSummary::BuildDrvShifts() {
         for (int index = MonthIndexOf(FJob.FromDate); index <= MonthIndexOf(FJob.ToDate); ++index)
             if (index >= first && index <= last) {
                 d.BeginPage();
-                DrawShiftMonthPage(d.Driver, d.TimeZoneCaption, index % 12 + 1, index / 12, d.Branch, d.Details);
+                DrawShiftMonthPage(d.Driver, d.TimeZoneCaption, index % 12 + 1, index / 12, d.Branch,
+                                   d.Details);
             }
     });
 }
 
-void TShiftSummary::DrawShiftMonthPage(const TDriverData& driver, const std::string& timeZoneCaption, int month,
-                                       int year, const TCompanyData* branch, const TDriverDetailsData& details) {
+void TShiftSummary::DrawShiftMonthPage(const TDriverData& driver, const std::string& timeZoneCaption,
+                                       int month, int year, const TCompanyData* branch,
+                                       const TDriverDetailsData& details) {
     TCanvas& c = Canvas();
     FDetails = &details;
     const TRect paper = FPreview.PageBounds();
@@ -100,8 +102,7 @@ int TShiftSummary::Right(int column) const {
 void TShiftSummary::DrawHeaderRow() {
     TCanvas& c = Canvas();
     const int top = FCursor, bottom = top + FLineHeight * 3 / 2;
-    const QString driveWork =
-        ReportText(1505).left(1) + "+" + ReportText(1507).left(1);
+    const QString driveWork = ReportText(1505).left(1) + "+" + ReportText(1507).left(1);
     struct TCell {
         QString Caption;
         TColor Fill, TextColor;
@@ -128,7 +129,8 @@ void TShiftSummary::DrawHeaderRow() {
         c.Brush.Style = bsClear;
         SetReportFont(c, 8, fsBold);
         c.Font.Color = cells[col].TextColor;
-        TextCentred(c, Left(col), Right(col), top + (bottom - top - c.TextHeight("Xy")) / 2, cells[col].Caption);
+        TextCentred(c, Left(col), Right(col), top + (bottom - top - c.TextHeight("Xy")) / 2,
+                    cells[col].Caption);
     }
     SetReportFont(c, 8);
     FCursor = bottom;
@@ -159,7 +161,8 @@ void TShiftSummary::DrawDayRow(int day, const TDriverDay* dayObject, bool lastDa
         c.LineTo(hourX(k), bottom);
     }
     SetReportFont(c, 8);
-    c.TextOut(FContent.Left + c.TextWidth("  "), top + (bottom - top - c.TextHeight("Xy")) / 2, DayCaption(day));
+    c.TextOut(FContent.Left + c.TextWidth("  "), top + (bottom - top - c.TextHeight("Xy")) / 2,
+              DayCaption(day));
     if (dayObject)
         for (std::size_t k = 0; k < dayObject->Shifts.size(); ++k) {
             const TShiftData2& shift = *dayObject->Shifts[k];
@@ -192,9 +195,9 @@ void TShiftSummary::DrawRowGrid(int top, int bottom) {
         vertical(Left(col));
     vertical(FContent.Right - PenWidth);
     const int y = bottom - 2;
-    for (auto [from, to] : {std::pair{FContent.Left, Right(colDate)},
-                            std::pair{Left(colActivities), Right(colActivities)},
-                            std::pair{Left(colMulti), FContent.Right}}) {
+    for (auto [from, to] :
+         {std::pair{FContent.Left, Right(colDate)}, std::pair{Left(colActivities), Right(colActivities)},
+          std::pair{Left(colMulti), FContent.Right}}) {
         c.MoveTo(from, y);
         c.LineTo(to, y);
     }
@@ -255,8 +258,9 @@ void TShiftSummary::DrawTotalsRow(const TTotals& t) {
     TCanvas& c = Canvas();
     const int top = FCursor, bottom = top + 5 * Mm;
     const TColor fills[6] = {clWhite, DriveColor, WorkColor, AvailColor, BreakColor, Silver};
-    const TColor texts[6] = {clBlack, ActivityTextColors[0], ActivityTextColors[1], ActivityTextColors[2],
-                             ActivityTextColors[3], clBlack};
+    const TColor texts[6] = {
+        clBlack, ActivityTextColors[0], ActivityTextColors[1], ActivityTextColors[2], ActivityTextColors[3],
+        clBlack};
     const int values[6] = {t.Driving + t.Work + t.Availability + t.Break,
                            t.Driving,
                            t.Work,
@@ -286,11 +290,12 @@ void TShiftSummary::DrawLegend(int top) {
     auto w = [&](const QString& text) { return c.TextWidth(text); };
     auto is = [](int a, int b) { return ReportText(a) + " = " + ReportText(b); };
     const QString blue = is(3241, 3242), red = is(3240, 1801);
-    const int breakWidth = std::max(w(ReportText(1090)), w(ReportText(3239)) - w(ReportText(1092)) - h - 2 * Mm);
-    const int g = std::max({24 * Mm + 4 * h + w(ReportText(1089)) + w(ReportText(1091)) + w(ReportText(1092)) +
-                                breakWidth,
-                            w(is(2234, 2207)) + 5 * Mm, w(is(2234, 2228)) + w(blue) + 15 * Mm,
-                            w(is(2879, 2865)) + w(red) + 15 * Mm});
+    const int breakWidth =
+        std::max(w(ReportText(1090)), w(ReportText(3239)) - w(ReportText(1092)) - h - 2 * Mm);
+    const int g = std::max(
+        {24 * Mm + 4 * h + w(ReportText(1089)) + w(ReportText(1091)) + w(ReportText(1092)) + breakWidth,
+         w(is(2234, 2207)) + 5 * Mm, w(is(2234, 2228)) + w(blue) + 15 * Mm,
+         w(is(2879, 2865)) + w(red) + 15 * Mm});
     c.Pen = {clGray, Mm / 2, psSolid};
     c.Brush.Style = bsClear;
     c.Rectangle(left, top, left + g, top + 7 * Mm + 5 * h);

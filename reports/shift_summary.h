@@ -23,8 +23,8 @@ public:
     TShiftSummary(TReportData& job, TPrintPreview& preview);
 
     void BuildDrvShifts();
-    void DrawShiftMonthPage(const TDriverData& driver, const std::string& timeZoneCaption, int month, int year,
-                            const TCompanyData* branch, const TDriverDetailsData& details);
+    void DrawShiftMonthPage(const TDriverData& driver, const std::string& timeZoneCaption, int month,
+                            int year, const TCompanyData* branch, const TDriverDetailsData& details);
 
 private:
     enum TColumn {

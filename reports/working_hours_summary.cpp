@@ -103,8 +103,8 @@ void TWorkingHoursSummary::BeginPage(const TDriverData& driver, const std::strin
 void TWorkingHoursSummary::DrawSumWekPage(const TDriverData& driver, const std::string& timeZoneCaption,
                                           int monday, const TCompanyData* branch,
                                           const TDriverDetailsData& details) {
-    const std::string period = FormatDateTime(DateFormatText, monday) + " - " +
-                               FormatDateTime(DateFormatText, monday + 13);
+    const std::string period =
+        FormatDateTime(DateFormatText, monday) + " - " + FormatDateTime(DateFormatText, monday + 13);
     BeginPage(driver, timeZoneCaption, branch, {{15, 25, 15, 10}, 170, 1888}, period);
     DrawSumPeriodHeader(monday);
     TSums period2;
@@ -209,8 +209,8 @@ TWorkingHoursSummary::TSums TWorkingHoursSummary::DrawDayRow(int day, const TDri
         c.MoveTo(x, top);
         c.LineTo(x, bottom);
     };
-    for (int x : {FContent.Left, FDateRight - PenWidth, FBarLeft, FBarRight - PenWidth,
-                  FContent.Right - PenWidth})
+    for (int x :
+         {FContent.Left, FDateRight - PenWidth, FBarLeft, FBarRight - PenWidth, FContent.Right - PenWidth})
         vertical(x);
     for (int i = 0; i < 5; ++i)
         vertical(TotalsColumn(i));
@@ -271,7 +271,8 @@ void TWorkingHoursSummary::DrawSumWeekTotals(const TSums& sums) {
     c.Brush = {Silver, bsSolid};
     for (int i = 0; i < 5; ++i)
         c.Rectangle(TotalsColumn(i), top, TotalsColumn(i + 1) + PenWidth, top + TotalsRowHeight);
-    c.Rectangle(TotalsColumn(0), top + TotalsRowHeight, TotalsColumn(3) + PenWidth, top + 2 * TotalsRowHeight);
+    c.Rectangle(TotalsColumn(0), top + TotalsRowHeight, TotalsColumn(3) + PenWidth,
+                top + 2 * TotalsRowHeight);
     c.Brush.Style = bsClear;
     DrawValues(top, TotalsRowHeight, sums, false, false);
     const QString threeColumns = HourText(sums.Driving + sums.Work + sums.Availability);
@@ -291,7 +292,8 @@ void TWorkingHoursSummary::DrawSumPeriodTotals(const TSums& sums) {
         c.Rectangle(TotalsColumn(i), top, TotalsColumn(i + 1) + PenWidth, top + TotalsRowHeight);
     }
     c.Brush = {Silver, bsSolid};
-    c.Rectangle(TotalsColumn(0), top + TotalsRowHeight, TotalsColumn(3) + PenWidth, top + 2 * TotalsRowHeight);
+    c.Rectangle(TotalsColumn(0), top + TotalsRowHeight, TotalsColumn(3) + PenWidth,
+                top + 2 * TotalsRowHeight);
     c.Brush.Style = bsClear;
     DrawValues(top, TotalsRowHeight, sums, true, true);
     SetReportFont(c, 8, fsBold);
@@ -317,8 +319,11 @@ void TWorkingHoursSummary::DrawLegend(int width, int secondColumn) {
         int Column, Row, Text;
         TColor Color;
     };
-    const TEntry entries[] = {{0, 0, 1089, DriveColor}, {0, 1, 1091, WorkColor}, {0, 2, 1092, AvailColor},
-                              {1, 0, 1090, BreakColor}, {1, 1, 1387, UnknownColor}};
+    const TEntry entries[] = {{0, 0, 1089, DriveColor},
+                              {0, 1, 1091, WorkColor},
+                              {0, 2, 1092, AvailColor},
+                              {1, 0, 1090, BreakColor},
+                              {1, 1, 1387, UnknownColor}};
     for (const TEntry& e : entries) {
         const int x = e.Column == 0 ? left + 3 * Mm : secondColumn, y = top + 2 * Mm + e.Row * (h + Mm);
         c.Pen = {clBlack, 2, psSolid};

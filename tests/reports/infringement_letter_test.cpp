@@ -88,10 +88,11 @@ TEST_F(InfringementLetter, NothingCountedPrintsTheSentenceAndTheSignaturesOnly) 
     Job.SkipNoInfringements = false;
     Print();
     ASSERT_EQ(Pages(), 1);
-    EXPECT_NE(PageText().find("No infringements of regulation (EC)561/2006, regulation 2002/15/EC or the Working "
-                              "Time Act by the above mentioned driver were observed in the period from 09.03.2015 "
-                              "to 15.03.2015."),
-              std::string::npos);
+    EXPECT_NE(
+        PageText().find("No infringements of regulation (EC)561/2006, regulation 2002/15/EC or the Working "
+                        "Time Act by the above mentioned driver were observed in the period from 09.03.2015 "
+                        "to 15.03.2015."),
+        std::string::npos);
     EXPECT_EQ(PageText().find("Statement"), std::string::npos);
     EXPECT_EQ(PageText().find("No. Date"), std::string::npos);
     const test::TPdfWord place = Word("Place,");
@@ -111,7 +112,8 @@ TEST_F(InfringementLetter, OtherLanguagesNameThePeriodFirst) {
     Job.SkipNoInfringements = false;
     Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
     const std::pair<int, const char*> cases[] = {
-        {7, "Bei dem oben genannten Fahrer wurden im Zeitraum vom 09.03.2015 bis 15.03.2015 keine Verstöße gegen "},
+        {7, "Bei dem oben genannten Fahrer wurden im Zeitraum vom 09.03.2015 bis 15.03.2015 keine Verstöße "
+            "gegen "},
         {24, "În perioada 09.03.2015 - 15.03.2015 nu au fost constatate încălcări ale "},
         {9, "No infringements of regulation"},
     };
@@ -178,12 +180,18 @@ TEST_F(InfringementLetter, LongListsRepeatOnlyTheTableHeaderAndEachDriverCountsF
 
 TEST(InfringementClause, ByType) {
     const std::pair<int, const char*> cases[] = {
-        {1, "EC/561/2006, art. 6, para. 1, clause 1"}, {3, "EC/561/2006, art. 6, para. 1, clause 2"},
-        {5, "EC/561/2006, art. 6, para. 3"},           {10, "EC/561/2006, art. 7"},
-        {26, "EC/561/2006, art. 8, para. 6, clause 3"}, {27, "2002/15/EC, art. 4"},
-        {33, "2002/15/EC, art. 7"},                    {36, "EC/561/2006, art. 8, para. 6"},
-        {0, ""},                                       {34, ""},
-        {37, ""},                                      {200, ""},
+        {1, "EC/561/2006, art. 6, para. 1, clause 1"},
+        {3, "EC/561/2006, art. 6, para. 1, clause 2"},
+        {5, "EC/561/2006, art. 6, para. 3"},
+        {10, "EC/561/2006, art. 7"},
+        {26, "EC/561/2006, art. 8, para. 6, clause 3"},
+        {27, "2002/15/EC, art. 4"},
+        {33, "2002/15/EC, art. 7"},
+        {36, "EC/561/2006, art. 8, para. 6"},
+        {0, ""},
+        {34, ""},
+        {37, ""},
+        {200, ""},
     };
     for (auto [type, clause] : cases)
         EXPECT_EQ(InfringementClause(type), clause) << type;

@@ -43,8 +43,8 @@ protected:
         Details("D1").Shifts.push_back(std::move(shift));
         d.Shifts.push_back(&ref);
         if (rest > 0) {
-            auto closing = std::make_unique<TRestData>(&Profile, end, end + rest / 1440.0, 0, &d, &d, false, 0, 0,
-                                                       false, 0, 0);
+            auto closing = std::make_unique<TRestData>(&Profile, end, end + rest / 1440.0, 0, &d, &d, false,
+                                                       0, 0, false, 0, 0);
             closing->Minutes = rest;
             closing->SetCounted(counted < 0 ? rest : counted);
             ref.SetClosingRest(closing.get());

@@ -30,10 +30,6 @@ void SetReportFont(TCanvas& c, int points, unsigned style) {
     c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
 }
 
-void TextCentred(TCanvas& c, int left, int right, int y, const QString& text) {
-    c.TextOut(left + (right - left - c.TextWidth(text)) / 2, y, text);
-}
-
 QString HourText(int minutes, int width) {
     return ToQString(Trim(MinutesToHourText(minutes, width)));
 }

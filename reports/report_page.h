@@ -1,6 +1,7 @@
 #pragma once
 // Small drawing helpers that the driver report pages share: texts by number, the report fonts and
 // the page's measures in 0.1 mm.
+#include "driverviews/canvas_texts.h"
 #include "platform/ui/canvas.h"
 #include <QString>
 #include <functional>
@@ -22,8 +23,6 @@ inline constexpr TColor Silver = 0xC0C0C0;
 QString ReportText(int number);
 // The interface font in the size and style, black, with the current language's character set.
 void SetReportFont(TCanvas& canvas, int points, unsigned style = 0);
-// The text drawn centred between left and right at y.
-void TextCentred(TCanvas& canvas, int left, int right, int y, const QString& text);
 // Minutes as "h:mm" without blanks.
 QString HourText(int minutes, int width = 5);
 // The day's date in the user's format, a blank and its short day name.

@@ -24,6 +24,27 @@ void SetFont(TCanvas& canvas, int points, TFontStyles style) {
     canvas.Font.Color = clBlack;
 }
 
+// A regular label ending at labelRight and its bold value from valueX.
+void LabelAndValue(TCanvas& c, const THeaderLine& line, int y, int labelRight, int valueX) {
+    SetFont(c, 8, 0);
+    const QString label = ToQString(line.Label);
+    c.TextOut(labelRight - c.TextWidth(label), y, label);
+    SetFont(c, 8, fsBold);
+    c.TextOut(valueX, y, ToQString(line.Value));
+}
+
+// The right-hand lines under the title and the block of lines, both from the second line.
+void DrawExtraLines(TCanvas& c, const TRect& content, const TDriverHeader& header, int y, int h) {
+    for (std::size_t i = 0; i < header.RightLines.size(); ++i) {
+        SetFont(c, 8, fsBold);
+        const int width = c.TextWidth(ToQString(header.RightLines[i].Value));
+        LabelAndValue(c, header.RightLines[i], y + int(i + 1) * h, content.Right - width - 2 * Mm,
+                      content.Right - Mm - width);
+    }
+    for (std::size_t i = 0; i < header.BlockLines.size(); ++i)
+        LabelAndValue(c, header.BlockLines[i], y + int(i + 1) * h, header.BlockX, header.BlockX + h);
+}
+
 } // namespace
 
 int ReportLineHeight(const TCanvas& canvas) {
@@ -66,25 +87,7 @@ int DrawDriverHeader(TCanvas& c, const TRect& content, const TDriverData& driver
     c.TextOut(content.Right - Mm - c.TextWidth(title), y, title);
     if (header.RightLines.empty())
         c.TextOut(content.Right - Mm - c.TextWidth(period), y + h, period);
-    int rightY = y;
-    for (const THeaderLine& right : header.RightLines) {
-        SetFont(c, 8, fsBold);
-        const QString value = ToQString(right.Value);
-        const int valueWidth = c.TextWidth(value);
-        c.TextOut(content.Right - Mm - valueWidth, rightY += h, value);
-        SetFont(c, 8, 0);
-        const QString label = ToQString(right.Label);
-        c.TextOut(content.Right - valueWidth - 2 * Mm - c.TextWidth(label), rightY, label);
-    }
-    int blockY = y;
-    for (const THeaderLine& block : header.BlockLines) {
-        SetFont(c, 8, 0);
-        const QString label = ToQString(block.Label);
-        c.TextOut(header.BlockX - c.TextWidth(label), blockY += h, label);
-        SetFont(c, 8, fsBold);
-        c.TextOut(header.BlockX + h, blockY, ToQString(block.Value));
-    }
-
+    DrawExtraLines(c, content, header, y, h);
     auto line = [&](const QString& label, const std::string& value) {
         SetFont(c, 8, 0);
         c.TextOut(labelX, y, label);

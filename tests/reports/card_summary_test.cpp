@@ -191,7 +191,12 @@ TEST_F(CardSummary, EmptyTableSaysSoAndTheLaterDayComesFirst) {
     auto& fault = Add(Day("D1", Sunday), dekFaultBegin, 120, 0);
     fault.EventType = 0x31;
     AddInfringement(Sunday, 180, 34);
+    AddInfringement(Sunday, 200, 37);
+    AddInfringement(Sunday, 220, 6).InfringementGroup = 0;
+    Job.ListWorkingTimeAct = false;
+    AddInfringement(Sunday, 240, 28).InfringementGroup = 3;
     Print();
+    EXPECT_EQ(LineWith({"5", "10.01.2015"}), "");
     const auto first = Word("2002/15/EC,"), second = Word("clause");
     ASSERT_FALSE(first.Text.isEmpty());
     ASSERT_FALSE(second.Text.isEmpty());

@@ -151,6 +151,7 @@ TEST_F(InfringementLetter, ListsOnlyWhatTheSelectionCounts) {
     EXPECT_TRUE(QRegularExpression("10:00\\s+Fault: ").match(QString::fromStdString(faultLine)).hasMatch())
         << faultLine;
     EXPECT_EQ(LineWith({"4", "09.03.2015"}), "");
+    EXPECT_NE(text.find("Statement of the driver"), std::string::npos);
 
     Job.ListEC561 = false;
     Print();

@@ -64,7 +64,6 @@ private:
     void DrawColumnHeader(const QString& barCaption);
     void DrawLegend(int width, int secondColumn);
     int TotalsColumn(int i) const { return FTotalsLeft + i * (FContent.Right - FTotalsLeft) / 5; }
-    template <class TPage> void Build(int title, TPage page);
 
     TReportData& FJob;
     TPrintPreview& FPreview;

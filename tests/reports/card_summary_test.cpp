@@ -3,11 +3,13 @@
 #include "evaluation/driver_details.h"
 #include "platform/rtl/date_time.h"
 #include "reports/card_summary.h"
+#include "reports/print_form.h"
 #include "reports/report_page.h"
 #include "startup/look_values.h"
 #include "tests/controls/render.h"
 #include "tests/reports/report_pdf_fixture.h"
 #include <QRegularExpression>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace qelm {
@@ -114,6 +116,24 @@ TEST_F(CardSummary, HeaderShowsTheCardAndTheReadingMoments) {
     EXPECT_NE(LineWith({"Valid to:", "30.04.2019", "Next card reading latest:", "08.02.2015 - 18:30"}), "");
     EXPECT_EQ(PageText().find("Company"), std::string::npos);
     EXPECT_EQ(Job.GetPrintDate(), ReadTime);
+}
+
+TEST_F(CardSummary, ThroughThePrintFormTheFooterCarriesTheReadingMoment) {
+    setenv("CUPS_SERVER", (FDir / "missing" / "cups.sock").c_str(), 1);
+    TPrintForm form;
+    form.OnBuildPages = [&](TPrintPreview& preview) { Job.BuildPages(preview); };
+    form.OnGetPrintDate = [&] { return Job.GetPrintDate(); };
+    EXPECT_FALSE(form.PrintDirect(nullptr, "Nowhere", 1));
+    unsetenv("CUPS_SERVER");
+    ASSERT_EQ(form.PrintPreview->TotalPages(), 1);
+    ASSERT_TRUE(form.PrintPreview->SaveToPdf(QString::fromStdString(FPdf.string()), 1, 1));
+    QStringList footer;
+    for (const test::TPdfWord& w : test::PdfWords(FPdf, 1))
+        if (w.Box.top() > 1990)
+            footer << w.Text;
+    EXPECT_TRUE(footer.join(' ').contains("2015-01-11")) << footer.join(' ').toStdString();
+    EXPECT_TRUE(footer.join(' ').contains("18:30")) << footer.join(' ').toStdString();
+    EXPECT_EQ(test::PdfTitle(FPdf).rfind("Card data summary - ", 0), 0u);
 }
 
 TEST_F(CardSummary, DrvOvvTakesTheEndOfTheLastActivityAndRestoresTheReference) {

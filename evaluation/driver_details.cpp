@@ -415,23 +415,24 @@ void TDriverDetailsData::CountDataInRange(double fromDate, double toDate, int& d
     months = (last - first) / 30 + 1;
 }
 
+bool IsCountedEvent(const TDriverEventData& entry, bool eventsAndFaults, bool group1, bool group2,
+                    bool group3) {
+    if (entry.Kind == dekEventBegin || entry.Kind == dekFaultBegin)
+        return eventsAndFaults;
+    const bool groups[] = {false, group1, group2, group3};
+    return entry.Kind == dekInfringement && entry.InfringementType != 37 && entry.InfringementGroup >= 1 &&
+           entry.InfringementGroup <= 3 && groups[entry.InfringementGroup];
+}
+
 int TDriverDetailsData::CountEvents(int fromDay, int toDay, bool eventsAndFaults, bool group1, bool group2,
                                     bool group3) const {
-    const bool groups[] = {false, group1, group2, group3};
     int count = 0;
     for (int dayNumber = fromDay; dayNumber <= toDay; ++dayNumber) {
         const TDriverDay* day = Days.Find(dayNumber);
         if (day == nullptr)
             continue;
-        for (const TDayEntry& item : day->Events) {
-            const TDriverEventData& entry = *item.Event;
-            if (entry.Kind == dekEventBegin || entry.Kind == dekFaultBegin)
-                count += eventsAndFaults ? 1 : 0;
-            else if (entry.Kind == dekInfringement && entry.InfringementType != 37 &&
-                     entry.InfringementGroup >= 1 && entry.InfringementGroup <= 3 &&
-                     groups[entry.InfringementGroup])
-                ++count;
-        }
+        for (const TDayEntry& item : day->Events)
+            count += IsCountedEvent(*item.Event, eventsAndFaults, group1, group2, group3) ? 1 : 0;
     }
     return count;
 }

@@ -24,6 +24,11 @@ class TDriverData;
 class TProfilesData;
 struct TCommentData;
 
+// What CountEvents counts: card events and faults with `eventsAndFaults`, infringements of a
+// switched-on rule group (1 EC 561, 2 the directive, 3 the national act) other than type 37.
+bool IsCountedEvent(const TDriverEventData& entry, bool eventsAndFaults, bool group1, bool group2,
+                    bool group3);
+
 class TDriverDetailsData {
 public:
     // The key, the profile and empty lists; nothing is loaded.

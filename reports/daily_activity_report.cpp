@@ -13,6 +13,7 @@
 #include "reports/driver_header.h"
 #include "reports/report_data.h"
 #include "reports/report_texts.h"
+#include "reports/report_page.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -25,8 +26,6 @@ namespace qelm {
 
 namespace {
 
-constexpr int Mm = 10;
-constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor NoFill = clWhite;
 
 QString Text(int number) {
@@ -211,7 +210,7 @@ void TDailyActivityReport::BuildDrvActDay() {
             continue;
         const TCompanyData* branch = CompanyTable ? CompanyTable->Find(driver->CompanyId()) : nullptr;
         if (FFirstPage)
-            FPreview.PrintJobTitle = DriverJobTitle(title, *driver, single);
+            FPreview.PrintJobTitle = DriverJobTitle(title, *driver, single, FJob.CurrentTime());
         for (int dayNo = FJob.FromDate; dayNo <= FJob.ToDate; ++dayNo) {
             const TDriverDay* day = details->Days.Find(dayNo);
             if (!day || (!FJob.PrintEmptyDays && !day->HasReportableData()))
@@ -257,29 +256,16 @@ int TDailyActivityReport::DrawActivityBar(const TDriverDay& day, int top) {
     SetFont(8);
     const int w0 = c.TextWidth("0");
     const TRect bar{FContent.Left + w0 / 2, top, FContent.Right - w0 / 2, top + 8 * Mm};
-    // The bar is a picture of one pixel per minute, 25 rows high, stretched onto the rectangle;
-    // its pixels are filled straight onto the page, which keeps the page free of embedded images.
-    auto fill = [&](TRect pixels, TColor color) {
-        c.Brush = {color, bsSolid};
-        c.FillRect({bar.Left + pixels.Left * bar.Width() / 1440, bar.Top + pixels.Top * bar.Height() / 25,
-                    bar.Left + pixels.Right * bar.Width() / 1440,
-                    bar.Top + pixels.Bottom * bar.Height() / 25});
-    };
-    fill({0, 0, 1440, 25}, clWhite);
-    const std::pair<int, TColor> rows[] = {
-        {15, BreakColor}, {10, AvailColor}, {5, WorkColor}, {0, DriveColor}};
-    for (const TDayEntry& item : day.Events) {
-        const TDriverEventData& e = *item.Event;
-        if (e.Kind <= dekDriving)
-            fill({e.StartMinute, rows[e.Kind].first, e.StartMinute + e.DurationSeconds / 60, 20},
-                 rows[e.Kind].second);
-    }
-    fill({0, 20, 1440, 21}, clBlack);
+    // The bar is a picture of one pixel per minute, 25 rows high, stretched onto the rectangle.
+    TMinuteBar picture(c, bar, 25);
+    picture.Fill({0, 0, 1440, 25}, clWhite);
+    picture.DrawActivities(day, {15, 10, 5, 0}, 20);
+    picture.Fill({0, 20, 1440, 21}, clBlack);
     for (int k = 0; k < 24; ++k) {
-        fill({std::max(60 * k - 1, 0), 20, 60 * k + 2, 25}, clBlack);
-        fill({60 * k + 29, 20, 60 * k + 32, 23}, clBlack);
+        picture.Fill({std::max(60 * k - 1, 0), 20, 60 * k + 2, 25}, clBlack);
+        picture.Fill({60 * k + 29, 20, 60 * k + 32, 23}, clBlack);
     }
-    fill({1438, 20, 1440, 25}, clBlack);
+    picture.Fill({1438, 20, 1440, 25}, clBlack);
     c.Brush.Style = bsClear;
     for (int i = 0; i <= 24; ++i) {
         const QString label = QString::number(i % 24);

@@ -25,6 +25,27 @@ void SetFont(TCanvas& canvas, int points, TFontStyles style) {
     canvas.Font.Color = clBlack;
 }
 
+// A regular label ending at labelRight and its bold value from valueX.
+void LabelAndValue(TCanvas& c, const THeaderLine& line, int y, int labelRight, int valueX) {
+    SetFont(c, 8, 0);
+    const QString label = ToQString(line.Label);
+    c.TextOut(labelRight - c.TextWidth(label), y, label);
+    SetFont(c, 8, fsBold);
+    c.TextOut(valueX, y, ToQString(line.Value));
+}
+
+// The right-hand lines under the title and the block of lines, both from the second line.
+void DrawExtraLines(TCanvas& c, const TRect& content, const TDriverHeader& header, int y, int h) {
+    for (std::size_t i = 0; i < header.RightLines.size(); ++i) {
+        SetFont(c, 8, fsBold);
+        const int width = c.TextWidth(ToQString(header.RightLines[i].Value));
+        LabelAndValue(c, header.RightLines[i], y + int(i + 1) * h, content.Right - width - 2 * Mm,
+                      content.Right - Mm - width);
+    }
+    for (std::size_t i = 0; i < header.BlockLines.size(); ++i)
+        LabelAndValue(c, header.BlockLines[i], y + int(i + 1) * h, header.BlockX, header.BlockX + h);
+}
+
 } // namespace
 
 const TCompanyData* NamedBranch(const std::string& branchId) {
@@ -42,16 +63,18 @@ std::string ReportTimeZoneCaption() {
     return TimeZoneCaption(TimeZoneSettingOffset(zone), summer);
 }
 
-std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver) {
+std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver,
+                           double now) {
     if (singleDriver)
         return title + " - " + driver.Surname + " " + driver.FirstNames;
-    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", Now());
+    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", now != 0 ? now : Now());
 }
 
-std::string VehicleJobTitle(const std::string& title, const TVehicleData& vehicle, bool singleVehicle) {
+std::string VehicleJobTitle(const std::string& title, const TVehicleData& vehicle, bool singleVehicle,
+                            double now) {
     if (singleVehicle)
         return title + " - " + vehicle.DisplayName();
-    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", Now());
+    return title + " - " + FormatDateTime("yyyy-mm-dd-hh-nn-ss", now != 0 ? now : Now());
 }
 
 int DrawHeaderBlock(TCanvas& c, const TRect& content, const std::vector<THeaderLine>& lines,
@@ -59,7 +82,8 @@ int DrawHeaderBlock(TCanvas& c, const TRect& content, const std::vector<THeaderL
     SetFont(c, 8, 0);
     c.Brush = {HeaderColor, bsSolid};
     c.Pen = {HeaderColor, 1, psSolid};
-    c.Rectangle(content.Left, content.Top, content.Right, content.Top + int(lines.size()) * h + 30);
+    const int boxHeight = header.BoxHeight > 0 ? header.BoxHeight : int(lines.size()) * h + 30;
+    c.Rectangle(content.Left, content.Top, content.Right, content.Top + boxHeight);
     c.Brush.Style = bsClear;
 
     int labelWidth = 0;
@@ -71,7 +95,9 @@ int DrawHeaderBlock(TCanvas& c, const TRect& content, const std::vector<THeaderL
     SetFont(c, 8, fsBold);
     const QString title = ToQString(header.Title), period = ToQString(header.Period);
     c.TextOut(content.Right - Mm - c.TextWidth(title), firstY, title);
-    c.TextOut(content.Right - Mm - c.TextWidth(period), firstY + h, period);
+    if (header.RightLines.empty())
+        c.TextOut(content.Right - Mm - c.TextWidth(period), firstY + h, period);
+    DrawExtraLines(c, content, header, firstY, h);
 
     int y = firstY;
     for (const THeaderLine& line : lines) {
@@ -82,7 +108,7 @@ int DrawHeaderBlock(TCanvas& c, const TRect& content, const std::vector<THeaderL
         y += h;
     }
 
-    const int noteY = firstY + noteLines * h + 2 * Mm;
+    const int noteY = header.NoteY > 0 ? header.NoteY : firstY + noteLines * h + 2 * Mm;
     SetFont(c, 6, 0);
     c.TextOut(content.Left, noteY, ToQString("(" + LangText(1435) + ": " + header.TimeZoneCaption + ")"));
     SetFont(c, 8, 0);

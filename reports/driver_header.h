@@ -23,20 +23,32 @@ int ReportLineHeight(const TCanvas& canvas);
 std::string ReportTimeZoneCaption();
 
 // Title + " - " + surname + " " + first names for a single selected driver, else title + " - " +
-// the current time as "yyyy-mm-dd-hh-nn-ss".
-std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver);
+// the time `now` (0: the current time) as "yyyy-mm-dd-hh-nn-ss".
+std::string DriverJobTitle(const std::string& title, const TDriverData& driver, bool singleDriver,
+                           double now = 0);
 // The same with the vehicle's display name for a single selected vehicle.
-std::string VehicleJobTitle(const std::string& title, const TVehicleData& vehicle, bool singleVehicle);
+std::string VehicleJobTitle(const std::string& title, const TVehicleData& vehicle, bool singleVehicle,
+                            double now = 0);
+
+struct THeaderLine {
+    std::string Label; // with its colon
+    std::string Value;
+};
 
 struct TDriverHeader {
     std::string Title;
     std::string Period; // the second line at the right
     std::string TimeZoneCaption;
-};
-
-struct THeaderLine {
-    std::string Label; // with its colon
-    std::string Value;
+    // Fixed box height; 0 grows the box with the lines: 2h + 30, 3h + 30 with a branch.
+    int BoxHeight = 0;
+    // Fixed y of the time-zone note; 0 sets it h + 2 mm below the last label line.
+    int NoteY = 0;
+    // Lines under the title in place of the period: each value ends 1 mm inside the right edge, its
+    // label ends 2 mm before the value.
+    std::vector<THeaderLine> RightLines{};
+    // A block from the second line: labels ending at BlockX, values h right of it.
+    std::vector<THeaderLine> BlockLines{};
+    int BlockX = 0;
 };
 
 // The grey box of the label lines, `lineHeight` apart, with the title and period at the right, and

@@ -64,7 +64,7 @@ public:
         const int h = frame.LineHeight();
         FSubRow = h * 12 / 10;
         FHeight = 2 * FSubRow + Mm / 2;
-        const QString moment = ToQString(FormatDateTime(DateTimeSecFormat, frame.Job().Now()));
+        const QString moment = ToQString(FormatDateTime(DateTimeSecFormat, frame.Job().CurrentTime()));
         const QStringList speed = SpeedHeading();
         auto measured = [&](const QStringList& lines, const QString& sample) {
             int width = FTable.SampleWidth(sample);

@@ -6,11 +6,6 @@ namespace qelm {
 
 void TReportData::BuildAttAct(TPrintPreview&) {}
 void TReportData::DrawAttActGer(TPrintPreview&) {}
-void TReportData::BuildDrvSumWek(TPrintPreview&) {}
-void TReportData::BuildDrvSumMon(TPrintPreview&) {}
-void TReportData::BuildDrvShifts(TPrintPreview&) {}
-void TReportData::BuildDrvInf(TPrintPreview&) {}
-void TReportData::BuildDrvOvv(TPrintPreview&) {}
 void TReportData::BuildVehMan(TPrintPreview&) {}
 // The branch lists print through the exports' list printer, which itself prints through the
 // print form; they join once that printer can be linked without a cycle.

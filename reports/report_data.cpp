@@ -79,15 +79,15 @@ double TReportData::GetPrintDate() const {
         return 0;
     if (ReportKey == "CrdOvv")
         return ReferenceDate;
-    return Now();
+    return CurrentTime();
 }
 
-double TReportData::Now() const {
-    return OnGetNow ? OnGetNow() : qelm::Now();
+double TReportData::CurrentTime() const {
+    return OnGetTime ? OnGetTime() : Now();
 }
 
 int TReportData::Today() const {
-    return int(Now());
+    return int(CurrentTime());
 }
 
 TRect TReportData::NewPage(TPrintPreview& preview) const {

@@ -42,16 +42,18 @@ public:
     int CountVehicleOutOfScopeActivities(const TVehicleDetailsData& vehicle, int first, int last) const;
     bool HasVehicleUseBeginAndEnd(const TDriverDetailsData& driver, int first, int last) const;
 
+    // "Now" of builders, titles and the footer date; by default the machine's local time. "Today" of
+    // the reports is its day.
+    double CurrentTime() const;
+    int Today() const;
+    std::function<double()> OnGetTime;
+
     // The day model of a driver for a report; by default the report slot of the driver cache.
     TDriverDetailsData* DriverDetails(const std::string& driverKey) const;
     std::function<TDriverDetailsData*(const std::string& driverKey)> OnGetDriverDetails;
     // The day model of a vehicle for a report; by default the report slot of the vehicle cache.
     TVehicleDetailsData* VehicleDetails(const std::string& vehicleKey) const;
     std::function<TVehicleDetailsData*(const std::string& vehicleKey)> OnGetVehicleDetails;
-    // The job's clock, the system's unless replaced; "today" of the reports is its day.
-    double Now() const;
-    int Today() const;
-    std::function<double()> OnGetNow;
 
     int CurrentAttestation = -1;
     std::uint8_t Orientation = 0;

@@ -34,7 +34,8 @@ void BuildDriverSummaries(TReportData& job, TPrintPreview& preview, int titleTex
         if (!details)
             continue;
         if (first)
-            preview.PrintJobTitle = DriverJobTitle(LangText(titleText), *driver, job.Drivers.Count() == 1);
+            preview.PrintJobTitle =
+                DriverJobTitle(LangText(titleText), *driver, job.Drivers.Count() == 1, job.CurrentTime());
         else
             job.NewPage(preview);
         first = false;

@@ -33,7 +33,8 @@ void BuildVehicleReports(TReportData& job, TPrintPreview& preview, int titleText
         if (!details)
             continue;
         if (first)
-            preview.PrintJobTitle = VehicleJobTitle(LangText(titleText), *vehicle, job.Vehicles.Count() == 1);
+            preview.PrintJobTitle =
+                VehicleJobTitle(LangText(titleText), *vehicle, job.Vehicles.Count() == 1, job.CurrentTime());
         else
             job.NewPage(preview);
         first = false;

@@ -11,7 +11,7 @@ void TListReportFixture::SetUp() {
         auto it = VehicleDetailsByKey.find(key);
         return it != VehicleDetailsByKey.end() ? it->second.get() : nullptr;
     };
-    Job.OnGetNow = [] { return TodayNumber + 0.5; };
+    Job.OnGetTime = [] { return TodayNumber + 0.5; };
 }
 
 TVehicleData& TListReportFixture::AddVehicle(const std::string& key, const std::string& registration,

@@ -116,7 +116,7 @@ QImage RenderListReport(const std::string& key) {
     job.FromDate = Day;
     job.ToDate = Day + 6;
     job.Orientation = key == "DrvTours" ? 1 : 0;
-    job.OnGetNow = [] { return Day + 30.5; };
+    job.OnGetTime = [] { return Day + 30.5; };
     job.OnGetDriverDetails = [&](const std::string&) { return &driver; };
     job.OnGetVehicleDetails = [&](const std::string&) { return &vehicle; };
     TPrintPreview preview;

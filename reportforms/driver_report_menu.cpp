@@ -1,5 +1,6 @@
 #include "reportforms/driver_report_menu.h"
 #include "chrome/menu_entry_s.h"
+#include "chrome/tool_bar_s.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
 #include "startup/languages.h"
@@ -25,10 +26,11 @@ TXPExActionMenu* CreateDriverReportMenu(QWidget* parent, const TDriverReportComm
     return menu;
 }
 
-void BindDriverReportEntry(TMenuEntryS& entry, QWidget& toolBar, TXPExActionMenu& menu) {
-    const auto open = [&entry, &toolBar, &menu](TEntryS*) {
+void BindDriverReportEntry(TMenuEntryS& entry, TXPExActionMenu& menu) {
+    const auto open = [&entry, &menu](TEntryS*) {
         const TPoint below = entry.GetDropDownPoint();
-        menu.popup(toolBar.mapToGlobal(QPoint(below.X, below.Y)));
+        const QPoint point(below.X, below.Y);
+        menu.popup(entry.ToolBar ? entry.ToolBar->mapToGlobal(point) : point);
     };
     entry.OnClick = open;
     entry.OnDropDown = open;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class QPoint;
 class QWidget;
 
 namespace qelm {
@@ -25,6 +24,6 @@ std::vector<std::string> DriverReportMenuCaptions();
 // DriverReportPopupActionBar with its four entries; owned by parent.
 TXPExActionMenu* CreateDriverReportMenu(QWidget* parent, const TDriverReportCommands& commands);
 // The entry's caption and its arrow both open the menu below the entry on its tool bar.
-void BindDriverReportEntry(TMenuEntryS& entry, QWidget& toolBar, TXPExActionMenu& menu);
+void BindDriverReportEntry(TMenuEntryS& entry, TXPExActionMenu& menu);
 
 } // namespace qelm

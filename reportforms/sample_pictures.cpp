@@ -78,7 +78,7 @@ void DrawLetter(QPainter& p, int width, int top, int bottom) {
 } // namespace
 
 QImage SamplePicture(const std::string& code) {
-    if (ReportTitle(code).empty() && ReportHint(code).empty() && ReportListCaption(code).empty())
+    if (ReportHint(code).empty())
         return {};
     const bool landscape = ReportOrientation(code) == 1;
     QImage image(landscape ? 278 : 197, landscape ? 197 : 278, QImage::Format_RGB888);

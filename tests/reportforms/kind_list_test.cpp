@@ -1,5 +1,6 @@
 #include "reportforms/kind_list.h"
 #include "reportforms/report_kinds.h"
+#include "reportforms/sample_pictures.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -88,6 +89,14 @@ TEST(ReportKinds, EveryEntryHasItsTexts) {
     EXPECT_EQ(entries, 21);
     EXPECT_EQ(ReportListCaption("Cmp"), "Branches");
     EXPECT_TRUE(ReportTitle("Unknown").empty());
+}
+
+TEST(ReportKinds, SamplePicturesFollowTheOrientation) {
+    EXPECT_EQ(SamplePicture("DrvSumWek").size(), QSize(278, 197));
+    EXPECT_EQ(SamplePicture("DrvInf").size(), QSize(197, 278));
+    EXPECT_EQ(SamplePicture("VehMan").size(), QSize(278, 197));
+    EXPECT_TRUE(SamplePicture("Veh").isNull()) << "headings have no picture";
+    EXPECT_NE(SamplePicture("DrvActDay"), SamplePicture("CmpDrv"));
 }
 
 // Pages visited by Next from page 0 until printing, with the orientation of the kind.

@@ -1,5 +1,6 @@
 #include "archive/attest_data.h"
 #include "archive/attests_table.h"
+#include "archive/drivers_table.h"
 #include "evaluation/driver_details_list.h"
 #include "platform/rtl/date_time.h"
 #include "reports/card_overview_drivers.h"
@@ -199,6 +200,25 @@ TEST_F(PrintedAttestations, NothingRunsWhileAPrintFormIsOpen) {
     PrintForm = nullptr;
     EXPECT_FALSE(built);
     EXPECT_EQ(AttestsTable->CountFor("D1"), 0);
+}
+
+TEST_F(PrintedAttestations, CardSummaryOpensThePreviewWhenDirectPrintingAsksFirst) {
+    auto driver = std::make_unique<TDriverData>("D1");
+    DriversTable->Add(std::move(driver));
+    Settings->AutoDirectPrint = true;
+    Settings->AskDirectPrint = true;
+    CardOverviewDrivers = {"D1"};
+    bool previewed = false, panelShown = false;
+    QTimer::singleShot(0, [&] {
+        previewed = PrintForm && PrintForm->isVisible();
+        if (PrintForm)
+            PrintForm->SetModalResult(mrCancel);
+    });
+    PrintCardOverview(nullptr, "D1", 45000.25, {[&](const std::string&) { panelShown = true; }, {}, {}});
+    EXPECT_TRUE(previewed);
+    EXPECT_FALSE(panelShown);
+    EXPECT_TRUE(CardOverviewDrivers.empty());
+    EXPECT_EQ(PrintForm, nullptr);
 }
 
 TEST_F(PrintedAttestations, CardSummaryOfAnUnknownDriverDoesNothing) {

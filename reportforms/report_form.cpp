@@ -167,11 +167,11 @@ void TReportForm::ReportListChange() {
         picture = FPictures.emplace(code, SamplePicture(code)).first;
     KindImage->setPixmap(QPixmap::fromImage(picture->second));
     KindImage->setVisible(!picture->second.isNull());
-    if (PageIndex() == Kind)
-        WeiterKnopf->SetCaption(StartsWith(code, "Cmp") && BranchRowCount() == 1 ? LangText(3216)
-                                                                                 : LangText(1663));
-    if (PageIndex() == Kind)
-        WeiterKnopf->setEnabled(!code.empty());
+    if (PageIndex() != Kind)
+        return;
+    const bool printAtOnce = StartsWith(code, "Cmp") && BranchRowCount() == 1;
+    WeiterKnopf->SetCaption(LangText(printAtOnce ? 3216 : 1663));
+    WeiterKnopf->setEnabled(!code.empty());
 }
 
 int TReportForm::BranchRowCount() const {

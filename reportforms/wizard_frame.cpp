@@ -34,7 +34,6 @@ TZeqButton* NewButton(QWidget* parent, int left, std::function<void()> click) {
 
 TWizardFrame::TWizardFrame(QWidget* owner, int pageCount) : TDialogForm(owner) {
     SetKeyPreview(true);
-    setWindowFlag(Qt::Popup, false);
     SetClientSize(ClientWidth, ClientHeight);
     TitlePanel = new TZeqSimpleTitlePanel(this);
     TitlePanel->setGeometry(0, 0, ClientWidth, TitleHeight);

@@ -19,10 +19,6 @@ TZeqProgressBar* NewBar(QWidget* parent, int top) {
     return bar;
 }
 
-QList<TZeqLabel*> LabelsOf(QWidget* panel) {
-    return panel->findChildren<TZeqLabel*>(Qt::FindDirectChildrenOnly);
-}
-
 void Pump() {
     QCoreApplication::processEvents();
 }
@@ -39,12 +35,12 @@ TLoadingPage::TLoadingPage(QWidget* page, TLoadingPageTexts texts) : QWidget(pag
     TotalProgressBar = NewBar(this, 160);
     LoadedPanel = NewPanel(Left, int(FTexts.Loaded.size()));
     PartlyLoadedPanel = NewPanel(Left, 2 + int(FTexts.PartlyLoadedEnd.size()));
-    PartlyNoteLabel = LabelsOf(PartlyLoadedPanel)[1];
+    PartlyNoteLabel = FLines[PartlyLoadedPanel][1];
     NoDataPanel = NewPanel(Left, int(FTexts.NoData.size()));
     if (FTexts.PageWarning) {
         WarningPanel = NewPanel(108, 2);
-        WarningLabel1 = LabelsOf(WarningPanel)[0];
-        WarningLabel2 = LabelsOf(WarningPanel)[1];
+        WarningLabel1 = FLines[WarningPanel][0];
+        WarningLabel2 = FLines[WarningPanel][1];
     }
     Reset();
 }
@@ -53,14 +49,14 @@ QWidget* TLoadingPage::NewPanel(int top, int lines) {
     auto* panel = new QWidget(this);
     panel->setGeometry(Left, top, 626, std::max(1, lines) * LineHeight);
     for (int i = 0; i < lines; ++i)
-        NewPageLabel(panel, 0, i * LineHeight);
+        FLines[panel].push_back(NewPageLabel(panel, 0, i * LineHeight));
     return panel;
 }
 
-void TLoadingPage::FillPanel(QWidget* panel, const std::vector<int>& texts, int firstLine) {
-    const auto labels = LabelsOf(panel);
-    for (std::size_t i = 0; i < texts.size() && firstLine + int(i) < labels.size(); ++i)
-        SetLabelText(labels[firstLine + int(i)], LangText(texts[i]));
+void TLoadingPage::FillPanel(QWidget* panel, const std::vector<int>& texts, std::size_t firstLine) {
+    const std::vector<TZeqLabel*>& labels = FLines[panel];
+    for (std::size_t i = 0; i < texts.size() && firstLine + i < labels.size(); ++i)
+        SetLabelText(labels[firstLine + i], LangText(texts[i]));
 }
 
 void TLoadingPage::ApplyLanguage() {

@@ -5,6 +5,7 @@
 #include "reportforms/report_loading.h"
 #include <QElapsedTimer>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 namespace qelm {
@@ -55,9 +56,10 @@ public:
 
 private:
     QWidget* NewPanel(int top, int lines);
-    void FillPanel(QWidget* panel, const std::vector<int>& texts, int firstLine = 0);
+    void FillPanel(QWidget* panel, const std::vector<int>& texts, std::size_t firstLine = 0);
 
     TLoadingPageTexts FTexts;
+    std::map<const QWidget*, std::vector<TZeqLabel*>> FLines;
     QElapsedTimer FClock;
 };
 

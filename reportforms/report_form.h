@@ -18,6 +18,7 @@ class TDriverData;
 class TKindList;
 class TListViewItem;
 class TLoadingPage;
+struct TLoadObserver;
 class TReportCountSource;
 class TReportData;
 class TSelectionListPage;
@@ -146,6 +147,9 @@ private:
     bool TakeSelectedBranches();
     void StorePeriod(int page);
     void EnterPage(int page);
+    // True when data were found and Next may go on.
+    bool RunLoading(TLoadingPage& page, bool& loading, int count, int partly, int partlyNote,
+                    const std::function<int(const TLoadObserver&)>& load);
     void RunDriverLoading();
     void RunVehicleLoading();
     void UpdateListNext(const TSelectionListPage* page);

@@ -190,60 +190,51 @@ void TReportForm::EnterPage(int page) {
     }
 }
 
-void TReportForm::RunDriverLoading() {
+bool TReportForm::RunLoading(TLoadingPage& page, bool& loading, int count, int partly, int partlyNote,
+                             const std::function<int(const TLoadObserver&)>& load) {
     SetButtons(false, false, LangText(3216));
-    SkipUnknownActivityDaysCB->hide();
-    LoadingDrivers = true;
+    loading = true;
     CancelRequested = false;
-    DriversLoadingPage->BeginLoading(FJob->Drivers.Count());
+    page.BeginLoading(count);
+    // Also after an error: the loading widgets go, Back comes back, a requested cancel closes.
     struct TEnd {
         TReportForm& Form;
+        TLoadingPage& Page;
+        bool& Loading;
         ~TEnd() {
-            Form.LoadingDrivers = false;
-            Form.DriversLoadingPage->EndLoading();
+            Loading = false;
+            Page.EndLoading();
             Form.ZurueckKnopf->setEnabled(true);
             if (Form.CancelRequested)
                 Form.AbbruchKnopfClick();
         }
-    } end{*this};
-    int pages = 0;
-    const int result = LoadDriversData(
-        *FJob, *CountSource, DriversLoadingPage->Observer([this] { return CancelRequested; }), pages);
+    } end{*this, page, loading};
+    const int result = load(page.Observer([this] { return CancelRequested; }));
     using TOutcome = TLoadingPage::TOutcome;
-    DriversLoadingPage->ShowOutcome(result == 0   ? TOutcome::Loaded
-                                    : result == 3 ? TOutcome::PartlyLoaded
-                                                  : TOutcome::NoData,
-                                    LangText(1939));
-    WeiterKnopf->setEnabled(result == 0 || result == 3);
-    if (!WeiterKnopf->isEnabled())
+    page.ShowOutcome(result == 0        ? TOutcome::Loaded
+                     : result == partly ? TOutcome::PartlyLoaded
+                                        : TOutcome::NoData,
+                     LangText(partlyNote));
+    WeiterKnopf->setEnabled(result == 0 || result == partly);
+    return WeiterKnopf->isEnabled();
+}
+
+void TReportForm::RunDriverLoading() {
+    SkipUnknownActivityDaysCB->hide();
+    int pages = 0;
+    if (!RunLoading(*DriversLoadingPage, LoadingDrivers, FJob->Drivers.Count(), 3, 1939,
+                    [&](const TLoadObserver& observer) {
+                        return LoadDriversData(*FJob, *CountSource, observer, pages);
+                    }))
         return;
     SkipUnknownActivityDaysCB->show();
     DriversLoadingPage->ShowWarning(PageCountWarning(RoundPageCount(pages)));
 }
 
 void TReportForm::RunVehicleLoading() {
-    SetButtons(false, false, LangText(3216));
-    LoadingVehicles = true;
-    CancelRequested = false;
-    VehiclesLoadingPage->BeginLoading(FJob->Vehicles.Count());
-    struct TEnd {
-        TReportForm& Form;
-        ~TEnd() {
-            Form.LoadingVehicles = false;
-            Form.VehiclesLoadingPage->EndLoading();
-            Form.ZurueckKnopf->setEnabled(true);
-            if (Form.CancelRequested)
-                Form.AbbruchKnopfClick();
-        }
-    } end{*this};
-    const int result = LoadVehiclesData(*FJob, *CountSource,
-                                        VehiclesLoadingPage->Observer([this] { return CancelRequested; }));
-    using TOutcome = TLoadingPage::TOutcome;
-    VehiclesLoadingPage->ShowOutcome(result == 0   ? TOutcome::Loaded
-                                     : result == 1 ? TOutcome::PartlyLoaded
-                                                   : TOutcome::NoData,
-                                     LangText(1927));
-    WeiterKnopf->setEnabled(result == 0 || result == 1);
+    RunLoading(
+        *VehiclesLoadingPage, LoadingVehicles, FJob->Vehicles.Count(), 1, 1927,
+        [&](const TLoadObserver& observer) { return LoadVehiclesData(*FJob, *CountSource, observer); });
 }
 
 } // namespace qelm

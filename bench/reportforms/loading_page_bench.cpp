@@ -1,31 +1,20 @@
 // The report wizard's loading page over 50 drivers with a year of data each: the five-year driver
 // under 50 entries of the job, not cached, so that each entry loads and counts it as a report does.
 #include "bench/evaluation/five_year_archive.h"
+#include "bench/mainwindow/bench_application.h"
 #include "evaluation/driver_details_list.h"
 #include "reportforms/loading_page.h"
 #include "reportforms/report_loading.h"
 #include "reports/report_data.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace qelm {
 namespace {
 
 constexpr int DriverCount = 50;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench_reportforms";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(argc, argv);
-    return application;
-}
-
 void BM_LoadFiftyDriversForAYear(benchmark::State& state) {
-    Application();
+    bench::Application();
     FiveYearArchive();
     const int lastDay = DriverDetailsList->Get(FiveYearDriverKey).LastDay();
     DriverDetailsList->Clear();

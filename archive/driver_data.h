@@ -167,6 +167,9 @@ public:
     int UseListPos = 0;
     int CalListPos = 0;
     int ShiftListPos = 0;
+    // The period an export or report chose for the driver; kept in memory only, never in the file.
+    double ExportFrom = 0;
+    double ExportTo = 0;
     bool Loading = false;
     bool HasBirthDate = false;
     bool CardOnly = false;

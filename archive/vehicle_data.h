@@ -124,6 +124,9 @@ public:
     int UseListPos = 0;
     int CalListPos = 0;
     int SpeedListPos = 0;
+    // The period an export or report chose for the vehicle; kept in memory only, never in the file.
+    double ExportFrom = 0;
+    double ExportTo = 0;
     bool Loading = false;
     bool Modified = false;
     // A made-up registration for showing the program: the record is never written again this run.

@@ -10,7 +10,9 @@ TZeqRadioButton::TZeqRadioButton(QWidget* owner) : TGlyphControl(owner, 98) {
     UpdateRegion();
 }
 
-const TBitmap& TZeqRadioButton::Sheet() const { return RadioButtonGlyphs(); }
+const TBitmap& TZeqRadioButton::Sheet() const {
+    return RadioButtonGlyphs();
+}
 
 void TZeqRadioButton::SetChecked(bool value) {
     if (value == FChecked)
@@ -28,8 +30,11 @@ void TZeqRadioButton::SetChecked(bool value) {
 void TZeqRadioButton::UncheckSiblings() {
     if (!parentWidget())
         return;
-    for (auto* other : parentWidget()->findChildren<TZeqRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != this && other->FGroupIndex == FGroupIndex)
+    // The class has no meta-object of its own, so a typed child search would hand back every
+    // sibling widget; only a real radio button may be unchecked.
+    for (QObject* child : parentWidget()->children())
+        if (auto* other = dynamic_cast<TZeqRadioButton*>(child);
+            other && other != this && other->FGroupIndex == FGroupIndex)
             other->SetChecked(false);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/rtl/date_time.h"
 #include "startup/code_tables.h"
 #include "startup/look_values.h"
+#include <algorithm>
 #include <map>
 
 namespace qelm {
@@ -88,6 +89,19 @@ double TReportData::CurrentTime() const {
 
 int TReportData::Today() const {
     return int(CurrentTime());
+}
+
+void TReportData::AddAttestation(std::unique_ptr<TAttestData> attestation) {
+    Attestations.push_back(attestation.get());
+    FOwnedAttestations.push_back(std::move(attestation));
+}
+
+std::vector<std::unique_ptr<TAttestData>> TReportData::TakeAttestations() {
+    std::erase_if(Attestations, [this](const TAttestData* a) {
+        return std::any_of(FOwnedAttestations.begin(), FOwnedAttestations.end(),
+                           [a](const auto& owned) { return owned.get() == a; });
+    });
+    return std::move(FOwnedAttestations);
 }
 
 TRect TReportData::NewPage(TPrintPreview& preview) const {

@@ -6,6 +6,7 @@
 #include "platform/ui/geometry.h"
 #include <bitset>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class TCompanyData;
 class TDriverData;
 class TDriverDetailsData;
 class TPrintPreview;
+class TVehicleData;
 class TVehicleDetailsData;
 struct TAttestData;
 
@@ -59,7 +61,7 @@ public:
     std::uint8_t Orientation = 0;
     std::string ReportKey;
     TStringList<TDriverData> Drivers;
-    TStringList<> Vehicles;
+    TStringList<TVehicleData> Vehicles;
     TStringList<> Branches;
     int FromDate = 0;
     int ToDate = 0;
@@ -75,6 +77,10 @@ public:
     bool SkipNoInfringements = true;
     TIntervalList Intervals;
     std::vector<TAttestData*> Attestations; // not owned
+    // Records made for this job: the job keeps them, Attestations points at them, until they are
+    // taken to be filed.
+    void AddAttestation(std::unique_ptr<TAttestData> attestation);
+    std::vector<std::unique_ptr<TAttestData>> TakeAttestations();
     bool OverviewDetailed = false;
     bool OverviewAtNow = true;
     double ReferenceDate = 0;
@@ -100,6 +106,8 @@ public:
     void BuildCmpList(TPrintPreview& preview);
 
 private:
+    std::vector<std::unique_ptr<TAttestData>> FOwnedAttestations;
+
     template <class TCount>
     int CountDays(const TDriverDetailsData& driver, int first, int last, TCount count) const;
 };

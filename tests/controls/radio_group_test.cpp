@@ -34,6 +34,20 @@ TEST(ZeqRadioButton, GroupsByIndexWithinOneParent) {
     EXPECT_EQ(b.focusPolicy(), Qt::ClickFocus);
 }
 
+TEST(ZeqRadioButton, OtherSiblingWidgetsAreLeftAlone) {
+    QWidget parent;
+    TZeqRadioButton a(&parent);
+    TZeqGroupBox box(&parent);
+    box.SetCaption("kept");
+    auto* after = new TZeqRadioButton(&parent);
+    a.SetChecked(true);
+    after->SetChecked(true);
+    EXPECT_FALSE(a.Checked());
+    a.SetChecked(true);
+    EXPECT_FALSE(after->Checked());
+    EXPECT_EQ(box.focusPolicy(), Qt::NoFocus) << "a sibling of another class is never unchecked";
+}
+
 TEST(ZeqRadioButton, WindowIsCutToTheRoundGlyph) {
     QWidget parent;
     TZeqRadioButton radio(&parent);

@@ -4,8 +4,6 @@
 
 namespace qelm {
 
-void TReportData::BuildAttAct(TPrintPreview&) {}
-void TReportData::DrawAttActGer(TPrintPreview&) {}
 void TReportData::BuildDrvSumWek(TPrintPreview&) {}
 void TReportData::BuildDrvSumMon(TPrintPreview&) {}
 void TReportData::BuildDrvShifts(TPrintPreview&) {}

@@ -10,7 +10,9 @@ TZeqRadioButton::TZeqRadioButton(QWidget* owner) : TGlyphControl(owner, 98) {
     UpdateRegion();
 }
 
-const TBitmap& TZeqRadioButton::Sheet() const { return RadioButtonGlyphs(); }
+const TBitmap& TZeqRadioButton::Sheet() const {
+    return RadioButtonGlyphs();
+}
 
 void TZeqRadioButton::SetChecked(bool value) {
     if (value == FChecked)
@@ -28,8 +30,10 @@ void TZeqRadioButton::SetChecked(bool value) {
 void TZeqRadioButton::UncheckSiblings() {
     if (!parentWidget())
         return;
-    for (auto* other : parentWidget()->findChildren<TZeqRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != this && other->FGroupIndex == FGroupIndex)
+    // By C++ type: without a meta-object of its own, findChildren would take every glyph control for one.
+    for (QObject* child : parentWidget()->children())
+        if (auto* other = dynamic_cast<TZeqRadioButton*>(child);
+            other && other != this && other->FGroupIndex == FGroupIndex)
             other->SetChecked(false);
 }
 

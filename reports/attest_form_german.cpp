@@ -44,8 +44,11 @@ private:
         FCanvas.Font.Style = style;
         FCanvas.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
     }
-    void Centred(const char* text, int points, TFontStyles style, int gap) {
+    // The scope lines name their character set (0, Western); it selects nothing here.
+    void Centred(const char* text, int points, TFontStyles style, int gap, int charset = -1) {
         Use(points, style);
+        if (charset >= 0)
+            FCanvas.Font.Charset = charset;
         FPage.DrawCentred(QString::fromUtf8(text));
         FPage.Y += gap;
     }
@@ -96,8 +99,8 @@ void TAttActGerPage::Draw() {
 void TAttActGerPage::DrawHeading() {
     Centred("BESCHEINIGUNG VON TÄTIGKEITEN GEMÄSS FAHRPERSONALVERORDNUNG", 11, fsBold, 2 * FS11);
     Centred("National - für Deutschland", 11, fsBold, 2 * FS11 + FS10);
-    Centred("Nur gültig im Gültigkeitsbereich der Fahrpersonalverordnung", 10, fsBold, FS10);
-    Centred("für Tätigkeiten nach FPersV § 20 Abs. 1 Punkt 4 (*)", 10, fsBold, 3 * FS10);
+    Centred("Nur gültig im Gültigkeitsbereich der Fahrpersonalverordnung", 10, fsBold, FS10, 0);
+    Centred("für Tätigkeiten nach FPersV § 20 Abs. 1 Punkt 4 (*)", 10, fsBold, 3 * FS10, 0);
     Centred("Vor jeder Fahrt maschinenschriftlich auszufüllen und zu unterschreiben.", 9, fsItalic, FS9);
     Centred("Zusammen mit den Original-Kontrollgeräteaufzeichnungen aufzubewahren.", 9, fsItalic, FS9);
     Centred("Falsche Bescheinigungen stellen einen Verstoß gegen geltendes Recht dar.", 9, fsItalic, 5 * FS9);

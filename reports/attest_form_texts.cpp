@@ -802,15 +802,15 @@ constexpr const char* FormTexts[aftCount][AttestLanguageCount] = {
         "Io sottoscritto/a, conducente, confermo di non aver guidato alcun veicolo rientrante nel campo di "
         "applicazione del", // it
         "Yo, el conductor, confirmo que durante el período mencionado no he conducido ningún vehículo "
-        "incluido en el ámbito de", // es
+        "incluido en el", // es
         "Jag, föraren, bekräftar att jag under ovannämnda period inte har kört något fordon som omfattas av "
         "förordning (EG)", // sv
         "Minä, kuljettaja, vahvistan, etten ole edellä mainittuna ajanjaksona kuljettanut ajoneuvoa, joka "
         "kuuluu", // fi
         "Mina, juht, kinnitan, et ma ei ole eespool nimetatud ajavahemikul juhtinud sõidukit, mis kuulub "
         "määruse (EÜ)", // et
-        "Es, transportlīdzekļa vadītājs, apliecinu, ka iepriekš minētajā laikposmā neesmu vadījis "
-        "transportlīdzekli, uz kuru", // lv
+        "Es, vadītājs, apliecinu, ka iepriekš minētajā laikposmā neesmu vadījis transportlīdzekli, uz kuru "
+        "attiecas", // lv
         "Aš, vairuotojas, patvirtinu, kad minėtu laikotarpiu nevairavau transporto priemonės, kuriai "
         "taikomas Reglamentas (EB)", // lt
         "Jeg, føreren, bekræfter, at jeg i den ovennævnte periode ikke har ført et køretøj, der er omfattet "
@@ -818,7 +818,7 @@ constexpr const char* FormTexts[aftCount][AttestLanguageCount] = {
         "Ik, de bestuurder, bevestig dat ik in de bovengenoemde periode geen voertuig heb bestuurd dat "
         "binnen het", // nl
         "Eu, condutor, confirmo que não conduzi um veículo abrangido pelo âmbito de aplicação do Regulamento "
-        "(CE) n.° 561/2006", // pt
+        "(CE)", // pt
         "Ja, kierowca, potwierdzam, że w wyżej wymienionym okresie nie prowadziłem pojazdu objętego zakresem "
         "stosowania", // pl
         "Já, řidič, potvrzuji, že jsem v uvedeném období neřídil vozidlo spadající do oblasti působnosti "
@@ -844,16 +844,16 @@ constexpr const char* FormTexts[aftCount][AttestLanguageCount] = {
         "AETR during the period mentioned above.",                                         // en
         "règlement (CE) no 561/2006 ou de l’AETR pendant la période susmentionnée.",       // fr
         "regolamento (CE) n. 561/2006 o dell’accordo AETS durante il periodo suindicato.", // it
-        "aplicación del Reglamento (CE) nº 561/2006 o del AETR.",                          // es
+        "ámbito de aplicación del Reglamento (CE) nº 561/2006 o del AETR.",                // es
         "nr 561/2006 eller AETR.",                                                         // sv
         "asetuksen (EY) N:o 561/2006 tai AETR-sopimuksen soveltamisalaan.",                // fi
         "nr 561/2006 või AETRi reguleerimisalasse.",                                       // et
-        "attiecas Regula (EK) Nr. 561/2006 vai Eiropas nolīgums par transportlīdzekļu apkalpes darbu "
-        "starptautiskajos autopārvadājumos",                                    // lv
+        "Regula (EK) Nr. 561/2006 vai Eiropas nolīgums par transportlīdzekļu apkalpes darbu starptautiskajos "
+        "autopārvadājumos",                                                     // lv
         "Nr. 561/2006 arba AETR.",                                              // lt
         "nr. 561/2006 eller AETR.",                                             // da
         "toepassingsgebied van Verordening (EG) nr. 561/2006 of de AETR valt.", // nl
-        "ou do AETR durante o período acima referido.",                         // pt
+        "n.° 561/2006 ou do AETR durante o período acima referido.",            // pt
         "rozporządzenia (WE) nr 561/2006 lub AETR.",                            // pl
         "č. 561/2006 nebo dohody AETR.",                                        // cs
         "č. 561/2006 alebo dohody AETR.",                                       // sk

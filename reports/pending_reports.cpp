@@ -4,8 +4,6 @@
 
 namespace qelm {
 
-void TReportData::BuildAttAct(TPrintPreview&) {}
-void TReportData::DrawAttActGer(TPrintPreview&) {}
 void TReportData::BuildVehMan(TPrintPreview&) {}
 // The branch lists print through the exports' list printer, which itself prints through the
 // print form; they join once that printer can be linked without a cycle.

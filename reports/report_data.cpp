@@ -66,12 +66,12 @@ void TReportData::BuildPages(TPrintPreview& preview) {
 }
 
 void TReportData::BuildAttestationPages(TPrintPreview& preview) {
-    if (Attestations.empty())
+    if (Attestations.empty() || !Attestations.front())
         return;
     if (Attestations.front()->EuForm != 0)
         BuildAttAct(preview);
     else
-        DrawAttActGer(preview);
+        DrawAttActGer(preview, Attestations.front());
     CurrentAttestation = -1;
 }
 

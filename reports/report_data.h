@@ -5,6 +5,7 @@
 #include "platform/rtl/string_list.h"
 #include "platform/ui/geometry.h"
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ public:
     void BuildAttestationPages(TPrintPreview& preview);
     // The footer date: 0 for "AttAct", ReferenceDate for "CrdOvv", else now.
     double GetPrintDate() const;
+    // Languages as a mask: bit i for language i, bits 22 to 31 dropped.
+    std::uint32_t GetLanguageMask() const;
+    void SetLanguageMask(std::uint32_t mask);
     // Begins a page; returns the whole paper in 0.1 mm and sets the font to Tahoma 8 regular.
     TRect NewPage(TPrintPreview& preview) const;
 
@@ -89,7 +93,13 @@ public:
     // Builders by report key; those of reports still to come draw nothing yet.
     void BuildDrvActDay(TPrintPreview& preview);
     void BuildAttAct(TPrintPreview& preview);
-    void DrawAttActGer(TPrintPreview& preview);
+    // One attestation page in the current, the earlier EU or the German layout; a missing record
+    // draws nothing.
+    void DrawAttActForm(TPrintPreview& preview, const TAttestData* attestation, std::uint8_t language,
+                        const std::string& languageName);
+    void DrawAttActFormOld(TPrintPreview& preview, const TAttestData* attestation, std::uint8_t language,
+                           const std::string& languageName);
+    void DrawAttActGer(TPrintPreview& preview, const TAttestData* attestation);
     void BuildDrvSumWek(TPrintPreview& preview);
     void BuildDrvSumMon(TPrintPreview& preview);
     void BuildDrvShifts(TPrintPreview& preview);

@@ -16,4 +16,9 @@ void SetUpApplicationFonts() {
     QFont::insertSubstitution("Courier New", "Liberation Mono");
 }
 
+double SubstitutedFaceAverageWidth(const QString& family) {
+    // Tahoma's xAvgCharWidth (1000 of 2048 units); its stand-in averages over thousands more glyphs.
+    return family.compare("Tahoma", Qt::CaseInsensitive) == 0 ? 1000.0 / 2048 : 0;
+}
+
 } // namespace qelm

@@ -1,5 +1,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/qt_strings.h"
+#include "platform/ui/text_metrics.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qelm {
@@ -32,6 +34,9 @@ QFont TFont::ToQFont() const {
     f.setStrikeOut((Style & fsStrikeOut) != 0);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferFullHinting);
+    if (Width > 0)
+        if (const TNaturalWidth natural = NaturalWidth(f); natural.Average > 0)
+            f.setStretch(std::clamp(int(std::lround(natural.Stretch * Width / natural.Average)), 1, 4000));
     return f;
 }
 

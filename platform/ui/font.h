@@ -21,6 +21,8 @@ public:
     TColor Color = clBlack;
     int Charset = DEFAULT_CHARSET;
     int Escapement = 0; // tenths of a degree, counter-clockwise
+    // Windows' lfWidth: the average character width in pixels to narrow or widen to; 0 is natural.
+    int Width = 0;
     // Points map to pixels at this resolution: 96 on screen, 254 on pages drawn in 0.1 mm.
     int PixelsPerInch = ScreenPixelsPerInch;
 

@@ -40,5 +40,13 @@ void SetTextMetrics(const TTextMetrics* metrics);
 
 // Metrics of the font files as Windows computes them.
 TFontMetrics WindowsFontMetrics(const TFont& font);
+// The average character width (OS/2 xAvgCharWidth) at the font's pixel size of the face the font
+// names, 0 when unknown, and the width class of the file drawn as a QFont stretch: Qt's stretch counts
+// from that file's own width.
+struct TNaturalWidth {
+    double Average = 0;
+    int Stretch = 100;
+};
+TNaturalWidth NaturalWidth(const QFont& font);
 
 } // namespace qelm

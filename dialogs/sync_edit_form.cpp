@@ -38,9 +38,12 @@ TSyncEditForm::TSyncEditForm(TOptionsUser user, int clientHeight, int modeTop)
     GroupBox->SetParentBackColor(FormColor);
     GroupBox->setGeometry(GroupLeft, GroupTop, FormWidth - 2 * GroupLeft,
                           clientHeight - ButtonPanelHeight - GroupTop - 8);
-    rbSync = NewModeButton(GroupBox, modeTop);
-    rbBackup = NewModeButton(GroupBox, modeTop + 20);
-    rbDownload = NewModeButton(GroupBox, modeTop + 40);
+    // The radio buttons alone on a panel: a button unchecks every glyph control beside it.
+    auto* modePanel = new QWidget(GroupBox);
+    modePanel->setGeometry(0, modeTop, FormWidth - 2 * GroupLeft, 57);
+    rbSync = NewModeButton(modePanel, 0);
+    rbBackup = NewModeButton(modePanel, 20);
+    rbDownload = NewModeButton(modePanel, 40);
     CMFilesOnlyCheckbox = new TZeqCheckBox(GroupBox);
     CMFilesOnlyCheckbox->setGeometry(12, modeTop + 64, 372, 17);
     ButtonPanel = new TZeqBottomPanel(this);

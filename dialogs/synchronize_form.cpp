@@ -139,15 +139,19 @@ void TSynchronizeForm::ShowTargets() {
     UpdateDirButtons();
 }
 
-bool TSynchronizeForm::Execute(QWidget* owner) {
+void TSynchronizeForm::Prepare() {
     FDataChanged = false;
-    PlaceOver(owner);
     ApplyLanguage();
     FtpTargets = LoadFtpTargets(FtpFile);
     DirTargets = LoadDirTargets(DirFile);
     ShowTargets();
     ProgressPanel->hide();
     FCancelRequested = false;
+}
+
+bool TSynchronizeForm::Execute(QWidget* owner) {
+    PlaceOver(owner);
+    Prepare();
     ShowModal();
     return FDataChanged;
 }

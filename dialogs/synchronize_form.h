@@ -26,6 +26,8 @@ public:
 
     // Loads both lists from their files and runs modally; true when a run wrote into Data.
     bool Execute(QWidget* owner);
+    // Execute's steps before the modal run: captions, both lists, no run.
+    void Prepare();
 
     void CloseButtonClick();
     void ProgressCancelButtonClick();

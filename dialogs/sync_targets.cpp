@@ -5,6 +5,7 @@
 #include "startup/credential_cipher.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -134,7 +135,15 @@ bool StartsWithDeclaration(const std::string& writtenFile) {
     return in.read(start.data(), std::streamsize(start.size())) && start == CheckedStart;
 }
 
+// Nothing when the system names no data folder, rather than a file in the working folder.
+std::string TargetsFile(const char* name) {
+    const std::string folder = SyncSettingsFolder();
+    return folder.empty() ? std::string() : folder + name;
+}
+
 bool SaveText(const std::string& fileName, const std::string& text) {
+    if (fileName.empty())
+        return false;
     ForceDirectories(ExtractFilePath(fileName));
     return WriteTargetsFile(fileName, text);
 }
@@ -142,15 +151,16 @@ bool SaveText(const std::string& fileName, const std::string& text) {
 } // namespace
 
 std::string SyncSettingsFolder() {
-    return UserDataFolder() + "Software/Qelm/";
+    const std::string data = UserDataFolder();
+    return data.empty() ? std::string() : data + "Software/Qelm/";
 }
 
 std::string DirTargetsFile() {
-    return SyncSettingsFolder() + "zeqdirset.dat";
+    return TargetsFile("zeqdirset.dat");
 }
 
 std::string FtpTargetsFile() {
-    return SyncSettingsFolder() + "zeqftpset.dat";
+    return TargetsFile("zeqftpset.dat");
 }
 
 std::vector<TDirEntry> LoadDirTargets(const std::string& fileName) {

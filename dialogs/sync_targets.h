@@ -35,9 +35,9 @@ struct TFtpEntry {
     bool DeleteAfterDownload = false;
 };
 
-// "Software/Qelm/" in the user's data folder.
+// "Software/Qelm/" in the user's data folder; empty when the system names none.
 std::string SyncSettingsFolder();
-// zeqdirset.dat and zeqftpset.dat there.
+// zeqdirset.dat and zeqftpset.dat there; empty without the folder.
 std::string DirTargetsFile();
 std::string FtpTargetsFile();
 

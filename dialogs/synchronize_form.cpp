@@ -69,7 +69,10 @@ TSynchronizeForm::TSynchronizeForm(TOptionsUser user)
     FtpAddButton = ftpButtons[0], FtpEditButton = ftpButtons[1], FtpDelButton = ftpButtons[2];
     FtpSyncButton = ftpButtons[3];
     FtpListBox->OnSelect = [this] { UpdateFtpButtons(); };
-    FtpListBox->OnDoubleClick = [this] { FtpEditButtonClick(); };
+    FtpListBox->OnDoubleClick = [this] {
+        if (!Running())
+            FtpEditButtonClick();
+    };
     TZeqButton* dirButtons[4];
     DirListBox = CreateGroup(DirGroupBox, 37 + GroupHeight + 10, dirButtons,
                              {[this] { DirAddButtonClick(); }, [this] { DirEditButtonClick(); },
@@ -77,7 +80,10 @@ TSynchronizeForm::TSynchronizeForm(TOptionsUser user)
     DirAddButton = dirButtons[0], DirEditButton = dirButtons[1], DirDelButton = dirButtons[2];
     DirSyncButton = dirButtons[3];
     DirListBox->OnSelect = [this] { UpdateDirButtons(); };
-    DirListBox->OnDoubleClick = [this] { DirEditButtonClick(); };
+    DirListBox->OnDoubleClick = [this] {
+        if (!Running())
+            DirEditButtonClick();
+    };
 
     ProgressPanel = new TZeqBluePanel(this);
     ProgressPanel->resize(PanelWidth, PanelHeight);
@@ -173,19 +179,20 @@ void TSynchronizeForm::ProgressCancelButtonClick() {
     FCancelRequested = true;
 }
 
+// During a run a click on a list leaves every button off.
 void TSynchronizeForm::UpdateDirButtons() {
-    const bool selected = HasSelection(DirListBox);
+    const bool selected = !Running() && HasSelection(DirListBox);
     for (TZeqButton* button : {DirEditButton, DirDelButton, DirSyncButton})
         button->setEnabled(selected);
-    DirAddButton->setEnabled(true);
+    DirAddButton->setEnabled(!Running());
 }
 
 void TSynchronizeForm::UpdateFtpButtons() {
-    const bool selected = HasSelection(FtpListBox);
+    const bool selected = !Running() && HasSelection(FtpListBox);
     for (TZeqButton* button : {FtpEditButton, FtpDelButton, FtpSyncButton})
         button->setEnabled(selected);
-    FtpAddButton->setEnabled(true);
-    DirAddButton->setEnabled(true);
+    FtpAddButton->setEnabled(!Running());
+    DirAddButton->setEnabled(!Running());
 }
 
 void TSynchronizeForm::DisableButtons() {

@@ -25,9 +25,12 @@ bool IsDotName(std::string_view name) {
     return name == "." || name == "..";
 }
 
+// The decimal number of up to 9 digits; -1 for anything else.
 int Number(std::string_view text, std::size_t from, std::size_t count) {
+    if (count == 0 || count > 9 || from + count > text.size())
+        return -1;
     int value = 0;
-    for (std::size_t i = from; i < from + count && i < text.size(); ++i) {
+    for (std::size_t i = from; i < from + count; ++i) {
         if (!std::isdigit(static_cast<unsigned char>(text[i])))
             return -1;
         value = value * 10 + (text[i] - '0');
@@ -48,7 +51,7 @@ std::int64_t LocalTime(int year, int month, int day, int hour, int minute) {
 
 // "modify=YYYYMMDDHHMMSS[.sss]" is UTC.
 std::int64_t MlsdTime(std::string_view value) {
-    if (value.size() < 14 || Number(value, 0, 14) < 0)
+    if (value.size() < 14 || Number(value, 0, 8) < 0 || Number(value, 8, 6) < 0)
         return 0;
     std::tm time{};
     time.tm_year = Number(value, 0, 4) - 1900;
@@ -108,12 +111,18 @@ bool ParseUnixLine(std::string_view line, std::time_t now, TFtpItem& item) {
     std::tm today{};
     localtime_r(&now, &today);
     if (clock.size() == 5 && clock[2] == ':') {
+        const int hour = Number(clock, 0, 2), minute = Number(clock, 3, 2);
+        if (hour < 0 || minute < 0)
+            return false;
         int year = today.tm_year + 1900;
         if (LocalTime(year, month, day, 0, 0) > now + 86400)
             --year;
-        item.Modified = LocalTime(year, month, day, Number(clock, 0, 2), Number(clock, 3, 2));
+        item.Modified = LocalTime(year, month, day, hour, minute);
     } else {
-        item.Modified = LocalTime(Number(clock, 0, clock.size()), month, day, 0, 0);
+        const int year = clock.size() == 4 ? Number(clock, 0, 4) : -1;
+        if (year < 0)
+            return false;
+        item.Modified = LocalTime(year, month, day, 0, 0);
     }
     item.IsFolder = line[0] == 'd';
     item.Name = std::string(name);

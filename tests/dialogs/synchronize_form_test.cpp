@@ -149,6 +149,7 @@ TEST_F(SyncDialog, ButtonsFollowTheSelectionAndDeleteMovesIt) {
 }
 
 TEST_F(SyncDialog, KeysCloseExceptDuringARun) {
+    WithTargets(1, 0);
     for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
         bool closed = false;
         WhenReady([&] { return Form->isVisible(); },
@@ -162,7 +163,11 @@ TEST_F(SyncDialog, KeysCloseExceptDuringARun) {
                       EXPECT_FALSE(Form->CloseButton->isEnabled());
                       EXPECT_FALSE(Form->DirAddButton->isEnabled());
                       EXPECT_FALSE(Form->FtpAddButton->isEnabled());
+                      Form->DirListBox->SetItemIndex(0);
+                      Form->DirListBox->OnSelect();
+                      EXPECT_FALSE(Form->DirEditButton->isEnabled()) << "a click during the run";
                       Form->EndRun();
+                      EXPECT_TRUE(Form->DirEditButton->isEnabled());
                       PressKey(Form.get(), Qt::Key_F1);
                       PressKey(Form.get(), key);
                       closed = true;

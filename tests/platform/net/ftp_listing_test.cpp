@@ -39,6 +39,15 @@ TEST(FtpListing, ReadsMlsdUnixAndDosItems) {
          {{"Data", true, Local(2025, 12, 24, 0, 0)},
           {"c_1.ddd", false, Local(2026, 3, 9, 8, 15)},
           {"last year.ddd", false, Local(2025, 11, 30, 23, 59)}}},
+        {"numbers out of range drop the line, or the time from MLSD",
+         ParseList("-rw-r--r--   1 user group     1234 Mar 99999999999 2025 a\n"
+                   "-rw-r--r--   1 user group     1234 Mar  9 123456789012 b\n"
+                   "99-99-99999999999  09:31AM  <DIR>  c\n",
+                   now),
+         {}},
+        {"an MLSD time that is no number",
+         ParseMlsd("type=file;modify=2026x101000000000000; d\r\n"),
+         {{"d", false, 0}}},
         {"DOS lines",
          ParseList("12-17-26  09:31AM       <DIR>          M_Files\r\n"
                    "01-02-99  12:05PM                 5678 old file.ddd\r\n",

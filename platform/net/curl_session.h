@@ -26,6 +26,8 @@ public:
     CURL* Easy() const { return FEasy; }
     // Runs the request set on Easy() to its end.
     TNetResult Perform();
+    // The server's reply lines of the last request, in order.
+    const std::vector<std::string>& Replies() const { return FReplies; }
     // TLS whenever the server offers it, with peer and host checked; never plain after a failed
     // TLS set-up. An empty CA file means the system's store.
     void RequireVerifiedTlsWhenOffered(const std::string& caFile);

@@ -1,9 +1,14 @@
 #include "platform/net/ftp_client.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <curl/curl.h>
 #include <filesystem>
 #include <memory>
+#include <strings.h>
+#include <unistd.h>
 
 namespace qelm {
 
@@ -106,6 +111,133 @@ TNetResult TFtpClient::Upload(const std::vector<std::string>& folders, const std
         Request(UrlOf(PathOf(folders, std::filesystem::path(localPath).filename().string())));
     curl_easy_setopt(easy, CURLOPT_READDATA, nullptr);
     curl_easy_setopt(easy, CURLOPT_UPLOAD, 0L);
+    return result;
+}
+
+} // namespace qelm
+
+namespace qelm {
+
+namespace {
+
+// The path from the root, "/" between the pieces, for commands sent as they stand.
+std::string PlainPath(const std::vector<std::string>& folders, const std::string& fileName) {
+    std::string path;
+    for (const std::string& folder : folders)
+        path += "/" + folder;
+    return fileName.empty() ? (path.empty() ? "/" : path) : path + "/" + fileName;
+}
+
+struct TSink {
+    std::function<bool(const char*, std::size_t)> Take;
+    static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self) {
+        return static_cast<TSink*>(self)->Take(data, size * count) ? size * count : 0;
+    }
+};
+
+bool HasFeature(const std::vector<std::string>& replies, const std::string& name) {
+    for (const std::string& line : replies)
+        if (line.size() > name.size() && line[0] == ' ' &&
+            strncasecmp(line.c_str() + 1, name.c_str(), name.size()) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TNetResult TFtpClient::Command(const std::string& command) {
+    curl_slist* list = curl_slist_append(nullptr, command.c_str());
+    curl_easy_setopt(FSession.Easy(), CURLOPT_QUOTE, list);
+    const TNetResult result = Visit("/");
+    curl_easy_setopt(FSession.Easy(), CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(list);
+    return result;
+}
+
+TNetResult TFtpClient::ReadFeatures() {
+    const TNetResult result = Command("FEAT");
+    FHasMlsd = result.Ok() && HasFeature(FSession.Replies(), "MLST");
+    FHasMfmt = result.Ok() && HasFeature(FSession.Replies(), "MFMT");
+    return result;
+}
+
+TNetResult TFtpClient::ChangeFolder(const std::vector<std::string>& folders) {
+    CURL* easy = FSession.Easy();
+    curl_easy_setopt(easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
+    const TNetResult result = EnterFolder(folders);
+    curl_easy_setopt(easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+    return result;
+}
+
+TNetResult TFtpClient::MakeFolder(const std::vector<std::string>& folders) {
+    return Command("MKD " + PlainPath(folders, ""));
+}
+
+TNetResult TFtpClient::Delete(const std::vector<std::string>& folders, const std::string& fileName) {
+    return Command("DELE " + PlainPath(folders, fileName));
+}
+
+TNetResult TFtpClient::SetModified(const std::vector<std::string>& folders, const std::string& fileName,
+                                   std::int64_t modified) {
+    const std::time_t time = std::time_t(modified);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char stamp[16];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &utc);
+    return Command(std::string("MFMT ") + stamp + " " + PlainPath(folders, fileName));
+}
+
+TNetResult TFtpClient::Receive(const std::string& path, const char* listCommand,
+                               const std::function<bool(const char*, std::size_t)>& sink) {
+    TSink target{sink};
+    CURL* easy = FSession.Easy();
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(easy, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, listCommand);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TSink::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &target);
+    const TNetResult result = Request(UrlOf(path));
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, nullptr);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    return result;
+}
+
+TNetResult TFtpClient::List(const std::vector<std::string>& folders, std::vector<TFtpItem>& items) {
+    items.clear();
+    std::string text;
+    const TNetResult result =
+        Receive(PathOf(folders, ""), FHasMlsd ? "MLSD" : "LIST", [&](const char* data, std::size_t size) {
+            text.append(data, size);
+            return true;
+        });
+    if (result.Ok())
+        items = FHasMlsd ? ParseMlsd(text) : ParseList(text, std::time(nullptr));
+    return result;
+}
+
+TNetResult TFtpClient::Download(const std::vector<std::string>& folders, const std::string& fileName,
+                                const std::string& localPath) {
+    std::string temporary = (std::filesystem::path(localPath).parent_path() /
+                             ("." + std::filesystem::path(localPath).filename().string() + ".XXXXXX"))
+                                .string();
+    const int handle = mkstemp(temporary.data());
+    if (handle < 0)
+        return LocalFailure("Cannot write " + localPath);
+    std::unique_ptr<std::FILE, TFileCloser> file(fdopen(handle, "wb"));
+    TNetResult result = Receive(PathOf(folders, fileName), nullptr, [&](const char* data, std::size_t size) {
+        return std::fwrite(data, 1, size, file.get()) == size;
+    });
+    const bool closed = std::fclose(file.release()) == 0;
+    std::error_code error;
+    if (result.Ok() && !closed)
+        result = LocalFailure("Cannot write " + localPath);
+    if (result.Ok())
+        std::filesystem::rename(temporary, localPath, error);
+    if (result.Ok() && error)
+        result = LocalFailure("Cannot write " + localPath);
+    if (!result.Ok())
+        std::filesystem::remove(temporary, error);
     return result;
 }
 

@@ -4,8 +4,10 @@
 // system's store; a failed TLS set-up ends the request before the login is sent.
 
 #include "platform/net/curl_session.h"
+#include "platform/net/ftp_listing.h"
 #include "platform/net/net_result.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,24 @@ public:
     // Stores the local file under its own name in that folder, replacing one of that name.
     TNetResult Upload(const std::vector<std::string>& folders, const std::string& localPath);
 
+    // Asks for the server's features (FEAT): MLSD listings, MFMT.
+    TNetResult ReadFeatures();
+    bool HasMlsd() const { return FHasMlsd; }
+    bool HasMfmt() const { return FHasMfmt; }
+    // From the server's root into each folder in turn; fails at one that does not exist.
+    TNetResult ChangeFolder(const std::vector<std::string>& folders);
+    // Makes the last folder of the path; the ones before must exist.
+    TNetResult MakeFolder(const std::vector<std::string>& folders);
+    // The folder's items by MLSD when the server offers it, else by LIST; empty after a failure.
+    TNetResult List(const std::vector<std::string>& folders, std::vector<TFtpItem>& items);
+    // The file goes to a temporary file beside the local path, renamed over it when complete.
+    TNetResult Download(const std::vector<std::string>& folders, const std::string& fileName,
+                        const std::string& localPath);
+    TNetResult Delete(const std::vector<std::string>& folders, const std::string& fileName);
+    // The file's modification time on the server (MFMT), in seconds since 1970 UTC.
+    TNetResult SetModified(const std::vector<std::string>& folders, const std::string& fileName,
+                           std::int64_t modified);
+
 private:
     // The escaped path from the root through the folders to the file.
     static std::string PathOf(const std::vector<std::string>& folders, const std::string& fileName);
@@ -41,9 +61,16 @@ private:
     TNetResult Request(const std::string& url);
     // A request that transfers no file: the login, the walk into a folder.
     TNetResult Visit(const std::string& path);
+    // One command sent after the login, with a path from the root unescaped.
+    TNetResult Command(const std::string& command);
+    // The bytes of a listing or a file, handed to `sink`; false from it stops the transfer.
+    TNetResult Receive(const std::string& path, const char* listCommand,
+                       const std::function<bool(const char*, std::size_t)>& sink);
 
     TFtpConnection FConnection;
     TCurlSession FSession;
+    bool FHasMlsd = false;
+    bool FHasMfmt = false;
 };
 
 } // namespace qelm

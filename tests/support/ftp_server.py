@@ -4,6 +4,7 @@
 Every command received goes into the log file, one name a line, so tests can tell what a client
 sent (for example that no USER followed a failed TLS set-up)."""
 import argparse
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -16,6 +17,8 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--user", action="append", default=[],
                         help="name:password:permissions")
+    parser.add_argument("--perm", action="append", default=[],
+                        help="name:folder below the root:permissions")
     parser.add_argument("--certfile")
     parser.add_argument("--log", required=True)
     args = parser.parse_args()
@@ -24,6 +27,11 @@ def main():
     for user in args.user:
         name, password, perm = user.split(":", 2)
         authorizer.add_user(name, password, args.root, perm=perm)
+    for override in args.perm:
+        name, folder, perm = override.split(":", 2)
+        path = os.path.join(args.root, folder)
+        os.makedirs(path, exist_ok=True)
+        authorizer.override_perm(name, path, perm, recursive=True)
 
     base = TLS_FTPHandler if args.certfile else FTPHandler
 

@@ -69,12 +69,15 @@ std::string TServerProcess::Start(const std::vector<std::string>& args) {
     return line;
 }
 
-TFtpTestServer::TFtpTestServer(const std::vector<TFtpUser>& users, const std::string& certFile) {
+TFtpTestServer::TFtpTestServer(const std::vector<TFtpUser>& users, const std::string& certFile,
+                               const std::vector<TFtpFolderPermissions>& folders) {
     fs::create_directories(Root());
     std::vector<std::string> args = {TestPython, Script("ftp_server.py"),         "--root", Root().string(),
                                      "--log",    (FDir / "commands.log").string()};
     for (const TFtpUser& user : users)
         args.insert(args.end(), {"--user", user.Name + ":" + user.Password + ":" + user.Permissions});
+    for (const TFtpFolderPermissions& folder : folders)
+        args.insert(args.end(), {"--perm", folder.User + ":" + folder.Folder + ":" + folder.Permissions});
     if (!certFile.empty())
         args.insert(args.end(), {"--certfile", certFile});
     const std::string port = FProcess.Start(args);

@@ -32,10 +32,18 @@ struct TFtpUser {
     std::string Permissions = "elradfmwMT";
 };
 
+// Other permissions of a user in a folder below the root (made when missing) and all below it.
+struct TFtpFolderPermissions {
+    std::string User;
+    std::string Folder;
+    std::string Permissions;
+};
+
 class TFtpTestServer {
 public:
     // An empty certificate file serves without TLS, so AUTH is refused.
-    explicit TFtpTestServer(const std::vector<TFtpUser>& users, const std::string& certFile = {});
+    explicit TFtpTestServer(const std::vector<TFtpUser>& users, const std::string& certFile = {},
+                            const std::vector<TFtpFolderPermissions>& folders = {});
 
     // 0 when the server did not start.
     int Port() const { return FPort; }

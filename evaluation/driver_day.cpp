@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace qelm {
 
@@ -21,9 +20,28 @@ int RoundedMinuteOfDay(double moment) {
     return static_cast<int>(std::nearbyint((moment - std::floor(moment)) * 1440.0));
 }
 
+// Appends the value as "%0*d" writes it, without the cost of a formatted print on the load path.
+void AppendPadded(std::string& text, int value, int width) {
+    char digits[12];
+    int count = 0;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        text += '-';
+        --width;
+    }
+    if (count < width)
+        text.append(static_cast<std::size_t>(width - count), '0');
+    while (count > 0)
+        text += digits[--count];
+}
+
 std::string FourDigits(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", value);
+    std::string text;
+    AppendPadded(text, value, 4);
     return text;
 }
 
@@ -34,9 +52,14 @@ std::string SecondKey(int dayNumber, int second) {
     int month = 0;
     int day = 0;
     DecodeDate(dayNumber, year, month, day);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", year % 10000, month, day,
-                  (second / 3600) % 100, second / 60 % 60, second % 60);
+    std::string text;
+    text.reserve(18); // room for the order code that most callers append
+    AppendPadded(text, year % 10000, 4);
+    AppendPadded(text, month, 2);
+    AppendPadded(text, day, 2);
+    AppendPadded(text, (second / 3600) % 100, 2);
+    AppendPadded(text, second / 60 % 60, 2);
+    AppendPadded(text, second % 60, 2);
     return text;
 }
 
@@ -187,9 +210,8 @@ void TDriverDay::AddSpecificCondition(const TDecSpecificConditionRecord& record)
 }
 
 void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
-    AddEntry(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
-             true);
-    SortEvents();
+    InsertSorted(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
+                 true);
     HasInfringements = true;
     switch (infringement.Severity) {
     case 3:
@@ -213,27 +235,24 @@ void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
 }
 
 void TDriverDay::AddSummerTimeStart() {
-    AddEntry(SecondKey(DayNumber, 7200) + "0000",
-             TDriverEventData::CreateMarker(dekSummerTimeBegin, 0, 0, DayNumber + 2.0 / 24), true);
-    SortEvents();
+    InsertSorted(SecondKey(DayNumber, 7200) + "0000",
+                 TDriverEventData::CreateMarker(dekSummerTimeBegin, 0, 0, DayNumber + 2.0 / 24), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddSummerTimeEnd() {
-    AddEntry(SecondKey(DayNumber, 10800) + "0000",
-             TDriverEventData::CreateMarker(dekSummerTimeEnd, 0, 0, DayNumber + 3.0 / 24), true);
-    SortEvents();
+    InsertSorted(SecondKey(DayNumber, 10800) + "0000",
+                 TDriverEventData::CreateMarker(dekSummerTimeEnd, 0, 0, DayNumber + 3.0 / 24), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddCommentEvent(const TCommentData& comment) {
-    char id[16];
-    std::snprintf(id, sizeof id, "%05d", comment.Id);
+    std::string id;
+    AppendPadded(id, comment.Id, 5);
     auto entry = TDriverEventData::CreateComment(comment);
     std::string key =
         comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id : comment.EntryId + id;
-    AddEntry(std::move(key), std::move(entry), false);
-    SortEvents();
+    InsertSorted(std::move(key), std::move(entry), false);
     HasComments = true;
 }
 
@@ -252,6 +271,10 @@ void TDriverDay::AppendActivityLines(TActivityLines& lines) {
     int month = 0;
     int day = 0;
     DecodeDate(DayNumber, year, month, day);
+    std::string date;
+    AppendPadded(date, year, 4);
+    AppendPadded(date, month, 2);
+    AppendPadded(date, day, 2);
     for (const TDayEntry& item : Events) {
         const TDriverEventData& entry = *item.Event;
         const int minutes = entry.DurationSeconds / 60;
@@ -261,10 +284,17 @@ void TDriverDay::AppendActivityLines(TActivityLines& lines) {
         const int kind = attested ? int{dekUnknown} : int{entry.Kind};
         const bool crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
         const bool ferry = !attested && entry.FerryRest;
-        char text[40];
-        std::snprintf(text, sizeof text, "%02d_%d_%04d_%08d_%04d%02d%02d_%d", kind, crew ? 1 : 0,
-                      entry.StartMinute, minutes, year, month, day, ferry ? 1 : 0);
-        lines.push_back({text, this});
+        std::string text;
+        text.reserve(29);
+        AppendPadded(text, kind, 2);
+        text += crew ? "_1_" : "_0_";
+        AppendPadded(text, entry.StartMinute, 4);
+        text += '_';
+        AppendPadded(text, minutes, 8);
+        text += '_';
+        text += date;
+        text += ferry ? "_1" : "_0";
+        lines.push_back({std::move(text), this});
     }
 }
 
@@ -421,6 +451,22 @@ void TDriverDay::InsertAt(std::size_t index, std::string key, std::unique_ptr<TD
 
 void TDriverDay::RemoveAt(std::size_t index) {
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    if (!std::is_sorted(Events.begin(), Events.end(), byKey)) {
+        AddEntry(std::move(key), std::move(entry), withListKey);
+        SortEvents();
+        return;
+    }
+    // After every entry of the same key, where a stable sort of the appended entry would put it.
+    if (withListKey)
+        entry->ListKey = key;
+    const auto at =
+        std::upper_bound(Events.begin(), Events.end(), key,
+                         [](const std::string& k, const TDayEntry& item) { return k < item.Key; });
+    Events.insert(at, {std::move(key), std::move(entry)});
 }
 
 void TDriverDay::SortEvents() {

@@ -105,6 +105,8 @@ public:
     void RemoveAt(std::size_t index);
     // Ascending key order; entries of one key keep their order.
     void SortEvents();
+    // Files an entry where appending it and sorting would put it.
+    void InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
     TDriverEventData& Entry(std::size_t index) const { return *Events[index].Event; }
 
     // Neighbour hooks: the days before and after this one in the owning list, none without an owner.

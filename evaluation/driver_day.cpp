@@ -45,22 +45,33 @@ std::string FourDigits(int value) {
     return text;
 }
 
-} // namespace
-
-std::string SecondKey(int dayNumber, int second) {
+// "yyyymmdd" of a day, the part of its keys that is the same for every entry.
+std::string DayKeyPrefix(int dayNumber) {
     int year = 0;
     int month = 0;
     int day = 0;
     DecodeDate(dayNumber, year, month, day);
     std::string text;
-    text.reserve(18); // room for the order code that most callers append
+    text.reserve(18); // room for the time and the order code that follow
     AppendPadded(text, year % 10000, 4);
     AppendPadded(text, month, 2);
     AppendPadded(text, day, 2);
+    return text;
+}
+
+// "hhnnss" of a second of a day.
+std::string TimeKey(int second) {
+    std::string text;
     AppendPadded(text, (second / 3600) % 100, 2);
     AppendPadded(text, second / 60 % 60, 2);
     AppendPadded(text, second % 60, 2);
     return text;
+}
+
+} // namespace
+
+std::string SecondKey(int dayNumber, int second) {
+    return DayKeyPrefix(dayNumber) + TimeKey(second);
 }
 
 std::string MomentKey(double moment) {
@@ -131,12 +142,13 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
             change.Minute = kept.back().Minute;
         kept.push_back(change);
     }
+    const std::string date = DayKeyPrefix(DayNumber);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
         kept[i].Duration = end - kept[i].Minute;
         if (kept[i].Duration <= 0)
             continue;
-        AddEntry(SecondKey(DayNumber, kept[i].Minute * 60) + FourDigits(1000 + kept[i].Index),
+        AddEntry(date + TimeKey(kept[i].Minute * 60) + FourDigits(1000 + kept[i].Index),
                  TDriverEventData::CreateActivity(kept[i], DayNumber), false);
     }
 }
@@ -470,8 +482,17 @@ void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData>
 }
 
 void TDriverDay::SortEvents() {
-    std::stable_sort(Events.begin(), Events.end(),
-                     [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; });
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    // A day's few entries, mostly in order already, sort in place faster than with a merge buffer.
+    constexpr std::size_t FewEntries = 64;
+    if (Events.size() > FewEntries) {
+        std::stable_sort(Events.begin(), Events.end(), byKey);
+        return;
+    }
+    for (auto it = Events.begin(); it != Events.end(); ++it) {
+        const auto at = std::upper_bound(Events.begin(), it, *it, byKey);
+        std::rotate(at, it, it + 1);
+    }
 }
 
 TDriverDay* TDriverDay::PreviousDay() const {

@@ -20,65 +20,13 @@ int RoundedMinuteOfDay(double moment) {
     return static_cast<int>(std::nearbyint((moment - std::floor(moment)) * 1440.0));
 }
 
-// Appends the value as "%0*d" writes it, without the cost of a formatted print on the load path.
-void AppendPadded(std::string& text, int value, int width) {
-    char digits[12];
-    int count = 0;
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) {
-        text += '-';
-        --width;
-    }
-    if (count < width)
-        text.append(static_cast<std::size_t>(width - count), '0');
-    while (count > 0)
-        text += digits[--count];
-}
-
 std::string FourDigits(int value) {
     std::string text;
-    AppendPadded(text, value, 4);
-    return text;
-}
-
-// "yyyymmdd" of a day, the part of its keys that is the same for every entry.
-std::string DayKeyPrefix(int dayNumber) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    DecodeDate(dayNumber, year, month, day);
-    std::string text;
-    text.reserve(18); // room for the time and the order code that follow
-    AppendPadded(text, year % 10000, 4);
-    AppendPadded(text, month, 2);
-    AppendPadded(text, day, 2);
-    return text;
-}
-
-// "hhnnss" of a second of a day.
-std::string TimeKey(int second) {
-    std::string text;
-    AppendPadded(text, (second / 3600) % 100, 2);
-    AppendPadded(text, second / 60 % 60, 2);
-    AppendPadded(text, second % 60, 2);
+    AppendZeroPadded(text, value, 4);
     return text;
 }
 
 } // namespace
-
-std::string SecondKey(int dayNumber, int second) {
-    return DayKeyPrefix(dayNumber) + TimeKey(second);
-}
-
-std::string MomentKey(double moment) {
-    const auto milliseconds = static_cast<long long>(std::nearbyint(moment * 86400000.0));
-    return SecondKey(static_cast<int>(milliseconds / 86400000),
-                     static_cast<int>(milliseconds % 86400000 / 1000));
-}
 
 TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
     : DayNumber(dayNumber), DayOfWeek(static_cast<std::uint8_t>(DayOfTheWeek(dayNumber))),
@@ -224,6 +172,19 @@ void TDriverDay::AddSpecificCondition(const TDecSpecificConditionRecord& record)
 void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
     InsertSorted(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
                  true);
+    CountInfringement(infringement);
+}
+
+void TDriverDay::AddInfringements(std::span<const TInfringementData2* const> infringements) {
+    for (const TInfringementData2* infringement : infringements) {
+        AddEntry(MomentKey(infringement->RefDate) + "0100",
+                 TDriverEventData::CreateInfringement(*infringement), true);
+        CountInfringement(*infringement);
+    }
+    SortEvents();
+}
+
+void TDriverDay::CountInfringement(const TInfringementData2& infringement) {
     HasInfringements = true;
     switch (infringement.Severity) {
     case 3:
@@ -260,7 +221,7 @@ void TDriverDay::AddSummerTimeEnd() {
 
 void TDriverDay::AddCommentEvent(const TCommentData& comment) {
     std::string id;
-    AppendPadded(id, comment.Id, 5);
+    AppendZeroPadded(id, comment.Id, 5);
     auto entry = TDriverEventData::CreateComment(comment);
     std::string key =
         comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id : comment.EntryId + id;
@@ -279,14 +240,7 @@ void TDriverDay::DeleteCommentEvent(const TDriverEventData* entry) {
 }
 
 void TDriverDay::AppendActivityLines(TActivityLines& lines) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    DecodeDate(DayNumber, year, month, day);
-    std::string date;
-    AppendPadded(date, year, 4);
-    AppendPadded(date, month, 2);
-    AppendPadded(date, day, 2);
+    const std::string date = DateText(DayNumber);
     for (const TDayEntry& item : Events) {
         const TDriverEventData& entry = *item.Event;
         const int minutes = entry.DurationSeconds / 60;
@@ -298,11 +252,11 @@ void TDriverDay::AppendActivityLines(TActivityLines& lines) {
         const bool ferry = !attested && entry.FerryRest;
         std::string text;
         text.reserve(29);
-        AppendPadded(text, kind, 2);
+        AppendZeroPadded(text, kind, 2);
         text += crew ? "_1_" : "_0_";
-        AppendPadded(text, entry.StartMinute, 4);
+        AppendZeroPadded(text, entry.StartMinute, 4);
         text += '_';
-        AppendPadded(text, minutes, 8);
+        AppendZeroPadded(text, minutes, 8);
         text += '_';
         text += date;
         text += ferry ? "_1" : "_0";
@@ -490,6 +444,8 @@ void TDriverDay::SortEvents() {
         return;
     }
     for (auto it = Events.begin(); it != Events.end(); ++it) {
+        if (it == Events.begin() || !byKey(*it, *(it - 1)))
+            continue;
         const auto at = std::upper_bound(Events.begin(), it, *it, byKey);
         std::rotate(at, it, it + 1);
     }

@@ -235,12 +235,25 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
     Shifts.clear();
     TInfringementList infringements;
     EvaluateDriver(*Profile, Days, lines, infringements, Shifts, VehicleTypeOf);
-    for (const auto& item : infringements) {
-        const TInfringementData2& infringement = *item.Infringement;
-        if (!InfringementGroupEnabled(infringement, *Profile))
-            continue;
-        if (TDriverDay* day = Days.At(DayIndexOf(infringement.RefDate)))
-            day->AddInfringement(infringement);
+    FileInfringements(infringements);
+}
+
+// Each day takes its infringements in their order in one go and sorts its entries once.
+void TDriverDetailsData::FileInfringements(const TInfringementList& infringements) {
+    std::vector<const TInfringementData2*> kept;
+    for (const auto& item : infringements)
+        if (InfringementGroupEnabled(*item.Infringement, *Profile) &&
+            Days.At(DayIndexOf(item.Infringement->RefDate)) != nullptr)
+            kept.push_back(item.Infringement.get());
+    const auto dayOf = [](const TInfringementData2* infringement) {
+        return DayIndexOf(infringement->RefDate);
+    };
+    std::ranges::stable_sort(kept, {}, dayOf);
+    for (auto run = kept.begin(); run != kept.end();) {
+        const int day = dayOf(*run);
+        const auto end = std::find_if(run, kept.end(), [&](auto* item) { return dayOf(item) != day; });
+        Days.At(day)->AddInfringements(std::span(run, end));
+        run = end;
     }
 }
 

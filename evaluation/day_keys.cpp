@@ -37,24 +37,41 @@ std::string DateText(double date) {
 }
 
 std::string DayKeyPrefix(int dayNumber) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    DecodeDate(dayNumber, year, month, day);
+    // Entries come day by day: the date of the last key made is nearly always the next one's.
+    thread_local int lastDay = 0;
+    thread_local std::string lastPrefix;
+    if (lastPrefix.empty() || dayNumber != lastDay) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        DecodeDate(dayNumber, year, month, day);
+        lastPrefix.clear();
+        AppendZeroPadded(lastPrefix, year % 10000, 4);
+        AppendZeroPadded(lastPrefix, month, 2);
+        AppendZeroPadded(lastPrefix, day, 2);
+        lastDay = dayNumber;
+    }
     std::string text;
     text.reserve(18);
-    AppendZeroPadded(text, year % 10000, 4);
-    AppendZeroPadded(text, month, 2);
-    AppendZeroPadded(text, day, 2);
+    text = lastPrefix;
     return text;
 }
 
 std::string TimeKey(int second) {
-    std::string text;
-    AppendZeroPadded(text, (second / 3600) % 100, 2);
-    AppendZeroPadded(text, second / 60 % 60, 2);
-    AppendZeroPadded(text, second % 60, 2);
-    return text;
+    const int hour = (second / 3600) % 100;
+    const int minute = second / 60 % 60;
+    const int rest = second % 60;
+    if (second < 0) {
+        std::string text;
+        AppendZeroPadded(text, hour, 2);
+        AppendZeroPadded(text, minute, 2);
+        AppendZeroPadded(text, rest, 2);
+        return text;
+    }
+    const char text[6] = {static_cast<char>('0' + hour / 10),   static_cast<char>('0' + hour % 10),
+                          static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10),
+                          static_cast<char>('0' + rest / 10),   static_cast<char>('0' + rest % 10)};
+    return std::string(text, sizeof text);
 }
 
 std::string SecondKey(int dayNumber, int second) {

@@ -2,26 +2,26 @@
 
 #include "platform/rtl/date_time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qelm {
 
 void AppendZeroPadded(std::string& text, int value, int width) {
-    char digits[12];
-    int count = 0;
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* first = end;
     unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        *--first = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) {
-        text += '-';
-        --width;
-    }
-    if (count < width)
-        text.append(static_cast<std::size_t>(width - count), '0');
-    while (count > 0)
-        text += digits[--count];
+    const int padding = std::min(width - static_cast<int>(end - first) - (value < 0 ? 1 : 0), 16);
+    for (int i = 0; i < padding; ++i)
+        *--first = '0';
+    if (value < 0)
+        *--first = '-';
+    text.append(first, end);
 }
 
 std::string DateText(double date) {

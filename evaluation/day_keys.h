@@ -8,7 +8,7 @@
 
 namespace qelm {
 
-// Appends the value as "%0*d" writes it.
+// Appends the value as "%0*d" writes it, for widths up to 16.
 void AppendZeroPadded(std::string& text, int value, int width);
 
 // "yyyymmdd" of a date-time, as FormatDateTime writes it.

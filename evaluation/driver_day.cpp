@@ -447,7 +447,9 @@ void TDriverDay::SortEvents() {
         if (it == Events.begin() || !byKey(*it, *(it - 1)))
             continue;
         const auto at = std::upper_bound(Events.begin(), it, *it, byKey);
-        std::rotate(at, it, it + 1);
+        TDayEntry item = std::move(*it);
+        std::move_backward(at, it, it + 1);
+        *at = std::move(item);
     }
 }
 

@@ -240,20 +240,21 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
 
 // Each day takes its infringements in their order in one go and sorts its entries once.
 void TDriverDetailsData::FileInfringements(const TInfringementList& infringements) {
-    std::vector<const TInfringementData2*> kept;
-    for (const auto& item : infringements)
-        if (InfringementGroupEnabled(*item.Infringement, *Profile) &&
-            Days.At(DayIndexOf(item.Infringement->RefDate)) != nullptr)
-            kept.push_back(item.Infringement.get());
-    const auto dayOf = [](const TInfringementData2* infringement) {
-        return DayIndexOf(infringement->RefDate);
-    };
-    std::ranges::stable_sort(kept, {}, dayOf);
+    std::vector<std::pair<int, const TInfringementData2*>> kept;
+    kept.reserve(static_cast<std::size_t>(infringements.Count()));
+    for (const auto& item : infringements) {
+        const int day = DayIndexOf(item.Infringement->RefDate);
+        if (InfringementGroupEnabled(*item.Infringement, *Profile) && Days.At(day) != nullptr)
+            kept.emplace_back(day, item.Infringement.get());
+    }
+    std::ranges::stable_sort(kept, {}, &std::pair<int, const TInfringementData2*>::first);
+    std::vector<const TInfringementData2*> ofDay;
     for (auto run = kept.begin(); run != kept.end();) {
-        const int day = dayOf(*run);
-        const auto end = std::find_if(run, kept.end(), [&](auto* item) { return dayOf(item) != day; });
-        Days.At(day)->AddInfringements(std::span(run, end));
-        run = end;
+        const int day = run->first;
+        ofDay.clear();
+        for (; run != kept.end() && run->first == day; ++run)
+            ofDay.push_back(run->second);
+        Days.At(day)->AddInfringements(ofDay);
     }
 }
 

@@ -56,13 +56,21 @@ std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder) {
 
 void TFolderIndex::Refresh(const std::vector<TFolderFile>& files) {
     FNames.clear();
+    FNames.reserve(files.size());
     for (const TFolderFile& file : files)
-        FNames.try_emplace(file.Name, file.DiskName);
+        FNames.emplace_back(file.Name, file.DiskName);
+    const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::ranges::is_sorted(FNames, byName))
+        std::ranges::stable_sort(FNames, byName);
+    const auto repeated =
+        std::ranges::unique(FNames, [](const auto& a, const auto& b) { return a.first == b.first; });
+    FNames.erase(repeated.begin(), repeated.end());
 }
 
 std::string TFolderIndex::DiskName(std::string_view name) const {
-    const auto found = FNames.find(name);
-    return found == FNames.end() ? std::string() : found->second;
+    const auto found = std::ranges::lower_bound(
+        FNames, name, std::less<>{}, [](const auto& entry) { return std::string_view(entry.first); });
+    return found == FNames.end() || found->first != name ? std::string() : found->second;
 }
 
 } // namespace qelm

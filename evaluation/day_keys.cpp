@@ -21,7 +21,7 @@ void AppendZeroPadded(std::string& text, int value, int width) {
         *--first = '0';
     if (value < 0)
         *--first = '-';
-    text.append(first, end);
+    text.append(first, static_cast<std::size_t>(end - first));
 }
 
 std::string DateText(double date) {

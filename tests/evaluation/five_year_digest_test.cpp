@@ -123,8 +123,14 @@ protected:
     }
     void TearDown() override {
         DriverDetailsList.reset();
+        UtcOffsetMinutes = FOffset;
+        UseSummerTime = FSummerTime;
         TProviderFolder::TearDown();
     }
+
+private:
+    const int FOffset = UtcOffsetMinutes;
+    const bool FSummerTime = UseSummerTime;
 };
 
 TEST_F(FiveYearDriver, EvaluationGivesTheSameDaysInfringementsShiftsAndRests) {

@@ -1,4 +1,5 @@
 #include "acquisition/card_record_scan.h"
+#include "acquisition/member_state_keys.h"
 #include "acquisition/signature_check.h"
 #include "acquisition/signature_crypto.h"
 
@@ -114,11 +115,12 @@ private:
     }
 
     bool OpenCertificates(std::span<const std::uint8_t> rootKey) {
-        TCertificateContent memberState;
-        if (!UnwrapCertificate(*FCaCertificate, rootKey, memberState))
+        const TMemberStateKey* memberState = OpenMemberStateCertificate(*FCaCertificate, rootKey);
+        if (memberState == nullptr)
             return Fail(AuthorityCertificate, 0);
         TCertificateContent equipment;
-        if (!UnwrapCertificate(*FCardCertificate, memberState, equipment) || !FCardKey.Load(equipment))
+        if (!UnwrapCertificate(*FCardCertificate, memberState->Key, memberState->Content, equipment) ||
+            !FCardKey.Load(equipment))
             return Fail(EquipmentCertificate, 0);
         return true;
     }

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace qelm {
@@ -145,20 +146,24 @@ bool SignatureDigest(std::span<const std::uint8_t> signature, const TRsaPublicKe
     return true;
 }
 
-bool UnwrapCertificate(std::span<const std::uint8_t> certificate, std::span<const std::uint8_t> issuerKey,
-                       TCertificateContent& content) {
-    TPublicKeyParts issuer;
-    if (certificate.size() != CertificateSize || !PublicKeyParts(issuerKey, issuer))
+namespace {
+
+// The certificate opened by `open` (the issuer's public operation on its signature part), its
+// CAR checked against the issuer's identifier.
+template <class TOpen>
+bool Unwrap(std::span<const std::uint8_t> certificate, std::span<const std::uint8_t> issuerIdentifier,
+            TOpen open, TCertificateContent& content) {
+    if (certificate.size() != CertificateSize)
         return false;
     const auto sign = certificate.subspan(0, CertificateSignatureSize);
     const auto cn = certificate.subspan(CertificateSignatureSize, CertificateCnSize);
     const auto car = certificate.subspan(CertificateSignatureSize + CertificateCnSize, KeyIdentifierSize);
-    if (!std::ranges::equal(car, issuer.Identifier))
+    if (!std::ranges::equal(car, issuerIdentifier))
         return false;
 
     std::array<std::uint8_t, CertificateSignatureSize + 1> sr{};
     std::size_t length = 0;
-    if (!RsaPublicOp(sign, sr, issuer.Exponent, issuer.Modulus, length) || length != CertificateSignatureSize)
+    if (!open(sign, sr, length) || length != CertificateSignatureSize)
         return false;
     if (sr[0] != 0x6A || sr[CertificateSignatureSize - 1] != 0xBC)
         return false;
@@ -171,6 +176,30 @@ bool UnwrapCertificate(std::span<const std::uint8_t> certificate, std::span<cons
     std::copy(cn.begin(), cn.end(), content.begin() + CertificateRecoveredSize);
     const TDigest digest = Sha1(content);
     return std::ranges::equal(digest, hash);
+}
+
+} // namespace
+
+bool UnwrapCertificate(std::span<const std::uint8_t> certificate, std::span<const std::uint8_t> issuerKey,
+                       TCertificateContent& content) {
+    TPublicKeyParts issuer;
+    if (certificate.size() != CertificateSize || !PublicKeyParts(issuerKey, issuer))
+        return false;
+    const auto open = [&](std::span<const std::uint8_t> sign, std::span<std::uint8_t> sr,
+                          std::size_t& length) {
+        return RsaPublicOp(sign, sr, issuer.Exponent, issuer.Modulus, length);
+    };
+    return Unwrap(certificate, issuer.Identifier, open, content);
+}
+
+bool UnwrapCertificate(std::span<const std::uint8_t> certificate, const TRsaPublicKey& issuer,
+                       std::span<const std::uint8_t> issuerKey, TCertificateContent& content) {
+    TPublicKeyParts parts;
+    if (certificate.size() != CertificateSize || !PublicKeyParts(issuerKey, parts))
+        return false;
+    const auto open = [&](std::span<const std::uint8_t> sign, std::span<std::uint8_t> sr,
+                          std::size_t& length) { return issuer.Apply(sign, sr, length); };
+    return Unwrap(certificate, parts.Identifier, open, content);
 }
 
 } // namespace qelm

@@ -71,5 +71,8 @@ bool SignatureDigest(std::span<const std::uint8_t> signature, const TRsaPublicKe
 // with the issuer's key record and gives its 164-byte content.
 bool UnwrapCertificate(std::span<const std::uint8_t> certificate, std::span<const std::uint8_t> issuerKey,
                        TCertificateContent& content);
+// The same with the issuer's key made ready; `issuerKey` is its record, for the identifier.
+bool UnwrapCertificate(std::span<const std::uint8_t> certificate, const TRsaPublicKey& issuer,
+                       std::span<const std::uint8_t> issuerKey, TCertificateContent& content);
 
 } // namespace qelm

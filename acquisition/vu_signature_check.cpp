@@ -1,3 +1,4 @@
+#include "acquisition/member_state_keys.h"
 #include "acquisition/signature_check.h"
 #include "acquisition/signature_crypto.h"
 #include "acquisition/vu_transfer.h"
@@ -58,11 +59,12 @@ private:
     }
 
     bool OpenCertificates(std::span<const std::uint8_t> rootKey) {
-        TCertificateContent memberState;
-        if (!UnwrapCertificate(FMemberStateCertificate, rootKey, memberState))
+        const TMemberStateKey* memberState = OpenMemberStateCertificate(FMemberStateCertificate, rootKey);
+        if (memberState == nullptr)
             return Fail(AuthorityCertificate, 0);
         TCertificateContent equipment;
-        if (!UnwrapCertificate(FVuCertificate, memberState, equipment) || !FVuKey.Load(equipment))
+        if (!UnwrapCertificate(FVuCertificate, memberState->Key, memberState->Content, equipment) ||
+            !FVuKey.Load(equipment))
             return Fail(EquipmentCertificate, 0);
         return true;
     }

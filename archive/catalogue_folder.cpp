@@ -5,31 +5,48 @@
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 
+#include "platform/rtl/date_time.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <chrono>
+#include <memory>
 
 namespace qelm {
-
-namespace fs = std::filesystem;
 
 std::string DataFile(const std::string& dataPath, const std::string& name) {
     return dataPath.empty() ? std::string() : IncludeTrailingPathDelimiter(dataPath) + name;
 }
 
+namespace {
+
+double LastWriteOf(const struct stat& status) {
+    const auto moment =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+    return CatalogueDateTime(LocalDateTimeOf(moment));
+}
+
+} // namespace
+
+// One listing and one stat per entry, relative to the open folder: a rescan of an unchanged
+// archive costs little more than the file system's own listing.
 std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder) {
     std::vector<TFolderFile> files;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code entryError;
-        const std::string diskName = it->path().filename().string();
-        if (IsAtomicTemporaryName(diskName) || !it->is_regular_file(entryError))
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), &closedir);
+    if (!dir)
+        return files;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view diskName = entry->d_name;
+        if (diskName == "." || diskName == ".." || IsAtomicTemporaryName(diskName))
             continue;
-        const std::uintmax_t size = it->file_size(entryError);
-        const fs::file_time_type written = it->last_write_time(entryError);
-        if (entryError)
+        struct stat status {};
+        if (fstatat(dirfd(dir.get()), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
             continue;
-        files.push_back({diskName, UpperCase(diskName), static_cast<std::int64_t>(size),
-                         CatalogueDateTime(FileTimeToDateTime(written))});
+        files.push_back({std::string(diskName), UpperCase(diskName),
+                         static_cast<std::int64_t>(status.st_size), LastWriteOf(status)});
     }
     std::ranges::sort(files, [](const TFolderFile& a, const TFolderFile& b) {
         return a.Name != b.Name ? a.Name < b.Name : a.DiskName < b.DiskName;
@@ -39,13 +56,21 @@ std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder) {
 
 void TFolderIndex::Refresh(const std::vector<TFolderFile>& files) {
     FNames.clear();
+    FNames.reserve(files.size());
     for (const TFolderFile& file : files)
-        FNames.try_emplace(file.Name, file.DiskName);
+        FNames.emplace_back(file.Name, file.DiskName);
+    const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::ranges::is_sorted(FNames, byName))
+        std::ranges::stable_sort(FNames, byName);
+    const auto repeated =
+        std::ranges::unique(FNames, [](const auto& a, const auto& b) { return a.first == b.first; });
+    FNames.erase(repeated.begin(), repeated.end());
 }
 
 std::string TFolderIndex::DiskName(std::string_view name) const {
-    const auto found = FNames.find(name);
-    return found == FNames.end() ? std::string() : found->second;
+    const auto found = std::ranges::lower_bound(
+        FNames, name, std::less<>{}, [](const auto& entry) { return std::string_view(entry.first); });
+    return found == FNames.end() || found->first != name ? std::string() : found->second;
 }
 
 } // namespace qelm

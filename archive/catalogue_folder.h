@@ -5,9 +5,9 @@
 // catalogues know them.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qelm {
@@ -39,7 +39,8 @@ public:
     std::string DiskName(std::string_view name) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> FNames;
+    // Upper-case name and name on disk, sorted by the upper-case name.
+    std::vector<std::pair<std::string, std::string>> FNames;
 };
 
 } // namespace qelm

@@ -105,8 +105,21 @@ double CatalogueDateValue(std::string_view text) {
     return date + time;
 }
 
+// The value of the date's catalogue text, computed without writing it: a rescan does it per file.
 double CatalogueDateTime(double localDateTime) {
-    return CatalogueDateValue(CatalogueDateText(localDateTime));
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    DecodeDate(localDateTime, year, month, day);
+    // A year of another width than four digits reads back as the text has it.
+    if (year < 1 || year > 9999)
+        return CatalogueDateValue(CatalogueDateText(localDateTime));
+    DecodeTime(localDateTime, hour, minute, second, msec);
+    double date = 0;
+    if (!TryEncodeDate(year, month, day, date))
+        return 0;
+    double time = 0;
+    if (hour == 0 && minute == 0 && second == 0 && msec == 0)
+        return date;
+    return TryEncodeTime(hour, minute, second, msec, time) ? date + time : 0;
 }
 
 bool ReadCatalogueXml(const std::string& file, std::vector<TCatalogueElement>& elements,

@@ -113,6 +113,7 @@ TActListDay::TActListDay(TActListMonth* monthNode, TDriverDay* day) : TActListDa
 
 void TActListDay::BuildRows() {
     Rows.clear();
+    Rows.reserve(Day->Events.size());
     for (const TDayEntry& item : Day->Events)
         Rows.push_back(std::make_unique<TActListActivity>(this, item.Event.get()));
     SelectionState = 0;

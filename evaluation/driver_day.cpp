@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace qelm {
 
@@ -22,29 +21,12 @@ int RoundedMinuteOfDay(double moment) {
 }
 
 std::string FourDigits(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", value);
+    std::string text;
+    AppendZeroPadded(text, value, 4);
     return text;
 }
 
 } // namespace
-
-std::string SecondKey(int dayNumber, int second) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    DecodeDate(dayNumber, year, month, day);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", year % 10000, month, day,
-                  (second / 3600) % 100, second / 60 % 60, second % 60);
-    return text;
-}
-
-std::string MomentKey(double moment) {
-    const auto milliseconds = static_cast<long long>(std::nearbyint(moment * 86400000.0));
-    return SecondKey(static_cast<int>(milliseconds / 86400000),
-                     static_cast<int>(milliseconds % 86400000 / 1000));
-}
 
 TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
     : DayNumber(dayNumber), DayOfWeek(static_cast<std::uint8_t>(DayOfTheWeek(dayNumber))),
@@ -108,12 +90,13 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
             change.Minute = kept.back().Minute;
         kept.push_back(change);
     }
+    const std::string date = DayKeyPrefix(DayNumber);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
         kept[i].Duration = end - kept[i].Minute;
         if (kept[i].Duration <= 0)
             continue;
-        AddEntry(SecondKey(DayNumber, kept[i].Minute * 60) + FourDigits(1000 + kept[i].Index),
+        AddEntry(date + TimeKey(kept[i].Minute * 60) + FourDigits(1000 + kept[i].Index),
                  TDriverEventData::CreateActivity(kept[i], DayNumber), false);
     }
 }
@@ -187,9 +170,21 @@ void TDriverDay::AddSpecificCondition(const TDecSpecificConditionRecord& record)
 }
 
 void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
-    AddEntry(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
-             true);
+    InsertSorted(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
+                 true);
+    CountInfringement(infringement);
+}
+
+void TDriverDay::AddInfringements(std::span<const TInfringementData2* const> infringements) {
+    for (const TInfringementData2* infringement : infringements) {
+        AddEntry(MomentKey(infringement->RefDate) + "0100",
+                 TDriverEventData::CreateInfringement(*infringement), true);
+        CountInfringement(*infringement);
+    }
     SortEvents();
+}
+
+void TDriverDay::CountInfringement(const TInfringementData2& infringement) {
     HasInfringements = true;
     switch (infringement.Severity) {
     case 3:
@@ -213,27 +208,24 @@ void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
 }
 
 void TDriverDay::AddSummerTimeStart() {
-    AddEntry(SecondKey(DayNumber, 7200) + "0000",
-             TDriverEventData::CreateMarker(dekSummerTimeBegin, 0, 0, DayNumber + 2.0 / 24), true);
-    SortEvents();
+    InsertSorted(SecondKey(DayNumber, 7200) + "0000",
+                 TDriverEventData::CreateMarker(dekSummerTimeBegin, 0, 0, DayNumber + 2.0 / 24), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddSummerTimeEnd() {
-    AddEntry(SecondKey(DayNumber, 10800) + "0000",
-             TDriverEventData::CreateMarker(dekSummerTimeEnd, 0, 0, DayNumber + 3.0 / 24), true);
-    SortEvents();
+    InsertSorted(SecondKey(DayNumber, 10800) + "0000",
+                 TDriverEventData::CreateMarker(dekSummerTimeEnd, 0, 0, DayNumber + 3.0 / 24), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddCommentEvent(const TCommentData& comment) {
-    char id[16];
-    std::snprintf(id, sizeof id, "%05d", comment.Id);
+    std::string id;
+    AppendZeroPadded(id, comment.Id, 5);
     auto entry = TDriverEventData::CreateComment(comment);
     std::string key =
         comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id : comment.EntryId + id;
-    AddEntry(std::move(key), std::move(entry), false);
-    SortEvents();
+    InsertSorted(std::move(key), std::move(entry), false);
     HasComments = true;
 }
 
@@ -248,10 +240,7 @@ void TDriverDay::DeleteCommentEvent(const TDriverEventData* entry) {
 }
 
 void TDriverDay::AppendActivityLines(TActivityLines& lines) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    DecodeDate(DayNumber, year, month, day);
+    const std::string date = DateText(DayNumber);
     for (const TDayEntry& item : Events) {
         const TDriverEventData& entry = *item.Event;
         const int minutes = entry.DurationSeconds / 60;
@@ -261,10 +250,17 @@ void TDriverDay::AppendActivityLines(TActivityLines& lines) {
         const int kind = attested ? int{dekUnknown} : int{entry.Kind};
         const bool crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
         const bool ferry = !attested && entry.FerryRest;
-        char text[40];
-        std::snprintf(text, sizeof text, "%02d_%d_%04d_%08d_%04d%02d%02d_%d", kind, crew ? 1 : 0,
-                      entry.StartMinute, minutes, year, month, day, ferry ? 1 : 0);
-        lines.push_back({text, this});
+        std::string text;
+        text.reserve(29);
+        AppendZeroPadded(text, kind, 2);
+        text += crew ? "_1_" : "_0_";
+        AppendZeroPadded(text, entry.StartMinute, 4);
+        text += '_';
+        AppendZeroPadded(text, minutes, 8);
+        text += '_';
+        text += date;
+        text += ferry ? "_1" : "_0";
+        lines.push_back({std::move(text), this});
     }
 }
 
@@ -423,9 +419,38 @@ void TDriverDay::RemoveAt(std::size_t index) {
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    if (!std::is_sorted(Events.begin(), Events.end(), byKey)) {
+        AddEntry(std::move(key), std::move(entry), withListKey);
+        SortEvents();
+        return;
+    }
+    // After every entry of the same key, where a stable sort of the appended entry would put it.
+    if (withListKey)
+        entry->ListKey = key;
+    const auto at =
+        std::upper_bound(Events.begin(), Events.end(), key,
+                         [](const std::string& k, const TDayEntry& item) { return k < item.Key; });
+    Events.insert(at, {std::move(key), std::move(entry)});
+}
+
 void TDriverDay::SortEvents() {
-    std::stable_sort(Events.begin(), Events.end(),
-                     [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; });
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    // A day's few entries, mostly in order already, sort in place faster than with a merge buffer.
+    constexpr std::size_t FewEntries = 64;
+    if (Events.size() > FewEntries) {
+        std::stable_sort(Events.begin(), Events.end(), byKey);
+        return;
+    }
+    for (auto it = Events.begin(); it != Events.end(); ++it) {
+        if (it == Events.begin() || !byKey(*it, *(it - 1)))
+            continue;
+        const auto at = std::upper_bound(Events.begin(), it, *it, byKey);
+        TDayEntry item = std::move(*it);
+        std::move_backward(at, it, it + 1);
+        *at = std::move(item);
+    }
 }
 
 TDriverDay* TDriverDay::PreviousDay() const {

@@ -4,6 +4,7 @@
 // its keys, the day's totals and flags, and the day's activities as the positional lines that the
 // evaluation reads.
 
+#include "evaluation/day_keys.h"
 #include "evaluation/driver_event.h"
 
 #include <cstdint>
@@ -47,11 +48,6 @@ using TActivityLines = std::vector<TActivityLine>;
 // The type of a vehicle (TVehicleData::VehicleType) by its key; -1 when the vehicle is not known.
 using TVehicleTypeLookup = std::function<int(const std::string& vehicleKey)>;
 
-// "yyyymmddhhnnss" of a date-time, seconds truncated after rounding to the millisecond.
-std::string MomentKey(double moment);
-// "yyyymmddhhnnss" of a second of a day.
-std::string SecondKey(int dayNumber, int second);
-
 class TDriverDay {
 public:
     TDriverDay(int dayNumber, bool unknownDay, bool noDataDay);
@@ -75,6 +71,8 @@ public:
     void AddPlaceEntry(const TDecPlaceRecord& record);
     void AddSpecificCondition(const TDecSpecificConditionRecord& record);
     void AddInfringement(const TInfringementData2& infringement);
+    // The same for several, in their order, with one sort of the day.
+    void AddInfringements(std::span<const TInfringementData2* const> infringements);
     void AddSummerTimeStart();
     void AddSummerTimeEnd();
     // Filed after the entry the comment refers to, or after every entry of its second.
@@ -105,6 +103,8 @@ public:
     void RemoveAt(std::size_t index);
     // Ascending key order; entries of one key keep their order.
     void SortEvents();
+    // Files an entry where appending it and sorting would put it.
+    void InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
     TDriverEventData& Entry(std::size_t index) const { return *Events[index].Event; }
 
     // Neighbour hooks: the days before and after this one in the owning list, none without an owner.
@@ -155,6 +155,7 @@ public:
     bool FromHeldImage = false;
 
 private:
+    void CountInfringement(const TInfringementData2& infringement);
     std::string DayKey(const char* code) const;
     void InsertWholeDay(std::uint8_t kind);
 };

@@ -235,12 +235,26 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
     Shifts.clear();
     TInfringementList infringements;
     EvaluateDriver(*Profile, Days, lines, infringements, Shifts, VehicleTypeOf);
+    FileInfringements(infringements);
+}
+
+// Each day takes its infringements in their order in one go and sorts its entries once.
+void TDriverDetailsData::FileInfringements(const TInfringementList& infringements) {
+    std::vector<std::pair<int, const TInfringementData2*>> kept;
+    kept.reserve(static_cast<std::size_t>(infringements.Count()));
     for (const auto& item : infringements) {
-        const TInfringementData2& infringement = *item.Infringement;
-        if (!InfringementGroupEnabled(infringement, *Profile))
-            continue;
-        if (TDriverDay* day = Days.At(DayIndexOf(infringement.RefDate)))
-            day->AddInfringement(infringement);
+        const int day = DayIndexOf(item.Infringement->RefDate);
+        if (InfringementGroupEnabled(*item.Infringement, *Profile) && Days.At(day) != nullptr)
+            kept.emplace_back(day, item.Infringement.get());
+    }
+    std::ranges::stable_sort(kept, {}, &std::pair<int, const TInfringementData2*>::first);
+    std::vector<const TInfringementData2*> ofDay;
+    for (auto run = kept.begin(); run != kept.end();) {
+        const int day = run->first;
+        ofDay.clear();
+        for (; run != kept.end() && run->first == day; ++run)
+            ofDay.push_back(run->second);
+        Days.At(day)->AddInfringements(ofDay);
     }
 }
 

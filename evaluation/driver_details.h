@@ -21,6 +21,7 @@ namespace qelm {
 
 class TCommentList;
 class TDriverData;
+class TInfringementList;
 class TProfilesData;
 struct TCommentData;
 
@@ -104,6 +105,7 @@ private:
     void ApplyAttestations(TLoad& load);
     void AddPlaceholderDays(TLoad& load);
     void Evaluate(TLoad& load);
+    void FileInfringements(const TInfringementList& infringements);
     void AppendFutureDays();
     void AddSummerTimeMarks(int first);
     void FinishLoad(const TLoad& load);

@@ -1,6 +1,7 @@
 #include "evaluation/infringement.h"
 
 #include "archive/profiles_data.h"
+#include "evaluation/day_keys.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
@@ -141,9 +142,8 @@ void TInfringementList::Add(std::string dateText, std::unique_ptr<TInfringementD
 TInfringementData2& TInfringementList::Add(double fileDate, std::uint8_t infringementType, double refDate,
                                            int excess, double startTime, double endTime, int duration,
                                            int param, int ferryFlag) {
-    Add(FormatDateTime("yyyymmdd", fileDate),
-        std::make_unique<TInfringementData2>(infringementType, refDate, excess, startTime, endTime, duration,
-                                             param, ferryFlag));
+    Add(DateText(fileDate), std::make_unique<TInfringementData2>(infringementType, refDate, excess, startTime,
+                                                                 endTime, duration, param, ferryFlag));
     return *FItems.back().Infringement;
 }
 

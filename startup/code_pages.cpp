@@ -2,6 +2,7 @@
 
 #include "platform/rtl/utf.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <optional>
@@ -123,6 +124,9 @@ int CharsetToCodePage(int charset) {
 
 std::string TachoTextToUtf8(std::string_view text, int codePageByte) {
     text = text.substr(0, text.find('\0'));
+    // Every ISO 8859 part and code page 1252 keep ASCII as it is: most texts need no converter.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     if (const auto part = Iso8859Part(codePageByte))
         return DecodeFrom(text, "ISO-8859-" + std::to_string(*part));
     return AnsiToUtf8CP(text, 1252);

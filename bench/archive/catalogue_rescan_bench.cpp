@@ -13,6 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace qelm {
@@ -70,8 +74,13 @@ public:
     std::unique_ptr<TXeltDataProvider> Provider;
 };
 
-void BM_RescanUnchanged(benchmark::State& state) {
+TLargeArchive& LargeArchive() {
     static TLargeArchive archive;
+    return archive;
+}
+
+void BM_RescanUnchanged(benchmark::State& state) {
+    TLargeArchive& archive = LargeArchive();
     if (CFileTable->Count() != DriverCount * CardFilesPerDriver ||
         MFileTable->Count() != VehicleCount * VuFilesPerVehicle)
         state.SkipWithError("the generated files were not all catalogued");
@@ -81,6 +90,30 @@ void BM_RescanUnchanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RescanUnchanged)->Unit(benchmark::kMillisecond);
+
+// The floor a rescan is measured against: one listing of each folder and a stat of every entry.
+std::int64_t ListAndStat(const std::string& folder) {
+    std::int64_t bytes = 0;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return -1;
+    while (const dirent* entry = readdir(dir)) {
+        struct stat status {};
+        if (fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode))
+            bytes += status.st_size + status.st_mtim.tv_nsec % 2;
+    }
+    closedir(dir);
+    return bytes;
+}
+
+void BM_ListAndStatFolders(benchmark::State& state) {
+    LargeArchive();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ListAndStat(Settings->CFilesPath()));
+        benchmark::DoNotOptimize(ListAndStat(Settings->MFilesPath()));
+    }
+}
+BENCHMARK(BM_ListAndStatFolders)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qelm

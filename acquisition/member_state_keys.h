@@ -1,0 +1,25 @@
+#pragma once
+
+// Member-state certificates opened once per thread and root key, and kept for the run: an import or
+// an archive-wide check of many downloads from one country opens its certificate once.
+
+#include "acquisition/signature_crypto.h"
+
+#include <cstdint>
+#include <span>
+
+namespace qelm {
+
+// The content of an opened member-state certificate and its key, ready for the equipment
+// certificates it signs. The key is not loaded when the content holds no usable key.
+struct TMemberStateKey {
+    TCertificateContent Content{};
+    TRsaPublicKey Key;
+};
+
+// The opened certificate, from the cache when the same certificate was opened under the same root
+// key before; none when it does not open. Valid until the next call on the same thread.
+const TMemberStateKey* OpenMemberStateCertificate(std::span<const std::uint8_t> certificate,
+                                                  std::span<const std::uint8_t> rootKey);
+
+} // namespace qelm

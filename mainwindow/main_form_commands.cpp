@@ -13,8 +13,8 @@
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_help.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_help.h"
+#include "ui/xelt_message.h"
 
 namespace qelm {
 namespace {} // namespace

@@ -346,7 +346,7 @@ void THobixMainForm_2934::TitlePanelDblClick() {
 }
 
 void THobixMainForm_2934::MainTabsPageChanged(int index) {
-    auto* notebook = findChild<TZeqNotebook*>("_MainNotebook");
+    auto* notebook = FNotebooks.Main;
     if (index == notebook->GetPageIndex())
         MainNotebookPageChanged();
     else

@@ -497,7 +497,8 @@ private:
     bool AppMessage(QObject* watched, QEvent* event);
     bool WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
     bool MoveSelection(int key);
-    TKuvoListView* ShownList(const char* notebook, const char* active, const char* inactive) const;
+    TKuvoListView* ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
+                             TKuvoListView* inactive) const;
     void ApplyTabCaptions();
     void ApplyColumnCaptions();
     void ApplyEntryCaptions();
@@ -639,6 +640,31 @@ private:
     class TSendingWindow;
     std::unique_ptr<TSendingUi> MakeSendingWindow();
 
+    // The layout's notebooks, kept as they are laid down.
+    struct TFormNotebooks {
+        TZeqNotebook* Main = nullptr;
+        TZeqNotebook* DriverList = nullptr;
+        TZeqNotebook* VehicleList = nullptr;
+        TZeqNotebook* DriverDetails = nullptr;
+        TZeqNotebook* VehicleDetails = nullptr;
+        TZeqNotebook* CompanyDetails = nullptr;
+        TZeqNotebook* DriverActivities = nullptr;
+        TZeqNotebook* VehicleActivities = nullptr;
+        TZeqNotebook* DriverViewOptions = nullptr;
+        TZeqNotebook* VehicleViewOptions = nullptr;
+    };
+    TFormNotebooks FNotebooks;
+    // The master lists and the branch's lists, kept as they are built.
+    struct TFormLists {
+        TKuvoListView* ActiveDrivers = nullptr;
+        TKuvoListView* InactiveDrivers = nullptr;
+        TKuvoListView* ActiveVehicles = nullptr;
+        TKuvoListView* InactiveVehicles = nullptr;
+        TKuvoListView* Branches = nullptr;
+        TKuvoListView* BranchDrivers = nullptr;
+        TKuvoListView* BranchVehicles = nullptr;
+    };
+    TFormLists FLists;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;

@@ -83,11 +83,13 @@ TZeqNotebook* THobixMainForm_2934::LayDownActivityTab(QWidget* tab, const std::s
         OptionsPanel(tab, (p + "ViewOptionsPanel").c_str(), (p + "ActivitiesSplitter").c_str());
     const std::string pages[] = {p + "ViewOptionsHighDetails", p + "ViewOptionsMediumDetails",
                                  p + "ViewOptionsLowDetails"};
-    Notebook(options, ("_" + p + "ViewOptionsNotebook").c_str(),
-             {pages[0].c_str(), pages[1].c_str(), pages[2].c_str()});
+    (p == "Driver" ? FNotebooks.DriverViewOptions : FNotebooks.VehicleViewOptions) =
+        Notebook(options, ("_" + p + "ViewOptionsNotebook").c_str(),
+                 {pages[0].c_str(), pages[1].c_str(), pages[2].c_str()});
     const std::string views[] = {p + "ActivitiesHighTab", p + "ActivitiesMediumTab", p + "ActivitiesLowTab"};
-    TZeqNotebook* notebook = Notebook(tab, ("_" + p + "ActivitiesNotebook").c_str(),
-                                      {views[0].c_str(), views[1].c_str(), views[2].c_str()});
+    TZeqNotebook* notebook = (p == "Driver" ? FNotebooks.DriverActivities : FNotebooks.VehicleActivities) =
+        Notebook(tab, ("_" + p + "ActivitiesNotebook").c_str(),
+                 {views[0].c_str(), views[1].c_str(), views[2].c_str()});
     Panel(notebook->widget(0), (p + "ActivitiesHighPanel").c_str(), alTop, LogHeaderHeight);
     return notebook;
 }
@@ -120,7 +122,7 @@ void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std:
 
 void THobixMainForm_2934::LayDownDriverActivities(QWidget* tab) {
     TZeqNotebook* views = LayDownActivityTab(tab, "Driver");
-    auto* options = findChild<TZeqNotebook*>("_DriverViewOptionsNotebook");
+    auto* options = FNotebooks.DriverViewOptions;
     Panel(options->widget(0), "DriverLogViewOptionsPanel", alClient);
     Panel(options->widget(1), "DriverUseViewOptionsTopPanel", alTop, DriverUseOptionsHeight);
     Splitter(options->widget(1), "DriverUseViewOptionsSplitter", alTop);
@@ -144,7 +146,7 @@ void THobixMainForm_2934::LayDownDriverRemTimes(QWidget* tab) {
 
 void THobixMainForm_2934::LayDownVehicleActivities(QWidget* tab) {
     TZeqNotebook* views = LayDownActivityTab(tab, "Vehicle");
-    auto* options = findChild<TZeqNotebook*>("_VehicleViewOptionsNotebook");
+    auto* options = FNotebooks.VehicleViewOptions;
     Panel(options->widget(0), "VehicleLogViewOptionsPanel", alClient);
     Panel(options->widget(1), "VehicleUseViewOptionsTopPanel", alTop, VehicleUseOptionsHeight);
     Splitter(options->widget(1), "VehicleUseViewOptionsSplitter", alTop);

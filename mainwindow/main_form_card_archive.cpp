@@ -231,7 +231,7 @@ void THobixMainForm_2934::RefreshCardDriver(const std::string& key, bool known,
         } else {
             TDriverData::CreateFromCard(key, image, TDriverData::CardSource, FCardReadTime, false);
         }
-        ListView("FActiveDriverListView")->Resort();
+        FLists.ActiveDrivers->Resort();
         GoToDriver(key);
     }
     UpdateStatusBarCounts();

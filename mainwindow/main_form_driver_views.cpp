@@ -116,7 +116,7 @@ void THobixMainForm_2934::RefreshDriverShiftList(TDriverData* driver) {
 void THobixMainForm_2934::ShowDriverViews(TDriverData* driver) {
     if (!driver)
         return;
-    const bool inactivePage = findChild<TZeqNotebook*>("_DriverListNotebook")->GetPageIndex() == 1;
+    const bool inactivePage = FNotebooks.DriverList->GetPageIndex() == 1;
     if (bool(driver->Active()) == inactivePage)
         return;
     if (driver->HasCardData())

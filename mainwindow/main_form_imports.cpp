@@ -77,7 +77,7 @@ void THobixMainForm_2934::AskSendArchived(const std::vector<TKindedFile>& files)
 }
 
 void THobixMainForm_2934::ResortAndReshow(bool drivers) {
-    ListView(drivers ? "FActiveDriverListView" : "FActiveVehicleListView")->Resort();
+    (drivers ? FLists.ActiveDrivers : FLists.ActiveVehicles)->Resort();
     if (drivers)
         FDriverCaptionBar->SetDriver(FDriverCaptionBar->Driver());
     else
@@ -185,7 +185,7 @@ void THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
     if (auto copy = StartBackupCopy(Settings->CFilesPath(), Settings->CFilesPath2()))
         FBackupCopies.push_back(std::move(copy));
     RefreshListPages();
-    ListView("FActiveDriverListView")->Resort();
+    FLists.ActiveDrivers->Resort();
     GoToDriver(driverKey);
 }
 

@@ -171,7 +171,7 @@ void THobixMainForm_2934::ShowSmartCardWarning() {
 }
 
 int THobixMainForm_2934::MainPage() {
-    return findChild<TZeqNotebook*>("_MainNotebook")->GetPageIndex();
+    return FNotebooks.Main->GetPageIndex();
 }
 
 bool THobixMainForm_2934::CursorOverDriverPhoto() {

@@ -59,8 +59,7 @@ void THobixMainForm_2934::RefreshDriverRemTimes(TDriverData* driver) {
 }
 
 bool THobixMainForm_2934::RemainingTimesLive() {
-    return MainPage() == 0 && findChild<TZeqNotebook*>("_DriverDetailsNotebook")->GetPageIndex() == 3 &&
-           MenuChecked("DRemCalcNow");
+    return MainPage() == 0 && FNotebooks.DriverDetails->GetPageIndex() == 3 && MenuChecked("DRemCalcNow");
 }
 
 void THobixMainForm_2934::RemTimesCodeText(const std::string& code, std::string& text) {

@@ -176,7 +176,7 @@ void THobixMainForm_2934::EnableVehicleViewEntries(bool enabled) {
 void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     if (!vehicle)
         return;
-    const bool inactivePage = findChild<TZeqNotebook*>("_VehicleListNotebook")->GetPageIndex() == 1;
+    const bool inactivePage = FNotebooks.VehicleList->GetPageIndex() == 1;
     if (bool(vehicle->Active()) == inactivePage)
         return;
     const bool withData = !vehicle->VehicleUnitFiles.empty();

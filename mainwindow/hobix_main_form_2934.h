@@ -431,9 +431,8 @@ private:
     void WireDriverMenus();
     void WireRemainingTimes();
     TDriverData* ShownDriver() const;
-    TScrollBox* ScrollBoxNamed(const char* name) const;
     // Keeps the scroll box's position in the details across the fill, also when the fill throws.
-    void RefillDriverView(TDriverData* driver, const char* scrollBox, int TDriverDetailsData::*position,
+    void RefillDriverView(TDriverData* driver, TScrollBox* box, int TDriverDetailsData::*position,
                           const std::function<void(const TDriverRefill&)>& fill);
     void FillDriverViews(TDriverData& driver);
     void EmptyDriverViews(TDriverData& driver);
@@ -665,6 +664,19 @@ private:
         TKuvoListView* BranchVehicles = nullptr;
     };
     TFormLists FLists;
+    // The scroll boxes of the activity views, kept as they are laid down.
+    struct TFormScrollBoxes {
+        TScrollBox* DriverHigh = nullptr;
+        TScrollBox* DriverMedium = nullptr;
+        TScrollBox* DriverLow = nullptr;
+        TScrollBox* DriverShifts = nullptr;
+        TScrollBox* DriverRemTimes = nullptr;
+        TScrollBox* VehicleHigh = nullptr;
+        TScrollBox* VehicleMedium = nullptr;
+        TScrollBox* VehicleLow = nullptr;
+        TScrollBox* VehicleSpeed = nullptr;
+    };
+    TFormScrollBoxes FScrollBoxes;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;

@@ -103,13 +103,15 @@ void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std:
         selection.push_back("UnknownLabel");
     QWidget* high = DetailsBorderPanel(views->widget(0), p + "ActivitiesHigh", SelectionRowTop);
     LabelRow(high, p + "HighSel", selection, DetailsRowTop);
-    ScrollBoxPanel(views->widget(0), (p + "ActivitiesHighScrollBox").c_str());
+    (driver ? FScrollBoxes.DriverHigh : FScrollBoxes.VehicleHigh) =
+        ScrollBoxPanel(views->widget(0), (p + "ActivitiesHighScrollBox").c_str());
     QWidget* medium = DetailsBorderPanel(views->widget(1), p + "ActivitiesMedium", DetailsHeight);
     LabelRow(medium, p, {"DateTimeLabel", "ActivityLabel", "DurationLabel", "ActBeginLabel", "ActEndLabel"},
              DetailsRowTop);
     PlaceLabel<TJaqoLabel>(medium, driver ? "DriverVehicleLabel" : "VehicleDriverLabel", 508, DetailsRowTop);
     LabelRow(medium, p + "Sel", selection, SelectionRowTop);
-    ScrollBoxPanel(views->widget(1), (p + "ActivitiesMediumScrollBox").c_str());
+    (driver ? FScrollBoxes.DriverMedium : FScrollBoxes.VehicleMedium) =
+        ScrollBoxPanel(views->widget(1), (p + "ActivitiesMediumScrollBox").c_str());
     QWidget* low = DetailsBorderPanel(views->widget(2), p + "ActivitiesLow", DetailsHeight);
     std::vector<const char*> day = {"DateLabel", "DriveLabel", "WorkLabel", "AvailLabel", "BreakLabel"};
     if (!driver)
@@ -117,7 +119,8 @@ void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std:
     LabelRow(low, p + "Low", day, DetailsRowTop);
     LabelRow(low, p + "LowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
              SelectionRowTop);
-    ScrollBoxPanel(views->widget(2), (p + "ActivitiesLowScrollBox").c_str());
+    (driver ? FScrollBoxes.DriverLow : FScrollBoxes.VehicleLow) =
+        ScrollBoxPanel(views->widget(2), (p + "ActivitiesLowScrollBox").c_str());
 }
 
 void THobixMainForm_2934::LayDownDriverActivities(QWidget* tab) {
@@ -135,13 +138,13 @@ void THobixMainForm_2934::LayDownDriverShifts(QWidget* tab) {
     Panel(tab, "DriverDetailsShiftsTabToolBarPanel", alTop, ToolBarHeight);
     Panel(tab, "DriverShiftsIntervalPanel", alTop, IntervalBarHeight);
     OptionsPanel(tab, "DriverShiftsViewOptionsPanel", "DriverDetailsShiftsSplitter");
-    ScrollBoxPanel(tab, "DriverDetailsShiftsScrollBox");
+    FScrollBoxes.DriverShifts = ScrollBoxPanel(tab, "DriverDetailsShiftsScrollBox");
 }
 
 void THobixMainForm_2934::LayDownDriverRemTimes(QWidget* tab) {
     Panel(tab, "DriverDetailsRemTimesToolBarPanel", alTop, ToolBarHeight);
     OptionsPanel(tab, "RemTimesViewOptionsPanel", "RemTimesActivitiesSplitter");
-    ScrollBoxPanel(tab, "DriverDetailsRemTimesScrollBox");
+    FScrollBoxes.DriverRemTimes = ScrollBoxPanel(tab, "DriverDetailsRemTimesScrollBox");
 }
 
 void THobixMainForm_2934::LayDownVehicleActivities(QWidget* tab) {
@@ -174,7 +177,7 @@ void THobixMainForm_2934::LayDownVehicleSpeed(QWidget* tab) {
     auto* readout = new QLabel(details);
     readout->setObjectName("SpeedDetailsLabel");
     readout->move(8, 1);
-    ScrollBoxPanel(speed, "VehicleSpeedScrollBox");
+    FScrollBoxes.VehicleSpeed = ScrollBoxPanel(speed, "VehicleSpeedScrollBox");
 }
 
 } // namespace qelm

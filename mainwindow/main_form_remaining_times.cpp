@@ -49,7 +49,7 @@ void THobixMainForm_2934::RefreshDriverRemTimes(TDriverData* driver) {
         return;
     TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
     {
-        TScrollBoxKeeper keeper(ScrollBoxNamed("DriverDetailsRemTimesScrollBox"), details.RemTimesPos);
+        TScrollBoxKeeper keeper(FScrollBoxes.DriverRemTimes, details.RemTimesPos);
         FRemTimesList->Clear();
         FRemTimesList->LoadTimes(*driver, details, MenuChecked("DRemCalcActivity"));
         FLoop->State().FRemTimesStamp = MinuteStamp(Now());

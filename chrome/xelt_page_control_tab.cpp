@@ -2,7 +2,7 @@
 #include "chrome/tab_shape.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
-#include "startup/ui/page_tab_pictures.h"
+#include "ui/page_tab_pictures.h"
 
 namespace qelm {
 

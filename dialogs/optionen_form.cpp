@@ -24,11 +24,11 @@
 #include "dialogs/setting_hints.h"
 #include "dialogs/settings_list.h"
 #include "platform/ui/open_dialogs.h"
+#include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/program_entry.h"
-#include "startup/ui/xelt_help.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_help.h"
+#include "ui/xelt_message.h"
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <map>

@@ -23,7 +23,7 @@
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <QKeyEvent>
 
 namespace qelm {

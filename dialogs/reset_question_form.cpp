@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <QKeyEvent>
 #include <QPainter>
 

@@ -14,7 +14,7 @@
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
-#include "startup/ui/activity_symbols.h"
+#include "ui/activity_symbols.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/qt_strings.h"
-#include "startup/ui/activity_symbols.h"
+#include "ui/activity_symbols.h"
 
 #include <algorithm>
 

@@ -33,8 +33,8 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
 #include "startup/versions.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,8 +78,11 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Qelm 3");
     setMinimumSize(950, 580);
     resize(942, 653);
+    FSendingWindow = MakeSendingWindow();
+    FSending = std::make_unique<TSendingController>(*FSendingWindow, FTempFolder);
     FLoop = std::make_unique<TMainLoop>(
-        static_cast<TMainLoopTasks&>(*this), *Settings, [] { return GetTickCount(); }, [] { return Now(); });
+        static_cast<TMainLoopTasks&>(*this), *Settings, FSending->Queue(), [] { return GetTickCount(); },
+        [] { return Now(); });
     FEventTimer.SetEnabled(false);
     FEventTimer.SetInterval(EventTimerInterval);
     FEventTimer.OnTimer = [this] { EventTimerTimer(); };
@@ -343,7 +346,7 @@ void THobixMainForm_2934::TitlePanelDblClick() {
 }
 
 void THobixMainForm_2934::MainTabsPageChanged(int index) {
-    auto* notebook = findChild<TZeqNotebook*>("_MainNotebook");
+    auto* notebook = FNotebooks.Main;
     if (index == notebook->GetPageIndex())
         MainNotebookPageChanged();
     else

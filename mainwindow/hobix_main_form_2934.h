@@ -9,6 +9,7 @@
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
+#include "mainwindow/sending_controller.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
@@ -100,7 +101,6 @@ struct TMainEntrySpec;
 struct TImportCounts;
 struct TKindedFile;
 struct TFolderImportHooks;
-struct TMailHooks;
 struct TDriverRefill;
 struct TDriverViews;
 struct TDriverSectionItem;
@@ -163,9 +163,9 @@ public:
     void ImportHandedOverFiles() override;
     bool Closing() const { return FClosing; }
 
-    // Sending of new archive files and of composed mails (main_form_sending.cpp). The file
-    // commands queue the files for mail and send the queue at once; true when the SMTP send went
-    // through.
+    // Sending of new archive files and of composed mails, delegated to the sending controller
+    // (main_form_sending.cpp). The file commands queue the files for mail and send the queue at
+    // once; true when the SMTP send went through.
     bool MailCardFiles(const std::vector<std::string>& files);
     bool MailVehicleFiles(const std::vector<std::string>& files);
     void SendMail(const std::vector<std::string>& recipients, const std::string& subject,
@@ -173,6 +173,7 @@ public:
     void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
                      const std::vector<std::string>& bodyLines);
     const std::string& TempFolder() const { return FTempFolder; }
+    TSendingController& Sending() { return *FSending; }
 
     // The commands of the main menu, the status bar and the title bar. A command whose window is
     // open already does nothing; ShowOptions then returns false.
@@ -430,9 +431,8 @@ private:
     void WireDriverMenus();
     void WireRemainingTimes();
     TDriverData* ShownDriver() const;
-    TScrollBox* ScrollBoxNamed(const char* name) const;
     // Keeps the scroll box's position in the details across the fill, also when the fill throws.
-    void RefillDriverView(TDriverData* driver, const char* scrollBox, int TDriverDetailsData::*position,
+    void RefillDriverView(TDriverData* driver, TScrollBox* box, int TDriverDetailsData::*position,
                           const std::function<void(const TDriverRefill&)>& fill);
     void FillDriverViews(TDriverData& driver);
     void EmptyDriverViews(TDriverData& driver);
@@ -496,7 +496,8 @@ private:
     bool AppMessage(QObject* watched, QEvent* event);
     bool WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
     bool MoveSelection(int key);
-    TKuvoListView* ShownList(const char* notebook, const char* active, const char* inactive) const;
+    TKuvoListView* ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
+                             TKuvoListView* inactive) const;
     void ApplyTabCaptions();
     void ApplyColumnCaptions();
     void ApplyEntryCaptions();
@@ -535,9 +536,6 @@ private:
     TFolderImportHooks FolderImportHooks();
     void RunFolderImport(const std::string& folder, bool remote);
     bool DeleteKeyFilesWanted();
-    bool MailQueuedFiles();
-    TMailHooks MailHooks();
-    void ForgetQueuedKinds(const std::vector<std::string>& paths);
     bool ReadInsertedCard(TPCSCReader& reader, TArchiveFile& file);
     void ArchiveReadCard(TPCSCReader& reader, TArchiveFile& file);
     bool CardSignaturesAccepted(std::span<const std::uint8_t> image);
@@ -637,7 +635,52 @@ private:
     // The progress panel with the caption of that number and "Please wait.".
     void ShowWaitingPanel(int caption);
 
+    // The window side of the sends: questions, messages and the progress panel.
+    class TSendingWindow;
+    std::unique_ptr<TSendingUi> MakeSendingWindow();
+
+    // The layout's notebooks, kept as they are laid down.
+    struct TFormNotebooks {
+        TZeqNotebook* Main = nullptr;
+        TZeqNotebook* DriverList = nullptr;
+        TZeqNotebook* VehicleList = nullptr;
+        TZeqNotebook* DriverDetails = nullptr;
+        TZeqNotebook* VehicleDetails = nullptr;
+        TZeqNotebook* CompanyDetails = nullptr;
+        TZeqNotebook* DriverActivities = nullptr;
+        TZeqNotebook* VehicleActivities = nullptr;
+        TZeqNotebook* DriverViewOptions = nullptr;
+        TZeqNotebook* VehicleViewOptions = nullptr;
+    };
+    TFormNotebooks FNotebooks;
+    // The master lists and the branch's lists, kept as they are built.
+    struct TFormLists {
+        TKuvoListView* ActiveDrivers = nullptr;
+        TKuvoListView* InactiveDrivers = nullptr;
+        TKuvoListView* ActiveVehicles = nullptr;
+        TKuvoListView* InactiveVehicles = nullptr;
+        TKuvoListView* Branches = nullptr;
+        TKuvoListView* BranchDrivers = nullptr;
+        TKuvoListView* BranchVehicles = nullptr;
+    };
+    TFormLists FLists;
+    // The scroll boxes of the activity views, kept as they are laid down.
+    struct TFormScrollBoxes {
+        TScrollBox* DriverHigh = nullptr;
+        TScrollBox* DriverMedium = nullptr;
+        TScrollBox* DriverLow = nullptr;
+        TScrollBox* DriverShifts = nullptr;
+        TScrollBox* DriverRemTimes = nullptr;
+        TScrollBox* VehicleHigh = nullptr;
+        TScrollBox* VehicleMedium = nullptr;
+        TScrollBox* VehicleLow = nullptr;
+        TScrollBox* VehicleSpeed = nullptr;
+    };
+    TFormScrollBoxes FScrollBoxes;
     std::unique_ptr<TInstanceServer> FInstanceServer;
+    std::string FTempFolder;
+    std::unique_ptr<TSendingUi> FSendingWindow;
+    std::unique_ptr<TSendingController> FSending;
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
     TTimer FCallsTimer;
@@ -654,7 +697,6 @@ private:
     std::string FTokenReader;
     std::string FTokenAtr;
     std::string FProgramFolder;
-    std::string FTempFolder;
     double FCardReadTime = 0;
     int FProgressStart = 0;
     int FProgressSpan = 0;

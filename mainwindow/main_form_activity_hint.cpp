@@ -9,6 +9,7 @@
 #include "driverviews/drv_use_list.h"
 #include "mainwindow/activity_hint_position.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "platform/ui/scroll_box.h"
 #include "reportforms/drv_rem_times_list.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_log_list.h"
@@ -92,11 +93,10 @@ void THobixMainForm_2934::HideIdleActivityHint() {
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
     if (Within(under, FActivityHintPanel))
         return;
-    for (const char* name : {"VehicleActivitiesHighScrollBox", "DriverActivitiesHighScrollBox",
-                             "VehicleActivitiesMediumScrollBox", "DriverActivitiesMediumScrollBox",
-                             "VehicleActivitiesLowScrollBox", "DriverActivitiesLowScrollBox",
-                             "DriverDetailsShiftsScrollBox", "DriverDetailsRemTimesScrollBox"})
-        if (Within(under, findChild<QWidget*>(name)))
+    const TFormScrollBoxes& b = FScrollBoxes;
+    for (const QWidget* box : {b.VehicleHigh, b.DriverHigh, b.VehicleMedium, b.DriverMedium, b.VehicleLow,
+                               b.DriverLow, b.DriverShifts, b.DriverRemTimes})
+        if (Within(under, box))
             return;
     HideActivityHint();
 }

@@ -83,11 +83,13 @@ TZeqNotebook* THobixMainForm_2934::LayDownActivityTab(QWidget* tab, const std::s
         OptionsPanel(tab, (p + "ViewOptionsPanel").c_str(), (p + "ActivitiesSplitter").c_str());
     const std::string pages[] = {p + "ViewOptionsHighDetails", p + "ViewOptionsMediumDetails",
                                  p + "ViewOptionsLowDetails"};
-    Notebook(options, ("_" + p + "ViewOptionsNotebook").c_str(),
-             {pages[0].c_str(), pages[1].c_str(), pages[2].c_str()});
+    (p == "Driver" ? FNotebooks.DriverViewOptions : FNotebooks.VehicleViewOptions) =
+        Notebook(options, ("_" + p + "ViewOptionsNotebook").c_str(),
+                 {pages[0].c_str(), pages[1].c_str(), pages[2].c_str()});
     const std::string views[] = {p + "ActivitiesHighTab", p + "ActivitiesMediumTab", p + "ActivitiesLowTab"};
-    TZeqNotebook* notebook = Notebook(tab, ("_" + p + "ActivitiesNotebook").c_str(),
-                                      {views[0].c_str(), views[1].c_str(), views[2].c_str()});
+    TZeqNotebook* notebook = (p == "Driver" ? FNotebooks.DriverActivities : FNotebooks.VehicleActivities) =
+        Notebook(tab, ("_" + p + "ActivitiesNotebook").c_str(),
+                 {views[0].c_str(), views[1].c_str(), views[2].c_str()});
     Panel(notebook->widget(0), (p + "ActivitiesHighPanel").c_str(), alTop, LogHeaderHeight);
     return notebook;
 }
@@ -101,13 +103,15 @@ void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std:
         selection.push_back("UnknownLabel");
     QWidget* high = DetailsBorderPanel(views->widget(0), p + "ActivitiesHigh", SelectionRowTop);
     LabelRow(high, p + "HighSel", selection, DetailsRowTop);
-    ScrollBoxPanel(views->widget(0), (p + "ActivitiesHighScrollBox").c_str());
+    (driver ? FScrollBoxes.DriverHigh : FScrollBoxes.VehicleHigh) =
+        ScrollBoxPanel(views->widget(0), (p + "ActivitiesHighScrollBox").c_str());
     QWidget* medium = DetailsBorderPanel(views->widget(1), p + "ActivitiesMedium", DetailsHeight);
     LabelRow(medium, p, {"DateTimeLabel", "ActivityLabel", "DurationLabel", "ActBeginLabel", "ActEndLabel"},
              DetailsRowTop);
     PlaceLabel<TJaqoLabel>(medium, driver ? "DriverVehicleLabel" : "VehicleDriverLabel", 508, DetailsRowTop);
     LabelRow(medium, p + "Sel", selection, SelectionRowTop);
-    ScrollBoxPanel(views->widget(1), (p + "ActivitiesMediumScrollBox").c_str());
+    (driver ? FScrollBoxes.DriverMedium : FScrollBoxes.VehicleMedium) =
+        ScrollBoxPanel(views->widget(1), (p + "ActivitiesMediumScrollBox").c_str());
     QWidget* low = DetailsBorderPanel(views->widget(2), p + "ActivitiesLow", DetailsHeight);
     std::vector<const char*> day = {"DateLabel", "DriveLabel", "WorkLabel", "AvailLabel", "BreakLabel"};
     if (!driver)
@@ -115,12 +119,13 @@ void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std:
     LabelRow(low, p + "Low", day, DetailsRowTop);
     LabelRow(low, p + "LowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
              SelectionRowTop);
-    ScrollBoxPanel(views->widget(2), (p + "ActivitiesLowScrollBox").c_str());
+    (driver ? FScrollBoxes.DriverLow : FScrollBoxes.VehicleLow) =
+        ScrollBoxPanel(views->widget(2), (p + "ActivitiesLowScrollBox").c_str());
 }
 
 void THobixMainForm_2934::LayDownDriverActivities(QWidget* tab) {
     TZeqNotebook* views = LayDownActivityTab(tab, "Driver");
-    auto* options = findChild<TZeqNotebook*>("_DriverViewOptionsNotebook");
+    auto* options = FNotebooks.DriverViewOptions;
     Panel(options->widget(0), "DriverLogViewOptionsPanel", alClient);
     Panel(options->widget(1), "DriverUseViewOptionsTopPanel", alTop, DriverUseOptionsHeight);
     Splitter(options->widget(1), "DriverUseViewOptionsSplitter", alTop);
@@ -133,18 +138,18 @@ void THobixMainForm_2934::LayDownDriverShifts(QWidget* tab) {
     Panel(tab, "DriverDetailsShiftsTabToolBarPanel", alTop, ToolBarHeight);
     Panel(tab, "DriverShiftsIntervalPanel", alTop, IntervalBarHeight);
     OptionsPanel(tab, "DriverShiftsViewOptionsPanel", "DriverDetailsShiftsSplitter");
-    ScrollBoxPanel(tab, "DriverDetailsShiftsScrollBox");
+    FScrollBoxes.DriverShifts = ScrollBoxPanel(tab, "DriverDetailsShiftsScrollBox");
 }
 
 void THobixMainForm_2934::LayDownDriverRemTimes(QWidget* tab) {
     Panel(tab, "DriverDetailsRemTimesToolBarPanel", alTop, ToolBarHeight);
     OptionsPanel(tab, "RemTimesViewOptionsPanel", "RemTimesActivitiesSplitter");
-    ScrollBoxPanel(tab, "DriverDetailsRemTimesScrollBox");
+    FScrollBoxes.DriverRemTimes = ScrollBoxPanel(tab, "DriverDetailsRemTimesScrollBox");
 }
 
 void THobixMainForm_2934::LayDownVehicleActivities(QWidget* tab) {
     TZeqNotebook* views = LayDownActivityTab(tab, "Vehicle");
-    auto* options = findChild<TZeqNotebook*>("_VehicleViewOptionsNotebook");
+    auto* options = FNotebooks.VehicleViewOptions;
     Panel(options->widget(0), "VehicleLogViewOptionsPanel", alClient);
     Panel(options->widget(1), "VehicleUseViewOptionsTopPanel", alTop, VehicleUseOptionsHeight);
     Splitter(options->widget(1), "VehicleUseViewOptionsSplitter", alTop);
@@ -172,7 +177,7 @@ void THobixMainForm_2934::LayDownVehicleSpeed(QWidget* tab) {
     auto* readout = new QLabel(details);
     readout->setObjectName("SpeedDetailsLabel");
     readout->move(8, 1);
-    ScrollBoxPanel(speed, "VehicleSpeedScrollBox");
+    FScrollBoxes.VehicleSpeed = ScrollBoxPanel(speed, "VehicleSpeedScrollBox");
 }
 
 } // namespace qelm

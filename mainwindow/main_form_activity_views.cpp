@@ -70,8 +70,7 @@ template <class TView> void SetHoverLabels(QWidget* form, TView* view, const std
     view->DurationLabel = Child<TZeqLabelBase>(form, prefix + "DurationLabel");
 }
 
-template <class TView> TView* ViewOn(QWidget* form, const char* scrollBox, const char* field) {
-    auto* box = Child<TScrollBox>(form, scrollBox);
+template <class TView> TView* ViewOn(TScrollBox* box, const char* field) {
     auto* view = new TView(box);
     view->setObjectName(field);
     SetAlign(view, alNone);
@@ -164,7 +163,7 @@ void THobixMainForm_2934::BuildActivityViews() {
 
 void THobixMainForm_2934::BuildVehicleLogViews() {
     FVehicleLogListHeader = HeaderOn(this, "VehicleActivitiesHighPanel", "FVehicleLogListHeader");
-    FVehicleLogList = ViewOn<TVehLogList>(this, "VehicleActivitiesHighScrollBox", "FVehicleLogList");
+    FVehicleLogList = ViewOn<TVehLogList>(FScrollBoxes.VehicleHigh, "FVehicleLogList");
     FVehicleLogList->Header = FVehicleLogListHeader;
     FVehicleLogList->DetailsPanel = Named("VehicleActivitiesHighDetailsBorderPanel");
     SetSelectionLabels(this, FVehicleLogList, "VehicleHighSel");
@@ -195,7 +194,7 @@ void THobixMainForm_2934::BuildVehicleLogViews() {
                                       "MenuVUseShowAll",
                                       "MenuVUseHideAll"});
     // One hint panel for all views; its handlers move it into the scroll box of the view that asks.
-    auto* highBox = Child<TScrollBox>(this, "VehicleActivitiesHighScrollBox");
+    auto* highBox = FScrollBoxes.VehicleHigh;
     FActivityHintPanel = HintPanel(highBox->viewport(), 50);
     FActivityHintPanel->setObjectName("FActivityHintPanel");
     FActivityHintLabelX = new TXeltXLabel(FActivityHintPanel);
@@ -209,7 +208,7 @@ void THobixMainForm_2934::BuildVehicleLogViews() {
 }
 
 void THobixMainForm_2934::BuildVehicleUseViews() {
-    FVehicleUseList = ViewOn<TVehUseList>(this, "VehicleActivitiesMediumScrollBox", "FVehicleUseList");
+    FVehicleUseList = ViewOn<TVehUseList>(FScrollBoxes.VehicleMedium, "FVehicleUseList");
     FVehicleUseList->DetailsPanel = Named("VehicleActivitiesMediumDetailsBorderPanel");
     SetHoverLabels(this, FVehicleUseList, "Vehicle");
     FVehicleUseList->ActBeginLabel = Child<TZeqLabelBase>(this, "VehicleActBeginLabel");
@@ -245,14 +244,14 @@ void THobixMainForm_2934::BuildVehicleUseViews() {
                                       "N4",
                                       "MenuVUseShowAll",
                                       "MenuVUseHideAll"});
-    FRemTimesList = ViewOn<TDrvRemTimesList>(this, "DriverDetailsRemTimesScrollBox", "FRemTimesList");
-    FRemTimesList->ParentScrollBox = Child<TScrollBox>(this, "DriverDetailsRemTimesScrollBox");
+    FRemTimesList = ViewOn<TDrvRemTimesList>(FScrollBoxes.DriverRemTimes, "FRemTimesList");
+    FRemTimesList->ParentScrollBox = FScrollBoxes.DriverRemTimes;
     FRemTimesList->ParentScrollBox->setWidget(FRemTimesList);
 }
 
 void THobixMainForm_2934::BuildDriverLogViews() {
     FDriverLogListHeader = HeaderOn(this, "DriverActivitiesHighPanel", "FDriverLogListHeader");
-    FDriverLogList = ViewOn<TDrvLogList>(this, "DriverActivitiesHighScrollBox", "FDriverLogList");
+    FDriverLogList = ViewOn<TDrvLogList>(FScrollBoxes.DriverHigh, "FDriverLogList");
     FDriverLogList->Header = FDriverLogListHeader;
     FDriverLogList->SelectionPanel = Named("DriverActivitiesHighDetailsBorderPanel");
     FDriverLogList->SelectionCaption = Named("DriverHighSelCaptionLabel");
@@ -294,7 +293,7 @@ void THobixMainForm_2934::BuildDriverLogViews() {
 }
 
 void THobixMainForm_2934::BuildDriverCalUseViews() {
-    FDriverCalList = ViewOn<TDrvCalList>(this, "DriverActivitiesLowScrollBox", "FDriverCalList");
+    FDriverCalList = ViewOn<TDrvCalList>(FScrollBoxes.DriverLow, "FDriverCalList");
     FDriverCalList->DetailsPanel = Named("DriverActivitiesLowDetailsBorderPanel");
     SetDayLabels(this, FDriverCalList, "DriverLow");
     SetSelectionLabels(this, FDriverCalList, "DriverLowSel");
@@ -302,7 +301,7 @@ void THobixMainForm_2934::BuildDriverCalUseViews() {
                                     {"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
                                      "MenuDUseFerryTrain", "MenuDUseInfringements", "MenuDUseControls",
                                      "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"});
-    FDriverUseList = ViewOn<TDrvUseList>(this, "DriverActivitiesMediumScrollBox", "FDriverUseList");
+    FDriverUseList = ViewOn<TDrvUseList>(FScrollBoxes.DriverMedium, "FDriverUseList");
     FDriverUseList->DetailsPanel = Named("DriverActivitiesMediumDetailsBorderPanel");
     SetHoverLabels(this, FDriverUseList, "Driver");
     FDriverUseList->BeginLabel = Child<TZeqLabelBase>(this, "DriverActBeginLabel");
@@ -363,11 +362,11 @@ void THobixMainForm_2934::BuildDriverShiftViews() {
                                        "N4_",
                                        "MenuDUseShowAll",
                                        "MenuDUseHideAll"});
-    FDriverShiftList = ViewOn<TDrvShiftList>(this, "DriverDetailsShiftsScrollBox", "FDriverShiftList");
+    FDriverShiftList = ViewOn<TDrvShiftList>(FScrollBoxes.DriverShifts, "FDriverShiftList");
 }
 
 void THobixMainForm_2934::BuildVehicleCalViews() {
-    FVehicleCalList = ViewOn<TVehCalList>(this, "VehicleActivitiesLowScrollBox", "FVehicleCalList");
+    FVehicleCalList = ViewOn<TVehCalList>(FScrollBoxes.VehicleLow, "FVehicleCalList");
     FVehicleCalList->DetailsPanel = Named("VehicleActivitiesLowDetailsBorderPanel");
     SetDayLabels(this, FVehicleCalList, "VehicleLow");
     FVehicleCalList->UsageLabel = Child<TZeqLabelBase>(this, "VehicleLowUsageLabel");
@@ -388,7 +387,7 @@ void THobixMainForm_2934::BuildSpeedPage() {
     FSpeedLineal = new TXeltSpeedLineal(Named("SpeedLinealPanel"));
     FSpeedLineal->setObjectName("FSpeedLineal");
     SetAlign(FSpeedLineal, alClient);
-    auto* box = Child<TScrollBox>(this, "VehicleSpeedScrollBox");
+    auto* box = FScrollBoxes.VehicleSpeed;
     FSpeedList = new TXeltSpeedList(box);
     FSpeedList->setObjectName("FSpeedList");
     box->setWidget(FSpeedList);

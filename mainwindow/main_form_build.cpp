@@ -107,8 +107,8 @@ void THobixMainForm_2934::BuildMainWindow() {
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();
-    findChild<TZeqNotebook*>("_DriverListNotebook")->SetPageIndex(0);
-    findChild<TZeqNotebook*>("_VehicleListNotebook")->SetPageIndex(0);
+    FNotebooks.DriverList->SetPageIndex(0);
+    FNotebooks.VehicleList->SetPageIndex(0);
     if (quit) {
         // The threads stop before the process ends; nothing else needs to be released.
         FreeMainWindow();
@@ -192,17 +192,34 @@ void THobixMainForm_2934::BuildMasterLists() {
         const char* Field;
         std::initializer_list<int> Captions;
         int SortData;
+        TKuvoListView* TFormLists::*Slot;
     };
     const TListSpec lists[] = {
-        {"DriverActiveListTab", "FActiveDriverListView", {1309, 1310, 1311, 2748}, 2},
-        {"DriverInactiveListTab", "FInactiveDriverListView", {1309, 1310, 1311}, 2},
-        {"VehicleActiveListTab", "FActiveVehicleListView", {1356, 1311, 2748}, 1},
-        {"VehicleInactiveListTab", "FInactiveVehicleListView", {1356, 1311}, 1},
+        {"DriverActiveListTab",
+         "FActiveDriverListView",
+         {1309, 1310, 1311, 2748},
+         2,
+         &TFormLists::ActiveDrivers},
+        {"DriverInactiveListTab",
+         "FInactiveDriverListView",
+         {1309, 1310, 1311},
+         2,
+         &TFormLists::InactiveDrivers},
+        {"VehicleActiveListTab",
+         "FActiveVehicleListView",
+         {1356, 1311, 2748},
+         1,
+         &TFormLists::ActiveVehicles},
+        {"VehicleInactiveListTab",
+         "FInactiveVehicleListView",
+         {1356, 1311},
+         1,
+         &TFormLists::InactiveVehicles},
         // Branches have no days column: every column sorts by its text.
-        {"CompanyActiveListPanel", "FActiveCompanyListView", {3275, 1644, 1642}, -1},
+        {"CompanyActiveListPanel", "FActiveCompanyListView", {3275, 1644, 1642}, -1, &TFormLists::Branches},
     };
     for (const TListSpec& spec : lists) {
-        TKuvoListView* list = AddListView(spec.Parent, spec.Field, 0, spec.Captions);
+        TKuvoListView* list = FLists.*spec.Slot = AddListView(spec.Parent, spec.Field, 0, spec.Captions);
         if (spec.SortData >= 0)
             list->GetSection(spec.SortData)->SortData = true;
         list->OnSelectItem = [this, field = std::string(spec.Field)](QObject*, TListViewItem*, int) {
@@ -235,18 +252,18 @@ void THobixMainForm_2934::BuildListPages() {
         int Kind;
         const char* Tabs;
         const char* CaptionBar;
-        const char* Notebook;
+        TZeqNotebook* Notebook;
         int MainPage;
     };
     const TPageSpec pages[] = {
-        {"Driver", 0, "FDriverListTabs", "FDriverListCaptionBar", "_DriverListNotebook", 0},
-        {"Vehicle", 1, "FVehicleListTabs", "FVehicleListCaptionBar", "_VehicleListNotebook", 1},
+        {"Driver", 0, "FDriverListTabs", "FDriverListCaptionBar", FNotebooks.DriverList, 0},
+        {"Vehicle", 1, "FVehicleListTabs", "FVehicleListCaptionBar", FNotebooks.VehicleList, 1},
     };
     for (const TPageSpec& spec : pages) {
         const std::string p = spec.Prefix;
         TXeltPageControlTabsHeader* tabs =
             TabsHeader((p + "PageControlPanel").c_str(), spec.Tabs, {2535, 2536});
-        auto* notebook = findChild<TZeqNotebook*>(spec.Notebook);
+        TZeqNotebook* notebook = spec.Notebook;
         tabs->OnPageChanged = [this, notebook, spec](int index) {
             ListTabsChanged(notebook, spec.MainPage, index);
         };
@@ -272,22 +289,22 @@ void THobixMainForm_2934::BuildDetailPages() {
         const char* Panel;
         const char* Field;
         std::initializer_list<int> Tabs;
-        const char* Notebook;
+        TZeqNotebook* Notebook;
     };
     const TDetailsSpec details[] = {
         {"DriverDetailsPageControlPanel",
          "FDriverDetailsTabs",
          {2690, 1069, 3248, 3524, 2319},
-         "_DriverDetailsNotebook"},
+         FNotebooks.DriverDetails},
         {"VehicleDetailsPageControlPanel",
          "FVehicleDetailsTabs",
          {2690, 1069, 1502},
-         "_VehicleDetailsNotebook"},
-        {"CompanyDetailsPageControlPanel", "FCompanyDetailsTabs", {2652, 1208}, "_CompanyDetailsNotebook"},
+         FNotebooks.VehicleDetails},
+        {"CompanyDetailsPageControlPanel", "FCompanyDetailsTabs", {2652, 1208}, FNotebooks.CompanyDetails},
     };
     for (const TDetailsSpec& spec : details) {
         TXeltPageControlTabsHeader* tabs = TabsHeader(spec.Panel, spec.Field, spec.Tabs);
-        auto* notebook = findChild<TZeqNotebook*>(spec.Notebook);
+        TZeqNotebook* notebook = spec.Notebook;
         tabs->OnPageChanged = [this, notebook](int index) { DetailsTabsChanged(notebook, index); };
         tabs->OnCanChangePage = [](int, bool& can) { can = true; };
     }
@@ -315,15 +332,17 @@ void THobixMainForm_2934::BuildDetailPages() {
 }
 
 void THobixMainForm_2934::BuildCompanyLists() {
-    TKuvoListView* drivers = AddListView("CompanyDetailsDriversTab", "FCompanyDriversListView", 1,
-                                         {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925});
+    TKuvoListView* drivers = FLists.BranchDrivers =
+        AddListView("CompanyDetailsDriversTab", "FCompanyDriversListView", 1,
+                    {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925});
     drivers->GetSection(0)->MinWidth = 80;
     for (int column = 0; column < drivers->GetSectionCount(); ++column)
         drivers->GetSection(column)->SetWidth(column < 2 ? 150 : column >= 5 ? 80 : 100);
     for (int column : {5, 6, 8, 9})
         drivers->GetSection(column)->SortData = true;
-    TKuvoListView* vehicles = AddListView("CompanyDetailsVehiclesTab", "FCompanyVehiclesListView", 2,
-                                          {1356, 2608, 2607, 2611, 2625, 2626, 1501});
+    TKuvoListView* vehicles = FLists.BranchVehicles =
+        AddListView("CompanyDetailsVehiclesTab", "FCompanyVehiclesListView", 2,
+                    {1356, 2608, 2607, 2611, 2625, 2626, 1501});
     vehicles->GetSection(0)->MinWidth = 125;
     const int widths[] = {190, 100, 150, 70, 80, 80, 80};
     for (int column = 0; column < vehicles->GetSectionCount(); ++column)

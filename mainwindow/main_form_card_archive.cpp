@@ -20,11 +20,12 @@
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qelm {
 
@@ -230,7 +231,7 @@ void THobixMainForm_2934::RefreshCardDriver(const std::string& key, bool known,
         } else {
             TDriverData::CreateFromCard(key, image, TDriverData::CardSource, FCardReadTime, false);
         }
-        ListView("FActiveDriverListView")->Resort();
+        FLists.ActiveDrivers->Resort();
         GoToDriver(key);
     }
     UpdateStatusBarCounts();
@@ -238,15 +239,19 @@ void THobixMainForm_2934::RefreshCardDriver(const std::string& key, bool known,
 
 void THobixMainForm_2934::QueueCardFollowUps(const std::string& key, const std::string& savedPath) {
     TMainLoopState& state = FLoop->State();
-    state.FSending = !savedPath.empty();
-    const TCardFollowUps followUps =
-        AskCardFollowUps(*Settings, !savedPath.empty(),
-                         [this](int text, bool& again) { return AskStandingQuestion(this, text, again); });
-    state.FSending = false;
+    TSendQueue& sends = FSending->Queue();
+    const TCardFollowUps followUps = [&] {
+        std::optional<TSendQueue::THold> hold;
+        if (!savedPath.empty())
+            hold.emplace(sends);
+        return AskCardFollowUps(*Settings, !savedPath.empty(), [this](int text, bool& again) {
+            return AskStandingQuestion(this, text, again);
+        });
+    }();
     if (followUps.Upload)
-        state.QueueUpload(savedPath, CardFileKind);
+        sends.QueueUpload(savedPath, CardFileKind);
     if (followUps.Mail)
-        state.QueueMail(savedPath, CardFileKind);
+        sends.QueueMail(savedPath, CardFileKind);
     if (followUps.PrintOverview) {
         state.FPrintOverviewPending = true;
         state.FPrintOverviewDriver = key;

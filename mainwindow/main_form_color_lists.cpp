@@ -17,7 +17,7 @@
 #include "platform/shell/color_dialog.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_use_list.h"
 

@@ -13,8 +13,8 @@
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_help.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_help.h"
+#include "ui/xelt_message.h"
 
 namespace qelm {
 namespace {} // namespace
@@ -89,16 +89,15 @@ void THobixMainForm_2934::OpenSynchronisation() {
 }
 
 std::string THobixMainForm_2934::CurrentHelpTopic() const {
-    const auto page = [this](const char* notebook) {
-        return findChild<TZeqNotebook*>(notebook)->GetPageIndex();
-    };
-    switch (page("_MainNotebook")) {
+    const auto page = [](const TZeqNotebook* notebook) { return notebook->GetPageIndex(); };
+    const TFormNotebooks& n = FNotebooks;
+    switch (page(n.Main)) {
     case 0:
-        return HelpTopic(0, page("_DriverDetailsNotebook"), page("_DriverActivitiesNotebook"));
+        return HelpTopic(0, page(n.DriverDetails), page(n.DriverActivities));
     case 1:
-        return HelpTopic(1, page("_VehicleDetailsNotebook"), page("_VehicleActivitiesNotebook"));
+        return HelpTopic(1, page(n.VehicleDetails), page(n.VehicleActivities));
     case 2:
-        return HelpTopic(2, page("_CompanyDetailsNotebook"), 0);
+        return HelpTopic(2, page(n.CompanyDetails), 0);
     default:
         return {};
     }

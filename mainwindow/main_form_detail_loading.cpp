@@ -7,7 +7,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/rejected_files_text.h"
 #include "startup/languages.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <chrono>

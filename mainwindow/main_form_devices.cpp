@@ -17,10 +17,10 @@
 #include "mainwindow/volume_arrival.h"
 #include "platform/rtl/strings.h"
 #include "platform/system/tick_count.h"
+#include "startup/entry/program_entry.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
-#include "startup/ui/program_entry.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -223,7 +223,7 @@ void THobixMainForm_2934::CardRemoved(const std::string& reader) {
     TMainLoopState& state = FLoop->State();
     if (state.FCardReader == reader) {
         state.FCardReader.clear();
-        if (FArchiveBusy) {
+        if (FArchiveBusy || FSending->Busy()) {
             QuestionBox.CancelCurrent();
             MsgBox.CloseCurrent();
         }

@@ -20,7 +20,7 @@
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/ui/open_dialogs.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 
 namespace qelm {
 

@@ -102,8 +102,7 @@ void THobixMainForm_2934::CollapseDriverActivities() {
 }
 
 void THobixMainForm_2934::ShowCollapseMenu() {
-    const TCollapseMenuItems shown =
-        CollapseMenuItemsOf(findChild<TZeqNotebook*>("_DriverActivitiesNotebook")->GetPageIndex());
+    const TCollapseMenuItems shown = CollapseMenuItemsOf(FNotebooks.DriverActivities->GetPageIndex());
     MenuItem("CollapseAllMenuItem")->setVisible(shown.All);
     MenuItem("CollapseMonthsMenuItem")->setVisible(shown.Months);
     MenuItem("CollapseDaysMenuItem")->setVisible(shown.Days);

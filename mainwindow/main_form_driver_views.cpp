@@ -64,21 +64,17 @@ void THobixMainForm_2934::EnableDriverViewEntries(bool enabled) {
         Entry(entry)->SetEnabled(enabled);
 }
 
-TScrollBox* THobixMainForm_2934::ScrollBoxNamed(const char* name) const {
-    return findChild<TScrollBox*>(name);
-}
-
 TDriverData* THobixMainForm_2934::ShownDriver() const {
     return FDriverCaptionBar->Driver();
 }
 
-void THobixMainForm_2934::RefillDriverView(TDriverData* driver, const char* scrollBox,
+void THobixMainForm_2934::RefillDriverView(TDriverData* driver, TScrollBox* box,
                                            int TDriverDetailsData::*position,
                                            const std::function<void(const TDriverRefill&)>& fill) {
     if (!driver || !DriverDetailsList)
         return;
     TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
-    TScrollBoxKeeper keeper(ScrollBoxNamed(scrollBox), details.*position);
+    TScrollBoxKeeper keeper(box, details.*position);
     TDriverRefill refill{*driver, details};
     IntervalChoiceToDates(FDriverInterval, Date(), refill.From, refill.To);
     refill.OldestTop = MenuChecked("MenuDUseOldestTop");
@@ -93,22 +89,22 @@ void THobixMainForm_2934::RefillDriverView(TDriverData* driver, const char* scro
 }
 
 void THobixMainForm_2934::RefreshDriverLogList(TDriverData* driver) {
-    RefillDriverView(driver, "DriverActivitiesHighScrollBox", &TDriverDetailsData::LogListPos,
+    RefillDriverView(driver, FScrollBoxes.DriverHigh, &TDriverDetailsData::LogListPos,
                      [this](const TDriverRefill& r) { Refill(*FDriverLogList, r, &SetLogSections); });
 }
 
 void THobixMainForm_2934::RefreshDriverUseList(TDriverData* driver) {
-    RefillDriverView(driver, "DriverActivitiesMediumScrollBox", &TDriverDetailsData::UseListPos,
+    RefillDriverView(driver, FScrollBoxes.DriverMedium, &TDriverDetailsData::UseListPos,
                      [this](const TDriverRefill& r) { Refill(*FDriverUseList, r, &SetUseSections); });
 }
 
 void THobixMainForm_2934::RefreshDriverCalList(TDriverData* driver) {
-    RefillDriverView(driver, "DriverActivitiesLowScrollBox", &TDriverDetailsData::CalListPos,
+    RefillDriverView(driver, FScrollBoxes.DriverLow, &TDriverDetailsData::CalListPos,
                      [this](const TDriverRefill& r) { Refill(*FDriverCalList, r, &SetCalSections); });
 }
 
 void THobixMainForm_2934::RefreshDriverShiftList(TDriverData* driver) {
-    RefillDriverView(driver, "DriverDetailsShiftsScrollBox", &TDriverDetailsData::ShiftListPos,
+    RefillDriverView(driver, FScrollBoxes.DriverShifts, &TDriverDetailsData::ShiftListPos,
                      [this](const TDriverRefill& r) { Refill(*FDriverShiftList, r, &SetShiftSections); });
 }
 
@@ -116,7 +112,7 @@ void THobixMainForm_2934::RefreshDriverShiftList(TDriverData* driver) {
 void THobixMainForm_2934::ShowDriverViews(TDriverData* driver) {
     if (!driver)
         return;
-    const bool inactivePage = findChild<TZeqNotebook*>("_DriverListNotebook")->GetPageIndex() == 1;
+    const bool inactivePage = FNotebooks.DriverList->GetPageIndex() == 1;
     if (bool(driver->Active()) == inactivePage)
         return;
     if (driver->HasCardData())
@@ -133,19 +129,19 @@ void THobixMainForm_2934::FillDriverViews(TDriverData& driver) {
     RefreshDriverShiftList(&driver);
     RecalcRemainingTimes();
     RefreshDriverRemTimes(&driver);
-    ScrollBoxNamed("DriverActivitiesHighScrollBox")->VertScrollBar.SetPosition(driver.LogListPos);
-    ScrollBoxNamed("DriverActivitiesMediumScrollBox")->VertScrollBar.SetPosition(driver.UseListPos);
-    ScrollBoxNamed("DriverActivitiesLowScrollBox")->VertScrollBar.SetPosition(driver.CalListPos);
-    ScrollBoxNamed("DriverDetailsRemTimesScrollBox")->VertScrollBar.SetPosition(0);
-    ScrollBoxNamed("DriverDetailsShiftsScrollBox")->VertScrollBar.SetPosition(driver.ShiftListPos);
-    ScrollBoxNamed("DriverActivitiesHighScrollBox")->show();
+    FScrollBoxes.DriverHigh->VertScrollBar.SetPosition(driver.LogListPos);
+    FScrollBoxes.DriverMedium->VertScrollBar.SetPosition(driver.UseListPos);
+    FScrollBoxes.DriverLow->VertScrollBar.SetPosition(driver.CalListPos);
+    FScrollBoxes.DriverRemTimes->VertScrollBar.SetPosition(0);
+    FScrollBoxes.DriverShifts->VertScrollBar.SetPosition(driver.ShiftListPos);
+    FScrollBoxes.DriverHigh->show();
     EnableDriverViewEntries(true);
 }
 
 void THobixMainForm_2934::EmptyDriverViews(TDriverData& driver) {
-    for (const char* box : {"DriverActivitiesHighScrollBox", "DriverActivitiesMediumScrollBox",
-                            "DriverActivitiesLowScrollBox", "DriverDetailsRemTimesScrollBox"})
-        ScrollBoxNamed(box)->hide();
+    for (TScrollBox* box : {FScrollBoxes.DriverHigh, FScrollBoxes.DriverMedium, FScrollBoxes.DriverLow,
+                            FScrollBoxes.DriverRemTimes})
+        box->hide();
     EnableDriverViewEntries(false);
     ClearDriverActivityViews();
     FDriverLogListHeader->ClearTotals();
@@ -166,10 +162,10 @@ void THobixMainForm_2934::StoreDriverViewPositions() {
     TDriverData* shown = DriversTable ? DriversTable->Find(FDriverUseList->DriverKey) : nullptr;
     if (!shown)
         return;
-    shown->LogListPos = ScrollBoxNamed("DriverActivitiesHighScrollBox")->VertScrollBar.Position();
-    shown->UseListPos = ScrollBoxNamed("DriverActivitiesMediumScrollBox")->VertScrollBar.Position();
-    shown->CalListPos = ScrollBoxNamed("DriverActivitiesLowScrollBox")->VertScrollBar.Position();
-    shown->ShiftListPos = ScrollBoxNamed("DriverDetailsShiftsScrollBox")->VertScrollBar.Position();
+    shown->LogListPos = FScrollBoxes.DriverHigh->VertScrollBar.Position();
+    shown->UseListPos = FScrollBoxes.DriverMedium->VertScrollBar.Position();
+    shown->CalListPos = FScrollBoxes.DriverLow->VertScrollBar.Position();
+    shown->ShiftListPos = FScrollBoxes.DriverShifts->VertScrollBar.Position();
 }
 
 // The views keep the shown driver until the main loop reloads it after the attestation list.

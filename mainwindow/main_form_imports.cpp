@@ -63,22 +63,21 @@ void THobixMainForm_2934::ShowImportSummary(int cardsImported, int tachoImported
 void THobixMainForm_2934::AskSendArchived(const std::vector<TKindedFile>& files) {
     if (files.empty())
         return;
-    TMainLoopState& state = FLoop->State();
-    state.FSending = true;
+    TSendQueue& sends = FSending->Queue();
+    const TSendQueue::THold hold(sends);
     const bool several = files.size() > 1;
     AskStanding(Settings->AskSendFTP, Settings->AutoSendFTP, LangText(several ? 3017 : 3003), this);
     if (Settings->AutoSendFTP)
         for (const TKindedFile& file : files)
-            state.QueueUpload(file.Path, file.Kind);
+            sends.QueueUpload(file.Path, file.Kind);
     AskStanding(Settings->AskSendEmail, Settings->AutoSendEmail, LangText(several ? 3018 : 1241), this);
     if (Settings->AutoSendEmail)
         for (const TKindedFile& file : files)
-            state.QueueMail(file.Path, file.Kind);
-    state.FSending = false;
+            sends.QueueMail(file.Path, file.Kind);
 }
 
 void THobixMainForm_2934::ResortAndReshow(bool drivers) {
-    ListView(drivers ? "FActiveDriverListView" : "FActiveVehicleListView")->Resort();
+    (drivers ? FLists.ActiveDrivers : FLists.ActiveVehicles)->Resort();
     if (drivers)
         FDriverCaptionBar->SetDriver(FDriverCaptionBar->Driver());
     else
@@ -186,7 +185,7 @@ void THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
     if (auto copy = StartBackupCopy(Settings->CFilesPath(), Settings->CFilesPath2()))
         FBackupCopies.push_back(std::move(copy));
     RefreshListPages();
-    ListView("FActiveDriverListView")->Resort();
+    FLists.ActiveDrivers->Resort();
     GoToDriver(driverKey);
 }
 

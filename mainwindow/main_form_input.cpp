@@ -42,9 +42,9 @@ bool THobixMainForm_2934::AppMessage(QObject* watched, QEvent* event) {
     return false;
 }
 
-TKuvoListView* THobixMainForm_2934::ShownList(const char* notebook, const char* active,
-                                              const char* inactive) const {
-    return ListView(findChild<TZeqNotebook*>(notebook)->GetPageIndex() == 1 ? inactive : active);
+TKuvoListView* THobixMainForm_2934::ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
+                                              TKuvoListView* inactive) const {
+    return notebook->GetPageIndex() == 1 ? inactive : active;
 }
 
 // Whole notches only: turns are summed, and a rest waits for the next turn.
@@ -64,16 +64,14 @@ bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelD
         return false;
     switch (MainPage()) {
     case 0:
-        return WheelOver(ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView"),
+        return WheelOver(ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers),
                          shift, wheelDelta, mousePos);
     case 1:
-        return WheelOver(
-            ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView"), shift,
-            wheelDelta, mousePos);
+        return WheelOver(ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles),
+                         shift, wheelDelta, mousePos);
     case 2:
-        return WheelOver(ListView("FActiveCompanyListView"), shift, wheelDelta, mousePos) ||
-               WheelOver(ShownList("_CompanyDetailsNotebook", "FCompanyDriversListView",
-                                   "FCompanyVehiclesListView"),
+        return WheelOver(FLists.Branches, shift, wheelDelta, mousePos) ||
+               WheelOver(ShownList(FNotebooks.CompanyDetails, FLists.BranchDrivers, FLists.BranchVehicles),
                          shift, wheelDelta, mousePos);
     default:
         return false;
@@ -112,8 +110,7 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
         Command(key == Qt::Key_F1 ? "ShowHelpTopic" : "ToggleCalculator");
         handled = true;
     }
-    const bool messagesShown =
-        MainPage() == 0 && findChild<TZeqNotebook*>("_DriverDetailsNotebook")->GetPageIndex() == 4;
+    const bool messagesShown = MainPage() == 0 && FNotebooks.DriverDetails->GetPageIndex() == 4;
     const bool ctrl = modifiers & Qt::ControlModifier;
     if (messagesShown) {
         struct TMessageKey {

@@ -55,12 +55,10 @@ template <class TView> void Recount(TView* view) {
 // The page of both notebooks ("_Driver…" or "_Vehicle…"), the tick, the zoom entries (not on
 // High) and the view of the level measured and painted once.
 template <class THigh, class TMedium, class TLow>
-void SwitchLevel(QWidget* form, const std::string& prefix, std::array<TRadioEntry*, 3> entries,
+void SwitchLevel(TZeqNotebook* views, TZeqNotebook* options, std::array<TRadioEntry*, 3> entries,
                  TEntryS* zoomIn, TEntryS* zoomOut, int level, THigh* high, TMedium* medium, TLow* low) {
-    form->findChild<TZeqNotebook*>(QString::fromStdString(prefix + "ActivitiesNotebook"))
-        ->SetPageIndex(level);
-    form->findChild<TZeqNotebook*>(QString::fromStdString(prefix + "ViewOptionsNotebook"))
-        ->SetPageIndex(level);
+    views->SetPageIndex(level);
+    options->SetPageIndex(level);
     entries[std::size_t(level)]->Check();
     zoomIn->SetVisible(level != 0);
     zoomOut->SetVisible(level != 0);
@@ -134,7 +132,7 @@ void THobixMainForm_2934::DriverIntervalChanged() {
     ShowInterval(FDriverIntervalPanel, FDriverInterval);
     ShowInterval(FShiftsIntervalPanel, FDriverInterval);
     const std::string key =
-        ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView")->SelectedKey();
+        ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers)->SelectedKey();
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (!driver)
         return;
@@ -149,8 +147,7 @@ void THobixMainForm_2934::VehicleIntervalChanged() {
     ShowInterval(FSpeedIntervalPanel, FVehicleInterval);
     ShowInterval(FVehicleIntervalPanel, FVehicleInterval);
     const std::string key =
-        ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")
-            ->SelectedKey();
+        ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles)->SelectedKey();
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
     if (!vehicle)
         return;
@@ -162,13 +159,15 @@ void THobixMainForm_2934::VehicleIntervalChanged() {
 }
 
 void THobixMainForm_2934::SwitchDriverLevel(int level) {
-    SwitchLevel(this, "_Driver", {FDrvHighEntry, FDrvMediumEntry, FDrvLowEntry}, FDrvZoomInEntry,
-                FDrvZoomOutEntry, level, FDriverLogList, FDriverUseList, FDriverCalList);
+    SwitchLevel(FNotebooks.DriverActivities, FNotebooks.DriverViewOptions,
+                {FDrvHighEntry, FDrvMediumEntry, FDrvLowEntry}, FDrvZoomInEntry, FDrvZoomOutEntry, level,
+                FDriverLogList, FDriverUseList, FDriverCalList);
 }
 
 void THobixMainForm_2934::SwitchVehicleLevel(int level) {
-    SwitchLevel(this, "_Vehicle", {FVehHighEntry, FVehMediumEntry, FVehLowEntry}, FVehZoomInEntry,
-                FVehZoomOutEntry, level, FVehicleLogList, FVehicleUseList, FVehicleCalList);
+    SwitchLevel(FNotebooks.VehicleActivities, FNotebooks.VehicleViewOptions,
+                {FVehHighEntry, FVehMediumEntry, FVehLowEntry}, FVehZoomInEntry, FVehZoomOutEntry, level,
+                FVehicleLogList, FVehicleUseList, FVehicleCalList);
 }
 
 void THobixMainForm_2934::DriverHighClicked() {

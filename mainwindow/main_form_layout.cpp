@@ -67,7 +67,7 @@ void THobixMainForm_2934::LayDownForm() {
     FillBackground(FTitlePanel, clWhite);
     FStatusBarPanel = Panel(this, "StatusBarPanel", alBottom, StatusBarHeight);
     FStatusBarPanel->setMinimumWidth(500);
-    TZeqNotebook* main =
+    TZeqNotebook* main = FNotebooks.Main =
         Notebook(this, "_MainNotebook", {"DriverPage", "VehiclePage", "CompanyPage", "CalendarPage"});
     LayDownDriverDetails(LayDownListPage(main->widget(0), "Driver", true));
     LayDownVehicleDetails(LayDownListPage(main->widget(1), "Vehicle", true));
@@ -83,7 +83,8 @@ QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, const char* prefix,
     Panel(left, name("CaptionPanel").c_str(), alTop, ListCaptionHeight);
     Panel(left, name("PageControlPanel").c_str(), alTop, TabsHeight);
     if (withInactive) {
-        TZeqNotebook* lists = Notebook(left, ("_" + p + "ListNotebook").c_str(), {});
+        TZeqNotebook* lists = (p == "Driver" ? FNotebooks.DriverList : FNotebooks.VehicleList) =
+            Notebook(left, ("_" + p + "ListNotebook").c_str(), {});
         for (const char* state : {"Active", "Inactive"}) {
             QWidget* tab = lists->AddPage((p + state + "ListTab").c_str());
             Panel(tab, (p + state + "ToolBarPanel").c_str(), alTop, ToolBarHeight);
@@ -103,7 +104,7 @@ QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, const char* prefix,
 }
 
 void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
-    TZeqNotebook* pages =
+    TZeqNotebook* pages = FNotebooks.DriverDetails =
         Notebook(details, "_DriverDetailsNotebook",
                  {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
                   "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
@@ -120,7 +121,7 @@ void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
 }
 
 void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
-    TZeqNotebook* pages =
+    TZeqNotebook* pages = FNotebooks.VehicleDetails =
         Notebook(details, "_VehicleDetailsNotebook",
                  {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
     Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
@@ -129,8 +130,8 @@ void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
 }
 
 void THobixMainForm_2934::LayDownCompanyDetails(QWidget* details) {
-    TZeqNotebook* pages = Notebook(details, "_CompanyDetailsNotebook",
-                                   {"CompanyDetailsDriversTab", "CompanyDetailsVehiclesTab"});
+    TZeqNotebook* pages = FNotebooks.CompanyDetails = Notebook(
+        details, "_CompanyDetailsNotebook", {"CompanyDetailsDriversTab", "CompanyDetailsVehiclesTab"});
     Panel(pages->widget(0), "CompanyDetailsDriverToolBarPanel", alTop, ToolBarHeight);
     Panel(pages->widget(1), "CompanyDetailsVehicleToolBarPanel", alTop, ToolBarHeight);
 }

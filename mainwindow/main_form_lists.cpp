@@ -66,10 +66,10 @@ int StageText(int stage) {
 
 void THobixMainForm_2934::WireMasterLists() {
     // Days count as whole numbers only in the driver and vehicle lists; cities are text.
-    ListView("FActiveCompanyListView")->SetNumericSort(false);
+    FLists.Branches->SetNumericSort(false);
     for (const char* name : {"FActiveDriverListView", "FInactiveDriverListView"}) {
         TKuvoListView* list = ListView(name);
-        const bool active = list == ListView("FActiveDriverListView");
+        const bool active = list == FLists.ActiveDrivers;
         list->OnSelectItem = [this, list](QObject*, TListViewItem*, int index) {
             DriverRowSelected(list, index);
         };
@@ -79,7 +79,7 @@ void THobixMainForm_2934::WireMasterLists() {
     }
     for (const char* name : {"FActiveVehicleListView", "FInactiveVehicleListView"}) {
         TKuvoListView* list = ListView(name);
-        const bool active = list == ListView("FActiveVehicleListView");
+        const bool active = list == FLists.ActiveVehicles;
         list->OnSelectItem = [this, list](QObject*, TListViewItem*, int index) {
             VehicleRowSelected(list, index);
         };
@@ -87,18 +87,18 @@ void THobixMainForm_2934::WireMasterLists() {
             VehicleRowColor(item, color, active);
         };
     }
-    TKuvoListView* branches = ListView("FActiveCompanyListView");
+    TKuvoListView* branches = FLists.Branches;
     branches->OnSelectItem = [this](QObject*, TListViewItem* item, int) {
         ShowBranchDetails(item ? item->Key : "x");
-        if (MainPage() == 2 && findChild<TZeqNotebook*>("_MainNotebook")->isEnabled())
-            ListView("FActiveCompanyListView")->setFocus();
+        if (MainPage() == 2 && FNotebooks.Main->isEnabled())
+            FLists.Branches->setFocus();
     };
-    ListView("FActiveDriverListView")->OnDblClickItem = [this](QObject*, TListViewItem*, int) {
-        if (findChild<TZeqNotebook*>("_DriverListNotebook")->GetPageIndex() == 0)
+    FLists.ActiveDrivers->OnDblClickItem = [this](QObject*, TListViewItem*, int) {
+        if (FNotebooks.DriverList->GetPageIndex() == 0)
             EditSelectedDriver();
     };
-    ListView("FActiveVehicleListView")->OnDblClickItem = [this](QObject*, TListViewItem*, int) {
-        if (findChild<TZeqNotebook*>("_VehicleListNotebook")->GetPageIndex() == 0)
+    FLists.ActiveVehicles->OnDblClickItem = [this](QObject*, TListViewItem*, int) {
+        if (FNotebooks.VehicleList->GetPageIndex() == 0)
             EditSelectedVehicle();
     };
     branches->OnDblClickItem = [this](QObject*, TListViewItem* item, int) {
@@ -123,11 +123,11 @@ void THobixMainForm_2934::WireProviderEvents() {
 }
 
 TKuvoListView* THobixMainForm_2934::DriverListOf(const TDriverData& driver) const {
-    return ListView(driver.Active() ? "FActiveDriverListView" : "FInactiveDriverListView");
+    return (driver.Active() ? FLists.ActiveDrivers : FLists.InactiveDrivers);
 }
 
 TKuvoListView* THobixMainForm_2934::VehicleListOf(const TVehicleData& vehicle) const {
-    return ListView(vehicle.Active() ? "FActiveVehicleListView" : "FInactiveVehicleListView");
+    return (vehicle.Active() ? FLists.ActiveVehicles : FLists.InactiveVehicles);
 }
 
 std::string THobixMainForm_2934::BranchName(const std::string& id) const {
@@ -186,7 +186,7 @@ void THobixMainForm_2934::VehicleChanged(TVehicleData& vehicle) {
 
 // The table replaces a branch stored again under its id, so its row is renewed, never doubled.
 void THobixMainForm_2934::BranchAdded(TCompanyData& branch) {
-    TKuvoListView* list = ListView("FActiveCompanyListView");
+    TKuvoListView* list = FLists.Branches;
     TListViewItem* row = FindRow(list, branch.Id);
     if (!row) {
         row = list->AddItem();
@@ -214,23 +214,23 @@ void THobixMainForm_2934::VehicleRowColor(const TListViewItem* item, TColor& col
 void THobixMainForm_2934::UpdateDriverDaysColumn(TDriverData& driver) {
     if (TListViewItem* row = FindRow(DriverListOf(driver), driver.Key))
         FillDriverRow(*row, driver, row->Texts().Count() > 3 ? row->Texts()[3] : std::string(), Today());
-    ListView("FActiveDriverListView")->Resort();
+    FLists.ActiveDrivers->Resort();
 }
 
 void THobixMainForm_2934::UpdateDriverBranchColumn(TDriverData& driver) {
     if (TListViewItem* row = FindRow(DriverListOf(driver), driver.Key))
         FillDriverRow(*row, driver, BranchName(driver.CompanyId()), Today());
-    ListView("FActiveDriverListView")->Resort();
+    FLists.ActiveDrivers->Resort();
 }
 
 void THobixMainForm_2934::UpdateVehicleBranchColumn(TVehicleData& vehicle) {
     if (TListViewItem* row = FindRow(VehicleListOf(vehicle), vehicle.Key))
         FillVehicleRow(*row, vehicle, BranchName(vehicle.CompanyId()), Today());
-    ListView("FActiveVehicleListView")->Resort();
+    FLists.ActiveVehicles->Resort();
 }
 
 void THobixMainForm_2934::RefreshDriverBranchColumns() {
-    TKuvoListView* list = ListView("FActiveDriverListView");
+    TKuvoListView* list = FLists.ActiveDrivers;
     for (int i = 0; i < list->GetItemCount(); ++i)
         if (TDriverData* driver = DriversTable ? DriversTable->Find(list->GetItem(i)->Key) : nullptr)
             FillDriverRow(*list->GetItem(i), *driver, BranchName(driver->CompanyId()), Today());
@@ -238,7 +238,7 @@ void THobixMainForm_2934::RefreshDriverBranchColumns() {
 }
 
 void THobixMainForm_2934::RefreshVehicleBranchColumns() {
-    TKuvoListView* list = ListView("FActiveVehicleListView");
+    TKuvoListView* list = FLists.ActiveVehicles;
     for (int i = 0; i < list->GetItemCount(); ++i)
         if (TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(list->GetItem(i)->Key) : nullptr)
             FillVehicleRow(*list->GetItem(i), *vehicle, BranchName(vehicle->CompanyId()), Today());
@@ -306,7 +306,7 @@ void THobixMainForm_2934::LoadFinished() {
     }
     DriverListNotebookPageChanged();
     VehicleListNotebookPageChanged();
-    TKuvoListView* branches = ListView("FActiveCompanyListView");
+    TKuvoListView* branches = FLists.Branches;
     FCompanyListCaptionBar->SetTotalCount(branches->GetItemCount());
     FCompanyListCaptionBar->SetShownCount(branches->GetVisibleCount());
     UpdateStatusBarCounts();

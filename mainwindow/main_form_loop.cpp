@@ -25,7 +25,7 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <cmath>
@@ -171,7 +171,7 @@ void THobixMainForm_2934::ShowSmartCardWarning() {
 }
 
 int THobixMainForm_2934::MainPage() {
-    return findChild<TZeqNotebook*>("_MainNotebook")->GetPageIndex();
+    return FNotebooks.Main->GetPageIndex();
 }
 
 bool THobixMainForm_2934::CursorOverDriverPhoto() {

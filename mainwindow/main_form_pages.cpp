@@ -41,27 +41,26 @@ void FocusIfShown(QWidget* window, QWidget* control) {
 } // namespace
 
 void THobixMainForm_2934::WireNotebooks() {
-    auto wire = [this](const char* name, std::function<void()> handler) {
-        findChild<TZeqNotebook*>(name)->OnPageChanged = [handler](TZeqNotebook*) { handler(); };
+    auto wire = [](TZeqNotebook* notebook, std::function<void()> handler) {
+        notebook->OnPageChanged = [handler](TZeqNotebook*) { handler(); };
     };
-    wire("_MainNotebook", [this] { MainNotebookPageChanged(); });
-    wire("_DriverListNotebook", [this] { DriverListNotebookPageChanged(); });
-    wire("_VehicleListNotebook", [this] { VehicleListNotebookPageChanged(); });
-    wire("_CompanyDetailsNotebook", [this] {
+    wire(FNotebooks.Main, [this] { MainNotebookPageChanged(); });
+    wire(FNotebooks.DriverList, [this] { DriverListNotebookPageChanged(); });
+    wire(FNotebooks.VehicleList, [this] { VehicleListNotebookPageChanged(); });
+    wire(FNotebooks.CompanyDetails, [this] {
         Command("UpdateBranchDriverTools");
         Command("UpdateBranchVehicleTools");
     });
-    for (const char* name : {"_DriverDetailsNotebook", "_DriverActivitiesNotebook", "_VehicleDetailsNotebook",
-                             "_VehicleActivitiesNotebook"})
-        wire(name, [this] { UpdateNoDataPanel(); });
+    for (TZeqNotebook* notebook : {FNotebooks.DriverDetails, FNotebooks.DriverActivities,
+                                   FNotebooks.VehicleDetails, FNotebooks.VehicleActivities})
+        wire(notebook, [this] { UpdateNoDataPanel(); });
 }
 
 void THobixMainForm_2934::MainNotebookPageChanged() {
     Command("HideEnlargedPhoto");
     if (MainPage() == 2) {
-        ShowBranchDetails(ListView("FActiveCompanyListView")->GetItemCount() > 0
-                              ? ListView("FActiveCompanyListView")->SelectedKey()
-                              : std::string("x"));
+        ShowBranchDetails(FLists.Branches->GetItemCount() > 0 ? FLists.Branches->SelectedKey()
+                                                              : std::string("x"));
         Command("UpdateBranchDriverTools");
         Command("UpdateBranchVehicleTools");
     }
@@ -74,8 +73,7 @@ void THobixMainForm_2934::CountsOfShownList(TDataListCaptionBar* bar, TKuvoListV
 }
 
 void THobixMainForm_2934::DriverListNotebookPageChanged() {
-    TKuvoListView* list =
-        ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView");
+    TKuvoListView* list = ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers);
     CountsOfShownList(FDriverListCaptionBar, list);
     const std::string key = list->SelectedKey();
     if (key != FDriverCaptionBar->GetDriverKey())
@@ -84,8 +82,7 @@ void THobixMainForm_2934::DriverListNotebookPageChanged() {
 }
 
 void THobixMainForm_2934::VehicleListNotebookPageChanged() {
-    TKuvoListView* list =
-        ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView");
+    TKuvoListView* list = ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles);
     CountsOfShownList(FVehicleListCaptionBar, list);
     const std::string key = list->SelectedKey();
     if (key != FVehicleCaptionBar->GetVehicleKey())
@@ -95,16 +92,16 @@ void THobixMainForm_2934::VehicleListNotebookPageChanged() {
 
 void THobixMainForm_2934::OnSearchChanged(TDataListCaptionBar* sender, const std::string& text) {
     if (sender == FCompanyListCaptionBar) {
-        ListView("FActiveCompanyListView")->ApplyFilter(text);
-        CountsOfShownList(sender, ListView("FActiveCompanyListView"));
+        FLists.Branches->ApplyFilter(text);
+        CountsOfShownList(sender, FLists.Branches);
     } else {
         const bool drivers = sender == FDriverListCaptionBar;
-        const char* active = drivers ? "FActiveDriverListView" : "FActiveVehicleListView";
-        const char* inactive = drivers ? "FInactiveDriverListView" : "FInactiveVehicleListView";
-        ListView(active)->ApplyFilter(text);
-        ListView(inactive)->ApplyFilter(text);
+        TKuvoListView* active = drivers ? FLists.ActiveDrivers : FLists.ActiveVehicles;
+        TKuvoListView* inactive = drivers ? FLists.InactiveDrivers : FLists.InactiveVehicles;
+        active->ApplyFilter(text);
+        inactive->ApplyFilter(text);
         CountsOfShownList(
-            sender, ShownList(drivers ? "_DriverListNotebook" : "_VehicleListNotebook", active, inactive));
+            sender, ShownList(drivers ? FNotebooks.DriverList : FNotebooks.VehicleList, active, inactive));
         UpdateNoDataPanel();
     }
     FocusIfShown(this, sender);
@@ -131,10 +128,9 @@ void THobixMainForm_2934::GoToDriver(const std::string& key) {
     if (!driver)
         return;
     const bool active = driver->Active();
-    if (!SelectRow(ListView(active ? "FActiveDriverListView" : "FInactiveDriverListView"),
-                   FDriverListCaptionBar, key))
+    if (!SelectRow((active ? FLists.ActiveDrivers : FLists.InactiveDrivers), FDriverListCaptionBar, key))
         return;
-    findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(0);
+    FNotebooks.Main->SetPageIndex(0);
     FTabsHeaders.at("FDriverListTabs")->SetActivePage(active ? 0 : 1);
     TestTrace("driver selected");
 }
@@ -144,23 +140,22 @@ void THobixMainForm_2934::GoToVehicle(const std::string& key) {
     if (!vehicle)
         return;
     const bool active = vehicle->Active();
-    if (!SelectRow(ListView(active ? "FActiveVehicleListView" : "FInactiveVehicleListView"),
-                   FVehicleListCaptionBar, key))
+    if (!SelectRow((active ? FLists.ActiveVehicles : FLists.InactiveVehicles), FVehicleListCaptionBar, key))
         return;
-    findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(1);
+    FNotebooks.Main->SetPageIndex(1);
     FTabsHeaders.at("FVehicleListTabs")->SetActivePage(active ? 0 : 1);
 }
 
 void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& driverKey,
                                      const std::string& vehicleKey) {
-    if (!SelectRow(ListView("FActiveCompanyListView"), FCompanyListCaptionBar, id))
+    if (!SelectRow(FLists.Branches, FCompanyListCaptionBar, id))
         return;
-    findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(2);
+    FNotebooks.Main->SetPageIndex(2);
     const bool driver = !driverKey.empty();
     if (!driver && vehicleKey.empty())
         return;
     FTabsHeaders.at("FCompanyDetailsTabs")->SetActivePage(driver ? 0 : 1);
-    TKuvoListView* list = ListView(driver ? "FCompanyDriversListView" : "FCompanyVehiclesListView");
+    TKuvoListView* list = (driver ? FLists.BranchDrivers : FLists.BranchVehicles);
     const int index = RowOf(list, driver ? driverKey : vehicleKey);
     if (index >= 0) {
         list->SetItemIndex(index);
@@ -170,43 +165,43 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
 
 // A selection in the list of the tab not shown comes from code, not from the user.
 void THobixMainForm_2934::DriverRowSelected(TKuvoListView* list, int index) {
-    const bool inactiveTab = findChild<TZeqNotebook*>("_DriverListNotebook")->GetPageIndex() == 1;
-    if (inactiveTab != (list == ListView("FInactiveDriverListView")))
+    const bool inactiveTab = FNotebooks.DriverList->GetPageIndex() == 1;
+    if (inactiveTab != (list == FLists.InactiveDrivers))
         return;
     ShowDriverDetails(index >= 0 ? list->GetItem(index)->Key : std::string(), false);
-    if (MainPage() == 0 && findChild<TZeqNotebook*>("_MainNotebook")->isEnabled())
+    if (MainPage() == 0 && FNotebooks.Main->isEnabled())
         list->setFocus();
 }
 
 void THobixMainForm_2934::VehicleRowSelected(TKuvoListView* list, int index) {
-    const bool inactiveTab = findChild<TZeqNotebook*>("_VehicleListNotebook")->GetPageIndex() == 1;
-    if (inactiveTab != (list == ListView("FInactiveVehicleListView")))
+    const bool inactiveTab = FNotebooks.VehicleList->GetPageIndex() == 1;
+    if (inactiveTab != (list == FLists.InactiveVehicles))
         return;
     ShowVehicleDetails(index >= 0 ? list->GetItem(index)->Key : std::string(), false);
-    if (MainPage() == 1 && findChild<TZeqNotebook*>("_MainNotebook")->isEnabled())
+    if (MainPage() == 1 && FNotebooks.Main->isEnabled())
         list->setFocus();
 }
 
 void THobixMainForm_2934::EditSelectedDriver() {
-    const std::string key = ListView("FActiveDriverListView")->SelectedKey();
+    const std::string key = FLists.ActiveDrivers->SelectedKey();
     if (DriversTable && DriversTable->Find(key))
         Command("EditDriver " + key);
 }
 
 void THobixMainForm_2934::EditSelectedVehicle() {
-    const std::string key = ListView("FActiveVehicleListView")->SelectedKey();
+    const std::string key = FLists.ActiveVehicles->SelectedKey();
     if (VehiclesTable && VehiclesTable->Find(key))
         Command("EditVehicle " + key);
 }
 
 void THobixMainForm_2934::EditSelectedBranch() {
-    const std::string id = ListView("FActiveCompanyListView")->SelectedKey();
+    const std::string id = FLists.Branches->SelectedKey();
     if (CompanyTable && CompanyTable->Find(id))
         Command("EditBranch " + id);
 }
 
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
-    auto* notebook = findChild<TZeqNotebook*>("_DriverListNotebook");
+    auto* notebook = FNotebooks.DriverList;
     notebook->setEnabled(false);
     StoreDriverViewPositions();
     if (reload)
@@ -263,7 +258,7 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
 }
 
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
-    auto* notebook = findChild<TZeqNotebook*>("_VehicleListNotebook");
+    auto* notebook = FNotebooks.VehicleList;
     notebook->setEnabled(false);
     StoreVehicleViewPositions();
     if (reload)
@@ -324,14 +319,13 @@ void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
 
 void THobixMainForm_2934::ReloadSelectedDriverDetails() {
     ShowDriverDetails(
-        ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView")->SelectedKey(),
-        false);
+        ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers)->SelectedKey(), false);
 }
 
 void THobixMainForm_2934::ReloadSelectedVehicleDetails() {
-    ShowVehicleDetails(ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")
-                           ->SelectedKey(),
-                       false);
+    ShowVehicleDetails(
+        ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles)->SelectedKey(),
+        false);
 }
 
 } // namespace qelm

@@ -94,16 +94,12 @@ int THobixMainForm_2934::NoDataKindOfPage(int page) {
     const bool vehicles = page == 1;
     TNoDataListState state;
     state.Vehicles = vehicles;
-    state.ActiveRows =
-        ListView(vehicles ? "FActiveVehicleListView" : "FActiveDriverListView")->GetItemCount();
-    state.InactiveRows =
-        ListView(vehicles ? "FInactiveVehicleListView" : "FInactiveDriverListView")->GetItemCount();
-    state.InactiveTab =
-        findChild<TZeqNotebook*>(vehicles ? "_VehicleListNotebook" : "_DriverListNotebook")->GetPageIndex() ==
-        1;
+    state.ActiveRows = (vehicles ? FLists.ActiveVehicles : FLists.ActiveDrivers)->GetItemCount();
+    state.InactiveRows = (vehicles ? FLists.InactiveVehicles : FLists.InactiveDrivers)->GetItemCount();
+    state.InactiveTab = (vehicles ? FNotebooks.VehicleList : FNotebooks.DriverList)->GetPageIndex() == 1;
     TKuvoListView* shown =
-        vehicles ? ShownList("_VehicleListNotebook", "FActiveVehicleListView", "FInactiveVehicleListView")
-                 : ShownList("_DriverListNotebook", "FActiveDriverListView", "FInactiveDriverListView");
+        vehicles ? ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles)
+                 : ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers);
     state.VisibleRows = shown->GetVisibleCount();
     const std::string key = shown->SelectedKey();
     state.HasSelection = !key.empty();
@@ -114,9 +110,7 @@ int THobixMainForm_2934::NoDataKindOfPage(int page) {
         const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
         state.SelectionHasData = driver && driver->HasCardData();
     }
-    state.DetailsTab =
-        findChild<TZeqNotebook*>(vehicles ? "_VehicleDetailsNotebook" : "_DriverDetailsNotebook")
-            ->GetPageIndex();
+    state.DetailsTab = (vehicles ? FNotebooks.VehicleDetails : FNotebooks.DriverDetails)->GetPageIndex();
     return NoDataKindFor(state);
 }
 

@@ -49,7 +49,7 @@ void THobixMainForm_2934::RefreshDriverRemTimes(TDriverData* driver) {
         return;
     TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
     {
-        TScrollBoxKeeper keeper(ScrollBoxNamed("DriverDetailsRemTimesScrollBox"), details.RemTimesPos);
+        TScrollBoxKeeper keeper(FScrollBoxes.DriverRemTimes, details.RemTimesPos);
         FRemTimesList->Clear();
         FRemTimesList->LoadTimes(*driver, details, MenuChecked("DRemCalcActivity"));
         FLoop->State().FRemTimesStamp = MinuteStamp(Now());
@@ -59,8 +59,7 @@ void THobixMainForm_2934::RefreshDriverRemTimes(TDriverData* driver) {
 }
 
 bool THobixMainForm_2934::RemainingTimesLive() {
-    return MainPage() == 0 && findChild<TZeqNotebook*>("_DriverDetailsNotebook")->GetPageIndex() == 3 &&
-           MenuChecked("DRemCalcNow");
+    return MainPage() == 0 && FNotebooks.DriverDetails->GetPageIndex() == 3 && MenuChecked("DRemCalcNow");
 }
 
 void THobixMainForm_2934::RemTimesCodeText(const std::string& code, std::string& text) {

@@ -1,131 +1,60 @@
-// The main window's sending of new archive files: the FTP upload and the mail of the waiting
-// lists, the file commands' mail, and the composed mails of the reminder and list windows.
+// The main window's side of sending new archive files: the loop's send tasks and the file
+// commands' mail go to the sending controller, which asks and shows progress through this window.
+#include "controls/flat_progress_bar.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
-#include "mainwindow/ftp_upload.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/mail_sending.h"
-#include "startup/languages.h"
-#include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <utility>
 
 namespace qelm {
 
-namespace {
+class THobixMainForm_2934::TSendingWindow final : public TSendingUi {
+public:
+    explicit TSendingWindow(THobixMainForm_2934& form) : FForm(form) {}
 
-TFtpUploadSettings FtpSettings() {
-    return {Settings->FTPServer,
-            Settings->FTPPort,
-            Settings->FTPFolder,
-            Settings->FTPUserName,
-            Settings->FTPPassword,
-            Settings->FTPUploadToSubFolders,
-            {}};
-}
+    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&FForm, text); }
+    bool ShowOptions(int page) override { return FForm.ShowOptions(page); }
+    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &FForm); }
+    void ShowProgress(const std::string& caption) override { FForm.ShowProgressPanel(caption); }
+    void SetProgressText(const std::string& text) override { FForm.FInitProgressLabel->SetCaption(text); }
+    void SetProgressMax(int max) override { FForm.FInitProgressBar->SetMax(ProgressValue(max)); }
+    void SetProgressPosition(int position) override {
+        FForm.FInitProgressBar->SetPosition(ProgressValue(position));
+    }
+    void HideProgress() override { FForm.HideProgressPanel(); }
+    void ProcessMessages() override { QApplication::processEvents(); }
+    void Delay(int ms) override { qelm::Delay(ms); }
 
-TMailSettings MailSettings() {
-    return {Settings->EmailSender,     Settings->EmailRecipient,
-            Settings->EmailSMTPServer, Settings->EmailUserName,
-            Settings->EmailPassword,   Settings->EmailAuthenticate,
-            Settings->EmailUseDefault, Settings->EmailUsePGP,
-            Settings->EmailPGPKeyFile, {}};
-}
+private:
+    THobixMainForm_2934& FForm;
+};
 
-void ProcessMessagesNow() {
-    QApplication::processEvents();
-}
-
-} // namespace
-
-void THobixMainForm_2934::ForgetQueuedKinds(const std::vector<std::string>& paths) {
-    TMainLoopState& state = FLoop->State();
-    for (const std::string& path : paths)
-        if (std::ranges::count(state.FUploadFiles, path) + std::ranges::count(state.FMailFiles, path) == 0)
-            state.FQueuedFileKinds.erase(path);
+std::unique_ptr<TSendingUi> THobixMainForm_2934::MakeSendingWindow() {
+    return std::make_unique<TSendingWindow>(*this);
 }
 
 void THobixMainForm_2934::UploadPendingFiles() {
-    FArchiveBusy = true;
-    TMainLoopState& state = FLoop->State();
-    const std::vector<std::string> taken = std::exchange(state.FUploadFiles, {});
-    std::vector<TUploadEntry> entries;
-    for (const std::string& path : taken)
-        entries.push_back(
-            {path, state.FQueuedFileKinds.contains(path) ? state.FQueuedFileKinds.at(path) : 1});
-    ForgetQueuedKinds(taken);
-    TFtpUploadSettings settings = FtpSettings();
-    bool ready = true;
-    while (ready && !FtpSettingsComplete(settings)) {
-        ready = AskYesNo(this, LangText(3004)) && ShowOptions(5);
-        settings = FtpSettings();
-    }
-    if (ready) {
-        ShowProgressPanel(LangText(2843));
-        FInitProgressLabel->SetCaption(LangText(3006));
-        FInitProgressBar->SetMax(ProgressValue(std::int64_t(entries.size())));
-        ProcessMessagesNow();
-        const TFtpUploadHooks hooks{
-            [this](const std::string& text) { FInitProgressLabel->SetCaption(text); },
-            [this](int position) { FInitProgressBar->SetPosition(ProgressValue(position)); },
-            ProcessMessagesNow, [this](const std::string& text) { MsgBox.ShowError(text, this); }};
-        const int stage = UploadFilesByFtp(entries, settings, hooks);
-        HideProgressPanel();
-        ProcessMessagesNow();
-        if (const std::string text = FtpStageText(stage); !text.empty())
-            MsgBox.ShowError(text, this);
-    }
-    state.FSending = false;
-    FArchiveBusy = false;
-}
-
-TMailHooks THobixMainForm_2934::MailHooks() {
-    return {MailSettings,
-            [this](const std::string& text) { return AskYesNo(this, text); },
-            [this](int page) { return ShowOptions(page); },
-            [this](const std::string& text) { MsgBox.ShowError(text, this); },
-            [this](const std::string& caption) { ShowProgressPanel(caption); },
-            [this](int position) { FInitProgressBar->SetPosition(ProgressValue(position)); },
-            [this] { HideProgressPanel(); },
-            ProcessMessagesNow,
-            Delay};
-}
-
-bool THobixMainForm_2934::MailQueuedFiles() {
-    FArchiveBusy = true;
-    TMainLoopState& state = FLoop->State();
-    const std::vector<std::string> files = std::exchange(state.FMailFiles, {});
-    ForgetQueuedKinds(files);
-    const bool sent = MailArchiveFiles(files, FTempFolder, MailHooks());
-    FArchiveBusy = false;
-    state.FSending = false;
-    return sent;
+    FSending->UploadPendingFiles();
 }
 
 void THobixMainForm_2934::MailPendingFiles() {
-    MailQueuedFiles();
+    FSending->MailPendingFiles();
 }
 
 bool THobixMainForm_2934::MailCardFiles(const std::vector<std::string>& files) {
-    auto& queue = FLoop->State().FMailFiles;
-    queue.insert(queue.end(), files.begin(), files.end());
-    return MailQueuedFiles();
+    return FSending->MailFiles(files);
 }
 
 bool THobixMainForm_2934::MailVehicleFiles(const std::vector<std::string>& files) {
-    return MailCardFiles(files);
+    return FSending->MailFiles(files);
 }
 
 void THobixMainForm_2934::SendMail(const std::vector<std::string>& recipients, const std::string& subject,
                                    const std::vector<std::string>& bodyLines) {
-    FArchiveBusy = true;
-    SendComposedMail(recipients, subject, bodyLines, MailHooks());
-    FArchiveBusy = false;
-    FLoop->State().FSending = false;
+    FSending->SendMail(recipients, subject, bodyLines);
 }
 
 void THobixMainForm_2934::ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,

@@ -144,10 +144,8 @@ void THobixMainForm_2934::FreeMainWindow() {
     FDataProvider.reset();
     FNewsHandler.reset();
     if (FLoop) {
+        FSending->Queue().Clear();
         TMainLoopState& state = FLoop->State();
-        state.FMailPending = state.FUploadPending = false;
-        state.FMailFiles.clear();
-        state.FUploadFiles.clear();
         state.FPendingImportFiles.clear();
         state.FNewDriverKeys.clear();
         state.FNewVehicleKeys.clear();

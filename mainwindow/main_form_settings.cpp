@@ -157,7 +157,7 @@ void SaveMainWindowSettings() {
     RegWriteString("CompanyListSearchText", form->FCompanyListCaptionBar->SearchText());
     SaveColumnWidths(MasterColumnWidths(), *form);
     RegWriteInteger("MainPage", form->FMainTabsHeader->GetActivePage());
-    RegWriteInteger("CompanyPage", form->findChild<TZeqNotebook*>("_CompanyDetailsNotebook")->GetPageIndex());
+    RegWriteInteger("CompanyPage", form->FNotebooks.CompanyDetails->GetPageIndex());
     for (auto [value, list] : SortValues)
         RegWriteInteger(value, int(form->ListView(list)->SortState()));
     SaveColumnWidths(BranchColumnWidths(), *form);

@@ -52,8 +52,7 @@ void THobixMainForm_2934::WireSpeedDiagram() {
     FSpeedZoomInEntry->OnClick = [this](TEntryS*) { SpeedZoomInClick(); };
     FSpeedZoomOutEntry->OnClick = [this](TEntryS*) { SpeedZoomOutClick(); };
     FSpeedFitEntry->OnClick = [this](TEntryS*) { SpeedFitClick(); };
-    new TResizeHook(findChild<TScrollBox*>("VehicleSpeedScrollBox"),
-                    [this] { VehicleSpeedScrollBoxResize(); });
+    new TResizeHook(FScrollBoxes.VehicleSpeed, [this] { VehicleSpeedScrollBoxResize(); });
 }
 
 void THobixMainForm_2934::ShowSpeedReadout(const std::string& text, int x, int y) {
@@ -96,8 +95,7 @@ void THobixMainForm_2934::SpeedFitClick() {
 void THobixMainForm_2934::VehicleSpeedScrollBoxResize() {
     if (!FSpeedList)
         return;
-    FSpeedList->resize(findChild<TScrollBox*>("VehicleSpeedScrollBox")->viewport()->width(),
-                       FSpeedList->height());
+    FSpeedList->resize(FScrollBoxes.VehicleSpeed->viewport()->width(), FSpeedList->height());
     FSpeedList->SetDayWidth(FSpeedList->DayWidth());
 }
 

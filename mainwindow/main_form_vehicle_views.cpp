@@ -115,8 +115,7 @@ void THobixMainForm_2934::AddSpeedDay(const TSpeedDay& day) {
 void THobixMainForm_2934::RefreshVehicleSpeedList(TVehicleData* vehicle) {
     bool began = false;
     int days = 0;
-    RefillVehicleView(vehicle, findChild<TScrollBox*>("VehicleSpeedScrollBox"),
-                      &TVehicleDetailsData::SpeedListPos,
+    RefillVehicleView(vehicle, FScrollBoxes.VehicleSpeed, &TVehicleDetailsData::SpeedListPos,
                       [&](TVehicleDetailsData& details, int fromDay, int toDay) {
                           FSpeedList->BeginUpdate();
                           began = true;
@@ -149,7 +148,7 @@ void THobixMainForm_2934::StoreVehicleViewPositions() {
     shown->LogListPos = FVehicleLogList->ParentScrollBox->VertScrollBar.Position();
     shown->UseListPos = FVehicleUseList->ParentScrollBox->VertScrollBar.Position();
     shown->CalListPos = FVehicleCalList->ParentScrollBox->VertScrollBar.Position();
-    shown->SpeedListPos = findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.Position();
+    shown->SpeedListPos = FScrollBoxes.VehicleSpeed->VertScrollBar.Position();
 }
 
 void THobixMainForm_2934::ClearVehicleActivityViews() {
@@ -176,7 +175,7 @@ void THobixMainForm_2934::EnableVehicleViewEntries(bool enabled) {
 void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     if (!vehicle)
         return;
-    const bool inactivePage = findChild<TZeqNotebook*>("_VehicleListNotebook")->GetPageIndex() == 1;
+    const bool inactivePage = FNotebooks.VehicleList->GetPageIndex() == 1;
     if (bool(vehicle->Active()) == inactivePage)
         return;
     const bool withData = !vehicle->VehicleUnitFiles.empty();
@@ -189,7 +188,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
         FVehicleLogList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);
         FVehicleUseList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->UseListPos);
         FVehicleCalList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->CalListPos);
-        findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.SetPosition(vehicle->SpeedListPos);
+        FScrollBoxes.VehicleSpeed->VertScrollBar.SetPosition(vehicle->SpeedListPos);
     } else {
         ClearSpeedView();
         FVehicleLogListHeader->ClearTotals();

@@ -10,7 +10,7 @@
 #include "driverviews/drv_use_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_log_list.h"
 #include "vehicleviews/veh_use_list.h"

@@ -45,29 +45,20 @@ std::string Trimmed(const std::string& text) {
 
 } // namespace
 
-void TMainLoopState::QueueUpload(const std::string& path, int kind) {
-    FUploadFiles.push_back(path);
-    FQueuedFileKinds[path] = kind;
-    FUploadPending = true;
-}
-
-void TMainLoopState::QueueMail(const std::string& path, int kind) {
-    FMailFiles.push_back(path);
-    FQueuedFileKinds[path] = kind;
-    FMailPending = true;
-}
-
 std::string MinuteStamp(double dateTime) {
     return FormatDateTime("yyyymmddhhnn", dateTime);
 }
 
-TMainLoop::TMainLoop(TMainLoopTasks& tasks, const TZeqAppSettings& settings,
+TMainLoop::TMainLoop(TMainLoopTasks& tasks, const TZeqAppSettings& settings, TSendQueue& sending,
                      std::function<std::uint32_t()> tickCount, std::function<double()> now)
-    : FTasks(tasks), FSettings(settings), FTickCount(std::move(tickCount)), FNow(std::move(now)) {}
+    : FTasks(tasks), FSettings(settings), FSendQueue(sending), FTickCount(std::move(tickCount)),
+      FNow(std::move(now)) {}
 
 void TMainLoop::Reset(bool configured, bool importFolderExists, bool importFolder2Exists,
                       bool remoteFolderExists) {
     FState = TMainLoopState();
+    FSendQueue.Clear();
+    FSendQueue.EndSending();
     FState.FirstRunConfigPending = !configured;
     FState.BranchListReloadPending = true;
     FState.MasterListsReloadPending = true;
@@ -154,22 +145,10 @@ bool TMainLoop::RunFirstTasks() {
 }
 
 void TMainLoop::RunSendingTasks() {
-    // A queue emptied meanwhile (the file windows mail at once) starts no send, so nothing is
-    // left marked as sending.
-    if (FState.FMailPending && !FState.FSending) {
-        FState.FMailPending = false;
-        if (!FState.FMailFiles.empty()) {
-            FState.FSending = true;
-            FTasks.MailPendingFiles();
-        }
-    }
-    if (FState.FUploadPending && !FState.FSending) {
-        FState.FUploadPending = false;
-        if (!FState.FUploadFiles.empty()) {
-            FState.FSending = true;
-            FTasks.UploadPendingFiles();
-        }
-    }
+    if (FSendQueue.StartMail())
+        FTasks.MailPendingFiles();
+    if (FSendQueue.StartUpload())
+        FTasks.UploadPendingFiles();
     if (FState.FPrintOverviewPending) {
         FState.FPrintOverviewPending = false;
         if (!FState.FPrintOverviewDriver.empty())

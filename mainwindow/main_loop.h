@@ -5,6 +5,7 @@
 // The tick count and the clock are injected, so a test drives the loop with a fake clock.
 
 #include "mainwindow/main_loop_tasks.h"
+#include "mainwindow/send_queue.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,8 +27,6 @@ struct TMainLoopState {
     bool BranchListReloadPending = false;
     bool FirstRunConfigPending = false;
     bool FirstBranchPending = false;
-    bool FMailPending = false;
-    bool FUploadPending = false;
     bool FPrintOverviewPending = false;
     std::string FPrintOverviewDriver;
     double CardOverviewFrom = 0;
@@ -54,11 +53,6 @@ struct TMainLoopState {
     bool FirstLoadPending = true;
     bool FAssignToFirstBranch = false;
     bool ListsLoaded = false;
-    bool FSending = false;
-    std::vector<std::string> FMailFiles;
-    std::vector<std::string> FUploadFiles;
-    // The file kind of each queued path (1 and 3 card files, 2 vehicle-unit files): the upload sorts by it.
-    std::map<std::string, int> FQueuedFileKinds;
     std::vector<std::string> FNewDriverKeys;
     std::vector<std::string> FNewVehicleKeys;
     std::vector<std::string> FPendingImportFiles;
@@ -82,10 +76,6 @@ struct TMainLoopState {
     std::string FKeyDrive;
 
     std::string FRemTimesStamp;
-
-    // Queues a new archive file, of its kind, for the upload or the mail of a later tick.
-    void QueueUpload(const std::string& path, int kind);
-    void QueueMail(const std::string& path, int kind);
 };
 
 // "yyyymmddhhnn" of a date-time.
@@ -93,7 +83,8 @@ std::string MinuteStamp(double dateTime);
 
 class TMainLoop {
 public:
-    TMainLoop(TMainLoopTasks& tasks, const TZeqAppSettings& settings,
+    // The waiting sends start from `sending` when nothing holds it.
+    TMainLoop(TMainLoopTasks& tasks, const TZeqAppSettings& settings, TSendQueue& sending,
               std::function<std::uint32_t()> tickCount, std::function<double()> now);
 
     // The state a freshly built main window starts with: the loading tasks armed, the first run
@@ -134,6 +125,7 @@ private:
 
     TMainLoopTasks& FTasks;
     const TZeqAppSettings& FSettings;
+    TSendQueue& FSendQueue;
     std::function<std::uint32_t()> FTickCount;
     std::function<double()> FNow;
     TMainLoopState FState;

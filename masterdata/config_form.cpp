@@ -11,9 +11,9 @@
 #include "masterdata/old_data_import.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/open_dialogs.h"
+#include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/program_entry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -21,8 +21,8 @@
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_help.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_help.h"
+#include "ui/xelt_message.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "platform/system/special_folders.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <filesystem>
 #include <fstream>
 

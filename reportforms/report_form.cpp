@@ -19,7 +19,7 @@
 #include "reportforms/selection_list_page.h"
 #include "reports/report_data.h"
 #include "startup/languages.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <QWheelEvent>
 
 namespace qelm {

@@ -29,7 +29,7 @@ constexpr int RowHeight = 4 * Mm;
 constexpr TColor SundayColor = 14671863;
 constexpr TColor LabelColor = 14606046;
 
-QString DateText(double day) {
+QString CardDateText(double day) {
     return ToQString(FormatDateTime(DateFormatText, day));
 }
 
@@ -122,7 +122,7 @@ void TCardSummary::DrawCalendar(const TDriverDetailsData& details) {
     int dateWidth = c.TextWidth(" " + ReportText(1077) + " ");
     for (int day = 1; day <= 7; ++day)
         dateWidth = std::max(
-            dateWidth, c.TextWidth(" " + DateText(FFirstDay) + " " + ToQString(ShortDayName(day)) + "  "));
+            dateWidth, c.TextWidth(" " + CardDateText(FFirstDay) + " " + ToQString(ShortDayName(day)) + "  "));
     FDateRight = FDateLeft + dateWidth;
     FBarLeft = FDateRight + 2 * Mm;
     FBarRight = FBarLeft + 150 * Mm;
@@ -139,8 +139,8 @@ void TCardSummary::DrawCalendar(const TDriverDetailsData& details) {
     const int textY = top + (FHeaderHeight - c.TextHeight("Xy")) / 2;
     TextCentred(c, FDateLeft, FDateRight, textY, ReportText(1077));
     TextCentred(c, FBarLeft, FBarRight, textY,
-                ReportText(1891) + " " + ReportText(1889) + " " + DateText(FFirstDay) + " " +
-                    ReportText(1890) + " " + DateText(FFirstDay + 20));
+                ReportText(1891) + " " + ReportText(1889) + " " + CardDateText(FFirstDay) + " " +
+                    ReportText(1890) + " " + CardDateText(FFirstDay + 20));
     FWeeks = {};
     for (int week = 0; week < 3; ++week) {
         for (int k = 0; k < 7; ++k)
@@ -320,7 +320,7 @@ int TCardSummary::DrawVehicles(int y, const TDriverData& driver) {
         QString date, name;
         if (row < vehicles.size()) {
             const TCFileVehicle& v = vehicles[vehicles.size() - 1 - row];
-            date = DateText(double(v.FirstUseMinutes) / 1440);
+            date = CardDateText(double(v.FirstUseMinutes) / 1440);
             const TVehicleData* record = VehiclesTable ? VehiclesTable->Find(v.VehicleKey) : nullptr;
             // A key without its record prints as the key: the archive keeps the two in step.
             name = ToQString(record ? record->DisplayName() : v.VehicleKey);

@@ -17,7 +17,7 @@
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPrintDialog>

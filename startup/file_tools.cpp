@@ -10,27 +10,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace qelm {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::size_t ExtensionDot(std::string_view path) {
-    const std::size_t dot = path.find_last_of('.');
-    const std::size_t slash = path.find_last_of('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return std::string_view::npos;
-    return dot;
-}
 
 // The path's elements without a trailing empty one, after making it absolute and normal.
 std::vector<fs::path> NormalElements(const fs::path& path) {
@@ -101,64 +87,7 @@ bool ChangeWritePermission(std::string_view file, fs::perms perms, fs::perm_opti
     return !error;
 }
 
-// Reaps a process that nobody waits for, so that it leaves no zombie behind.
-void ReapLater(pid_t pid) {
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-}
-
-void WaitFor(pid_t pid, const std::function<void()>& whileWaiting) {
-    int status = 0;
-    if (!whileWaiting) {
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        return;
-    }
-    for (;;) {
-        const pid_t result = waitpid(pid, &status, WNOHANG);
-        if (result == pid || (result < 0 && errno != EINTR))
-            return;
-        whileWaiting();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 } // namespace
-
-std::string IncludeTrailingPathDelimiter(std::string_view path) {
-    std::string out(path);
-    if (!out.empty() && out.back() != '/')
-        out += '/';
-    return out;
-}
-
-std::string ExcludeTrailingPathDelimiter(std::string_view path) {
-    if (path.size() > 1 && path.back() == '/')
-        path.remove_suffix(1);
-    return std::string(path);
-}
-
-std::string ExtractFileName(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-std::string ExtractFilePath(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
-}
-
-std::string ExtractFileExt(std::string_view path) {
-    const std::size_t dot = ExtensionDot(path);
-    return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
-}
-
-std::string ChangeFileExt(std::string_view path, std::string_view extension) {
-    return std::string(path.substr(0, ExtensionDot(path))) + std::string(extension);
-}
 
 bool ForceDirectories(std::string_view folder) {
     if (Trim(folder).empty())
@@ -269,35 +198,6 @@ bool WriteFileBytes(std::string_view file, std::span<const std::uint8_t> bytes) 
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return !out.fail();
-}
-
-bool RunProgram(const std::string& program, const std::vector<std::string>& arguments, bool wait,
-                const std::function<void()>& whileWaiting) {
-    if (program.empty())
-        return false;
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
-    posix_spawnattr_setsigmask(&attributes, &noSignals);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-    pid_t pid = 0;
-    const int result = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (result != 0)
-        return false;
-    if (wait)
-        WaitFor(pid, whileWaiting);
-    else
-        ReapLater(pid);
-    return true;
 }
 
 std::string ComputerName() {

@@ -1,7 +1,11 @@
 #pragma once
 
-// Paths, folders, files and processes. Paths use "/", and a folder path that must end in a
+// Folders, files and the user's machine; the path strings come from platform/rtl, the child
+// processes from platform/system. Paths use "/", and a folder path that must end in a
 // separator ends in "/". None reports an error: each gives the result its comment names.
+
+#include "platform/rtl/paths.h"
+#include "platform/system/run_program.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,18 +17,6 @@
 
 namespace qelm {
 
-// The path with a final "/" added when it has none; an empty path stays empty.
-std::string IncludeTrailingPathDelimiter(std::string_view path);
-// The path without its final "/" ("/" itself stays).
-std::string ExcludeTrailingPathDelimiter(std::string_view path);
-// The name after the last "/".
-std::string ExtractFileName(std::string_view path);
-// The folder part up to and including the last "/"; empty when there is none.
-std::string ExtractFilePath(std::string_view path);
-// The extension of the name with its ".", or empty.
-std::string ExtractFileExt(std::string_view path);
-// The path with its extension replaced by `extension` (given with its ".").
-std::string ChangeFileExt(std::string_view path, std::string_view extension);
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool ForceDirectories(std::string_view folder);
 
@@ -66,13 +58,6 @@ std::int64_t FileSizeOf(std::string_view file);
 bool ReadFileBytes(std::string_view file, std::span<std::uint8_t> buffer);
 // Creates or truncates the file and writes the bytes; true when all were written.
 bool WriteFileBytes(std::string_view file, std::span<const std::uint8_t> bytes);
-
-// Starts the program with its arguments, never through a shell, as a new process group; a
-// program without "/" is looked up on PATH. With `wait` it waits for the end, calling
-// `whileWaiting` every few milliseconds when given (the user interface pumps its messages there).
-// True when the process could be started.
-bool RunProgram(const std::string& program, const std::vector<std::string>& arguments, bool wait,
-                const std::function<void()>& whileWaiting = {});
 
 // The host name (at most 15 characters), trimmed; empty on failure.
 std::string ComputerName();

@@ -1,12 +1,12 @@
 #include "startup/tone_player.h"
 
-#include "platform/media/wave_player.h"
-
 #include <cmath>
 #include <numbers>
 
 namespace qelm {
 namespace {
+
+TSoundSink* SoundSink = nullptr;
 
 void PutTag(std::vector<std::uint8_t>& wave, const char* tag) {
     for (int i = 0; i < 4; ++i)
@@ -19,6 +19,10 @@ void PutLe(std::vector<std::uint8_t>& wave, std::uint32_t value, int size) {
 }
 
 } // namespace
+
+void SetSoundSink(TSoundSink* sink) {
+    SoundSink = sink;
+}
 
 std::vector<std::uint8_t> ToneWave(int frequency, int durationMs, std::uint8_t amplitude) {
     if (frequency > 0.6 * ToneSampleRate)
@@ -49,8 +53,8 @@ std::vector<std::uint8_t> ToneWave(int frequency, int durationMs, std::uint8_t a
 
 void PlayTone(int frequency, int durationMs, std::uint8_t amplitude) {
     std::vector<std::uint8_t> wave = ToneWave(frequency, durationMs, amplitude);
-    if (!wave.empty())
-        PlayWaveFromMemory(wave);
+    if (SoundSink != nullptr && !wave.empty())
+        SoundSink->Play(wave);
 }
 
 void BeepSingle() {

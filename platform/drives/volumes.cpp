@@ -1,6 +1,7 @@
 #include "platform/drives/volumes.h"
 
-#include "startup/file_tools.h"
+#include "platform/rtl/paths.h"
+#include "platform/system/run_program.h"
 
 #include <fstream>
 #include <libudev.h>

@@ -8,8 +8,8 @@
 #include "platform/shell/folder_dialog.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/dialogs/dialog_sandbox.h"
+#include "ui/xelt_message.h"
 #include <filesystem>
 
 namespace qelm {

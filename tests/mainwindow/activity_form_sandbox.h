@@ -8,10 +8,10 @@
 #include "mainwindow/main_window_hooks.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "ui/xelt_message.h"
 
 #include <QTimer>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/company_fields.h"
 #include "masterdata/config_form.h"
+#include "startup/entry/program_entry.h"
 #include "startup/registry_store.h"
-#include "startup/ui/program_entry.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 
 #include <QApplication>

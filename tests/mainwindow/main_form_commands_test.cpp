@@ -14,9 +14,9 @@
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/trace_file.h"
+#include "ui/xelt_message.h"
 
 #include <QMouseEvent>
 #include <QTimer>

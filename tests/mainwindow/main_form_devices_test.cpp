@@ -10,12 +10,12 @@
 #include "mainwindow/main_window_drives.h"
 #include "mainwindow/main_window_hooks.h"
 #include "platform/threads/call_queue.h"
+#include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/program_entry.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/trace_file.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

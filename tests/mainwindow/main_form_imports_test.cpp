@@ -149,12 +149,12 @@ TEST_F(MainFormImports, WatchedFolderArchivesTheRealDownloadsAndLeavesTheRest) {
               "2 driver card archives successfully imported.<br>One tachograph archive successfully "
               "imported.<br>2 incorrect files ignored.");
     EXPECT_EQ(FAsked, LangText(3017));
-    const TMainLoopState& state = form.Loop().State();
-    ASSERT_EQ(state.FUploadFiles.size(), 3u);
-    EXPECT_TRUE(state.FUploadPending);
-    EXPECT_FALSE(state.FSending);
-    for (const std::string& path : state.FUploadFiles) {
-        const int kind = state.FQueuedFileKinds.at(path);
+    const TSendQueue& sends = form.Sending().Queue();
+    ASSERT_EQ(sends.Uploads().size(), 3u);
+    EXPECT_TRUE(sends.UploadRequested());
+    EXPECT_FALSE(sends.Sending());
+    for (const std::string& path : sends.Uploads()) {
+        const int kind = sends.KindOf(path);
         EXPECT_EQ(kind == 2, path == Settings->MFilesPath() + VuSample) << kind;
         EXPECT_TRUE(kind >= 1 && kind <= 3) << kind;
     }
@@ -283,7 +283,7 @@ TEST_F(MainFormImports, TheTerminalsFolderShowsItsCaptionAndDeletesAfterTheQuest
     EXPECT_TRUE(fs::exists(Settings->MFilesPath() + "unit.ddd"));
     EXPECT_FALSE(Settings->AskSendEmail) << "the ticked box stops the question";
     EXPECT_FALSE(Settings->AutoSendEmail);
-    EXPECT_TRUE(form.Loop().State().FMailFiles.empty());
+    EXPECT_TRUE(form.Sending().Queue().Mails().empty());
 }
 
 TEST_F(MainFormImports, CardRescanFillsTheSecondFolderAndSelectsTheDriver) {
@@ -367,7 +367,7 @@ TEST_F(MainFormFileImports, KeyFilesGoAsTheStandingOrAskedAnswerSays) {
         Settings->AutoDelKey = c.AutoDelKey;
         FDeleteAnswer = c.Answer;
         FAskedValues.clear();
-        form.Loop().State().FUploadFiles.clear();
+        form.Sending().Queue().Clear();
 
         form.ImportFiles({source}, c.FromKey);
 
@@ -377,9 +377,10 @@ TEST_F(MainFormFileImports, KeyFilesGoAsTheStandingOrAskedAnswerSays) {
         EXPECT_TRUE(FRunningDuringImport) << label;
         const TMainLoopState& state = form.Loop().State();
         EXPECT_FALSE(state.ImportRunning) << label;
-        EXPECT_EQ(state.FUploadFiles, std::vector<std::string>{Settings->CFilesPath() + "C_1.DDD"}) << label;
-        EXPECT_EQ(state.FQueuedFileKinds.at(Settings->CFilesPath() + "C_1.DDD"), 1) << label;
-        EXPECT_TRUE(state.FMailFiles.empty()) << label;
+        const TSendQueue& sends = form.Sending().Queue();
+        EXPECT_EQ(sends.Uploads(), std::vector<std::string>{Settings->CFilesPath() + "C_1.DDD"}) << label;
+        EXPECT_EQ(sends.KindOf(Settings->CFilesPath() + "C_1.DDD"), 1) << label;
+        EXPECT_TRUE(sends.Mails().empty()) << label;
         fs::remove(source);
     }
 }
@@ -392,7 +393,7 @@ TEST_F(MainFormFileImports, NothingRunsForNoFilesOrWithTheWindowOpen) {
     form.ImportFiles({"/none.DDD"}, true);
     TOpenDialogs::Instance().Unregister("TImportForm");
     EXPECT_FALSE(FRunningDuringImport);
-    EXPECT_TRUE(form.Loop().State().FUploadFiles.empty());
+    EXPECT_TRUE(form.Sending().Queue().Uploads().empty());
     EXPECT_FALSE(form.Loop().State().ImportRunning);
 }
 

@@ -3,9 +3,9 @@
 #include "mainwindow/main_window_hooks.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/trace_file.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,9 +57,7 @@ TEST_F(MainFormServices, TeardownDropsQueuedEventsAndPendingSending) {
     ASSERT_EQ(Traced("card state 1"), 1) << "a queued event reaches its handler";
 
     form.EventList()->AddReaderRemoved(nullptr, "R2");
-    TMainLoopState& state = form.Loop().State();
-    state.FMailPending = true;
-    state.FMailFiles = {"/archive/C_1.DDD"};
+    form.Sending().Queue().QueueMail("/archive/C_1.DDD", 1);
     FForm.reset();
     QApplication::processEvents();
     EXPECT_EQ(Traced("card state 1"), 1);

@@ -16,7 +16,7 @@ protected:
         TConfigSandbox::SetUp();
         FSettings = std::make_unique<TZeqAppSettings>();
         FLoop = std::make_unique<TMainLoop>(
-            FTasks, *FSettings, [this] { return FTick; }, [this] { return FNow; });
+            FTasks, *FSettings, FSends, [this] { return FTick; }, [this] { return FNow; });
     }
 
     // The state after the build and the first activation, with the start-up tasks done.
@@ -46,6 +46,7 @@ protected:
     std::uint32_t FTick = 1000000;
     double FNow = EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 30, 0);
     TRecordingTasks FTasks;
+    TSendQueue FSends;
     std::unique_ptr<TZeqAppSettings> FSettings;
     std::unique_ptr<TMainLoop> FLoop;
 };
@@ -269,17 +270,15 @@ TEST_F(MainLoop, NestedTicksOfAPumpingTaskHandEventsButStartNoTask) {
 
 TEST_F(MainLoop, SendingWaitsForTheSendingBeforeAndPrintsTheOverviewOnce) {
     StartRunning();
-    State().FMailPending = true;
-    State().FMailFiles = {"a.ddd"};
-    State().FUploadPending = true;
-    State().FUploadFiles = {"a.ddd"};
+    FSends.QueueMail("a.ddd", 1);
+    FSends.QueueUpload("a.ddd", 1);
     State().FPrintOverviewPending = true;
     State().FPrintOverviewDriver = "D1";
     Tick();
     EXPECT_EQ(FTasks.Count("MailPendingFiles"), 1);
     EXPECT_EQ(FTasks.Count("UploadPendingFiles"), 0) << "mail still sending";
     EXPECT_EQ(FTasks.Count("PrintCardOverview D1"), 1);
-    State().FSending = false;
+    FSends.EndSending();
     Tick();
     Tick();
     EXPECT_EQ(FTasks.Count("UploadPendingFiles"), 1);
@@ -288,13 +287,13 @@ TEST_F(MainLoop, SendingWaitsForTheSendingBeforeAndPrintsTheOverviewOnce) {
 
 TEST_F(MainLoop, AQueueEmptiedBeforeItsTickLeavesTheNextSendFree) {
     StartRunning();
-    State().FMailPending = true;
-    State().FUploadPending = true;
-    State().FUploadFiles = {"a.ddd"};
+    FSends.QueueMail("a.ddd", 1);
+    FSends.TakeMails();
+    FSends.QueueUpload("a.ddd", 1);
     Tick();
     EXPECT_EQ(FTasks.Count("MailPendingFiles"), 0);
     EXPECT_EQ(FTasks.Count("UploadPendingFiles"), 1);
-    EXPECT_FALSE(State().FMailPending);
+    EXPECT_FALSE(FSends.MailRequested());
 }
 
 TEST_F(MainLoop, HandedOverFilesImportOnTheFirstFreeTickAfterTwoSeconds) {

@@ -9,9 +9,9 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/support/temp_dir.h"
+#include "ui/xelt_message.h"
 
 #include <gtest/gtest.h>
 

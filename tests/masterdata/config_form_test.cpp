@@ -13,13 +13,13 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "masterdata/company_fields.h"
 #include "startup/code_tables.h"
+#include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "startup/ui/program_entry.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/support/temp_dir.h"
+#include "ui/xelt_message.h"
 
 #include <gtest/gtest.h>
 

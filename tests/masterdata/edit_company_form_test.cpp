@@ -9,10 +9,10 @@
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/controls/render.h"
 #include "tests/support/temp_dir.h"
+#include "ui/xelt_message.h"
 
 #include <gtest/gtest.h>
 

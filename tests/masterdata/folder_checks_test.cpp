@@ -2,8 +2,8 @@
 #include "masterdata/folder_checks.h"
 #include "platform/shell/folder_dialog.h"
 #include "startup/languages.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/support/temp_dir.h"
+#include "ui/xelt_message.h"
 #include <QTimer>
 #include <filesystem>
 #include <fstream>

@@ -5,9 +5,9 @@
 #include "platform/print/print_preview.h"
 #include "platform/registry/registry.h"
 #include "reports/print_form.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/platform/print/test_pages.h"
 #include "tests/support/temp_dir.h"
+#include "ui/xelt_message.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>

@@ -4,8 +4,8 @@
 #include "masterdata/ask_assign_form.h"
 #include "masterdata/company_fields.h"
 #include "masterdata/config_form.h"
+#include "startup/entry/program_entry.h"
 #include "startup/languages.h"
-#include "startup/ui/program_entry.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/showcase.h"
 

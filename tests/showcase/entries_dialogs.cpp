@@ -1,7 +1,7 @@
 // The message box and the question dialog.
 #include "controls/xelt_question.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/showcase/showcase.h"
+#include "ui/xelt_message.h"
 
 namespace qelm::showcase {
 namespace {

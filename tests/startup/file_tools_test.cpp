@@ -37,22 +37,6 @@ private:
     std::string FOld;
 };
 
-TEST(FileTools, PathPartsUseSlashes) {
-    EXPECT_EQ(IncludeTrailingPathDelimiter("/data"), "/data/");
-    EXPECT_EQ(IncludeTrailingPathDelimiter("/data/"), "/data/");
-    EXPECT_EQ(IncludeTrailingPathDelimiter(""), "");
-    EXPECT_EQ(ExcludeTrailingPathDelimiter("/data/"), "/data");
-    EXPECT_EQ(ExcludeTrailingPathDelimiter("/"), "/");
-    EXPECT_EQ(ExtractFileName("/a/b/C.DDD"), "C.DDD");
-    EXPECT_EQ(ExtractFileName("C.DDD"), "C.DDD");
-    EXPECT_EQ(ExtractFilePath("/a/b/C.DDD"), "/a/b/");
-    EXPECT_EQ(ExtractFilePath("C.DDD"), "");
-    EXPECT_EQ(ExtractFileExt("/a/b/C.x.DDD"), ".DDD");
-    EXPECT_EQ(ExtractFileExt("/a.b/C"), "");
-    EXPECT_EQ(ChangeFileExt("/a/C.DDD", ".zqdrv"), "/a/C.zqdrv");
-    EXPECT_EQ(ChangeFileExt("/a.b/C", ".txt"), "/a.b/C.txt");
-}
-
 TEST(FileTools, IsPathInsideChecksTheNormalisedPath) {
     const struct {
         const char* Folder;
@@ -162,25 +146,6 @@ TEST(FileTools, ReadAndWriteFileBytes) {
     EXPECT_FALSE(ReadFileBytes(file.string(), tooLong));
     EXPECT_FALSE(ReadFileBytes((temp / "missing").string(), buffer));
     EXPECT_FALSE(WriteFileBytes((temp / "missing" / "x.bin").string(), bytes));
-}
-
-TEST(FileTools, RunProgramPassesArgumentsWithoutAShell) {
-    test::TTempDir temp;
-    const std::string name = "a b;$(touch hacked)|'";
-    EXPECT_TRUE(RunProgram("touch", {(temp / name).string()}, true));
-    EXPECT_TRUE(fs::exists(temp / name));
-    EXPECT_FALSE(fs::exists(fs::current_path() / "hacked"));
-    EXPECT_FALSE(fs::exists(temp / "hacked"));
-}
-
-TEST(FileTools, RunProgramWaitsWhileCallingBackAndReportsAFailedStart) {
-    int calls = 0;
-    EXPECT_TRUE(RunProgram("sleep", {"0.1"}, true, [&] { ++calls; }));
-    EXPECT_GT(calls, 0);
-    EXPECT_TRUE(RunProgram("true", {}, false));
-    EXPECT_FALSE(RunProgram("/no/such/program-qelm", {}, true));
-    EXPECT_FALSE(RunProgram("no-such-program-qelm", {}, false));
-    EXPECT_FALSE(RunProgram("", {}, false));
 }
 
 TEST(FileTools, ComputerAndUserName) {

@@ -50,7 +50,26 @@ TEST(TonePlayer, FrequenciesAbove4800AreNotPlayed) {
     EXPECT_EQ(ToneWave(440, 0, 60).size(), 46u);
     EXPECT_EQ(ToneWave(440, -5, 60).size(), 46u);
     PlayTone(4801, 10, 60); // nothing to play, nothing to wait for
-    BeepSingle();           // silent here: no application, no audio device
+    BeepSingle();           // silent: no sink put in
+}
+
+// Keeps the images it is given.
+class TRecordingSink final : public TSoundSink {
+public:
+    void Play(std::span<const std::uint8_t> wave) override { Played.emplace_back(wave.begin(), wave.end()); }
+    std::vector<std::vector<std::uint8_t>> Played;
+};
+
+TEST(TonePlayer, TonesGoToTheSinkPutIn) {
+    TRecordingSink sink;
+    SetSoundSink(&sink);
+    BeepDouble();
+    PlayTone(4801, 10, 60);
+    SetSoundSink(nullptr);
+    BeepSingle();
+    ASSERT_EQ(sink.Played.size(), 2u);
+    EXPECT_EQ(sink.Played[0], ToneWave(587, 120, 60));
+    EXPECT_EQ(sink.Played[1], ToneWave(880, 150, 60));
 }
 
 TEST(Reachability, LoopbackAnswersAndUnknownNamesDoNot) {

@@ -11,9 +11,9 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/acquisition/pcsc/fixture_cards.h"
 #include "tests/mainwindow/pcsc/main_form_rig.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -90,6 +90,7 @@ protected:
     }
 
     TMainLoopState& State() { return FForm->Loop().State(); }
+    TSendQueue& Sends() { return FForm->Sending().Queue(); }
     void Tick() {
         test::PumpFor(MainThreadCalls(), std::chrono::milliseconds(20));
         QApplication::processEvents();
@@ -257,7 +258,7 @@ TEST_F(CardArchive, UnwritableFoldersAreNamedAndTheImageIsKept) {
     EXPECT_EQ(Writes(), 0);
     ASSERT_NE(DriversTable->Find(kDriverKey), nullptr);
     EXPECT_TRUE(DriversTable->Find(kDriverKey)->HasCardImage());
-    EXPECT_TRUE(State().FUploadFiles.empty());
+    EXPECT_TRUE(Sends().Uploads().empty());
 
     fs::remove(FConfig.Path() / "archive/C_Files");
     BlockCardFolder("mirror");
@@ -290,37 +291,36 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
     Reply(2964, {.Yes = true});
     Settings->CSaveAfter = 0;
     const auto clearQueues = [this] {
-        State().FUploadFiles.clear();
-        State().FMailFiles.clear();
-        State().FQueuedFileKinds.clear();
-        State().FUploadPending = State().FMailPending = State().FPrintOverviewPending = false;
+        Sends().Clear();
+        State().FPrintOverviewPending = false;
     };
     struct TStep {
         int Text;
         bool& Ask;
         bool& Auto;
-        std::vector<std::string>& Queue;
-        bool& Pending;
+        const std::vector<std::string>& (TSendQueue::*Queue)() const;
+        bool (TSendQueue::*Pending)() const;
     };
-    for (TStep step : {TStep{3003, Settings->AskSendFTP, Settings->AutoSendFTP, State().FUploadFiles,
-                             State().FUploadPending},
-                       TStep{1241, Settings->AskSendEmail, Settings->AutoSendEmail, State().FMailFiles,
-                             State().FMailPending}}) {
+    for (TStep step : {TStep{3003, Settings->AskSendFTP, Settings->AutoSendFTP, &TSendQueue::Uploads,
+                             &TSendQueue::UploadRequested},
+                       TStep{1241, Settings->AskSendEmail, Settings->AutoSendEmail, &TSendQueue::Mails,
+                             &TSendQueue::MailRequested}}) {
         SCOPED_TRACE(step.Text);
         step.Ask = true;
         Reply(step.Text, {.Yes = true, .NoMoreAsking = true});
         Archive();
         EXPECT_EQ(FShown.back(), LangText(step.Text));
-        ASSERT_EQ(step.Queue.size(), 1u);
-        EXPECT_EQ(fs::path(step.Queue[0]), CardFiles().at(0));
-        EXPECT_EQ(State().FQueuedFileKinds[step.Queue[0]], 1);
-        EXPECT_TRUE(step.Pending);
+        const std::vector<std::string>& queue = (Sends().*step.Queue)();
+        ASSERT_EQ(queue.size(), 1u);
+        EXPECT_EQ(fs::path(queue[0]), CardFiles().at(0));
+        EXPECT_EQ(Sends().KindOf(queue[0]), 1);
+        EXPECT_TRUE((Sends().*step.Pending)());
         EXPECT_TRUE(step.Auto);
         EXPECT_FALSE(step.Ask);
         clearQueues();
         Archive();
         EXPECT_EQ(FShown.size(), 1u) << "the ticked box queues the next card unasked";
-        EXPECT_EQ(step.Queue.size(), 1u);
+        EXPECT_EQ(queue.size(), 1u);
         clearQueues();
 
         step.Ask = true;
@@ -330,8 +330,8 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
         EXPECT_FALSE(step.Ask);
         Archive();
         EXPECT_EQ(FShown.size(), 1u);
-        EXPECT_TRUE(step.Queue.empty());
-        EXPECT_FALSE(step.Pending);
+        EXPECT_TRUE(queue.empty());
+        EXPECT_FALSE((Sends().*step.Pending)());
     }
 
     Settings->AskDirectPrint = true;
@@ -349,8 +349,8 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
     EXPECT_EQ(FShown.back(), LangText(3003));
     EXPECT_TRUE(Settings->AskSendFTP);
     EXPECT_TRUE(Settings->AutoSendFTP);
-    EXPECT_TRUE(State().FUploadFiles.empty());
-    EXPECT_FALSE(State().FUploadPending);
+    EXPECT_TRUE(Sends().Uploads().empty());
+    EXPECT_FALSE(Sends().UploadRequested());
     EXPECT_FALSE(State().FPrintOverviewPending) << "no question follows a cancelled one";
 }
 

@@ -4,8 +4,8 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/mainwindow/pcsc/main_form_rig.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "mainwindow/main_window_hooks.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/support/net_servers.h"
+#include "ui/xelt_message.h"
 
 #include <QTimer>
 #include <filesystem>
@@ -69,26 +69,25 @@ TEST_F(MainFormSending, IncompleteFtpSettingsAskAndNoDropsTheWaitingFiles) {
     Settings->FTPUserName = "qelm";
     Settings->FTPPassword = "secret";
     Settings->FTPFolder.clear();
-    TMainLoopState& state = Running();
-    state.FUploadFiles = {File("C_1.DDD", "card")};
-    state.FQueuedFileKinds[state.FUploadFiles[0]] = 1;
-    state.FUploadPending = true;
+    Running();
+    TSendQueue& sends = Form().Sending().Queue();
+    const std::string first = File("C_1.DDD", "card");
+    sends.QueueUpload(first, 1);
     std::string asked;
     AnswerNextQuestion(false, asked);
     Form().Loop().Tick();
     EXPECT_EQ(asked, "The FTP settings are incomplete.|Do you want to edit these settings now?");
-    EXPECT_TRUE(state.FUploadFiles.empty());
-    EXPECT_TRUE(state.FQueuedFileKinds.empty());
-    EXPECT_FALSE(state.FSending);
+    EXPECT_TRUE(sends.Uploads().empty());
+    EXPECT_EQ(sends.KindOf(first), 0);
+    EXPECT_FALSE(sends.Sending());
     EXPECT_TRUE(FOptionPages.empty());
 
-    state.FUploadFiles = {File("C_2.DDD", "card")};
-    state.FUploadPending = true;
+    sends.QueueUpload(File("C_2.DDD", "card"), 1);
     asked.clear();
     AnswerNextQuestion(true, asked);
     Form().Loop().Tick();
     EXPECT_EQ(FOptionPages, std::vector<int>{5}) << "Yes opens the FTP page; cancelled, the send ends";
-    EXPECT_FALSE(state.FSending);
+    EXPECT_FALSE(sends.Sending());
 }
 
 TEST_F(MainFormSending, TheCardFileCommandMailsAtOnceAndTheQueueWithIt) {
@@ -100,11 +99,12 @@ TEST_F(MainFormSending, TheCardFileCommandMailsAtOnceAndTheQueueWithIt) {
     Settings->EmailSMTPServer = "127.28.5.1";
     Settings->EmailUseDefault = false;
     Settings->EmailUsePGP = false;
-    TMainLoopState& state = Running();
-    state.FMailFiles = {File("M_1.DDD", "unit")};
+    Running();
+    TSendQueue& sends = Form().Sending().Queue();
+    sends.AddMail({File("M_1.DDD", "unit")});
     EXPECT_TRUE(Form().MailCardFiles({File("C_1.DDD", "card")}));
-    EXPECT_TRUE(state.FMailFiles.empty());
-    EXPECT_FALSE(state.FSending);
+    EXPECT_TRUE(sends.Mails().empty());
+    EXPECT_FALSE(sends.Sending());
     const std::vector<std::string> messages = server.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("filename=M_1.DDD"), std::string::npos);
@@ -120,7 +120,7 @@ TEST_F(MainFormSending, AMailWithoutSenderAsksForTheSettings) {
     AnswerNextQuestion(false, asked);
     Form().SendMail({"a@x.example"}, "Subject", {"Line"});
     EXPECT_EQ(asked, "The e-mail settings are incomplete.|Do you want to edit these settings now?");
-    EXPECT_FALSE(Form().Loop().State().FSending);
+    EXPECT_FALSE(Form().Sending().Queue().Sending());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/instance/instance_mutex.h"
+#include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/ui/program_entry.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>

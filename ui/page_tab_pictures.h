@@ -36,6 +36,8 @@ struct TPageTabLook {
 
 TPageTabLook PageTabLook(bool active, bool hot, bool firstVisible, bool nextVisibleIsActive);
 // Caption width + caption offset + 12; the right cap does not change it.
-inline int PageTabWidth(int captionWidth, const TPageTabLook& look) { return captionWidth + look.CaptionOffset + 12; }
+inline int PageTabWidth(int captionWidth, const TPageTabLook& look) {
+    return captionWidth + look.CaptionOffset + 12;
+}
 
 } // namespace qelm

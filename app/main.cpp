@@ -6,13 +6,21 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/config_form.h"
+#include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "reports/print_form.h"
-#include "startup/ui/program_entry.h"
+#include "startup/entry/program_entry.h"
+#include "startup/tone_player.h"
 
 #include <QApplication>
 
 namespace {
+
+// The tones of the program go to the default audio output.
+class TAudioOutput final : public qelm::TSoundSink {
+public:
+    void Play(std::span<const std::uint8_t> wave) override { qelm::PlayWaveFromMemory(wave); }
+};
 
 // The windows of the higher folders that the main window opens; the rest answer as cancelled.
 void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
@@ -46,7 +54,9 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
                                          });
     };
     hooks.AskSaveCard = [](QWidget* owner, int days) { return qelm::AskSaveCard(owner, days); };
-    hooks.ShowNotification = [](const std::string& text, QWidget* owner) { qelm::NotifyBox.ShowText(text, owner); };
+    hooks.ShowNotification = [](const std::string& text, QWidget* owner) {
+        qelm::NotifyBox.ShowText(text, owner);
+    };
     hooks.ExecutePrintPreview = [](QWidget* owner,
                                    const std::function<void(qelm::TPrintPreview&)>& buildPages,
                                    std::uint8_t orientation) {
@@ -58,6 +68,8 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
 } // namespace
 
 int main(int argc, char** argv) {
+    TAudioOutput audio;
+    qelm::SetSoundSink(&audio);
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
         qelm::THobixMainForm_2934 mainForm;
         qelm::HobixMainForm = &mainForm;

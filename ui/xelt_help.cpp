@@ -1,7 +1,7 @@
-#include "startup/ui/xelt_help.h"
+#include "ui/xelt_help.h"
 #include "platform/shell/shell_open.h"
 #include "startup/languages.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <filesystem>
 
 namespace qelm {

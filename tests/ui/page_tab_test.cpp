@@ -1,4 +1,4 @@
-#include "startup/ui/page_tab_pictures.h"
+#include "ui/page_tab_pictures.h"
 #include <gtest/gtest.h>
 
 namespace qelm {
@@ -9,9 +9,10 @@ TEST(PageTabPictures, SizesAndColoursBySet) {
     struct Case {
         const TBitmap& Picture;
         int Width;
-    } sizes[] = {{p.PageTabHotMiddle, 1},           {p.PageTabHotFirstLeft, 21},   {p.PageTabHotLeft, 12},
-                 {p.PageTabHotRight, 2},            {p.PageTabHotRightBeforeActive, 9},
-                 {p.PageTabNormalFirstLeft, 21},    {p.PageTabActiveLeft, 12},     {p.PageTabActiveRight, 2}};
+    } sizes[] = {
+        {p.PageTabHotMiddle, 1},   {p.PageTabHotFirstLeft, 21},        {p.PageTabHotLeft, 12},
+        {p.PageTabHotRight, 2},    {p.PageTabHotRightBeforeActive, 9}, {p.PageTabNormalFirstLeft, 21},
+        {p.PageTabActiveLeft, 12}, {p.PageTabActiveRight, 2}};
     for (const Case& k : sizes) {
         EXPECT_EQ(k.Picture.Width(), k.Width);
         EXPECT_EQ(k.Picture.Height(), 21);
@@ -24,8 +25,8 @@ TEST(PageTabPictures, SizesAndColoursBySet) {
     // Inactive tabs stand on the dark line; the active one opens into the page.
     EXPECT_EQ(p.PageTabNormalMiddle.Pixel(0, 20), 0x6C3826u);
     EXPECT_EQ(p.PageTabActiveMiddle.Pixel(0, 20), 0x69BAFFu);
-    EXPECT_EQ(p.PageTabNormalFirstLeft.Pixel(0, 0), 0xF6EDEAu);  // outside the slanted edge
-    EXPECT_EQ(p.PageTabNormalLeft.Pixel(0, 15), clWhite);        // below row 11 the fill reaches the border
+    EXPECT_EQ(p.PageTabNormalFirstLeft.Pixel(0, 0), 0xF6EDEAu); // outside the slanted edge
+    EXPECT_EQ(p.PageTabNormalLeft.Pixel(0, 15), clWhite);       // below row 11 the fill reaches the border
     EXPECT_EQ(p.PageTabNormalRightBeforeActive.Pixel(8, 15), 0x69BAFFu); // the active tab's fill
     EXPECT_EQ(p.PageTabNormalRightBeforeActive.Pixel(0, 20), 0x6C3826u);
     EXPECT_EQ(p.PageTabNormalRightBeforeActive.Pixel(1, 5), 0x808080u); // its own edge, rows 2 to 11

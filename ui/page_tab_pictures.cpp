@@ -1,4 +1,4 @@
-#include "startup/ui/page_tab_pictures.h"
+#include "ui/page_tab_pictures.h"
 #include "controls/pixel_art.h"
 #include <memory>
 
@@ -19,7 +19,8 @@ constexpr TTabColors Hot{Grey, 0x69E4FF, DarkBlue};
 constexpr TTabColors Active{DarkBlue, 0x69BAFF, 0x69BAFF};
 
 TColor Blend(TColor a, TColor b) {
-    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2, (GetBValue(a) + GetBValue(b)) / 2);
+    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
+               (GetBValue(a) + GetBValue(b)) / 2);
 }
 
 // Bottom row: the fill for the active tab (it opens into the page), else the dark line.
@@ -127,7 +128,8 @@ TPageTabLook PageTabLook(bool active, bool hot, bool firstVisible, bool nextVisi
         return {firstVisible ? &p.PageTabHotFirstLeft : &p.PageTabHotLeft, &p.PageTabHotMiddle,
                 nextVisibleIsActive ? &p.PageTabHotRightBeforeActive : &p.PageTabHotRight, offset, clBlack};
     return {firstVisible ? &p.PageTabNormalFirstLeft : &p.PageTabNormalLeft, &p.PageTabNormalMiddle,
-            nextVisibleIsActive ? &p.PageTabNormalRightBeforeActive : &p.PageTabNormalRight, offset, 0x404040};
+            nextVisibleIsActive ? &p.PageTabNormalRightBeforeActive : &p.PageTabNormalRight, offset,
+            0x404040};
 }
 
 } // namespace qelm

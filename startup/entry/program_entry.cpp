@@ -1,4 +1,4 @@
-#include "startup/ui/program_entry.h"
+#include "startup/entry/program_entry.h"
 
 #include "platform/instance/instance_message.h"
 #include "platform/instance/instance_mutex.h"

@@ -1,4 +1,4 @@
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include "controls/dialog_icons.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
@@ -144,7 +144,9 @@ bool TXELTMessage::Show(const std::string& text, TMessageKind kind, QWidget* own
     return form->ClosedFromOutside();
 }
 
-bool TXELTMessage::ShowError(const std::string& text, QWidget* owner) { return Show(text, mkError, owner, false); }
+bool TXELTMessage::ShowError(const std::string& text, QWidget* owner) {
+    return Show(text, mkError, owner, false);
+}
 
 bool TXELTMessage::ShowWarning(const std::string& text, QWidget* owner) {
     return Show(text, mkWarning, owner, false);

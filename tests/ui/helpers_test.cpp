@@ -3,10 +3,10 @@
 #include "platform/ui/text_measure.h"
 #include "platform/ui/text_metrics.h"
 #include "startup/look_values.h"
-#include "startup/ui/activity_symbols.h"
-#include "startup/ui/xelt_help.h"
-#include "startup/ui/xelt_message.h"
 #include "tests/support/temp_dir.h"
+#include "ui/activity_symbols.h"
+#include "ui/xelt_help.h"
+#include "ui/xelt_message.h"
 #include <QDesktopServices>
 #include <QTimer>
 #include <QUrl>

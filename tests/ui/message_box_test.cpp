@@ -5,7 +5,7 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/ui/image.h"
 #include "platform/ui/window_messages.h"
-#include "startup/ui/xelt_message.h"
+#include "ui/xelt_message.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,31 +63,33 @@ TEST(MessageBox, GeometryByLinesAndBox) {
         bool CheckBox;
         int Lines, Height;
     } cases[] = {
-        {"one|two|three", false, 3, 3 * 16 + 100},
-        {"", false, 0, 2 * 16 + 100},
-        {"short", false, 1, 2 * 16 + 100},
-        {twelve, false, 10, 10 * 16 + 100},
+        {"one|two|three", false, 3, 3 * 16 + 100}, {"", false, 0, 2 * 16 + 100},
+        {"short", false, 1, 2 * 16 + 100},         {twelve, false, 10, 10 * 16 + 100},
         {"one|two|three", true, 3, 3 * 16 + 120},
     };
     for (const Case& k : cases) {
-        ShowWhile(box, k.Text, [&](TXELTMessageForm& f) {
-            EXPECT_EQ(f.width(), 338) << k.Text;
-            EXPECT_EQ(f.height(), k.Height) << k.Text;
-            EXPECT_EQ(ShownLines(f), k.Lines) << k.Text;
-            EXPECT_EQ(f.Labels[1]->y(), 40 + 16);
-            EXPECT_EQ(f.NichtNochMalCB->isVisibleTo(&f), k.CheckBox);
-            EXPECT_EQ(f.OKKnopf->x(), 338 - 98 - 12);
-            EXPECT_EQ(f.OKKnopf->Caption(), "&OK");
-            EXPECT_TRUE(f.Images[1]->isVisibleTo(&f));
-            EXPECT_FALSE(f.Images[2]->isVisibleTo(&f));
-            EXPECT_EQ(f.ButtonPanel->y() + f.ButtonPanel->height(), f.height());
-            EXPECT_EQ(f.TitleBar->Caption(), "Qelm 3");
-        }, k.CheckBox);
+        ShowWhile(
+            box, k.Text,
+            [&](TXELTMessageForm& f) {
+                EXPECT_EQ(f.width(), 338) << k.Text;
+                EXPECT_EQ(f.height(), k.Height) << k.Text;
+                EXPECT_EQ(ShownLines(f), k.Lines) << k.Text;
+                EXPECT_EQ(f.Labels[1]->y(), 40 + 16);
+                EXPECT_EQ(f.NichtNochMalCB->isVisibleTo(&f), k.CheckBox);
+                EXPECT_EQ(f.OKKnopf->x(), 338 - 98 - 12);
+                EXPECT_EQ(f.OKKnopf->Caption(), "&OK");
+                EXPECT_TRUE(f.Images[1]->isVisibleTo(&f));
+                EXPECT_FALSE(f.Images[2]->isVisibleTo(&f));
+                EXPECT_EQ(f.ButtonPanel->y() + f.ButtonPanel->height(), f.height());
+                EXPECT_EQ(f.TitleBar->Caption(), "Qelm 3");
+            },
+            k.CheckBox);
     }
-    ShowWhile(box, "A line long enough to be wider than two hundred pixels in Tahoma|x", [](TXELTMessageForm& f) {
-        EXPECT_EQ(f.width(), f.Labels[0]->width() + 138);
-        EXPECT_GT(f.width(), 338);
-    });
+    ShowWhile(box, "A line long enough to be wider than two hundred pixels in Tahoma|x",
+              [](TXELTMessageForm& f) {
+                  EXPECT_EQ(f.width(), f.Labels[0]->width() + 138);
+                  EXPECT_GT(f.width(), 338);
+              });
 }
 
 TEST(MessageBox, ResultTellsWhetherItWasClosedFromOutside) {
@@ -112,11 +114,14 @@ TEST(MessageBox, SecondBoxIsRefusedWhileOneIsOpen) {
 
 TEST(MessageBox, ShowAgainFollowsTheTickOfTheLastBox) {
     TXELTMessage box("Qelm 3");
-    ShowWhile(box, "x", [](TXELTMessageForm& f) {
-        EXPECT_EQ(f.NichtNochMalCB->Caption(), "Don't show this message again");
-        Click(f.NichtNochMalCB, {5, 8});
-        Key(f, Qt::Key_Return);
-    }, true);
+    ShowWhile(
+        box, "x",
+        [](TXELTMessageForm& f) {
+            EXPECT_EQ(f.NichtNochMalCB->Caption(), "Don't show this message again");
+            Click(f.NichtNochMalCB, {5, 8});
+            Key(f, Qt::Key_Return);
+        },
+        true);
     EXPECT_FALSE(box.ShowAgain);
     ShowWhile(box, "x", [](TXELTMessageForm&) {});
     EXPECT_TRUE(box.ShowAgain);

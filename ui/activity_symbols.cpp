@@ -1,4 +1,4 @@
-#include "startup/ui/activity_symbols.h"
+#include "ui/activity_symbols.h"
 #include "controls/pixel_art.h"
 #include "startup/look_values.h"
 #include <memory>
@@ -73,15 +73,18 @@ TActivityState& State() {
 
 } // namespace
 
-const std::array<TBitmap, 12>& ActivitySymbols() { return State().Symbols; }
+const std::array<TBitmap, 12>& ActivitySymbols() {
+    return State().Symbols;
+}
 
 void TintMask(TBitmap& bitmap, std::span<const std::uint8_t> mask, TColor color) {
     std::size_t i = 0;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width() && i < mask.size(); ++x, ++i) {
             int m = mask[i];
-            bitmap.SetPixel(x, y, RGB(GetRValue(color) * m / 255, GetGValue(color) * m / 255,
-                                      GetBValue(color) * m / 255));
+            bitmap.SetPixel(
+                x, y,
+                RGB(GetRValue(color) * m / 255, GetGValue(color) * m / 255, GetBValue(color) * m / 255));
         }
 }
 

@@ -6,7 +6,7 @@
 // only what the box shows; it never owns the activity-list tree.
 
 #include "driverviews/cal_cells.h"
-#include "driverviews/update_count.h"
+#include "activityviews/update_count.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"

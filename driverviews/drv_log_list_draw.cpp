@@ -64,7 +64,7 @@ constexpr int ActivitySymbols[] = {1, 3, 2, 0, 5};
 
 } // namespace
 
-int TDrvLogList::DrawRow(TCanvas& c, int row, const TRect& rect) {
+int TDrvLogList::PaintRow(TCanvas& c, int row, const TRect& rect) {
     if (row < 0 || row >= int(Rows.size()) || rect.Top > height())
         return 830;
     c.Font = Font;

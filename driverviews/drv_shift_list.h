@@ -5,7 +5,7 @@
 // collapsible years and months with a scale row per month. The view is as tall as its rows inside
 // a scroll box and draws only what the box shows; it never owns the activity-list tree.
 
-#include "driverviews/update_count.h"
+#include "activityviews/update_count.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"

@@ -6,7 +6,7 @@
 // as tall as its rows inside a scroll box and draws only what the box shows; it never owns the
 // activity-list tree.
 
-#include "driverviews/update_count.h"
+#include "activityviews/update_count.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"

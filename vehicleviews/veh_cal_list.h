@@ -6,7 +6,7 @@
 // shares the activity-list tree with the log list and the use list and never owns it.
 
 #include "driverviews/cal_cells.h"
-#include "driverviews/update_count.h"
+#include "activityviews/update_count.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"

@@ -5,7 +5,7 @@
 // recorded entries, each with a 24-hour diagram. The view is as tall as its rows inside a scroll
 // box and draws only the rows the paint exposes; it never owns the activity-list tree.
 
-#include "driverviews/update_count.h"
+#include "activityviews/update_count.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"

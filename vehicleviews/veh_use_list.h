@@ -6,7 +6,7 @@
 // per month. The view is as tall as its rows inside a scroll box and draws only what the box shows;
 // it never owns the activity-list tree, which it shares with the log list and the calendar.
 
-#include "driverviews/update_count.h"
+#include "activityviews/update_count.h"
 #include "evaluation/vehicle_act_list.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/ui/canvas.h"

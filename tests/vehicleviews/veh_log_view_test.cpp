@@ -12,26 +12,13 @@
 namespace qelm {
 namespace {
 
+using test::Click;
+using test::Send;
 using test::VehDay;
 
 TColor PixelAt(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
     return TColor(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
-}
-
-void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)),
-                  type == QEvent::MouseMove ? Qt::NoButton : button,
-                  pressed ? Qt::MouseButtons(button) : Qt::NoButton, modifiers);
-    QApplication::sendEvent(&w, &e);
-}
-
-void Click(QWidget& w, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    Send(w, QEvent::MouseButtonPress, p, button, modifiers);
-    Send(w, QEvent::MouseButtonRelease, p, button, modifiers);
 }
 
 // A Monday 4 March 2014 with driving 06:00-10:30, then a break, work and driving; the co-driver

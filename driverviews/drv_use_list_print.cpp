@@ -18,9 +18,12 @@ namespace qelm {
 
 namespace {
 
+// The kind first: a year row's node is no month.
 bool PrintedMonth(const TActRow& row) {
+    if (!row.Key.starts_with('1') || !row.Node)
+        return false;
     const auto* month = static_cast<const TActListMonth*>(row.Node);
-    return row.Key.starts_with('1') && month && month->Expanded && month->Visible;
+    return month->Expanded && month->Visible;
 }
 
 } // namespace

@@ -49,7 +49,7 @@ void THobixMainForm_2934::RefillVehicleView(TVehicleData* vehicle, TScrollBox* b
 }
 
 void THobixMainForm_2934::RefreshVehicleLogList(TVehicleData* vehicle) {
-    RefillVehicleView(vehicle, FVehicleLogList->ParentScrollBox, &TVehicleDetailsData::LogListPos,
+    RefillVehicleView(vehicle, FVehicleLogList->ScrollBox, &TVehicleDetailsData::LogListPos,
                       [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
                           FVehicleLogList->Clear();
                           FVehicleLogList->SetAllSections(
@@ -146,7 +146,7 @@ void THobixMainForm_2934::StoreVehicleViewPositions() {
     TVehicleData* shown = FVehicleCaptionBar->Vehicle();
     if (!shown || !VehiclesTable || VehiclesTable->Find(shown->Key) != shown)
         return;
-    shown->LogListPos = FVehicleLogList->ParentScrollBox->VertScrollBar.Position();
+    shown->LogListPos = FVehicleLogList->ScrollBox->VertScrollBar.Position();
     shown->UseListPos = FVehicleUseList->ParentScrollBox->VertScrollBar.Position();
     shown->CalListPos = FVehicleCalList->ParentScrollBox->VertScrollBar.Position();
     shown->SpeedListPos = findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.Position();
@@ -186,7 +186,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
         FillVehicleDriverColors(vehicle);
         RefreshVehicleUseList(vehicle);
         RefreshVehicleCalList(vehicle);
-        FVehicleLogList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);
+        FVehicleLogList->ScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);
         FVehicleUseList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->UseListPos);
         FVehicleCalList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->CalListPos);
         findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.SetPosition(vehicle->SpeedListPos);
@@ -198,7 +198,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     }
     Named("VehicleDetailsSpeedPanel")->setVisible(withData);
     EnableVehicleViewEntries(withData);
-    FVehicleLogList->ParentScrollBox->setVisible(withData);
+    FVehicleLogList->ScrollBox->setVisible(withData);
     FVehicleUseList->ParentScrollBox->setVisible(withData);
     FVehicleCalList->ParentScrollBox->setVisible(withData);
 }

@@ -81,10 +81,11 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
     c.Font = Font;
     TActListEntry* node = Rows.Objects(index);
     const std::string& key = Rows[index];
-    auto& day = *static_cast<vehact::TActListDay*>(node);
+    // Only the rows of a day hold its node; a year or month row holds its own.
+    const auto day = [node]() -> vehact::TActListDay& { return *static_cast<vehact::TActListDay*>(node); };
     const bool coDriverSlot = LogRowSlot(key) == '1';
     if (IsCoDriverHeading(key)) {
-        PaintCoDriverRow(c, day, rect);
+        PaintCoDriverRow(c, day(), rect);
         return Columns.UnknownRight + 8;
     }
     switch (LogRowKind(key)) {
@@ -93,7 +94,7 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
     case TLogRowKind::Month:
         return PaintMonthRow(c, *static_cast<vehact::TActListMonth*>(node), rect);
     case TLogRowKind::Day:
-        return PaintDayRow(c, day, rect);
+        return PaintDayRow(c, day(), rect);
     case TLogRowKind::TableHead:
         return PaintBlockBegin(c, rect);
     case TLogRowKind::TableFoot:
@@ -102,7 +103,7 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
         PaintHourScale(c, rect);
         return 0;
     case TLogRowKind::Diagram:
-        PaintDiagram(c, day, coDriverSlot, rect);
+        PaintDiagram(c, day(), coDriverSlot, rect);
         return 0;
     case TLogRowKind::HourTicks:
         PaintTicks(c, rect);

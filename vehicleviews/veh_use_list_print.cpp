@@ -18,9 +18,12 @@ namespace {
 // The co-driver slot knows no unknown time, so the vehicle shows four of the five sums.
 constexpr int SumCount = 4;
 
+// The kind first: a year row's node is no month.
 const vehact::TActListMonth* PrintedMonth(const std::string& key, const TActListEntry* node) {
+    if (!key.starts_with('1') || !node)
+        return nullptr;
     const auto* month = static_cast<const vehact::TActListMonth*>(node);
-    return key.starts_with('1') && month && month->Expanded && month->Visible ? month : nullptr;
+    return month->Expanded && month->Visible ? month : nullptr;
 }
 
 } // namespace

@@ -43,7 +43,7 @@ QImage RenderVehicleLogList() {
     open.Expanded = true;
     open.Rows[2]->SetSelected(true);
     fixture.Details.ActListData.Selection.push_back(open.Rows[2].get());
-    view.resize(1100, view.UpdateHeight());
+    view.resize(1100, view.ContentHeight());
     frame.resize(1100, 32 + view.height());
     return GrabWidget(frame);
 }

@@ -75,6 +75,21 @@ TEST_F(VehLogView, BandsAndGlyphs) {
     EXPECT_EQ(image.copy(8, 18, 9, 9), minus);
 }
 
+// A paint that exposes only a year or a month row draws it from that row's own node.
+TEST_F(VehLogView, YearAndMonthRowsPaintAlone) {
+    Load();
+    const QImage full = F.Paint();
+    ASSERT_EQ(F.View->Rows[0][0], '2');
+    ASSERT_EQ(F.View->Rows[1][0], '1');
+    for (int row : {0, 1}) {
+        const QRect band(0, F.TopOf(row), F.View->width(), F.View->RowHeight(row));
+        QImage alone(band.size(), QImage::Format_RGB32);
+        alone.fill(Qt::red);
+        F.View->render(&alone, QPoint(), QRegion(band));
+        EXPECT_EQ(alone, full.copy(band)) << row;
+    }
+}
+
 TEST_F(VehLogView, DiagramBarsAndSelection) {
     Load();
     F.ExpandOnly(VehDay(2014, 3, 4));

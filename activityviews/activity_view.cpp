@@ -54,10 +54,10 @@ int TActivityView::ContentHeight() {
 
 int TActivityView::RowAtWithOffset(int y, int& offset) const {
     offset = 0;
-    if (FLayout.Count() == 0 || y > FLayout.Height())
+    if (y > FLayout.Height() || FLayout.Height() == 0)
         return -1;
-    // y on a row's bottom edge still belongs to that row.
-    const int row = y <= 0 ? 0 : FLayout.RowAt(y - 1);
+    // y on a row's bottom edge still belongs to that row; the top edge to the first shown row.
+    const int row = FLayout.RowAt(std::max(y - 1, 0));
     offset = FLayout.RowTop(row + 1) - y;
     return row;
 }
@@ -76,18 +76,21 @@ void TActivityView::paintEvent(QPaintEvent* event) {
         Relayout();
     QPainter painter(this);
     TCanvas c(painter);
-    if (!BeginPaint(c))
-        return;
     const QRect band = event->rect();
+    if (!BeginPaint(c, band))
+        return;
     const int bandTop = band.top();
     const int bandBottom = band.top() + band.height();
     int needed = ScrollBox ? ScrollBox->width() - 25 : 0;
+    bool anyRow = false;
     const auto [first, last] = FLayout.RowsIn(bandTop, bandBottom);
     for (int i = first; i < last; ++i) {
         const int top = FLayout.RowTop(i);
         const int height = FLayout.RowHeight(i);
-        if (height > 0)
+        if (height > 0) {
             needed = std::max(needed, PaintRow(c, i, {0, top, width(), top + height}));
+            anyRow = true;
+        }
     }
     // Below the last row; the fill starts at its bottom so that the row stays.
     if (FLayout.Height() < bandBottom) {
@@ -95,7 +98,7 @@ void TActivityView::paintEvent(QPaintEvent* event) {
         c.FillRect(
             {band.left(), std::max(FLayout.Height(), bandTop), band.left() + band.width(), bandBottom});
     }
-    EndPaint(needed);
+    EndPaint(needed, anyRow);
 }
 
 void TActivityView::mousePressEvent(QMouseEvent* event) {

@@ -29,7 +29,8 @@ public:
     virtual int RowHeight(int row) const = 0;
     // Lays every row out again and makes the view as tall as its rows.
     int ContentHeight();
-    // The first row whose bottom is at y or below it, -1 past the last row.
+    int RowTop(int row) const { return FLayout.RowTop(row); }
+    // The first shown row whose bottom is at y or below it, -1 past the last row.
     int RowAt(int y) const;
     // The same row and the distance from y to its bottom.
     int RowAtWithOffset(int y, int& offset) const;
@@ -42,9 +43,9 @@ protected:
     // Paints one row into rect and returns the width the row needs.
     virtual int PaintRow(TCanvas& c, int row, const TRect& rect) = 0;
     // Before the rows of a paint: the canvas' state; false paints nothing.
-    virtual bool BeginPaint(TCanvas&) { return true; }
-    // After them, with the width the widest row needs.
-    virtual void EndPaint(int /*neededWidth*/) {}
+    virtual bool BeginPaint(TCanvas&, const QRect& /*band*/) { return true; }
+    // After them, with the width the widest row needs and whether any row was painted.
+    virtual void EndPaint(int /*neededWidth*/, bool /*anyRow*/) {}
 
     virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, bool /*isDouble*/, int /*x*/, int /*y*/) {}
     virtual void MouseUp(int /*x*/, int /*y*/) {}

@@ -284,7 +284,7 @@ int TDrvLogList::PrintRowHeight(int row) const {
     return DriverLogRowHeight(Rows[row], FSections, FPrintLines, true);
 }
 
-bool TDrvLogList::BeginPaint(TCanvas& c) {
+bool TDrvLogList::BeginPaint(TCanvas& c, const QRect&) {
     if (Rows.empty())
         return false;
     if (ScrollPosition() != FLastScrollPos && FHoverRow >= 0)
@@ -296,7 +296,7 @@ bool TDrvLogList::BeginPaint(TCanvas& c) {
     return true;
 }
 
-void TDrvLogList::EndPaint(int neededWidth) {
+void TDrvLogList::EndPaint(int neededWidth, bool) {
     if (ScrollBox && Rows.size() >= 2 && neededWidth != width())
         ScrollBox->HorzScrollBar.SetRange(neededWidth);
     UpdateSelectionPanel();

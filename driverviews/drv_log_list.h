@@ -121,8 +121,8 @@ public:
 protected:
     int RowCount() const override { return int(Rows.size()); }
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
-    bool BeginPaint(TCanvas& c) override;
-    void EndPaint(int neededWidth) override;
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
     void MouseUp(int x, int y) override;
     void MouseMove(int x, int y) override;

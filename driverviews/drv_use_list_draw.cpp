@@ -51,7 +51,7 @@ void Outline(TCanvas& c, int left, int top, int right, int bottom) {
 
 } // namespace
 
-int TDrvUseList::DrawRow(TCanvas& c, int row, const TRect& r) {
+int TDrvUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = RowWidth();
     if (r.Bottom < 0 || r.Top > height() || row < 0 || row >= int(Rows.size()))
         return needed;

@@ -71,7 +71,7 @@ void THobixMainForm_2934::RefreshVehicleLogList(TVehicleData* vehicle) {
 }
 
 void THobixMainForm_2934::RefreshVehicleUseList(TVehicleData* vehicle) {
-    RefillVehicleView(vehicle, FVehicleUseList->ParentScrollBox, &TVehicleDetailsData::UseListPos,
+    RefillVehicleView(vehicle, FVehicleUseList->ScrollBox, &TVehicleDetailsData::UseListPos,
                       [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
                           FVehicleUseList->Clear();
                           FVehicleUseList->SetAllSections(
@@ -147,7 +147,7 @@ void THobixMainForm_2934::StoreVehicleViewPositions() {
     if (!shown || !VehiclesTable || VehiclesTable->Find(shown->Key) != shown)
         return;
     shown->LogListPos = FVehicleLogList->ScrollBox->VertScrollBar.Position();
-    shown->UseListPos = FVehicleUseList->ParentScrollBox->VertScrollBar.Position();
+    shown->UseListPos = FVehicleUseList->ScrollBox->VertScrollBar.Position();
     shown->CalListPos = FVehicleCalList->ParentScrollBox->VertScrollBar.Position();
     shown->SpeedListPos = findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.Position();
 }
@@ -187,7 +187,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
         RefreshVehicleUseList(vehicle);
         RefreshVehicleCalList(vehicle);
         FVehicleLogList->ScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);
-        FVehicleUseList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->UseListPos);
+        FVehicleUseList->ScrollBox->VertScrollBar.SetPosition(vehicle->UseListPos);
         FVehicleCalList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->CalListPos);
         findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.SetPosition(vehicle->SpeedListPos);
     } else {
@@ -199,7 +199,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     Named("VehicleDetailsSpeedPanel")->setVisible(withData);
     EnableVehicleViewEntries(withData);
     FVehicleLogList->ScrollBox->setVisible(withData);
-    FVehicleUseList->ParentScrollBox->setVisible(withData);
+    FVehicleUseList->ScrollBox->setVisible(withData);
     FVehicleCalList->ParentScrollBox->setVisible(withData);
 }
 

@@ -249,7 +249,7 @@ int TVehLogList::PrintRowHeight(int index) const {
     return VehLogRowHeight(Rows[index], Rows.Objects(index), FSections, true);
 }
 
-bool TVehLogList::BeginPaint(TCanvas& c) {
+bool TVehLogList::BeginPaint(TCanvas& c, const QRect&) {
     if (Rows.IsEmpty())
         return false;
     if (ScrollPosition() != FLastScrollPos && HoverRow >= 0)
@@ -261,7 +261,7 @@ bool TVehLogList::BeginPaint(TCanvas& c) {
     return true;
 }
 
-void TVehLogList::EndPaint(int needed) {
+void TVehLogList::EndPaint(int needed, bool) {
     if (Rows.Count() > 1 && needed != FNeededWidth) {
         FNeededWidth = needed;
         QMetaObject::invokeMethod(

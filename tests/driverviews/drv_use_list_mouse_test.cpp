@@ -41,7 +41,7 @@ protected:
         FView->SelBreakLabel = Break;
         FView->SelAvailLabel = Avail;
         FView->SelUnknownLabel = Unknown;
-        FView->TotalHeight();
+        FView->ContentHeight();
     }
     QPoint At(int row, int x, int dy = 6) const { return {x, FView->RowTop(row) + dy}; }
     bool MonthOpen() const { return static_cast<TActListMonth*>(FView->Rows[RowOf('1')].Node)->Expanded; }

@@ -58,7 +58,7 @@ QImage RenderVehicleUseList() {
     vehact::TActListDay& day = *fixture.Details.ActListData.DayNode(test::VehDay(2014, 3, 4));
     day.Rows[2]->SetSelected(true);
     fixture.Details.ActListData.Selection.push_back(day.Rows[2].get());
-    view.UpdateHeight();
+    view.ContentHeight();
     GrabWidget(view);
     return GrabWidget(view);
 }

@@ -91,7 +91,7 @@ void THobixMainForm_2934::RefreshVehicleUseList(TVehicleData* vehicle) {
 }
 
 void THobixMainForm_2934::RefreshVehicleCalList(TVehicleData* vehicle) {
-    RefillVehicleView(vehicle, FVehicleCalList->ParentScrollBox, &TVehicleDetailsData::CalListPos,
+    RefillVehicleView(vehicle, FVehicleCalList->ScrollBox, &TVehicleDetailsData::CalListPos,
                       [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
                           FVehicleCalList->Clear();
                           FVehicleCalList->SetAllSections(
@@ -148,7 +148,7 @@ void THobixMainForm_2934::StoreVehicleViewPositions() {
         return;
     shown->LogListPos = FVehicleLogList->ScrollBox->VertScrollBar.Position();
     shown->UseListPos = FVehicleUseList->ScrollBox->VertScrollBar.Position();
-    shown->CalListPos = FVehicleCalList->ParentScrollBox->VertScrollBar.Position();
+    shown->CalListPos = FVehicleCalList->ScrollBox->VertScrollBar.Position();
     shown->SpeedListPos = findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.Position();
 }
 
@@ -188,7 +188,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
         RefreshVehicleCalList(vehicle);
         FVehicleLogList->ScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);
         FVehicleUseList->ScrollBox->VertScrollBar.SetPosition(vehicle->UseListPos);
-        FVehicleCalList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->CalListPos);
+        FVehicleCalList->ScrollBox->VertScrollBar.SetPosition(vehicle->CalListPos);
         findChild<TScrollBox*>("VehicleSpeedScrollBox")->VertScrollBar.SetPosition(vehicle->SpeedListPos);
     } else {
         ClearSpeedView();
@@ -200,7 +200,7 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     EnableVehicleViewEntries(withData);
     FVehicleLogList->ScrollBox->setVisible(withData);
     FVehicleUseList->ScrollBox->setVisible(withData);
-    FVehicleCalList->ParentScrollBox->setVisible(withData);
+    FVehicleCalList->ScrollBox->setVisible(withData);
 }
 
 } // namespace qelm

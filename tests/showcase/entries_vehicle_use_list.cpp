@@ -74,7 +74,7 @@ QImage RenderVehicleCalendar() {
     view.SetZoom(2);
     fixture.Details.ActListData.DayNode(test::VehDay(2014, 3, 12))
         ->SelectAll(vehact::alsDriver, fixture.Details.ActListData.Selection);
-    view.UpdateHeight();
+    view.ContentHeight();
     GrabWidget(view);
     return GrabWidget(view);
 }

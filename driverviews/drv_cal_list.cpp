@@ -1,3 +1,4 @@
+#include "activityviews/view_canvas.h"
 #include "driverviews/drv_cal_list.h"
 
 #include "controls/skin_images.h"
@@ -17,7 +18,6 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 
 } // namespace
 

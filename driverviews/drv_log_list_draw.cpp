@@ -1,4 +1,5 @@
 // How the driver log list draws each kind of row on the screen.
+#include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
@@ -21,28 +22,8 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BandColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xEBEBFF;
-
-QString T(int number) {
-    return ToQString(LangText(number));
-}
-
-void Fill(TCanvas& c, TColor color, const TRect& r) {
-    c.Brush = {color, bsSolid};
-    c.FillRect(r);
-}
-
-void VLine(TCanvas& c, int x, int top, int bottom) {
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
-}
-
-void HLine(TCanvas& c, int y, int left, int right) {
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
-}
 
 void SetText(TCanvas& c, TColor color, TFontStyles style) {
     c.Font.Color = color;

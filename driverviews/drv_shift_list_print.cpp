@@ -1,6 +1,7 @@
 // The driver shift list on paper: every expanded month on a landscape page of its own, with the
 // header box, a table of the month's days with their shifts, rests, attestations and symbols on a
 // 24-hour bar, and the colour legend.
+#include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "controls/skin_images.h"
 #include "driverviews/canvas_texts.h"
@@ -22,7 +23,6 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int BarLeft = 112;

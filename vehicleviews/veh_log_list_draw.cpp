@@ -1,4 +1,5 @@
 // How the vehicle log list paints each kind of row on the screen.
+#include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
 #include "driverviews/canvas_texts.h"
 #include "driverviews/expander.h"
@@ -22,30 +23,14 @@ namespace qelm {
 
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BandColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xEBEBFF;
 constexpr TColor CoDriverColor = 0xA0A0A0;
-
-void Fill(TCanvas& c, TColor color, const TRect& r) {
-    c.Brush = {color, bsSolid};
-    c.FillRect(r);
-}
 
 void Box(TCanvas& c, TColor color, const TRect& r) {
     c.Brush = {color, bsSolid};
     c.Pen = {color, 1, psSolid};
     c.Rectangle(r);
-}
-
-void VLine(TCanvas& c, int x, int top, int bottom) {
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
-}
-
-void HLine(TCanvas& c, int y, int left, int right) {
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
 }
 
 void SetText(TCanvas& c, TColor color, TFontStyles style) {

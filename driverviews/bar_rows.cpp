@@ -1,8 +1,8 @@
 #include "driverviews/bar_rows.h"
 #include "activityviews/view_canvas.h"
 
+#include "activityviews/canvas_texts.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/expander.h"
 #include "driverviews/hint_texts.h"
 #include "driverviews/nation_flags.h"

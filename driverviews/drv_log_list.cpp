@@ -1,8 +1,8 @@
 #include "driverviews/drv_log_list.h"
 
+#include "activityviews/log_list_header.h"
 #include "archive/driver_data.h"
 #include "controls/skin_images.h"
-#include "driverviews/log_list_header.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "platform/ui/qt_strings.h"

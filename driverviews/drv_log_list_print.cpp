@@ -1,15 +1,15 @@
 // The driver log list on paper: the rows that are shown, in tenths of a millimetre, with a page
 // header, the totals block on the first page and page breaks between rows.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
 #include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/day_symbols.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/entry_style.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/driver_day.h"
 #include "platform/print/print_preview.h"

@@ -1,10 +1,10 @@
 // How the driver use list draws its rows: years and months with their boxes, the hour scale of a
 // month, and a day's bar with its segments, grid, symbols, distance and sums.
+#include "activityviews/canvas_texts.h"
 #include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/nation_flags.h"
 #include "driverviews/use_list_borders.h"

@@ -1,13 +1,13 @@
 // The vehicle page's views filled from the shown vehicle: the log list, the use list, the
 // calendar and the speed diagram, each from the period and the check marks of the vehicle menus.
 // A refill keeps the view's scroll position in the vehicle's evaluated data.
+#include "activityviews/log_list_header.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_color_list.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"

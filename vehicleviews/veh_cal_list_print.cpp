@@ -1,8 +1,8 @@
 // The vehicle calendar on paper: every expanded year on a portrait page of its own, with the header
 // band, a block of day cells per month and a legend of the grade's colours and what it counts.
 #include "activityviews/view_canvas.h"
+#include "activityviews/view_print_header.h"
 #include "controls/skin_images.h"
-#include "driverviews/view_print_header.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"

@@ -1,8 +1,8 @@
 #include "vehicleviews/veh_log_list.h"
 
+#include "activityviews/log_list_header.h"
 #include "archive/vehicle_data.h"
 #include "controls/skin_images.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_rows.h"
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"

@@ -1,9 +1,9 @@
 // How the vehicle log list paints each kind of row on the screen.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
 #include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/expander.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/vehicle_day.h"

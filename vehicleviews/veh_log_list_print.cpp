@@ -1,9 +1,9 @@
 // The vehicle log list on paper: the rows that are shown, in tenths of a millimetre, with a page
 // header, the totals block on the first page and page breaks between rows.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
 #include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/vehicle_day.h"

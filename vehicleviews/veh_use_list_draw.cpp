@@ -1,9 +1,9 @@
 // How the vehicle use list draws its rows: years and months with their boxes, the hour scale of a
 // month, and a day's bar with the shown slot's activities, grid, marks, distance and sums.
+#include "activityviews/canvas_texts.h"
 #include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/nation_flags.h"
 #include "driverviews/use_list_borders.h"
 #include "evaluation/vehicle_day.h"

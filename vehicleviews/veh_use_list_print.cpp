@@ -1,8 +1,8 @@
 // The vehicle use list on paper: every expanded month on a page of its own, with the header band,
 // a table of the month's days with their bars, marks and sums, and by driver a legend of the drivers.
+#include "activityviews/view_print_header.h"
 #include "archive/drivers_table.h"
 #include "driverviews/use_list_print.h"
-#include "driverviews/view_print_header.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"

@@ -1,6 +1,6 @@
 // The vehicle log list over a generated vehicle: one month open, one day with both slots, one
 // driving period selected.
-#include "driverviews/log_list_header.h"
+#include "activityviews/log_list_header.h"
 #include "evaluation/vehicle_day.h"
 #include "tests/showcase/showcase.h"
 #include "tests/vehicleviews/veh_log_fixture.h"

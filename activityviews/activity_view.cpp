@@ -71,12 +71,22 @@ int TActivityView::ScrollPosition() const {
     return ScrollBox ? ScrollBox->VertScrollBar.Position() : 0;
 }
 
+int TActivityView::ScrollX() const {
+    return ScrollBox ? ScrollBox->HorzScrollBar.Position() : 0;
+}
+
+int TActivityView::ScrollWidth() const {
+    return ScrollBox ? ScrollBox->viewport()->width() : width();
+}
+
 void TActivityView::paintEvent(QPaintEvent* event) {
     if (FLayout.Count() != RowCount())
         Relayout();
     QPainter painter(this);
     TCanvas c(painter);
     const QRect band = event->rect();
+    FClipLeft = std::max(band.left(), ScrollX());
+    FClipRight = std::min(band.left() + band.width(), ScrollX() + ScrollWidth());
     if (!BeginPaint(c, band))
         return;
     const int bandTop = band.top();

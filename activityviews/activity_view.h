@@ -61,6 +61,9 @@ protected:
     // When the outermost bracket closes: layout, height, scroll range and a repaint.
     virtual void UpdateLayout();
     int ScrollPosition() const;
+    // The horizontal scroll position and the width the box shows; the view's own without a box.
+    int ScrollX() const;
+    int ScrollWidth() const;
 
     template <class TSections> void SetSection(TSections& sections, bool TSections::*flag, bool value) {
         if (sections.*flag == value)
@@ -79,6 +82,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
     TUpdateCount FUpdateCount;
+    // The part of the paint's band that the scroll box shows, horizontally.
+    int FClipLeft = 0;
+    int FClipRight = 0;
 
 private:
     TActRowLayout FLayout;

@@ -1,5 +1,5 @@
-#include "activityviews/view_canvas.h"
 #include "driverviews/drv_cal_list.h"
+#include "activityviews/view_canvas.h"
 
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
@@ -16,10 +16,7 @@
 #include <algorithm>
 
 namespace qelm {
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 TDrvCalList::TDrvCalList(QWidget* owner)
     : TActivityView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {}
@@ -107,14 +104,6 @@ int TDrvCalList::RowHeight(int row) const {
     if (!r.Node || !r.Node->Visible)
         return 0;
     return r.Key[0] == '2' ? 32 : r.Key[0] == '1' ? 66 : 0;
-}
-
-int TDrvCalList::ScrollX() const {
-    return ScrollBox ? ScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TDrvCalList::ScrollWidth() const {
-    return ScrollBox ? ScrollBox->viewport()->width() : width();
 }
 
 void TDrvCalList::FitWidth() {

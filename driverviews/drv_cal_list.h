@@ -122,8 +122,6 @@ private:
     void SetSection(bool TCalSections::*flag, bool value);
     void FitWidth();
     THit HitAt(int x, int y) const;
-    int ScrollX() const;
-    int ScrollWidth() const;
 
     // Drawing.
     void DrawYearRow(TCanvas& c, const TActListYear& year, const TRect& rect);

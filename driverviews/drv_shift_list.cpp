@@ -143,14 +143,6 @@ int TDrvShiftList::MinuteAt(int position) const {
     return UseListMinuteAt(FZoomStep, position);
 }
 
-int TDrvShiftList::ScrollX() const {
-    return ScrollBox ? ScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TDrvShiftList::ScrollWidth() const {
-    return ScrollBox ? ScrollBox->viewport()->width() : width();
-}
-
 void TDrvShiftList::FitWidth() {
     if (Rows.size() <= 1)
         return;
@@ -165,8 +157,6 @@ bool TDrvShiftList::BeginPaint(TCanvas& c, const QRect& band) {
     ++FPaintCount;
     UseListBorders.SetZoom(FZoomStep);
     c.Font = Font;
-    FClipLeft = std::max(band.left(), ScrollX());
-    FClipRight = std::min(band.left() + band.width(), ScrollX() + ScrollWidth());
     c.Brush = {clWhite, bsSolid};
     c.FillRect(TRect::FromQRect(band));
     return true;

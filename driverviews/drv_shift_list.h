@@ -111,8 +111,6 @@ protected:
 private:
     void SetExpanded(int row, char kind, bool expand);
     void FitWidth();
-    int ScrollX() const;
-    int ScrollWidth() const;
 
     // Drawing.
     void DrawDayRow(TCanvas& c, const TActListDay& day, const TRect& rect);
@@ -143,9 +141,6 @@ private:
     std::string FPrintFirstNames;
     std::string FPrintSurname;
     std::string FPrintCompany;
-    // The horizontal window the scroll box shows, read once per paint.
-    int FClipLeft = 0;
-    int FClipRight = 0;
 };
 
 } // namespace qelm

@@ -275,24 +275,10 @@ void TDrvUseList::UpdateDerivedColors() {
     ScopeUnknownColor = LighterColor(UnknownColor);
 }
 
-int TDrvUseList::ScrollX() const {
-    return ScrollBox ? ScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TDrvUseList::ScrollWidth() const {
-    return ScrollBox ? ScrollBox->viewport()->width() : width();
-}
-
 bool TDrvUseList::BeginPaint(TCanvas& c, const QRect& band) {
     ApplyZoom();
     UpdateDerivedColors();
     c.Font = Font;
-    FClipLeft = band.left();
-    FClipRight = band.left() + band.width();
-    if (ScrollBox) {
-        FClipLeft = std::max(FClipLeft, ScrollX());
-        FClipRight = std::min(FClipRight, ScrollX() + ScrollWidth());
-    }
     c.Brush = {clWhite, bsSolid};
     c.FillRect(TRect::FromQRect(band));
     return true;

@@ -150,8 +150,6 @@ private:
     int RowWidth() const;
     // The view as wide as its rows, once it holds more than one.
     void FitWidth();
-    int ScrollX() const;
-    int ScrollWidth() const;
     // The colour of an entry on the bar; false when it draws nothing.
     bool SegmentColor(const TActListActivity& node, TColor& color) const;
 
@@ -188,9 +186,6 @@ private:
     std::string FPrintFirstNames;
     std::string FPrintSurname;
     std::string FPrintCompany;
-    // The horizontal window the scroll box shows, read once per paint.
-    int FClipLeft = 0;
-    int FClipRight = 0;
 };
 
 } // namespace qelm

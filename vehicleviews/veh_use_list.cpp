@@ -290,14 +290,6 @@ void TVehUseList::UpdateDerivedColors() {
     }
 }
 
-int TVehUseList::ScrollX() const {
-    return ScrollBox ? ScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TVehUseList::ScrollWidth() const {
-    return ScrollBox ? ScrollBox->viewport()->width() : width();
-}
-
 int TVehUseList::RowWidth() const {
     return (FColorActivities ? UseListBorders.Sum4Right : UseListBorders.KmRight) + 50;
 }
@@ -319,12 +311,6 @@ bool TVehUseList::BeginPaint(TCanvas& c, const QRect& band) {
     ApplyZoom();
     UpdateDerivedColors();
     c.Font = Font;
-    FClipLeft = band.left();
-    FClipRight = band.left() + band.width();
-    if (ScrollBox) {
-        FClipLeft = std::max(FClipLeft, ScrollX());
-        FClipRight = std::min(FClipRight, ScrollX() + ScrollWidth());
-    }
     c.Brush = {clWhite, bsSolid};
     c.FillRect(TRect::FromQRect(band));
     return true;

@@ -143,8 +143,6 @@ private:
     void UpdateDerivedColors();
     int RowWidth() const;
     void FitWidth();
-    int ScrollX() const;
-    int ScrollWidth() const;
     vehact::TActListDay* DayAt(int row) const;
     const std::vector<std::unique_ptr<vehact::TActListActivity>>&
     SlotRows(const vehact::TActListDay& day) const;
@@ -183,9 +181,6 @@ private:
     bool FPaintCoDrivers = false;
     int FZoom = 1;
     int ArmedRow = -1;
-    // The horizontal window the scroll box shows, read once per paint.
-    int FClipLeft = 0;
-    int FClipRight = 0;
 };
 
 } // namespace qelm

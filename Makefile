@@ -50,7 +50,7 @@ bench: build
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_TESTS := test_startup test_langlib test_acquisition test_archive test_evaluation \
 	test_platform_rtl test_platform_registry test_platform_system test_platform_threads \
-	test_platform_drives test_platform_folderwatch test_platform_net
+	test_platform_drives test_platform_folderwatch test_platform_net test_act_row_layout
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DQELM_SANITIZE=ON -DQELM_BENCH=OFF

@@ -1,7 +1,8 @@
 #include "driverviews/bar_rows.h"
+#include "activityviews/view_canvas.h"
 
+#include "activityviews/canvas_texts.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/expander.h"
 #include "driverviews/hint_texts.h"
 #include "driverviews/nation_flags.h"
@@ -18,19 +19,8 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
-
-void Fill(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
-    c.Brush = {color, bsSolid};
-    c.FillRect({left, top, right, bottom});
-}
-
-void VLine(TCanvas& c, int x, int top, int bottom) {
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
-}
 
 // "7" or "7:05": the minutes of the day as the scale labels them.
 QString ScaleLabel(int minutes, bool withMinutes) {
@@ -118,31 +108,6 @@ int BarRowHeight(const TActRows& rows, int row, int defaultHeight) {
     default:
         return 0;
     }
-}
-
-int BarRowTop(const TActRows& rows, int row, int defaultHeight) {
-    int top = 0;
-    for (int i = 0; i < row && i < int(rows.size()); ++i)
-        top += BarRowHeight(rows, i, defaultHeight);
-    return top;
-}
-
-int BarRowAt(const TActRows& rows, int y, int defaultHeight, int& rest) {
-    int bottom = 0;
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const int height = BarRowHeight(rows, i, defaultHeight);
-        bottom += height;
-        if (height > 0 && bottom >= y) {
-            rest = bottom - y;
-            return i;
-        }
-    }
-    rest = 0;
-    return -1;
-}
-
-int BarRowsHeight(const TActRows& rows, int defaultHeight) {
-    return BarRowTop(rows, int(rows.size()), defaultHeight);
 }
 
 void SetAllExpanded(const TActRows& rows, bool expand) {
@@ -311,17 +276,6 @@ void DrawBarSymbol(TCanvas& c, const TDriverEventData& e, const TUseListSections
     const TImageList& symbols = SkinImages().SmallSkinImages;
     const int x = SymbolLeft(minuteX, symbols.Width(), UseListBorders.BarWidth);
     (symbol.Flag ? NationFlagImages() : symbols).Draw(c, barLeft + x, top, symbol.Index);
-}
-
-void ScrollByWheel(TScrollBox* box, int delta) {
-    if (!box)
-        return;
-    TScrollBoxBar& bar = box->VertScrollBar;
-    const int position = bar.Position();
-    if (delta < 0)
-        bar.SetPosition(std::min(position + bar.Increment, bar.Range()));
-    else
-        bar.SetPosition(std::max(0, position - bar.Increment));
 }
 
 std::string BarSymbolHintLine(const TDriverEventData& e) {

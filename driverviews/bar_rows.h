@@ -2,7 +2,7 @@
 
 // What the 24-hour views (the use list and the shift list) share of their rows: year "2", month
 // "1", scale "x" and day "|" rows with their heights and hit boxes, the tree lines, the year and
-// month bands, the hour scale and grid, a day's frame, the wheel and the hint line of a bar symbol.
+// month bands, the hour scale and grid, a day's frame and the hint line of a bar symbol.
 
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
@@ -21,11 +21,6 @@ inline constexpr int BarRowIndent = 35;
 
 // Years, months and scales 32, days 16, an empty key `defaultHeight`; hidden nodes and other kinds 0.
 int BarRowHeight(const TActRows& rows, int row, int defaultHeight);
-int BarRowTop(const TActRows& rows, int row, int defaultHeight);
-// The first shown row whose bottom is at or below y, and the distance from y to that bottom; -1 past
-// the last row.
-int BarRowAt(const TActRows& rows, int y, int defaultHeight, int& rest);
-int BarRowsHeight(const TActRows& rows, int defaultHeight);
 // A year's box at x 8-16, a month's at 24-32, both at y 18-26 of the row.
 bool InExpandBox(char kind, int x, int relativeY);
 // Every year and month row's node opened or closed.
@@ -65,9 +60,6 @@ void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom);
 // The symbol or flag of a day entry on the bar that starts at barLeft, at the zoom step in force.
 void DrawBarSymbol(TCanvas& c, const TDriverEventData& entry, const TUseListSections& sections, int barLeft,
                    int minuteX, int top);
-
-// One notch up or down the scroll box's vertical bar.
-void ScrollByWheel(TScrollBox* box, int delta);
 
 // The hint line of an entry that a bar symbol stands for; empty for a country without a flag.
 std::string BarSymbolHintLine(const TDriverEventData& entry);

@@ -1,4 +1,5 @@
 #include "driverviews/drv_cal_list.h"
+#include "activityviews/view_canvas.h"
 
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
@@ -12,43 +13,15 @@
 #include "startup/code_tables.h"
 #include "startup/look_values.h"
 
-#include <QPaintEvent>
 #include <algorithm>
 
 namespace qelm {
-namespace {
+namespace {} // namespace
 
-constexpr TColor clSilver = 0xC0C0C0;
-
-} // namespace
-
-TDrvCalList::TDrvCalList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
-    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
-        ParentScrollBox = box;
-        box->setWidget(this);
-    }
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(1000, 0);
-}
+TDrvCalList::TDrvCalList(QWidget* owner)
+    : TActivityView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {}
 
 TDrvCalList::~TDrvCalList() = default;
-
-void TDrvCalList::BeginUpdate() {
-    FUpdateCount.Begin();
-}
-
-void TDrvCalList::EndUpdate() {
-    if (FUpdateCount.End())
-        FinishUpdate();
-}
-
-void TDrvCalList::FinishUpdate() {
-    const int height = UpdateHeight();
-    if (ParentScrollBox)
-        ParentScrollBox->VertScrollBar.SetRange(height);
-    repaint();
-}
 
 void TDrvCalList::SetSection(bool TCalSections::*flag, bool value) {
     if (FSections.*flag == value)
@@ -108,7 +81,7 @@ void TDrvCalList::Clear() {
     RangeAnchor = nullptr;
     ActList = nullptr;
     if (FUpdateCount.Idle())
-        FinishUpdate();
+        UpdateLayout();
     FUpdateCount.Reset();
 }
 
@@ -133,73 +106,31 @@ int TDrvCalList::RowHeight(int row) const {
     return r.Key[0] == '2' ? 32 : r.Key[0] == '1' ? 66 : 0;
 }
 
-int TDrvCalList::RowTop(int row) const {
-    int top = 0;
-    for (int i = 0; i < row && i < int(Rows.size()); ++i)
-        top += RowHeight(i);
-    return top;
-}
-
-int TDrvCalList::RowAt(int y) const {
-    int bottom = 0;
-    for (int i = 0; i < int(Rows.size()); ++i) {
-        bottom += RowHeight(i);
-        if (bottom >= y)
-            return i;
-    }
-    return -1;
-}
-
-int TDrvCalList::UpdateHeight() {
-    const int height = RowTop(int(Rows.size()));
-    resize(width(), height);
-    return height;
-}
-
-int TDrvCalList::ScrollX() const {
-    return ParentScrollBox ? ParentScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TDrvCalList::ScrollWidth() const {
-    return ParentScrollBox ? ParentScrollBox->viewport()->width() : width();
-}
-
 void TDrvCalList::FitWidth() {
     if (Rows.size() <= 1)
         return;
-    const int wanted =
-        std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
-    if (ParentScrollBox)
-        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
+    if (ScrollBox)
+        ScrollBox->HorzScrollBar.SetRange(wanted);
     else
         resize(wanted, height());
 }
 
-void TDrvCalList::paintEvent(QPaintEvent* event) {
+bool TDrvCalList::BeginPaint(TCanvas& c, const QRect& band) {
     FColors = CalCellColors();
     IconOffsets = ComputeIconOffsets(CellWidth());
-    QPainter painter(this);
-    TCanvas c(painter);
-    const QRect band = event->rect();
     c.Brush = {clWhite, bsSolid};
-    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
-    const int bandBottom = band.top() + band.height();
-    bool drawn = false;
-    int top = 0;
-    for (int i = 0; i < int(Rows.size()) && top < bandBottom; ++i) {
-        const int h = RowHeight(i);
-        if (h > 0 && top + h > band.top()) {
-            DrawRow(c, i, {0, top, width(), top + h});
-            drawn = true;
-        }
-        top += h;
-    }
-    if (drawn)
+    c.FillRect(TRect::FromQRect(band));
+    return true;
+}
+
+void TDrvCalList::EndPaint(int, bool anyRow) {
+    if (anyRow)
         FitWidth();
     UpdateSelectionSummary();
 }
 
-int TDrvCalList::DrawRow(TCanvas& c, int row, const TRect& r) {
+int TDrvCalList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = CalRowWidth(CellWidth());
     if (r.Bottom < 0 || r.Top > height())
         return needed;

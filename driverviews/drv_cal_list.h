@@ -5,14 +5,12 @@
 // and a bar of its main activity. The view is as tall as its rows inside a scroll box and draws
 // only what the box shows; it never owns the activity-list tree.
 
+#include "activityviews/activity_view.h"
 #include "driverviews/cal_cells.h"
-#include "driverviews/update_count.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
-#include "platform/ui/wheel_steps.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,18 +20,14 @@ namespace qelm {
 class TDriverData;
 class TDriverDetailsData;
 class TPrintPreview;
-class TScrollBox;
 class TZeqLabelBase;
 
-class TDrvCalList : public QWidget {
+class TDrvCalList : public TActivityView {
 public:
     explicit TDrvCalList(QWidget* owner);
     ~TDrvCalList() override;
 
     void Redraw() { repaint(); }
-    void BeginUpdate();
-    void EndUpdate();
-    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetShowFaults(bool value);
     void SetShowEvents(bool value);
@@ -57,12 +51,7 @@ public:
     void ExpandAll();
     void CollapseAll();
 
-    int RowHeight(int row) const;
-    int RowTop(int row) const;
-    // -1 below the last row.
-    int RowAt(int y) const;
-    // Also makes the view as tall as its rows.
-    int UpdateHeight();
+    int RowHeight(int row) const override;
 
     void ClearSelection();
     void SelectRange(TActListDay& anchor, TActListDay& clicked);
@@ -76,7 +65,6 @@ public:
     // Read by the main window: it shows its no-data panel while there are none.
     TActRows Rows;
     int DefaultRowHeight = 16;
-    TScrollBox* ParentScrollBox = nullptr;
     TFont Font;
     TCalIconOffsets IconOffsets{};
     TCalIconOffsets PrintIconOffsets{};
@@ -112,13 +100,14 @@ public:
     std::function<void(int day)> OnDayClick;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return int(Rows.size()); }
+    int PaintRow(TCanvas& c, int row, const TRect& rect) override;
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
+    void MouseUp(int x, int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override { ClearHoverDetails(); }
 
 private:
     // A point on the calendar: its row, the offset in the row and the day under it (0 for none).
@@ -131,23 +120,16 @@ private:
     };
 
     void SetSection(bool TCalSections::*flag, bool value);
-    void FinishUpdate();
     void FitWidth();
     THit HitAt(int x, int y) const;
-    int ScrollX() const;
-    int ScrollWidth() const;
 
     // Drawing.
-    int DrawRow(TCanvas& c, int row, const TRect& rect);
     void DrawYearRow(TCanvas& c, const TActListYear& year, const TRect& rect);
     void DrawMonthRow(TCanvas& c, const TActListMonth& month, const TRect& rect);
     void DrawDayCell(TCanvas& c, const TActListMonth& month, int day, int top);
 
     // Mouse.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
     void ClickDay(const THit& hit, Qt::KeyboardModifiers shift);
-    void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
     void ShowDayDetails(const TDriverDay& day);
     bool ShowSymbolHint(const THit& hit, int x);
     void ShowHint(const std::vector<int>& symbols, const TDriverDay& day, int x, int y);
@@ -167,8 +149,6 @@ private:
     TCalSections FSections;
     TCalColors FColors{};
     int FZoomStep = 1;
-    TUpdateCount FUpdateCount;
-    TWheelSteps FWheel;
     int FMm = 10;
     double FPrintFrom = 0;
     double FPrintTo = 0;

@@ -82,36 +82,6 @@ void PlaceAfter(TZeqLabelBase* label, const TZeqLabelBase* previous) {
 
 } // namespace
 
-void TDrvCalList::mousePressEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), false, event->pos().x(), event->pos().y());
-}
-
-// The window system's second press of a double click: the press with the double-click state.
-void TDrvCalList::mouseDoubleClickEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), true, event->pos().x(), event->pos().y());
-}
-
-void TDrvCalList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        MouseUp(event->pos().x(), event->pos().y());
-}
-
-void TDrvCalList::mouseMoveEvent(QMouseEvent* event) {
-    MouseMove(event->pos().x(), event->pos().y());
-}
-
-void TDrvCalList::wheelEvent(QWheelEvent* event) {
-    const int steps = FWheel.Add(event->angleDelta().y());
-    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
-    for (int i = std::abs(steps); i > 0; --i)
-        ScrollByWheel(ParentScrollBox, step);
-    event->accept();
-}
-
-void TDrvCalList::leaveEvent(QEvent*) {
-    ClearHoverDetails();
-}
-
 TDrvCalList::THit TDrvCalList::HitAt(int x, int y) const {
     THit hit;
     hit.Row = RowAt(y);
@@ -277,7 +247,7 @@ void TDrvCalList::ShowHint(const std::vector<int>& symbols, const TDriverDay& da
     LastHintDay = day.DayNumber;
     LastHintSignature = signature;
     if (OnShowHint)
-        OnShowHint(ParentScrollBox, x, y, text);
+        OnShowHint(ScrollBox, x, y, text);
 }
 
 void TDrvCalList::ClearHoverDetails() {
@@ -312,13 +282,13 @@ void TDrvCalList::OpenDay(int x, int y) {
 }
 
 void TDrvCalList::CollapseYear(int row) {
-    BeginUpdate();
+    BeginUpdateFrom(row);
     SetRowExpanded(Rows, row, '2', false);
     EndUpdate();
 }
 
 void TDrvCalList::ExpandYear(int row) {
-    BeginUpdate();
+    BeginUpdateFrom(row);
     SetRowExpanded(Rows, row, '2', true);
     EndUpdate();
 }
@@ -380,12 +350,12 @@ void TDrvCalList::UpdateSelectionSummary() {
 
 void TDrvCalList::ZoomIn() {
     if (FZoomStep <= 3)
-        ZoomAboutCentre(ParentScrollBox, [this] { SetZoom(FZoomStep + 1); });
+        ZoomAboutCentre(ScrollBox, [this] { SetZoom(FZoomStep + 1); });
 }
 
 void TDrvCalList::ZoomOut() {
     if (FZoomStep >= 2)
-        ZoomAboutCentre(ParentScrollBox, [this] { SetZoom(FZoomStep - 1); });
+        ZoomAboutCentre(ScrollBox, [this] { SetZoom(FZoomStep - 1); });
 }
 
 } // namespace qelm

@@ -1,8 +1,8 @@
 // The driver calendar on paper: every expanded year on a page of its own, a header box and the
 // year's months as rows of day cells with their symbols and bars.
+#include "activityviews/view_print_header.h"
 #include "controls/skin_images.h"
 #include "driverviews/drv_cal_list.h"
-#include "driverviews/view_print_header.h"
 #include "evaluation/driver_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"

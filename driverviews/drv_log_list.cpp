@@ -1,8 +1,8 @@
 #include "driverviews/drv_log_list.h"
 
+#include "activityviews/log_list_header.h"
 #include "archive/driver_data.h"
 #include "controls/skin_images.h"
-#include "driverviews/log_list_header.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "platform/ui/qt_strings.h"
@@ -12,19 +12,11 @@
 #include "startup/languages.h"
 #include "startup/look_values.h"
 
-#include <QPaintEvent>
 #include <algorithm>
 
 namespace qelm {
 
-TDrvLogList::TDrvLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
-    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
-        ScrollBox = box;
-        box->setWidget(this);
-    }
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(1000, 0);
+TDrvLogList::TDrvLogList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
     FMeasure = std::make_unique<TCanvas>(&FMeasureImage);
     FScreenLines = [this](const TDriverEventData& e) {
         const int width = Columns.RowEndX - Columns.ActivityX;
@@ -44,27 +36,6 @@ TDrvLogList::TDrvLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
 }
 
 TDrvLogList::~TDrvLogList() = default;
-
-void TDrvLogList::BeginUpdate() {
-    FUpdateCount.Begin();
-}
-
-void TDrvLogList::EndUpdate() {
-    if (!FUpdateCount.End())
-        return;
-    const int height = ContentHeight();
-    if (ScrollBox)
-        ScrollBox->VertScrollBar.SetRange(height);
-    repaint();
-}
-
-void TDrvLogList::SetSection(bool TLogListSections::*flag, bool value) {
-    if (FSections.*flag == value)
-        return;
-    BeginUpdate();
-    FSections.*flag = value;
-    EndUpdate();
-}
 
 void TDrvLogList::SetShowDriveTime(bool value) {
     SetSection(&TLogListSections::DriveTime, value);
@@ -162,12 +133,8 @@ void TDrvLogList::Clear() {
     Selection = nullptr;
     Tree = nullptr;
     Anchor = nullptr;
-    if (FUpdateCount.Idle()) {
-        const int height = ContentHeight();
-        if (ScrollBox)
-            ScrollBox->VertScrollBar.SetRange(height);
-        repaint();
-    }
+    if (FUpdateCount.Idle())
+        UpdateLayout();
     FUpdateCount.Reset();
 }
 
@@ -232,7 +199,7 @@ void TDrvLogList::CollapseDays() {
 }
 
 template <class TNode> void TDrvLogList::SetExpanded(int row, TLogRowKind kind, bool expand) {
-    BeginUpdate();
+    BeginUpdateFrom(row);
     if (row >= 0 && row < int(Rows.size()) && Rows[row].Node && LogRowKind(Rows[row].Key) == kind) {
         auto* node = static_cast<TNode*>(Rows[row].Node);
         if (expand)
@@ -270,20 +237,19 @@ void TDrvLogList::UpdateColumns() {
     const int comment = skin.SmallSkinImages.Width();
     Columns.Measure(tw, skin.SmallSkinImages.Width(), comment, comment);
     FLineCache.clear();
+    Relayout();
     update();
 }
 
 bool TDrvLogList::ScrollToDay(int day) {
-    int top = 0;
     for (int i = 0; i < int(Rows.size()); ++i) {
         const TActRow& row = Rows[i];
         if (LogRowKind(row.Key) == TLogRowKind::Day && row.Node &&
             static_cast<const TActListDay*>(row.Node)->Day->DayNumber == day) {
             if (ScrollBox)
-                ScrollBox->VertScrollBar.SetPosition(top);
+                ScrollBox->VertScrollBar.SetPosition(Layout().RowTop(i));
             return true;
         }
-        top += RowHeight(i);
     }
     return false;
 }
@@ -318,65 +284,21 @@ int TDrvLogList::PrintRowHeight(int row) const {
     return DriverLogRowHeight(Rows[row], FSections, FPrintLines, true);
 }
 
-int TDrvLogList::ContentHeight() {
-    int height = 0;
-    for (int i = 0; i < int(Rows.size()); ++i)
-        height += RowHeight(i);
-    resize(width(), height);
-    return height;
-}
-
-int TDrvLogList::RowAtWithOffset(int y, int& offset) const {
-    int bottom = 0;
-    for (int i = 0; i < int(Rows.size()); ++i) {
-        bottom += RowHeight(i);
-        if (bottom >= y) {
-            offset = bottom - y;
-            return i;
-        }
-    }
-    offset = 0;
-    return -1;
-}
-
-int TDrvLogList::RowAt(int y) const {
-    int offset = 0;
-    return RowAtWithOffset(y, offset);
-}
-
-int TDrvLogList::ScrollPosition() const {
-    return ScrollBox ? ScrollBox->VertScrollBar.Position() : 0;
-}
-
-void TDrvLogList::paintEvent(QPaintEvent* event) {
+bool TDrvLogList::BeginPaint(TCanvas& c, const QRect&) {
     if (Rows.empty())
-        return;
+        return false;
     if (ScrollPosition() != FLastScrollPos && FHoverRow >= 0)
         ResetHover();
     FLastScrollPos = ScrollPosition();
-    QPainter painter(this);
-    TCanvas c(painter);
     c.Font = Font;
     SelectedColors = {DarkerColor(DriveColor), DarkerColor(WorkColor), DarkerColor(AvailColor),
                       DarkerColor(BreakColor), DarkerColor(UnknownColor)};
-    const QRect band = event->rect();
-    const int bandTop = band.top();
-    const int bandBottom = band.top() + band.height();
-    int maxRight = ScrollBox ? ScrollBox->width() - 25 : 0;
-    int top = 0;
-    for (int i = 0; i < int(Rows.size()) && top < bandBottom; ++i) {
-        const int height = RowHeight(i);
-        if (height > 0 && top + height > bandTop)
-            maxRight = std::max(maxRight, DrawRow(c, i, {0, top, width(), top + height}));
-        top += height;
-    }
-    if (top < bandBottom) {
-        c.Brush = {clWhite, bsSolid};
-        c.FillRect({band.left(), std::max(top, bandTop), band.left() + band.width(), bandBottom});
-    }
-    if (ScrollBox && Rows.size() >= 2 && maxRight != width()) {
-        ScrollBox->HorzScrollBar.SetRange(maxRight);
-    }
+    return true;
+}
+
+void TDrvLogList::EndPaint(int neededWidth, bool) {
+    if (ScrollBox && Rows.size() >= 2 && neededWidth != width())
+        ScrollBox->HorzScrollBar.SetRange(neededWidth);
     UpdateSelectionPanel();
 }
 

@@ -5,17 +5,15 @@
 // 24-hour diagram. The view is as tall as its rows inside a scroll box and draws only the rows
 // the paint exposes; it never owns the activity-list tree.
 
+#include "activityviews/activity_view.h"
 #include "driverviews/drv_log_list_columns.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_sections.h"
-#include "driverviews/update_count.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
-#include "platform/ui/wheel_steps.h"
 
 #include <QImage>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -30,20 +28,14 @@ class TDriverData;
 class TDriverDetailsData;
 class TPrintPreview;
 class TProfilesData;
-class TScrollBox;
 class TXeltLogListHeader;
 class TZeqLabelBase;
 struct TDrvLogPrintLayout;
 
-class TDrvLogList : public QWidget {
+class TDrvLogList : public TActivityView {
 public:
-    // The owner is the scroll box that holds the view; without one the view stands alone.
     explicit TDrvLogList(QWidget* owner);
     ~TDrvLogList() override;
-
-    void BeginUpdate();
-    void EndUpdate();
-    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetShowDriveTime(bool value);
     void SetShowWorkTime(bool value);
@@ -87,13 +79,7 @@ public:
     void UpdateColumns();
     bool ScrollToDay(int day);
 
-    int RowHeight(int row) const;
-    // Also makes the view as tall as its rows.
-    int ContentHeight();
-    // -1 past the last row.
-    int RowAt(int y) const;
-    // The row and the distance from y to its bottom.
-    int RowAtWithOffset(int y, int& offset) const;
+    int RowHeight(int row) const override;
 
     void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
                       const std::string& surname, const std::string& company);
@@ -105,7 +91,6 @@ public:
 
     TActRows Rows;
     int LineHeight = LogLineHeight;
-    TScrollBox* ScrollBox = nullptr;
     TXeltLogListHeader* Header = nullptr;
     const TProfilesData* Profile = nullptr;
     TDrvLogColumns Columns;
@@ -134,23 +119,25 @@ public:
     std::function<bool(TDriverEventData& entry)> OnDeleteComment;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return int(Rows.size()); }
+    int PaintRow(TCanvas& c, int row, const TRect& rect) override;
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
+    void MouseUp(int x, int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override { ClearHover(); }
+    void MouseWheel(int delta) override;
 
 private:
-    void SetSection(bool TLogListSections::*flag, bool value);
+    void SetSection(bool TLogListSections::*flag, bool value) {
+        TActivityView::SetSection(FSections, flag, value);
+    }
     template <class F> void ForEachNode(F apply);
     template <class TNode> void SetExpanded(int row, TLogRowKind kind, bool expand);
     int InfringementLineCount(TCanvas& canvas, const TDriverEventData& entry, int width) const;
-    int ScrollPosition() const;
 
     // Drawing.
-    int DrawRow(TCanvas& c, int row, const TRect& rect);
     void DrawTreeLines(TCanvas& c, int row, const TRect& rect);
     int DrawYearRow(TCanvas& c, int row, const TRect& rect);
     int DrawMonthRow(TCanvas& c, int row, const TRect& rect);
@@ -171,14 +158,10 @@ private:
     void DrawWrappedLines(TCanvas& c, const std::vector<std::string>& lines, int top, int right);
 
     // Mouse.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
     void DoubleClick(int row, int x);
     void ClickDay(int row, int x, int y);
     void ClickEntry(int row, int x, bool shiftLeft);
     void ClickDiagram(int row, int x, bool shiftLeft);
-    void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
-    void DoMouseWheel(int delta);
     bool MoveOnDaySymbols(int row, int x, int y);
     bool MoveOnEntry(int row, int x, int y);
     bool MoveOnDiagram(int row, int x, int y, int offset);
@@ -217,7 +200,6 @@ private:
     void PrintEntryTexts(TCanvas& c, TDrvLogPrintLayout& layout, const TDriverEventData& e, int w, int lines);
 
     TLogListSections FSections;
-    TUpdateCount FUpdateCount;
     int FIconHintSlot = -1;
     int FIconHintRow = -1;
     std::string FLastHint;
@@ -230,7 +212,6 @@ private:
     int FEditRow = -1;
     int FDeleteRow = -1;
     int FLastScrollPos = -1;
-    TWheelSteps FWheel;
     // The printed period is kept for the callers; the pages do not show it.
     double FPrintFrom = 0;
     double FPrintTo = 0;

@@ -1,14 +1,15 @@
 // How the driver log list draws each kind of row on the screen.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
+#include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/day_symbols.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/entry_style.h"
 #include "driverviews/expander.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/driver_day.h"
 #include "platform/rtl/date_time.h"
@@ -21,28 +22,8 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BandColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xEBEBFF;
-
-QString T(int number) {
-    return ToQString(LangText(number));
-}
-
-void Fill(TCanvas& c, TColor color, const TRect& r) {
-    c.Brush = {color, bsSolid};
-    c.FillRect(r);
-}
-
-void VLine(TCanvas& c, int x, int top, int bottom) {
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
-}
-
-void HLine(TCanvas& c, int y, int left, int right) {
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
-}
 
 void SetText(TCanvas& c, TColor color, TFontStyles style) {
     c.Font.Color = color;
@@ -64,7 +45,7 @@ constexpr int ActivitySymbols[] = {1, 3, 2, 0, 5};
 
 } // namespace
 
-int TDrvLogList::DrawRow(TCanvas& c, int row, const TRect& rect) {
+int TDrvLogList::PaintRow(TCanvas& c, int row, const TRect& rect) {
     if (row < 0 || row >= int(Rows.size()) || rect.Top > height())
         return 830;
     c.Font = Font;

@@ -38,44 +38,8 @@ TActListDay& DayNodeOf(const TActRow& row) {
 
 } // namespace
 
-void TDrvLogList::mousePressEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), false, event->pos().x(), event->pos().y());
-}
-
-void TDrvLogList::mouseDoubleClickEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), true, event->pos().x(), event->pos().y());
-}
-
-void TDrvLogList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        MouseUp(event->pos().x(), event->pos().y());
-}
-
-void TDrvLogList::mouseMoveEvent(QMouseEvent* event) {
-    MouseMove(event->pos().x(), event->pos().y());
-}
-
-void TDrvLogList::wheelEvent(QWheelEvent* event) {
-    const int steps = FWheel.Add(event->angleDelta().y());
-    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
-    for (int i = std::abs(steps); i > 0; --i)
-        DoMouseWheel(step);
-    event->accept();
-}
-
-void TDrvLogList::leaveEvent(QEvent*) {
-    ClearHover();
-}
-
-void TDrvLogList::DoMouseWheel(int delta) {
-    if (ScrollBox) {
-        TScrollBoxBar& bar = ScrollBox->VertScrollBar;
-        const int position = bar.Position();
-        if (delta < 0)
-            bar.SetPosition(std::min(position + bar.Increment, bar.Range()));
-        else
-            bar.SetPosition(position <= bar.Increment ? 0 : position - bar.Increment);
-    }
+void TDrvLogList::MouseWheel(int delta) {
+    TActivityView::MouseWheel(delta);
     ClearHover();
 }
 

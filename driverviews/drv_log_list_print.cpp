@@ -1,14 +1,15 @@
 // The driver log list on paper: the rows that are shown, in tenths of a millimetre, with a page
 // header, the totals block on the first page and page breaks between rows.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
+#include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/day_symbols.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/entry_style.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/driver_day.h"
 #include "platform/print/print_preview.h"
@@ -49,24 +50,10 @@ struct TDrvLogPrintLayout {
 
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor HeaderColor = 0xEEDEDE;
 constexpr TColor BandColor = 0xF0F0F0;
 constexpr int TotalCaptions[6] = {1094, 1089, 1090, 1091, 1092, 1387};
 constexpr int ActivitySymbols[] = {1, 3, 2, 0, 5};
-
-QString T(int number) {
-    return ToQString(LangText(number));
-}
-
-void SetPageFont(TCanvas& c, int points, TFontStyles style = 0) {
-    c.Font.Name = UiFontName;
-    c.Font.PixelsPerInch = 254;
-    c.Font.SetSize(points);
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-    c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
-}
 
 void Box(TCanvas& c, TColor color, const TRect& r, int penWidth = 1) {
     c.Brush = {color, bsSolid};

@@ -10,7 +10,6 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/look_values.h"
 
-#include <QPaintEvent>
 #include <algorithm>
 
 namespace qelm {
@@ -20,33 +19,9 @@ constexpr TColor SundayColor = 0xE8E8FF;
 
 } // namespace
 
-TDrvShiftList::TDrvShiftList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
-    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
-        ParentScrollBox = box;
-        box->setWidget(this);
-    }
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(1000, 0);
-}
+TDrvShiftList::TDrvShiftList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {}
 
 TDrvShiftList::~TDrvShiftList() = default;
-
-void TDrvShiftList::BeginUpdate() {
-    FUpdateCount.Begin();
-}
-
-void TDrvShiftList::EndUpdate() {
-    if (FUpdateCount.End())
-        FinishUpdate();
-}
-
-void TDrvShiftList::FinishUpdate() {
-    const int height = TotalHeight();
-    if (ParentScrollBox)
-        ParentScrollBox->VertScrollBar.SetRange(height);
-    repaint();
-}
 
 void TDrvShiftList::SetDriverData(const TDriverData&, TDriverDetailsData& details, double fromDate,
                                   double toDate, bool oldestTop, bool) {
@@ -61,59 +36,51 @@ void TDrvShiftList::SetDriverData(const TDriverData&, TDriverDetailsData& detail
 void TDrvShiftList::Clear() {
     Rows.clear();
     if (FUpdateCount.Idle())
-        FinishUpdate();
+        UpdateLayout();
     FUpdateCount.Reset();
 }
 
-template <class TFlags> void TDrvShiftList::SetFlag(TFlags& flags, bool TFlags::*flag, bool value) {
-    if (flags.*flag == value)
-        return;
-    BeginUpdate();
-    flags.*flag = value;
-    EndUpdate();
-}
-
 void TDrvShiftList::SetShowSingleDriver(bool value) {
-    SetFlag(FSections, &TShiftSections::ShowSingleDriver, value);
+    SetSection(FSections, &TShiftSections::ShowSingleDriver, value);
 }
 void TDrvShiftList::SetShowMultiDriver(bool value) {
-    SetFlag(FSections, &TShiftSections::ShowMultiDriver, value);
+    SetSection(FSections, &TShiftSections::ShowMultiDriver, value);
 }
 void TDrvShiftList::SetShowFullWRZ(bool value) {
-    SetFlag(FSections, &TShiftSections::ShowFullWRZ, value);
+    SetSection(FSections, &TShiftSections::ShowFullWRZ, value);
 }
 void TDrvShiftList::SetShowReducedWRZ(bool value) {
-    SetFlag(FSections, &TShiftSections::ShowReducedWRZ, value);
+    SetSection(FSections, &TShiftSections::ShowReducedWRZ, value);
 }
 void TDrvShiftList::SetShowFullTRZ(bool value) {
-    SetFlag(FSections, &TShiftSections::ShowFullTRZ, value);
+    SetSection(FSections, &TShiftSections::ShowFullTRZ, value);
 }
 void TDrvShiftList::SetShowReducedTRZ(bool value) {
-    SetFlag(FSections, &TShiftSections::ShowReducedTRZ, value);
+    SetSection(FSections, &TShiftSections::ShowReducedTRZ, value);
 }
 void TDrvShiftList::SetShowCompensation(bool value) {
-    SetFlag(FSections, &TShiftSections::ShowCompensation, value);
+    SetSection(FSections, &TShiftSections::ShowCompensation, value);
 }
 void TDrvShiftList::SetShowFaults(bool value) {
-    SetFlag(FSymbols, &TUseListSections::ShowFaults, value);
+    SetSection(FSymbols, &TUseListSections::ShowFaults, value);
 }
 void TDrvShiftList::SetShowEvents(bool value) {
-    SetFlag(FSymbols, &TUseListSections::ShowEvents, value);
+    SetSection(FSymbols, &TUseListSections::ShowEvents, value);
 }
 void TDrvShiftList::SetShowCardEvents(bool value) {
-    SetFlag(FSymbols, &TUseListSections::ShowCardEvents, value);
+    SetSection(FSymbols, &TUseListSections::ShowCardEvents, value);
 }
 void TDrvShiftList::SetShowFerryTrain(bool value) {
-    SetFlag(FSymbols, &TUseListSections::ShowFerryTrain, value);
+    SetSection(FSymbols, &TUseListSections::ShowFerryTrain, value);
 }
 void TDrvShiftList::SetShowCountries(bool value) {
-    SetFlag(FSymbols, &TUseListSections::ShowCountries, value);
+    SetSection(FSymbols, &TUseListSections::ShowCountries, value);
 }
 void TDrvShiftList::SetShowControls(bool value) {
-    SetFlag(FSymbols, &TUseListSections::ShowControls, value);
+    SetSection(FSymbols, &TUseListSections::ShowControls, value);
 }
 void TDrvShiftList::SetShowInfringements(bool value) {
-    SetFlag(FSymbols, &TUseListSections::ShowInfringements, value);
+    SetSection(FSymbols, &TUseListSections::ShowInfringements, value);
 }
 
 void TDrvShiftList::SetAllSections(bool singleDriver, bool multiDriver, bool fullWRZ, bool reducedWRZ,
@@ -146,7 +113,7 @@ void TDrvShiftList::CollapseAll() {
 }
 
 void TDrvShiftList::SetExpanded(int row, char kind, bool expand) {
-    BeginUpdate();
+    BeginUpdateFrom(row);
     SetRowExpanded(Rows, row, kind, expand);
     EndUpdate();
 }
@@ -168,25 +135,6 @@ int TDrvShiftList::RowHeight(int row) const {
     return BarRowHeight(Rows, row, DefaultRowHeight);
 }
 
-int TDrvShiftList::RowTop(int row) const {
-    return BarRowTop(Rows, row, DefaultRowHeight);
-}
-
-int TDrvShiftList::TotalHeight() {
-    const int height = BarRowsHeight(Rows, DefaultRowHeight);
-    resize(width(), height);
-    return height;
-}
-
-int TDrvShiftList::RowAndOffsetAt(int y, int& rest) const {
-    return BarRowAt(Rows, y, DefaultRowHeight, rest);
-}
-
-int TDrvShiftList::RowAt(int y) const {
-    int rest = 0;
-    return RowAndOffsetAt(y, rest);
-}
-
 int TDrvShiftList::MinuteToX(int minute) const {
     return UseListMinuteToX(FZoomStep, minute);
 }
@@ -195,52 +143,31 @@ int TDrvShiftList::MinuteAt(int position) const {
     return UseListMinuteAt(FZoomStep, position);
 }
 
-int TDrvShiftList::ScrollX() const {
-    return ParentScrollBox ? ParentScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TDrvShiftList::ScrollWidth() const {
-    return ParentScrollBox ? ParentScrollBox->viewport()->width() : width();
-}
-
 void TDrvShiftList::FitWidth() {
     if (Rows.size() <= 1)
         return;
-    const int wanted =
-        std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, UseListBorders.BarRight + 50);
-    if (ParentScrollBox)
-        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, UseListBorders.BarRight + 50);
+    if (ScrollBox)
+        ScrollBox->HorzScrollBar.SetRange(wanted);
     else
         resize(wanted, height());
 }
 
-void TDrvShiftList::paintEvent(QPaintEvent* event) {
+bool TDrvShiftList::BeginPaint(TCanvas& c, const QRect& band) {
     ++FPaintCount;
     UseListBorders.SetZoom(FZoomStep);
-    QPainter painter(this);
-    TCanvas c(painter);
     c.Font = Font;
-    const QRect band = event->rect();
-    FClipLeft = std::max(band.left(), ScrollX());
-    FClipRight = std::min(band.left() + band.width(), ScrollX() + ScrollWidth());
     c.Brush = {clWhite, bsSolid};
-    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
-    const int bandBottom = band.top() + band.height();
-    bool drawn = false;
-    int top = 0;
-    for (int i = 0; i < int(Rows.size()) && top < bandBottom; ++i) {
-        const int h = RowHeight(i);
-        if (h > 0 && top + h > band.top()) {
-            DrawRow(c, i, {0, top, width(), top + h});
-            drawn = true;
-        }
-        top += h;
-    }
-    if (drawn)
+    c.FillRect(TRect::FromQRect(band));
+    return true;
+}
+
+void TDrvShiftList::EndPaint(int, bool anyRow) {
+    if (anyRow)
         FitWidth();
 }
 
-int TDrvShiftList::DrawRow(TCanvas& c, int row, const TRect& r) {
+int TDrvShiftList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = UseListBorders.BarRight + 50;
     if (r.Bottom < 0 || r.Top > height() || row >= int(Rows.size()))
         return needed;

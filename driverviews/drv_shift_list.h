@@ -5,14 +5,12 @@
 // collapsible years and months with a scale row per month. The view is as tall as its rows inside
 // a scroll box and draws only what the box shows; it never owns the activity-list tree.
 
-#include "driverviews/update_count.h"
+#include "activityviews/activity_view.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
-#include "platform/ui/wheel_steps.h"
 
-#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -23,7 +21,6 @@ class TActListShift;
 class TDriverData;
 class TDriverDetailsData;
 class TPrintPreview;
-class TScrollBox;
 struct TCompensation;
 
 // The shift and rest flags; the symbol flags are those of the use list.
@@ -37,14 +34,11 @@ struct TShiftSections {
     bool ShowCompensation = true;
 };
 
-class TDrvShiftList : public QWidget {
+class TDrvShiftList : public TActivityView {
 public:
     explicit TDrvShiftList(QWidget* owner);
     ~TDrvShiftList() override;
 
-    void BeginUpdate();
-    void EndUpdate();
-    int UpdateCount() const { return FUpdateCount.Count(); }
     // Counts the paints, for the tests of what repaints.
     int PaintCount() const { return FPaintCount; }
 
@@ -79,13 +73,7 @@ public:
     void ExpandMonthRow(int row);
     void CollapseMonthRow(int row);
 
-    int RowHeight(int row) const;
-    int RowTop(int row) const;
-    // Also makes the view as tall as its rows.
-    int TotalHeight();
-    // -1 below the last row.
-    int RowAt(int y) const;
-    int RowAndOffsetAt(int y, int& rest) const;
+    int RowHeight(int row) const override;
     int MinuteToX(int minute) const;
     int MinuteAt(int position) const;
 
@@ -101,7 +89,6 @@ public:
 
     TActRows Rows;
     int DefaultRowHeight = 16;
-    TScrollBox* ParentScrollBox = nullptr;
     bool OldestTop = true;
     TFont Font;
     int PressedBoxRow = -1;
@@ -112,24 +99,20 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return int(Rows.size()); }
+    int PaintRow(TCanvas& c, int row, const TRect& rect) override;
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
+    void MouseUp(int x, int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override;
 
 private:
-    template <class TFlags> void SetFlag(TFlags& flags, bool TFlags::*flag, bool value);
     void SetExpanded(int row, char kind, bool expand);
-    void FinishUpdate();
     void FitWidth();
-    int ScrollX() const;
-    int ScrollWidth() const;
 
     // Drawing.
-    int DrawRow(TCanvas& c, int row, const TRect& rect);
     void DrawDayRow(TCanvas& c, const TActListDay& day, const TRect& rect);
     void DrawShift(TCanvas& c, const TActListShift& shift, int l, int t, int b);
     void DrawRest(TCanvas& c, const TActListRest& rest, int l, int t, int b);
@@ -137,10 +120,6 @@ private:
     void DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, int t);
 
     // Mouse.
-    void MouseDown(Qt::MouseButton button, bool isDouble, int x, int y);
-    void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
-    void MouseLeave();
     void HideHint();
     std::string SymbolHint(const TActListDay& day, int p, bool& found) const;
     std::string EntryHint(const TActListDay& day, int minute, bool& hide) const;
@@ -157,16 +136,11 @@ private:
     TShiftSections FSections;
     TUseListSections FSymbols;
     int FZoomStep = 1;
-    TUpdateCount FUpdateCount;
     int FPaintCount = 0;
-    TWheelSteps FWheel;
     int FMm = 10;
     std::string FPrintFirstNames;
     std::string FPrintSurname;
     std::string FPrintCompany;
-    // The horizontal window the scroll box shows, read once per paint.
-    int FClipLeft = 0;
-    int FClipRight = 0;
 };
 
 } // namespace qelm

@@ -9,10 +9,6 @@
 #include "evaluation/driver_day.h"
 #include "platform/ui/scroll_box.h"
 
-#include <QMouseEvent>
-#include <QWheelEvent>
-#include <cstdlib>
-
 namespace qelm {
 namespace {
 
@@ -21,35 +17,6 @@ bool Covers(int from, int to, int minute) {
 }
 
 } // namespace
-
-void TDrvShiftList::mousePressEvent(QMouseEvent* event) {
-    MouseDown(event->button(), false, event->pos().x(), event->pos().y());
-}
-
-void TDrvShiftList::mouseDoubleClickEvent(QMouseEvent* event) {
-    MouseDown(event->button(), true, event->pos().x(), event->pos().y());
-}
-
-void TDrvShiftList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        MouseUp(event->pos().x(), event->pos().y());
-}
-
-void TDrvShiftList::mouseMoveEvent(QMouseEvent* event) {
-    MouseMove(event->pos().x(), event->pos().y());
-}
-
-void TDrvShiftList::wheelEvent(QWheelEvent* event) {
-    const int steps = FWheel.Add(event->angleDelta().y());
-    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
-    for (int i = std::abs(steps); i > 0; --i)
-        ScrollByWheel(ParentScrollBox, step);
-    event->accept();
-}
-
-void TDrvShiftList::leaveEvent(QEvent*) {
-    MouseLeave();
-}
 
 void TDrvShiftList::MouseLeave() {
     if (isEnabled())
@@ -63,7 +30,7 @@ void TDrvShiftList::HideHint() {
         OnHideHint(this);
 }
 
-void TDrvShiftList::MouseDown(Qt::MouseButton button, bool isDouble, int x, int y) {
+void TDrvShiftList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, bool isDouble, int x, int y) {
     PressedBoxRow = -1;
     if (button != Qt::LeftButton)
         return;
@@ -100,7 +67,7 @@ void TDrvShiftList::MouseMove(int x, int y) {
         return;
     }
     int rest = 0;
-    const int row = isEnabled() && !Rows.empty() ? RowAndOffsetAt(y, rest) : -1;
+    const int row = isEnabled() && !Rows.empty() ? RowAtWithOffset(y, rest) : -1;
     const TActRow* r = row >= 0 ? &Rows[std::size_t(row)] : nullptr;
     const auto* day = r && r->Key.starts_with('|') ? static_cast<const TActListDay*>(r->Node) : nullptr;
     if (!day || !day->Day) {
@@ -124,7 +91,7 @@ void TDrvShiftList::MouseMove(int x, int y) {
     LastHint = text;
     LastHintDay = day->Day->DayNumber;
     if (OnShowHint)
-        OnShowHint(ParentScrollBox, bx, RowTop(row) + RowHeight(row) + 1, text);
+        OnShowHint(ScrollBox, bx, RowTop(row) + RowHeight(row) + 1, text);
 }
 
 // The symbols under bar position p; `found` also when they give no text, which hides the hint
@@ -175,12 +142,12 @@ void TDrvShiftList::SetZoom(int step) {
 
 void TDrvShiftList::ZoomIn() {
     if (FZoomStep < UseListMaxZoom)
-        ZoomAboutCentre(ParentScrollBox, [this] { SetZoom(FZoomStep + 1); });
+        ZoomAboutCentre(ScrollBox, [this] { SetZoom(FZoomStep + 1); });
 }
 
 void TDrvShiftList::ZoomOut() {
     if (FZoomStep > 1)
-        ZoomAboutCentre(ParentScrollBox, [this] { SetZoom(FZoomStep - 1); });
+        ZoomAboutCentre(ScrollBox, [this] { SetZoom(FZoomStep - 1); });
 }
 
 } // namespace qelm

@@ -1,12 +1,13 @@
 // The driver shift list on paper: every expanded month on a landscape page of its own, with the
 // header box, a table of the month's days with their shifts, rests, attestations and symbols on a
 // 24-hour bar, and the colour legend.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/view_canvas.h"
+#include "activityviews/view_print_header.h"
 #include "archive/attest_kinds.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/nation_flags.h"
-#include "driverviews/view_print_header.h"
 #include "evaluation/driver_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"
@@ -22,7 +23,6 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int BarLeft = 112;

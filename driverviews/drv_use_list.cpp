@@ -8,7 +8,6 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/look_values.h"
 
-#include <QPaintEvent>
 #include <algorithm>
 #include <unordered_map>
 
@@ -41,14 +40,7 @@ bool KindShown(const TUseListSections& s, int kind) {
 
 } // namespace
 
-TDrvUseList::TDrvUseList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
-    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
-        ParentScrollBox = box;
-        box->setWidget(this);
-    }
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(1000, 0);
+TDrvUseList::TDrvUseList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
     UpdateDerivedColors();
     SelDriveColor = ScopeDriveColor = DriveColor;
     SelWorkColor = ScopeWorkColor = WorkColor;
@@ -58,22 +50,6 @@ TDrvUseList::TDrvUseList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
 }
 
 TDrvUseList::~TDrvUseList() = default;
-
-void TDrvUseList::BeginUpdate() {
-    FUpdateCount.Begin();
-}
-
-void TDrvUseList::EndUpdate() {
-    if (FUpdateCount.End())
-        FinishUpdate();
-}
-
-void TDrvUseList::FinishUpdate() {
-    const int height = TotalHeight();
-    if (ParentScrollBox)
-        ParentScrollBox->VertScrollBar.SetRange(height);
-    repaint();
-}
 
 void TDrvUseList::SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate,
                                 double toDate, bool oldestTop, bool) {
@@ -101,7 +77,7 @@ void TDrvUseList::Clear() {
     PressedAttest = nullptr;
     ActList = nullptr;
     if (FUpdateCount.Idle())
-        FinishUpdate();
+        UpdateLayout();
     FUpdateCount.Reset();
 }
 
@@ -252,7 +228,7 @@ void TDrvUseList::CollapseMonths() {
 }
 
 void TDrvUseList::SetExpanded(int row, char kind, bool expand) {
-    BeginUpdate();
+    BeginUpdateFrom(row);
     SetRowExpanded(Rows, row, kind, expand);
     EndUpdate();
 }
@@ -272,25 +248,6 @@ void TDrvUseList::CollapseMonthRow(int row) {
 
 int TDrvUseList::RowHeight(int row) const {
     return BarRowHeight(Rows, row, DefaultRowHeight);
-}
-
-int TDrvUseList::TotalHeight() {
-    const int height = BarRowsHeight(Rows, DefaultRowHeight);
-    resize(width(), height);
-    return height;
-}
-
-int TDrvUseList::RowTop(int row) const {
-    return BarRowTop(Rows, row, DefaultRowHeight);
-}
-
-int TDrvUseList::RowAtWithRest(int y, int& rest) const {
-    return BarRowAt(Rows, y, DefaultRowHeight, rest);
-}
-
-int TDrvUseList::RowAt(int y) const {
-    int rest = 0;
-    return RowAtWithRest(y, rest);
 }
 
 void TDrvUseList::ApplyZoom() const {
@@ -318,42 +275,17 @@ void TDrvUseList::UpdateDerivedColors() {
     ScopeUnknownColor = LighterColor(UnknownColor);
 }
 
-int TDrvUseList::ScrollX() const {
-    return ParentScrollBox ? ParentScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TDrvUseList::ScrollWidth() const {
-    return ParentScrollBox ? ParentScrollBox->viewport()->width() : width();
-}
-
-void TDrvUseList::paintEvent(QPaintEvent* event) {
+bool TDrvUseList::BeginPaint(TCanvas& c, const QRect& band) {
     ApplyZoom();
     UpdateDerivedColors();
-    QPainter painter(this);
-    TCanvas c(painter);
     c.Font = Font;
-    const QRect band = event->rect();
-    FClipLeft = band.left();
-    FClipRight = band.left() + band.width();
-    if (ParentScrollBox) {
-        FClipLeft = std::max(FClipLeft, ScrollX());
-        FClipRight = std::min(FClipRight, ScrollX() + ScrollWidth());
-    }
     c.Brush = {clWhite, bsSolid};
-    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
-    const int bandTop = band.top();
-    const int bandBottom = band.top() + band.height();
-    bool drawn = false;
-    int top = 0;
-    for (int i = 0; i < int(Rows.size()) && top < bandBottom; ++i) {
-        const int height = RowHeight(i);
-        if (height > 0 && top + height > bandTop) {
-            DrawRow(c, i, {0, top, width(), top + height});
-            drawn = true;
-        }
-        top += height;
-    }
-    if (drawn)
+    c.FillRect(TRect::FromQRect(band));
+    return true;
+}
+
+void TDrvUseList::EndPaint(int, bool anyRow) {
+    if (anyRow)
         FitWidth();
     UpdateSelectionSummary();
 }
@@ -365,11 +297,11 @@ int TDrvUseList::RowWidth() const {
 void TDrvUseList::FitWidth() {
     if (Rows.size() <= 1)
         return;
-    const int wanted = std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, RowWidth());
+    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, RowWidth());
     if (wanted == width())
         return;
-    if (ParentScrollBox)
-        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    if (ScrollBox)
+        ScrollBox->HorzScrollBar.SetRange(wanted);
     else
         resize(wanted, height());
 }

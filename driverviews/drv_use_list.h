@@ -6,14 +6,12 @@
 // as tall as its rows inside a scroll box and draws only what the box shows; it never owns the
 // activity-list tree.
 
-#include "driverviews/update_count.h"
+#include "activityviews/activity_view.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
-#include "platform/ui/wheel_steps.h"
 
-#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,20 +23,15 @@ class TDriverDetailsData;
 class TDriverEventData;
 class TJaqoLabel;
 class TPrintPreview;
-class TScrollBox;
 class TZeqLabelBase;
 struct TUsePrintLayout;
 
-class TDrvUseList : public QWidget {
+class TDrvUseList : public TActivityView {
 public:
     using TOnGetVehicleColor = std::function<void(std::string& key, bool& shown, TColor& color)>;
 
     explicit TDrvUseList(QWidget* owner);
     ~TDrvUseList() override;
-
-    void BeginUpdate();
-    void EndUpdate();
-    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
                        bool oldestTop, bool allData = false);
@@ -76,14 +69,7 @@ public:
     void CollapseMonthRow(int row);
     void Redraw() { repaint(); }
 
-    int RowHeight(int row) const;
-    // Also makes the view as tall as its rows.
-    int TotalHeight();
-    int RowTop(int row) const;
-    // -1 below the last row.
-    int RowAt(int y) const;
-    // The row and the distance from y down to its bottom.
-    int RowAtWithRest(int y, int& rest) const;
+    int RowHeight(int row) const override;
     // Pixels from the bar's left edge at the view's zoom step.
     int MinuteToX(int minute) const;
     int MinuteAt(int position) const;
@@ -105,7 +91,6 @@ public:
 
     TActRows Rows;
     int DefaultRowHeight = 16;
-    TScrollBox* ParentScrollBox = nullptr;
     bool OldestTop = true;
     TFont Font;
     std::string DriverKey;
@@ -146,13 +131,14 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return int(Rows.size()); }
+    int PaintRow(TCanvas& c, int row, const TRect& rect) override;
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
+    void MouseUp(int x, int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override;
 
 private:
     void SetSection(bool TUseListSections::*flag, bool value, bool refresh);
@@ -160,18 +146,14 @@ private:
     void SetExpanded(int row, char kind, bool expand);
     void ApplyZoom() const;
     void UpdateDerivedColors();
-    void FinishUpdate();
     // The width every row needs at the zoom in force.
     int RowWidth() const;
     // The view as wide as its rows, once it holds more than one.
     void FitWidth();
-    int ScrollX() const;
-    int ScrollWidth() const;
     // The colour of an entry on the bar; false when it draws nothing.
     bool SegmentColor(const TActListActivity& node, TColor& color) const;
 
     // Drawing.
-    int DrawRow(TCanvas& c, int row, const TRect& rect);
     void DrawScaleRow(TCanvas& c, const TRect& rect);
     void DrawScaleBoxes(TCanvas& c, int l, int t, int b);
     void DrawDayRow(TCanvas& c, int row, const TRect& rect);
@@ -182,13 +164,8 @@ private:
     void RedrawRow(int row);
 
     // Mouse.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
     void DoubleClick(int row, int x);
     void ClickBar(int row, int x, Qt::KeyboardModifiers shift);
-    void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
-    void DoMouseWheel(int delta);
-    void MouseLeave();
     void ShowDetails(const TActListDay& day, int minute);
     void ShowActivityDetails(const TActListActivity* node);
     void LayOutDetails();
@@ -204,16 +181,11 @@ private:
     TUseListSections FSections;
     bool FColorByActivity = true;
     int FZoomStep = 1;
-    TUpdateCount FUpdateCount;
-    TWheelSteps FWheel;
     double FPrintFrom = 0;
     double FPrintTo = 0;
     std::string FPrintFirstNames;
     std::string FPrintSurname;
     std::string FPrintCompany;
-    // The horizontal window the scroll box shows, read once per paint.
-    int FClipLeft = 0;
-    int FClipRight = 0;
 };
 
 } // namespace qelm

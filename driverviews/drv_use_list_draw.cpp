@@ -1,9 +1,10 @@
 // How the driver use list draws its rows: years and months with their boxes, the hour scale of a
 // month, and a day's bar with its segments, grid, symbols, distance and sums.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/nation_flags.h"
 #include "driverviews/use_list_borders.h"
@@ -22,25 +23,9 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int RowIndent = BarRowIndent;
-
-void Fill(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
-    c.Brush = {color, bsSolid};
-    c.FillRect({left, top, right, bottom});
-}
-
-void VLine(TCanvas& c, int x, int top, int bottom) {
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
-}
-
-void HLine(TCanvas& c, int y, int left, int right) {
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
-}
 
 void Outline(TCanvas& c, int left, int top, int right, int bottom) {
     HLine(c, top, left, right);
@@ -51,7 +36,7 @@ void Outline(TCanvas& c, int left, int top, int right, int bottom) {
 
 } // namespace
 
-int TDrvUseList::DrawRow(TCanvas& c, int row, const TRect& r) {
+int TDrvUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = RowWidth();
     if (r.Bottom < 0 || r.Top > height() || row < 0 || row >= int(Rows.size()))
         return needed;

@@ -74,39 +74,6 @@ void SetLabel(TZeqLabelBase* label, const std::string& text) {
 
 } // namespace
 
-void TDrvUseList::mousePressEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), false, event->pos().x(), event->pos().y());
-}
-
-void TDrvUseList::mouseDoubleClickEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), true, event->pos().x(), event->pos().y());
-}
-
-void TDrvUseList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        MouseUp(event->pos().x(), event->pos().y());
-}
-
-void TDrvUseList::mouseMoveEvent(QMouseEvent* event) {
-    MouseMove(event->pos().x(), event->pos().y());
-}
-
-void TDrvUseList::wheelEvent(QWheelEvent* event) {
-    const int steps = FWheel.Add(event->angleDelta().y());
-    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
-    for (int i = std::abs(steps); i > 0; --i)
-        DoMouseWheel(step);
-    event->accept();
-}
-
-void TDrvUseList::leaveEvent(QEvent*) {
-    MouseLeave();
-}
-
-void TDrvUseList::DoMouseWheel(int delta) {
-    ScrollByWheel(ParentScrollBox, delta);
-}
-
 void TDrvUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
                             int y) {
     PressedBoxRow = -1;
@@ -324,7 +291,7 @@ void TDrvUseList::ShowHint(int x, int y, const std::vector<const TDriverEventDat
         return;
     LastHint = text;
     if (OnShowHint)
-        OnShowHint(ParentScrollBox, x, y, text);
+        OnShowHint(ScrollBox, x, y, text);
 }
 
 void TDrvUseList::MouseLeave() {
@@ -425,13 +392,13 @@ void TDrvUseList::ZoomOut() {
 }
 
 void TDrvUseList::Zoom(int step) {
-    if (!ParentScrollBox) {
+    if (!ScrollBox) {
         SetZoom(step);
         return;
     }
     // The centre is kept as a share of the bar, not of the whole width: the columns after the bar
     // do not grow with the zoom, and a share of the whole width would drift away from the centre.
-    TScrollBoxBar& bar = ParentScrollBox->HorzScrollBar;
+    TScrollBoxBar& bar = ScrollBox->HorzScrollBar;
     const int half = ScrollWidth() / 2;
     ApplyZoom();
     const int barStart = RowIndent + UseListBorders.BarLeft;

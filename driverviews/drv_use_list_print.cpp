@@ -1,11 +1,11 @@
 // The driver use list on paper: every expanded month on a page of its own, with a header band, a
 // table of the month's days with their bars and sums, and by vehicle a legend of the vehicles.
+#include "activityviews/view_print_header.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/use_list_print.h"
-#include "driverviews/view_print_header.h"
 #include "evaluation/driver_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"
@@ -18,9 +18,12 @@ namespace qelm {
 
 namespace {
 
+// The kind first: a year row's node is no month.
 bool PrintedMonth(const TActRow& row) {
+    if (!row.Key.starts_with('1') || !row.Node)
+        return false;
     const auto* month = static_cast<const TActListMonth*>(row.Node);
-    return row.Key.starts_with('1') && month && month->Expanded && month->Visible;
+    return month->Expanded && month->Visible;
 }
 
 } // namespace

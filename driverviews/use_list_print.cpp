@@ -1,9 +1,9 @@
 #include "driverviews/use_list_print.h"
 
+#include "activityviews/canvas_texts.h"
+#include "activityviews/view_print_header.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/nation_flags.h"
-#include "driverviews/view_print_header.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/font.h"

@@ -2,6 +2,7 @@
 // option lists built from the view-option menus, the colour lists, the hint panels, the speed
 // page, the toolbars and the interval bars. The order matters: the option and colour lists exist
 // before the language routine captions them, the hint panel before any view asks for it.
+#include "activityviews/log_list_header.h"
 #include "chrome/entry_label.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
@@ -19,7 +20,6 @@
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
-#include "driverviews/log_list_header.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/view_menu_specs.h"

@@ -1,5 +1,6 @@
 #include "mainwindow/hobix_main_form_2934.h"
 
+#include "activityviews/log_list_header.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "chrome/driver_details_caption_bar.h"
@@ -11,7 +12,6 @@
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/driver_view_sections.h"

@@ -1,13 +1,13 @@
 // The vehicle page's views filled from the shown vehicle: the log list, the use list, the
 // calendar and the speed diagram, each from the period and the check marks of the vehicle menus.
 // A refill keeps the view's scroll position in the vehicle's evaluated data.
+#include "activityviews/log_list_header.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_color_list.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -49,7 +49,7 @@ void THobixMainForm_2934::RefillVehicleView(TVehicleData* vehicle, TScrollBox* b
 }
 
 void THobixMainForm_2934::RefreshVehicleLogList(TVehicleData* vehicle) {
-    RefillVehicleView(vehicle, FVehicleLogList->ParentScrollBox, &TVehicleDetailsData::LogListPos,
+    RefillVehicleView(vehicle, FVehicleLogList->ScrollBox, &TVehicleDetailsData::LogListPos,
                       [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
                           FVehicleLogList->Clear();
                           FVehicleLogList->SetAllSections(
@@ -71,7 +71,7 @@ void THobixMainForm_2934::RefreshVehicleLogList(TVehicleData* vehicle) {
 }
 
 void THobixMainForm_2934::RefreshVehicleUseList(TVehicleData* vehicle) {
-    RefillVehicleView(vehicle, FVehicleUseList->ParentScrollBox, &TVehicleDetailsData::UseListPos,
+    RefillVehicleView(vehicle, FVehicleUseList->ScrollBox, &TVehicleDetailsData::UseListPos,
                       [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
                           FVehicleUseList->Clear();
                           FVehicleUseList->SetAllSections(
@@ -91,7 +91,7 @@ void THobixMainForm_2934::RefreshVehicleUseList(TVehicleData* vehicle) {
 }
 
 void THobixMainForm_2934::RefreshVehicleCalList(TVehicleData* vehicle) {
-    RefillVehicleView(vehicle, FVehicleCalList->ParentScrollBox, &TVehicleDetailsData::CalListPos,
+    RefillVehicleView(vehicle, FVehicleCalList->ScrollBox, &TVehicleDetailsData::CalListPos,
                       [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
                           FVehicleCalList->Clear();
                           FVehicleCalList->SetAllSections(
@@ -145,9 +145,9 @@ void THobixMainForm_2934::StoreVehicleViewPositions() {
     TVehicleData* shown = FVehicleCaptionBar->Vehicle();
     if (!shown || !VehiclesTable || VehiclesTable->Find(shown->Key) != shown)
         return;
-    shown->LogListPos = FVehicleLogList->ParentScrollBox->VertScrollBar.Position();
-    shown->UseListPos = FVehicleUseList->ParentScrollBox->VertScrollBar.Position();
-    shown->CalListPos = FVehicleCalList->ParentScrollBox->VertScrollBar.Position();
+    shown->LogListPos = FVehicleLogList->ScrollBox->VertScrollBar.Position();
+    shown->UseListPos = FVehicleUseList->ScrollBox->VertScrollBar.Position();
+    shown->CalListPos = FVehicleCalList->ScrollBox->VertScrollBar.Position();
     shown->SpeedListPos = FScrollBoxes.VehicleSpeed->VertScrollBar.Position();
 }
 
@@ -185,9 +185,9 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
         FillVehicleDriverColors(vehicle);
         RefreshVehicleUseList(vehicle);
         RefreshVehicleCalList(vehicle);
-        FVehicleLogList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);
-        FVehicleUseList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->UseListPos);
-        FVehicleCalList->ParentScrollBox->VertScrollBar.SetPosition(vehicle->CalListPos);
+        FVehicleLogList->ScrollBox->VertScrollBar.SetPosition(vehicle->LogListPos);
+        FVehicleUseList->ScrollBox->VertScrollBar.SetPosition(vehicle->UseListPos);
+        FVehicleCalList->ScrollBox->VertScrollBar.SetPosition(vehicle->CalListPos);
         FScrollBoxes.VehicleSpeed->VertScrollBar.SetPosition(vehicle->SpeedListPos);
     } else {
         ClearSpeedView();
@@ -197,9 +197,9 @@ void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     }
     Named("VehicleDetailsSpeedPanel")->setVisible(withData);
     EnableVehicleViewEntries(withData);
-    FVehicleLogList->ParentScrollBox->setVisible(withData);
-    FVehicleUseList->ParentScrollBox->setVisible(withData);
-    FVehicleCalList->ParentScrollBox->setVisible(withData);
+    FVehicleLogList->ScrollBox->setVisible(withData);
+    FVehicleUseList->ScrollBox->setVisible(withData);
+    FVehicleCalList->ScrollBox->setVisible(withData);
 }
 
 } // namespace qelm

@@ -1,7 +1,7 @@
 #pragma once
 // Small drawing helpers that the driver report pages share: texts by number, the report fonts and
 // the page's measures in 0.1 mm.
-#include "driverviews/canvas_texts.h"
+#include "activityviews/canvas_texts.h"
 #include "platform/ui/canvas.h"
 #include <QString>
 #include <functional>

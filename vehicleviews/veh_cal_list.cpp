@@ -1,3 +1,4 @@
+#include "activityviews/view_canvas.h"
 #include "vehicleviews/veh_cal_list.h"
 
 #include "controls/skin_images.h"
@@ -12,45 +13,21 @@
 #include "startup/look_values.h"
 #include "vehicleviews/view_zoom.h"
 
-#include <QPaintEvent>
 #include <algorithm>
 
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 
 } // namespace
 
-TVehCalList::TVehCalList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
-    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
-        ParentScrollBox = box;
-        box->setWidget(this);
-    }
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(1000, 0);
+TVehCalList::TVehCalList(QWidget* owner)
+    : TActivityView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
     IconOffsets = ComputeIconOffsets(CellWidth());
     PrintIconOffsets = ComputePrintIconOffsets();
 }
 
 TVehCalList::~TVehCalList() = default;
-
-void TVehCalList::BeginUpdate() {
-    FUpdateCount.Begin();
-}
-
-void TVehCalList::EndUpdate() {
-    if (FUpdateCount.End())
-        FinishUpdate();
-}
-
-void TVehCalList::FinishUpdate() {
-    const int height = UpdateHeight();
-    if (ParentScrollBox)
-        ParentScrollBox->VertScrollBar.SetRange(height);
-    repaint();
-}
 
 void TVehCalList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& details, bool oldestFirst,
                                  double from, double to) {
@@ -69,7 +46,7 @@ void TVehCalList::Clear() {
     Anchor = nullptr;
     Tree = nullptr;
     if (FUpdateCount.Idle())
-        FinishUpdate();
+        UpdateLayout();
     FUpdateCount.Reset();
 }
 
@@ -134,7 +111,7 @@ void TVehCalList::SetAllSections(bool faults, bool events, bool overspeedings, b
 }
 
 void TVehCalList::SetYearExpanded(int row, bool expand) {
-    BeginUpdate();
+    BeginUpdateFrom(row);
     if (row >= 0 && row < Rows.Count() && Rows[row].starts_with('2') && Rows.Objects(row)) {
         auto* year = static_cast<vehact::TActListYear*>(Rows.Objects(row));
         expand ? year->Expand() : year->Collapse();
@@ -182,30 +159,6 @@ int TVehCalList::RowHeight(int row) const {
     return key[0] == '2' ? 32 : key[0] == '1' ? 66 : 0;
 }
 
-int TVehCalList::RowTop(int row) const {
-    int top = 0;
-    for (int i = 0; i < row && i < Rows.Count(); ++i)
-        top += RowHeight(i);
-    return top;
-}
-
-int TVehCalList::RowAt(int y) const {
-    int bottom = 0;
-    for (int i = 0; i < Rows.Count(); ++i) {
-        const int height = RowHeight(i);
-        bottom += height;
-        if (height > 0 && bottom >= y)
-            return i;
-    }
-    return -1;
-}
-
-int TVehCalList::UpdateHeight() {
-    const int height = RowTop(Rows.Count());
-    resize(width(), height);
-    return height;
-}
-
 void TVehCalList::SetZoom(int step) {
     if (step == FZoom)
         return;
@@ -216,23 +169,22 @@ void TVehCalList::SetZoom(int step) {
 
 void TVehCalList::ZoomIn() {
     if (FZoom < 4)
-        ZoomAboutCentre(ParentScrollBox, *this, [&] { SetZoom(FZoom + 1); });
+        ZoomAboutCentre(ScrollBox, *this, [&] { SetZoom(FZoom + 1); });
 }
 
 void TVehCalList::ZoomOut() {
     if (FZoom > 1)
-        ZoomAboutCentre(ParentScrollBox, *this, [&] { SetZoom(FZoom - 1); });
+        ZoomAboutCentre(ScrollBox, *this, [&] { SetZoom(FZoom - 1); });
 }
 
 void TVehCalList::FitWidth() {
     if (Rows.Count() <= 1)
         return;
-    const int wanted =
-        std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
+    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
     if (wanted == width())
         return;
-    if (ParentScrollBox)
-        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    if (ScrollBox)
+        ScrollBox->HorzScrollBar.SetRange(wanted);
     else
         resize(wanted, height());
 }
@@ -247,26 +199,16 @@ vehact::TActListDay* TVehCalList::DayNodeOf(const vehact::TActListMonth& month, 
     return day >= 1 && day <= month.DayCount ? month.Days[std::size_t(day - 1)].get() : nullptr;
 }
 
-void TVehCalList::paintEvent(QPaintEvent* event) {
+bool TVehCalList::BeginPaint(TCanvas& c, const QRect& band) {
     FColors = CalCellColors();
     IconOffsets = ComputeIconOffsets(CellWidth());
-    QPainter painter(this);
-    TCanvas c(painter);
-    const QRect band = event->rect();
     c.Brush = {clWhite, bsSolid};
-    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
-    const int bandBottom = band.top() + band.height();
-    bool drawn = false;
-    int top = 0;
-    for (int i = 0; i < Rows.Count() && top < bandBottom; ++i) {
-        const int h = RowHeight(i);
-        if (h > 0 && top + h > band.top()) {
-            PaintRow(c, i, {0, top, width(), top + h});
-            drawn = true;
-        }
-        top += h;
-    }
-    if (drawn)
+    c.FillRect(TRect::FromQRect(band));
+    return true;
+}
+
+void TVehCalList::EndPaint(int, bool anyRow) {
+    if (anyRow)
         FitWidth();
     UpdateSelectionSummary();
 }

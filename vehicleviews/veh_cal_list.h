@@ -5,15 +5,13 @@
 // grade. The view is as tall as its rows inside a scroll box and draws only what the box shows; it
 // shares the activity-list tree with the log list and the use list and never owns it.
 
+#include "activityviews/activity_view.h"
 #include "driverviews/cal_cells.h"
-#include "driverviews/update_count.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
-#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/veh_cal_cells.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,19 +19,16 @@
 namespace qelm {
 
 class TPrintPreview;
-class TScrollBox;
 class TVehicleData;
 class TVehicleDetailsData;
 class TZeqLabelBase;
 struct TVehCalPrintLayout;
 
-class TVehCalList : public QWidget {
+class TVehCalList : public TActivityView {
 public:
     explicit TVehCalList(QWidget* owner);
     ~TVehCalList() override;
 
-    void BeginUpdate();
-    void EndUpdate();
     void Redraw() { repaint(); }
 
     void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, bool oldestFirst,
@@ -62,11 +57,7 @@ public:
     void ExpandYear(int row);
     void CollapseYear(int row);
 
-    int RowHeight(int row) const;
-    int RowTop(int row) const;
-    int RowAt(int y) const;
-    // Also makes the view as tall as its rows.
-    int UpdateHeight();
+    int RowHeight(int row) const override;
     int CellWidth() const { return CalCellWidth(FZoom); }
 
     void SetZoom(int step);
@@ -82,7 +73,6 @@ public:
 
     TVehicleActListRows Rows;
     int EmptyRowHeight = 16;
-    TScrollBox* ParentScrollBox = nullptr;
     TFont Font;
     TVehicleActListData* Tree = nullptr;
     vehact::TActListSelection* Selection1 = nullptr;
@@ -119,33 +109,30 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return Rows.Count(); }
+    int PaintRow(TCanvas& c, int row, const TRect& rect) override;
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool systemDouble, int x,
+                   int y) override;
+    void MouseUp(int x, int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override { ResetDetails(); }
 
 private:
     void SetSection(bool TVehCalSections::*flag, bool value);
     void SetUsage(bool TVehUsage::*flag, bool value);
     void SetYearExpanded(int row, bool expand);
-    void FinishUpdate();
     void FitWidth();
     const vehact::TActListMonth* MonthAt(int row) const;
     // The day under x of a month row; 0 outside the cells.
     int DayUnder(const vehact::TActListMonth& month, int x, int relativeY) const;
     vehact::TActListDay* DayNodeOf(const vehact::TActListMonth& month, int day) const;
 
-    int PaintRow(TCanvas& c, int row, const TRect& rect);
     void PaintDayCell(TCanvas& c, const vehact::TActListMonth& month, int day, int top);
 
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool systemDouble, int x, int y);
     void PressDay(int row, int x, int y, Qt::KeyboardModifiers shift);
     void ShowDay(int row, int x, int y);
-    void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
     void ShowMarksHint(const vehact::TActListDay& node, int x, int cellLeft, int top);
     void ResetDetails();
     void HideHint();
@@ -158,8 +145,6 @@ private:
     TVehUsage FUsage;
     TCalColors FColors{};
     int FZoom = 1;
-    TUpdateCount FUpdateCount;
-    TWheelSteps FWheel;
     int ArmedRow = -1;
 };
 

@@ -27,35 +27,6 @@ std::string TimeLine(int text, int minutes) {
 
 } // namespace
 
-void TVehCalList::mousePressEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), false, event->pos().x(), event->pos().y());
-}
-
-void TVehCalList::mouseDoubleClickEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), true, event->pos().x(), event->pos().y());
-}
-
-void TVehCalList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        MouseUp(event->pos().x(), event->pos().y());
-}
-
-void TVehCalList::mouseMoveEvent(QMouseEvent* event) {
-    MouseMove(event->pos().x(), event->pos().y());
-}
-
-void TVehCalList::wheelEvent(QWheelEvent* event) {
-    const int steps = FWheel.Add(event->angleDelta().y());
-    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
-    for (int i = std::abs(steps); i > 0; --i)
-        ScrollByWheel(ParentScrollBox, step);
-    event->accept();
-}
-
-void TVehCalList::leaveEvent(QEvent*) {
-    ResetDetails();
-}
-
 int TVehCalList::DayUnder(const vehact::TActListMonth& month, int x, int relativeY) const {
     const int w = CellWidth();
     if (x < CalCellsLeft || x > CalCellsLeft + w * month.DayCount || relativeY < 19 || relativeY > 60)
@@ -228,7 +199,7 @@ void TVehCalList::ShowMarksHint(const vehact::TActListDay& node, int x, int cell
                 AppendHintLine(text, VehMarkHintLine(*entry.Event, false));
     text = FinishHint(text);
     if (!text.empty() && OnShowHint)
-        OnShowHint(ParentScrollBox, cellLeft, top + 46, text);
+        OnShowHint(ScrollBox, cellLeft, top + 46, text);
 }
 
 void TVehCalList::HideHint() {

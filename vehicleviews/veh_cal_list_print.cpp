@@ -1,7 +1,8 @@
 // The vehicle calendar on paper: every expanded year on a portrait page of its own, with the header
 // band, a block of day cells per month and a legend of the grade's colours and what it counts.
+#include "activityviews/view_canvas.h"
+#include "activityviews/view_print_header.h"
 #include "controls/skin_images.h"
-#include "driverviews/view_print_header.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
@@ -38,10 +39,6 @@ void SetFont(TCanvas& c, int points, TFontStyles style = 0) {
 
 TRect ContentArea(const TPrintPreview& preview, int u) {
     return {25 * u, 10 * u, preview.PaperWidth() - 10 * u, preview.PaperHeight() - 10 * u};
-}
-
-QString T(int number) {
-    return ToQString(LangText(number));
 }
 
 void GreyFrame(TCanvas& c, int width, int left, int top, int right, int bottom) {

@@ -1,8 +1,8 @@
 #include "vehicleviews/veh_log_list.h"
 
+#include "activityviews/log_list_header.h"
 #include "archive/vehicle_data.h"
 #include "controls/skin_images.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_rows.h"
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
@@ -21,39 +21,11 @@
 
 namespace qelm {
 
-TVehLogList::TVehLogList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
-    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
-        ParentScrollBox = box;
-        box->setWidget(this);
-    }
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(1000, 0);
+TVehLogList::TVehLogList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
     UpdateColumns();
 }
 
 TVehLogList::~TVehLogList() = default;
-
-void TVehLogList::BeginUpdate() {
-    FUpdateCount.Begin();
-}
-
-void TVehLogList::EndUpdate() {
-    if (!FUpdateCount.End())
-        return;
-    const int height = UpdateHeight();
-    if (ParentScrollBox)
-        ParentScrollBox->VertScrollBar.SetRange(height);
-    repaint();
-}
-
-void TVehLogList::SetSection(bool TVehLogSections::*flag, bool value) {
-    if (FSections.*flag == value)
-        return;
-    BeginUpdate();
-    FSections.*flag = value;
-    EndUpdate();
-}
 
 void TVehLogList::SetShowDriveTime(bool value) {
     SetSection(&TVehLogSections::DriveTime, value);
@@ -150,12 +122,8 @@ void TVehLogList::Clear() {
     Selection1 = nullptr;
     Selection2 = nullptr;
     Anchor = nullptr;
-    if (FUpdateCount.Idle()) {
-        const int height = UpdateHeight();
-        if (ParentScrollBox)
-            ParentScrollBox->VertScrollBar.SetRange(height);
-        repaint();
-    }
+    if (FUpdateCount.Idle())
+        UpdateLayout();
     FUpdateCount.Reset();
 }
 
@@ -204,7 +172,7 @@ void TVehLogList::CollapseAll() {
 }
 
 template <class TNode> void TVehLogList::SetExpanded(int index, char kind, bool expand) {
-    BeginUpdate();
+    BeginUpdateFrom(index);
     if (index >= 0 && index < Rows.Count() && Rows.Objects(index) && Rows[index][0] == kind) {
         auto* node = static_cast<TNode*>(Rows.Objects(index));
         if (expand)
@@ -255,18 +223,16 @@ void TVehLogList::SetPrintInfo(double, double, const std::string& vehicleName,
 
 bool TVehLogList::ScrollToDay(int day) {
     // The calendar expands the day just before; the range must already hold its new height.
-    const int height = UpdateHeight();
-    if (ParentScrollBox)
-        ParentScrollBox->VertScrollBar.SetRange(height);
-    int top = 0;
+    const int height = ContentHeight();
+    if (ScrollBox)
+        ScrollBox->VertScrollBar.SetRange(height);
     for (int i = 0; i < Rows.Count(); ++i) {
         if (Rows[i][0] == '3' && Rows.Objects(i) &&
             static_cast<const vehact::TActListDay*>(Rows.Objects(i))->Day->DayNumber == day) {
-            if (ParentScrollBox)
-                ParentScrollBox->VertScrollBar.SetPosition(top);
+            if (ScrollBox)
+                ScrollBox->VertScrollBar.SetPosition(Layout().RowTop(i));
             return true;
         }
-        top += RowHeight(i);
     }
     return false;
 }
@@ -283,62 +249,19 @@ int TVehLogList::PrintRowHeight(int index) const {
     return VehLogRowHeight(Rows[index], Rows.Objects(index), FSections, true);
 }
 
-int TVehLogList::UpdateHeight() {
-    int height = 0;
-    for (int i = 0; i < Rows.Count(); ++i)
-        height += RowHeight(i);
-    resize(width(), height);
-    return height;
-}
-
-int TVehLogList::RowAtWithOffset(int y, int& offset) const {
-    int bottom = 0;
-    for (int i = 0; i < Rows.Count(); ++i) {
-        bottom += RowHeight(i);
-        if (bottom >= y) {
-            offset = bottom - y;
-            return i;
-        }
-    }
-    offset = 0;
-    return -1;
-}
-
-int TVehLogList::RowAt(int y) const {
-    int offset = 0;
-    return RowAtWithOffset(y, offset);
-}
-
-int TVehLogList::ScrollPosition() const {
-    return ParentScrollBox ? ParentScrollBox->VertScrollBar.Position() : 0;
-}
-
-void TVehLogList::paintEvent(QPaintEvent* event) {
+bool TVehLogList::BeginPaint(TCanvas& c, const QRect&) {
     if (Rows.IsEmpty())
-        return;
+        return false;
     if (ScrollPosition() != FLastScrollPos && HoverRow >= 0)
-        ClearHover();
+        ResetHover();
     FLastScrollPos = ScrollPosition();
-    QPainter painter(this);
-    TCanvas c(painter);
     c.Font = Font;
     SelectedColors = {DarkerColor(DriveColor), DarkerColor(WorkColor), DarkerColor(AvailColor),
                       DarkerColor(BreakColor)};
-    const int bandTop = event->rect().top();
-    const int bandBottom = bandTop + event->rect().height();
-    int needed = ParentScrollBox ? ParentScrollBox->width() - 25 : 0;
-    int top = 0;
-    for (int i = 0; i < Rows.Count() && top < bandBottom; ++i) {
-        const int height = RowHeight(i);
-        if (height > 0 && top + height > bandTop)
-            needed = std::max(needed, PaintRow(c, i, {0, top, width(), top + height}));
-        top += height;
-    }
-    // Below the last row; the fill starts at its bottom so that the row stays.
-    if (top < bandBottom) {
-        c.Brush = {clWhite, bsSolid};
-        c.FillRect({0, std::max(top, bandTop), width(), bandBottom});
-    }
+    return true;
+}
+
+void TVehLogList::EndPaint(int needed, bool) {
     if (Rows.Count() > 1 && needed != FNeededWidth) {
         FNeededWidth = needed;
         QMetaObject::invokeMethod(
@@ -350,8 +273,8 @@ void TVehLogList::paintEvent(QPaintEvent* event) {
 void TVehLogList::ApplyNeededWidth() {
     if (FNeededWidth <= 0 || FNeededWidth == width())
         return;
-    if (ParentScrollBox)
-        ParentScrollBox->HorzScrollBar.SetRange(FNeededWidth);
+    if (ScrollBox)
+        ScrollBox->HorzScrollBar.SetRange(FNeededWidth);
     else
         resize(FNeededWidth, height());
 }

@@ -5,16 +5,14 @@
 // recorded entries, each with a 24-hour diagram. The view is as tall as its rows inside a scroll
 // box and draws only the rows the paint exposes; it never owns the activity-list tree.
 
-#include "driverviews/update_count.h"
+#include "activityviews/activity_view.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
-#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/veh_log_columns.h"
 #include "vehicleviews/veh_log_sections.h"
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,7 +22,6 @@ namespace qelm {
 
 class TCanvas;
 class TPrintPreview;
-class TScrollBox;
 class TVehicleData;
 class TVehicleDetailsData;
 class TVehicleEventData;
@@ -32,15 +29,10 @@ class TXeltLogListHeader;
 class TZeqLabelBase;
 struct TVehLogPrintLayout;
 
-class TVehLogList : public QWidget {
+class TVehLogList : public TActivityView {
 public:
-    // The owner is the scroll box that holds the view; without one the view stands alone.
     explicit TVehLogList(QWidget* owner);
     ~TVehLogList() override;
-
-    void BeginUpdate();
-    void EndUpdate();
-    int UpdateCount() const { return FUpdateCount.Count(); }
 
     void SetShowDriveTime(bool value);
     void SetShowBreakTime(bool value);
@@ -87,16 +79,9 @@ public:
     // The day's row reaches the top of the scroll box; false when the list holds no such day.
     bool ScrollToDay(int day);
 
-    int RowHeight(int index) const;
+    int RowHeight(int index) const override;
     int EntryRowHeight(const vehact::TActListActivity& entry, bool coDriverSlot) const;
-    // Also makes the view as tall as its rows.
-    int UpdateHeight();
-    // -1 below the last row.
-    int RowAt(int y) const;
-    // The row and the distance from y to its bottom.
-    int RowAtWithOffset(int y, int& offset) const;
-    // Paints one row and returns the width it needs.
-    int PaintRow(TCanvas& c, int index, const TRect& rect);
+    int PaintRow(TCanvas& c, int index, const TRect& rect) override;
     int PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fillActivities, bool coDriverSlot);
 
     void ClearSelection();
@@ -108,7 +93,6 @@ public:
 
     TVehicleActListRows Rows;
     int EmptyRowHeight = 16;
-    TScrollBox* ParentScrollBox = nullptr;
     TXeltLogListHeader* Header = nullptr;
     TVehLogColumns Columns;
     TFont Font;
@@ -136,19 +120,21 @@ public:
     std::function<void(TVehicleEventData& entry)> OnDeleteComment;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return Rows.Count(); }
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
+    void MouseUp(int x, int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override { ClearHover(); }
+    void MouseWheel(int delta) override;
 
 private:
-    void SetSection(bool TVehLogSections::*flag, bool value);
+    void SetSection(bool TVehLogSections::*flag, bool value) {
+        TActivityView::SetSection(FSections, flag, value);
+    }
     template <class F> void ForEachNode(F apply);
     template <class TNode> void SetExpanded(int index, char kind, bool expand);
-    int ScrollPosition() const;
     void ApplyNeededWidth();
     bool DayIconShown(const TVehicleDay& day, int slot) const;
 
@@ -169,14 +155,10 @@ private:
     void PaintEntryTexts(TCanvas& c, const TVehicleEventData& e, bool hovered, const TRect& rect);
 
     // Mouse.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
     void DoubleClick(int index, int x);
     void PressDay(int index, int x, int y);
     void PressDiagram(int index, int x, bool shiftLeft);
     void PressEntry(int index, int x, bool shiftLeft);
-    void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
-    void DoMouseWheel(int delta);
     bool MoveOnDayIcons(int index, int x, int y);
     bool MoveOnEntry(int index, int x, int y);
     bool MoveOnDiagram(int index, int x, int y, int offset);
@@ -187,8 +169,10 @@ private:
     void RepaintBlockDiagram(int entryIndex);
     void ShowEntryHint(int x, int y, const TVehicleEventData& entry);
     void ShowDayIconHint(int slot, int index, int y);
-    void ResetHover();
+    // Forgets the hover, the hint shown and the armed comment buttons.
     void ClearHover();
+    // Only the hover: its rectangle is drawn plain again, the cursor an arrow.
+    void ResetHover();
     void SetHoverRect(const TRect& viewRect);
 
     // Printing.
@@ -209,10 +193,8 @@ private:
     void PrintEntryTexts(TCanvas& c, TVehLogPrintLayout& p, const TVehicleEventData& e, bool coDriverSlot);
 
     TVehLogSections FSections;
-    TUpdateCount FUpdateCount;
     int FNeededWidth = 0;
     int FLastScrollPos = 0;
-    TWheelSteps FWheel;
     int ArmedRow = -1;
     int ArmedIconRow = -1;
     int ArmedIcon = -1;

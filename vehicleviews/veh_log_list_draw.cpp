@@ -1,8 +1,9 @@
 // How the vehicle log list paints each kind of row on the screen.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
+#include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/expander.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/vehicle_day.h"
@@ -22,30 +23,14 @@ namespace qelm {
 
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BandColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xEBEBFF;
 constexpr TColor CoDriverColor = 0xA0A0A0;
-
-void Fill(TCanvas& c, TColor color, const TRect& r) {
-    c.Brush = {color, bsSolid};
-    c.FillRect(r);
-}
 
 void Box(TCanvas& c, TColor color, const TRect& r) {
     c.Brush = {color, bsSolid};
     c.Pen = {color, 1, psSolid};
     c.Rectangle(r);
-}
-
-void VLine(TCanvas& c, int x, int top, int bottom) {
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
-}
-
-void HLine(TCanvas& c, int y, int left, int right) {
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
 }
 
 void SetText(TCanvas& c, TColor color, TFontStyles style) {
@@ -81,10 +66,11 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
     c.Font = Font;
     TActListEntry* node = Rows.Objects(index);
     const std::string& key = Rows[index];
-    auto& day = *static_cast<vehact::TActListDay*>(node);
+    // Only the rows of a day hold its node; a year or month row holds its own.
+    const auto day = [node]() -> vehact::TActListDay& { return *static_cast<vehact::TActListDay*>(node); };
     const bool coDriverSlot = LogRowSlot(key) == '1';
     if (IsCoDriverHeading(key)) {
-        PaintCoDriverRow(c, day, rect);
+        PaintCoDriverRow(c, day(), rect);
         return Columns.UnknownRight + 8;
     }
     switch (LogRowKind(key)) {
@@ -93,7 +79,7 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
     case TLogRowKind::Month:
         return PaintMonthRow(c, *static_cast<vehact::TActListMonth*>(node), rect);
     case TLogRowKind::Day:
-        return PaintDayRow(c, day, rect);
+        return PaintDayRow(c, day(), rect);
     case TLogRowKind::TableHead:
         return PaintBlockBegin(c, rect);
     case TLogRowKind::TableFoot:
@@ -102,7 +88,7 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
         PaintHourScale(c, rect);
         return 0;
     case TLogRowKind::Diagram:
-        PaintDiagram(c, day, coDriverSlot, rect);
+        PaintDiagram(c, day(), coDriverSlot, rect);
         return 0;
     case TLogRowKind::HourTicks:
         PaintTicks(c, rect);

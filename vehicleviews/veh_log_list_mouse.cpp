@@ -106,45 +106,9 @@ std::string IconHintLine(int slot, const TVehicleEventData& e) {
 
 } // namespace
 
-void TVehLogList::mousePressEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), false, event->pos().x(), event->pos().y());
-}
-
-void TVehLogList::mouseDoubleClickEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), true, event->pos().x(), event->pos().y());
-}
-
-void TVehLogList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        MouseUp(event->pos().x(), event->pos().y());
-}
-
-void TVehLogList::mouseMoveEvent(QMouseEvent* event) {
-    MouseMove(event->pos().x(), event->pos().y());
-}
-
-void TVehLogList::wheelEvent(QWheelEvent* event) {
-    const int steps = FWheel.Add(event->angleDelta().y());
-    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
-    for (int i = std::abs(steps); i > 0; --i)
-        DoMouseWheel(step);
-    event->accept();
-}
-
-void TVehLogList::leaveEvent(QEvent*) {
-    ResetHover();
-}
-
-void TVehLogList::DoMouseWheel(int delta) {
-    if (ParentScrollBox) {
-        TScrollBoxBar& bar = ParentScrollBox->VertScrollBar;
-        const int position = bar.Position();
-        if (delta < 0)
-            bar.SetPosition(position < bar.Range() ? position + bar.Increment : bar.Range());
-        else
-            bar.SetPosition(position > bar.Increment ? position - bar.Increment : 0);
-    }
-    ResetHover();
+void TVehLogList::MouseWheel(int delta) {
+    TActivityView::MouseWheel(delta);
+    ClearHover();
 }
 
 void TVehLogList::ToggleNode(int index) {
@@ -380,12 +344,12 @@ bool TVehLogList::MoveOnEntry(int index, int x, int y) {
     const TVehicleEventData& e = *static_cast<const vehact::TActListActivity*>(Rows.Objects(index))->Entry;
     const TVehLogColumns& k = Columns;
     if (e.Kind == vekComment) {
-        ResetHover();
+        ClearHover();
         const bool onEdit = x >= k.EditButtonX && x <= k.EditButtonRight;
         const bool onDelete = x >= k.DeleteButtonX && x <= k.DeleteButtonRight;
         if (!onEdit && !onDelete)
             return false;
-        ClearHover();
+        ResetHover();
         EditHoverRow = onEdit ? index : -1;
         DeleteHoverRow = onDelete ? index : -1;
         return true;
@@ -393,7 +357,7 @@ bool TVehLogList::MoveOnEntry(int index, int x, int y) {
     int left = 0, right = 0;
     if (!VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) || x < left ||
         x > right) {
-        ClearHover();
+        ResetHover();
         return false;
     }
     if (index != HoverRow) {
@@ -424,7 +388,7 @@ bool TVehLogList::MoveOnDiagram(int index, int x, int y, int offset) {
     return shown;
 }
 
-void TVehLogList::ResetHover() {
+void TVehLogList::ClearHover() {
     LastHint.clear();
     LastIconHintRow = -1;
     LastIconHintSlot = -1;
@@ -436,7 +400,7 @@ void TVehLogList::ResetHover() {
     }
 }
 
-void TVehLogList::ClearHover() {
+void TVehLogList::ResetHover() {
     setCursor(ToQtCursor(crArrow));
     if (HoverRow >= 0) {
         update(HoverRect.ToQRect());
@@ -450,7 +414,7 @@ void TVehLogList::ShowEntryHint(int x, int y, const TVehicleEventData& entry) {
         return;
     LastHint = text;
     if (OnShowHint)
-        OnShowHint(ParentScrollBox, x, y, text);
+        OnShowHint(ScrollBox, x, y, text);
 }
 
 void TVehLogList::ShowDayIconHint(int slot, int index, int y) {
@@ -467,7 +431,7 @@ void TVehLogList::ShowDayIconHint(int slot, int index, int y) {
     }
     text = FinishHint(text);
     if (!text.empty() && OnShowHint)
-        OnShowHint(ParentScrollBox, Columns.IconsX, y / 16 * 16 + 14, text);
+        OnShowHint(ScrollBox, Columns.IconsX, y / 16 * 16 + 14, text);
 }
 
 void TVehLogList::ClearSelection() {

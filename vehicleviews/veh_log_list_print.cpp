@@ -1,8 +1,9 @@
 // The vehicle log list on paper: the rows that are shown, in tenths of a millimetre, with a page
 // header, the totals block on the first page and page breaks between rows.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
+#include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
-#include "driverviews/canvas_texts.h"
-#include "driverviews/log_list_header.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/vehicle_day.h"
@@ -41,24 +42,10 @@ struct TVehLogPrintLayout {
 
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor HeaderColor = 0xEEDEDE;
 constexpr TColor BandColor = 0xF0F0F0;
 constexpr int TotalCaptions[6] = {1094, 1089, 1090, 1091, 1092, 1387};
 enum { cTime, cDuration, cActivity, cKm, cSingle, cCard, cDetails };
-
-QString T(int number) {
-    return ToQString(LangText(number));
-}
-
-void SetPageFont(TCanvas& c, int points, TFontStyles style = 0) {
-    c.Font.Name = UiFontName;
-    c.Font.PixelsPerInch = 254;
-    c.Font.SetSize(points);
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-    c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
-}
 
 void Box(TCanvas& c, TColor color, const TRect& r) {
     c.Brush = {color, bsSolid};

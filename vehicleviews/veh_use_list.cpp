@@ -7,7 +7,6 @@
 #include "startup/color_tools.h"
 #include "startup/look_values.h"
 
-#include <QPaintEvent>
 #include <algorithm>
 #include <unordered_map>
 
@@ -20,34 +19,11 @@ char KindOf(const std::string& key) {
 
 } // namespace
 
-TVehUseList::TVehUseList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
-    if (auto* box = dynamic_cast<TScrollBox*>(owner)) {
-        ParentScrollBox = box;
-        box->setWidget(this);
-    }
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    resize(1000, 0);
+TVehUseList::TVehUseList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
     UpdateDerivedColors();
 }
 
 TVehUseList::~TVehUseList() = default;
-
-void TVehUseList::BeginUpdate() {
-    FUpdateCount.Begin();
-}
-
-void TVehUseList::EndUpdate() {
-    if (FUpdateCount.End())
-        FinishUpdate();
-}
-
-void TVehUseList::FinishUpdate() {
-    const int height = UpdateHeight();
-    if (ParentScrollBox)
-        ParentScrollBox->VertScrollBar.SetRange(height);
-    repaint();
-}
 
 void TVehUseList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& details, bool oldestFirst,
                                  double from, double to) {
@@ -68,7 +44,7 @@ void TVehUseList::Clear() {
     Anchor = nullptr;
     Tree = nullptr;
     if (FUpdateCount.Idle())
-        FinishUpdate();
+        UpdateLayout();
     FUpdateCount.Reset();
 }
 
@@ -233,7 +209,7 @@ void TVehUseList::CollapseAll() {
 }
 
 void TVehUseList::SetExpanded(int row, char kind, bool expand) {
-    BeginUpdate();
+    BeginUpdateFrom(row);
     if (row >= 0 && row < Rows.Count() && Rows.Objects(row) && KindOf(Rows[row]) == kind) {
         if (kind == '2') {
             auto* year = static_cast<vehact::TActListYear*>(Rows.Objects(row));
@@ -294,38 +270,6 @@ int TVehUseList::RowHeight(int row) const {
     }
 }
 
-int TVehUseList::RowTop(int row) const {
-    int top = 0;
-    for (int i = 0; i < row && i < Rows.Count(); ++i)
-        top += RowHeight(i);
-    return top;
-}
-
-int TVehUseList::RowAtWithOffset(int y, int& below) const {
-    int bottom = 0;
-    for (int i = 0; i < Rows.Count(); ++i) {
-        const int height = RowHeight(i);
-        bottom += height;
-        if (height > 0 && bottom >= y) {
-            below = bottom - y;
-            return i;
-        }
-    }
-    below = 0;
-    return -1;
-}
-
-int TVehUseList::RowAt(int y) const {
-    int below = 0;
-    return RowAtWithOffset(y, below);
-}
-
-int TVehUseList::UpdateHeight() {
-    const int height = RowTop(Rows.Count());
-    resize(width(), height);
-    return height;
-}
-
 void TVehUseList::ApplyZoom() const {
     UseListBorders.SetZoom(FZoom);
 }
@@ -346,14 +290,6 @@ void TVehUseList::UpdateDerivedColors() {
     }
 }
 
-int TVehUseList::ScrollX() const {
-    return ParentScrollBox ? ParentScrollBox->HorzScrollBar.Position() : 0;
-}
-
-int TVehUseList::ScrollWidth() const {
-    return ParentScrollBox ? ParentScrollBox->viewport()->width() : width();
-}
-
 int TVehUseList::RowWidth() const {
     return (FColorActivities ? UseListBorders.Sum4Right : UseListBorders.KmRight) + 50;
 }
@@ -362,42 +298,26 @@ void TVehUseList::FitWidth() {
     if (Rows.Count() <= 1)
         return;
     ApplyZoom();
-    const int wanted = std::max(ParentScrollBox ? ParentScrollBox->width() - 25 : 0, RowWidth());
+    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, RowWidth());
     if (wanted == width())
         return;
-    if (ParentScrollBox)
-        ParentScrollBox->HorzScrollBar.SetRange(wanted);
+    if (ScrollBox)
+        ScrollBox->HorzScrollBar.SetRange(wanted);
     else
         resize(wanted, height());
 }
 
-void TVehUseList::paintEvent(QPaintEvent* event) {
+bool TVehUseList::BeginPaint(TCanvas& c, const QRect& band) {
     ApplyZoom();
     UpdateDerivedColors();
-    QPainter painter(this);
-    TCanvas c(painter);
     c.Font = Font;
-    const QRect band = event->rect();
-    FClipLeft = band.left();
-    FClipRight = band.left() + band.width();
-    if (ParentScrollBox) {
-        FClipLeft = std::max(FClipLeft, ScrollX());
-        FClipRight = std::min(FClipRight, ScrollX() + ScrollWidth());
-    }
     c.Brush = {clWhite, bsSolid};
-    c.FillRect({band.left(), band.top(), band.left() + band.width(), band.top() + band.height()});
-    const int bandBottom = band.top() + band.height();
-    bool drawn = false;
-    int top = 0;
-    for (int i = 0; i < Rows.Count() && top < bandBottom; ++i) {
-        const int height = RowHeight(i);
-        if (height > 0 && top + height > band.top()) {
-            PaintRow(c, i, {0, top, width(), top + height});
-            drawn = true;
-        }
-        top += height;
-    }
-    if (drawn)
+    c.FillRect(TRect::FromQRect(band));
+    return true;
+}
+
+void TVehUseList::EndPaint(int, bool anyRow) {
+    if (anyRow)
         FitWidth();
     UpdateSelectionSummary();
 }

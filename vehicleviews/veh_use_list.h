@@ -6,15 +6,13 @@
 // per month. The view is as tall as its rows inside a scroll box and draws only what the box shows;
 // it never owns the activity-list tree, which it shares with the log list and the calendar.
 
-#include "driverviews/update_count.h"
+#include "activityviews/activity_view.h"
 #include "evaluation/vehicle_act_list.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
-#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/veh_use_marks.h"
 
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
@@ -24,22 +22,18 @@ namespace qelm {
 
 class TJaqoLabel;
 class TPrintPreview;
-class TScrollBox;
 class TVehicleData;
 class TVehicleDetailsData;
 class TZeqLabelBase;
 struct TUsePrintLayout;
 
-class TVehUseList : public QWidget {
+class TVehUseList : public TActivityView {
 public:
     using TOnGetDriverColor = std::function<void(const std::string& key, bool& shown, TColor& color)>;
 
     explicit TVehUseList(QWidget* owner);
     ~TVehUseList() override;
 
-    void BeginUpdate();
-    void EndUpdate();
-    int UpdateCount() const { return FUpdateCount.Count(); }
     void Redraw() { repaint(); }
 
     void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, bool oldestFirst,
@@ -78,14 +72,7 @@ public:
     void ExpandMonth(int row);
     void CollapseMonth(int row);
 
-    int RowHeight(int row) const;
-    int RowTop(int row) const;
-    // -1 below the last row.
-    int RowAt(int y) const;
-    // The row and the distance from y down to its bottom.
-    int RowAtWithOffset(int y, int& below) const;
-    // Also makes the view as tall as its rows.
-    int UpdateHeight();
+    int RowHeight(int row) const override;
     // Pixels from the bar's left edge at the view's own zoom step, and back.
     int MinuteToX(int minute) const;
     int MinuteAt(int position) const;
@@ -104,7 +91,6 @@ public:
 
     TVehicleActListRows Rows;
     int EmptyRowHeight = 16;
-    TScrollBox* ParentScrollBox = nullptr;
     bool OldestFirst = true;
     TFont Font;
     TVehicleActListData* Tree = nullptr;
@@ -140,13 +126,14 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return Rows.Count(); }
+    int PaintRow(TCanvas& c, int row, const TRect& rect) override;
+    bool BeginPaint(TCanvas& c, const QRect& band) override;
+    void EndPaint(int neededWidth, bool anyRow) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
+    void MouseUp(int x, int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override;
 
 private:
     void SetSection(bool TVehUseSections::*flag, bool value, bool refresh);
@@ -154,11 +141,8 @@ private:
     void ToggleRow(int row);
     void ApplyZoom() const;
     void UpdateDerivedColors();
-    void FinishUpdate();
     int RowWidth() const;
     void FitWidth();
-    int ScrollX() const;
-    int ScrollWidth() const;
     vehact::TActListDay* DayAt(int row) const;
     const std::vector<std::unique_ptr<vehact::TActListActivity>>&
     SlotRows(const vehact::TActListDay& day) const;
@@ -169,7 +153,6 @@ private:
     bool SegmentColor(const vehact::TActListActivity& node, TColor& color) const;
 
     // Drawing.
-    int PaintRow(TCanvas& c, int row, const TRect& rect);
     void PaintScaleRow(TCanvas& c, const TRect& rect);
     void PaintDayRow(TCanvas& c, const vehact::TActListDay& node, const TRect& rect);
     void PaintDayFrame(TCanvas& c, const TVehicleDay& day, int l, int t, int b);
@@ -178,12 +161,8 @@ private:
     void RedrawRow(int row);
 
     // Mouse.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y);
     void ClickBar(int row, int x, Qt::KeyboardModifiers shift);
     void SelectRangeBetween(const vehact::TActListActivity& a, const vehact::TActListActivity& b);
-    void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
-    void MouseLeave();
     vehact::TActListActivity* ActivityAt(const vehact::TActListDay& day, int minute) const;
     void ShowMarksHint(const vehact::TActListDay& day, int position, int x, int y);
     void ShowDetails(const vehact::TActListDay& day, int minute);
@@ -201,12 +180,7 @@ private:
     bool FColorActivities = true;
     bool FPaintCoDrivers = false;
     int FZoom = 1;
-    TUpdateCount FUpdateCount;
-    TWheelSteps FWheel;
     int ArmedRow = -1;
-    // The horizontal window the scroll box shows, read once per paint.
-    int FClipLeft = 0;
-    int FClipRight = 0;
 };
 
 } // namespace qelm

@@ -1,8 +1,9 @@
 // How the vehicle use list draws its rows: years and months with their boxes, the hour scale of a
 // month, and a day's bar with the shown slot's activities, grid, marks, distance and sums.
+#include "activityviews/canvas_texts.h"
+#include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
-#include "driverviews/canvas_texts.h"
 #include "driverviews/nation_flags.h"
 #include "driverviews/use_list_borders.h"
 #include "evaluation/vehicle_day.h"
@@ -17,25 +18,9 @@
 namespace qelm {
 namespace {
 
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int RowIndent = BarRowIndent;
-
-void Fill(TCanvas& c, TColor color, int left, int top, int right, int bottom) {
-    c.Brush = {color, bsSolid};
-    c.FillRect({left, top, right, bottom});
-}
-
-void VLine(TCanvas& c, int x, int top, int bottom) {
-    c.MoveTo(x, top);
-    c.LineTo(x, bottom);
-}
-
-void HLine(TCanvas& c, int y, int left, int right) {
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
-}
 
 void Outline(TCanvas& c, int left, int top, int right, int bottom) {
     HLine(c, top, left, right);

@@ -52,35 +52,6 @@ int Moment(const vehact::TActListActivity& node) {
 
 } // namespace
 
-void TVehUseList::mousePressEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), false, event->pos().x(), event->pos().y());
-}
-
-void TVehUseList::mouseDoubleClickEvent(QMouseEvent* event) {
-    MouseDown(event->button(), event->modifiers(), true, event->pos().x(), event->pos().y());
-}
-
-void TVehUseList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        MouseUp(event->pos().x(), event->pos().y());
-}
-
-void TVehUseList::mouseMoveEvent(QMouseEvent* event) {
-    MouseMove(event->pos().x(), event->pos().y());
-}
-
-void TVehUseList::wheelEvent(QWheelEvent* event) {
-    const int steps = FWheel.Add(event->angleDelta().y());
-    const int step = steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep;
-    for (int i = std::abs(steps); i > 0; --i)
-        ScrollByWheel(ParentScrollBox, step);
-    event->accept();
-}
-
-void TVehUseList::leaveEvent(QEvent*) {
-    MouseLeave();
-}
-
 void TVehUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
                             int y) {
     ArmedRow = -1;
@@ -239,7 +210,7 @@ void TVehUseList::ShowMarksHint(const vehact::TActListDay& day, int position, in
         return;
     LastHint = text;
     if (OnShowHint)
-        OnShowHint(ParentScrollBox, x, y, text);
+        OnShowHint(ScrollBox, x, y, text);
 }
 
 void TVehUseList::ShowDetails(const vehact::TActListDay& day, int minute) {
@@ -330,7 +301,7 @@ void TVehUseList::ZoomOut() {
 }
 
 void TVehUseList::ZoomKeepingCentre(int step) {
-    ZoomAboutCentre(ParentScrollBox, *this, [&] { SetZoom(step); });
+    ZoomAboutCentre(ScrollBox, *this, [&] { SetZoom(step); });
 }
 
 } // namespace qelm

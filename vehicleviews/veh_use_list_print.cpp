@@ -1,8 +1,8 @@
 // The vehicle use list on paper: every expanded month on a page of its own, with the header band,
 // a table of the month's days with their bars, marks and sums, and by driver a legend of the drivers.
+#include "activityviews/view_print_header.h"
 #include "archive/drivers_table.h"
 #include "driverviews/use_list_print.h"
-#include "driverviews/view_print_header.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/bitmap.h"
@@ -18,9 +18,12 @@ namespace {
 // The co-driver slot knows no unknown time, so the vehicle shows four of the five sums.
 constexpr int SumCount = 4;
 
+// The kind first: a year row's node is no month.
 const vehact::TActListMonth* PrintedMonth(const std::string& key, const TActListEntry* node) {
+    if (!key.starts_with('1') || !node)
+        return nullptr;
     const auto* month = static_cast<const vehact::TActListMonth*>(node);
-    return key.starts_with('1') && month && month->Expanded && month->Visible ? month : nullptr;
+    return month->Expanded && month->Visible ? month : nullptr;
 }
 
 } // namespace

@@ -87,7 +87,7 @@ BENCHMARK(BM_CalendarRepaintAtTheEnd)->Unit(benchmark::kMillisecond);
 void BM_ShiftListRepaintAtTheEnd(benchmark::State& state) {
     TFiveYearViews& f = Fixture();
     f.Shifts->SetZoom(int(state.range(0)));
-    f.Shifts->TotalHeight();
+    f.Shifts->ContentHeight();
     UseListBorders.SetZoom(int(state.range(0)));
     const int left =
         state.range(0) == 1 ? 0 : BarRowIndent + UseListBorders.BarLeft + UseListBorders.BarWidth / 2;
@@ -99,7 +99,7 @@ BENCHMARK(BM_ShiftListRepaintAtTheEnd)->Arg(1)->Arg(10)->Unit(benchmark::kMillis
 void BM_ShiftListRestHint(benchmark::State& state) {
     TFiveYearViews& f = Fixture();
     f.Shifts->SetZoom(1);
-    f.Shifts->TotalHeight();
+    f.Shifts->ContentHeight();
     UseListBorders.SetZoom(1);
     const int y = f.Shifts->height() - 8;
     int minute = 1380;

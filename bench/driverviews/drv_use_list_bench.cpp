@@ -45,7 +45,7 @@ public:
             View->SetDriverData(*driver, details, details.FirstDay(), details.LastDay(), true);
         View->ExpandAll();
         View->RefreshSegments();
-        Height = View->TotalHeight();
+        Height = View->ContentHeight();
         Box->show();
     }
 
@@ -72,7 +72,7 @@ TFiveYearUseList& Fixture() {
 // range(0): the zoom step; step 10 scrolls to the middle of the bar.
 void ScrollToEnd(TFiveYearUseList& f, int step) {
     f.View->SetZoom(step);
-    f.View->TotalHeight();
+    f.View->ContentHeight();
     f.Box->VertScrollBar.SetPosition(std::max(0, f.Height - 800));
     f.Box->HorzScrollBar.SetPosition(step == 10 ? 84 + 43200 - 640 : 0);
 }

@@ -160,7 +160,7 @@ TEST_F(DrvCalList, GeometryOfRowsCellsAndBars) {
     EXPECT_EQ(static_cast<TActListMonth*>(view.Rows[leap].Node)->DayCount, 29);
     EXPECT_EQ(static_cast<TActListMonth*>(view.Rows.back().Node)->DayCount, 28);
     const int top = view.RowTop(leap);
-    view.UpdateHeight();
+    view.ContentHeight();
     const QImage image = test::Picture(view);
     const int x0 = 32 + 20 * 2; // day 3, Wednesday
     EXPECT_EQ(Pixel(image, x0, top + 30), TColor(clGray)) << "cell border";
@@ -171,7 +171,7 @@ TEST_F(DrvCalList, GeometryOfRowsCellsAndBars) {
     EXPECT_EQ(Pixel(image, 32 + 20 * 29 + 10, top + 44), TColor(clWhite)) << "no 30th cell";
     view.CollapseAll();
     EXPECT_EQ(view.RowHeight(leap), 0);
-    EXPECT_EQ(view.UpdateHeight(), 64);
+    EXPECT_EQ(view.ContentHeight(), 64);
 }
 
 TEST_F(DrvCalList, DoubleClickOpensTheDayAndKeepsTheSelection) {

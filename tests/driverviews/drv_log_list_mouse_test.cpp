@@ -9,23 +9,9 @@
 namespace qelm {
 namespace {
 
+using test::Click;
+using test::Send;
 using test::DayOf;
-
-void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-                                         ? Qt::NoButton
-                                         : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)),
-                  type == QEvent::MouseMove ? Qt::NoButton : button, buttons, modifiers);
-    QApplication::sendEvent(&w, &e);
-}
-
-void Click(QWidget& w, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    Send(w, QEvent::MouseButtonPress, p, button, modifiers);
-    Send(w, QEvent::MouseButtonRelease, p, button, modifiers);
-}
 
 void DoubleClick(QWidget& w, QPoint p) {
     Click(w, p);

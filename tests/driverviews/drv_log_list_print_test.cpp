@@ -1,6 +1,6 @@
+#include "activityviews/log_list_header.h"
 #include "archive/profiles_data.h"
 #include "driverviews/drv_log_list.h"
-#include "driverviews/log_list_header.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/infringement.h"
 #include "platform/print/print_preview.h"

@@ -57,7 +57,7 @@ protected:
         return -1;
     }
     QImage Paint() {
-        FView->TotalHeight();
+        FView->ContentHeight();
         test::Picture(*FView);
         return test::Picture(*FView);
     }

@@ -9,23 +9,9 @@
 namespace qelm {
 namespace {
 
+using test::Click;
+using test::Send;
 using test::DayOf;
-
-void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-                                         ? Qt::NoButton
-                                         : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)),
-                  type == QEvent::MouseMove ? Qt::NoButton : button, buttons, modifiers);
-    QApplication::sendEvent(&w, &e);
-}
-
-void Click(QWidget& w, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    Send(w, QEvent::MouseButtonPress, p, button, modifiers);
-    Send(w, QEvent::MouseButtonRelease, p, button, modifiers);
-}
 
 // The x of a minute at step 1.
 int X(int minute) {
@@ -55,7 +41,7 @@ protected:
         FView->SelBreakLabel = Break;
         FView->SelAvailLabel = Avail;
         FView->SelUnknownLabel = Unknown;
-        FView->TotalHeight();
+        FView->ContentHeight();
     }
     QPoint At(int row, int x, int dy = 6) const { return {x, FView->RowTop(row) + dy}; }
     bool MonthOpen() const { return static_cast<TActListMonth*>(FView->Rows[RowOf('1')].Node)->Expanded; }

@@ -42,12 +42,12 @@ TEST_F(DrvUseList, CollapsedMonthsAndYearsHideTheirRows) {
     EXPECT_EQ(view.RowHeight(month), 32);
     EXPECT_EQ(view.RowHeight(scale), 0);
     EXPECT_EQ(view.RowHeight(day), 0);
-    EXPECT_EQ(view.TotalHeight(), 64);
+    EXPECT_EQ(view.ContentHeight(), 64);
     EXPECT_EQ(view.RowAt(65), -1) << "hidden rows are never hit";
     view.ExpandMonthRow(month);
     view.CollapseYearRow(0);
     EXPECT_EQ(view.RowHeight(month), 0);
-    EXPECT_EQ(view.TotalHeight(), 32);
+    EXPECT_EQ(view.ContentHeight(), 32);
 }
 
 TEST_F(DrvUseList, NewestFirstKeepsEachScaleRowUnderItsMonth) {
@@ -190,7 +190,7 @@ TEST_F(DrvUseList, SumsAndDistanceShowUnlessTheDayIsBlank) {
     negative.Distance = -1;
     FFixture.AddBlankDay(DayOf(2014, 3, 6));
     Load();
-    FView->TotalHeight();
+    FView->ContentHeight();
     const std::vector<test::TPdfWord> words = test::WidgetWords(*FView);
     const auto inRow = [&](int row, const QString& text) {
         const int top = TopOf(row);
@@ -212,7 +212,7 @@ TEST_F(DrvUseList, ScaleLabelsFollowTheZoomStep) {
     FFixture.AddDay(DayOf(2014, 3, 4), {{0, 0}});
     TDrvUseList& view = Load();
     const auto labels = [&]() {
-        view.TotalHeight();
+        view.ContentHeight();
         QStringList found;
         const int top = TopOf(RowOf('x'));
         for (const auto& w : test::WidgetWords(view))
@@ -311,7 +311,7 @@ TEST_F(DrvUseList, TwoViewsAtDifferentStepsDrawTheirOwnBars) {
     first.SetZoom(1);
     const int y = TopOf(DayRow(4)) + 5;
     const QImage a = Paint();
-    second.TotalHeight();
+    second.ContentHeight();
     const QImage b = test::Picture(second);
     EXPECT_EQ(Pixel(a, 84 + 700, y), DriveColor);
     EXPECT_NE(Pixel(a, 84 + 730, y), DriveColor);

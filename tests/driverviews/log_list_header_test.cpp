@@ -1,4 +1,4 @@
-#include "driverviews/log_list_header.h"
+#include "activityviews/log_list_header.h"
 
 #include "tests/controls/render.h"
 #include "tests/driverviews/view_helpers.h"

@@ -37,7 +37,7 @@ int UseListTest::DayRow(int day) const {
 }
 
 QImage UseListTest::Paint() {
-    FView->TotalHeight();
+    FView->ContentHeight();
     // The first paint fits the view's width to its rows.
     Picture(*FView);
     return Picture(*FView);

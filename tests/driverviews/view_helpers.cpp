@@ -2,12 +2,27 @@
 
 #include "tests/support/temp_dir.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 
 namespace qelm::test {
+
+void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)),
+                  type == QEvent::MouseMove ? Qt::NoButton : button,
+                  pressed ? Qt::MouseButtons(button) : Qt::NoButton, modifiers);
+    QApplication::sendEvent(&w, &e);
+}
+
+void Click(QWidget& w, QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    Send(w, QEvent::MouseButtonPress, p, button, modifiers);
+    Send(w, QEvent::MouseButtonRelease, p, button, modifiers);
+}
 
 QImage Picture(QWidget& widget) {
     QImage image(widget.size(), QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the driver view tests share: fixed text metrics (every character 6 px wide, lines 13 px
-// high), pictures of a widget and the words it draws, read back from a PDF.
+// What the view tests share: fixed text metrics (every character 6 px wide, lines 13 px high),
+// mouse events, pictures of a widget and the words it draws, read back from a PDF.
 
 #include "platform/ui/text_metrics.h"
 #include "tests/platform/print/pdf_tools.h"
@@ -20,6 +20,12 @@ public:
 private:
     TFixedTextMetrics FMetrics{6, 11, 2};
 };
+
+// A mouse event at p; a press or double click holds the button down, a move or release none.
+void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void Click(QWidget& w, QPoint p, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The widget painted offscreen.
 QImage Picture(QWidget& widget);

@@ -84,7 +84,7 @@ TEST_F(VehicleViews, AVehicleWithoutFilesEmptiesTheViewsAndForgetsItsPositions) 
     EXPECT_EQ(Cal().height(), 0);
     EXPECT_TRUE(Child<QWidget>("VehicleDetailsSpeedPanel").isHidden());
     EXPECT_TRUE(Child<TXeltSpeedLineal>("FSpeedLineal").isHidden());
-    EXPECT_TRUE(Log().ParentScrollBox->isHidden());
+    EXPECT_TRUE(Log().ScrollBox->isHidden());
     EXPECT_EQ(Child<TXeltColorList>("FVehicleDriverColors").Count(), 0);
     for (const char* entry : ActivityEntries)
         EXPECT_FALSE(Form().Entry(entry)->Enabled()) << entry;
@@ -105,7 +105,7 @@ TEST_F(VehicleViews, ARefillKeepsTheScrollPosition) {
     Form().ShowVehicleViews(&FVehicle);
     Log().ExpandAll();
     QApplication::processEvents();
-    TScrollBox& box = *Log().ParentScrollBox;
+    TScrollBox& box = *Log().ScrollBox;
     box.resize(box.width(), 60);
     QApplication::processEvents();
     box.VertScrollBar.SetPosition(40);
@@ -272,7 +272,7 @@ TEST_F(VehicleViews, SelectingTheRowShowsTheVehicleAndKeepsItsPositionsForLater)
     EXPECT_GT(Log().height(), 0);
     EXPECT_TRUE(Form().Entry("FVehPrintEntry")->Enabled());
     Log().ExpandAll();
-    TScrollBox& box = *Log().ParentScrollBox;
+    TScrollBox& box = *Log().ScrollBox;
     box.resize(box.width(), 60);
     QApplication::processEvents();
     box.VertScrollBar.SetPosition(32);

@@ -40,7 +40,7 @@ QImage RenderCalendar() {
         view.SetZoom(step);
         view.SetDriverData(fixture.Driver, fixture.Details, DayOf(2014, 1, 1), DayOf(2014, 12, 31), false,
                            true);
-        view.resize(view.width(), view.UpdateHeight());
+        view.resize(view.width(), view.ContentHeight());
         GrabWidget(view);
         steps.push_back(GrabWidget(view));
     }
@@ -71,7 +71,7 @@ QImage RenderShiftList() {
     box.resize(1280, 520);
     TDrvShiftList view(&box);
     view.SetDriverData(fixture.Driver, fixture.Details, day(1), day(31), true);
-    view.TotalHeight();
+    view.ContentHeight();
     GrabWidget(view);
     return GrabWidget(view);
 }

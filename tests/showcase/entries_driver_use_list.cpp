@@ -27,7 +27,7 @@ QImage RenderUseList(bool byActivity, int step, int width) {
     auto* driving = static_cast<TActListDay*>(view.Rows[5].Node)->Rows[2].get();
     driving->SetSelected(true);
     view.Selection->push_back(driving);
-    view.TotalHeight();
+    view.ContentHeight();
     GrabWidget(view);
     return GrabWidget(view);
 }

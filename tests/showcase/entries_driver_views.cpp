@@ -1,6 +1,6 @@
 // The driver activity views over a generated driver.
+#include "activityviews/log_list_header.h"
 #include "driverviews/drv_log_list.h"
-#include "driverviews/log_list_header.h"
 #include "tests/driverviews/driver_fixture.h"
 #include "tests/showcase/showcase.h"
 

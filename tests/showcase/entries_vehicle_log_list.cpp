@@ -1,6 +1,6 @@
 // The vehicle log list over a generated vehicle: one month open, one day with both slots, one
 // driving period selected.
-#include "driverviews/log_list_header.h"
+#include "activityviews/log_list_header.h"
 #include "evaluation/vehicle_day.h"
 #include "tests/showcase/showcase.h"
 #include "tests/vehicleviews/veh_log_fixture.h"
@@ -43,7 +43,7 @@ QImage RenderVehicleLogList() {
     open.Expanded = true;
     open.Rows[2]->SetSelected(true);
     fixture.Details.ActListData.Selection.push_back(open.Rows[2].get());
-    view.resize(1100, view.UpdateHeight());
+    view.resize(1100, view.ContentHeight());
     frame.resize(1100, 32 + view.height());
     return GrabWidget(frame);
 }

@@ -58,7 +58,7 @@ QImage RenderVehicleUseList() {
     vehact::TActListDay& day = *fixture.Details.ActListData.DayNode(test::VehDay(2014, 3, 4));
     day.Rows[2]->SetSelected(true);
     fixture.Details.ActListData.Selection.push_back(day.Rows[2].get());
-    view.UpdateHeight();
+    view.ContentHeight();
     GrabWidget(view);
     return GrabWidget(view);
 }
@@ -74,7 +74,7 @@ QImage RenderVehicleCalendar() {
     view.SetZoom(2);
     fixture.Details.ActListData.DayNode(test::VehDay(2014, 3, 12))
         ->SelectAll(vehact::alsDriver, fixture.Details.ActListData.Selection);
-    view.UpdateHeight();
+    view.ContentHeight();
     GrabWidget(view);
     return GrabWidget(view);
 }

@@ -114,7 +114,7 @@ TEST_F(VehCalTest, OwnDoubleClickOpensTheDayInTheLogList) {
     const int y = MonthTop(3) + 40;
     vehact::TActListDay& node = Node(3, 3);
     node.MonthNode->Collapse();
-    View->UpdateHeight();
+    View->ContentHeight();
     Press(X(3), y);
     Now += 600;
     Press(X(3), y);

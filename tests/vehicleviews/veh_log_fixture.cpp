@@ -74,11 +74,11 @@ void TVehLogFixture::ExpandOnly(int dayNumber) {
     vehact::TActListDay* day = Details.ActListData.DayNode(dayNumber);
     if (day)
         day->Expanded = true;
-    View->UpdateHeight();
+    View->ContentHeight();
 }
 
 QImage TVehLogFixture::Paint() {
-    View->UpdateHeight();
+    View->ContentHeight();
     return Picture(*View);
 }
 

@@ -1,4 +1,4 @@
-#include "driverviews/log_list_header.h"
+#include "activityviews/log_list_header.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/vehicle_day.h"
 #include "tests/vehicleviews/veh_log_fixture.h"

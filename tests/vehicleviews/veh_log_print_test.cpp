@@ -1,4 +1,4 @@
-#include "driverviews/log_list_header.h"
+#include "activityviews/log_list_header.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/print/print_preview.h"
 #include "startup/look_values.h"

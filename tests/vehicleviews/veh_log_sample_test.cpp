@@ -1,5 +1,5 @@
+#include "activityviews/log_list_header.h"
 #include "archive/vehicle_data.h"
-#include "driverviews/log_list_header.h"
 #include "evaluation/vehicle_details.h"
 #include "platform/ui/canvas.h"
 #include "tests/evaluation/vehicle_file_folder.h"

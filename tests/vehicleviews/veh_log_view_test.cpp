@@ -12,26 +12,13 @@
 namespace qelm {
 namespace {
 
+using test::Click;
+using test::Send;
 using test::VehDay;
 
 TColor PixelAt(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
     return TColor(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
-}
-
-void Send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    QMouseEvent e(type, QPointF(p), QPointF(w.mapToGlobal(p)),
-                  type == QEvent::MouseMove ? Qt::NoButton : button,
-                  pressed ? Qt::MouseButtons(button) : Qt::NoButton, modifiers);
-    QApplication::sendEvent(&w, &e);
-}
-
-void Click(QWidget& w, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    Send(w, QEvent::MouseButtonPress, p, button, modifiers);
-    Send(w, QEvent::MouseButtonRelease, p, button, modifiers);
 }
 
 // A Monday 4 March 2014 with driving 06:00-10:30, then a break, work and driving; the co-driver
@@ -86,6 +73,21 @@ TEST_F(VehLogView, BandsAndGlyphs) {
     const QImage minus =
         SkinImages().ExpanderGlyphs.Image().copy(0, 9, 9, 9).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(image.copy(8, 18, 9, 9), minus);
+}
+
+// A paint that exposes only a year or a month row draws it from that row's own node.
+TEST_F(VehLogView, YearAndMonthRowsPaintAlone) {
+    Load();
+    const QImage full = F.Paint();
+    ASSERT_EQ(F.View->Rows[0][0], '2');
+    ASSERT_EQ(F.View->Rows[1][0], '1');
+    for (int row : {0, 1}) {
+        const QRect band(0, F.TopOf(row), F.View->width(), F.View->RowHeight(row));
+        QImage alone(band.size(), QImage::Format_RGB32);
+        alone.fill(Qt::red);
+        F.View->render(&alone, QPoint(), QRegion(band));
+        EXPECT_EQ(alone, full.copy(band)) << row;
+    }
 }
 
 TEST_F(VehLogView, DiagramBarsAndSelection) {

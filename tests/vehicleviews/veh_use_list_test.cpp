@@ -69,7 +69,7 @@ protected:
     }
 
     QImage Paint() {
-        View->UpdateHeight();
+        View->ContentHeight();
         return test::Picture(*View);
     }
 

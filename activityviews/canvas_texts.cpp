@@ -1,4 +1,4 @@
-#include "driverviews/canvas_texts.h"
+#include "activityviews/canvas_texts.h"
 
 #include "platform/ui/canvas.h"
 

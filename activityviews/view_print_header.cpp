@@ -1,6 +1,6 @@
-#include "driverviews/view_print_header.h"
+#include "activityviews/view_print_header.h"
 
-#include "driverviews/canvas_texts.h"
+#include "activityviews/canvas_texts.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"

@@ -1,4 +1,4 @@
-#include "driverviews/update_count.h"
+#include "activityviews/update_count.h"
 
 #include <gtest/gtest.h>
 

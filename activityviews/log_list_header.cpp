@@ -1,4 +1,4 @@
-#include "driverviews/log_list_header.h"
+#include "activityviews/log_list_header.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"

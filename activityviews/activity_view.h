@@ -1,0 +1,96 @@
+#pragma once
+
+// What every activity view shares: the scroll box it stands in, the update bracket that lays the
+// rows out once when the outermost bracket closes, the row layout, the wheel, a paint that draws
+// only the rows inside the exposed band, and the mouse events turned into plain coordinates. A
+// view adds its rows, their heights, the drawing of one row and what a click inside a row does.
+
+#include "activityviews/act_row_layout.h"
+#include "activityviews/update_count.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/wheel_steps.h"
+
+#include <QWidget>
+
+namespace qelm {
+
+class TCanvas;
+class TScrollBox;
+
+class TActivityView : public QWidget {
+public:
+    // The owner is the scroll box that holds the view; without one the view stands alone.
+    explicit TActivityView(QWidget* owner);
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount.Count(); }
+
+    virtual int RowHeight(int row) const = 0;
+    // Lays every row out again and makes the view as tall as its rows.
+    int ContentHeight();
+    int RowTop(int row) const { return FLayout.RowTop(row); }
+    // The first shown row whose bottom is at y or below it, -1 past the last row.
+    int RowAt(int y) const;
+    // The same row and the distance from y to its bottom.
+    int RowAtWithOffset(int y, int& offset) const;
+    const TActRowLayout& Layout() const { return FLayout; }
+
+    TScrollBox* ScrollBox = nullptr;
+
+protected:
+    virtual int RowCount() const = 0;
+    // Paints one row into rect and returns the width the row needs.
+    virtual int PaintRow(TCanvas& c, int row, const TRect& rect) = 0;
+    // Before the rows of a paint: the canvas' state; false paints nothing.
+    virtual bool BeginPaint(TCanvas&, const QRect& /*band*/) { return true; }
+    // After them, with the width the widest row needs and whether any row was painted.
+    virtual void EndPaint(int /*neededWidth*/, bool /*anyRow*/) {}
+
+    virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, bool /*isDouble*/, int /*x*/, int /*y*/) {}
+    virtual void MouseUp(int /*x*/, int /*y*/) {}
+    virtual void MouseMove(int /*x*/, int /*y*/) {}
+    virtual void MouseLeave() {}
+    // One wheel step scrolls the box by its increment; positive deltas scroll up.
+    virtual void MouseWheel(int delta);
+
+    // A bracket whose change leaves the rows above fromRow as they are.
+    void BeginUpdateFrom(int fromRow);
+    // Heights changed outside a bracket (column widths, wrapping): the layout follows at once.
+    void Relayout() { FLayout.Invalidate(0, RowCount()); }
+    // When the outermost bracket closes: layout, height, scroll range and a repaint.
+    virtual void UpdateLayout();
+    int ScrollPosition() const;
+    // The horizontal scroll position and the width the box shows; the view's own without a box.
+    int ScrollX() const;
+    int ScrollWidth() const;
+
+    template <class TSections> void SetSection(TSections& sections, bool TSections::*flag, bool value) {
+        if (sections.*flag == value)
+            return;
+        BeginUpdate();
+        sections.*flag = value;
+        EndUpdate();
+    }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+    TUpdateCount FUpdateCount;
+    // The part of the paint's band that the scroll box shows, horizontally.
+    int FClipLeft = 0;
+    int FClipRight = 0;
+
+private:
+    TActRowLayout FLayout;
+    TWheelSteps FWheel;
+    // The first row the open brackets change.
+    int FInvalidFrom;
+};
+
+} // namespace qelm

@@ -26,6 +26,7 @@ class TScrollBox;
 class TZeqLabelBase;
 
 class TDrvCalList : public QWidget {
+    Q_OBJECT
 public:
     explicit TDrvCalList(QWidget* owner);
     ~TDrvCalList() override;

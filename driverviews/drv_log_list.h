@@ -36,6 +36,7 @@ class TZeqLabelBase;
 struct TDrvLogPrintLayout;
 
 class TDrvLogList : public QWidget {
+    Q_OBJECT
 public:
     // The owner is the scroll box that holds the view; without one the view stands alone.
     explicit TDrvLogList(QWidget* owner);

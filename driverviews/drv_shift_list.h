@@ -38,6 +38,7 @@ struct TShiftSections {
 };
 
 class TDrvShiftList : public QWidget {
+    Q_OBJECT
 public:
     explicit TDrvShiftList(QWidget* owner);
     ~TDrvShiftList() override;

@@ -30,6 +30,7 @@ class TZeqLabelBase;
 struct TUsePrintLayout;
 
 class TDrvUseList : public QWidget {
+    Q_OBJECT
 public:
     using TOnGetVehicleColor = std::function<void(std::string& key, bool& shown, TColor& color)>;
 

@@ -28,6 +28,7 @@ class TZeqLabelBase;
 struct TVehCalPrintLayout;
 
 class TVehCalList : public QWidget {
+    Q_OBJECT
 public:
     explicit TVehCalList(QWidget* owner);
     ~TVehCalList() override;

@@ -33,6 +33,7 @@ class TZeqLabelBase;
 struct TVehLogPrintLayout;
 
 class TVehLogList : public QWidget {
+    Q_OBJECT
 public:
     // The owner is the scroll box that holds the view; without one the view stands alone.
     explicit TVehLogList(QWidget* owner);

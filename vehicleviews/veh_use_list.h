@@ -31,6 +31,7 @@ class TZeqLabelBase;
 struct TUsePrintLayout;
 
 class TVehUseList : public QWidget {
+    Q_OBJECT
 public:
     using TOnGetDriverColor = std::function<void(const std::string& key, bool& shown, TColor& color)>;
 

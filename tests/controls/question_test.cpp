@@ -135,7 +135,7 @@ TEST(Question, KeysAnswerByFocusAndEscAlwaysCancels) {
 }
 
 TEST(Question, CaptionsReplaceTheLanguagesTextsAsFarAsGiven) {
-    Languages = std::make_unique<TLibLanguages>(std::string(QELM_BIN_DIR) + "/", 9);
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
     Languages->SelectLanguage(9);
     TXELTQuestion q("Qelm 3");
     const std::vector<std::string> two{"&Sure", "&Never"};

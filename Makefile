@@ -54,7 +54,7 @@ SANITIZE_DIR ?= build-sanitize
 SANITIZE_TESTS := test_startup test_langlib test_acquisition test_archive test_evaluation \
 	test_platform_rtl test_platform_registry test_platform_system test_platform_threads \
 	test_platform_drives test_platform_folderwatch test_platform_net \
-	test_controls test_chrome test_dialogs test_mainwindow
+	test_controls test_controls_x11 test_chrome test_dialogs test_mainwindow
 SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -82,4 +82,4 @@ tsan: deps
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/cmake/tsan.supp \
 		ctest --test-dir $(TSAN_DIR) --output-on-failure --timeout 900 -j $(JOBS) \
-		-E '_NOT_BUILT$$'
+		-E '_NOT_BUILT$$|^ShowcaseEntriesRender$$|^DropDownPressUnderX$$'

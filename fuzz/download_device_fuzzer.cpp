@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string device = root + "device/Messages/", local = root + "local/";
     const std::string driver = std::string(fuzz::MessageRecipient) + "/";
     const std::array<std::string, 6> files = {
-        device + "KnownDrivers.txt", local + "KnownDrivers.txt", device + "drvlics.vkd",
+        device + "KnownDrivers.txt", local + "KnownDrivers.txt",      device + "drvlics.vkd",
         local + "drvlics.vkd",       device + driver + "Deleted.txt", local + driver + "Deleted.txt"};
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     for (const std::string& file : files) {

@@ -120,8 +120,9 @@ void WriteTextSeeds(const fs::path& corpus) {
               Bytes(std::string_view("KnownDrivers\r\nD13_DF000001234560\r\n\0\0KnownDrivers\r\n\0\0"
                                      "D13_DF000001234560 0001 45000\r\n",
                                      83)));
-    WriteSeed(corpus / "old_data", "zeq",
-              Bytes("<?xml version=\"1.0\"?><zeq><drivers><driver id=\"1\" name=\"Muster\"/></drivers></zeq>"));
+    WriteSeed(
+        corpus / "old_data", "zeq",
+        Bytes("<?xml version=\"1.0\"?><zeq><drivers><driver id=\"1\" name=\"Muster\"/></drivers></zeq>"));
     qelm::TPhotoBitmap photo;
     photo.SetSize(8, 8);
     std::string jpeg;

@@ -43,8 +43,8 @@ void Settle() {
 // A real press and release of the left button at the widget's centre.
 void XClick(QWidget* widget) {
     const QPoint at = widget->mapToGlobal(widget->rect().center());
-    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
-                                            "click", "1"}),
+    ASSERT_EQ(QProcess::execute(
+                  "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}),
               0);
 }
 
@@ -88,7 +88,10 @@ TEST(DropDownPress, TheDateFieldsCalendarKeepsThePressThatClosesIt) {
     field->setGeometry(10, 10, 240, 21);
     w.Show();
     ExpectPressSwallowed(
-        w, [&] { test::Click(field, {field->width() - 10, 10}); },
+        w,
+        [&] {
+            test::Click(field, {field->width() - 10, 10});
+        },
         [&]() -> QWidget* { return field->DropDown(); });
 }
 
@@ -98,7 +101,10 @@ TEST(DropDownPress, TheWeekSelectsCalendarKeepsThePressThatClosesIt) {
     field->setGeometry(10, 10, 240, 21);
     w.Show();
     ExpectPressSwallowed(
-        w, [&] { test::Click(field, {field->width() - 10, 10}); },
+        w,
+        [&] {
+            test::Click(field, {field->width() - 10, 10});
+        },
         [&]() -> QWidget* { return field->DropDown(); });
 }
 
@@ -117,7 +123,11 @@ TEST(DropDownPress, TheLanguageListKeepsThePressThatClosesIt) {
     ASSERT_GT(combo->Entries.Count(), 0);
     w.Show();
     ExpectPressSwallowed(
-        w, [&] { test::Click(combo, {60, 10}); }, [&]() -> QWidget* { return combo->DropDown(); });
+        w,
+        [&] {
+            test::Click(combo, {60, 10});
+        },
+        [&]() -> QWidget* { return combo->DropDown(); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "acquisition/byte_reader.h"
 #include "acquisition/field_values.h"
 #include "acquisition/vu_decoder.h"
+#include "acquisition/vu_transfer.h"
 #include "platform/rtl/date_time.h"
 #include "startup/atomic_file.h"
 #include "startup/code_pages.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::size_t MinimumImage = 500;
 constexpr std::size_t TrailingIgnored = 130;
-constexpr std::uint8_t PositiveResponse = 0x76;
 constexpr std::size_t CalibrationRecordSize = 167;
 constexpr int NationGermany = 0x0D;
 constexpr int NationUnitedKingdom = 0x15;
@@ -31,60 +31,23 @@ struct TTransfer {
     int Trep = 0;
     std::size_t Body = 0;
     std::size_t Length = 0;
-    std::size_t Offset() const { return Body - 2; }
+    std::size_t Offset() const { return Body - VuTransferHeaderSize; }
 };
-
-// The body length that the counts inside the block give; the counts are read within the image.
-std::size_t CountedBodyLength(std::span<const std::uint8_t> image, std::size_t body, int trep) {
-    auto countAt = [&](std::size_t offset, std::size_t width) -> std::size_t {
-        TByteReader at(image, body + offset);
-        return width == 1 ? at.U8() : at.U16();
-    };
-    switch (trep) {
-    case 1: {
-        const std::size_t locks = countAt(491, 1);
-        const std::size_t controls = countAt(492 + 98 * locks, 1);
-        return 621 + 98 * locks + 31 * controls;
-    }
-    case 2: {
-        const std::size_t cards = countAt(7, 2);
-        const std::size_t changes = countAt(9 + 129 * cards, 2);
-        const std::size_t places = countAt(11 + 129 * cards + 2 * changes, 1);
-        const std::size_t conditions = countAt(12 + 129 * cards + 2 * changes + 28 * places, 2);
-        return 142 + 129 * cards + 2 * changes + 28 * places + 5 * conditions;
-    }
-    case 3: {
-        const std::size_t faults = countAt(0, 1);
-        const std::size_t events = countAt(1 + 82 * faults, 1);
-        const std::size_t overspeeds = countAt(11 + 82 * faults + 83 * events, 1);
-        const std::size_t adjustments = countAt(12 + 82 * faults + 83 * events + 31 * overspeeds, 1);
-        return 141 + 82 * faults + 83 * events + 31 * overspeeds + 98 * adjustments;
-    }
-    case 4:
-        return 130 + 64 * countAt(0, 2);
-    default:
-        return 265 + CalibrationRecordSize * countAt(136, 1);
-    }
-}
 
 // Every transfer from the start of the image while more than 130 bytes remain. False for a header
 // byte other than 0x76, a transfer other than 1 to 5, or a block that does not lie within the image.
 bool WalkTransfers(std::span<const std::uint8_t> image, std::vector<TTransfer>& transfers) {
     std::size_t offset = 0;
-    try {
-        while (image.size() - offset > TrailingIgnored) {
-            const int trep = image[offset + 1];
-            if (image[offset] != PositiveResponse || trep < 1 || trep > 5)
-                return false;
-            const std::size_t body = offset + 2;
-            const std::size_t length = CountedBodyLength(image, body, trep);
-            if (length > image.size() - body)
-                return false;
-            transfers.push_back({trep, body, length});
-            offset = body + length;
-        }
-    } catch (const TReadPastEnd&) {
-        return false;
+    while (image.size() - offset > TrailingIgnored) {
+        TVuTransfer measured;
+        measured.Trep = image[offset + 1];
+        if (image[offset] != VuTransferIntroducer || measured.Trep < 1 || measured.Trep > 5)
+            return false;
+        const std::size_t body = offset + VuTransferHeaderSize;
+        if (!MeasureVuTransfer(image, body, measured))
+            return false;
+        transfers.push_back({measured.Trep, body, measured.End - body});
+        offset = measured.End;
     }
     return true;
 }
@@ -265,7 +228,7 @@ bool ExtractVuFilePeriod(std::span<const std::uint8_t> image, std::span<std::uin
         }
         if (!keep)
             continue;
-        const auto bytes = image.subspan(transfer.Offset(), transfer.Length + 2);
+        const auto bytes = image.subspan(transfer.Offset(), transfer.Length + VuTransferHeaderSize);
         std::ranges::copy(bytes, output.begin() + static_cast<std::ptrdiff_t>(outputLength));
         outputLength += bytes.size();
     }

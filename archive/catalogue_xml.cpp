@@ -1,5 +1,6 @@
 #include "archive/catalogue_xml.h"
 
+#include "archive/save_failures.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/atomic_file.h"
@@ -7,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -164,6 +166,7 @@ bool WriteCatalogueXml(const std::string& file, const std::string& root,
     for (int attempt = 0; attempt < WriteAttempts; ++attempt)
         if (WriteFileAtomic(file, text, 0644, StartsAsXml))
             return true;
+    ReportSaveFailure(ExtractFilePath(file), ExtractFileName(file), errno);
     return false;
 }
 

@@ -47,7 +47,8 @@ bool ReadCatalogueXml(const std::string& file, std::vector<TCatalogueElement>& e
                       const std::function<void(std::int64_t position)>& progress = {});
 std::string CatalogueXmlText(const std::string& root, const std::vector<TCatalogueElement>& elements);
 // Replaces the file whole; the new file takes its place only once its first 19 bytes read back
-// as `<?xml version="1.0"`. Up to three attempts; on failure the old file stays.
+// as `<?xml version="1.0"`. Up to three attempts; on failure the old file stays and the failure
+// goes to the save-failure sink.
 bool WriteCatalogueXml(const std::string& file, const std::string& root,
                        const std::vector<TCatalogueElement>& elements);
 

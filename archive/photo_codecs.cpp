@@ -10,6 +10,9 @@ namespace qelm {
 
 namespace {
 
+// Far above any photo of a driver or vehicle: 50 megapixels, 150 MB of pixels.
+constexpr std::uint64_t MaxJpegPixels = 50'000'000;
+
 // libjpeg reports errors by a call that must not return: jump back out of the codec call.
 struct TJpegError {
     jpeg_error_mgr Manager{};
@@ -36,6 +39,9 @@ bool ReadJpeg(jpeg_decompress_struct& info, TJpegError& error, std::span<const s
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    // The header alone names the size: a damaged one must not take gigabytes.
+    if (std::uint64_t(info.image_width) * info.image_height > MaxJpegPixels)
         return false;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Photo files into pixels and back: JPEG through libjpeg-turbo, and the uncompressed 24- and
-// 32-bit Windows bitmaps that older photos were saved as. Broken or truncated input gives false.
+// 32-bit Windows bitmaps that older photos were saved as. Broken or truncated input gives false,
+// and so does a JPEG of more than 50 megapixels.
 
 #include "archive/photo_bitmap.h"
 

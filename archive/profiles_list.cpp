@@ -39,28 +39,37 @@ void TProfilesList::LoadFile() {
     std::error_code error;
     const bool present = std::filesystem::exists(file, error);
     const bool read = present && ReadFileLines(file, lines);
-    std::size_t profilesRead = 0;
-    if (read) {
-        TProfilesData* current = nullptr;
-        for (const std::string& line : lines) {
-            if (line.size() <= 4)
-                continue;
-            if (line == "<PROFILE>") {
-                ValidateLast();
-                Profiles.push_back(std::make_unique<TProfilesData>());
-                current = Profiles.back().get();
-                ++profilesRead;
-            } else if (current && line[3] == ':') {
-                const std::string value = Trim(std::string_view(line).substr(4));
-                if (!value.empty())
-                    current->SetValue(LowerCase(line.substr(0, 3)), value);
-            }
-        }
-        ValidateLast();
-    }
-    FLoadedDamaged = present && (!read || Profiles.size() < profilesRead);
+    const bool whole = read && ReadLines(lines);
+    FLoadedDamaged = present && !whole;
     EnsureDefault();
     Save();
+}
+
+bool TProfilesList::ReadLines(const std::vector<std::string>& lines) {
+    TProfilesData* current = nullptr;
+    std::size_t markers = 0;
+    bool sound = true;
+    for (const std::string& line : lines) {
+        if (line.empty())
+            continue;
+        if (line == "<PROFILE>") {
+            ValidateLast();
+            Profiles.push_back(std::make_unique<TProfilesData>());
+            current = Profiles.back().get();
+            ++markers;
+        } else if (line.size() >= 4 && line[3] == ':') {
+            const std::string value = Trim(std::string_view(line).substr(4));
+            if (current && !value.empty())
+                current->SetValue(LowerCase(line.substr(0, 3)), value);
+        } else {
+            // Maybe a damaged "<PROFILE>": what follows belongs to a profile that was lost, and
+            // must not overwrite the one before.
+            current = nullptr;
+            sound = false;
+        }
+    }
+    ValidateLast();
+    return sound && markers > 0 && Profiles.size() == markers;
 }
 
 void TProfilesList::ValidateLast() {

@@ -43,6 +43,9 @@ public:
     int LastId = 1;
 
 private:
+    // Appends the profiles of the file's lines; false when a line is damaged, a profile was
+    // dropped or there is none.
+    bool ReadLines(const std::vector<std::string>& lines);
     // The last load dropped profiles of the file: the first save keeps the old file.
     bool FLoadedDamaged = false;
 };

@@ -1,11 +1,13 @@
 #include "archive/record_file.h"
 
+#include "archive/save_failures.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 #include "startup/text_tools.h"
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -108,13 +110,29 @@ void AddSaveStamp(std::vector<std::string>& lines) {
     AddValue(lines, "svu", UserName());
 }
 
+namespace {
+
+// The folder with its parents; false with errno set when it cannot be made.
+bool MakeFolder(const std::string& folder) {
+    if (ForceDirectories(folder))
+        return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    errno = error ? error.value() : ENOTDIR;
+    return false;
+}
+
+} // namespace
+
 bool WriteArchiveFile(const std::string& folder, const std::string& name, std::string_view bytes,
                       const TWrittenFileCheck& check) {
-    if (folder.empty() || !ForceDirectories(folder))
+    if (folder.empty() || !MakeFolder(folder))
         return false;
     const std::string path = IncludeTrailingPathDelimiter(folder) + name;
-    if (!IsPathInside(folder, path))
+    if (!IsPathInside(folder, path)) {
+        errno = EINVAL;
         return false;
+    }
     return WriteFileAtomic(path, bytes, 0644, check);
 }
 
@@ -210,13 +228,19 @@ std::optional<int> TryStrToInt(std::string_view text) {
 
 bool SaveRecordFile(const std::string& folder, const std::string& folder2, const std::string& name,
                     std::vector<std::string> lines) {
-    if (folder.empty() || !ForceDirectories(folder))
+    if (folder.empty())
         return false;
+    if (!MakeFolder(folder)) {
+        ReportSaveFailure(folder, name, errno);
+        return false;
+    }
     AddSaveStamp(lines);
     const std::string text = JoinCrLf(lines);
     const bool written = WriteArchiveFile(folder, name, text);
-    if (Settings->DoubleSave)
-        WriteArchiveFile(folder2, name, text);
+    if (!written)
+        ReportSaveFailure(folder, name, errno);
+    if (Settings->DoubleSave && !folder2.empty() && !WriteArchiveFile(folder2, name, text))
+        ReportSaveFailure(folder2, name, errno);
     return written;
 }
 

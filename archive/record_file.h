@@ -54,8 +54,8 @@ void AddOptionalDate(std::vector<std::string>& lines, std::string_view key, doub
 void AddSaveStamp(std::vector<std::string>& lines);
 
 // Writes the bytes whole to folder + name, creating the folder with its parents; false when the
-// folder cannot be made, the name would leave the folder, or the write fails. The file it
-// replaces stays as it was until the new one is complete.
+// folder cannot be made, the name would leave the folder, or the write fails, and errno then
+// tells why. The file it replaces stays as it was until the new one is complete.
 bool WriteArchiveFile(const std::string& folder, const std::string& name, std::string_view bytes,
                       const TWrittenFileCheck& check = {});
 
@@ -94,7 +94,8 @@ std::string Digits8(std::int64_t value);
 
 // Writes a record file, closed by its save stamp, into the first folder and, with DoubleSave
 // on, into the second; true when the first was written. Nothing is written when the first
-// folder cannot be made; a failure in the second is ignored.
+// folder cannot be made; a failure in the second does not change the result. Every failure is
+// reported to the save-failure sink.
 bool SaveRecordFile(const std::string& folder, const std::string& folder2, const std::string& name,
                     std::vector<std::string> lines);
 // Deletes the record file from both folders, write-protected or not; errors are ignored.

@@ -11,6 +11,7 @@ namespace qelm {
 class TJaqoEdit;
 
 class TDataListCaptionBar : public QWidget {
+    Q_OBJECT
 public:
     explicit TDataListCaptionBar(QWidget* owner);
 

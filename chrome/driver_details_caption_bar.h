@@ -12,6 +12,7 @@ class TCompanyData;
 class TDriverData;
 
 class TDriverDetailsCaptionBar : public TDetailsCaptionBar {
+    Q_OBJECT
 public:
     enum TArea {
         daName,

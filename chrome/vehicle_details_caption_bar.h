@@ -10,6 +10,7 @@ namespace qelm {
 class TVehicleData;
 
 class TVehicleDetailsCaptionBar : public TDetailsCaptionBar {
+    Q_OBJECT
 public:
     enum TArea { vaName, vaCompany, vaFiles, vaLocks, vaPhoto, vaLastDriversLabel, vaDriver0 };
     static constexpr int MaxListed = int(MaxLastUsed);

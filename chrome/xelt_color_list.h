@@ -17,6 +17,7 @@ inline constexpr const char* ManualVehicleKey = "M10000000000000000";
 using TColorPalette = std::array<TColor, 24>;
 
 class TXeltColorList : public TOwnerDrawListBox {
+    Q_OBJECT
 public:
     static constexpr int ColorRowHeight = 17;
 

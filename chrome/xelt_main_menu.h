@@ -13,6 +13,7 @@ class TXeltMainMenuForm;
 class TZeqMenuButton;
 
 class TXeltMainMenu : public QWidget {
+    Q_OBJECT
 public:
     explicit TXeltMainMenu(QWidget* owner);
     ~TXeltMainMenu() override;

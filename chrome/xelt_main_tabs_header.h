@@ -8,6 +8,7 @@ namespace qelm {
 class TXeltMainTab;
 
 class TXeltMainTabsHeader : public TXeltTabsHeader {
+    Q_OBJECT
 public:
     explicit TXeltMainTabsHeader(QWidget* owner);
     TXeltMainTab& MainTab(int index);

@@ -9,6 +9,7 @@ namespace qelm {
 class TMenuItem;
 
 class TXeltOptionsList : public TOwnerDrawListBox {
+    Q_OBJECT
 public:
     explicit TXeltOptionsList(QWidget* owner);
 

@@ -7,6 +7,7 @@
 namespace qelm {
 
 class TXeltPageControlTabsHeader : public TXeltTabsHeader {
+    Q_OBJECT
 public:
     explicit TXeltPageControlTabsHeader(QWidget* owner);
     TXeltTab& AddTab(const std::string& caption);

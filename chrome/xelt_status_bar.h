@@ -18,6 +18,7 @@ class TCanvas;
 std::string StatusBarDateLine(double date);
 
 class TXeltStatusBar : public QWidget {
+    Q_OBJECT
 public:
     // Area codes, in the order every mouse handler tests them.
     enum TArea { saButton = 2, saDataPath, saTime, saDrivers, saVehicles, saDates, saAnnies, saLicenses };

@@ -6,6 +6,7 @@
 namespace qelm {
 
 class TFovuPanel : public QWidget {
+    Q_OBJECT
 public:
     explicit TFovuPanel(QWidget* owner);
     TColor Rahmenfarbe() const { return FRahmenfarbe; }

@@ -8,6 +8,7 @@
 namespace qelm {
 
 class TIntervalPanel : public THotPartsBar {
+    Q_OBJECT
 public:
     explicit TIntervalPanel(QWidget* owner);
 

@@ -19,6 +19,7 @@ namespace qelm {
 class TCanvas;
 
 class TJaqoLabel : public TMarkupLabelBase {
+    Q_OBJECT
 public:
     using TOnGetLinkStyle = std::function<void(QObject* sender, int linkIndex, const std::string& linkText,
                                                TFont& fontNormal, TFont& fontHover)>;

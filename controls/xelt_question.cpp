@@ -103,7 +103,7 @@ TXELTQuestionForm::TShownLines TXELTQuestionForm::ShowLines(const std::string& t
 }
 
 void TXELTQuestionForm::SetCaptions(const std::vector<std::string>* captions) {
-    std::array<std::string, 4> texts{"Ja", "Nein", "Abbruch", "Diese Frage nicht wieder stellen."};
+    std::array<std::string, 4> texts{LangText(1001), LangText(1002), LangText(1003), LangText(1141)};
     for (std::size_t i = 0; captions && i < std::min<std::size_t>(captions->size(), 4); ++i)
         texts[i] = (*captions)[i];
     JaKnopf->SetCaption(texts[0]);

@@ -52,7 +52,7 @@ private:
         int Count;
     };
     TShownLines ShowLines(const std::string& text);
-    // Yes, No, Cancel and the check box; the German defaults where captions has no text.
+    // Yes, No, Cancel and the check box; the language's texts where captions has no text.
     void SetCaptions(const std::vector<std::string>* captions);
     void PlaceButtons(std::uint8_t buttons, int clientWidth);
     std::uint8_t FFocusedButton = 0;

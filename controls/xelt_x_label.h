@@ -13,6 +13,7 @@
 namespace qelm {
 
 class TXeltXLabel : public TMarkupLabelBase {
+    Q_OBJECT
 public:
     explicit TXeltXLabel(QWidget* owner);
     ~TXeltXLabel() override;

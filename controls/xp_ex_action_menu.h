@@ -12,6 +12,7 @@ class TImageList;
 class TXPExStyleRichContent;
 
 class TXPExActionMenu : public QMenu {
+    Q_OBJECT
 public:
     explicit TXPExActionMenu(QWidget* parent = nullptr);
     ~TXPExActionMenu() override;

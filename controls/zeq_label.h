@@ -28,6 +28,7 @@ struct TLabelPartInfo {
 };
 
 class TZeqLabelBase : public QWidget, public TFontControl, public TDialogKeyTarget {
+    Q_OBJECT
 public:
     explicit TZeqLabelBase(QWidget* owner);
 
@@ -112,6 +113,7 @@ private:
 };
 
 class TZeqLabel : public TZeqLabelBase {
+    Q_OBJECT
 public:
     using TZeqLabelBase::TZeqLabelBase;
 };

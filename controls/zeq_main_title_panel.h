@@ -7,6 +7,7 @@
 namespace qelm {
 
 class TZeqMainTitlePanel : public TZeqTitlePanel {
+    Q_OBJECT
 public:
     explicit TZeqMainTitlePanel(QWidget* owner);
 

@@ -30,8 +30,7 @@ void TZeqRadioButton::SetChecked(bool value) {
 void TZeqRadioButton::UncheckSiblings() {
     if (!parentWidget())
         return;
-    // The class has no meta-object of its own, so a typed child search would hand back every
-    // sibling widget; only a real radio button may be unchecked.
+    // Direct siblings only: a radio button on a panel below belongs to another group.
     for (QObject* child : parentWidget()->children())
         if (auto* other = dynamic_cast<TZeqRadioButton*>(child);
             other && other != this && other->FGroupIndex == FGroupIndex)

@@ -8,6 +8,7 @@
 namespace qelm {
 
 class TZeqRadioButton : public TGlyphControl {
+    Q_OBJECT
 public:
     explicit TZeqRadioButton(QWidget* owner);
 

@@ -23,6 +23,7 @@ class TPrintPreview;
 class TZeqLabelBase;
 
 class TDrvCalList : public TActivityView {
+    Q_OBJECT
 public:
     explicit TDrvCalList(QWidget* owner);
     ~TDrvCalList() override;

@@ -33,6 +33,7 @@ class TZeqLabelBase;
 struct TDrvLogPrintLayout;
 
 class TDrvLogList : public TActivityView {
+    Q_OBJECT
 public:
     explicit TDrvLogList(QWidget* owner);
     ~TDrvLogList() override;

@@ -35,6 +35,7 @@ struct TShiftSections {
 };
 
 class TDrvShiftList : public TActivityView {
+    Q_OBJECT
 public:
     explicit TDrvShiftList(QWidget* owner);
     ~TDrvShiftList() override;

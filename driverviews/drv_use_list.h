@@ -27,6 +27,7 @@ class TZeqLabelBase;
 struct TUsePrintLayout;
 
 class TDrvUseList : public TActivityView {
+    Q_OBJECT
 public:
     using TOnGetVehicleColor = std::function<void(std::string& key, bool& shown, TColor& color)>;
 

@@ -6,6 +6,8 @@
 #include "archive/company_table.h"
 #include "archive/drivers_table.h"
 #include "archive/mfile_table.h"
+#include "archive/photo_bitmap.h"
+#include "archive/photo_codecs.h"
 #include "archive/profiles_list.h"
 #include "archive/vehicles_table.h"
 #include "fuzz/fuzz_folder.h"
@@ -18,6 +20,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -100,6 +103,33 @@ std::string MessageText() {
            "=C3=9Cbung\r\n\r\n\r\nmorgen\r\n";
 }
 
+TBytes Bytes(std::string_view text) {
+    return TBytes(text.begin(), text.end());
+}
+
+// Seeds of the targets whose inputs are text the program writes or ships.
+void WriteTextSeeds(const fs::path& corpus) {
+    WriteSeed(corpus / "settings_values", "settings",
+              Bytes("[Software]\nQelm\\Zeq3\\DataFolder1=sz:/home/user/Qelm/\n"
+                    "Qelm\\Zeq3\\TimeZone=dword:5\nQelm\\Zeq3\\Columns=hex:0a0b0c\n"));
+    WriteSeed(corpus / "language_texts", "text",
+              Bytes("<b>%d</b> files of <fc:clRed>%s</fc> read in %.1f s.|<a:x>Details</a> %5.2f%%"));
+    WriteSeed(corpus / "archive_lists", "lines",
+              Bytes("C_20121231_1200_NOVAK_DF00000123456001.DDD\r\nid :1\r\nday:41274\r\ntxt:Note\r\n"));
+    WriteSeed(corpus / "download_device", "files",
+              Bytes(std::string_view("KnownDrivers\r\nD13_DF000001234560\r\n\0\0KnownDrivers\r\n\0\0"
+                                     "D13_DF000001234560 0001 45000\r\n",
+                                     83)));
+    WriteSeed(
+        corpus / "old_data", "zeq",
+        Bytes("<?xml version=\"1.0\"?><zeq><drivers><driver id=\"1\" name=\"Muster\"/></drivers></zeq>"));
+    qelm::TPhotoBitmap photo;
+    photo.SetSize(8, 8);
+    std::string jpeg;
+    if (qelm::EncodeJpeg(photo, jpeg))
+        WriteSeed(corpus / "photos", "photo.jpg", TBytes(jpeg.begin(), jpeg.end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,5 +158,6 @@ int main(int argc, char** argv) {
     const std::string message = MessageText();
     WriteSeeds(corpus, {"driver_message"}, "message", TBytes(message.begin(), message.end()));
     WriteArchiveSeeds(corpus, card.Build(), vu.Build());
+    WriteTextSeeds(corpus);
     return 0;
 }

@@ -13,6 +13,7 @@ namespace qelm {
 std::array<TColor, 101> UsageStripColors();
 
 class TUsageColorStrip : public QWidget {
+    Q_OBJECT
 public:
     explicit TUsageColorStrip(QWidget* parent = nullptr);
 

@@ -43,8 +43,28 @@ fs::path FolderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : ".";
 }
 
+std::string RedirectDevice;
+
+// Removes the file; errno stays that of the failure that led here.
+void UnlinkKeepingErrno(const std::string& file) {
+    const int error = errno;
+    unlink(file.c_str());
+    errno = error;
+}
+
+// The temporary file's descriptor writes to the redirect device instead, when one is set.
+bool Redirect(int fd) {
+    if (RedirectDevice.empty())
+        return true;
+    const int device = open(RedirectDevice.c_str(), O_WRONLY);
+    const bool redirected = device >= 0 && dup2(device, fd) >= 0;
+    if (device >= 0)
+        close(device);
+    return redirected;
+}
+
 // The bytes, flushed to the disk and checked, in a new temporary file beside the target; none
-// when any step fails, and then no temporary file is left.
+// when any step fails, and then no temporary file is left and errno tells why.
 std::optional<std::string> WriteTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
                                           const TWrittenFileCheck& check) {
     std::string temp =
@@ -52,11 +72,17 @@ std::optional<std::string> WriteTemporary(const fs::path& target, std::string_vi
     int fd = mkstemp(temp.data());
     if (fd < 0)
         return std::nullopt;
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool ok = fchmod(fd, mode) == 0 && Redirect(fd) && WriteAll(fd, bytes) && fsync(fd) == 0;
+    const int error = errno;
     ok = close(fd) == 0 && ok;
-    ok = ok && (!check || check(temp));
+    if (!ok && error != 0)
+        errno = error;
+    if (ok && check && !check(temp)) {
+        errno = EIO;
+        ok = false;
+    }
     if (!ok) {
-        unlink(temp.c_str());
+        UnlinkKeepingErrno(temp);
         return std::nullopt;
     }
     return temp;
@@ -83,11 +109,15 @@ bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t
     if (!temp)
         return false;
     if (rename(temp->c_str(), fileName.c_str()) != 0) {
-        unlink(temp->c_str());
+        UnlinkKeepingErrno(*temp);
         return false;
     }
     SyncFolder(FolderOf(fileName));
     return true;
+}
+
+void RedirectAtomicWrites(const std::string& device) {
+    RedirectDevice = device;
 }
 
 TNewFileResult WriteNewFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode) {

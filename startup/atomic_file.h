@@ -14,8 +14,13 @@ namespace qelm {
 // `check` reads the written temporary file (its path is given) before it takes the target's place.
 using TWrittenFileCheck = std::function<bool(const std::string& writtenFile)>;
 
+// On failure errno tells why (EIO for a failed check).
 bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode = 0644,
                      const TWrittenFileCheck& check = {});
+
+// For tests: the bytes of every later write go to this device instead ("/dev/full" makes every
+// write fail as on a full disk); an empty name ends the redirection.
+void RedirectAtomicWrites(const std::string& device);
 
 enum class TNewFileResult { Written, NameTaken, Failed };
 // As WriteFileAtomic, but the finished file only takes a free name: a file of that name, also one

@@ -25,6 +25,7 @@ class TZeqLabelBase;
 struct TVehCalPrintLayout;
 
 class TVehCalList : public TActivityView {
+    Q_OBJECT
 public:
     explicit TVehCalList(QWidget* owner);
     ~TVehCalList() override;

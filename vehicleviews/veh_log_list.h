@@ -30,6 +30,7 @@ class TZeqLabelBase;
 struct TVehLogPrintLayout;
 
 class TVehLogList : public TActivityView {
+    Q_OBJECT
 public:
     explicit TVehLogList(QWidget* owner);
     ~TVehLogList() override;

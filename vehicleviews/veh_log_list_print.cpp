@@ -205,10 +205,13 @@ void TVehLogList::PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lin
     c.Font.Style = 0;
     const std::string& key = Rows[index];
     TActListEntry* node = Rows.Objects(index);
-    const auto& day = *static_cast<const vehact::TActListDay*>(node);
+    // Only day, co-driver heading and diagram rows are day nodes.
+    auto day = [node]() -> const vehact::TActListDay& {
+        return *static_cast<const vehact::TActListDay*>(node);
+    };
     const bool coDriverSlot = LogRowSlot(key) == '1';
     if (IsCoDriverHeading(key)) {
-        PrintCoDriverRow(c, p, *day.Day);
+        PrintCoDriverRow(c, p, *day().Day);
     } else {
         switch (LogRowKind(key)) {
         case TLogRowKind::Year: {
@@ -223,7 +226,7 @@ void TVehLogList::PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lin
             break;
         }
         case TLogRowKind::Day:
-            PrintDayRow(c, p, day);
+            PrintDayRow(c, p, day());
             break;
         case TLogRowKind::TableHead:
             PrintBlockBegin(c, p);
@@ -232,7 +235,7 @@ void TVehLogList::PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lin
             PrintBlockEnd(c, p);
             break;
         case TLogRowKind::HourScale:
-            PrintDiagram(c, p, day, coDriverSlot);
+            PrintDiagram(c, p, day(), coDriverSlot);
             break;
         case TLogRowKind::Entry:
             PrintEntryRow(c, p, *static_cast<const vehact::TActListActivity*>(node), coDriverSlot, lines);

@@ -28,6 +28,7 @@ class TZeqLabelBase;
 struct TUsePrintLayout;
 
 class TVehUseList : public TActivityView {
+    Q_OBJECT
 public:
     using TOnGetDriverColor = std::function<void(const std::string& key, bool& shown, TColor& color)>;
 

@@ -11,6 +11,7 @@ namespace qelm {
 class TCanvas;
 
 class TXeltSpeedLineal : public QWidget {
+    Q_OBJECT
 public:
     explicit TXeltSpeedLineal(QWidget* owner);
 

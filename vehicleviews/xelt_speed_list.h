@@ -35,6 +35,7 @@ inline constexpr int MinSpeedDayWidth = 108;
 inline constexpr int MaxSpeedDayWidth = 8640000; // 100 px a second
 
 class TXeltSpeedList : public QWidget {
+    Q_OBJECT
 public:
     explicit TXeltSpeedList(QWidget* owner);
 

@@ -5,6 +5,8 @@
 #include "archive/data_provider.h"
 #include "archive/drivers_table.h"
 #include "bench/evaluation/five_year_card_files.h"
+#include "controls/jaqo_label.h"
+#include "controls/zeq_label.h"
 #include "driverviews/drv_use_list.h"
 #include "evaluation/driver_details_list.h"
 #include "platform/ui/app_fonts.h"
@@ -43,6 +45,7 @@ public:
         };
         if (const TDriverData* driver = DriversTable->Find("013_DF000001234560"))
             View->SetDriverData(*driver, details, details.FirstDay(), details.LastDay(), true);
+        GiveDetailLabels();
         View->ExpandAll();
         View->RefreshSegments();
         Height = View->ContentHeight();
@@ -54,6 +57,16 @@ public:
     int Height = 0;
 
 private:
+    // Without them a mouse move returns at once: it shows what lies under the mouse there.
+    void GiveDetailLabels() {
+        FDetailsPanel = std::make_unique<QWidget>();
+        View->DetailsPanel = FDetailsPanel.get();
+        for (TZeqLabelBase** label : {&View->DateTimeLabel, &View->ActivityLabel, &View->DurationLabel,
+                                      &View->BeginLabel, &View->EndLabel})
+            *label = new TZeqLabel(FDetailsPanel.get());
+        View->VehicleLabel = new TJaqoLabel(FDetailsPanel.get());
+    }
+
     int FArgc = 1;
     char FName[16] = "bench";
     char* FArgv[2] = {FName, nullptr};
@@ -62,6 +75,7 @@ private:
     test::TArchiveSandbox FSandbox{FRoot.Path()};
     std::unique_ptr<TXeltDataProvider> FProvider;
     std::unique_ptr<TDriverDetailsDataList> FDetails;
+    std::unique_ptr<QWidget> FDetailsPanel;
 };
 
 TFiveYearUseList& Fixture() {

@@ -30,6 +30,7 @@ private:
 };
 
 class TScrollBox : public QScrollArea {
+    Q_OBJECT
 public:
     explicit TScrollBox(QWidget* parent = nullptr);
 

@@ -147,6 +147,49 @@ TEST_F(DamagedRecordFiles, AProfileFileWithDroppedProfilesIsKeptBeforeItIsRewrit
     EXPECT_FALSE(std::filesystem::exists(First() / "Data/prf.zqdb.damaged"));
 }
 
+TEST_F(DamagedRecordFiles, AProfileFileReadInPartKeepsItsProfilesAndIsKeptAtTheNextSave) {
+    const auto file = First() / "Data/prf.zqdb";
+    const std::vector<std::string> own = {"<PROFILE>", "prf:[DEFAULT]", "pid:1", "<PROFILE>",
+                                          "prf:Night", "pid:2",         "awt:20"};
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Tail;
+    } cases[] = {
+        {"cut marker", {"<PROF", "prf:Lost", "pid:7", "awt:26"}},
+        {"garbled marker", {"<PRXFILE>", "prf:Lost", "pid:7", "awt:26"}},
+        {"garbled value line", {"awt26", "prf:Lost", "pid:7", "awt:26"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> lines = own;
+        lines.insert(lines.end(), c.Tail.begin(), c.Tail.end());
+        const std::string damaged = CrLf(lines);
+        WriteText(file, damaged);
+        std::filesystem::remove(First() / "Data/prf.zqdb.damaged");
+        ProfilesList->Reload();
+        const TProfilesData* night = ProfilesList->FindById(2);
+        ASSERT_NE(night, nullptr);
+        EXPECT_EQ(night->Name, "Night");
+        EXPECT_EQ(night->AverageWeeks, 20);
+        EXPECT_EQ(ProfilesList->FindById(7), nullptr);
+        EXPECT_EQ(ReadText(file), damaged) << "nothing dropped: the file waits for the next save";
+
+        ProfilesList->AddProfile("Evening");
+        ProfilesList->Save();
+        EXPECT_EQ(ReadText(First() / "Data/prf.zqdb.damaged"), damaged);
+        EXPECT_NE(ReadText(file).find("prf:Night"), std::string::npos);
+    }
+}
+
+TEST_F(DamagedRecordFiles, AProfileFileWithoutAnyProfileIsKeptBeforeTheDefaultReplacesIt) {
+    const auto file = First() / "Data/prf.zqdb";
+    const std::string garbage = "\x01\x02 not a profile file\r\nprf:Night\r\n";
+    WriteText(file, garbage);
+    ProfilesList->Reload();
+    EXPECT_EQ(ReadText(First() / "Data/prf.zqdb.damaged"), garbage);
+    EXPECT_NE(ReadText(file).find("prf:[DEFAULT]"), std::string::npos);
+}
+
 TEST(SaveStamp, OnlyTheStampLinesMayFollowTheSvdLine) {
     struct TCase {
         std::vector<std::string> Lines;

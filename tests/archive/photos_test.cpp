@@ -107,6 +107,21 @@ TEST_F(Photos, BrokenBitmapsAreRefused) {
     }
 }
 
+TEST_F(Photos, AJpegHeaderOfAHugeSizeIsRefusedBeforeItsPixelsAreMade) {
+    std::string jpeg;
+    ASSERT_TRUE(EncodeJpeg(TwoColours(8, 8), jpeg));
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    // Height and width of the frame header, 9000 x 9000.
+    for (std::size_t at : {frame + 5, frame + 7}) {
+        jpeg[at] = char(9000 >> 8);
+        jpeg[at + 1] = char(9000 & 0xFF);
+    }
+    TPhotoBitmap read;
+    EXPECT_FALSE(DecodeJpeg({reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()}, read));
+    EXPECT_TRUE(read.IsEmpty());
+}
+
 TEST_F(Photos, SavingAnEmptyPictureRemovesBothFiles) {
     WriteText(ImagesFolder() / "K.bmp", Bmp(2, 2, 0, 0, 0));
     WriteText(ImagesFolder() / "K.jpg", "old");

@@ -116,8 +116,9 @@ TEST_F(ProfilesList_, LinesAreReadByTheirRules) {
     ASSERT_EQ(Ids(*ProfilesList), (std::vector<int>{1, 1}));
     const TProfilesData* first = ProfilesList->FindById(1);
     EXPECT_EQ(first->Name, "[DEFAULT]");
-    // The lower-case "<profile>" starts nothing: its lines went to the profile before it.
-    EXPECT_EQ(first->AverageWeeks, 18);
+    // The short "c56" and the lower-case "<profile>" are damage: the lines after them are lost
+    // rather than applied to the profile before.
+    EXPECT_EQ(first->AverageWeeks, 20);
     EXPECT_EQ(first->MaxDailyWork, 540);
     EXPECT_EQ(first->NightMinimum, 120);
     EXPECT_EQ(ProfilesList->Profiles[1]->Name, "Twin");

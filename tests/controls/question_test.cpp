@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/window_messages.h"
 #include "render.h"
+#include "startup/languages.h"
 #include <QKeyEvent>
 #include <QTimer>
 #include <functional>
@@ -133,15 +134,25 @@ TEST(Question, KeysAnswerByFocusAndEscAlwaysCancels) {
               0);
 }
 
-TEST(Question, CaptionsReplaceDefaultsAsFarAsGiven) {
+TEST(Question, CaptionsReplaceTheLanguagesTextsAsFarAsGiven) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
+    Languages->SelectLanguage(9);
     TXELTQuestion q("Qelm 3");
-    const std::vector<std::string> two{"&Yes", "&No"};
+    const std::vector<std::string> two{"&Sure", "&Never"};
+    AskWhile(
+        q, "?", 7, 0,
+        [](TXELTQuestionForm& f) {
+            EXPECT_EQ(f.JaKnopf->Caption(), "&Sure");
+            EXPECT_EQ(f.NeinKnopf->Caption(), "&Never");
+            EXPECT_EQ(f.AbbruchKnopf->Caption(), "&Cancel");
+            EXPECT_EQ(f.NichtNochMalCB->Caption(), "Don't show this question again");
+        },
+        true, &two);
     AskWhile(q, "?", 7, 0, [](TXELTQuestionForm& f) {
         EXPECT_EQ(f.JaKnopf->Caption(), "&Yes");
         EXPECT_EQ(f.NeinKnopf->Caption(), "&No");
-        EXPECT_EQ(f.AbbruchKnopf->Caption(), "Abbruch");
-        EXPECT_EQ(f.NichtNochMalCB->Caption(), "Diese Frage nicht wieder stellen.");
-    }, true, &two);
+    });
+    Languages.reset();
 }
 
 TEST(Question, AskAgainFollowsTheBoxOfTheLastQuestion) {

@@ -1,4 +1,5 @@
 #include "controls/skin_colors.h"
+#include "controls/zeq_check_box.h"
 #include "controls/zeq_group_box.h"
 #include "controls/zeq_radio_button.h"
 #include "render.h"
@@ -46,6 +47,20 @@ TEST(ZeqRadioButton, OtherSiblingWidgetsAreLeftAlone) {
     a.SetChecked(true);
     EXPECT_FALSE(after->Checked());
     EXPECT_EQ(box.focusPolicy(), Qt::NoFocus) << "a sibling of another class is never unchecked";
+}
+
+TEST(ZeqRadioButton, SiblingsOfOtherKindsAreNotTakenForTheGroup) {
+    // The group looks its siblings up by type, which goes by the class's own meta-object.
+    EXPECT_STREQ(TZeqRadioButton::staticMetaObject.className(), "qelm::TZeqRadioButton");
+    QWidget parent;
+    auto* box = new TZeqCheckBox(&parent);
+    box->SetChecked(true);
+    auto* a = new TZeqRadioButton(&parent);
+    auto* b = new TZeqRadioButton(&parent);
+    a->SetChecked(true);
+    b->SetChecked(true);
+    EXPECT_FALSE(a->Checked());
+    EXPECT_TRUE(box->GetChecked());
 }
 
 TEST(ZeqRadioButton, WindowIsCutToTheRoundGlyph) {

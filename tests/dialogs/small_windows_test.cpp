@@ -10,6 +10,8 @@
 #include "tests/controls/render.h"
 #include "tests/dialogs/dialog_sandbox.h"
 
+#include <QCursor>
+
 namespace qelm {
 namespace {
 
@@ -78,7 +80,11 @@ protected:
         form->MouseTimer.SetEnabled(false);
         form->PointerPos = [this] { return pointer; };
     }
-    void TearDown() override { form->hide(); }
+    // The one notification outlives the test: it must not keep a pointer into it.
+    void TearDown() override {
+        form->PointerPos = [] { return QCursor::pos(); };
+        form->hide();
+    }
 
     QWidget owner;
     TNotifyMessageForm* form = nullptr;

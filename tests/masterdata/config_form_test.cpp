@@ -304,12 +304,14 @@ TEST_F(ConfigForm, AFolderWithABranchFileShowsAndUpdatesItsMainBranch) {
     Settings->DataFolder1 = kept;
     CompanyTable->Reload();
 
+    Settings->CompanyCountry = 13; // the branch file holds no country
     EXPECT_TRUE(Run([&] {
         FForm->BaseFolder1Edit->SetTextUTF8(other);
         FForm->ImportFolderEdit->SetTextUTF8((FRoot.Path() / "import").string());
         Next();
         ASSERT_EQ(FForm->PageIndex(), 1);
         EXPECT_EQ(FForm->Fields->CCompanyEdit->TextUTF8(), "Old Firm");
+        EXPECT_TRUE(FForm->WeiterKnopf->isEnabled()) << "the page filled from the branch file is complete";
         FForm->Fields->CCompanyEdit->SetTextUTF8("New Firm");
         FForm->Fields->SelectNation("D");
         Next();

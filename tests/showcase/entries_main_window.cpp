@@ -1,6 +1,8 @@
-// The main window as it opens on the demo archive, before any record is chosen.
+// The main window as it opens on the demo archive with its drivers' card downloads, before any
+// record is chosen.
 #include "mainwindow/hobix_main_form_2934.h"
 #include "tests/showcase/demo_archive.h"
+#include "tests/showcase/demo_downloads.h"
 #include "tests/showcase/main_window_render.h"
 #include "tests/showcase/showcase.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 QImage RenderOpenedMainWindow() {
     TDemoArchive archive;
+    ImportDemoCardDownloads();
     // The loading tasks: branches, then the master data.
     return RenderMainWindow([](THobixMainForm_2934&) {}, 3);
 }

@@ -133,6 +133,8 @@ void TExportForm::ClearRecordPeriods() {
 
 void TExportForm::ApplyLanguage() {
     ApplyFrameLanguage("Qelm 3");
+    for (TSelectionListPage* page : {DriverPage, SelDriverPage, VehiclePage, SelVehiclePage, BranchPage})
+        page->ApplyLanguage();
     ExportListChange();
 }
 

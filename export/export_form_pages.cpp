@@ -117,8 +117,8 @@ void TExportForm::CreateKindPage() {
     };
     FExportList->Model().OnChange = [this] { ExportListChange(); };
     ExportHintLabel = NewPageLabel(page, 345, 16);
-    ExportHintLabel->setFixedWidth(330);
     ExportHintLabel->SetWordWrap(true);
+    ExportHintLabel->setFixedSize(330, 200);
 }
 
 void TExportForm::CreateListPages() {
@@ -140,10 +140,14 @@ void TExportForm::CreateListPages() {
 }
 
 void TExportForm::CreateIntervalPages() {
-    DrvVonEdit = NewDateEdit(Page(DriverIntervalPage), 100, 260);
-    DrvBisEdit = NewDateEdit(Page(DriverIntervalPage), 330, 260);
-    VehVonEdit = NewDateEdit(Page(VehicleIntervalPage), 100, 260);
-    VehBisEdit = NewDateEdit(Page(VehicleIntervalPage), 330, 260);
+    for (int index : {DriverIntervalPage, VehicleIntervalPage}) {
+        SetLabelText(NewPageLabel(Page(index), 16, 343), LangText(1693) + ":");
+        SetLabelText(NewPageLabel(Page(index), 246, 343), LangText(1694) + ":");
+    }
+    DrvVonEdit = NewDateEdit(Page(DriverIntervalPage), 100, 340);
+    DrvBisEdit = NewDateEdit(Page(DriverIntervalPage), 330, 340);
+    VehVonEdit = NewDateEdit(Page(VehicleIntervalPage), 100, 340);
+    VehBisEdit = NewDateEdit(Page(VehicleIntervalPage), 330, 340);
     DrvVonEdit->OnDateChanged = [this](double) { StoreSelectedPeriod(true, true); };
     DrvBisEdit->OnDateChanged = [this](double) { StoreSelectedPeriod(true, false); };
     VehVonEdit->OnDateChanged = [this](double) { StoreSelectedPeriod(false, true); };
@@ -151,8 +155,10 @@ void TExportForm::CreateIntervalPages() {
 
     QWidget* page = Page(IntervalPage);
     IntervalLabel = NewPageLabel(page, 16, 16);
-    IntervalVonEdit = NewDateEdit(page, 16, 48);
-    IntervalBisEdit = NewDateEdit(page, 200, 48);
+    SetLabelText(NewPageLabel(page, 16, 51), LangText(1693) + ":");
+    SetLabelText(NewPageLabel(page, 246, 51), LangText(1694) + ":");
+    IntervalVonEdit = NewDateEdit(page, 100, 48);
+    IntervalBisEdit = NewDateEdit(page, 330, 48);
     ExportRelatedDataCB = NewCheck(page, 16, 96, 2309);
     ExportRelatedDataCB->SetChecked(true);
     ExportOptionsLabel = NewPageLabel(page, 36, 120);

@@ -15,7 +15,9 @@ namespace qelm {
 
 namespace {
 
-int WholeDay(double date) { return static_cast<int>(std::floor(date)); }
+int WholeDay(double date) {
+    return static_cast<int>(std::floor(date));
+}
 
 std::string Padded6(int value) {
     char text[16];
@@ -41,7 +43,8 @@ const TCandidate* WholePeriodFile(const std::vector<TCandidate>& files, int from
             scored.emplace_back(Padded6(file.LastDay - toDay + fromDay - file.FirstDay), &file);
     if (scored.empty())
         return nullptr;
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return scored.front().second;
 }
 
@@ -59,7 +62,8 @@ std::size_t PickAt(const std::vector<TCandidate>& files, int cursor) {
 }
 
 template <class TUse, class FBegin, class FEnd, class FKey>
-std::vector<std::string> UsedKeys(const TUse& uses, int fromDay, int toDay, FBegin begin, FEnd end, FKey key) {
+std::vector<std::string> UsedKeys(const TUse& uses, int fromDay, int toDay, FBegin begin, FEnd end,
+                                  FKey key) {
     std::vector<std::string> keys;
     uses.ForEach([&](std::int32_t, const auto& use) {
         if (begin(use) < toDay + 1 && end(use) >= fromDay &&
@@ -73,14 +77,16 @@ std::vector<std::string> UsedKeys(const TUse& uses, int fromDay, int toDay, FBeg
 template <class TSummary>
 std::vector<TCandidate> CandidatesOf(const std::vector<TArchivedFile>& list,
                                      const std::function<const TSummary*(const std::string&)>& find,
-                                     const std::function<std::string(const std::string&)>& pathOf, int fromDay,
-                                     int toDay, double TSummary::*first, double TSummary::*last) {
+                                     const std::function<std::string(const std::string&)>& pathOf,
+                                     int fromDay, int toDay, double TSummary::*first,
+                                     double TSummary::*last) {
     std::vector<TCandidate> candidates;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         const TSummary* entry = find(it->FileName);
         if (!entry)
             continue;
-        TCandidate file{pathOf(entry->FileName), entry->FileName, WholeDay(entry->*first), WholeDay(entry->*last)};
+        TCandidate file{pathOf(entry->FileName), entry->FileName, WholeDay(entry->*first),
+                        WholeDay(entry->*last)};
         if (Overlaps(file, fromDay, toDay) && !file.Path.empty())
             candidates.push_back(std::move(file));
     }
@@ -89,7 +95,9 @@ std::vector<TCandidate> CandidatesOf(const std::vector<TArchivedFile>& list,
 
 } // namespace
 
-TPeriod OrderedPeriod(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+TPeriod OrderedPeriod(int a, int b) {
+    return {std::min(a, b), std::max(a, b)};
+}
 
 std::vector<TCandidate> SelectCoveringFiles(std::vector<TCandidate> files, int fromDay, int toDay) {
     if (files.size() < 2)
@@ -172,16 +180,16 @@ std::vector<TCandidate> TExportCollection::DriverCandidateFiles(const TDriverDat
 
 std::vector<TCandidate> TExportCollection::VehicleCandidateFiles(const TVehicleData& vehicle, int fromDay,
                                                                  int toDay) const {
-    return CandidatesOf<TMFileData>(vehicle.VehicleUnitFiles, FSources.FindMFile, FSources.MFilePath, fromDay, toDay,
-                                    &TMFileData::FirstRecord, &TMFileData::LastRecord);
+    return CandidatesOf<TMFileData>(vehicle.VehicleUnitFiles, FSources.FindMFile, FSources.MFilePath, fromDay,
+                                    toDay, &TMFileData::FirstRecord, &TMFileData::LastRecord);
 }
 
 void TExportCollection::AddDriverFiles(const std::string& key, TPeriod period, bool route) {
     const TDriverData* driver = FSources.FindDriver(key);
     if (!driver)
         return;
-    auto chosen = SelectCoveringFiles(DriverCandidateFiles(*driver, period.DateFrom, period.DateTo), period.DateFrom,
-                                      period.DateTo);
+    auto chosen = SelectCoveringFiles(DriverCandidateFiles(*driver, period.DateFrom, period.DateTo),
+                                      period.DateFrom, period.DateTo);
     for (TCandidate& file : chosen) {
         CFiles.push_back({file.Path, TExportFileInfo::CreateCFile(*FSources.FindCFile(file.FileName))});
         if (route)
@@ -248,18 +256,22 @@ bool TExportCollection::CollectSimpleExportFiles(const std::vector<std::string>&
     Clear();
     for (const std::string& key : driverKeys)
         if (const TDriverData* driver = FSources.FindDriver(key))
-            AddDriverFiles(key, OrderedPeriod(WholeDay(driver->ExportFrom), WholeDay(driver->ExportTo)), false);
+            AddDriverFiles(key, OrderedPeriod(WholeDay(driver->ExportFrom), WholeDay(driver->ExportTo)),
+                           false);
     for (const std::string& key : vehicleKeys)
         if (const TVehicleData* vehicle = FSources.FindVehicle(key))
-            AddVehicleFiles(key, OrderedPeriod(WholeDay(vehicle->ExportFrom), WholeDay(vehicle->ExportTo)), false);
+            AddVehicleFiles(key, OrderedPeriod(WholeDay(vehicle->ExportFrom), WholeDay(vehicle->ExportTo)),
+                            false);
     return FileCount() > 0;
 }
 
 namespace {
 
 template <class TSummary, class FCreate>
-void CollectRaw(const std::vector<TArchivedFile>& list, const std::function<const TSummary*(const std::string&)>& find,
-                const std::function<std::string(const std::string&)>& pathOf, FCreate create, TCollectedFiles& into) {
+void CollectRaw(const std::vector<TArchivedFile>& list,
+                const std::function<const TSummary*(const std::string&)>& find,
+                const std::function<std::string(const std::string&)>& pathOf, FCreate create,
+                TCollectedFiles& into) {
     for (const TArchivedFile& file : list) {
         const TSummary* entry = find(file.FileName);
         std::string path = entry ? pathOf(entry->FileName) : std::string();

@@ -60,7 +60,9 @@ int NextExportPage(int page, const TFlowState& s) {
         return VehicleSelectionPage;
     case VehicleSelectionPage:
         if (s.Kind == "AutSmp")
-            return s.VehiclesChosen ? VehicleIntervalPage : s.DriversChosen ? CollectDataPage : NoSelectionPage;
+            return s.VehiclesChosen  ? VehicleIntervalPage
+                   : s.DriversChosen ? CollectDataPage
+                                     : NoSelectionPage;
         if (s.Kind == "FilVeh")
             return CollectDataPage;
         return s.VehiclesChosen ? IntervalPage : -1;
@@ -104,7 +106,8 @@ int BackExportPage(int page, const TFlowState& s) {
     case CopyPage:
         return TargetPage;
     case IntervalPage:
-        return s.Kind == "AutDrv" || IsDriverWorkbookKind(s.Kind) ? DriverSelectionPage : VehicleSelectionPage;
+        return s.Kind == "AutDrv" || IsDriverWorkbookKind(s.Kind) ? DriverSelectionPage
+                                                                  : VehicleSelectionPage;
     case DriverWorkbookPage:
     case VehicleWorkbookPage:
     case ExportOptionsPage:

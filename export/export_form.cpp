@@ -43,7 +43,9 @@ void Show(const TTextPanel& panel, bool visible) {
         panel.Panel->setVisible(visible);
 }
 
-int WholeDay(double date) { return static_cast<int>(std::floor(date)); }
+int WholeDay(double date) {
+    return static_cast<int>(std::floor(date));
+}
 
 } // namespace
 
@@ -79,7 +81,9 @@ TExportForm::TExportForm(QWidget* owner)
 
 TExportForm::~TExportForm() = default;
 
-int TExportForm::Today() const { return OnGetToday ? OnGetToday() : WholeDay(Date()); }
+int TExportForm::Today() const {
+    return OnGetToday ? OnGetToday() : WholeDay(Date());
+}
 
 void TExportForm::ShowMessage(const std::string& text) {
     if (OnShowMessage)
@@ -138,7 +142,9 @@ void TExportForm::ApplyLanguage() {
     ExportListChange();
 }
 
-void TExportForm::ExportListChange() { ExportHintLabel->SetCaption(ExportKindHint(FExportList->GetSelectedCode())); }
+void TExportForm::ExportListChange() {
+    ExportHintLabel->SetCaption(ExportKindHint(FExportList->GetSelectedCode()));
+}
 
 TFlowState TExportForm::FlowState() const {
     TFlowState state;
@@ -178,7 +184,8 @@ void TExportForm::WeiterKnopfClick() {
     }
     if (page == ZipPage || page == CopyPage) {
         if ((page == ZipPage ? ShowZipCheckBox : ShowCopyCheckBox)->GetChecked())
-            OpenTarget(page == ZipPage ? FolderOf(ZipEdit->Text().toStdString()) : FolderEdit->Text().toStdString());
+            OpenTarget(page == ZipPage ? FolderOf(ZipEdit->Text().toStdString())
+                                       : FolderEdit->Text().toStdString());
         Finish();
         return;
     }
@@ -207,7 +214,8 @@ void TExportForm::AbbruchKnopfClick() {
         CopyCancelRequested = true;
         return;
     }
-    if ((PageIndex() == DriverWorkbookPage && LoadingDrivers) || (PageIndex() == VehicleWorkbookPage && LoadingVehicles)) {
+    if ((PageIndex() == DriverWorkbookPage && LoadingDrivers) ||
+        (PageIndex() == VehicleWorkbookPage && LoadingVehicles)) {
         CancelRequested = true;
         return;
     }
@@ -329,7 +337,8 @@ void TExportForm::EnterWritePage(bool zip) {
     FOperationStart = GetTickCount();
     const std::string target = (zip ? ZipEdit : FolderEdit)->Text().toStdString();
     (zip ? ZipCreatedPanel : CopyOKPanel).Lines[2]->SetCaption(LangText(1766) + ": " + target);
-    const bool ok = zip ? FWriter->WriteZip(target, authority, trim) : FWriter->CopyFiles(target, authority, trim);
+    const bool ok =
+        zip ? FWriter->WriteZip(target, authority, trim) : FWriter->CopyFiles(target, authority, trim);
     Show(working, false);
     if (!zip && CopyCancelRequested) {
         Close();
@@ -356,7 +365,9 @@ void TExportForm::EnterWorkbookPage(int index) {
     run.StopRequested = [this] { return CancelRequested; };
     run.ShowError = [this](const std::string& text) { ShowMessage(text); };
     CancelRequested = false;
-    const TTextPanel& panel = WorkbookPanel[index == DriverWorkbookPage ? 0 : index == VehicleWorkbookPage ? 1 : 2];
+    const TTextPanel& panel = WorkbookPanel[index == DriverWorkbookPage    ? 0
+                                            : index == VehicleWorkbookPage ? 1
+                                                                           : 2];
     if (index == BranchWorkbookPage) {
         run.Keys = SelectedKeys(BranchPage);
         const bool written = ExportBranchWorkbook(run, ExcelFileEdit2->Text().toStdString());
@@ -380,7 +391,8 @@ void TExportForm::EnterWorkbookPage(int index) {
         AbbruchKnopf->setVisible(false);
         Show(panel, true);
     } else if (result == 9) {
-        SetPageIndex(ExportKind == "XlsDrvAct" || ExportKind == "XlsVehAct" ? ExportOptionsPage : IntervalPage);
+        SetPageIndex(ExportKind == "XlsDrvAct" || ExportKind == "XlsVehAct" ? ExportOptionsPage
+                                                                            : IntervalPage);
         return;
     } else {
         ZurueckKnopf->setVisible(true);

@@ -3,8 +3,8 @@
 // authority and raw-file kinds write the archived downloads into a ZIP archive or a folder, the
 // Excel kinds into a workbook.
 #include "export/export_collect.h"
-#include "export/export_writer.h"
 #include "export/export_flow.h"
+#include "export/export_writer.h"
 #include "reportforms/wizard_frame.h"
 #include <functional>
 #include <memory>

@@ -38,7 +38,9 @@ namespace {
 
 constexpr double FirstExportDay = 38353; // 1 January 2005
 
-int WholeDay(double date) { return static_cast<int>(std::floor(date)); }
+int WholeDay(double date) {
+    return static_cast<int>(std::floor(date));
+}
 
 TTextPanel NewTextPanel(QWidget* page, int top, std::initializer_list<int> texts, int height = 0) {
     TTextPanel panel;
@@ -99,7 +101,9 @@ std::string BranchColumn(const std::string& id) {
     return branch ? branch->Name : std::string();
 }
 
-std::string DayText(double date) { return date > 0 ? FormatDateTime("dd.mm.yyyy", date) : std::string(); }
+std::string DayText(double date) {
+    return date > 0 ? FormatDateTime("dd.mm.yyyy", date) : std::string();
+}
 
 template <class TRecord> void SetPeriodColumns(TListViewItem* row, const TRecord& record) {
     row->GetTexts().Put(1, DayText(record.ExportFrom));
@@ -124,11 +128,16 @@ void TExportForm::CreateKindPage() {
 void TExportForm::CreateListPages() {
     const std::vector<int> driverHints = {1739, 1742, 1743, 1744};
     const std::vector<int> vehicleHints = {1746, 1749, 1743, 1750};
-    DriverPage = new TSelectionListPage(Page(DriverSelectionPage), {1, {1081, 1080, 2748}, 215, true, 2682, driverHints});
-    VehiclePage = new TSelectionListPage(Page(VehicleSelectionPage), {2, {1356, 2748}, 215, true, 2683, vehicleHints});
-    BranchPage = new TSelectionListPage(Page(BranchSelectionPage), {0, {1309, 1644}, 250, false, 0, {2917, 2918, 2919}});
-    SelDriverPage = new TSelectionListPage(Page(DriverIntervalPage), {0, {1082, 1693, 1694}, 215, false, 0, {1751}});
-    SelVehiclePage = new TSelectionListPage(Page(VehicleIntervalPage), {0, {1356, 1693, 1694}, 215, false, 0, {1752}});
+    DriverPage = new TSelectionListPage(Page(DriverSelectionPage),
+                                        {1, {1081, 1080, 2748}, 215, true, 2682, driverHints});
+    VehiclePage =
+        new TSelectionListPage(Page(VehicleSelectionPage), {2, {1356, 2748}, 215, true, 2683, vehicleHints});
+    BranchPage = new TSelectionListPage(Page(BranchSelectionPage),
+                                        {0, {1309, 1644}, 250, false, 0, {2917, 2918, 2919}});
+    SelDriverPage =
+        new TSelectionListPage(Page(DriverIntervalPage), {0, {1082, 1693, 1694}, 215, false, 0, {1751}});
+    SelVehiclePage =
+        new TSelectionListPage(Page(VehicleIntervalPage), {0, {1356, 1693, 1694}, 215, false, 0, {1752}});
     auto listChanged = [this](TSelectionListPage* page, int index) {
         if (PageIndex() == index && ExportKind != "AutSmp")
             WeiterKnopf->setEnabled(page->AnyVisibleSelected());
@@ -254,8 +263,8 @@ void TExportForm::FillLists() {
                 (!driverBranch.empty() && driver.CompanyId() != driverBranch))
                 return;
             driver.ExportFrom = driver.ExportTo = 0;
-            TListViewItem* row = DriverPage->AddRow(driver.Key, &driver,
-                                                    {driver.Surname, driver.FirstNames, BranchColumn(driver.CompanyId())});
+            TListViewItem* row = DriverPage->AddRow(
+                driver.Key, &driver, {driver.Surname, driver.FirstNames, BranchColumn(driver.CompanyId())});
             row->SetSelected(driver.Key == PreselectDriver);
         };
         DriversTable->ForEachActive();
@@ -269,8 +278,8 @@ void TExportForm::FillLists() {
                 (!vehicleBranch.empty() && vehicle.CompanyId() != vehicleBranch))
                 return;
             vehicle.ExportFrom = vehicle.ExportTo = 0;
-            TListViewItem* row =
-                VehiclePage->AddRow(vehicle.Key, &vehicle, {vehicle.DisplayName(), BranchColumn(vehicle.CompanyId())});
+            TListViewItem* row = VehiclePage->AddRow(
+                vehicle.Key, &vehicle, {vehicle.DisplayName(), BranchColumn(vehicle.CompanyId())});
             row->SetSelected(vehicle.Key == PreselectVehicle);
         };
         VehiclesTable->ForEach();
@@ -435,18 +444,21 @@ void TExportForm::UpdateTargetNext() {
     BrowseFolderButton->setEnabled(!zip);
     ZipEdit->setEnabled(zip);
     BrowseZipButton->setEnabled(zip);
-    const std::string folder = zip ? FolderOf(ZipEdit->Text().toStdString()) : FolderEdit->Text().toStdString();
+    const std::string folder =
+        zip ? FolderOf(ZipEdit->Text().toStdString()) : FolderEdit->Text().toStdString();
     if (PageIndex() == TargetPage)
         WeiterKnopf->setEnabled(DirectoryExists(folder));
 }
 
 void TExportForm::BrowseFolder() {
-    const std::string remembered = ResolveRememberedFolder(RegReadString("FileExportDir", ""), DocumentsFolder);
+    const std::string remembered =
+        ResolveRememberedFolder(RegReadString("FileExportDir", ""), DocumentsFolder);
     if (remembered.size() > 1) {
-        const TFolderDialogCaptions captions{LangText(1000), LangText(1003), LangText(1376), LangText(1377) + ":",
-                                             LangText(1378)};
+        const TFolderDialogCaptions captions{LangText(1000), LangText(1003), LangText(1376),
+                                             LangText(1377) + ":", LangText(1378)};
         std::string chosen;
-        if (ExecuteFolderDialog(this, DirectoryExists(remembered) ? remembered : DocumentsFolder, captions, chosen)) {
+        if (ExecuteFolderDialog(this, DirectoryExists(remembered) ? remembered : DocumentsFolder, captions,
+                                chosen)) {
             FolderEdit->SetTextUTF8(chosen + "/");
             RegWriteString("FileExportDir", chosen + "/");
         }
@@ -514,7 +526,9 @@ void TExportForm::BrowseZip() {
 }
 
 void TExportForm::BrowseExcel(bool branches) {
-    TSelectionListPage* list = branches ? BranchPage : IsDriverWorkbookKind(ExportKind) ? DriverPage : VehiclePage;
+    TSelectionListPage* list = branches                           ? BranchPage
+                               : IsDriverWorkbookKind(ExportKind) ? DriverPage
+                                                                  : VehiclePage;
     std::string oneName;
     const auto rows = list->SelectedRows();
     if (rows.size() == 1) {

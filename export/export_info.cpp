@@ -8,7 +8,9 @@ namespace qelm {
 
 namespace {
 
-int WholeDay(double date) { return static_cast<int>(std::floor(date)); }
+int WholeDay(double date) {
+    return static_cast<int>(std::floor(date));
+}
 
 std::unique_ptr<TExportFileInfo> CreateFileInfo(std::uint8_t kind, const std::string& name, std::int64_t size,
                                                 double date, double first, double last) {
@@ -22,7 +24,8 @@ std::unique_ptr<TExportFileInfo> CreateFileInfo(std::uint8_t kind, const std::st
     return info;
 }
 
-template <class TOwner> TOwner* FindByKey(const std::vector<std::unique_ptr<TOwner>>& list, const std::string& key) {
+template <class TOwner>
+TOwner* FindByKey(const std::vector<std::unique_ptr<TOwner>>& list, const std::string& key) {
     auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry->Key == key; });
     return found == list.end() ? nullptr : found->get();
 }
@@ -52,8 +55,8 @@ bool LeavesGap(const TExportFiles& files, int from, int to) {
 }
 
 template <class TEntry, class TNested>
-bool EntryIncomplete(const TEntry& entry, const std::vector<std::unique_ptr<TNested>>& nested, const TExportInfo& info,
-                     bool relatedData) {
+bool EntryIncomplete(const TEntry& entry, const std::vector<std::unique_ptr<TNested>>& nested,
+                     const TExportInfo& info, bool relatedData) {
     if (LeavesGap(entry.Files, info.DateFrom, info.DateTo))
         return true;
     if (!relatedData)
@@ -67,11 +70,13 @@ bool EntryIncomplete(const TEntry& entry, const std::vector<std::unique_ptr<TNes
 } // namespace
 
 std::unique_ptr<TExportFileInfo> TExportFileInfo::CreateCFile(const TCFileData& entry) {
-    return CreateFileInfo(1, entry.FileName, entry.FileSize, entry.FileDate, entry.FirstActivity, entry.LastActivity);
+    return CreateFileInfo(1, entry.FileName, entry.FileSize, entry.FileDate, entry.FirstActivity,
+                          entry.LastActivity);
 }
 
 std::unique_ptr<TExportFileInfo> TExportFileInfo::CreateMFile(const TMFileData& entry) {
-    return CreateFileInfo(0, entry.FileName, entry.FileSize, entry.FileDate, entry.FirstRecord, entry.LastRecord);
+    return CreateFileInfo(0, entry.FileName, entry.FileSize, entry.FileDate, entry.FirstRecord,
+                          entry.LastRecord);
 }
 
 void TExportFileInfo::ClipToPeriod(int fromDay, int toDay) {
@@ -112,7 +117,9 @@ TDriverInfo& TVehicleInfo::AddDriver(const std::string& key) {
     return *Drivers.back();
 }
 
-void TExportInfo::Clear() { *this = TExportInfo(); }
+void TExportInfo::Clear() {
+    *this = TExportInfo();
+}
 
 void TExportInfo::Init(std::uint8_t kind, int dateFrom, int dateTo) {
     Clear();

@@ -17,7 +17,9 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-std::string IsoDate(int today) { return FormatDateTime("yyyy-mm-dd", today); }
+std::string IsoDate(int today) {
+    return FormatDateTime("yyyy-mm-dd", today);
+}
 
 } // namespace
 
@@ -33,7 +35,9 @@ std::string ResolveRememberedFolder(const std::string& remembered, const std::st
     return WithSlash(documents);
 }
 
-std::string DefaultZipName(int today) { return "Export_" + IsoDate(today) + ".zip"; }
+std::string DefaultZipName(int today) {
+    return "Export_" + IsoDate(today) + ".zip";
+}
 
 std::string WithExtension(const std::string& fileName, const std::string& extension) {
     std::filesystem::path path(fileName);
@@ -43,11 +47,13 @@ std::string WithExtension(const std::string& fileName, const std::string& extens
 
 std::string DefaultWorkbookName(const std::string& kind, int today, const std::string& oneRecordName) {
     const std::string caption = ExportListCaption(kind);
-    if (caption.empty() || !(IsDriverWorkbookKind(kind) || IsVehicleWorkbookKind(kind) || IsBranchWorkbookKind(kind)))
+    if (caption.empty() ||
+        !(IsDriverWorkbookKind(kind) || IsVehicleWorkbookKind(kind) || IsBranchWorkbookKind(kind)))
         return {};
     // The branch kinds are named after their master data only.
-    std::string name = IsoDate(today) + "_" +
-                       SafeFileName(IsBranchWorkbookKind(kind) ? LangText(kind == "XlsCmpDrv" ? 2908 : 2909) : caption);
+    std::string name =
+        IsoDate(today) + "_" +
+        SafeFileName(IsBranchWorkbookKind(kind) ? LangText(kind == "XlsCmpDrv" ? 2908 : 2909) : caption);
     if (!oneRecordName.empty())
         name += "_" + SafeFileName(oneRecordName);
     return name;

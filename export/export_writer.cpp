@@ -61,8 +61,8 @@ TExportWriter::TExportWriter(TCollectedFiles& cFiles, TCollectedFiles& mFiles)
     : CheckCardFile(IsValidCardFile), CheckVuFile(IsValidVuFile), FCFiles(cFiles), FMFiles(mFiles) {}
 
 bool TExportWriter::Trims(const TCollectedFiles& mFiles, const TTrimOptions& trim) {
-    return !mFiles.empty() && (trim.TrimActivities || trim.RemoveSpeed) && trim.Period.DateTo >= trim.Period.DateFrom &&
-           trim.Period.DateFrom > 0 && trim.Period.DateTo > 0;
+    return !mFiles.empty() && (trim.TrimActivities || trim.RemoveSpeed) &&
+           trim.Period.DateTo >= trim.Period.DateFrom && trim.Period.DateFrom > 0 && trim.Period.DateTo > 0;
 }
 
 void TExportWriter::Progress(int position) const {
@@ -118,7 +118,8 @@ bool TExportWriter::AddToZip(void* archive, const std::vector<TWriteItem>& items
         zip_source_t* source = zip_source_file(zip, item.Path.c_str(), 0, -1);
         if (!source)
             return false;
-        zip_int64_t index = zip_file_add(zip, BareUpperName(item.Info->FileName).c_str(), source, ZIP_FL_ENC_GUESS);
+        zip_int64_t index =
+            zip_file_add(zip, BareUpperName(item.Info->FileName).c_str(), source, ZIP_FL_ENC_GUESS);
         if (index < 0) {
             zip_source_free(source);
             return false;
@@ -180,7 +181,8 @@ bool TExportWriter::CopyFiles(const std::string& folderPath, bool authority, con
         const TWriteItem& item = items[static_cast<std::size_t>(i)];
         std::string target = folder + BareUpperName(item.Info->FileName);
         bool copied = ReadWhole(item.Path, image) &&
-                      WriteFileAtomic(target, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+                      WriteFileAtomic(target, std::string_view(reinterpret_cast<const char*>(image.data()),
+                                                               image.size()));
         if (copied && authority)
             CheckSignature(*item.Info, image);
         if (!copied && !IsFile(target))

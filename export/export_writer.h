@@ -48,7 +48,8 @@ private:
 
     static bool Trims(const TCollectedFiles& mFiles, const TTrimOptions& trim);
     // The vehicle unit files of this run: trimmed copies in the folder, or the archived files.
-    bool VehicleItems(TTrimFolder* folder, const TTrimOptions& trim, int barWidth, std::vector<TWriteItem>& items);
+    bool VehicleItems(TTrimFolder* folder, const TTrimOptions& trim, int barWidth,
+                      std::vector<TWriteItem>& items);
     std::vector<TWriteItem> ExistingItems(const TCollectedFiles& files) const;
     void CheckSignature(TExportFileInfo& info, std::span<const std::uint8_t> image) const;
     bool AddToZip(void* zip, const std::vector<TWriteItem>& items, bool check, int barFrom, int barWidth);

@@ -4,9 +4,15 @@
 
 namespace qelm {
 
-int ExportDriverWorkbook(const TWorkbookRun&, const std::string&) { return -1; }
-int ExportVehicleWorkbook(const TWorkbookRun&, const std::string&) { return -1; }
-bool ExportBranchWorkbook(const TWorkbookRun&, const std::string&) { return false; }
+int ExportDriverWorkbook(const TWorkbookRun&, const std::string&) {
+    return -1;
+}
+int ExportVehicleWorkbook(const TWorkbookRun&, const std::string&) {
+    return -1;
+}
+bool ExportBranchWorkbook(const TWorkbookRun&, const std::string&) {
+    return false;
+}
 void BuildExportReportPages(TPrintPreview&, const TExportInfo&, const std::vector<const TExportFileInfo*>&) {}
 
 } // namespace qelm

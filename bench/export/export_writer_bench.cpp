@@ -23,7 +23,8 @@ struct TBenchArchive {
             const std::string name = "C_" + std::to_string(100000 + i) + ".DDD";
             const auto path = Dir / "archive" / name;
             std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+                .write(reinterpret_cast<const char*>(image.data()),
+                       static_cast<std::streamsize>(image.size()));
             auto info = std::make_unique<TExportFileInfo>();
             info->Kind = 1;
             info->FileName = name;

@@ -11,8 +11,10 @@ namespace {
 // The file dialog that asks the caller before it closes.
 class TSaveDialog : public QFileDialog {
 public:
-    TSaveDialog(QWidget* owner, const TSaveFileRequest& request, const std::function<bool(std::string&)>& canClose)
-        : QFileDialog(owner, QString::fromStdString(request.Title), QString::fromStdString(request.StartFolder)),
+    TSaveDialog(QWidget* owner, const TSaveFileRequest& request,
+                const std::function<bool(std::string&)>& canClose)
+        : QFileDialog(owner, QString::fromStdString(request.Title),
+                      QString::fromStdString(request.StartFolder)),
           FCanClose(canClose) {
         setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
         setAcceptMode(QFileDialog::AcceptSave);

@@ -1,7 +1,7 @@
-#include "export/export_collect.h"
 #include "acquisition/file_records.h"
 #include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
+#include "export/export_collect.h"
 #include "startup/languages.h"
 #include "tests/support/temp_dir.h"
 #include <filesystem>
@@ -42,12 +42,13 @@ TEST(SelectCoveringFiles, ChoosesTheFilesThatCoverThePeriod) {
     const TCase cases[] = {
         {"walk back over three", Candidates({{"A", 1, 28}, {"B", 20, 48}, {"C", 40, 70}}), 10, 60, "C,B,A"},
         {"a hole stays", Candidates({{"A", 1, 10}, {"C", 30, 40}}), 1, 40, "C,A"},
-        {"a pick inside the covered span is skipped", Candidates({{"A", 1, 50}, {"B", 20, 60}, {"E", 30, 40}}), 1,
-         60, "B,A"},
+        {"a pick inside the covered span is skipped",
+         Candidates({{"A", 1, 50}, {"B", 20, 60}, {"E", 30, 40}}), 1, 60, "B,A"},
         {"a first pick starting on the last day", Candidates({{"A", 1, 9}, {"B", 10, 15}}), 1, 10, "B,A"},
         {"smaller excess wins", Candidates({{"W", 1, 40}, {"N", 5, 31}, {"X", 10, 20}}), 10, 30, "N"},
         {"one candidate stays", Candidates({{"P", 15, 20}}), 1, 30, "P"},
-        {"outside the period is dropped", Candidates({{"O", 50, 60}, {"A", 1, 10}, {"B", 11, 20}}), 1, 20, "B,A"},
+        {"outside the period is dropped", Candidates({{"O", 50, 60}, {"A", 1, 10}, {"B", 11, 20}}), 1, 20,
+         "B,A"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Names(SelectCoveringFiles(c.Files, c.From, c.To)), c.Chosen) << c.Name;
@@ -80,7 +81,7 @@ TEST(CollectUsedVehicles, UseOnTheLastDayCountsOneEndingBeforeTheStartDoesNot) {
         driver.VehicleUses.Insert(static_cast<int>(first * 1440),
                                   std::make_unique<TCFileVehicleUseData>(key, 0, 0, first, last));
     };
-    use("BEFORE", 5.2, 9.9);  // ended the day before day 10
+    use("BEFORE", 5.2, 9.9);    // ended the day before day 10
     use("LASTDAY", 20.5, 21.2); // began on day 20
     use("INSIDE", 12.0, 13.0);
     use("AFTER", 21.0, 22.0);

@@ -76,7 +76,9 @@ TEST(ExportFlow, Back) {
 
 TEST(ExportKindList, FreshListAndCaptions) {
     TKindListModel model(ExportKindItems());
-    model.OnGetCaption = [](const std::string& code, std::string& caption) { caption = ExportListCaption(code); };
+    model.OnGetCaption = [](const std::string& code, std::string& caption) {
+        caption = ExportListCaption(code);
+    };
     EXPECT_EQ(model.Count(), 19);
     EXPECT_EQ(model.GetSelectedCode(), "AutSmp");
     EXPECT_EQ(ExportKindHint("AutSmp"), LangText(3110));

@@ -33,7 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Day(int year, int month, int day) { return static_cast<int>(EncodeDate(year, month, day)); }
+int Day(int year, int month, int day) {
+    return static_cast<int>(EncodeDate(year, month, day));
+}
 const int Today = Day(2024, 5, 15);
 
 // The wizard over drivers of the sandbox's tables, whose card files lie in a folder of their own.
@@ -125,7 +127,8 @@ TEST_F(ExportWizard, DriverExportIntoAZipArchiveWithThePresetName) {
             EXPECT_TRUE(FForm.IncompleteDataPanel.Panel->isVisible()) << "days from 21 April on are missing";
             Next();
             pages.push_back(FForm.PageIndex());
-            EXPECT_EQ(FForm.ZipEdit->Text().toStdString(), (fs::path(DocumentsFolder()) / "Export_2024-05-15.zip").string());
+            EXPECT_EQ(FForm.ZipEdit->Text().toStdString(),
+                      (fs::path(DocumentsFolder()) / "Export_2024-05-15.zip").string());
             FForm.rbZip->SetChecked(true);
             EXPECT_TRUE(FForm.WeiterKnopf->isEnabled());
             FForm.ZipEdit->SetTextUTF8((FRoot / "Export.zip").string());
@@ -147,27 +150,26 @@ TEST_F(ExportWizard, FailedArchiveThenFolderWritesTheSameFiles) {
     AddDriver("D1", "Doe", 1);
     fs::create_directory(FRoot / "taken.zip");
     fs::create_directory(FRoot / "out");
-    Run(
-        [&] {
-            ChooseKind("FilDrv");
-            Next();
-            FForm.DriverPage->SelectAll(false);
-            Next();
-            ASSERT_EQ(FForm.PageIndex(), 5);
-            Next();
-            FForm.rbZip->SetChecked(true);
-            FForm.ZipEdit->SetTextUTF8((FRoot / "taken.zip").string());
-            Next();
-            EXPECT_TRUE(FForm.ZipErrorPanel.Panel->isVisible());
-            EXPECT_TRUE(FForm.ZurueckKnopf->isVisible());
-            FForm.ZurueckKnopf->OnClick();
-            FForm.rbFolder->SetChecked(true);
-            FForm.FolderEdit->SetTextUTF8((FRoot / "out").string() + "/");
-            Next();
-            EXPECT_TRUE(FForm.CopyOKPanel.Panel->isVisible());
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&FForm, &escape);
-        });
+    Run([&] {
+        ChooseKind("FilDrv");
+        Next();
+        FForm.DriverPage->SelectAll(false);
+        Next();
+        ASSERT_EQ(FForm.PageIndex(), 5);
+        Next();
+        FForm.rbZip->SetChecked(true);
+        FForm.ZipEdit->SetTextUTF8((FRoot / "taken.zip").string());
+        Next();
+        EXPECT_TRUE(FForm.ZipErrorPanel.Panel->isVisible());
+        EXPECT_TRUE(FForm.ZurueckKnopf->isVisible());
+        FForm.ZurueckKnopf->OnClick();
+        FForm.rbFolder->SetChecked(true);
+        FForm.FolderEdit->SetTextUTF8((FRoot / "out").string() + "/");
+        Next();
+        EXPECT_TRUE(FForm.CopyOKPanel.Panel->isVisible());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&FForm, &escape);
+    });
     EXPECT_TRUE(fs::is_regular_file(FRoot / "out" / "C_D1_0.DDD"));
     EXPECT_TRUE(FOpened.empty()) << "Escape closes without opening the folder";
 }

@@ -33,7 +33,8 @@ TEST(ExportTarget, Names) {
     EXPECT_EQ(DefaultWorkbookName("XlsDrvSum", day, DriverFileNamePart("Doe", "John")),
               "2024-05-15_" + caption + "_Doe, John");
     EXPECT_EQ(DefaultWorkbookName("XlsDrvSum", day, ""), "2024-05-15_" + caption);
-    EXPECT_EQ(DefaultWorkbookName("XlsDrvSum", day, DriverFileNamePart("A/B", "..")), "2024-05-15_" + caption + "_A%B, ..");
+    EXPECT_EQ(DefaultWorkbookName("XlsDrvSum", day, DriverFileNamePart("A/B", "..")),
+              "2024-05-15_" + caption + "_A%B, ..");
     EXPECT_EQ(DefaultWorkbookName("XlsCmpVeh", day, "../etc"), "2024-05-15_" + LangText(2909) + "_..%etc");
     EXPECT_EQ(DefaultWorkbookName("AutDrv", day, "x"), "");
     EXPECT_EQ(FolderOf("/a/b/Export.zip"), "/a/b/");

@@ -1,6 +1,6 @@
-#include "export/export_writer.h"
 #include "acquisition/signature_check.h"
 #include "acquisition/vu_file_summary.h"
+#include "export/export_writer.h"
 #include "platform/rtl/date_time.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
@@ -22,11 +22,13 @@ TBytes ReadAll(const fs::path& path) {
 }
 
 void WriteAll(const fs::path& path, const TBytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-int Day(int year, int month, int day) { return static_cast<int>(EncodeDate(year, month, day)); }
+int Day(int year, int month, int day) {
+    return static_cast<int>(EncodeDate(year, month, day));
+}
 
 TBytes Card(const std::string& surname) {
     test::TCardImageBuilder builder;
@@ -153,7 +155,8 @@ TEST_F(ExportWriter, TrimmedVehicleFileIsTheCutImageAndStillChecks) {
     const fs::path zip = FDir / "Export.zip";
     ASSERT_TRUE(FWriter.WriteZip(zip.string(), true, TrimMarch2To3()));
     const fs::path expected = FDir / "expected.ddd";
-    ASSERT_TRUE(WriteVuFilePeriod(FBytes["M_VU.DDD"], expected.string(), true, false, Day(2021, 3, 2), Day(2021, 3, 3)));
+    ASSERT_TRUE(WriteVuFilePeriod(FBytes["M_VU.DDD"], expected.string(), true, false, Day(2021, 3, 2),
+                                  Day(2021, 3, 3)));
     const auto entries = ReadZip(zip);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[2].Name, "M_VU.DDD");

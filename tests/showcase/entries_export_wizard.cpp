@@ -22,7 +22,9 @@
 namespace qelm::showcase {
 namespace {
 
-int Day(int year, int month, int day) { return static_cast<int>(EncodeDate(year, month, day)); }
+int Day(int year, int month, int day) {
+    return static_cast<int>(EncodeDate(year, month, day));
+}
 
 // Two card files of the demo driver for April 2024 with a gap, one vehicle unit file of the lorry.
 class TExportFiles {
@@ -38,8 +40,8 @@ public:
         unit.LastRecord = Day(2024, 4, 30);
         FVehicle.VehicleUnitFiles.push_back({unit.FileName, Day(2024, 4, 30)});
         std::ofstream(FDir / unit.FileName) << unit.FileName;
-        FDriver.VehicleUses.Insert(1, std::make_unique<TCFileVehicleUseData>(TDemoArchive::LorryWithPhoto, 0, 0,
-                                                                             Day(2024, 4, 3) + 0.3,
+        FDriver.VehicleUses.Insert(1, std::make_unique<TCFileVehicleUseData>(TDemoArchive::LorryWithPhoto, 0,
+                                                                             0, Day(2024, 4, 3) + 0.3,
                                                                              Day(2024, 4, 3) + 0.7));
     }
 
@@ -53,8 +55,12 @@ public:
         };
         sources.CFilePath = [this](const std::string& name) { return (FDir / name).string(); };
         sources.MFilePath = sources.CFilePath;
-        sources.FindDriver = [this](const std::string& key) { return key == FDriver.Key ? &FDriver : nullptr; };
-        sources.FindVehicle = [this](const std::string& key) { return key == FVehicle.Key ? &FVehicle : nullptr; };
+        sources.FindDriver = [this](const std::string& key) {
+            return key == FDriver.Key ? &FDriver : nullptr;
+        };
+        sources.FindVehicle = [this](const std::string& key) {
+            return key == FVehicle.Key ? &FVehicle : nullptr;
+        };
         return sources;
     }
 

@@ -13,6 +13,7 @@
 #include "export/export_form.h"
 #include "export/export_kinds.h"
 #include "platform/rtl/date_time.h"
+#include "platform/shell/save_file_dialog.h"
 #include "platform/system/special_folders.h"
 #include "reportforms/kind_list.h"
 #include "reportforms/selection_list_page.h"
@@ -211,6 +212,42 @@ TEST_F(ExportWizard, ChosenDriversKeepTheirPeriods) {
     });
     EXPECT_EQ(DriversTable->Find("D1")->ExportTo, 0);
     EXPECT_EQ(DriversTable->Find("D2")->ExportTo, 0);
+}
+
+TEST_F(ExportWizard, TypedArchiveNameGetsItsExtensionAndTheOverwriteQuestion) {
+    AddDriver("D1", "Doe", 1);
+    std::ofstream(FRoot / "report.zip") << "old";
+    std::vector<std::string> questions;
+    bool answer = false;
+    FForm.OnAskConfirm = [&](const std::string& question) {
+        questions.push_back(question);
+        return answer;
+    };
+    SaveFileDialogHook = [&](const TSaveFileRequest&, std::string& typed) {
+        typed = (FRoot / "report.txt").string();
+        return true;
+    };
+    Run(
+        [&] {
+            ChooseKind("FilDrv");
+            Next();
+            Next();
+            Next();
+            ASSERT_EQ(FForm.PageIndex(), 6);
+            FForm.rbZip->SetChecked(true);
+            const QString preset = FForm.ZipEdit->Text();
+            FForm.BrowseZipButton->OnClick();
+            EXPECT_EQ(FForm.ZipEdit->Text(), preset) << "No keeps the old name";
+            answer = true;
+            FForm.BrowseZipButton->OnClick();
+            EXPECT_EQ(FForm.ZipEdit->Text().toStdString(), (FRoot / "report.zip").string());
+            EXPECT_TRUE(FForm.WeiterKnopf->isEnabled());
+        },
+        "D1");
+    SaveFileDialogHook = nullptr;
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_NE(questions[0].find((FRoot / "report.zip").string()), std::string::npos);
+    EXPECT_EQ(RegReadString("ZipExportDir", ""), FRoot.Path().string() + "/");
 }
 
 } // namespace

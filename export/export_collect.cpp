@@ -156,13 +156,26 @@ std::string FileSizeText(std::int64_t size) {
 }
 
 TExportSources TExportSources::FromArchive() {
+    // The tables may not exist yet (no data folder): then nothing is found.
     TExportSources sources;
-    sources.FindCFile = [](const std::string& name) -> const TCFileData* { return CFileTable->Find(name); };
-    sources.FindMFile = [](const std::string& name) -> const TMFileData* { return MFileTable->Find(name); };
-    sources.CFilePath = [](const std::string& name) { return CFileTable->FilePath(name); };
-    sources.MFilePath = [](const std::string& name) { return MFileTable->FilePath(name); };
-    sources.FindDriver = [](const std::string& key) { return DriversTable->Find(key); };
-    sources.FindVehicle = [](const std::string& key) { return VehiclesTable->Find(key); };
+    sources.FindCFile = [](const std::string& name) -> const TCFileData* {
+        return CFileTable ? CFileTable->Find(name) : nullptr;
+    };
+    sources.FindMFile = [](const std::string& name) -> const TMFileData* {
+        return MFileTable ? MFileTable->Find(name) : nullptr;
+    };
+    sources.CFilePath = [](const std::string& name) {
+        return CFileTable ? CFileTable->FilePath(name) : std::string();
+    };
+    sources.MFilePath = [](const std::string& name) {
+        return MFileTable ? MFileTable->FilePath(name) : std::string();
+    };
+    sources.FindDriver = [](const std::string& key) {
+        return DriversTable ? DriversTable->Find(key) : nullptr;
+    };
+    sources.FindVehicle = [](const std::string& key) {
+        return VehiclesTable ? VehiclesTable->Find(key) : nullptr;
+    };
     return sources;
 }
 

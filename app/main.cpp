@@ -3,6 +3,7 @@
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
+#include "export/export_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/config_form.h"
@@ -62,6 +63,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
                                    std::uint8_t orientation) {
         qelm::RunPrintForm(owner, {buildPages, {}, orientation, {}});
     };
+    hooks.ExecuteExport = qelm::ExecuteExportWizard;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
 }
 

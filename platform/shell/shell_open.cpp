@@ -40,6 +40,11 @@ bool OpenFolder(const std::string& path) {
     return info.isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+bool OpenDocument(const std::string& path) {
+    QFileInfo info(Q(path));
+    return info.isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
 bool OpenHtmlFile(const std::string& path) {
     QFileInfo info(Q(path));
     const QString suffix = info.suffix().toLower();

@@ -12,6 +12,8 @@ bool OpenLink(const std::string& url);
 bool OpenMailAddress(const std::string& address);
 // An existing local folder; a file or a missing path is refused.
 bool OpenFolder(const std::string& path);
+// An existing regular file, in the program the desktop opens it with.
+bool OpenDocument(const std::string& path);
 // An existing local .htm or .html file, in the browser.
 bool OpenHtmlFile(const std::string& path);
 

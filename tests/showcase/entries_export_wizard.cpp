@@ -1,0 +1,156 @@
+// The export wizard on its kind page, the chosen drivers' periods, the data-verification page with
+// files found for only part of the period, the target page with its trim options and the ZIP page
+// after the archive was written; the files come from a small folder of made-up downloads.
+#include "acquisition/file_records.h"
+#include "archive/driver_data.h"
+#include "archive/vehicle_data.h"
+#include "controls/jaqo_edit.h"
+#include "controls/zeq_button.h"
+#include "controls/zeq_radio_button.h"
+#include "export/export_form.h"
+#include "export/export_kinds.h"
+#include "platform/rtl/date_time.h"
+#include "reportforms/kind_list.h"
+#include "tests/showcase/demo_archive.h"
+#include "tests/showcase/showcase.h"
+#include "tests/support/temp_dir.h"
+#include <QApplication>
+#include <QTimer>
+#include <fstream>
+#include <map>
+
+namespace qelm::showcase {
+namespace {
+
+int Day(int year, int month, int day) {
+    return static_cast<int>(EncodeDate(year, month, day));
+}
+
+// Two card files of the demo driver for April 2024 with a gap, one vehicle unit file of the lorry.
+class TExportFiles {
+public:
+    TExportFiles() : FDriver(TDemoArchive::DriverWithPhoto), FVehicle(TDemoArchive::LorryWithPhoto) {
+        Card("C_NOVAK_1.DDD", Day(2024, 3, 20), Day(2024, 4, 12));
+        Card("C_NOVAK_2.DDD", Day(2024, 4, 16), Day(2024, 5, 2));
+        TMFileData& unit = FUnits["M_BR-TR100.DDD"];
+        unit = {};
+        unit.FileName = "M_BR-TR100.DDD";
+        unit.FileSize = 412345;
+        unit.FirstRecord = Day(2024, 4, 1);
+        unit.LastRecord = Day(2024, 4, 30);
+        FVehicle.VehicleUnitFiles.push_back({unit.FileName, Day(2024, 4, 30)});
+        std::ofstream(FDir / unit.FileName) << unit.FileName;
+        FDriver.VehicleUses.Insert(1, std::make_unique<TCFileVehicleUseData>(TDemoArchive::LorryWithPhoto, 0,
+                                                                             0, Day(2024, 4, 3) + 0.3,
+                                                                             Day(2024, 4, 3) + 0.7));
+    }
+
+    TExportSources Sources() {
+        TExportSources sources;
+        sources.FindCFile = [this](const std::string& name) -> const TCFileData* {
+            return FCards.contains(name) ? &FCards[name] : nullptr;
+        };
+        sources.FindMFile = [this](const std::string& name) -> const TMFileData* {
+            return FUnits.contains(name) ? &FUnits[name] : nullptr;
+        };
+        sources.CFilePath = [this](const std::string& name) { return (FDir / name).string(); };
+        sources.MFilePath = sources.CFilePath;
+        sources.FindDriver = [this](const std::string& key) {
+            return key == FDriver.Key ? &FDriver : nullptr;
+        };
+        sources.FindVehicle = [this](const std::string& key) {
+            return key == FVehicle.Key ? &FVehicle : nullptr;
+        };
+        return sources;
+    }
+
+    std::string ZipPath() const { return (FDir / "Export_2024-05-15.zip").string(); }
+
+private:
+    void Card(const std::string& name, int first, int last) {
+        TCFileData& card = FCards[name];
+        card.FileName = name;
+        card.FileSize = 25678;
+        card.FirstActivity = first;
+        card.LastActivity = last;
+        FDriver.CardFiles.push_back({name, last});
+        std::ofstream(FDir / name) << name;
+    }
+
+    test::TTempDir FDir;
+    std::map<std::string, TCFileData> FCards;
+    std::map<std::string, TMFileData> FUnits;
+    TDriverData FDriver;
+    TVehicleData FVehicle;
+};
+
+void ChooseKind(TExportForm& form, const std::string& code) {
+    const auto& items = ExportKindItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == "1" + code)
+            form.FExportList->SetSelectedIndex(int(i));
+}
+
+void Next(TExportForm& form, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        form.WeiterKnopf->OnClick();
+}
+
+QImage GrabWizard(const std::function<void(TExportForm&, TExportFiles&)>& steps) {
+    TDemoArchive archive;
+    TExportFiles files;
+    TExportForm form;
+    form.Collection = TExportCollection(files.Sources());
+    form.OnGetToday = [] { return Day(2024, 5, 15); };
+    form.OnOpenFolder = [](const std::string&) {};
+    QImage picture;
+    QTimer::singleShot(0, &form, [&] {
+        steps(form, files);
+        QApplication::processEvents();
+        picture = form.grab().toImage();
+        form.AbbruchKnopfClick();
+    });
+    form.Execute(nullptr, TDemoArchive::DriverWithPhoto, {});
+    return picture;
+}
+
+QImage RenderKindPage() {
+    return GrabWizard([](TExportForm& form, TExportFiles&) { ChooseKind(form, "AutDrv"); });
+}
+
+QImage RenderDriverPeriods() {
+    return GrabWizard([](TExportForm& form, TExportFiles&) { Next(form, 2); });
+}
+
+QImage RenderFilesFound() {
+    return GrabWizard([](TExportForm& form, TExportFiles&) {
+        ChooseKind(form, "AutDrv");
+        Next(form, 3);
+    });
+}
+
+QImage RenderTarget() {
+    return GrabWizard([](TExportForm& form, TExportFiles&) {
+        ChooseKind(form, "AutDrv");
+        Next(form, 4);
+    });
+}
+
+QImage RenderZipCreated() {
+    return GrabWizard([](TExportForm& form, TExportFiles& files) {
+        ChooseKind(form, "AutDrv");
+        Next(form, 4);
+        form.rbZip->SetChecked(true);
+        form.ZipEdit->SetTextUTF8(files.ZipPath());
+        Next(form);
+    });
+}
+
+QELM_SHOWCASE_ENTRY("export-wizard-kinds", RenderKindPage);
+QELM_SHOWCASE_ENTRY("export-wizard-periods", RenderDriverPeriods);
+QELM_SHOWCASE_ENTRY("export-wizard-files", RenderFilesFound);
+QELM_SHOWCASE_ENTRY("export-wizard-target", RenderTarget);
+QELM_SHOWCASE_ENTRY("export-wizard-zip", RenderZipCreated);
+
+} // namespace
+} // namespace qelm::showcase

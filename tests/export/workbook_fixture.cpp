@@ -2,6 +2,7 @@
 
 #include "archive/company_table.h"
 #include "archive/drivers_table.h"
+#include "archive/vehicles_table.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "platform/registry/registry.h"
@@ -19,6 +20,7 @@ void TWorkbookFixture::SetUp() {
     Settings = std::make_unique<TZeqAppSettings>();
     DriversTable = std::make_unique<TDriversTable>();
     CompanyTable = std::make_unique<TCompanyTable>();
+    VehiclesTable = std::make_unique<TVehiclesTable>();
     FileName = (FDir / "export.xlsx").string();
     FRun.ShowError = [this](const std::string& message) { Errors.push_back(message); };
     FRun.LoadDriver = [this](const std::string& key, int, int) -> TDriverDetailsData* {
@@ -30,6 +32,7 @@ void TWorkbookFixture::SetUp() {
 void TWorkbookFixture::TearDown() {
     DriversTable.reset();
     CompanyTable.reset();
+    VehiclesTable.reset();
     Settings.reset();
     SetRegistryFolder(TRegScope::CurrentUser, "");
 }

@@ -98,6 +98,19 @@ void ReadSheet(const std::string& xml, const std::vector<std::string>& strings,
         sheet.Merged.push_back(m.attribute("ref").value());
 }
 
+// "S3=mailto:..." for each hyperlink of the sheet.
+void ReadLinks(const std::string& sheetXml, const std::string& relsXml, TReadSheet& sheet) {
+    pugi::xml_document doc, rels;
+    doc.load_string(sheetXml.c_str());
+    rels.load_string(relsXml.c_str());
+    std::map<std::string, std::string> targets;
+    for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
+        targets[r.attribute("Id").value()] = r.attribute("Target").value();
+    for (pugi::xml_node h : doc.child("worksheet").child("hyperlinks").children("hyperlink"))
+        sheet.Links.push_back(std::string(h.attribute("ref").value()) + "=" +
+                              targets[h.attribute("r:id").value()]);
+}
+
 } // namespace
 
 const TReadCell* TReadSheet::Cell(const std::string& ref) const {
@@ -118,8 +131,10 @@ std::vector<TReadSheet> ReadWorkbook(const std::string& fileName) {
     for (pugi::xml_node s : book.child("workbook").child("sheets").children("sheet")) {
         TReadSheet& sheet = sheets.emplace_back();
         sheet.Name = s.attribute("name").value();
-        ReadSheet(Entry(archive, "xl/worksheets/sheet" + std::to_string(sheets.size()) + ".xml"), strings,
-                  styles, sheet);
+        const std::string number = std::to_string(sheets.size());
+        const std::string xml = Entry(archive, "xl/worksheets/sheet" + number + ".xml");
+        ReadSheet(xml, strings, styles, sheet);
+        ReadLinks(xml, Entry(archive, "xl/worksheets/_rels/sheet" + number + ".xml.rels"), sheet);
     }
     zip_close(archive);
     return sheets;

@@ -36,17 +36,6 @@ std::string Label(int text) {
     return LangText(text) + ":";
 }
 
-void WriteHeadings(TSheet& sheet, int row, const std::vector<int>& texts, int format) {
-    for (int column = 0; column < int(texts.size()); ++column)
-        sheet.WriteText(row, column, LangText(texts[column]), format);
-}
-
-// A duration in minutes, only when there is one.
-void WriteMinutes(TSheet& sheet, int row, int column, int minutes, int format) {
-    if (minutes > 0)
-        sheet.WriteNumber(row, column, minutes / 1440.0, format);
-}
-
 std::string BranchName(const TDriverData& driver) {
     const TCompanyData* branch =
         CompanyTable && !driver.CompanyId().empty() ? CompanyTable->Find(driver.CompanyId()) : nullptr;
@@ -82,6 +71,16 @@ std::string DateText(int day) {
 }
 
 } // namespace
+
+void WriteHeadings(TSheet& sheet, int row, const std::vector<int>& texts, int format) {
+    for (int column = 0; column < int(texts.size()); ++column)
+        sheet.WriteText(row, column, LangText(texts[column]), format);
+}
+
+void WriteMinutes(TSheet& sheet, int row, int column, int minutes, int format) {
+    if (minutes > 0)
+        sheet.WriteNumber(row, column, minutes / 1440.0, format);
+}
 
 std::string PeriodText(int fromDay, int toDay) {
     return DateText(fromDay) + " - " + DateText(toDay);

@@ -33,6 +33,15 @@ void WriteDriverSummarySheet(TWorkbook& workbook, int sheetIndex, const TDriverF
                              const TDriverSheetInput& input);
 void WriteDriverAverageSheet(TWorkbook& workbook, int sheetIndex, const TDriverFormats& formats,
                              const TDriverSheetInput& input);
+void WriteDriverActivitiesSheet(TWorkbook& workbook, int sheetIndex, const TDriverFormats& formats,
+                                const TDriverSheetInput& input);
+void WriteDriverShiftsSheet(TWorkbook& workbook, int sheetIndex, const TDriverFormats& formats,
+                            const TDriverSheetInput& input);
+
+// Column headings by text number from column 0.
+void WriteHeadings(TSheet& sheet, int row, const std::vector<int>& texts, int format);
+// A duration in minutes, only when there is one.
+void WriteMinutes(TSheet& sheet, int row, int column, int minutes, int format);
 
 // The "no data" line when rowsWritten is 0, the first columns fitted and widened by factor / 10,
 // and the driver header block.

@@ -20,6 +20,8 @@ TSheetWriter DriverSheetWriter(const std::string& kind) {
     static const std::map<std::string, TSheetWriter> writers = {
         {"XlsDrvSum", WriteDriverSummarySheet},
         {"XlsDrvAvg", WriteDriverAverageSheet},
+        {"XlsDrvAct", WriteDriverActivitiesSheet},
+        {"XlsDrvShf", WriteDriverShiftsSheet},
     };
     const auto it = writers.find(kind);
     return it == writers.end() ? nullptr : it->second;

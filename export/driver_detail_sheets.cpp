@@ -14,49 +14,20 @@
 namespace qelm {
 namespace {
 
-constexpr int TextYes = 1015;
-constexpr int TextNo = 1016;
-
-std::string ActivityName(const TDriverEventData& e) {
-    switch (e.Kind) {
-    case 0:
-        return LangText(e.DurationSeconds >= 60 ? 1458 : 1096);
-    case 1:
-        return LangText(1098);
-    case 2:
-        return LangText(1097);
-    case 3:
-        return LangText(1095);
-    default:
-        return LangText(1405);
-    }
-}
-
 std::string VehicleText(const std::string& key) {
     const TVehicleData* vehicle = VehiclesTable && !key.empty() ? VehiclesTable->Find(key) : nullptr;
     return vehicle ? "(" + NationAbbreviation(vehicle->Nation) + ") " + vehicle->Registration : std::string();
 }
 
-std::string YesNo(bool yes) {
-    return LangText(yes ? TextYes : TextNo);
-}
-
-void WriteActivity(TSheet& sheet, int row, int day, const TDriverEventData& e,
-                   const TDriverFormats& formats) {
+void WriteActivity(TSheet& sheet, int row, int day, const TDriverEventData& e, const TSheetFormats& formats) {
     sheet.WriteNumber(row, 0, day, formats.Date);
     sheet.WriteNumber(row, 1, e.StartMinute / 1440.0, formats.Duration);
     if (e.DurationSeconds > 0)
         sheet.WriteNumber(row, 2, e.DurationSeconds / 86400.0, formats.Duration);
-    sheet.WriteText(row, 3, ActivityName(e));
-    // Both status bits set: the activity was entered by hand with no card inserted.
-    const bool byHand = e.CrewOrKnown && e.CardNotInserted;
-    if (byHand) {
-        sheet.WriteText(row, 6, LangText(TextNo) + " - " + LangText(2028));
-    } else {
-        sheet.WriteText(row, 4, YesNo(!e.CrewOrKnown));
+    sheet.WriteText(row, 3, ActivityName(e.Kind, e.DurationSeconds));
+    WriteActivityStatus(sheet, row, 4, 6, e);
+    if (!IsEntryByHand(e))
         sheet.WriteText(row, 5, LangText(e.CoDriverSlot ? 1106 : 1105));
-        sheet.WriteText(row, 6, YesNo(!e.CardNotInserted));
-    }
     const std::string vehicle = VehicleText(e.VehicleKey);
     if (!vehicle.empty())
         sheet.WriteText(row, 7, vehicle);
@@ -68,7 +39,7 @@ double TimeOfDay(double moment) {
 
 // A shift longer than a day keeps its whole days: 26 hours read 26:00, not 02:00.
 void WriteShift(TSheet& sheet, int row, const TShiftData2& shift, bool lastOfDay,
-                const TDriverFormats& formats) {
+                const TSheetFormats& formats) {
     sheet.WriteNumber(row, 0, std::floor(shift.StartTime), formats.Date);
     sheet.WriteNumber(row, 1, TimeOfDay(shift.StartTime), formats.Duration);
     sheet.WriteNumber(row, 2, std::floor(shift.EndTime), formats.Date);
@@ -86,7 +57,7 @@ void WriteShift(TSheet& sheet, int row, const TShiftData2& shift, bool lastOfDay
 
 } // namespace
 
-void WriteDriverActivitiesSheet(TWorkbook& workbook, int sheetIndex, const TDriverFormats& formats,
+void WriteDriverActivitiesSheet(TWorkbook& workbook, int sheetIndex, const TSheetFormats& formats,
                                 const TDriverSheetInput& input) {
     TSheet& sheet = workbook.Sheets[sheetIndex];
     WriteHeadings(sheet, 5, {1077, 1078, 1100, 1101, 1103, 1104, 1107, 1109}, formats.Heading);
@@ -99,7 +70,7 @@ void WriteDriverActivitiesSheet(TWorkbook& workbook, int sheetIndex, const TDriv
     FinishDriverSheet(workbook, sheet, formats, input, row > 6, 8, 13);
 }
 
-void WriteDriverShiftsSheet(TWorkbook& workbook, int sheetIndex, const TDriverFormats& formats,
+void WriteDriverShiftsSheet(TWorkbook& workbook, int sheetIndex, const TSheetFormats& formats,
                             const TDriverSheetInput& input) {
     TSheet& sheet = workbook.Sheets[sheetIndex];
     WriteHeadings(sheet, 5, {3243, 3245, 3244, 3246, 1848, 2228, 2865, 1089, 1091, 1092, 1090, 2466, 3247},

@@ -1,12 +1,11 @@
 #include "export/driver_sheets.h"
 
-#include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "export/average_weeks.h"
-#include "export/column_fit.h"
+#include "export/sheet_parts.h"
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
 
@@ -15,108 +14,35 @@
 namespace qelm {
 namespace {
 
-constexpr int TextNoData = 3149;
-constexpr int TextNotAssigned = 2750;
-
-TCellFormat Tahoma(bool bold, std::uint32_t color = 0) {
-    TCellFormat format;
-    format.FontName = "Tahoma";
-    format.Bold = bold;
-    format.Color = color;
-    return format;
-}
-
-TCellFormat Numbers(const char* numberFormat) {
-    TCellFormat format;
-    format.NumberFormat = numberFormat;
-    return format;
-}
-
-std::string Label(int text) {
-    return LangText(text) + ":";
-}
-
-std::string BranchName(const TDriverData& driver) {
-    const TCompanyData* branch =
-        CompanyTable && !driver.CompanyId().empty() ? CompanyTable->Find(driver.CompanyId()) : nullptr;
-    return branch ? branch->Name : std::string();
-}
-
-void WriteValueOrNotAssigned(TSheet& sheet, int row, const std::string& value, int heading) {
-    if (value.empty())
-        sheet.WriteText(row, 2, LangText(TextNotAssigned));
-    else
-        sheet.WriteText(row, 2, value, heading);
-}
-
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     return first == std::string::npos ? std::string()
                                       : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-void WriteDriverHeader(TSheet& sheet, const TDriverFormats& formats, const TDriverSheetInput& input) {
-    sheet.WriteText(0, 0, Label(1309));
-    sheet.WriteText(0, 2, input.Driver.FirstNames + " " + input.Driver.Surname, formats.Heading);
-    sheet.WriteText(1, 0, Label(2748));
-    WriteValueOrNotAssigned(sheet, 1, BranchName(input.Driver), formats.Heading);
-    sheet.WriteText(2, 0, Label(1962));
-    WriteValueOrNotAssigned(sheet, 2, Trim(input.Driver.PersonnelNumber), formats.Heading);
-    sheet.WriteText(3, 0, Label(1197));
-    sheet.WriteText(3, 2, PeriodText(input.FromDay, input.ToDay), formats.Heading);
-}
-
-std::string DateText(int day) {
-    return FormatDateTime("dd.mm.yyyy", day);
-}
-
 } // namespace
 
-void WriteHeadings(TSheet& sheet, int row, const std::vector<int>& texts, int format) {
-    for (int column = 0; column < int(texts.size()); ++column)
-        sheet.WriteText(row, column, LangText(texts[column]), format);
-}
-
-void WriteMinutes(TSheet& sheet, int row, int column, int minutes, int format) {
-    if (minutes > 0)
-        sheet.WriteNumber(row, column, minutes / 1440.0, format);
-}
-
-std::string PeriodText(int fromDay, int toDay) {
-    return DateText(fromDay) + " - " + DateText(toDay);
-}
-
 bool PrepareDriverWorkbook(TWorkbook& workbook, const std::vector<std::string>& driverKeys,
-                           TDriverFormats& formats, TThrottledSave& save) {
-    while (workbook.Sheets.size() < driverKeys.size())
-        workbook.AddSheet();
+                           TSheetFormats& formats, TThrottledSave& save) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < driverKeys.size(); ++i) {
-        const TDriverData* driver = DriversTable ? DriversTable->Find(driverKeys[i]) : nullptr;
-        if (driver)
-            workbook.Sheets[i].Name = UniqueSheetName(driver->Surname + ", " + driver->FirstNames, names);
-        else
-            workbook.Sheets[i].Name = UniqueSheetName(workbook.Sheets[i].Name, names);
-        names.push_back(workbook.Sheets[i].Name);
+    for (const std::string& key : driverKeys) {
+        const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
+        names.push_back(driver ? driver->Surname + ", " + driver->FirstNames : std::string());
     }
-    workbook.FindOrAddFormat(Tahoma(false));
-    formats.Date = workbook.AddFormat(Numbers("DD.MM.YYYY"));
-    formats.Duration = workbook.AddFormat(Numbers("[hh]:mm"));
-    formats.Weekend = workbook.AddFormat(Tahoma(false, 0xFF0000));
-    formats.Heading = workbook.FindOrAddFormat(Tahoma(true));
-    return save.Save(true);
+    return PrepareWorkbook(workbook, names, true, formats, save);
 }
 
-void FinishDriverSheet(TWorkbook& workbook, TSheet& sheet, const TDriverFormats& formats,
+void FinishDriverSheet(TWorkbook& workbook, TSheet& sheet, const TSheetFormats& formats,
                        const TDriverSheetInput& input, bool rowsWritten, int columns, int factor) {
-    if (!rowsWritten)
-        sheet.WriteText(sheet.Rows().rbegin()->first + 2, 0, LangText(TextNoData));
-    for (int column = 0; column < columns; ++column)
-        FitColumn(workbook, sheet, column, factor);
-    WriteDriverHeader(sheet, formats, input);
+    FinishSheet(workbook, sheet, rowsWritten, columns, factor);
+    const TDriverData& driver = input.Driver;
+    WriteHeaderRow(sheet, 0, 1309, driver.FirstNames + " " + driver.Surname, formats.Heading);
+    WriteHeaderRow(sheet, 1, 2748, BranchNameOf(driver.CompanyId()), formats.Heading);
+    WriteHeaderRow(sheet, 2, 1962, Trim(driver.PersonnelNumber), formats.Heading);
+    WriteHeaderRow(sheet, 3, 1197, PeriodText(input.FromDay, input.ToDay), formats.Heading);
 }
 
-void WriteDriverSummarySheet(TWorkbook& workbook, int sheetIndex, const TDriverFormats& formats,
+void WriteDriverSummarySheet(TWorkbook& workbook, int sheetIndex, const TSheetFormats& formats,
                              const TDriverSheetInput& input) {
     TSheet& sheet = workbook.Sheets[sheetIndex];
     WriteHeadings(sheet, 5, {1077, 1089, 1091, 1092, 1090, 1387}, formats.Heading);
@@ -142,7 +68,7 @@ constexpr int TextMonday = 3366;
 
 struct TAverageRows {
     TSheet& Sheet;
-    const TDriverFormats& Formats;
+    const TSheetFormats& Formats;
     const TDriverSheetInput& Input;
     int Row = 7;
 
@@ -184,7 +110,7 @@ struct TAverageRows {
 
 } // namespace
 
-void WriteDriverAverageSheet(TWorkbook& workbook, int sheetIndex, const TDriverFormats& formats,
+void WriteDriverAverageSheet(TWorkbook& workbook, int sheetIndex, const TSheetFormats& formats,
                              const TDriverSheetInput& input) {
     TSheet& sheet = workbook.Sheets[sheetIndex];
     const std::vector<TWeekInfo> weeks = BuildWeeks(input.Details.Days, input.FromDay, input.ToDay);
@@ -199,9 +125,9 @@ void WriteDriverAverageSheet(TWorkbook& workbook, int sheetIndex, const TDriverF
                 rows.WriteDay(*day, weekFirstRow, weekMinutes, week);
     }
     FinishDriverSheet(workbook, sheet, formats, input, rows.Row > 7, 11, 12);
-    sheet.WriteText(4, 0, Label(1341));
-    sheet.WriteText(4, 2, std::to_string(AverageWeekCount) + " " + LangText(3558) + ", " + LangText(3765),
-                    formats.Heading);
+    WriteHeaderRow(sheet, 4, 1341,
+                   std::to_string(AverageWeekCount) + " " + LangText(3558) + ", " + LangText(3765),
+                   formats.Heading);
 }
 
 } // namespace qelm

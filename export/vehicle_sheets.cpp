@@ -3,7 +3,6 @@
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
-#include "evaluation/driver_day.h"
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
 #include "evaluation/vehicle_event.h"
@@ -14,11 +13,6 @@
 
 namespace qelm {
 namespace {
-
-const TVehicleDay* DayOf(const TVehicleDetailsData& details, int day) {
-    const int index = day - FirstDayNumber;
-    return index >= 0 && index < int(details.Days.size()) ? details.Days[std::size_t(index)].get() : nullptr;
-}
 
 void FinishVehicleSheet(TWorkbook& workbook, TSheet& sheet, const TSheetFormats& formats,
                         const TVehicleSheetInput& input, bool rowsWritten, int columns) {
@@ -100,7 +94,7 @@ void WriteVehicleSummarySheet(TWorkbook& workbook, int sheetIndex, const TSheetF
     WriteHeadings(sheet, 4, {1077, 1089, 1091, 1092, 1090, 1402}, formats.Heading);
     int row = 5;
     for (int d = input.FromDay; d <= input.ToDay; ++d) {
-        const TVehicleDay* day = DayOf(input.Details, d);
+        const TVehicleDay* day = input.Details.ExistingDay(d);
         if (!day)
             continue;
         sheet.WriteNumber(row, 0, d, formats.Date);
@@ -121,7 +115,7 @@ void WriteVehicleActivitiesSheet(TWorkbook& workbook, int sheetIndex, const TShe
     WriteHeadings(sheet, 5, {1077, 1078, 1100, 1101, 1099, 1103, 1107, 2213}, formats.Heading);
     int row = 6;
     for (int d = input.FromDay; d <= input.ToDay; ++d) {
-        const TVehicleDay* day = DayOf(input.Details, d);
+        const TVehicleDay* day = input.Details.ExistingDay(d);
         if (!day)
             continue;
         for (const TVehicleDayEntry& entry : day->DriverEvents)

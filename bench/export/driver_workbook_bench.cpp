@@ -2,8 +2,11 @@
 #include "bench/evaluation/five_year_archive.h"
 #include "evaluation/driver_details_list.h"
 #include "export/export_writers.h"
+#include "platform/ui/app_fonts.h"
 #include "tests/support/temp_dir.h"
+#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 
 namespace qelm {
@@ -31,3 +34,15 @@ BENCHMARK(BM_DriverActivitiesWorkbookOfTwentyDrivers)->Unit(benchmark::kMillisec
 
 } // namespace
 } // namespace qelm
+
+// Column fitting measures texts in fonts: an offscreen application unless a display is given.
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qelm::SetUpApplicationFonts();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

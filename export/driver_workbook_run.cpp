@@ -2,6 +2,7 @@
 #include "archive/drivers_table.h"
 #include "evaluation/driver_details_list.h"
 #include "export/driver_sheets.h"
+#include "export/infringement_workbook.h"
 #include "export/workbook_run.h"
 
 #include <map>
@@ -35,10 +36,13 @@ const TDriverData* FindDriver(const std::string& key) {
 
 int ExportDriverWorkbook(const TWorkbookRun& run, const std::string& fileName) {
     const TSheetWriter writer = DriverSheetWriter(run.Kind);
+    const bool infringements = run.Kind == "XlsDrvInf";
     const auto load = run.LoadDriver ? run.LoadDriver : (DriverDetailsList ? LoadFromCache : nullptr);
-    if (!writer || !load)
+    if ((!writer && !infringements) || !load)
         return ResultStopped;
     TCacheProgress progress(DriverDetailsList, run);
+    if (infringements)
+        return ExportInfringementWorkbook(run, fileName, load);
     TWorkbook workbook;
     TThrottledSave save(workbook, fileName);
     TSheetFormats formats;

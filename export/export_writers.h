@@ -7,6 +7,8 @@
 
 namespace qelm {
 
+class TDriverDetailsData;
+class TVehicleDetailsData;
 class TExportInfo;
 struct TExportFileInfo;
 class TPrintPreview;
@@ -25,6 +27,15 @@ struct TWorkbookRun {
     std::function<bool()> StopRequested;
     // The error box over the wizard (text 2692 and the like).
     std::function<void(const std::string& message)> ShowError;
+    // The evaluated model of a driver over the period; empty: the driver detail cache.
+    std::function<TDriverDetailsData*(const std::string& key, int fromDay, int toDay)> LoadDriver;
+    // The evaluated model of a vehicle over the period; empty: the vehicle detail cache.
+    std::function<TVehicleDetailsData*(const std::string& key, int fromDay, int toDay)> LoadVehicle;
+    // The options of the vehicle activities sheet; activities are always listed.
+    bool ExportOdometers = false;
+    bool ExportFerryTrain = false;
+    bool ExportCardEvents = false;
+    bool ExportFaults = false;
 };
 
 // 0 when every subject was handled, 9 when the file could not be created or saved at the start,

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
@@ -35,10 +37,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Move) && watched->isWidgetType()) {
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->isVisible())
-                TraceWindow(*widget);
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            // Traced once the window has laid out its children.
+            QPointer<QWidget> window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [window] {
+                if (window && window->isVisible())
+                    TraceWindow(*window);
+            });
         }
         return false;
     }

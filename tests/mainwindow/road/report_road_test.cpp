@@ -85,6 +85,29 @@ protected:
         return true;
     }
 
+    // The trace for a failure message, without the controls' rectangles.
+    std::string TraceWithoutControls() const {
+        std::string text;
+        for (const std::string& line : Trace())
+            if (!line.starts_with("control") || line.find("ReportsButton") != std::string::npos)
+                text += line + "\n";
+        return text;
+    }
+    // Without a PC/SC service the program warns once at start; Return closes the box.
+    void DismissSmartCardWarning() const {
+        if (!WaitForTrace("smart card warning"))
+            return;
+        const auto lines = Trace();
+        const std::size_t warned =
+            std::size_t(std::find(lines.begin(), lines.end(), "smart card warning") - lines.begin());
+        const auto box = test::TracedWindow(FRoot / "trace", "qelm::TForm", warned, 5);
+        if (!box)
+            return;
+        FScreen->Click(box->X + 10, box->Y + box->Height / 2);
+        FScreen->Key("Return");
+        QThread::msleep(300);
+    }
+
     std::unique_ptr<test::TCupsServer> FCups;
     std::unique_ptr<test::TScreenSession> FScreen;
 };
@@ -93,13 +116,14 @@ TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
     WriteArchive();
     QProcess& program = Start({});
     ASSERT_TRUE(WaitForTrace("reload master lists"));
-    ASSERT_TRUE(WaitForTrace("driver selected")) << "the archive's driver was not listed";
+    ASSERT_TRUE(WaitForTrace("outdated check 0"));
     const fs::path trace = FRoot / "trace";
+    DismissSmartCardWarning();
 
     std::size_t mark = test::TraceLineCount(trace);
     ASSERT_TRUE(ClickControl("THobixMainForm_2934", "ReportsButton", 0)) << "no Reports button";
     const auto list = test::TracedControl(trace, "TReportForm", "FReportList", mark);
-    ASSERT_TRUE(list) << "the wizard did not show";
+    ASSERT_TRUE(list) << "the wizard did not show:\n" << TraceWithoutControls();
     FScreen->Click(KindRow(*list, "DrvActDay"));
     const auto next = test::TracedControl(trace, "TReportForm", "WeiterKnopf", mark);
     ASSERT_TRUE(next);
@@ -117,7 +141,7 @@ TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
     ASSERT_EQ(pdfs.size(), 1u) << "nothing was printed";
     EXPECT_EQ(test::PdfTitle(pdfs[0]).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
         << test::PdfTitle(pdfs[0]);
-    EXPECT_GE(test::PdfPageCount(pdfs[0]), 1);
+    EXPECT_EQ(test::PdfPageCount(pdfs[0]), 1) << "one page for the day preselected, today";
 
     QProcess& uninstall = Start({"uninstall"});
     EXPECT_TRUE(uninstall.waitForFinished(10000));

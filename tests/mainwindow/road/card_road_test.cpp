@@ -175,14 +175,22 @@ TEST_F(CardRoad, AReadCardIsArchivedAndItsSummaryPrintedWithoutAWindow) {
     const auto pdfs = cups.WaitForPdfs(1, 60);
     ASSERT_EQ(pdfs.size(), 1u) << "the card summary was not printed";
     EXPECT_EQ(test::PdfPageCount(pdfs[0]), 1);
-    EXPECT_NE(test::PdfTitle(pdfs[0]).find("Card data summary - "), std::string::npos) << test::PdfTitle(pdfs[0]);
+    // The title ends in the driver's name, which stays out of the test's output.
+    EXPECT_NE(test::PdfTitle(pdfs[0]).find("Card data summary - "), std::string::npos);
+    // CUPS-PDF puts a landscape job on portrait media with the content turned: the header box
+    // across the top of the page then runs down one side.
     const QImage page = test::PdfPageImage(pdfs[0], 1, 30);
-    EXPECT_GT(page.width(), page.height()) << "landscape";
-    bool headerBox = false;
-    for (int y = 0; y < page.height() / 3 && !headerBox; ++y)
-        for (int x = 0; x < page.width() && !headerBox; ++x)
-            headerBox = (page.pixel(x, y) & 0xFFFFFF) == 0xEEDEDE;
-    EXPECT_TRUE(headerBox) << "no header box";
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            // The box colour $EEDEDE is blue-green-red.
+            if (std::abs(c.red() - 0xDE) + std::abs(c.green() - 0xDE) + std::abs(c.blue() - 0xEE) <= 9)
+                box |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(box.isEmpty()) << "no header box";
+    const bool turned = page.height() > page.width();
+    EXPECT_EQ(box.height() > box.width(), turned) << "the page is not landscape";
     card.Remove();
 }
 

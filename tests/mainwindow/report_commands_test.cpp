@@ -4,6 +4,9 @@
 #include "controls/xelt_question.h"
 #include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_button.h"
+#include "dialogs/sync_target_list.h"
+#include "dialogs/sync_targets.h"
+#include "dialogs/synchronize_form.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/open_dialogs.h"
@@ -14,6 +17,7 @@
 #include "reports/driver_report_jobs.h"
 #include "reports/print_form.h"
 #include "tests/mainwindow/activity_form_sandbox.h"
+#include "tests/mainwindow/list_archive.h"
 
 #include <QApplication>
 
@@ -195,19 +199,74 @@ TEST_F(ReportCommands, CardSummaryQueuedForTheLoopIsPreviewedAtTheReadTime) {
     EXPECT_EQ(state.FPrintOverviewReadTime, 0);
 }
 
-TEST_F(ReportCommands, SynchronizeOfTheMainMenuOpensTheDialogOnce) {
-    THobixMainForm_2934& form = WithDriver();
-    bool opened = false;
-    QObject::connect(&FPoll, &QTimer::timeout, [&] {
-        if (TOpenDialogs::Instance().IsOpen("TSynchronizeForm")) {
-            opened = true;
-            TOpenDialogs::Instance().Close("TSynchronizeForm");
-        }
-    });
-    FPoll.start(5);
-    form.findChild<TXeltMainMenu*>("FMainMenu")->OnSynchronize();
-    EXPECT_TRUE(opened);
-    EXPECT_FALSE(form.Loop().State().MasterListsReloadPending) << "nothing was copied into Data";
+// The synchronisation dialog run from the main menu over a folder target; `run` starts its run.
+class SynchronizeCommand : public test::TMainFormSandbox {
+protected:
+    void TearDown() override {
+        MsgBox.CloseCurrent();
+        TMainFormSandbox::TearDown();
+    }
+    // A target whose Data folder holds a branch and two drivers, the last inactive, that the archive lacks.
+    void WriteTarget(bool cmOnly) {
+        const std::string archive = Settings->DataFolder1;
+        Settings->DataFolder1 = Target();
+        test::WriteListArchive(1, 2, 0);
+        Settings->DataFolder1 = archive;
+        ASSERT_TRUE(SaveDirTargets(DirTargetsFile(), {{"Stick", Target(), SyncImportOnly, cmOnly}}));
+    }
+    std::string Target() const { return (FRoot.Path() / "stick").string() + "/"; }
+    // Opens the dialog from the main menu, runs the first folder target once and closes it.
+    bool SynchronizeFromMenu(THobixMainForm_2934& form) {
+        bool ran = false;
+        // The end box shows inside the run, so a timer of its own closes it.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (MsgBox.Form && MsgBox.Form->isVisible())
+                MsgBox.CloseCurrent();
+        });
+        closer.start(5);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<TSynchronizeForm*>(window); dialog && dialog->isVisible()) {
+                    if (!ran) {
+                        ran = true;
+                        dialog->DirListBox->SetItemIndex(0);
+                        dialog->DirSyncButton->OnClick();
+                    }
+                    TOpenDialogs::Instance().Close("TSynchronizeForm");
+                }
+        });
+        poll.start(5);
+        form.findChild<TXeltMainMenu*>("FMainMenu")->OnSynchronize();
+        return ran;
+    }
+    int DriverRowsAfterTicks(THobixMainForm_2934& form) {
+        for (int tick = 0; tick < 6; ++tick)
+            form.Loop().Tick();
+        return form.ListView("FActiveDriverListView")->GetItemCount();
+    }
+};
+
+TEST_F(SynchronizeCommand, MasterDataBroughtIntoDataAreReadAgain) {
+    WriteTarget(false);
+    THobixMainForm_2934& form = Form();
+    TMainLoopState& state = form.Loop().State();
+    state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+    EXPECT_EQ(DriverRowsAfterTicks(form), 0);
+    ASSERT_TRUE(SynchronizeFromMenu(form));
+    EXPECT_TRUE(state.BranchListReloadPending && state.MasterListsReloadPending);
+    EXPECT_EQ(DriverRowsAfterTicks(form), 1) << "the driver of the target is listed";
+}
+
+TEST_F(SynchronizeCommand, CardAndVehicleFilesOnlyLeaveTheTablesAlone) {
+    WriteTarget(true);
+    THobixMainForm_2934& form = Form();
+    TMainLoopState& state = form.Loop().State();
+    state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+    DriverRowsAfterTicks(form);
+    ASSERT_TRUE(SynchronizeFromMenu(form));
+    EXPECT_FALSE(state.BranchListReloadPending || state.MasterListsReloadPending);
 }
 
 } // namespace

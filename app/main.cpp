@@ -6,6 +6,7 @@
 #include "export/export_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
+#include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     TAudioOutput audio;
     qelm::SetSoundSink(&audio);
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
+        qelm::InstallWindowTrace();
         qelm::THobixMainForm_2934 mainForm;
         qelm::HobixMainForm = &mainForm;
         InstallWindowHooks(mainForm);

@@ -31,16 +31,16 @@ TXeltMainMenu::TXeltMainMenu(QWidget* owner)
     FDropDown->OnClose = [this] { DropDownClosed(); };
     FDropDown->OnMenuCommand = [this](int command) { MenuCommand(command); };
 
-    MainButton = AddButton("Hauptmenü", 13, nullptr);
+    MainButton = AddButton("MainButton", "Hauptmenü", 13, nullptr);
     MainButton->Font.Style = fsBold;
     MainButton->SetSelImageIndex(13);
     MainButton->OnClick = [this] { MainButtonClick(); };
-    ImportButton = AddButton("Importieren", 0, &OnImport);
-    ExportButton = AddButton("Exportieren", 1, &OnExport);
-    ReportsButton = AddButton("Auswertungen", 2, &OnReports);
-    StatisticsButton = AddButton("Statistik", 18, &OnStatistics);
-    SyncButton = AddButton("Synchronize", 17, &OnSynchronize);
-    SettingsButton = AddButton("Einstellungen", 4, &OnSettings);
+    ImportButton = AddButton("ImportButton", "Importieren", 0, &OnImport);
+    ExportButton = AddButton("ExportButton", "Exportieren", 1, &OnExport);
+    ReportsButton = AddButton("ReportsButton", "Auswertungen", 2, &OnReports);
+    StatisticsButton = AddButton("StatisticsButton", "Statistik", 18, &OnStatistics);
+    SyncButton = AddButton("SyncButton", "Synchronize", 17, &OnSynchronize);
+    SettingsButton = AddButton("SettingsButton", "Einstellungen", 4, &OnSettings);
     LayQuickButtons();
     FToolsOpen = FDropDown->ToolsOpen();
     FMinWidth = FDropDown->MenuWidth() + 10;
@@ -53,8 +53,10 @@ TXeltMainMenu::~TXeltMainMenu() {
     FDropDown->OnClose = nullptr;
 }
 
-TZeqMenuButton* TXeltMainMenu::AddButton(const char* caption, int image, std::function<void()>* event) {
+TZeqMenuButton* TXeltMainMenu::AddButton(const char* name, const char* caption, int image,
+                                         std::function<void()>* event) {
     auto* button = new TZeqMenuButton(this);
+    button->setObjectName(name);
     button->SetCaption(caption);
     button->SetImageList(&FDropDown->MenuImageList);
     button->SetImageIndex(image);

@@ -41,7 +41,7 @@ protected:
 
 private:
     std::array<TZeqMenuButton*, 6> QuickButtons() const;
-    TZeqMenuButton* AddButton(const char* caption, int image, std::function<void()>* event);
+    TZeqMenuButton* AddButton(const char* name, const char* caption, int image, std::function<void()>* event);
     void QuickClick(TZeqMenuButton* button, std::function<void()>* event);
     void LayQuickButtons();
     void FitWidth();

@@ -73,6 +73,8 @@ class TZeqLabel;
 class TZeqProgressBar;
 class TCopyBackupFilesThread;
 class TXPExActionMenu;
+struct TShownDriver;
+enum class TDriverReportCommand;
 class TScrollBox;
 class TXeltLogListHeader;
 class TDrvLogList;
@@ -185,6 +187,7 @@ public:
     void ShowAbout();
     void StartStatistics();
     void OpenSynchronisation();
+    void ReloadMasterData();
     void ShowHelpTopic();
     // The help page of the main page and details tab on screen; empty for the start page.
     std::string CurrentHelpTopic() const;
@@ -280,7 +283,13 @@ public:
     bool AddVehicleComment(TVehicleEventData& entry);
     void EditVehicleComment(TVehicleEventData& entry);
     void DeleteVehicleComment(TVehicleEventData& entry);
-    void DriverActivitiesReportClicked();
+
+    // The driver page's report drop-down.
+    void WireDriverReportMenu();
+    TShownDriver ShownDriverForReports();
+    void RunDriverReport(TDriverReportCommand command);
+    void PrintRecentInfringements();
+    void DriverAttestationReportClick();
 
     // Speed diagram commands.
     void ShowSpeedReadout(const std::string& text, int x, int y);
@@ -575,7 +584,7 @@ private:
     void EnsureBranchExists() override;
     void MailPendingFiles() override;
     void UploadPendingFiles() override;
-    void PrintCardOverview(const std::string& driverKey, double from, double to) override;
+    void PrintCardOverview(const std::string& driverKey, double readTime) override;
     void BeginMasterListsReload() override;
     void LoadAll() override;
     void EndMasterListsReload() override;

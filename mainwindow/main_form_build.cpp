@@ -104,6 +104,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireColorLists();
     WireDriverViewCommands();
     WireViewPrinting();
+    WireDriverReportMenu();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

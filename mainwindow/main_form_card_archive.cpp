@@ -255,6 +255,7 @@ void THobixMainForm_2934::QueueCardFollowUps(const std::string& key, const std::
     if (followUps.PrintOverview) {
         state.FPrintOverviewPending = true;
         state.FPrintOverviewDriver = key;
+        state.FPrintOverviewReadTime = FCardReadTime;
     }
 }
 

@@ -2,6 +2,7 @@
 // help of the page on screen, and the settings applied after the options dialog.
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "dialogs/synchronize_form.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/help_topics.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -10,6 +11,10 @@
 #include "mainwindow/usage_color_strip.h"
 #include "platform/shell/shell_open.h"
 #include "platform/ui/open_dialogs.h"
+#include "reportforms/report_form.h"
+#include "reports/card_overview_drivers.h"
+#include "reports/report_data.h"
+#include "reports/report_job_run.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -50,11 +55,16 @@ void THobixMainForm_2934::ReportCommand() {
         return;
     }
     RunDialogCommand("TReportForm", [this] {
-        const auto& execute = MainWindowHooks().ExecuteReport;
+        TReportData job;
         bool needsBranch = false;
-        if (execute && !execute(this, FListViews.at("FActiveDriverListView")->SelectedKey(),
-                                FListViews.at("FActiveVehicleListView")->SelectedKey(), needsBranch))
-            FLoop->State().FirstBranchPending = needsBranch;
+        if (RunReportWizard(this, job, FListViews.at("FActiveDriverListView")->SelectedKey(),
+                            FListViews.at("FActiveVehicleListView")->SelectedKey(), needsBranch)) {
+            RunReportJob(this, job, ShownDriverForReports());
+            if (job.ReportKey == "DrvOvv")
+                CardOverviewDrivers.clear();
+        } else if (needsBranch) {
+            FLoop->State().FirstBranchPending = true;
+        }
     });
 }
 
@@ -82,10 +92,18 @@ void THobixMainForm_2934::StartStatistics() {
 }
 
 void THobixMainForm_2934::OpenSynchronisation() {
-    RunDialogCommand("TSynchronizeForm", [this] {
-        if (const auto& execute = MainWindowHooks().ExecuteSynchronisation)
-            execute(this);
-    });
+    bool dataChanged = false;
+    RunDialogCommand("TSynchronizeForm", [this, &dataChanged] { dataChanged = ExecuteSynchronisation(this); });
+    if (dataChanged)
+        ReloadMasterData();
+}
+
+// The master data in memory are dropped and read again from the archive's Data folder.
+void THobixMainForm_2934::ReloadMasterData() {
+    ClearAllData();
+    TMainLoopState& state = FLoop->State();
+    state.BranchListReloadPending = true;
+    state.MasterListsReloadPending = true;
 }
 
 std::string THobixMainForm_2934::CurrentHelpTopic() const {
@@ -135,9 +153,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
     UpdateStatusBarTexts();
     TMainLoopState& state = FLoop->State();
     if (flags.DataLocationChanged) {
-        ClearAllData();
-        state.BranchListReloadPending = true;
-        state.MasterListsReloadPending = true;
+        ReloadMasterData();
     } else {
         if (Settings->MessageFolder != messageFolder)
             Command("MessageFolderChanged");

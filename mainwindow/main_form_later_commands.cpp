@@ -1,7 +1,6 @@
-// Commands of the activity views whose windows come later: the attestations of a day, the comment
-// editor and the driver report menu. Until those windows exist each answers as if the user had
-// cancelled, so the views behave as they will then on a cancel.
-#include "chrome/menu_entry_s.h"
+// Commands of the activity views whose windows come later: the attestations of a day and the
+// comment editor. Until those windows exist each answers as if the user had cancelled, so the views
+// behave as they will then on a cancel.
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_use_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -42,10 +41,6 @@ void THobixMainForm_2934::DeleteVehicleComment(TVehicleEventData&) {
     TestTrace("command DeleteVehicleComment");
 }
 
-void THobixMainForm_2934::DriverActivitiesReportClicked() {
-    TestTrace("command DriverActivitiesReportClicked");
-}
-
 void THobixMainForm_2934::WireViewStandIns() {
     FDriverLogList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
     FDriverUseList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
@@ -55,8 +50,6 @@ void THobixMainForm_2934::WireViewStandIns() {
     FVehicleLogList->OnAddComment = [this](TVehicleEventData& entry) { return AddVehicleComment(entry); };
     FVehicleLogList->OnEditComment = [this](TVehicleEventData& entry) { EditVehicleComment(entry); };
     FVehicleLogList->OnDeleteComment = [this](TVehicleEventData& entry) { DeleteVehicleComment(entry); };
-    FDrvReportEntry->OnClick = [this](TEntryS*) { DriverActivitiesReportClicked(); };
-    FDrvReportEntry->OnDropDown = [this](TEntryS*) { DriverActivitiesReportClicked(); };
 }
 
 } // namespace qelm

@@ -12,6 +12,7 @@
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_main_menu.h"
 #include "chrome/xelt_status_bar.h"
+#include "controls/zeq_progress_bar.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/test_trace.h"
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/window_messages.h"
+#include "reports/report_job_run.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -102,8 +104,11 @@ void THobixMainForm_2934::EnsureBranchExists() {
     Command("EnsureBranchExists");
 }
 
-void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double, double) {
-    Command("PrintCardOverview " + driverKey);
+void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double readTime) {
+    qelm::PrintCardOverview(this, driverKey, readTime,
+                            {[this](const std::string& caption) { ShowProgressPanel(caption); },
+                             [this](int position) { FInitProgressBar->SetPosition(position); },
+                             [this] { HideProgressPanel(); }});
 }
 
 void THobixMainForm_2934::BeginMasterListsReload() {

@@ -152,10 +152,8 @@ void TMainLoop::RunSendingTasks() {
     if (FState.FPrintOverviewPending) {
         FState.FPrintOverviewPending = false;
         if (!FState.FPrintOverviewDriver.empty())
-            FTasks.PrintCardOverview(FState.FPrintOverviewDriver, FState.CardOverviewFrom,
-                                     FState.CardOverviewTo);
-        FState.CardOverviewFrom = 0;
-        FState.CardOverviewTo = 0;
+            FTasks.PrintCardOverview(FState.FPrintOverviewDriver, FState.FPrintOverviewReadTime);
+        FState.FPrintOverviewReadTime = 0;
         FState.FPrintOverviewDriver.clear();
     }
 }

@@ -29,8 +29,7 @@ struct TMainLoopState {
     bool FirstBranchPending = false;
     bool FPrintOverviewPending = false;
     std::string FPrintOverviewDriver;
-    double CardOverviewFrom = 0;
-    double CardOverviewTo = 0;
+    double FPrintOverviewReadTime = 0;
     bool MasterListsReloadPending = false;
     bool AnniversariesRecountPending = false;
     bool DueDatesRecountPending = false;

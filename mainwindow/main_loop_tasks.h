@@ -25,7 +25,8 @@ public:
 
     virtual void MailPendingFiles() = 0;
     virtual void UploadPendingFiles() = 0;
-    virtual void PrintCardOverview(const std::string& driverKey, double from, double to) = 0;
+    // The summary of a just-archived card as at the card's read time.
+    virtual void PrintCardOverview(const std::string& driverKey, double readTime) = 0;
 
     // Around TXeltDataProvider.LoadAll: the four master lists emptied inside BeginUpdate, then
     // EndUpdate, row 0 selected in each list and the no-data panel updated.

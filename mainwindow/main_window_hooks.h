@@ -45,13 +45,7 @@ struct TMainWindowHooks {
     std::function<bool(QWidget* owner, int value)> AskDeleteKeyFiles;
     std::function<void(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey)>
         ExecuteExport;
-    // The report wizard and, when confirmed, the report; needsBranch is set when it was cancelled
-    // for want of a branch.
-    std::function<bool(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey,
-                       bool& needsBranch)>
-        ExecuteReport;
     std::function<void(QWidget* owner)> ExecuteStatistics;
-    std::function<void(QWidget* owner)> ExecuteSynchronisation;
     std::function<void(QWidget* owner)> ExecuteAbout;
     // Shows the time calculator when hidden, hides it when shown.
     std::function<void()> ToggleCalculator;

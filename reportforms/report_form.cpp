@@ -78,6 +78,7 @@ bool RunAttestationWizard(QWidget* owner, TReportData& job) {
 
 TReportForm::TReportForm(QWidget* owner)
     : TWizardFrame(owner, PageCount), FCacheSource(std::make_unique<TCacheCountSource>()) {
+    setObjectName(ReportFormClass);
     CountSource = FCacheSource.get();
     CreateKindPage();
     CreateListPages();

@@ -67,6 +67,7 @@ void TReportForm::CreateKindPage() {
     ReportListPanel = new QWidget(page);
     ReportListPanel->setGeometry(16, 16, 323, 379);
     FReportList = new TKindList(ReportListPanel, ReportKindItems());
+    FReportList->setObjectName("FReportList");
     FReportList->setGeometry(ReportListPanel->rect());
     FReportList->Model().OnChange = [this] { ReportListChange(); };
     FReportList->Model().OnGetCaption = [](const std::string& code, std::string& caption) {

@@ -56,6 +56,9 @@ TWizardFrame::TWizardFrame(QWidget* owner, int pageCount) : TDialogForm(owner) {
     ZurueckKnopf = NewButton(ButtonPanel, ClientWidth - 320, [this] { ZurueckKnopfClick(); });
     WeiterKnopf = NewButton(ButtonPanel, ClientWidth - 225, [this] { WeiterKnopfClick(); });
     AbbruchKnopf = NewButton(ButtonPanel, ClientWidth - 106, [this] { AbbruchKnopfClick(); });
+    ZurueckKnopf->setObjectName("ZurueckKnopf");
+    WeiterKnopf->setObjectName("WeiterKnopf");
+    AbbruchKnopf->setObjectName("AbbruchKnopf");
     connect(Notebook, &QStackedWidget::currentChanged, this, [this](int index) { PageChanged(index); });
 }
 

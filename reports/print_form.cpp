@@ -59,6 +59,7 @@ TJaqoEdit* DigitEdit(QWidget* owner, int maxLength) {
 } // namespace
 
 TPrintForm::TPrintForm(QWidget* owner) : TForm(owner) {
+    setObjectName("TPrintForm");
     setWindowFlag(Qt::FramelessWindowHint);
     setMinimumSize(945, 570);
     SetClientSize(937, 750);
@@ -88,6 +89,7 @@ void TPrintForm::CreateControls() {
     ButtonPanel = new TZeqBottomPanel(Panel2);
     SizeGrip = new TXeltSizeGrip(ButtonPanel);
     PrintButton = new TZeqButton(ButtonPanel);
+    PrintButton->setObjectName("PrintButton");
     PrintButton->resize(113, 24);
     PrintButton->setEnabled(false);
     PrintButton->SetDefault(true);

@@ -10,6 +10,7 @@
 #include "mainwindow/status_bar_texts.h"
 #include "mainwindow/usage_color_strip.h"
 #include "platform/ui/color.h"
+#include "platform/ui/open_dialogs.h"
 #include "startup/color_tools.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -249,21 +250,22 @@ TEST_F(MainFormCommands, OutdatedCheckOfTheLoopGoesToItsHookInTheSetMode) {
     EXPECT_EQ(Traced("outdated check 2"), 1);
 }
 
-TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnceWithTheKeys) {
+TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnce) {
     THobixMainForm_2934& form = Running();
     int exports = 0, reports = 0;
-    std::string reportDriver, reportVehicle;
     MainWindowHooks().ExecuteExport = [&](QWidget*, const std::string&, const std::string&) {
         ++exports;
         form.ExportCommand();
     };
-    MainWindowHooks().ExecuteReport = [&](QWidget*, const std::string& driver, const std::string& vehicle,
-                                          bool& needsBranch) {
+    QTimer wizard;
+    QObject::connect(&wizard, &QTimer::timeout, [&] {
+        if (!TOpenDialogs::Instance().IsOpen("TReportForm"))
+            return;
         ++reports;
-        reportDriver = driver, reportVehicle = vehicle;
-        needsBranch = true;
-        return false;
-    };
+        form.ReportCommand();
+        TOpenDialogs::Instance().Close("TReportForm");
+    });
+    wizard.start(5);
     EXPECT_EQ(ShownError([&] { form.ExportCommand(); }), LangText(1940));
     EXPECT_EQ(ShownError([&] { form.ReportCommand(); }), LangText(1941));
     EXPECT_EQ(exports + reports, 0);
@@ -272,10 +274,8 @@ TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnceWithTheKeys) {
     form.ExportCommand();
     EXPECT_EQ(exports, 1) << "the export command inside the export window opens none";
     form.ReportCommand();
-    EXPECT_EQ(reports, 1);
-    EXPECT_EQ(reportDriver, "");
-    EXPECT_EQ(reportVehicle, "D|B-XY 12");
-    EXPECT_TRUE(form.Loop().State().FirstBranchPending) << "cancelled for want of a branch";
+    EXPECT_EQ(reports, 1) << "the report command inside the wizard opens none";
+    EXPECT_FALSE(form.Loop().State().FirstBranchPending) << "cancelled by the user";
 }
 
 TEST_F(MainFormCommands, HelpFollowsTheTabsOnScreen) {

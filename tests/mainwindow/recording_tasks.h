@@ -43,7 +43,7 @@ public:
     void EnsureBranchExists() override { Record("EnsureBranchExists"); }
     void MailPendingFiles() override { Record("MailPendingFiles"); }
     void UploadPendingFiles() override { Record("UploadPendingFiles"); }
-    void PrintCardOverview(const std::string& key, double, double) override {
+    void PrintCardOverview(const std::string& key, double) override {
         Record("PrintCardOverview " + key);
     }
     void BeginMasterListsReload() override { Record("BeginMasterListsReload"); }

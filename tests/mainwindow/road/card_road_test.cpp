@@ -1,9 +1,11 @@
 // The main road with the real program: a driver card put into a reader ends archived, uploaded
-// and mailed without a question.
+// and mailed without a question, or archived and its summary printed on the direct printer.
 #include "platform/registry/registry.h"
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/pcsc_rig.h"
 #include "tests/mainwindow/sending/mail_test_support.h"
+#include "tests/platform/print/cups_server.h"
+#include "tests/platform/print/pdf_tools.h"
 #include "tests/support/net_servers.h"
 #include "tests/support/program_sandbox.h"
 #include "tests/support/samples.h"
@@ -59,7 +61,7 @@ protected:
     }
 
     // The settings as the options dialog would store them: archiving and both sends automatic.
-    void Configure(int ftpPort) const {
+    void Configure(int ftpPort, const std::function<void(TZeqAppSettings&)>& more = {}) const {
         SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
         {
             TZeqAppSettings settings;
@@ -83,6 +85,8 @@ protected:
             settings.EmailSender = "qelm@firm.example";
             settings.EmailRecipient = "office@firm.example";
             settings.EmailUseDefault = settings.EmailUsePGP = false;
+            if (more)
+                more(settings);
             settings.Save();
         }
         SetRegistryFolder(TRegScope::CurrentUser, "");
@@ -144,6 +148,50 @@ TEST_F(CardRoad, AnInsertedCardIsArchivedUploadedAndMailed) {
     QProcess& uninstall = Start({"uninstall"});
     EXPECT_TRUE(uninstall.waitForFinished(10000));
     EXPECT_TRUE(program.waitForFinished(10000));
+}
+
+TEST_F(CardRoad, AReadCardIsArchivedAndItsSummaryPrintedWithoutAWindow) {
+    QELM_REQUIRE_SAMPLE(sample, "g1_card_ES.tgd");
+    const auto served = test::CardOfDownload(sample, TachoAtr);
+    ASSERT_TRUE(served);
+    test::TCupsServer cups;
+    if (!cups.Failure().empty())
+        GTEST_SKIP() << cups.Failure();
+    Configure(0, [](TZeqAppSettings& settings) {
+        settings.AutoSendFTP = settings.AutoSendEmail = false;
+        settings.AutoDirectPrint = true;
+        settings.AskDirectPrint = false;
+        settings.DirectPrinter = "qelm_pdf";
+    });
+    FEnvironment.insert("CUPS_SERVER", QString::fromStdString(cups.Socket().string()));
+    Start({});
+    ASSERT_TRUE(WaitForTrace("reload master lists"));
+    ASSERT_TRUE(WaitForTrace("card state 2")) << "the reader was not found";
+
+    test::TVirtualCard card;
+    ASSERT_TRUE(card.Insert(40001, "tachograph", *served));
+    const fs::path cardFiles = FRoot / "archive/C_Files";
+    ASSERT_TRUE(Eventually([&] { return !FilesIn(cardFiles).empty(); })) << "no file archived";
+    const auto pdfs = cups.WaitForPdfs(1, 60);
+    ASSERT_EQ(pdfs.size(), 1u) << "the card summary was not printed";
+    EXPECT_EQ(test::PdfPageCount(pdfs[0]), 1);
+    // The title ends in the driver's name, which stays out of the test's output.
+    EXPECT_NE(test::PdfTitle(pdfs[0]).find("Card data summary - "), std::string::npos);
+    // CUPS-PDF puts a landscape job on portrait media with the content turned: the header box
+    // across the top of the page then runs down one side.
+    const QImage page = test::PdfPageImage(pdfs[0], 1, 30);
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            // The box colour $EEDEDE is blue-green-red.
+            if (std::abs(c.red() - 0xDE) + std::abs(c.green() - 0xDE) + std::abs(c.blue() - 0xEE) <= 9)
+                box |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(box.isEmpty()) << "no header box";
+    const bool turned = page.height() > page.width();
+    EXPECT_EQ(box.height() > box.width(), turned) << "the page is not landscape";
+    card.Remove();
 }
 
 } // namespace

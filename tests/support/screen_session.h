@@ -1,0 +1,54 @@
+#pragma once
+// A real program on a screen of the test's own: Xvfb on a free display, xdotool for the mouse and
+// keys, and the window rectangles the program traces when QELM_TEST_TRACE is set ("window ..."
+// then "control <name> x y w h" lines), so that a test clicks controls by their names.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qelm::test {
+
+struct TScreenRect {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+class TScreenSession {
+public:
+    TScreenSession();
+    ~TScreenSession();
+    TScreenSession(const TScreenSession&) = delete;
+    TScreenSession& operator=(const TScreenSession&) = delete;
+
+    // Empty when the screen runs; else why not.
+    const std::string& Failure() const { return FFailure; }
+    // ":N", for DISPLAY.
+    std::string Display() const { return ":" + std::to_string(FNumber); }
+
+    void Click(int x, int y) const;
+    void Click(const TScreenRect& rect) const { Click(rect.X + rect.Width / 2, rect.Y + rect.Height / 2); }
+    // xdotool key names: "Return", "Escape", "ctrl+a".
+    void Key(const std::string& keys) const;
+    void Type(const std::string& text) const;
+
+    // Why the screen tests cannot run here; empty when they can.
+    static std::string SkipReason();
+
+private:
+    void Xdotool(const std::vector<std::string>& args) const;
+
+    int FNumber = -1;
+    int FPid = -1;
+    std::string FFailure;
+};
+
+// The last traced rectangle of the named window, or of its named control, waiting up to the
+// seconds for it to appear after `afterLine` lines of the trace.
+std::optional<TScreenRect> TracedWindow(const std::filesystem::path& trace, const std::string& window,
+                                        std::size_t afterLine = 0, int seconds = 20);
+std::optional<TScreenRect> TracedControl(const std::filesystem::path& trace, const std::string& window,
+                                         const std::string& control, std::size_t afterLine = 0,
+                                         int seconds = 20);
+std::size_t TraceLineCount(const std::filesystem::path& trace);
+
+} // namespace qelm::test

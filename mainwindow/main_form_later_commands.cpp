@@ -1,5 +1,5 @@
-// Commands of the activity views whose windows come later: the attestations of a day, the comment
-// editor and the driver report menu. Until those windows exist each answers as if the user had
+// Commands of the activity views whose windows come later: the comment editor and the driver
+// report menu. Until those windows exist each answers as if the user had
 // cancelled, so the views behave as they will then on a cancel.
 #include "chrome/menu_entry_s.h"
 #include "driverviews/drv_log_list.h"
@@ -9,10 +9,6 @@
 #include "vehicleviews/veh_log_list.h"
 
 namespace qelm {
-
-void THobixMainForm_2934::ShowDayAttests(const std::string& driverKey, int day) {
-    TestTrace("command ShowDayAttests " + driverKey + " " + std::to_string(day));
-}
 
 bool THobixMainForm_2934::AddDriverComment(TDriverEventData&) {
     TestTrace("command AddDriverComment");

@@ -62,17 +62,24 @@ TAttestData* TAttestList::FindOverlapping(double from, double to) const {
     return nullptr;
 }
 
-void TAttestList::Save() {
+void TAttestList::Insert(std::size_t index, std::unique_ptr<TAttestData> attestation) {
+    FAttestations.insert(FAttestations.begin() + std::ptrdiff_t(std::min(index, FAttestations.size())),
+                         std::move(attestation));
+}
+
+bool TAttestList::Save() {
     if (!Modified || !Settings)
-        return;
+        return true;
     std::vector<std::string> lines;
     for (const auto& attestation : FAttestations)
         attestation->WriteLines(lines);
     const std::string name = FileNameOf(DriverKey);
-    if (ReplaceFile(Settings->AttestsPath(), name, lines))
+    const bool saved = ReplaceFile(Settings->AttestsPath(), name, lines);
+    if (saved)
         Modified = false;
     if (Settings->DoubleSave && ForceDirectories(Settings->AttestsPath2()))
         ReplaceFile(Settings->AttestsPath2(), name, lines);
+    return saved;
 }
 
 void TAttestsTable::Reload() {
@@ -113,10 +120,18 @@ std::unique_ptr<TAttestData> TAttestsTable::Delete(std::string_view driverKey,
     TAttestList* list = FindList(driverKey);
     if (!list)
         return nullptr;
+    const auto& items = list->Attestations();
+    const std::size_t index = std::size_t(
+        std::ranges::find(items, attestation, &std::unique_ptr<TAttestData>::get) - items.begin());
     std::unique_ptr<TAttestData> removed = list->Remove(attestation);
+    if (!removed)
+        return nullptr;
     list->Modified = true;
-    list->Save();
-    return removed;
+    if (list->Save())
+        return removed;
+    list->Insert(index, std::move(removed));
+    list->Modified = false;
+    return nullptr;
 }
 
 TAttestData* TAttestsTable::Find(std::string_view driverKey, std::string_view id) const {

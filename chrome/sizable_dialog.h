@@ -15,6 +15,9 @@ public:
     void Maximize();
     void Restore();
     bool IsMaximized() const { return FMaximized; }
+    // A stored column width: negative gives 75; the first column is cut to 1000, a later one
+    // above 500 falls back to 75.
+    static int ReadColumnWidth(const std::string& value, int current, bool firstColumn);
 
     TZeqSimpleTitlePanel* TitlePanel;
     TZeqBottomPanel* BottomPanel;
@@ -29,9 +32,6 @@ protected:
     void LoadSize(const std::string& widthValue, const std::string& heightValue, int defaultWidth,
                   int defaultHeight, int maxWidth, int maxHeight);
     void SaveSize(const std::string& widthValue, const std::string& heightValue) const;
-    // A stored column width: negative gives 75; the first column is cut to 1000, a later one
-    // above 500 falls back to 75.
-    static int ReadColumnWidth(const std::string& value, int current, bool firstColumn);
 
 private:
     int FMinWidth, FMinHeight;

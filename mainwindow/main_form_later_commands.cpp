@@ -1,6 +1,5 @@
-// Commands of the activity views whose windows come later: the attestations of a day and the
-// comment editor. Until those windows exist each answers as if the user had cancelled, so the views
-// behave as they will then on a cancel.
+// Commands of the activity views whose window comes later: the comment editor. Until it exists each
+// answers as if the user had cancelled, so the views behave as they will then on a cancel.
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_use_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -8,10 +7,6 @@
 #include "vehicleviews/veh_log_list.h"
 
 namespace qelm {
-
-void THobixMainForm_2934::ShowDayAttests(const std::string& driverKey, int day) {
-    TestTrace("command ShowDayAttests " + driverKey + " " + std::to_string(day));
-}
 
 bool THobixMainForm_2934::AddDriverComment(TDriverEventData&) {
     TestTrace("command AddDriverComment");

@@ -11,6 +11,7 @@
 #include "controls/zeq_radio_button.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/open_dialogs.h"
+#include "reportforms/attest_records.h"
 #include "reportforms/kind_list.h"
 #include "reportforms/loading_page.h"
 #include "reportforms/report_kinds.h"
@@ -131,6 +132,8 @@ bool TReportForm::Execute(QWidget* owner, TReportData& job, const std::string& d
     RunModal(owner);
     if (!Confirmed)
         defineBranch = DefineBranchNow;
+    else if (ReportKey == "AttAct")
+        BuildAttestRecords(job, {});
     return Confirmed;
 }
 
@@ -146,6 +149,8 @@ bool TReportForm::ExecuteAttestation(QWidget* owner, TReportData& job) {
     ApplyLanguage();
     SetPageIndex(AttestPeriod);
     RunModal(owner);
+    if (Confirmed)
+        BuildAttestRecords(job, {});
     return Confirmed;
 }
 

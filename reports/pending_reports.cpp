@@ -4,7 +4,6 @@
 
 namespace qelm {
 
-void TReportData::BuildVehMan(TPrintPreview&) {}
 // The branch lists print through the exports' list printer, which itself prints through the
 // print form; they join once that printer can be linked without a cycle.
 void TReportData::BuildCmpList(TPrintPreview&) {}

@@ -2,6 +2,7 @@
 // Settings in a sandbox with the data folders of an import fixture, and help to look at and
 // answer a modal window while it runs.
 #include "tests/dialogs/import_fixture.h"
+#include "tests/support/modal_steps.h"
 #include "tests/support/settings_sandbox.h"
 #include <QTimer>
 #include <functional>
@@ -18,11 +19,5 @@ protected:
     TImportFolders Folders;
     std::optional<TSettingsSandbox> FSandbox;
 };
-
-// Polls while a modal window runs and calls `look` once `ready` holds.
-void WhenReady(std::function<bool()> ready, std::function<void()> look);
-
-// Sends a key press to the widget's focused control, as the keyboard does.
-void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace qelm::test

@@ -1,0 +1,16 @@
+#pragma once
+// Help to look at and answer a modal window while it runs.
+#include <Qt>
+#include <functional>
+
+class QWidget;
+
+namespace qelm::test {
+
+// Polls while a modal window runs and calls `look` once `ready` holds.
+void WhenReady(std::function<bool()> ready, std::function<void()> look);
+
+// Sends a key press to the widget's focused control, as the keyboard does.
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+} // namespace qelm::test

@@ -105,9 +105,10 @@ protected:
         list.push_back({(FArchive / diskName).string(), std::move(info)});
     }
 
-    static std::vector<std::string> TempZeqFolders() {
+    // The test's own temporary folder, so folders of tests running beside it do not count.
+    std::vector<std::string> TempZeqFolders() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+        for (const auto& entry : fs::directory_iterator(FTemp))
             if (entry.path().filename().string().starts_with("Zeq"))
                 names.push_back(entry.path().string());
         std::sort(names.begin(), names.end());
@@ -117,6 +118,7 @@ protected:
     TTrimOptions TrimMarch2To3() const { return {true, false, {Day(2021, 3, 2), Day(2021, 3, 3)}}; }
 
     test::TTempDir FDir;
+    fs::path FTemp = FDir / "tmp";
     fs::path FArchive = FDir / "archive";
     std::map<std::string, TBytes> FBytes;
     TCollectedFiles FCFiles, FMFiles;
@@ -151,6 +153,8 @@ TEST_F(ExportWriter, AuthorityZipHoldsTheCheckedFilesUnderUpperCaseNames) {
 }
 
 TEST_F(ExportWriter, TrimmedVehicleFileIsTheCutImageAndStillChecks) {
+    fs::create_directory(FTemp);
+    setenv("TMPDIR", FTemp.c_str(), 1);
     const auto before = TempZeqFolders();
     const fs::path zip = FDir / "Export.zip";
     ASSERT_TRUE(FWriter.WriteZip(zip.string(), true, TrimMarch2To3()));
@@ -167,6 +171,7 @@ TEST_F(ExportWriter, TrimmedVehicleFileIsTheCutImageAndStillChecks) {
     EXPECT_EQ(FMFiles[0].Info->LastDay, Day(2021, 3, 3));
     EXPECT_EQ(ReadAll(FMFiles[0].Path), FBytes["M_VU.DDD"]) << "the archived file stays";
     EXPECT_EQ(TempZeqFolders(), before);
+    unsetenv("TMPDIR");
 }
 
 TEST_F(ExportWriter, NoTrimmingWithoutABoxOrWithAReversedPeriod) {

@@ -105,7 +105,7 @@ void PrintBar(TRemPage& p, const TRemListEntry& e, const std::string& caption) {
     const TRemBitmaps& look = RemBitmaps();
     const int left = p.Left + 5 * p.Mm, width = p.W - 10 * p.Mm;
     const int top = p.Y + p.Mm, bottom = p.Y + p.L * 3 / 2;
-    p.C.Pen = {clBlack, 1, psSolid};
+    p.C.Pen = {clBlack, p.Mm / 4, psSolid};
     p.C.Brush = {RemTrackColor, bsSolid};
     p.C.Rectangle(left, top, left + width, bottom);
     const int fill = int(std::lround(width * std::min(e.Ratio, 1.0)));
@@ -127,7 +127,7 @@ void PrintBar(TRemPage& p, const TRemListEntry& e, const std::string& caption) {
 int PrintAxes(TRemPage& p, int columns, const std::array<int, RemWorkWeeks>& weeks, int scaleStep) {
     const int axis = p.Left + 8 * p.Mm, baseline = p.Y + 42 * p.Mm;
     const int column = (p.W - 10 * p.Mm) / columns;
-    p.C.Pen = {RemFrameColor, 1, psSolid};
+    p.C.Pen = {RemFrameColor, p.Mm / 4, psSolid};
     p.Line(axis, p.Y, axis, baseline + 2 * p.Mm);
     p.Line(axis - p.Mm, baseline, axis + column * columns, baseline);
     p.SetFont(6, false);
@@ -180,7 +180,7 @@ void PrintWorkChart(TRemPage& p, const TRemListEntry& e) {
                           labelled ? QString::number(std::lround(hours)) : QString(), 38);
         }
     }
-    p.C.Pen = {clRed, 1, psSolid};
+    p.C.Pen = {clRed, p.Mm / 4, psSolid};
     p.Line(axis, p.Y + 18 * p.Mm, axis + column * RemWorkWeeks, p.Y + 18 * p.Mm);
     if (p.Rows.ShowLegend()) {
         const int step = p.L * 6 / 5;

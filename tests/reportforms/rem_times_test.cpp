@@ -50,6 +50,7 @@ protected:
         FRest.RestSoFar = 90;
     }
     ~RemTimes() override {
+        DateFormatText = FDateFormat;
         UtcOffsetMinutes = 0;
         UseSummerTime = false;
     }
@@ -79,6 +80,7 @@ protected:
         return -1;
     }
 
+    const std::string FDateFormat = DateFormatText;
     TProfilesData FProfile;
     TRestTimesData FRest{&FProfile};
     std::vector<std::unique_ptr<TDriverEventData>> FEvents;
@@ -368,6 +370,8 @@ protected:
 };
 
 TEST_F(RemTimesPrint, PageHeaderZoneAndLegend) {
+    UtcOffsetMinutes = 0;
+    UseSummerTime = false;
     FList->LoadRestTimes(FRest, false);
     FList->SetPrintInfo("Jana Maria", "Novak", "Fast Haulage");
     QString text = Print();

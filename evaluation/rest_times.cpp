@@ -172,6 +172,8 @@ void TRestTimesData::ComputeWork(const TDriverDayList& days) {
     DayWork = DriveWorkOfDays(days, today, today);
     WeekWork = DriveWorkOfDays(days, WeekStart, today);
     AverageWork = WeekWork + DriveWorkOfDays(days, WeekStart - 7 * (AverageWeeks() - 1), WeekStart - 1);
+    // Fixed limits also without a shift, where the figures stay 0.
+    WorkBlockLimit = 360;
     DayWorkLimit = 600;
     WeekWorkLimit = 3600;
     AverageWorkLimit = AverageWeeks() * 2880;
@@ -184,6 +186,7 @@ void TRestTimesData::ComputeDriving(const TDriverDayList& days) {
     DayDriving = DrivingBetween(days, std::floor(Now), end);
     WeekDriving = DrivingBetween(days, WeekStart, end);
     DoubleWeekDriving = WeekDriving + DrivingBetween(days, WeekStart - 7, WeekStart - OneSecond);
+    DriveSinceBreakLimit = 270;
     DayDrivingLimit = ExtendedDrivesTaken < 2 ? 600 : 540;
     WeekDrivingLimit = 3360;
     DoubleWeekDrivingLimit = 5400;
@@ -225,8 +228,6 @@ void TRestTimesData::TakeShiftFigures(const TShiftData2& shift) {
     const int breakWindow = shift.SplitBreakBegun ? 30 : 45;
     if (MinutesBetween(shift.LastDriveEnd, Now) < breakWindow)
         DriveSinceBreak = shift.DriveSinceBreak;
-    DriveSinceBreakLimit = 270;
-    WorkBlockLimit = 360;
 }
 
 void TRestTimesData::ComputeWeeks(const TDriverDayList& days) {

@@ -107,7 +107,10 @@ bool THobixMainForm_2934::MoveSelection(int key) {
 bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers) {
     bool handled = false;
     if (key == Qt::Key_F1 || key == Qt::Key_F2) {
-        Command(key == Qt::Key_F1 ? "ShowHelpTopic" : "ToggleCalculator");
+        if (key == Qt::Key_F1)
+            Command("ShowHelpTopic");
+        else
+            ToggleCalculator();
         handled = true;
     }
     const bool messagesShown = MainPage() == 0 && FNotebooks.DriverDetails->GetPageIndex() == 4;

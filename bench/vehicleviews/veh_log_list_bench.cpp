@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
@@ -84,6 +85,20 @@ void VehLogListRowAtBottom(benchmark::State& state) {
         benchmark::DoNotOptimize(y.View.RowAt(bottom));
 }
 BENCHMARK(VehLogListRowAtBottom)->Unit(benchmark::kMicrosecond);
+
+// Two rows apart at the end, in turn, so that every move changes the row under the mouse.
+void VehLogListMouseMoveAtBottom(benchmark::State& state) {
+    TYearView& y = Year();
+    const int bottom = y.View.height() - 40;
+    int at = bottom;
+    for (auto _ : state) {
+        at = at == bottom ? bottom - 20 : bottom;
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, at), QPointF(300, at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&y.View, &move);
+    }
+}
+BENCHMARK(VehLogListMouseMoveAtBottom)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelm

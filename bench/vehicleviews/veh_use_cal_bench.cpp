@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 namespace qelm {
@@ -86,6 +87,20 @@ void VehUseListZoomStep(benchmark::State& state) {
     y.Use.SetZoom(1);
 }
 BENCHMARK(VehUseListZoomStep)->Unit(benchmark::kMillisecond);
+
+// Over the bars at the end, two rows apart in turn.
+void VehUseListMouseMoveAtBottom(benchmark::State& state) {
+    TYearViews& y = Year();
+    const int bottom = y.Use.height() - 40;
+    int at = bottom;
+    for (auto _ : state) {
+        at = at == bottom ? bottom - 32 : bottom;
+        QMouseEvent move(QEvent::MouseMove, QPointF(400, at), QPointF(400, at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&y.Use, &move);
+    }
+}
+BENCHMARK(VehUseListMouseMoveAtBottom)->Unit(benchmark::kMicrosecond);
 
 void VehUseListRefreshSegments(benchmark::State& state) {
     TYearViews& y = Year();

@@ -79,6 +79,21 @@ int TActivityView::ScrollWidth() const {
     return ScrollBox ? ScrollBox->viewport()->width() : width();
 }
 
+void TActivityView::FillBand(TCanvas& c, const QRect& band) {
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect(TRect::FromQRect(band));
+}
+
+void TActivityView::FitWidthTo(int rowWidth) {
+    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, rowWidth);
+    if (wanted == width() && (!ScrollBox || ScrollBox->HorzScrollBar.Range() == wanted))
+        return;
+    if (ScrollBox)
+        ScrollBox->HorzScrollBar.SetRange(wanted);
+    else
+        resize(wanted, height());
+}
+
 void TActivityView::paintEvent(QPaintEvent* event) {
     if (FLayout.Count() != RowCount())
         Relayout();

@@ -6,11 +6,14 @@
 // view adds its rows, their heights, the drawing of one row and what a click inside a row does.
 
 #include "activityviews/act_row_layout.h"
+#include "activityviews/selection_sums.h"
 #include "activityviews/update_count.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/wheel_steps.h"
 
 #include <QWidget>
+
+#include <functional>
 
 namespace qelm {
 
@@ -37,6 +40,8 @@ public:
     const TActRowLayout& Layout() const { return FLayout; }
 
     TScrollBox* ScrollBox = nullptr;
+    // Whenever the selection changes, with what it sums up.
+    std::function<void(const TSelectionSums&)> OnSelectionSums;
 
 protected:
     virtual int RowCount() const = 0;
@@ -64,13 +69,28 @@ protected:
     // The horizontal scroll position and the width the box shows; the view's own without a box.
     int ScrollX() const;
     int ScrollWidth() const;
+    // The band painted white, as the rows expect it.
+    static void FillBand(TCanvas& c, const QRect& band);
+    // Makes the view as wide as its rows need, at least as wide as the box less its scroll bar.
+    void FitWidthTo(int rowWidth);
 
-    template <class TSections> void SetSection(TSections& sections, bool TSections::*flag, bool value) {
+    void SignalSelectionSums(const TSelectionSums& sums) const {
+        if (OnSelectionSums)
+            OnSelectionSums(sums);
+    }
+
+    // Sets one section flag inside a bracket; change follows the new flag before the bracket closes.
+    template <class TSections, class TChange>
+    void SetSection(TSections& sections, bool TSections::*flag, bool value, TChange change) {
         if (sections.*flag == value)
             return;
         BeginUpdate();
         sections.*flag = value;
+        change();
         EndUpdate();
+    }
+    template <class TSections> void SetSection(TSections& sections, bool TSections::*flag, bool value) {
+        SetSection(sections, flag, value, [] {});
     }
 
     void paintEvent(QPaintEvent* event) override;

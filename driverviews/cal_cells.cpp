@@ -1,7 +1,9 @@
 #include "driverviews/cal_cells.h"
 
+#include "activityviews/view_canvas.h"
 #include "evaluation/act_list_nodes.h"
 #include "evaluation/driver_day.h"
+#include "platform/ui/canvas.h"
 #include "startup/color_tools.h"
 #include "startup/look_values.h"
 
@@ -155,6 +157,14 @@ bool CalBarColor(const TDriverDay& day, bool showAttests, TColor& color) {
             return true;
         }
     return false;
+}
+
+void BeginCalRow(TCanvas& c, int row, const TRect& r) {
+    c.Brush = {clWhite, bsSolid};
+    c.FillRect(r);
+    c.Pen = {clSilver, 1, psSolid};
+    c.MoveTo(12, row == 0 ? r.Top + 27 : r.Top);
+    c.LineTo(12, r.Bottom);
 }
 
 } // namespace qelm

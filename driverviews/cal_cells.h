@@ -4,6 +4,7 @@
 // symbols of a cell stand, the cell and bar colours and the symbols a day shows.
 
 #include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
 
 #include <array>
 #include <vector>
@@ -42,6 +43,10 @@ struct TCalColors {
     TColor Weekday, Weekend, WeekdaySel, WeekendSel, WeekdayPart, WeekendPart, WeekdayEmpty, WeekendEmpty;
 };
 TCalColors CalCellColors();
+
+class TCanvas;
+// A calendar row's start: white, with the tree's silver line at the left, below the caption in row 0.
+void BeginCalRow(TCanvas& c, int row, const TRect& r);
 
 // By the weekday of the date, the day record and the node's selection; `shaded` off for paper.
 TColor CalCellColor(const TCalColors& colors, const TActListDay* node, int dayOfWeek, bool shaded);

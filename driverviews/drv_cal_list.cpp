@@ -109,18 +109,13 @@ int TDrvCalList::RowHeight(int row) const {
 void TDrvCalList::FitWidth() {
     if (Rows.size() <= 1)
         return;
-    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
-    if (ScrollBox)
-        ScrollBox->HorzScrollBar.SetRange(wanted);
-    else
-        resize(wanted, height());
+    FitWidthTo(CalRowWidth(CellWidth()));
 }
 
 bool TDrvCalList::BeginPaint(TCanvas& c, const QRect& band) {
     FColors = CalCellColors();
     IconOffsets = ComputeIconOffsets(CellWidth());
-    c.Brush = {clWhite, bsSolid};
-    c.FillRect(TRect::FromQRect(band));
+    FillBand(c, band);
     return true;
 }
 
@@ -135,11 +130,7 @@ int TDrvCalList::PaintRow(TCanvas& c, int row, const TRect& r) {
     if (r.Bottom < 0 || r.Top > height())
         return needed;
     c.Font = Font;
-    c.Brush = {clWhite, bsSolid};
-    c.FillRect(r);
-    c.Pen = {clSilver, 1, psSolid};
-    c.MoveTo(12, row == 0 ? r.Top + 27 : r.Top);
-    c.LineTo(12, r.Bottom);
+    BeginCalRow(c, row, r);
     const TActRow& rowData = Rows[std::size_t(row)];
     if (rowData.Key == "2")
         DrawYearRow(c, *static_cast<const TActListYear*>(rowData.Node), r);

@@ -83,17 +83,11 @@ public:
     std::function<std::uint32_t()> TickCount;
 
     // The main window's detail strip; each part works only when all its controls are there.
-    QWidget* DetailsPanel = nullptr;
     TZeqLabelBase* DateLabel = nullptr;
     TZeqLabelBase* DriveLabel = nullptr;
     TZeqLabelBase* WorkLabel = nullptr;
     TZeqLabelBase* AvailLabel = nullptr;
     TZeqLabelBase* BreakLabel = nullptr;
-    QWidget* SelCaptionLabel = nullptr;
-    TZeqLabelBase* SelDriveLabel = nullptr;
-    TZeqLabelBase* SelWorkLabel = nullptr;
-    TZeqLabelBase* SelBreakLabel = nullptr;
-    TZeqLabelBase* SelAvailLabel = nullptr;
 
     std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
     std::function<void(QObject* sender)> OnHideHint;

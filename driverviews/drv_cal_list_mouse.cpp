@@ -323,29 +323,7 @@ void TDrvCalList::SelectRange(TActListDay& anchor, TActListDay& clicked) {
 }
 
 void TDrvCalList::UpdateSelectionSummary() {
-    if (!DetailsPanel || !SelCaptionLabel || !SelDriveLabel || !SelWorkLabel || !SelBreakLabel ||
-        !SelAvailLabel)
-        return;
-    if (!Selection || Selection->empty()) {
-        DetailsPanel->resize(DetailsPanel->width(), 18);
-        return;
-    }
-    DetailsPanel->resize(DetailsPanel->width(), 34);
-    int sums[4] = {};
-    for (const TActListActivity* node : *Selection)
-        if (node->Entry->Kind <= dekDriving)
-            sums[node->Entry->Kind] += node->Entry->DurationSeconds / 60;
-    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {
-        {SelDriveLabel, {1089, sums[dekDriving]}},
-        {SelWorkLabel, {1091, sums[dekWork]}},
-        {SelAvailLabel, {1092, sums[dekAvailability]}},
-        {SelBreakLabel, {1090, sums[dekRest]}}};
-    const QWidget* previous = SelCaptionLabel;
-    for (const auto& [label, text] : labels) {
-        label->SetCaption(TimeText(text.first, text.second));
-        label->move(previous->x() + previous->width() + 24, label->y());
-        previous = label;
-    }
+    SignalSelectionSums(SumSelection(Selection, false, [](const auto& e) { return e.DurationSeconds / 60; }));
 }
 
 void TDrvCalList::ZoomIn() {

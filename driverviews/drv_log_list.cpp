@@ -287,8 +287,8 @@ int TDrvLogList::PrintRowHeight(int row) const {
 bool TDrvLogList::BeginPaint(TCanvas& c, const QRect&) {
     if (Rows.empty())
         return false;
-    if (ScrollPosition() != FLastScrollPos && FHoverRow >= 0)
-        ResetHover();
+    if (ScrollPosition() != FLastScrollPos && FHover.Row >= 0)
+        FHover.Reset(*this);
     FLastScrollPos = ScrollPosition();
     c.Font = Font;
     SelectedColors = {DarkerColor(DriveColor), DarkerColor(WorkColor), DarkerColor(AvailColor),

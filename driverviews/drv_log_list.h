@@ -6,6 +6,7 @@
 // the paint exposes; it never owns the activity-list tree.
 
 #include "activityviews/activity_view.h"
+#include "activityviews/log_list_hover.h"
 #include "driverviews/drv_log_list_columns.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_sections.h"
@@ -29,7 +30,6 @@ class TDriverDetailsData;
 class TPrintPreview;
 class TProfilesData;
 class TXeltLogListHeader;
-class TZeqLabelBase;
 struct TDrvLogPrintLayout;
 
 class TDrvLogList : public TActivityView {
@@ -103,13 +103,6 @@ public:
     std::array<TColor, 5> SelectedColors{}; // driving, work, availability, break, unknown
 
     // The main window's selection panel: the panel, its caption and the five sums.
-    QWidget* SelectionPanel = nullptr;
-    QWidget* SelectionCaption = nullptr;
-    TZeqLabelBase* SelectionDriveLabel = nullptr;
-    TZeqLabelBase* SelectionWorkLabel = nullptr;
-    TZeqLabelBase* SelectionBreakLabel = nullptr;
-    TZeqLabelBase* SelectionAvailLabel = nullptr;
-    TZeqLabelBase* SelectionUnknownLabel = nullptr;
 
     std::function<void()> OnSelectionTip;
     std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
@@ -127,7 +120,7 @@ protected:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
     void MouseUp(int x, int y) override;
     void MouseMove(int x, int y) override;
-    void MouseLeave() override { ClearHover(); }
+    void MouseLeave() override { FHover.Clear(*this); }
     void MouseWheel(int delta) override;
 
 private:
@@ -174,9 +167,6 @@ private:
     bool InCaptionZone(const TDriverEventData& e, int x) const;
     TActListActivity* ActivityAtMinute(const TActListDay& day, int minute, bool endIncluded) const;
     void ToggleNode(int row);
-    void ClearHover();
-    void ResetHover();
-    void ShowEntryHint(int x, int y, const TDriverEventData& entry);
     void ShowDayIconHint(int slot, int row, int y);
     void HideHint();
     void UnselectAll();
@@ -201,17 +191,11 @@ private:
     void PrintEntryTexts(TCanvas& c, TDrvLogPrintLayout& layout, const TDriverEventData& e, int w, int lines);
 
     TLogListSections FSections;
-    int FIconHintSlot = -1;
-    int FIconHintRow = -1;
-    std::string FLastHint;
+    TLogListHover FHover;
     int FPressedIcon = -1;
     int FPressedIconRow = -1;
     int FPressedExpanderRow = -1;
     std::int64_t FLastIconClick = 0;
-    TRect FHoverRect;
-    int FHoverRow = -1;
-    int FEditRow = -1;
-    int FDeleteRow = -1;
     int FLastScrollPos = -1;
     // The printed period is kept for the callers; the pages do not show it.
     double FPrintFrom = 0;

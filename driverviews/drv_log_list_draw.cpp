@@ -345,7 +345,7 @@ void TDrvLogList::DrawActivityCells(TCanvas& c, int row, const TDriverEventData&
         SkinImages().TinySkinImages.Draw(c, x, top + 3, ActivitySymbols[e.Kind]);
         x += 16;
     }
-    SetCaptionText(c, row == FHoverRow);
+    SetCaptionText(c, row == FHover.Row);
     c.TextOut(x, top, ToQString(ActivityCaption(e, EntryDurationMinutes(e))));
     SetText(c, clBlack, 0);
     if (e.ManualEntry) {
@@ -371,7 +371,7 @@ void TDrvLogList::DrawWrappedLines(TCanvas& c, const std::vector<std::string>& l
 
 void TDrvLogList::DrawEntryTexts(TCanvas& c, int row, const TDriverEventData& e, const TRect& rect, int w) {
     const TDrvLogColumns& k = Columns;
-    const bool hovered = row == FHoverRow;
+    const bool hovered = row == FHover.Row;
     SetCaptionText(c, hovered);
     c.TextOut(k.ActivityX, rect.Top, ToQString(EntryCaption(e)));
     SetText(c, clBlack, 0);

@@ -40,7 +40,7 @@ TActListDay& DayNodeOf(const TActRow& row) {
 
 void TDrvLogList::MouseWheel(int delta) {
     TActivityView::MouseWheel(delta);
-    ClearHover();
+    FHover.Clear(*this);
 }
 
 int TDrvLogList::SymbolSlotAt(int x) const {
@@ -162,18 +162,19 @@ void TDrvLogList::ClickDay(int row, int x, int) {
 void TDrvLogList::ClickEntry(int row, int x, bool shiftLeft) {
     auto& node = *static_cast<TActListActivity*>(Rows[row].Node);
     TDriverEventData& e = *node.Entry;
-    if (InCaptionZone(e, x) && FHoverRow >= 0) {
+    if (InCaptionZone(e, x) && FHover.Row >= 0) {
         if (OnAddComment)
             OnAddComment(e);
         return;
     }
     if (e.Kind == dekComment && x >= Columns.DeleteButtonX && x <= Columns.DeleteButtonRight &&
-        FDeleteRow >= 0) {
+        FHover.DeleteRow >= 0) {
         if (OnDeleteComment)
             OnDeleteComment(e);
         return;
     }
-    if (e.Kind == dekComment && x >= Columns.EditButtonX && x <= Columns.EditButtonRight && FEditRow >= 0) {
+    if (e.Kind == dekComment && x >= Columns.EditButtonX && x <= Columns.EditButtonRight &&
+        FHover.EditRow >= 0) {
         if (OnEditComment)
             OnEditComment(e);
         return;
@@ -311,9 +312,7 @@ void TDrvLogList::MouseMove(int x, int y) {
 void TDrvLogList::HideHint() {
     if (OnHideHint)
         OnHideHint(this);
-    FIconHintSlot = -1;
-    FIconHintRow = -1;
-    FLastHint.clear();
+    FHover.ForgetHints();
 }
 
 bool TDrvLogList::MoveOnDaySymbols(int row, int x, int y) {
@@ -330,27 +329,27 @@ bool TDrvLogList::MoveOnEntry(int row, int x, int y) {
     const TDriverEventData& e = *static_cast<const TActListActivity*>(Rows[row].Node)->Entry;
     const TDrvLogColumns& k = Columns;
     if (e.Kind == dekComment) {
-        ClearHover();
+        FHover.Clear(*this);
         const bool onEdit = x >= k.EditButtonX && x <= k.EditButtonRight;
         const bool onDelete = x >= k.DeleteButtonX && x <= k.DeleteButtonRight;
         if (!onEdit && !onDelete)
             return false;
-        ResetHover();
-        FEditRow = onEdit ? row : -1;
-        FDeleteRow = onDelete ? row : -1;
+        FHover.Reset(*this);
+        FHover.EditRow = onEdit ? row : -1;
+        FHover.DeleteRow = onDelete ? row : -1;
         return true;
     }
     if (!InCaptionZone(e, x)) {
-        ResetHover();
+        FHover.Reset(*this);
         return false;
     }
-    if (row != FHoverRow && FHoverRow >= 0)
-        update(FHoverRect.ToQRect());
-    FHoverRow = row;
+    if (row != FHover.Row && FHover.Row >= 0)
+        update(FHover.Rect.ToQRect());
+    FHover.Row = row;
     const bool wide = e.Kind == dekInformation || e.Kind == dekInfringement;
-    FHoverRect = wide ? TRect{k.ActivityX, y - 80, k.RowEndX, y + 80}
-                      : TRect{k.ActivityX, y - 16, k.ActivityX + k.ActivityWidth, y + 16};
-    update(FHoverRect.ToQRect());
+    FHover.Rect = wide ? TRect{k.ActivityX, y - 80, k.RowEndX, y + 80}
+                       : TRect{k.ActivityX, y - 16, k.ActivityX + k.ActivityWidth, y + 16};
+    update(FHover.Rect.ToQRect());
     return true;
 }
 
@@ -364,48 +363,17 @@ bool TDrvLogList::MoveOnDiagram(int row, int x, int y, int offset) {
         if (!e || !IsActivityEntry(*e) || !node->Visible || e->DurationSeconds <= 0)
             continue;
         if (e->StartMinute <= minute && minute < e->StartMinute + e->DurationMinutes) {
-            ShowEntryHint(x, y + offset, *e);
+            FHover.SendHint(OnShowHint, ScrollBox, x, y + offset, DriverActivityHint(*e));
             shown = true;
         }
     }
     return shown;
 }
 
-void TDrvLogList::ClearHover() {
-    FIconHintSlot = -1;
-    FIconHintRow = -1;
-    FLastHint.clear();
-    FEditRow = -1;
-    FDeleteRow = -1;
-    if (isEnabled() && FHoverRow >= 0) {
-        update(FHoverRect.ToQRect());
-        FHoverRow = -1;
-    }
-}
-
-void TDrvLogList::ResetHover() {
-    setCursor(ToQtCursor(crArrow));
-    if (FHoverRow >= 0) {
-        update(FHoverRect.ToQRect());
-        FHoverRow = -1;
-    }
-}
-
-void TDrvLogList::ShowEntryHint(int x, int y, const TDriverEventData& entry) {
-    const std::string text = DriverActivityHint(entry);
-    if (text == FLastHint)
-        return;
-    FLastHint = text;
-    if (OnShowHint)
-        OnShowHint(ScrollBox, x, y, text);
-}
-
 void TDrvLogList::ShowDayIconHint(int slot, int row, int y) {
     y = y / 16 * 16 + 14;
-    if (slot == FIconHintSlot && row == FIconHintRow)
+    if (!FHover.TakeIconHint(slot, row))
         return;
-    FIconHintSlot = slot;
-    FIconHintRow = row;
     std::string text;
     for (int i = row + 2; i < int(Rows.size()) && LogRowKind(Rows[i].Key) == TLogRowKind::Entry; ++i) {
         const auto* node = static_cast<const TActListActivity*>(Rows[i].Node);
@@ -445,30 +413,7 @@ void TDrvLogList::SelectBetween(TActListActivity& a, TActListActivity& b) {
 }
 
 void TDrvLogList::UpdateSelectionPanel() {
-    if (!SelectionPanel || !SelectionCaption || !SelectionDriveLabel || !SelectionWorkLabel ||
-        !SelectionBreakLabel || !SelectionAvailLabel || !SelectionUnknownLabel)
-        return;
-    if (!Selection || Selection->empty()) {
-        SelectionPanel->hide();
-        return;
-    }
-    SelectionPanel->show();
-    int sums[5] = {};
-    for (const TActListActivity* node : *Selection)
-        if (node->Entry && node->Entry->Kind <= dekUnknown)
-            sums[node->Entry->Kind] += node->Entry->DurationMinutes;
-    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {
-        {SelectionDriveLabel, {1089, sums[3]}},
-        {SelectionWorkLabel, {1091, sums[2]}},
-        {SelectionAvailLabel, {1092, sums[1]}},
-        {SelectionBreakLabel, {1090, sums[0]}},
-        {SelectionUnknownLabel, {1387, sums[4]}}};
-    QWidget* previous = SelectionCaption;
-    for (const auto& [label, text] : labels) {
-        label->SetCaption(LangText(text.first) + ": " + MinutesToHourText(text.second, 4));
-        label->move(previous->x() + previous->width() + 24, label->y());
-        previous = label;
-    }
+    SignalSelectionSums(SumSelection(Selection, true, [](const auto& e) { return e.DurationMinutes; }));
 }
 
 } // namespace qelm

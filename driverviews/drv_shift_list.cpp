@@ -146,19 +146,14 @@ int TDrvShiftList::MinuteAt(int position) const {
 void TDrvShiftList::FitWidth() {
     if (Rows.size() <= 1)
         return;
-    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, UseListBorders.BarRight + 50);
-    if (ScrollBox)
-        ScrollBox->HorzScrollBar.SetRange(wanted);
-    else
-        resize(wanted, height());
+    FitWidthTo(UseListBorders.BarRight + 50);
 }
 
 bool TDrvShiftList::BeginPaint(TCanvas& c, const QRect& band) {
     ++FPaintCount;
     UseListBorders.SetZoom(FZoomStep);
     c.Font = Font;
-    c.Brush = {clWhite, bsSolid};
-    c.FillRect(TRect::FromQRect(band));
+    FillBand(c, band);
     return true;
 }
 

@@ -82,13 +82,10 @@ void TDrvUseList::Clear() {
 }
 
 void TDrvUseList::SetSection(bool TUseListSections::*flag, bool value, bool refresh) {
-    if (FSections.*flag == value)
-        return;
-    BeginUpdate();
-    FSections.*flag = value;
-    if (refresh)
-        RefreshSegments();
-    EndUpdate();
+    TActivityView::SetSection(FSections, flag, value, [&] {
+        if (refresh)
+            RefreshSegments();
+    });
 }
 
 void TDrvUseList::SetShowDriveTime(bool value) {
@@ -279,8 +276,7 @@ bool TDrvUseList::BeginPaint(TCanvas& c, const QRect& band) {
     ApplyZoom();
     UpdateDerivedColors();
     c.Font = Font;
-    c.Brush = {clWhite, bsSolid};
-    c.FillRect(TRect::FromQRect(band));
+    FillBand(c, band);
     return true;
 }
 
@@ -297,13 +293,7 @@ int TDrvUseList::RowWidth() const {
 void TDrvUseList::FitWidth() {
     if (Rows.size() <= 1)
         return;
-    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, RowWidth());
-    if (wanted == width())
-        return;
-    if (ScrollBox)
-        ScrollBox->HorzScrollBar.SetRange(wanted);
-    else
-        resize(wanted, height());
+    FitWidthTo(RowWidth());
 }
 
 } // namespace qelm

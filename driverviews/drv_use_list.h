@@ -106,19 +106,12 @@ public:
     std::string LastHint;
 
     // The main window's detail strip; each part works only when all its controls are there.
-    QWidget* DetailsPanel = nullptr;
     TZeqLabelBase* DateTimeLabel = nullptr;
     TZeqLabelBase* ActivityLabel = nullptr;
     TZeqLabelBase* DurationLabel = nullptr;
     TZeqLabelBase* BeginLabel = nullptr;
     TZeqLabelBase* EndLabel = nullptr;
     TJaqoLabel* VehicleLabel = nullptr;
-    QWidget* SelCaptionLabel = nullptr;
-    TZeqLabelBase* SelDriveLabel = nullptr;
-    TZeqLabelBase* SelWorkLabel = nullptr;
-    TZeqLabelBase* SelBreakLabel = nullptr;
-    TZeqLabelBase* SelAvailLabel = nullptr;
-    TZeqLabelBase* SelUnknownLabel = nullptr;
 
     // Selected and out-of-scope colours of driving, work, availability, break and unknown; taken
     // from the activity colours at every paint.

@@ -346,30 +346,8 @@ void TDrvUseList::SelectRange(TActListActivity& a, TActListActivity& b) {
 }
 
 void TDrvUseList::UpdateSelectionSummary() {
-    if (!DetailsPanel || !SelCaptionLabel || !SelDriveLabel || !SelWorkLabel || !SelBreakLabel ||
-        !SelAvailLabel || !SelUnknownLabel)
-        return;
-    if (!FColorByActivity || !Selection || Selection->empty()) {
-        DetailsPanel->resize(DetailsPanel->width(), 18);
-        return;
-    }
-    DetailsPanel->resize(DetailsPanel->width(), 34);
-    int sums[5] = {};
-    for (const TActListActivity* node : *Selection)
-        if (node->Entry->Kind <= dekUnknown)
-            sums[node->Entry->Kind] += node->Entry->DurationMinutes;
-    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {
-        {SelDriveLabel, {1089, sums[dekDriving]}},
-        {SelWorkLabel, {1091, sums[dekWork]}},
-        {SelAvailLabel, {1092, sums[dekAvailability]}},
-        {SelBreakLabel, {1090, sums[dekRest]}},
-        {SelUnknownLabel, {1387, sums[dekUnknown]}}};
-    const QWidget* previous = SelCaptionLabel;
-    for (const auto& [label, text] : labels) {
-        SetLabel(label, LangText(text.first) + ": " + MinutesToHourText(text.second, 4));
-        label->move(previous->x() + previous->width() + 24, label->y());
-        previous = label;
-    }
+    SignalSelectionSums(SumSelection(FColorByActivity ? Selection : nullptr, true,
+                                     [](const auto& e) { return e.DurationMinutes; }));
 }
 
 void TDrvUseList::SetZoom(int step) {

@@ -3,6 +3,7 @@
 // page, the toolbars and the interval bars. The order matters: the option and colour lists exist
 // before the language routine captions them, the hint panel before any view asks for it.
 #include "activityviews/log_list_header.h"
+#include "activityviews/selection_sums.h"
 #include "chrome/entry_label.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
@@ -48,12 +49,18 @@ template <class T> T* Child(QWidget* form, const std::string& name) {
     return form->findChild<T*>(QString::fromStdString(name));
 }
 
-template <class TView> void SetSelectionLabels(QWidget* form, TView* view, const std::string& prefix) {
-    view->SelCaptionLabel = Child<QWidget>(form, prefix + "CaptionLabel");
-    view->SelDriveLabel = Child<TZeqLabelBase>(form, prefix + "DriveLabel");
-    view->SelWorkLabel = Child<TZeqLabelBase>(form, prefix + "WorkLabel");
-    view->SelBreakLabel = Child<TZeqLabelBase>(form, prefix + "BreakLabel");
-    view->SelAvailLabel = Child<TZeqLabelBase>(form, prefix + "AvailLabel");
+// The strip under a view shows what the view's selection sums up.
+void ConnectSelectionSums(QWidget* form, TActivityView* view, const char* panel, const std::string& prefix,
+                          bool folds) {
+    const TSelectionLabels labels{Child<QWidget>(form, panel),
+                                  Child<QWidget>(form, prefix + "CaptionLabel"),
+                                  Child<TZeqLabelBase>(form, prefix + "DriveLabel"),
+                                  Child<TZeqLabelBase>(form, prefix + "WorkLabel"),
+                                  Child<TZeqLabelBase>(form, prefix + "BreakLabel"),
+                                  Child<TZeqLabelBase>(form, prefix + "AvailLabel"),
+                                  Child<TZeqLabelBase>(form, prefix + "UnknownLabel"),
+                                  folds};
+    view->OnSelectionSums = [labels](const TSelectionSums& sums) { ShowSelectionSums(labels, sums); };
 }
 
 template <class TView> void SetDayLabels(QWidget* form, TView* view, const std::string& prefix) {
@@ -165,8 +172,8 @@ void THobixMainForm_2934::BuildVehicleLogViews() {
     FVehicleLogListHeader = HeaderOn(this, "VehicleActivitiesHighPanel", "FVehicleLogListHeader");
     FVehicleLogList = ViewOn<TVehLogList>(FScrollBoxes.VehicleHigh, "FVehicleLogList");
     FVehicleLogList->Header = FVehicleLogListHeader;
-    FVehicleLogList->DetailsPanel = Named("VehicleActivitiesHighDetailsBorderPanel");
-    SetSelectionLabels(this, FVehicleLogList, "VehicleHighSel");
+    ConnectSelectionSums(this, FVehicleLogList, "VehicleActivitiesHighDetailsBorderPanel", "VehicleHighSel",
+                         false);
     FVehicleLogOptions = OptionsList("VehicleLogViewOptionsPanel", "FVehicleLogOptions",
                                      {"MenuVUseOldestTop",
                                       "N14",
@@ -209,12 +216,12 @@ void THobixMainForm_2934::BuildVehicleLogViews() {
 
 void THobixMainForm_2934::BuildVehicleUseViews() {
     FVehicleUseList = ViewOn<TVehUseList>(FScrollBoxes.VehicleMedium, "FVehicleUseList");
-    FVehicleUseList->DetailsPanel = Named("VehicleActivitiesMediumDetailsBorderPanel");
     SetHoverLabels(this, FVehicleUseList, "Vehicle");
     FVehicleUseList->ActBeginLabel = Child<TZeqLabelBase>(this, "VehicleActBeginLabel");
     FVehicleUseList->ActEndLabel = Child<TZeqLabelBase>(this, "VehicleActEndLabel");
     FVehicleUseList->DriverLabel = Child<TJaqoLabel>(this, "VehicleDriverLabel");
-    SetSelectionLabels(this, FVehicleUseList, "VehicleSel");
+    ConnectSelectionSums(this, FVehicleUseList, "VehicleActivitiesMediumDetailsBorderPanel", "VehicleSel",
+                         true);
     FVehicleDriverColors = ColorList(this, "VehicleUseViewOptionsDriversPanel", "FVehicleDriverColors", true);
     FVehicleUseOptions = OptionsList("VehicleUseViewOptionsTopPanel", "FVehicleUseOptions",
                                      {"MenuVUseOldestTop",
@@ -253,13 +260,8 @@ void THobixMainForm_2934::BuildDriverLogViews() {
     FDriverLogListHeader = HeaderOn(this, "DriverActivitiesHighPanel", "FDriverLogListHeader");
     FDriverLogList = ViewOn<TDrvLogList>(FScrollBoxes.DriverHigh, "FDriverLogList");
     FDriverLogList->Header = FDriverLogListHeader;
-    FDriverLogList->SelectionPanel = Named("DriverActivitiesHighDetailsBorderPanel");
-    FDriverLogList->SelectionCaption = Named("DriverHighSelCaptionLabel");
-    FDriverLogList->SelectionDriveLabel = Child<TZeqLabelBase>(this, "DriverHighSelDriveLabel");
-    FDriverLogList->SelectionWorkLabel = Child<TZeqLabelBase>(this, "DriverHighSelWorkLabel");
-    FDriverLogList->SelectionBreakLabel = Child<TZeqLabelBase>(this, "DriverHighSelBreakLabel");
-    FDriverLogList->SelectionAvailLabel = Child<TZeqLabelBase>(this, "DriverHighSelAvailLabel");
-    FDriverLogList->SelectionUnknownLabel = Child<TZeqLabelBase>(this, "DriverHighSelUnknownLabel");
+    ConnectSelectionSums(this, FDriverLogList, "DriverActivitiesHighDetailsBorderPanel", "DriverHighSel",
+                         false);
     FDriverLogOptions = OptionsList("DriverLogViewOptionsPanel", "FDriverLogOptions",
                                     {"MenuDUseOldestTop",
                                      "N1_",
@@ -294,21 +296,18 @@ void THobixMainForm_2934::BuildDriverLogViews() {
 
 void THobixMainForm_2934::BuildDriverCalUseViews() {
     FDriverCalList = ViewOn<TDrvCalList>(FScrollBoxes.DriverLow, "FDriverCalList");
-    FDriverCalList->DetailsPanel = Named("DriverActivitiesLowDetailsBorderPanel");
     SetDayLabels(this, FDriverCalList, "DriverLow");
-    SetSelectionLabels(this, FDriverCalList, "DriverLowSel");
+    ConnectSelectionSums(this, FDriverCalList, "DriverActivitiesLowDetailsBorderPanel", "DriverLowSel", true);
     FDriverCalOptions = OptionsList("DriverCalViewOptionsPanel", "FDriverCalOptions",
                                     {"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
                                      "MenuDUseFerryTrain", "MenuDUseInfringements", "MenuDUseControls",
                                      "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"});
     FDriverUseList = ViewOn<TDrvUseList>(FScrollBoxes.DriverMedium, "FDriverUseList");
-    FDriverUseList->DetailsPanel = Named("DriverActivitiesMediumDetailsBorderPanel");
     SetHoverLabels(this, FDriverUseList, "Driver");
     FDriverUseList->BeginLabel = Child<TZeqLabelBase>(this, "DriverActBeginLabel");
     FDriverUseList->EndLabel = Child<TZeqLabelBase>(this, "DriverActEndLabel");
     FDriverUseList->VehicleLabel = Child<TJaqoLabel>(this, "DriverVehicleLabel");
-    SetSelectionLabels(this, FDriverUseList, "DriverSel");
-    FDriverUseList->SelUnknownLabel = Child<TZeqLabelBase>(this, "DriverSelUnknownLabel");
+    ConnectSelectionSums(this, FDriverUseList, "DriverActivitiesMediumDetailsBorderPanel", "DriverSel", true);
     FDriverVehicleColors =
         ColorList(this, "DriverUseViewOptionsVehiclesPanel", "FDriverVehicleColors", false);
     FDriverUseOptions = OptionsList("DriverUseViewOptionsTopPanel", "FDriverUseOptions",
@@ -367,10 +366,10 @@ void THobixMainForm_2934::BuildDriverShiftViews() {
 
 void THobixMainForm_2934::BuildVehicleCalViews() {
     FVehicleCalList = ViewOn<TVehCalList>(FScrollBoxes.VehicleLow, "FVehicleCalList");
-    FVehicleCalList->DetailsPanel = Named("VehicleActivitiesLowDetailsBorderPanel");
     SetDayLabels(this, FVehicleCalList, "VehicleLow");
     FVehicleCalList->UsageLabel = Child<TZeqLabelBase>(this, "VehicleLowUsageLabel");
-    SetSelectionLabels(this, FVehicleCalList, "VehicleLowSel");
+    ConnectSelectionSums(this, FVehicleCalList, "VehicleActivitiesLowDetailsBorderPanel", "VehicleLowSel",
+                         true);
     FVehicleCalOptions =
         OptionsList("VehicleCalViewOptionsTopPanel", "FVehicleCalOptions",
                     {"MenuVUseOldestTop", "N1", "MenuVUseFaults", "MenuVUseEvents", "MenuVUseFerryTrain",

@@ -180,13 +180,7 @@ void TVehCalList::ZoomOut() {
 void TVehCalList::FitWidth() {
     if (Rows.Count() <= 1)
         return;
-    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, CalRowWidth(CellWidth()));
-    if (wanted == width())
-        return;
-    if (ScrollBox)
-        ScrollBox->HorzScrollBar.SetRange(wanted);
-    else
-        resize(wanted, height());
+    FitWidthTo(CalRowWidth(CellWidth()));
 }
 
 const vehact::TActListMonth* TVehCalList::MonthAt(int row) const {
@@ -202,8 +196,7 @@ vehact::TActListDay* TVehCalList::DayNodeOf(const vehact::TActListMonth& month, 
 bool TVehCalList::BeginPaint(TCanvas& c, const QRect& band) {
     FColors = CalCellColors();
     IconOffsets = ComputeIconOffsets(CellWidth());
-    c.Brush = {clWhite, bsSolid};
-    c.FillRect(TRect::FromQRect(band));
+    FillBand(c, band);
     return true;
 }
 
@@ -218,11 +211,7 @@ int TVehCalList::PaintRow(TCanvas& c, int row, const TRect& r) {
     if (r.Bottom < 0 || r.Top > height())
         return needed;
     c.Font = Font;
-    c.Brush = {clWhite, bsSolid};
-    c.FillRect(r);
-    c.Pen = {clSilver, 1, psSolid};
-    c.MoveTo(12, row == 0 ? r.Top + 27 : r.Top);
-    c.LineTo(12, r.Bottom);
+    BeginCalRow(c, row, r);
     if (Rows[row].starts_with('2')) {
         const auto& year = *static_cast<const vehact::TActListYear*>(Rows.Objects(row));
         DrawBarYearBand(c, year.Expanded, year.Year, r);

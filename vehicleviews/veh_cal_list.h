@@ -91,18 +91,12 @@ public:
     // A monotonic millisecond clock; tests set their own.
     std::function<std::uint32_t()> TickCount;
 
-    QWidget* DetailsPanel = nullptr;
     TZeqLabelBase* DateLabel = nullptr;
     TZeqLabelBase* DriveLabel = nullptr;
     TZeqLabelBase* WorkLabel = nullptr;
     TZeqLabelBase* AvailLabel = nullptr;
     TZeqLabelBase* BreakLabel = nullptr;
     TZeqLabelBase* UsageLabel = nullptr;
-    QWidget* SelCaptionLabel = nullptr;
-    TZeqLabelBase* SelDriveLabel = nullptr;
-    TZeqLabelBase* SelWorkLabel = nullptr;
-    TZeqLabelBase* SelBreakLabel = nullptr;
-    TZeqLabelBase* SelAvailLabel = nullptr;
 
     std::function<void(QObject* sender)> OnSelectionTip;
     std::function<void(double date)> OnDayClick;

@@ -9,7 +9,6 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
 #include "startup/tacho_time.h"
-#include "vehicleviews/selection_sums.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_use_marks.h"
 
@@ -228,9 +227,8 @@ void TVehCalList::ResetDetails() {
 }
 
 void TVehCalList::UpdateSelectionSummary() {
-    ShowSelectionSums(
-        {DetailsPanel, SelCaptionLabel, SelDriveLabel, SelWorkLabel, SelBreakLabel, SelAvailLabel},
-        Selection1, true);
+    SignalSelectionSums(
+        SumSelection(Selection1, false, [](const auto& e) { return e.DurationSeconds / 60; }));
 }
 
 } // namespace qelm

@@ -252,8 +252,8 @@ int TVehLogList::PrintRowHeight(int index) const {
 bool TVehLogList::BeginPaint(TCanvas& c, const QRect&) {
     if (Rows.IsEmpty())
         return false;
-    if (ScrollPosition() != FLastScrollPos && HoverRow >= 0)
-        ResetHover();
+    if (ScrollPosition() != FLastScrollPos && FHover.Row >= 0)
+        FHover.Reset(*this);
     FLastScrollPos = ScrollPosition();
     c.Font = Font;
     SelectedColors = {DarkerColor(DriveColor), DarkerColor(WorkColor), DarkerColor(AvailColor),

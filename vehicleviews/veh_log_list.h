@@ -6,6 +6,7 @@
 // box and draws only the rows the paint exposes; it never owns the activity-list tree.
 
 #include "activityviews/activity_view.h"
+#include "activityviews/log_list_hover.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
@@ -26,7 +27,6 @@ class TVehicleData;
 class TVehicleDetailsData;
 class TVehicleEventData;
 class TXeltLogListHeader;
-class TZeqLabelBase;
 struct TVehLogPrintLayout;
 
 class TVehLogList : public TActivityView {
@@ -107,12 +107,6 @@ public:
     std::string PrintCompanyName;
 
     // The main window's summary panel: the panel, its caption and the four sums.
-    QWidget* DetailsPanel = nullptr;
-    QWidget* SelCaptionLabel = nullptr;
-    TZeqLabelBase* SelDriveLabel = nullptr;
-    TZeqLabelBase* SelWorkLabel = nullptr;
-    TZeqLabelBase* SelBreakLabel = nullptr;
-    TZeqLabelBase* SelAvailLabel = nullptr;
 
     std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
     std::function<void(QObject* sender)> OnHideHint;
@@ -127,7 +121,7 @@ protected:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
     void MouseUp(int x, int y) override;
     void MouseMove(int x, int y) override;
-    void MouseLeave() override { ClearHover(); }
+    void MouseLeave() override { FHover.Clear(*this); }
     void MouseWheel(int delta) override;
 
 private:
@@ -168,12 +162,9 @@ private:
     void RepaintRect(const TActRect& r);
     void RepaintBlockActivities(int diagramIndex);
     void RepaintBlockDiagram(int entryIndex);
-    void ShowEntryHint(int x, int y, const TVehicleEventData& entry);
     void ShowDayIconHint(int slot, int index, int y);
     // Forgets the hover, the hint shown and the armed comment buttons.
-    void ClearHover();
     // Only the hover: its rectangle is drawn plain again, the cursor an arrow.
-    void ResetHover();
     void SetHoverRect(const TRect& viewRect);
 
     // Printing.
@@ -200,13 +191,7 @@ private:
     int ArmedIconRow = -1;
     int ArmedIcon = -1;
     std::int64_t IconClickTime = 0;
-    int HoverRow = -1;
-    TRect HoverRect;
-    int EditHoverRow = -1;
-    int DeleteHoverRow = -1;
-    std::string LastHint;
-    int LastIconHintRow = -1;
-    int LastIconHintSlot = -1;
+    TLogListHover FHover;
 };
 
 } // namespace qelm

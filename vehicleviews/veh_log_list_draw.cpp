@@ -321,7 +321,7 @@ int TVehLogList::PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fi
     if (look.Holder)
         c.TextOut(k.DetailsX, rect.Top,
                   FitText(c, ToQString(CardHolderText(e, coDriverSlot)), k.DetailsWidth));
-    const bool hovered = index == HoverRow;
+    const bool hovered = index == FHover.Row;
     if (e.IsActivity)
         PaintActivityTexts(c, e, hovered, rect);
     else

@@ -108,7 +108,7 @@ std::string IconHintLine(int slot, const TVehicleEventData& e) {
 
 void TVehLogList::MouseWheel(int delta) {
     TActivityView::MouseWheel(delta);
-    ClearHover();
+    FHover.Clear(*this);
 }
 
 void TVehLogList::ToggleNode(int index) {
@@ -206,18 +206,18 @@ void TVehLogList::PressEntry(int index, int x, bool shiftLeft) {
     int left = 0, right = 0;
     const bool onName =
         VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) && x >= left && x <= right;
-    if (onName && HoverRow >= 0) {
+    if (onName && FHover.Row >= 0) {
         if (OnAddComment)
             OnAddComment(e);
         return;
     }
     const bool comment = e.Kind == vekComment;
-    if (comment && x >= k.DeleteButtonX && x <= k.DeleteButtonRight && DeleteHoverRow >= 0) {
+    if (comment && x >= k.DeleteButtonX && x <= k.DeleteButtonRight && FHover.DeleteRow >= 0) {
         if (OnDeleteComment)
             OnDeleteComment(e);
         return;
     }
-    if (comment && x >= k.EditButtonX && x <= k.EditButtonRight && EditHoverRow >= 0) {
+    if (comment && x >= k.EditButtonX && x <= k.EditButtonRight && FHover.EditRow >= 0) {
         if (OnEditComment)
             OnEditComment(e);
         return;
@@ -321,9 +321,7 @@ void TVehLogList::MouseMove(int x, int y) {
     if (!keepHint) {
         if (OnHideHint)
             OnHideHint(this);
-        LastIconHintRow = -1;
-        LastIconHintSlot = -1;
-        LastHint.clear();
+        FHover.ForgetHints();
     }
     const Qt::CursorShape cursor = ToQtCursor(hand ? crHandPoint : crArrow);
     if (this->cursor().shape() != cursor)
@@ -344,29 +342,29 @@ bool TVehLogList::MoveOnEntry(int index, int x, int y) {
     const TVehicleEventData& e = *static_cast<const vehact::TActListActivity*>(Rows.Objects(index))->Entry;
     const TVehLogColumns& k = Columns;
     if (e.Kind == vekComment) {
-        ClearHover();
+        FHover.Clear(*this);
         const bool onEdit = x >= k.EditButtonX && x <= k.EditButtonRight;
         const bool onDelete = x >= k.DeleteButtonX && x <= k.DeleteButtonRight;
         if (!onEdit && !onDelete)
             return false;
-        ResetHover();
-        EditHoverRow = onEdit ? index : -1;
-        DeleteHoverRow = onDelete ? index : -1;
+        FHover.Reset(*this);
+        FHover.EditRow = onEdit ? index : -1;
+        FHover.DeleteRow = onDelete ? index : -1;
         return true;
     }
     int left = 0, right = 0;
     if (!VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) || x < left ||
         x > right) {
-        ResetHover();
+        FHover.Reset(*this);
         return false;
     }
-    if (index != HoverRow) {
-        if (HoverRow >= 0)
-            update(HoverRect.ToQRect());
-        HoverRow = index;
+    if (index != FHover.Row) {
+        if (FHover.Row >= 0)
+            update(FHover.Rect.ToQRect());
+        FHover.Row = index;
         const int reach = e.Kind == vekOverspeedBegin ? 80 : 16;
-        HoverRect = {left, y - reach, right, y + reach};
-        update(HoverRect.ToQRect());
+        FHover.Rect = {left, y - reach, right, y + reach};
+        update(FHover.Rect.ToQRect());
     }
     return true;
 }
@@ -381,47 +379,16 @@ bool TVehLogList::MoveOnDiagram(int index, int x, int y, int offset) {
         const TVehicleEventData& e = *row->Entry;
         if (IsActivityEntry(e) && row->Visible && e.DurationSeconds > 0 && e.StartMinute <= minute &&
             minute < e.StartMinute + e.DurationMinutes) {
-            ShowEntryHint(x, y + offset, e);
+            FHover.SendHint(OnShowHint, ScrollBox, x, y + offset, VehicleActivityHint(e));
             shown = true;
         }
     }
     return shown;
 }
 
-void TVehLogList::ClearHover() {
-    LastHint.clear();
-    LastIconHintRow = -1;
-    LastIconHintSlot = -1;
-    EditHoverRow = -1;
-    DeleteHoverRow = -1;
-    if (isEnabled() && HoverRow >= 0) {
-        update(HoverRect.ToQRect());
-        HoverRow = -1;
-    }
-}
-
-void TVehLogList::ResetHover() {
-    setCursor(ToQtCursor(crArrow));
-    if (HoverRow >= 0) {
-        update(HoverRect.ToQRect());
-        HoverRow = -1;
-    }
-}
-
-void TVehLogList::ShowEntryHint(int x, int y, const TVehicleEventData& entry) {
-    const std::string text = VehicleActivityHint(entry);
-    if (text == LastHint)
-        return;
-    LastHint = text;
-    if (OnShowHint)
-        OnShowHint(ScrollBox, x, y, text);
-}
-
 void TVehLogList::ShowDayIconHint(int slot, int index, int y) {
-    if (slot == LastIconHintSlot && index == LastIconHintRow)
+    if (!FHover.TakeIconHint(slot, index))
         return;
-    LastIconHintSlot = slot;
-    LastIconHintRow = index;
     std::string text;
     for (int i = index + 2; i < Rows.Count() && Rows[i][0] == '|'; ++i) {
         const std::string line =
@@ -465,28 +432,7 @@ void TVehLogList::SelectRangeBetween(vehact::TActListActivity& a, vehact::TActLi
 }
 
 void TVehLogList::UpdateSelectionSummary() {
-    if (!DetailsPanel || !SelCaptionLabel || !SelDriveLabel || !SelWorkLabel || !SelBreakLabel ||
-        !SelAvailLabel)
-        return;
-    if (!Selection1 || Selection1->empty()) {
-        DetailsPanel->hide();
-        return;
-    }
-    DetailsPanel->show();
-    int sums[4] = {}; // break, availability, work, driving
-    for (const vehact::TActListActivity* entry : *Selection1)
-        if (entry->Entry->Kind < 4)
-            sums[entry->Entry->Kind] += entry->Entry->DurationMinutes;
-    const std::pair<TZeqLabelBase*, std::pair<int, int>> labels[] = {{SelDriveLabel, {1089, sums[3]}},
-                                                                     {SelWorkLabel, {1091, sums[2]}},
-                                                                     {SelAvailLabel, {1092, sums[1]}},
-                                                                     {SelBreakLabel, {1090, sums[0]}}};
-    QWidget* previous = SelCaptionLabel;
-    for (const auto& [label, text] : labels) {
-        label->SetCaption(LangText(text.first) + ": " + MinutesToHourText(text.second, 4));
-        label->move(previous->x() + previous->width() + 24, label->y());
-        previous = label;
-    }
+    SignalSelectionSums(SumSelection(Selection1, false, [](const auto& e) { return e.DurationMinutes; }));
 }
 
 } // namespace qelm

@@ -49,13 +49,10 @@ void TVehUseList::Clear() {
 }
 
 void TVehUseList::SetSection(bool TVehUseSections::*flag, bool value, bool refresh) {
-    if (FSections.*flag == value)
-        return;
-    BeginUpdate();
-    FSections.*flag = value;
-    if (refresh)
-        RefreshSegments();
-    EndUpdate();
+    TActivityView::SetSection(FSections, flag, value, [&] {
+        if (refresh)
+            RefreshSegments();
+    });
 }
 
 void TVehUseList::SetShowDriveTime(bool value) {
@@ -298,21 +295,14 @@ void TVehUseList::FitWidth() {
     if (Rows.Count() <= 1)
         return;
     ApplyZoom();
-    const int wanted = std::max(ScrollBox ? ScrollBox->width() - 25 : 0, RowWidth());
-    if (wanted == width())
-        return;
-    if (ScrollBox)
-        ScrollBox->HorzScrollBar.SetRange(wanted);
-    else
-        resize(wanted, height());
+    FitWidthTo(RowWidth());
 }
 
 bool TVehUseList::BeginPaint(TCanvas& c, const QRect& band) {
     ApplyZoom();
     UpdateDerivedColors();
     c.Font = Font;
-    c.Brush = {clWhite, bsSolid};
-    c.FillRect(TRect::FromQRect(band));
+    FillBand(c, band);
     return true;
 }
 

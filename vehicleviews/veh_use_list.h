@@ -108,18 +108,12 @@ public:
     std::array<TColor, 4> OutOfScopeColors{};
 
     // The main window's detail strip; each part works only when all its controls are there.
-    QWidget* DetailsPanel = nullptr;
     TZeqLabelBase* DateTimeLabel = nullptr;
     TZeqLabelBase* ActivityLabel = nullptr;
     TZeqLabelBase* DurationLabel = nullptr;
     TZeqLabelBase* ActBeginLabel = nullptr;
     TZeqLabelBase* ActEndLabel = nullptr;
     TJaqoLabel* DriverLabel = nullptr;
-    QWidget* SelCaptionLabel = nullptr;
-    TZeqLabelBase* SelDriveLabel = nullptr;
-    TZeqLabelBase* SelWorkLabel = nullptr;
-    TZeqLabelBase* SelBreakLabel = nullptr;
-    TZeqLabelBase* SelAvailLabel = nullptr;
 
     TOnGetDriverColor OnGetDriverColor;
     std::function<void(QObject* sender)> OnSelectionTip;

@@ -12,7 +12,6 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
 #include "startup/tacho_time.h"
-#include "vehicleviews/selection_sums.h"
 #include "vehicleviews/veh_use_list.h"
 #include "vehicleviews/view_zoom.h"
 
@@ -276,9 +275,8 @@ void TVehUseList::MouseLeave() {
 }
 
 void TVehUseList::UpdateSelectionSummary() {
-    ShowSelectionSums(
-        {DetailsPanel, SelCaptionLabel, SelDriveLabel, SelWorkLabel, SelBreakLabel, SelAvailLabel},
-        ShownSelection(), FColorActivities);
+    SignalSelectionSums(SumSelection(FColorActivities ? ShownSelection() : nullptr, false,
+                                     [](const auto& e) { return e.DurationSeconds / 60; }));
 }
 
 void TVehUseList::SetZoom(int step) {
@@ -287,7 +285,8 @@ void TVehUseList::SetZoom(int step) {
     FZoom = step;
     ApplyZoom();
     FitWidth();
-    repaint();
+    // Painted once the box has moved to the new centre, not before at the old position too.
+    update();
 }
 
 void TVehUseList::ZoomIn() {

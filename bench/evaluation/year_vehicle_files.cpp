@@ -93,8 +93,8 @@ int FirstYearDownload() {
     return static_cast<int>(EncodeDate(2021, 1, 4));
 }
 
-void FillYearFiles(TMemoryFiles& files) {
-    for (int file = 0; file < YearFiles; ++file) {
+void FillYearFiles(TMemoryFiles& files, int count) {
+    for (int file = 0; file < count; ++file) {
         const std::string name = "M_" + std::to_string(file) + ".ddd";
         files.Names.push_back(name);
         files.Images[name] = VuFile(FirstYearDownload() + file * DownloadStep);

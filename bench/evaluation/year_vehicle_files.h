@@ -13,6 +13,8 @@
 namespace qelm::bench {
 
 inline constexpr int YearFiles = 13;
+// Five years of the same downloads, for the views that must stay fast far down.
+inline constexpr int FiveYearFiles = 66;
 inline constexpr int DownloadStep = 28;
 inline const std::string YearVehicle = "013_BXY123";
 
@@ -29,7 +31,7 @@ public:
 
 // The first download is on this day; the others follow every DownloadStep days.
 int FirstYearDownload();
-// The thirteen files of the year.
-void FillYearFiles(TMemoryFiles& files);
+// The first count files: the thirteen of the year unless told.
+void FillYearFiles(TMemoryFiles& files, int count = YearFiles);
 
 } // namespace qelm::bench

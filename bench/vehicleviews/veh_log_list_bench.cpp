@@ -1,5 +1,6 @@
-// The vehicle log list over a year of one vehicle with every day expanded, in a full-screen box:
-// loading, repainting the visible band, a wheel step and the row lookup of a mouse move.
+// The vehicle log list over five years of one vehicle with every row open, in a 1280 x 800 box:
+// loading, repainting the visible band at the top, middle and end, a wheel step and the row
+// lookup of a mouse move.
 #include "archive/vehicle_data.h"
 #include "bench/evaluation/year_vehicle_files.h"
 #include "platform/ui/scroll_box.h"
@@ -7,29 +8,31 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
 namespace qelm {
 namespace {
 
+constexpr int Width = 1280;
+constexpr int Height = 800;
+
 struct TYearView {
     TYearView() : Cache(Files, TTimeZone{60, true}) {
-        bench::FillYearFiles(Files);
+        bench::FillYearFiles(Files, bench::FiveYearFiles);
         Details = Cache.Get(bench::YearVehicle);
-        Box.resize(1920, 1080);
+        Box.resize(Width, Height);
         Box.show();
         Load();
-        for (int i = 0; i < View.Rows.Count(); ++i)
-            if (View.Rows[i][0] == '3')
-                static_cast<vehact::TActListDay*>(View.Rows.Objects(i))->Expanded = true;
+        View.ExpandAll();
         Load();
         QApplication::processEvents();
     }
     void Load() { View.SetVehicleData(Vehicle, *Details, 0, 100000, true); }
     void PaintAt(int position) {
         Box.VertScrollBar.SetPosition(position);
-        View.render(&Picture, QPoint(), QRegion(0, Box.VertScrollBar.Position(), 1920, 1080));
+        View.render(&Picture, QPoint(), QRegion(0, Box.VertScrollBar.Position(), Width, Height));
     }
 
     bench::TMemoryFiles Files;
@@ -38,7 +41,7 @@ struct TYearView {
     TVehicleData Vehicle{bench::YearVehicle};
     TScrollBox Box;
     TVehLogList View{&Box};
-    QImage Picture{1920, 1080, QImage::Format_RGB32};
+    QImage Picture{Width, Height, QImage::Format_RGB32};
 };
 
 TYearView& Year() {
@@ -56,7 +59,7 @@ BENCHMARK(VehLogListLoad)->Unit(benchmark::kMillisecond);
 
 void VehLogListRepaint(benchmark::State& state) {
     TYearView& y = Year();
-    const int position = int(state.range(0) * (y.View.height() - 1080) / 2);
+    const int position = int(state.range(0) * (y.View.height() - Height) / 2);
     for (auto _ : state)
         y.PaintAt(position);
 }
@@ -64,10 +67,10 @@ BENCHMARK(VehLogListRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMilliseco
 
 void VehLogListWheelAtBottom(benchmark::State& state) {
     TYearView& y = Year();
-    const int bottom = y.View.height() - 1080;
+    const int bottom = y.View.height() - Height;
     for (auto _ : state) {
         y.Box.VertScrollBar.SetPosition(bottom - 48);
-        QWheelEvent wheel(QPointF(100, bottom + 500), QPointF(100, 500), QPoint(), QPoint(0, -120),
+        QWheelEvent wheel(QPointF(100, bottom + 400), QPointF(100, 400), QPoint(), QPoint(0, -120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&y.View, &wheel);
         y.PaintAt(y.Box.VertScrollBar.Position());
@@ -82,6 +85,20 @@ void VehLogListRowAtBottom(benchmark::State& state) {
         benchmark::DoNotOptimize(y.View.RowAt(bottom));
 }
 BENCHMARK(VehLogListRowAtBottom)->Unit(benchmark::kMicrosecond);
+
+// Two rows apart at the end, in turn, so that every move changes the row under the mouse.
+void VehLogListMouseMoveAtBottom(benchmark::State& state) {
+    TYearView& y = Year();
+    const int bottom = y.View.height() - 40;
+    int at = bottom;
+    for (auto _ : state) {
+        at = at == bottom ? bottom - 20 : bottom;
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, at), QPointF(300, at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&y.View, &move);
+    }
+}
+BENCHMARK(VehLogListMouseMoveAtBottom)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelm

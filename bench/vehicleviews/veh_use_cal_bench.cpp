@@ -1,5 +1,6 @@
-// The vehicle use list and calendar over a year of one vehicle in a full-screen box: repainting
-// the visible band at both ends of the zoom, a zoom step, the segment refresh and the calendar.
+// The vehicle use list and calendar over five years of one vehicle, every row open, in a 1280 x 800
+// box: repainting the visible band at both ends of the zoom at the top, middle and end, a zoom
+// step with the repaint it causes, the segment refresh and the calendar.
 #include "archive/vehicle_data.h"
 #include "bench/evaluation/year_vehicle_files.h"
 #include "platform/ui/scroll_box.h"
@@ -8,17 +9,21 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 namespace qelm {
 namespace {
 
+constexpr int Width = 1280;
+constexpr int Height = 800;
+
 struct TYearViews {
     TYearViews() : Cache(Files, TTimeZone{60, true}) {
-        bench::FillYearFiles(Files);
+        bench::FillYearFiles(Files, bench::FiveYearFiles);
         Details = Cache.Get(bench::YearVehicle);
         for (TScrollBox* box : {&UseBox, &CalBox}) {
-            box->resize(1920, 1080);
+            box->resize(Width, Height);
             box->show();
         }
         Use.OnGetDriverColor = [](const std::string& key, bool& shown, TColor& color) {
@@ -26,6 +31,7 @@ struct TYearViews {
             color = TColor(key.size() * 0x10203);
         };
         Use.SetVehicleData(Vehicle, *Details, true, 0, 100000);
+        Use.ExpandAll();
         Use.RefreshSegments();
         Cal.SetVehicleData(Vehicle, *Details, true, 0, 100000);
         Cal.SetZoom(4);
@@ -34,7 +40,7 @@ struct TYearViews {
     void PaintUse(int position) {
         UseBox.VertScrollBar.SetPosition(position);
         const int left = UseBox.HorzScrollBar.Position();
-        Use.render(&Picture, QPoint(), QRegion(left, UseBox.VertScrollBar.Position(), 1920, 1080));
+        Use.render(&Picture, QPoint(), QRegion(left, UseBox.VertScrollBar.Position(), Width, Height));
     }
 
     bench::TMemoryFiles Files;
@@ -45,7 +51,7 @@ struct TYearViews {
     TScrollBox CalBox;
     TVehUseList Use{&UseBox};
     TVehCalList Cal{&CalBox};
-    QImage Picture{1920, 1080, QImage::Format_RGB32};
+    QImage Picture{Width, Height, QImage::Format_RGB32};
 };
 
 TYearViews& Year() {
@@ -59,8 +65,8 @@ void VehUseListRepaint(benchmark::State& state) {
     y.Use.SetZoom(int(state.range(0)));
     QApplication::processEvents();
     if (state.range(0) == 10)
-        y.UseBox.HorzScrollBar.SetPosition(35 + 49 + 43200 - 960);
-    const int position = int(state.range(1) * (y.Use.height() - 1080) / 2);
+        y.UseBox.HorzScrollBar.SetPosition(35 + 49 + 43200 - Width / 2);
+    const int position = int(state.range(1) * (y.Use.height() - Height) / 2);
     for (auto _ : state)
         y.PaintUse(position);
     y.UseBox.HorzScrollBar.SetPosition(0);
@@ -68,14 +74,33 @@ void VehUseListRepaint(benchmark::State& state) {
 }
 BENCHMARK(VehUseListRepaint)->ArgsProduct({{1, 10}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
+// One step per iteration with the paints it causes, in and out in turn, in the middle of the list.
 void VehUseListZoomStep(benchmark::State& state) {
     TYearViews& y = Year();
+    y.UseBox.VertScrollBar.SetPosition((y.Use.height() - Height) / 2);
+    bool in = true;
     for (auto _ : state) {
-        y.Use.ZoomIn();
-        y.Use.ZoomOut();
+        in ? y.Use.ZoomIn() : y.Use.ZoomOut();
+        QApplication::processEvents();
+        in = !in;
     }
+    y.Use.SetZoom(1);
 }
 BENCHMARK(VehUseListZoomStep)->Unit(benchmark::kMillisecond);
+
+// Over the bars at the end, two rows apart in turn.
+void VehUseListMouseMoveAtBottom(benchmark::State& state) {
+    TYearViews& y = Year();
+    const int bottom = y.Use.height() - 40;
+    int at = bottom;
+    for (auto _ : state) {
+        at = at == bottom ? bottom - 32 : bottom;
+        QMouseEvent move(QEvent::MouseMove, QPointF(400, at), QPointF(400, at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&y.Use, &move);
+    }
+}
+BENCHMARK(VehUseListMouseMoveAtBottom)->Unit(benchmark::kMicrosecond);
 
 void VehUseListRefreshSegments(benchmark::State& state) {
     TYearViews& y = Year();
@@ -87,7 +112,7 @@ BENCHMARK(VehUseListRefreshSegments)->Unit(benchmark::kMillisecond);
 void VehCalListRepaint(benchmark::State& state) {
     TYearViews& y = Year();
     for (auto _ : state)
-        y.Cal.render(&y.Picture, QPoint(), QRegion(0, 0, 1920, 1080));
+        y.Cal.render(&y.Picture, QPoint(), QRegion(0, 0, Width, Height));
 }
 BENCHMARK(VehCalListRepaint)->Unit(benchmark::kMillisecond);
 

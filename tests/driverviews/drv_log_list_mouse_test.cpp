@@ -143,13 +143,8 @@ TEST_F(DrvLogListMouse, SelectionPanelSumsTheSelectedMinutes) {
     QWidget panel;
     TZeqLabel caption(&panel), drive(&panel), work(&panel), brk(&panel), avail(&panel), unknown(&panel);
     caption.SetCaption("Selection:");
-    view.SelectionPanel = &panel;
-    view.SelectionCaption = &caption;
-    view.SelectionDriveLabel = &drive;
-    view.SelectionWorkLabel = &work;
-    view.SelectionBreakLabel = &brk;
-    view.SelectionAvailLabel = &avail;
-    view.SelectionUnknownLabel = &unknown;
+    const TSelectionLabels labels{&panel, &caption, &drive, &work, &brk, &avail, &unknown, false};
+    view.OnSelectionSums = [&labels](const TSelectionSums& sums) { ShowSelectionSums(labels, sums); };
     Expose(panel);
     Click(view, InRow(RowOf('|', 1), 300));
     Click(view, InRow(RowOf('|', 2), 300));

@@ -28,19 +28,15 @@ protected:
         Caption->SetCaption("Selection:");
         for (auto* label : {&Drive, &Work, &Break, &Avail, &Unknown})
             *label = new TZeqLabel(&FStrip);
-        FView->DetailsPanel = &FStrip;
         FView->DateTimeLabel = DateTime;
         FView->ActivityLabel = Act;
         FView->DurationLabel = Duration;
         FView->BeginLabel = Begin;
         FView->EndLabel = End;
         FView->VehicleLabel = Vehicle;
-        FView->SelCaptionLabel = Caption;
-        FView->SelDriveLabel = Drive;
-        FView->SelWorkLabel = Work;
-        FView->SelBreakLabel = Break;
-        FView->SelAvailLabel = Avail;
-        FView->SelUnknownLabel = Unknown;
+        FView->OnSelectionSums = [this](const TSelectionSums& sums) {
+            ShowSelectionSums({&FStrip, Caption, Drive, Work, Break, Avail, Unknown, true}, sums);
+        };
         FView->ContentHeight();
     }
     QPoint At(int row, int x, int dy = 6) const { return {x, FView->RowTop(row) + dy}; }

@@ -176,12 +176,8 @@ TEST_F(VehLogView, SummaryOfUnknownEntriesShowsZeros) {
     TZeqLabelBase caption(&panel);
     caption.SetCaption("Selection");
     TZeqLabelBase drive(&panel), work(&panel), breakLabel(&panel), avail(&panel);
-    view.DetailsPanel = &panel;
-    view.SelCaptionLabel = &caption;
-    view.SelDriveLabel = &drive;
-    view.SelWorkLabel = &work;
-    view.SelBreakLabel = &breakLabel;
-    view.SelAvailLabel = &avail;
+    const TSelectionLabels strip{&panel, &caption, &drive, &work, &breakLabel, &avail, nullptr, false};
+    view.OnSelectionSums = [&strip](const TSelectionSums& sums) { ShowSelectionSums(strip, sums); };
     F.ExpandOnly(VehDay(2014, 3, 4));
     Click(view, At(MondayRow("|0"), 250));
     ASSERT_EQ(F.Details.ActListData.Selection.size(), 1u);

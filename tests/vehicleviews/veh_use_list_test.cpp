@@ -228,12 +228,10 @@ protected:
         for (TZeqLabelBase** label : {&SelDrive, &SelWork, &SelBreak, &SelAvail})
             *label = new TZeqLabelBase(&Panel);
         SelCaption = new TZeqLabelBase(&Panel);
-        View->DetailsPanel = &Panel;
-        View->SelCaptionLabel = SelCaption;
-        View->SelDriveLabel = SelDrive;
-        View->SelWorkLabel = SelWork;
-        View->SelBreakLabel = SelBreak;
-        View->SelAvailLabel = SelAvail;
+        View->OnSelectionSums = [this](const TSelectionSums& sums) {
+            ShowSelectionSums({&Panel, SelCaption, SelDrive, SelWork, SelBreak, SelAvail, nullptr, true},
+                              sums);
+        };
         View->OnShowHint = [this](QWidget*, int, int, const std::string& text) { Hints.push_back(text); };
         View->OnHideHint = [this](QObject*) { ++Hides; };
         View->OnSelectionTip = [this](QObject*) { ++Tips; };

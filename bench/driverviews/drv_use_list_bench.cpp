@@ -60,7 +60,6 @@ private:
     // Without them a mouse move returns at once: it shows what lies under the mouse there.
     void GiveDetailLabels() {
         FDetailsPanel = std::make_unique<QWidget>();
-        View->DetailsPanel = FDetailsPanel.get();
         for (TZeqLabelBase** label : {&View->DateTimeLabel, &View->ActivityLabel, &View->DurationLabel,
                                       &View->BeginLabel, &View->EndLabel})
             *label = new TZeqLabel(FDetailsPanel.get());

@@ -197,7 +197,13 @@ TEST_F(VehicleViews, ZoomOnTheHighLevelDoesNothing) {
 
 TEST_F(VehicleViews, BreakLimitFollowsTheTickedBreakItem) {
     Form().ShowVehicleViews(&FVehicle);
-    EXPECT_EQ(Cal().Usage().BreakLimit, 0) << "no break item ticked";
+    // At start the grade counts driving and work, and breaks are ignored.
+    EXPECT_TRUE(Checked("MenuVUsageDrive"));
+    EXPECT_TRUE(Checked("MenuVUsageWork"));
+    EXPECT_FALSE(Checked("MenuVUsageAvail"));
+    EXPECT_FALSE(Cal().Usage().Avail);
+    EXPECT_TRUE(Checked("MenuVUsageBreak0"));
+    EXPECT_EQ(Cal().Usage().BreakLimit, 0);
     Click("MenuVUsageBreak30");
     Click("MenuVUsageBreak30");
     EXPECT_TRUE(Checked("MenuVUsageBreak30"));

@@ -31,14 +31,28 @@ std::vector<std::uint8_t> ReadImage(const std::string& path) {
     return bytes;
 }
 
-// Kind 4: the file is refused, but its row names the problems of the check it comes nearest to.
+constexpr int UnsupportedDataError = 1;
+constexpr int UnknownFormatError = 2;
+
+// A card download whose very first record is of no known kind is no card download at all.
+bool StartsWithUnknownRecord(std::span<const std::uint8_t> image, const TErrorList& errors) {
+    return image.size() >= 2 && !errors.empty() && errors.front().Kind == UnsupportedDataError &&
+           errors.front().Ident == ((image[0] << 8) | image[1]);
+}
+
+// Kind 4: the file is refused, and its row names the problems of the check that refused it: for a
+// card the check that also reads EF 050E, so a forged signature behind it is named.
 TImportRow RefusedByContent(const std::string& path, std::span<const std::uint8_t> rootKey) {
     TImportRow row{ExtractFileName(path), 0, icBadSignature, {}};
     const std::vector<std::uint8_t> image = ReadImage(path);
     TErrorList errors;
     if (IsCardImage(image)) {
         row.Kind = tfkCard;
-        CheckCardSignaturesUnder(image, rootKey, path, &errors, false);
+        CheckCardSignaturesUnder(image, rootKey, path, &errors, true);
+        if (StartsWithUnknownRecord(image, errors)) {
+            row.Kind = tfkNone;
+            errors = {TError{path, UnknownFormatError, 0}}; // the offset of the unknown start
+        }
     } else {
         row.Kind = tfkVehicleUnit;
         CheckVuSignaturesUnder(image, rootKey, path, &errors);

@@ -50,7 +50,7 @@ TDriverDetailsData& TDriverDetailsDataList::Get(const std::string& driverKey) {
     details->Load();
     FEntries.push_back({driverKey, std::move(details)});
     if (static_cast<int>(FEntries.size()) > Capacity)
-        FEntries.erase(FEntries.begin());
+        Drop(FEntries.begin());
     return *FEntries.back().Details;
 }
 
@@ -86,8 +86,22 @@ TDriverDetailsData* TDriverDetailsDataList::GetWithCounts(const std::string& dri
     return details;
 }
 
+void TDriverDetailsDataList::Drop(std::vector<TEntry>::iterator entry) {
+    if (OnDropping)
+        OnDropping(entry->Key);
+    FEntries.erase(entry);
+}
+
 void TDriverDetailsDataList::Remove(const std::string& driverKey) {
-    std::erase_if(FEntries, [&](const TEntry& entry) { return entry.Key == driverKey; });
+    const auto it = std::find_if(FEntries.begin(), FEntries.end(),
+                                 [&](const TEntry& entry) { return entry.Key == driverKey; });
+    if (it != FEntries.end())
+        Drop(it);
+}
+
+void TDriverDetailsDataList::Clear() {
+    while (!FEntries.empty())
+        Drop(FEntries.begin());
 }
 
 bool TDriverDetailsDataList::HasDataInPeriod(const std::string& driverKey, double dateA, double dateB) {

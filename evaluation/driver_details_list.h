@@ -33,7 +33,7 @@ public:
                                       int& activeDays);
     void Remove(const std::string& driverKey);
     // Every cached object; the report slot stays.
-    void Clear() { FEntries.clear(); }
+    void Clear();
 
     bool HasDataInPeriod(const std::string& driverKey, double dateA, double dateB);
     bool HasDataInDays(const std::string& driverKey, int dayA, int dayB);
@@ -53,11 +53,15 @@ public:
     std::function<void(const std::string& driverKey, const std::vector<std::string>& fileNames)>
         OnFilesFailed;
     std::function<void(const std::string& driverKey, int percent)> OnReportProgress;
+    // Before a cached object is freed (eviction, Remove, Clear), so that whatever points into it
+    // lets go first.
+    std::function<void(const std::string& driverKey)> OnDropping;
 
 private:
     TDriverDetailsData* Cached(const std::string& driverKey) const;
     // A fully loaded object outside the cache, its progress reported as a report's.
     std::unique_ptr<TDriverDetailsData> LoadUncached(const std::string& driverKey, bool& loaded) const;
+    void Drop(std::vector<TEntry>::iterator entry);
 
     std::vector<TEntry> FEntries;
     std::unique_ptr<TDriverDetailsData> FReportSlot;

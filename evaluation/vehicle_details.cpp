@@ -287,7 +287,7 @@ TVehicleDetailsData* TVehicleDetailsDataList::Get(const std::string& vehicleKey)
     entry->Load();
     Entries.push_back(std::move(entry));
     if (Entries.size() > Capacity)
-        Entries.erase(Entries.begin());
+        Drop(Entries.begin());
     return Entries.back().get();
 }
 
@@ -332,11 +332,18 @@ void TVehicleDetailsDataList::Remove(const std::string& vehicleKey) {
     const auto found = std::find_if(Entries.begin(), Entries.end(),
                                     [&](const auto& entry) { return entry->VehicleKey == vehicleKey; });
     if (found != Entries.end())
-        Entries.erase(found);
+        Drop(found);
 }
 
 void TVehicleDetailsDataList::Clear() {
-    Entries.clear();
+    while (!Entries.empty())
+        Drop(Entries.begin());
+}
+
+void TVehicleDetailsDataList::Drop(std::vector<std::unique_ptr<TVehicleDetailsData>>::iterator entry) {
+    if (OnDropping)
+        OnDropping((*entry)->VehicleKey);
+    Entries.erase(entry);
 }
 
 } // namespace qelm

@@ -124,10 +124,14 @@ public:
     TVehicleLoadEndEvent OnLoadEnd;
     TVehicleCorruptFilesEvent OnCorruptFiles;
     TVehicleLoadProgressEvent OnReportProgress;
+    // Before a cached object is freed (eviction, Remove, Clear), so that whatever points into it
+    // lets go first.
+    std::function<void(const std::string& vehicleKey)> OnDropping;
 
 private:
     TVehicleDetailsData* Cached(const std::string& vehicleKey) const;
     std::unique_ptr<TVehicleDetailsData> CreateForReport(const std::string& vehicleKey);
+    void Drop(std::vector<std::unique_ptr<TVehicleDetailsData>>::iterator entry);
 
     const TVehicleFileSource& FSource;
     TTimeZone FZone;

@@ -446,6 +446,8 @@ private:
     void FillDriverViews(TDriverData& driver);
     void EmptyDriverViews(TDriverData& driver);
     void ClearDriverActivityViews();
+    void DriverDetailsDropping(const std::string& key);
+    void VehicleDetailsDropping(const std::string& key);
     void StoreDriverViewPositions();
     void EnableDriverViewEntries(bool enabled);
     TDriverViews DriverViews() const;
@@ -817,6 +819,9 @@ private:
     TEntryS* FSpeedPrintEntry = nullptr;
     TIntervalChoice FDriverInterval;
     TIntervalChoice FVehicleInterval;
+    // Whose cached details the views' rows point into.
+    std::string FDriverViewsKey;
+    std::string FVehicleViewsKey;
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FCollapseMenu = nullptr;

@@ -463,6 +463,9 @@ void THobixMainForm_2934::BuildActivityToolBars() {
     FVehViewEntry->SetHotImageIndex(40);
     FVehViewEntry->Side = 4;
     FVehHighEntry->Check();
+    // The High level has no zoom.
+    FVehZoomInEntry->SetVisible(false);
+    FVehZoomOutEntry->SetVisible(false);
     FVehicleIntervalPanel = IntervalBar("VehicleActivitiesIntervalPanel", "FVehicleIntervalPanel");
 
     FDrvActivitiesToolBar = ToolBar("DriverActivitiesToolbarPanel", "FDrvActivitiesToolBar");
@@ -482,6 +485,8 @@ void THobixMainForm_2934::BuildActivityToolBars() {
     FDrvViewEntry->SetHotImageIndex(40);
     FDrvViewEntry->Side = 4;
     FDrvHighEntry->Check();
+    FDrvZoomInEntry->SetVisible(false);
+    FDrvZoomOutEntry->SetVisible(false);
     FDriverIntervalPanel = IntervalBar("DriverActivitiesIntervalPanel", "FDriverIntervalPanel");
     FShiftsIntervalPanel = IntervalBar("DriverShiftsIntervalPanel", "FShiftsIntervalPanel");
 

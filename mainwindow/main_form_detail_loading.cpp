@@ -45,6 +45,25 @@ void THobixMainForm_2934::WireDetailLoading() {
     VehicleDetailsList->OnCorruptFiles = [this](const std::string&, const std::vector<std::string>& files) {
         DetailFilesRejected(files);
     };
+    DriverDetailsList->OnDropping = [this](const std::string& key) { DriverDetailsDropping(key); };
+    VehicleDetailsList->OnDropping = [this](const std::string& key) { VehicleDetailsDropping(key); };
+}
+
+// The views' rows point into the cached details, so they empty before the details go; the
+// caller's refill (if any) fills them again.
+void THobixMainForm_2934::DriverDetailsDropping(const std::string& key) {
+    if (key != FDriverViewsKey)
+        return;
+    FDriverViewsKey.clear();
+    ClearDriverActivityViews();
+}
+
+void THobixMainForm_2934::VehicleDetailsDropping(const std::string& key) {
+    if (key != FVehicleViewsKey)
+        return;
+    FVehicleViewsKey.clear();
+    ClearVehicleActivityViews();
+    ClearSpeedView();
 }
 
 // An open dialog keeps the window's enabled state, so the dialog is not cut off from it.

@@ -74,6 +74,7 @@ void THobixMainForm_2934::RefillDriverView(TDriverData* driver, TScrollBox* box,
     if (!driver || !DriverDetailsList)
         return;
     TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
+    FDriverViewsKey = driver->Key;
     TScrollBoxKeeper keeper(box, details.*position);
     TDriverRefill refill{*driver, details};
     IntervalChoiceToDates(FDriverInterval, Date(), refill.From, refill.To);

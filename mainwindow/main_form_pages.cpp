@@ -13,6 +13,7 @@
 #include "chrome/list_view_item.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_color_list.h"
+#include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_master_data_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/menu_item.h"
@@ -130,7 +131,7 @@ void THobixMainForm_2934::GoToDriver(const std::string& key) {
     const bool active = driver->Active();
     if (!SelectRow((active ? FLists.ActiveDrivers : FLists.InactiveDrivers), FDriverListCaptionBar, key))
         return;
-    FNotebooks.Main->SetPageIndex(0);
+    FMainTabsHeader->SetActivePage(0);
     FTabsHeaders.at("FDriverListTabs")->SetActivePage(active ? 0 : 1);
     TestTrace("driver selected");
 }
@@ -142,7 +143,7 @@ void THobixMainForm_2934::GoToVehicle(const std::string& key) {
     const bool active = vehicle->Active();
     if (!SelectRow((active ? FLists.ActiveVehicles : FLists.InactiveVehicles), FVehicleListCaptionBar, key))
         return;
-    FNotebooks.Main->SetPageIndex(1);
+    FMainTabsHeader->SetActivePage(1);
     FTabsHeaders.at("FVehicleListTabs")->SetActivePage(active ? 0 : 1);
 }
 
@@ -150,7 +151,7 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
                                      const std::string& vehicleKey) {
     if (!SelectRow(FLists.Branches, FCompanyListCaptionBar, id))
         return;
-    FNotebooks.Main->SetPageIndex(2);
+    FMainTabsHeader->SetActivePage(2);
     const bool driver = !driverKey.empty();
     if (!driver && vehicleKey.empty())
         return;

@@ -52,7 +52,8 @@ void THobixMainForm_2934::WireSpeedDiagram() {
     FSpeedZoomInEntry->OnClick = [this](TEntryS*) { SpeedZoomInClick(); };
     FSpeedZoomOutEntry->OnClick = [this](TEntryS*) { SpeedZoomOutClick(); };
     FSpeedFitEntry->OnClick = [this](TEntryS*) { SpeedFitClick(); };
-    new TResizeHook(FScrollBoxes.VehicleSpeed, [this] { VehicleSpeedScrollBoxResize(); });
+    // The viewport, not the box: the box hears its resize before it lays out its viewport.
+    new TResizeHook(FScrollBoxes.VehicleSpeed->viewport(), [this] { VehicleSpeedScrollBoxResize(); });
 }
 
 void THobixMainForm_2934::ShowSpeedReadout(const std::string& text, int x, int y) {
@@ -95,8 +96,13 @@ void THobixMainForm_2934::SpeedFitClick() {
 void THobixMainForm_2934::VehicleSpeedScrollBoxResize() {
     if (!FSpeedList)
         return;
+    // A diagram filled while its tab was hidden was fitted to no room; it fits once it has some.
+    const bool fittedWithoutRoom = FSpeedList->DayWidth() < MinSpeedDayWidth;
     FSpeedList->resize(FScrollBoxes.VehicleSpeed->viewport()->width(), FSpeedList->height());
-    FSpeedList->SetDayWidth(FSpeedList->DayWidth());
+    if (fittedWithoutRoom)
+        FSpeedList->ResetZoom();
+    else
+        FSpeedList->SetDayWidth(FSpeedList->DayWidth());
 }
 
 } // namespace qelm

@@ -38,6 +38,7 @@ void THobixMainForm_2934::RefillVehicleView(TVehicleData* vehicle, TScrollBox* b
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;
     if (!details)
         return;
+    FVehicleViewsKey = vehicle->Key;
     TScrollBoxKeeper keeper(box, details->*position);
     int fromDay = 0, toDay = 0;
     IntervalChoiceToDates(FVehicleInterval, Date(), fromDay, toDay);

@@ -195,6 +195,12 @@ std::string VehEntryName(const TVehicleEventData& e) {
     }
 }
 
+int VehEntryKm(const TVehicleEventData& e) {
+    if (e.Kind == vekOdometer || e.Kind == vekMidnightOdometer)
+        return e.Value;
+    return e.Odometer > 0 ? e.Odometer : e.Distance;
+}
+
 std::vector<std::string> VehEntryDetails(const TVehicleEventData& e) {
     switch (e.Kind) {
     case vekEventBegin:

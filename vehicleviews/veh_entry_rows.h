@@ -33,6 +33,8 @@ TVehEntryLook VehEntryLook(const TVehicleEventData& entry, bool fillActivities, 
 // Whether the duration column shows a value, and the minutes it shows (0 when it shows none).
 bool VehEntryDurationShown(const TVehicleEventData& entry);
 int VehEntryShownMinutes(const TVehicleEventData& entry);
+// The km column: an odometer row's reading, else a card's odometer or a distance; 0 shows none.
+int VehEntryKm(const TVehicleEventData& entry);
 // The text of the activity column; empty for kinds without one.
 std::string VehEntryName(const TVehicleEventData& entry);
 // The lines of the details column for the kinds that write their own details.

@@ -315,7 +315,7 @@ int TVehLogList::PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fi
     if (VehEntryDurationShown(e))
         TextRight(c, k.DurationX + k.DurationWidth, rect.Top,
                   ToQString(MinutesToHourText(VehEntryShownMinutes(e), 5)));
-    const int km = e.Odometer > 0 ? e.Odometer : e.Distance;
+    const int km = VehEntryKm(e);
     if (km > 0)
         TextRight(c, k.KmX + k.KmWidth, rect.Top, QString::number(km));
     if (look.Holder)

@@ -431,7 +431,7 @@ void TVehLogList::PrintEntryRow(TCanvas& c, TVehLogPrintLayout& p, const vehact:
     if (VehEntryDurationShown(e))
         TextRight(c, p.X[cDuration] + p.W[cDuration], y,
                   ToQString(MinutesToHourText(VehEntryShownMinutes(e), 5)));
-    const int km = e.Odometer > 0 ? e.Odometer : e.Distance;
+    const int km = VehEntryKm(e);
     if (km > 0)
         TextRight(c, p.X[cKm] + p.W[cKm], y, QString::number(km));
     if (look.Holder)

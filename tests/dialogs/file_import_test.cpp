@@ -2,6 +2,7 @@
 #include "dialogs/file_import.h"
 #include "startup/languages.h"
 #include "tests/dialogs/import_fixture.h"
+#include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/test_pki.h"
 #include "tests/support/samples.h"
 #include <filesystem>
@@ -177,6 +178,40 @@ TEST(FileImport, SummaryUsesOneAndSeveralTexts) {
               "One driver card archive successfully imported.<br>2 tachograph archives successfully "
               "imported.<br>2 files were already present.<br>2 files with incorrect signature not "
               "imported.<br>2 files could not be copied.");
+}
+
+// A refused file names the fault of the check that refused it: the forged signature behind EF 050E,
+// and for bytes that are no download at all the unknown format.
+TEST(FileImport, RefusedFilesNameTheFaultThatRefusedThem) {
+    TImportFolders f;
+    TFileImport import = MakeImport(f);
+    test::TCardImageBuilder builder;
+    builder.Contents = test::TCardImageBuilder::TypicalContents();
+    builder.Contents.WithCardDownload = true;
+    test::TCardImage forged = builder.BuildImage();
+    forged.Bytes[forged.Record(0x0501).DataOffset() + 4] ^= 0x40;
+    test::WriteBytes(f.Root / "src/C_forged.DDD", forged.Bytes);
+    std::vector<std::uint8_t> noise(4000);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = std::uint8_t((i * 2654435761u) >> 13);
+    noise[0] = 0x53;
+    noise[1] = 0x5D;
+    test::WriteBytes(f.Root / "src/noise.DDD", noise);
+    const struct {
+        const char* File;
+        const char* Kind;
+        const char* Status;
+    } cases[] = {
+        {"C_forged.DDD", "Driver card",
+         "Incorrect signature: The signature of the record with the ID 0x0501 is not valid."},
+        {"noise.DDD", "Unknown", "Incorrect signature: The file format is unknown (0x0000)."},
+    };
+    for (const auto& c : cases) {
+        const TImportRow row = import.ImportFile(f.Source(c.File));
+        EXPECT_EQ(row.Code, icBadSignature) << c.File;
+        EXPECT_EQ(ImportKindText(row.Kind), c.Kind) << c.File;
+        EXPECT_EQ(ImportStatusText(row), c.Status) << c.File;
+    }
 }
 
 TEST(FileImport, TheEuropeanRootRefusesTestData) {

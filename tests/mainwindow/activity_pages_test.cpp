@@ -121,6 +121,12 @@ TEST_F(ActivityPages, DriverOptionListsHoldTheMenuItemsInOrder) {
     }
 }
 
+TEST_F(ActivityPages, FirstDisplayOnTheHighLevelHidesTheZoomEntries) {
+    THobixMainForm_2934& form = Form();
+    for (const char* entry : {"FDrvZoomInEntry", "FDrvZoomOutEntry", "FVehZoomInEntry", "FVehZoomOutEntry"})
+        EXPECT_FALSE(form.Entry(entry)->Visible()) << entry;
+}
+
 TEST_F(ActivityPages, DetailLevelSwitchesNotebooksAndZoomEntries) {
     THobixMainForm_2934& form = Form();
     struct TLevelCase {

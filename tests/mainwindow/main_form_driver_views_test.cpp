@@ -26,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -359,6 +360,79 @@ TEST_F(MainFormDriverViews, LoopRecomputesOnlyWhileTheRemainingTimesAreOnScreenF
     EXPECT_TRUE(tickWithStaleStamp());
     Item("DRemCalcActivity").Click();
     EXPECT_FALSE(tickWithStaleStamp()) << "computed at the end of the last activity";
+}
+
+// Every road that drops the shown driver's cached details, with each view on screen: the views let
+// go of the rows that point into the details before they are freed, also when a paint comes before
+// the refill (run under AddressSanitizer to see a stale row painted).
+TEST_F(MainFormDriverViews, DroppedDetailsNeverLeaveRowsInTheViews) {
+    struct TRoad {
+        const char* Name;
+        std::function<void(THobixMainForm_2934&)> Step;
+        bool Refills;
+    };
+    const TRoad roads[] = {
+        {"options or language",
+         [](THobixMainForm_2934& form) {
+             bool& pending = form.Loop().State().DriverViewsResetPending;
+             pending = true;
+             for (int tick = 0; pending && tick < 10; ++tick)
+                 form.Loop().Tick();
+         },
+         true},
+        {"reload after a rescan",
+         [](THobixMainForm_2934& form) {
+             bool& pending = form.Loop().State().FReloadDriverPending;
+             pending = true;
+             for (int tick = 0; pending && tick < 10; ++tick)
+                 form.Loop().Tick();
+         },
+         true},
+        {"file deleted", [](THobixMainForm_2934&) { DriverDetailsList->Remove(DriverKey); }, false},
+        {"eviction",
+         [](THobixMainForm_2934&) {
+             DriverDetailsList->Capacity = 1;
+             DriverDetailsList->Get("013_OTHER");
+         },
+         false},
+        {"data reset", [](THobixMainForm_2934& form) { form.ClearAllData(); }, false},
+    };
+    const struct { int Details, Activities; } levels[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}};
+    for (const TRoad& road : roads)
+        for (const auto& level : levels) {
+            SCOPED_TRACE(std::string(road.Name) + " on page " + std::to_string(level.Details) + "/" +
+                         std::to_string(level.Activities));
+            THobixMainForm_2934& form = Selected();
+            form.show();
+            Child<TZeqNotebook>("_DriverDetailsNotebook").SetPageIndex(level.Details);
+            Child<TZeqNotebook>("_DriverActivitiesNotebook").SetPageIndex(level.Activities);
+            QApplication::processEvents();
+            ASSERT_FALSE(UseList().Rows.empty());
+            const auto viewsEmpty = [this] {
+                return LogList().Rows.empty() && UseList().Rows.empty() && CalList().Rows.empty() &&
+                       ShiftList().Rows.empty();
+            };
+            const auto paintViews = [this] {
+                for (QWidget* view :
+                     std::initializer_list<QWidget*>{&LogList(), &UseList(), &CalList(), &ShiftList()})
+                    view->repaint();
+            };
+            // A load is where the real window paints between the drop and the refill.
+            const auto formLoadStart = DriverDetailsList->OnDetailsLoadStart;
+            bool emptyAtLoad = true;
+            DriverDetailsList->OnDetailsLoadStart = [&](const std::string& key, int files) {
+                if (key == DriverKey)
+                    emptyAtLoad = emptyAtLoad && viewsEmpty();
+                paintViews();
+                formLoadStart(key, files);
+            };
+            road.Step(form);
+            paintViews();
+            QApplication::processEvents();
+            EXPECT_TRUE(emptyAtLoad) << "rows of the dropped details were still there at the reload";
+            EXPECT_EQ(viewsEmpty(), !road.Refills);
+            FForm.reset();
+        }
 }
 
 } // namespace

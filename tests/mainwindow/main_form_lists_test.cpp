@@ -8,6 +8,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/list_view_types.h"
+#include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
@@ -174,6 +175,16 @@ TEST_F(MainFormLists, TheLoadShowsItsStagesWithTheWindowDisabled) {
     EXPECT_TRUE(Form().InitPanel()->isHidden());
     EXPECT_EQ(Child<TXeltStatusBar>("FStatusBar")->DriversCount(),
               DriversTable->CountDownloadsDue(Settings->CRemindAfter));
+}
+
+TEST_F(MainFormLists, AJumpToADriverMarksTheDriversTab) {
+    THobixMainForm_2934& form = Loaded();
+    TXeltMainTabsHeader& tabs = *Child<TXeltMainTabsHeader>("FMainTabsHeader");
+    tabs.SetActivePage(1);
+    ASSERT_EQ(Page("_MainNotebook"), 1);
+    form.GoToDriver(Downloaded);
+    EXPECT_EQ(Page("_MainNotebook"), 0);
+    EXPECT_EQ(tabs.GetActivePage(), 0) << "the strip still marks the vehicles";
 }
 
 TEST_F(MainFormLists, SearchHidesRowsAndAJumpClearsIt) {

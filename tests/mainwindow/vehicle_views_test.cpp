@@ -1,3 +1,4 @@
+#include "acquisition/field_values.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/entry_s.h"
@@ -8,10 +9,14 @@
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
+#include "platform/ui/color.h"
 #include "platform/ui/scroll_box.h"
+#include "tests/controls/render.h"
 #include "tests/evaluation/vehicle_file_folder.h"
 #include "tests/fixtures/vu_image_builder.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/samples.h"
+#include "vehicleviews/speed_scale.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_log_list.h"
 #include "vehicleviews/veh_use_list.h"
@@ -19,6 +24,11 @@
 #include "vehicleviews/xelt_speed_list.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace qelm {
@@ -187,7 +197,13 @@ TEST_F(VehicleViews, ZoomOnTheHighLevelDoesNothing) {
 
 TEST_F(VehicleViews, BreakLimitFollowsTheTickedBreakItem) {
     Form().ShowVehicleViews(&FVehicle);
-    EXPECT_EQ(Cal().Usage().BreakLimit, 0) << "no break item ticked";
+    // At start the grade counts driving and work, and breaks are ignored.
+    EXPECT_TRUE(Checked("MenuVUsageDrive"));
+    EXPECT_TRUE(Checked("MenuVUsageWork"));
+    EXPECT_FALSE(Checked("MenuVUsageAvail"));
+    EXPECT_FALSE(Cal().Usage().Avail);
+    EXPECT_TRUE(Checked("MenuVUsageBreak0"));
+    EXPECT_EQ(Cal().Usage().BreakLimit, 0);
     Click("MenuVUsageBreak30");
     Click("MenuVUsageBreak30");
     EXPECT_TRUE(Checked("MenuVUsageBreak30"));
@@ -281,6 +297,112 @@ TEST_F(VehicleViews, SelectingTheRowShowsTheVehicleAndKeepsItsPositionsForLater)
     EXPECT_EQ(vehicle->LogListPos, 32) << "stored in the record the page showed";
     EXPECT_FALSE(Form().Entry("FVehPrintEntry")->Enabled());
     EXPECT_EQ(Log().height(), 0);
+}
+
+// Every way the cache drops the shown vehicle's details, with each view on screen: the views and
+// the speed diagram let go of their rows and days before the details are freed, and paint empty
+// (run under AddressSanitizer to see a stale row painted).
+TEST_F(VehicleViews, DroppedDetailsNeverLeaveRowsInTheViews) {
+    const struct {
+        const char* Name;
+        void (*Drop)();
+    } roads[] = {
+        {"options, language or data reset", [] { VehicleDetailsList->Clear(); }},
+        {"rescan or file deleted", [] { VehicleDetailsList->Remove(Key); }},
+        {"eviction",
+         [] {
+             VehicleDetailsList->Capacity = 1;
+             VehicleDetailsList->Get("V-OTHER");
+         }},
+    };
+    const struct {
+        int Page;
+        void (THobixMainForm_2934::*Level)();
+    } levels[] = {{1, &THobixMainForm_2934::VehicleHighClicked},
+                  {1, &THobixMainForm_2934::VehicleMediumClicked},
+                  {1, &THobixMainForm_2934::VehicleLowClicked},
+                  {2, nullptr}};
+    for (const auto& road : roads)
+        for (const auto& level : levels) {
+            SCOPED_TRACE(std::string(road.Name) + " on page " + std::to_string(level.Page));
+            VehicleDetailsList->Clear();
+            VehicleDetailsList->Capacity = 20;
+            auto details = std::make_unique<TVehicleDetailsData>(Key, FFolder, TTimeZone{0, false});
+            ASSERT_TRUE(details->Load());
+            VehicleDetailsList->Entries.push_back(std::move(details));
+            Form().show();
+            Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
+            Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(level.Page);
+            Form().ShowVehicleViews(&FVehicle);
+            if (level.Level)
+                (Form().*level.Level)();
+            QApplication::processEvents();
+            ASSERT_GT(Log().Rows.Count(), 0);
+            ASSERT_FALSE(Speed().Items().empty());
+            road.Drop();
+            for (QWidget* view : std::initializer_list<QWidget*>{&Log(), &Use(), &Cal(), &Speed()})
+                view->repaint();
+            QApplication::processEvents();
+            EXPECT_EQ(Log().Rows.Count() + Use().Rows.Count() + Cal().Rows.Count(), 0);
+            EXPECT_TRUE(Speed().Items().empty());
+        }
+}
+
+// The real vehicle unit download's detailed speed drawn on the vehicle page's speed tab: every
+// day of its speed range shows curve columns, and the readout names the second under the pointer.
+TEST_F(VehicleViews, RealSampleDrawsItsSpeedCurveInEveryDay) {
+    QELM_REQUIRE_SAMPLE(image, "g1_vu_DE-msca_A.ddd");
+    VehicleDetailsList->Clear();
+    FFolder.AddFile("V-SAMPLE", "sample.ddd", image);
+    TVehicleData vehicle{"V-SAMPLE"};
+    vehicle.SetActive(1);
+    vehicle.VehicleUnitFiles.push_back({"sample.ddd", 0});
+    vehicle.AuthorisedSpeed = 90;
+    auto details = std::make_unique<TVehicleDetailsData>("V-SAMPLE", FFolder, ConfiguredTimeZone());
+    ASSERT_TRUE(details->Load());
+    const int speedDays = details->SpeedDays.Count();
+    ASSERT_GT(speedDays, 0);
+    VehicleDetailsList->Entries.push_back(std::move(details));
+
+    Form().show();
+    Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
+    Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(2);
+    Form().ShowVehicleViews(&vehicle);
+    QApplication::processEvents();
+    TXeltSpeedList& list = Speed();
+    ASSERT_EQ(int(list.Items().size()), speedDays);
+    ASSERT_GE(list.GraphWidth(), 1) << "the diagram has no room for its curve";
+    // The view paints the rows its box shows, so each row is brought into view.
+    QScrollBar& rows = *Child<QScrollArea>("VehicleSpeedScrollBox").verticalScrollBar();
+    for (int row = 0; row < speedDays; ++row) {
+        const TSpeedDay& day = *list.Items()[std::size_t(row)];
+        if (*std::max_element(day.Speeds.begin(), day.Speeds.end()) == 0)
+            continue;
+        rows.setValue(row * list.RowHeight());
+        QApplication::processEvents();
+        const QImage shot = list.grab().toImage();
+        int curve = 0;
+        for (int y = row * list.RowHeight(); y < std::min((row + 1) * list.RowHeight(), shot.height()); ++y)
+            for (int x = 130; x < shot.width(); ++x)
+                for (TColor color : {SpeedAverageColor, SpeedMaximumColor, SpeedOverColor})
+                    curve += shot.pixel(x, y) == ToQColor(color).rgb();
+        EXPECT_GT(curve, 0) << "no curve in row " << row;
+    }
+    // The first moving second of the first day, under the pointer.
+    const TSpeedDay& first = *list.Items().front();
+    const auto moving = std::find_if(first.Speeds.begin(), first.Speeds.end(), [](auto v) { return v > 0; });
+    ASSERT_NE(moving, first.Speeds.end());
+    list.SetDayWidth(86400);
+    const int second = int(moving - first.Speeds.begin());
+    Child<QScrollBar>("SpeedScrollBar").setValue(std::max(second - 100, 0));
+    const int x = 130 + second - list.ScrollOffset();
+    ASSERT_GE(x, 130);
+    ASSERT_LT(x, list.width() - 6);
+    test::SendMouse(&list, QEvent::MouseMove, {x, list.RowHeight() / 2});
+    const std::string readout = Child<QLabel>("SpeedDetailsLabel").text().toStdString();
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
+    EXPECT_EQ(readout.substr(0, 8), time);
 }
 
 } // namespace

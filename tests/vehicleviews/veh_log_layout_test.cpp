@@ -180,6 +180,21 @@ TEST(VehEntryRows, Texts) {
     EXPECT_EQ(CardHolderText(card, false), "");
 }
 
+TEST(VehEntryRows, KmColumnShowsOdometerReadingsCardOdometersAndDistances) {
+    const auto odometer = TVehicleEventData::CreateOdometer(123456, false, 44000.5);
+    const auto midnight = TVehicleEventData::CreateOdometer(654321, true, 44000.0);
+    TVehicleEventData card;
+    card.SetKind(vekCardIn);
+    card.Odometer = 2000;
+    TVehicleEventData distance;
+    distance.SetKind(vekDistance);
+    distance.Distance = 87;
+    EXPECT_EQ(VehEntryKm(*odometer), 123456);
+    EXPECT_EQ(VehEntryKm(*midnight), 654321);
+    EXPECT_EQ(VehEntryKm(card), 2000);
+    EXPECT_EQ(VehEntryKm(distance), 87);
+}
+
 TEST(VehEntryRows, ActivityFills) {
     TVehicleEventData e;
     e.SetKind(vekDriving);

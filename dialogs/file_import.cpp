@@ -51,7 +51,10 @@ TImportRow RefusedByContent(const std::string& path, std::span<const std::uint8_
         CheckCardSignaturesUnder(image, rootKey, path, &errors, true);
         if (StartsWithUnknownRecord(image, errors)) {
             row.Kind = tfkNone;
-            errors = {TError{path, UnknownFormatError, 0}}; // the offset of the unknown start
+            TError unknown; // Ident 0: the offset of the unknown start
+            unknown.FileName = path;
+            unknown.Kind = UnknownFormatError;
+            errors = {unknown};
         }
     } else {
         row.Kind = tfkVehicleUnit;

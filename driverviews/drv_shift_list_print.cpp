@@ -36,9 +36,12 @@ TRect PageArea(const TPrintPreview& preview, int mm) {
     return {b.Left + 15 * mm, b.Top + 25 * mm, b.Right - 15 * mm, b.Bottom - 15 * mm};
 }
 
+// The kind first: a year row's node is no month.
 bool PrintedMonth(const TActRow& row) {
+    if (!row.Key.starts_with('1') || !row.Node)
+        return false;
     const auto* month = static_cast<const TActListMonth*>(row.Node);
-    return row.Key.starts_with('1') && month && month->Expanded && month->Visible;
+    return month->Expanded && month->Visible;
 }
 
 int Scaled(int minutes, int width) {

@@ -74,6 +74,14 @@ void OnShownLevel(int level, TLog* log, void (std::type_identity_t<TLog>::*onLog
         (cal->*onCal)();
 }
 
+// Switches one section of a view that has it. The call through the member pointer stays out of
+// the item's lambda: GCC 12's vptr check miscompiles such a call inside a lambda and reports, or
+// crashes on, a form that is alive.
+template <class TView> void SetSection(TView* view, void (TView::*setter)(bool), bool value) {
+    if (setter)
+        (view->*setter)(value);
+}
+
 } // namespace
 
 void THobixMainForm_2934::WireVehicleViews() {
@@ -89,12 +97,9 @@ void THobixMainForm_2934::WireVehicleMenus() {
     for (const TVehicleSection& section : VehicleSections) {
         TMenuItem* item = MenuItem(section.Item);
         item->OnClick = [this, item, section] {
-            if (section.Use)
-                (FVehicleUseList->*section.Use)(item->Checked);
-            if (section.Log)
-                (FVehicleLogList->*section.Log)(item->Checked);
-            if (section.Cal)
-                (FVehicleCalList->*section.Cal)(item->Checked);
+            SetSection(FVehicleUseList, section.Use, item->Checked);
+            SetSection(FVehicleLogList, section.Log, item->Checked);
+            SetSection(FVehicleCalList, section.Cal, item->Checked);
         };
     }
     MenuItem("MenuVUsePaintDrivers")->OnClick = [this] { FVehicleUseList->SetPaintCoDrivers(false); };

@@ -169,8 +169,9 @@ TEST_F(DrvUseList, SundaysAndWeekdaysFillTheirBoxes) {
     const int sy = TopOf(DayRow(9)) + 13, my = TopOf(DayRow(10)) + 13;
     for (int x : {35 + b.BarLeft + 5, 35 + b.KmLeft + 2, 35 + b.Sum1Left + 2, 35 + b.Sum5Left + 2}) {
         EXPECT_EQ(Pixel(image, x, sy), 0xE8E8FFu) << x;
-        if (x > 35 + b.BarRight)
+        if (x > 35 + b.BarRight) {
             EXPECT_EQ(Pixel(image, x, my), 0xFFFFFFu) << x;
+        }
     }
     EXPECT_EQ(Pixel(image, 35 + b.DayLeft + 1, my), 0xF0F0F0u);
     EXPECT_EQ(Pixel(image, 35 + b.WeekdayLeft + 1, sy), 0xF0F0F0u);

@@ -244,8 +244,9 @@ TEST_F(CardSummary, ShortenedTableCountsWhatItLeavesOut) {
         const auto match = more.match(QString::fromStdString(PageText()));
         const int left = !match.hasMatch() ? 0 : match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
         EXPECT_EQ(rows + left, count) << count;
-        if (match.hasMatch() && !match.captured(2).isEmpty())
+        if (match.hasMatch() && !match.captured(2).isEmpty()) {
             EXPECT_GE(left, 2) << count;
+        }
         const QImage image = Page();
         EXPECT_LE(test::BoundsOfOther(image, clWhite, image.rect()).bottom(), 2000);
     }

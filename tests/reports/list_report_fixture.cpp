@@ -66,21 +66,7 @@ std::vector<TPdfWord> TListReportFixture::Words(int page) const {
 }
 
 std::string TListReportFixture::LineWith(std::initializer_list<std::string> texts, int page) const {
-    for (const std::string& line : Lines(page)) {
-        std::size_t at = 0;
-        bool all = true;
-        for (const std::string& t : texts) {
-            at = line.find(t, at);
-            if (at == std::string::npos) {
-                all = false;
-                break;
-            }
-            at += t.size();
-        }
-        if (all)
-            return line;
-    }
-    return {};
+    return FirstLineWith(Lines(page), {texts.begin(), texts.size()});
 }
 
 int TListReportFixture::LinesWith(const std::string& text, int page) const {

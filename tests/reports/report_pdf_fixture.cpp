@@ -21,21 +21,7 @@ void TReportPdfFixture::PrintWith(const std::function<void(TPrintPreview&)>& dra
 }
 
 std::string TReportPdfFixture::LineWith(const std::vector<std::string>& texts, int page) const {
-    for (const std::string& line : Lines(page)) {
-        std::size_t at = 0;
-        bool all = true;
-        for (const std::string& t : texts) {
-            at = line.find(t, at);
-            if (at == std::string::npos) {
-                all = false;
-                break;
-            }
-            at += t.size();
-        }
-        if (all)
-            return line;
-    }
-    return {};
+    return FirstLineWith(Lines(page), texts);
 }
 
 std::string TReportPdfFixture::PageText(int page) const {

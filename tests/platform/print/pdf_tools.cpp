@@ -92,4 +92,22 @@ int FirstDarkColumn(const QImage& image, int fromRow, int toRow) {
     return -1;
 }
 
+std::string FirstLineWith(const std::vector<std::string>& lines, std::span<const std::string> texts) {
+    for (const std::string& line : lines) {
+        std::size_t at = 0;
+        bool all = true;
+        for (const std::string& t : texts) {
+            at = line.find(t, at);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+            at += t.size();
+        }
+        if (all)
+            return line;
+    }
+    return {};
+}
+
 } // namespace qelm::test

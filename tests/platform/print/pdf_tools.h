@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ std::string PdfTitle(const std::filesystem::path& file);
 std::vector<TPdfWord> PdfWords(const std::filesystem::path& file, int page);
 // The text lines of one page as pdftotext -layout sets them.
 std::vector<std::string> PdfLines(const std::filesystem::path& file, int page);
+// The first of `lines` that holds all of `texts` in their order, or an empty text.
+std::string FirstLineWith(const std::vector<std::string>& lines, std::span<const std::string> texts);
 // One page rendered by pdftoppm at the resolution.
 QImage PdfPageImage(const std::filesystem::path& file, int page, int dpi);
 // Left edge in pixels of the first mostly black column in a row band; -1 when none.

@@ -80,7 +80,8 @@ TEST_F(ImportWindow, CancelAfterTheSecondFileEndsWithoutSummaryOrEvent) {
               [this] {
                   EXPECT_EQ(form.CloseButton->Caption(), "&Cancel");
                   form.CloseButtonClick();
-              });
+              },
+              true);
     EXPECT_FALSE(form.Execute(nullptr, files));
     EXPECT_EQ(form.FImportListView->GetItemCount(), 2);
     EXPECT_EQ(form.ResultLabel->CaptionUTF8(), "");

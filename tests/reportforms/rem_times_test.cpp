@@ -316,12 +316,15 @@ TEST_F(RemTimesPanel, BarPixels) {
         FList->LoadRestTimes(FRest, false);
         const QImage image = Grab();
         const int top = 50, fillEnd = 21 + RemFillLength(c.Used / 270.0);
-        if (c.Green)
+        if (c.Green) {
             EXPECT_EQ(At(image, 22, top + 7), RGB(195, 232, 190));
-        if (c.Red)
+        }
+        if (c.Red) {
             EXPECT_EQ(At(image, 700, top + 20), RGB(255, 37, 37));
-        if (c.Track)
+        }
+        if (c.Track) {
             EXPECT_EQ(At(image, 640, top + 20), RGB(0xE6, 0xEE, 0xFC));
+        }
         EXPECT_EQ(At(image, fillEnd, top + 5), clBlack) << c.Used;
         EXPECT_EQ(At(image, fillEnd, top + 22), clBlack) << c.Used;
     }

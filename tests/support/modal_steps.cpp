@@ -6,9 +6,9 @@
 
 namespace qelm::test {
 
-void WhenReady(std::function<bool()> ready, std::function<void()> look) {
+void WhenReady(std::function<bool()> ready, std::function<void()> look, bool everyPass) {
     auto* timer = new QTimer;
-    timer->setInterval(1);
+    timer->setInterval(everyPass ? 0 : 1);
     QObject::connect(timer, &QTimer::timeout, [timer, ready, look] {
         if (!ready())
             return;

@@ -8,7 +8,8 @@ class QWidget;
 namespace qelm::test {
 
 // Polls while a modal window runs and calls `look` once `ready` holds.
-void WhenReady(std::function<bool()> ready, std::function<void()> look);
+// `everyPass`: look at every pass of the event loop, so that a state lasting one pass is not missed.
+void WhenReady(std::function<bool()> ready, std::function<void()> look, bool everyPass = false);
 
 // Sends a key press to the widget's focused control, as the keyboard does.
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

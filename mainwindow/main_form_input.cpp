@@ -108,7 +108,7 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
     bool handled = false;
     if (key == Qt::Key_F1 || key == Qt::Key_F2) {
         if (key == Qt::Key_F1)
-            Command("ShowHelpTopic");
+            ShowHelpTopic();
         else
             ToggleCalculator();
         handled = true;

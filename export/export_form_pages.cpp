@@ -115,6 +115,7 @@ template <class TRecord> void SetPeriodColumns(TListViewItem* row, const TRecord
 void TExportForm::CreateKindPage() {
     QWidget* page = Page(StartPage);
     FExportList = new TKindList(page, ExportKindItems());
+    FExportList->setObjectName("FExportList");
     FExportList->setGeometry(8, 8, 323, 379);
     FExportList->Model().OnGetCaption = [](const std::string& code, std::string& caption) {
         caption = ExportListCaption(code);
@@ -174,6 +175,7 @@ void TExportForm::CreateIntervalPages() {
     ExcelFilePanel = NewTextPanel(page, 192, {3144}, 80);
     ExcelFileEdit = NewReadOnlyEdit(ExcelFilePanel.Panel, 8, 28, 480);
     BrowseExcelButton = NewButton(ExcelFilePanel.Panel, 496, 26, 1270, [this] { BrowseExcel(false); });
+    BrowseExcelButton->setObjectName("BrowseExcelButton");
 
     QWidget* options = Page(ExportOptionsPage);
     XlsOptActivitiesCB = NewCheck(options, 16, 16, 3173);

@@ -241,11 +241,14 @@ void TExportForm::CreateWorkbookPages() {
     const int pages[] = {DriverWorkbookPage, VehicleWorkbookPage, BranchWorkbookPage};
     for (int i = 0; i < 3; ++i) {
         WorkbookPanel[i] = NewTextPanel(Page(pages[i]), 32, {1759, 1789}, 80);
-        NewButton(WorkbookPanel[i].Panel, 8, 48, 3148, [this, i] {
+        TZeqButton* open = NewButton(WorkbookPanel[i].Panel, 8, 48, 3148, [this, i] {
             const std::string file = (i == 2 ? ExcelFileEdit2 : ExcelFileEdit)->Text().toStdString();
             if (!OpenDocument(file))
                 ShowMessage(LangText(3145));
-        })->setFixedWidth(200);
+        });
+        open->setFixedWidth(200);
+        if (i < 2)
+            open->SetCaption(LangText(3148) + "...");
     }
     QWidget* page = Page(ExcelFilePage);
     SetLabelText(NewPageLabel(page, 16, 16), LangText(3144));

@@ -157,9 +157,7 @@ TEST_F(ExportReport, DriversWithoutFilesOrVehiclesOrRecord) {
     EXPECT_EQ(count("Undocumented"), 0) << "a driver without files has no file block to leave gaps in";
     EXPECT_NE(LineWith({"Driver:", "John Doe"}), "");
     const auto bare = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find_first_not_of(' ') != std::string::npos &&
-               line.substr(line.find_first_not_of(' ')).starts_with("Driver:") &&
-               line.find_first_not_of(' ', line.find("Driver:") + 7) == std::string::npos;
+        return QString::fromStdString(line).trimmed() == "Driver:";
     });
     EXPECT_NE(bare, lines.end()) << "the unknown driver's label stands alone";
 }

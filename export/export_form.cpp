@@ -69,6 +69,7 @@ void ExecuteExportWizard(QWidget* owner, const std::string& driverKey, const std
 TExportForm::TExportForm(QWidget* owner)
     : TWizardFrame(owner, ExportPageCount), Collection(TExportSources::FromArchive()),
       FWriter(std::make_unique<TExportWriter>(Collection.CFiles, Collection.MFiles)) {
+    setObjectName("TExportForm"); // the name the test trace gives the window
     CreateKindPage();
     CreateListPages();
     CreateIntervalPages();

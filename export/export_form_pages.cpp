@@ -115,6 +115,7 @@ template <class TRecord> void SetPeriodColumns(TListViewItem* row, const TRecord
 void TExportForm::CreateKindPage() {
     QWidget* page = Page(StartPage);
     FExportList = new TKindList(page, ExportKindItems());
+    FExportList->setObjectName("FExportList");
     FExportList->setGeometry(8, 8, 323, 379);
     FExportList->Model().OnGetCaption = [](const std::string& code, std::string& caption) {
         caption = ExportListCaption(code);
@@ -174,6 +175,7 @@ void TExportForm::CreateIntervalPages() {
     ExcelFilePanel = NewTextPanel(page, 192, {3144}, 80);
     ExcelFileEdit = NewReadOnlyEdit(ExcelFilePanel.Panel, 8, 28, 480);
     BrowseExcelButton = NewButton(ExcelFilePanel.Panel, 496, 26, 1270, [this] { BrowseExcel(false); });
+    BrowseExcelButton->setObjectName("BrowseExcelButton");
 
     QWidget* options = Page(ExportOptionsPage);
     XlsOptActivitiesCB = NewCheck(options, 16, 16, 3173);
@@ -239,11 +241,14 @@ void TExportForm::CreateWorkbookPages() {
     const int pages[] = {DriverWorkbookPage, VehicleWorkbookPage, BranchWorkbookPage};
     for (int i = 0; i < 3; ++i) {
         WorkbookPanel[i] = NewTextPanel(Page(pages[i]), 32, {1759, 1789}, 80);
-        NewButton(WorkbookPanel[i].Panel, 8, 48, 3148, [this, i] {
+        TZeqButton* open = NewButton(WorkbookPanel[i].Panel, 8, 48, 3148, [this, i] {
             const std::string file = (i == 2 ? ExcelFileEdit2 : ExcelFileEdit)->Text().toStdString();
             if (!OpenDocument(file))
                 ShowMessage(LangText(3145));
-        })->setFixedWidth(200);
+        });
+        open->setFixedWidth(200);
+        if (i < 2)
+            open->SetCaption(LangText(3148) + "...");
     }
     QWidget* page = Page(ExcelFilePage);
     SetLabelText(NewPageLabel(page, 16, 16), LangText(3144));

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 namespace qelm {
 namespace {
@@ -37,17 +38,30 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            // Traced once the window has laid out its children.
-            QPointer<QWidget> window = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [window] {
-                if (window && window->isVisible())
-                    TraceWindow(*window);
-            });
-        }
+        if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) ||
+            !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        // A named control laid out anew (captions of another language) makes the window's last
+        // trace stale.
+        if (widget->isWindow() || (!widget->objectName().isEmpty() && widget->isVisible()))
+            Schedule(widget->window());
         return false;
     }
+
+private:
+    // Traced once the window has laid out its children, once for all events until then.
+    void Schedule(QWidget* window) {
+        if (!FPending.insert(window).second)
+            return;
+        QTimer::singleShot(0, this, [this, window, guard = QPointer<QWidget>(window)] {
+            FPending.erase(window);
+            if (guard && guard->isVisible())
+                TraceWindow(*guard);
+        });
+    }
+
+    std::set<QWidget*> FPending;
 };
 
 } // namespace

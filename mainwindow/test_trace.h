@@ -7,7 +7,8 @@
 namespace qelm {
 
 void TestTrace(const std::string& line);
-// With QELM_TEST_TRACE set, each top-level window traces when it shows or moves: a line
+// With QELM_TEST_TRACE set, each top-level window traces when it or one of its named controls
+// shows, moves or is resized: a line
 // "window <name> <x> <y> <width> <height>" in screen pixels, then one "control <name> ..." line per
 // named child, so that a test can click controls by name.
 void InstallWindowTrace();

@@ -1,14 +1,18 @@
 // The export wizard on its kind page, the chosen drivers' periods, the data-verification page with
-// files found for only part of the period, the target page with its trim options and the ZIP page
-// after the archive was written; the files come from a small folder of made-up downloads.
+// files found for only part of the period, the target page with its trim options, the ZIP page
+// after the archive was written, the finished workbook page and page 1 of the export report; the
+// files come from a small folder of made-up downloads.
 #include "acquisition/file_records.h"
 #include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
 #include "controls/jaqo_edit.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_radio_button.h"
+#include "evaluation/driver_details_list.h"
 #include "export/export_form.h"
 #include "export/export_kinds.h"
+#include "export/export_writers.h"
+#include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/kind_list.h"
 #include "tests/showcase/demo_archive.h"
@@ -146,11 +150,52 @@ QImage RenderZipCreated() {
     });
 }
 
+QImage RenderWorkbookWritten() {
+    DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
+    test::TTempDir dir;
+    const QImage picture = GrabWizard([&](TExportForm& form, TExportFiles&) {
+        ChooseKind(form, "XlsDrvSum");
+        Next(form, 2);
+        form.ExcelFileEdit->SetTextUTF8((dir / "Drivers.xlsx").string());
+        Next(form);
+    });
+    DriverDetailsList.reset();
+    return picture;
+}
+
+// The demo driver's two card files leave a gap in April; the lorry's unit file was cut to the period.
+QImage RenderExportReport() {
+    TDemoArchive archive;
+    std::vector<std::unique_ptr<TExportFileInfo>> files;
+    auto file = [&](const std::string& name, int first, int last, bool ok) {
+        files.push_back(std::make_unique<TExportFileInfo>());
+        *files.back() = {std::uint8_t(name[0] == 'C'), name, 25678, double(last), first, last, ok};
+        return files.back().get();
+    };
+    TExportInfo info;
+    info.Init(1, Day(2024, 4, 1), Day(2024, 4, 30));
+    TDriverInfo& driver = info.AddDriver(TDemoArchive::DriverWithPhoto);
+    info.AddCFile(driver.Key, *file("C_NOVAK_1.DDD", Day(2024, 3, 20), Day(2024, 4, 12), true));
+    info.AddCFile(driver.Key, *file("C_NOVAK_2.DDD", Day(2024, 4, 16), Day(2024, 5, 2), false));
+    const TExportFileInfo* unit = file("M_BR-TR100.DDD", Day(2024, 4, 1), Day(2024, 4, 30), true);
+    driver.AddVehicle(TDemoArchive::LorryWithPhoto).Files.push_back(unit);
+    info.RegisterVehicleKey(TDemoArchive::LorryWithPhoto);
+    info.MFiles["m_br-tr100.ddd"] = unit;
+    info.AddDriver(TDemoArchive::DriverWithoutPhoto);
+    TPrintPreview preview;
+    preview.BeginDoc();
+    BuildExportReportPages(preview, info, {unit});
+    preview.EndDoc();
+    return preview.PageImage(1, 1240);
+}
+
 QELM_SHOWCASE_ENTRY("export-wizard-kinds", RenderKindPage);
 QELM_SHOWCASE_ENTRY("export-wizard-periods", RenderDriverPeriods);
 QELM_SHOWCASE_ENTRY("export-wizard-files", RenderFilesFound);
 QELM_SHOWCASE_ENTRY("export-wizard-target", RenderTarget);
 QELM_SHOWCASE_ENTRY("export-wizard-zip", RenderZipCreated);
+QELM_SHOWCASE_ENTRY("export-wizard-workbook", RenderWorkbookWritten);
+QELM_SHOWCASE_ENTRY("export-report", RenderExportReport);
 
 } // namespace
 } // namespace qelm::showcase

@@ -513,6 +513,9 @@ private:
     void ApplyColumnCaptions();
     void ApplyEntryCaptions();
     void ApplyMenuCaptions();
+    void ApplyActivityPageCaptions();
+    void RefreshActivityViews();
+    void ShowIntervalTexts();
     void RewriteNeverArchivedRows();
     void SaveListLayout();
     void LoadListLayout();
@@ -825,6 +828,17 @@ private:
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FCollapseMenu = nullptr;
+    // The activity pages' toolbar entries with their caption and short caption texts, re-captioned
+    // by the language routine.
+    struct TViewEntryTexts {
+        TEntryS* Entry;
+        int Caption;
+        int ShortCaption;
+    };
+    std::vector<TViewEntryTexts> FViewEntryTexts;
+    std::vector<TZeqLabel*> FSelectionCaptionLabels;
+    TZeqLabel* FVehicleUsageCaptionLabel = nullptr;
+    TZeqLabel* FVehicleUsageOptionsLabel = nullptr;
 };
 
 // The main window once the program entry has created it.

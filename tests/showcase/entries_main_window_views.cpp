@@ -9,6 +9,7 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/ui/scroll_box.h"
+#include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
@@ -80,7 +81,33 @@ QImage RenderDriverActivities() {
     });
 }
 
+QImage RenderVehicleCalendar() {
+    return RenderActivityPage([](THobixMainForm_2934& form) {
+        form.GoToVehicle(VehicleWithFiles(form));
+        form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
+        form.findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
+        form.VehicleLowClicked();
+    });
+}
+
+// The driver page at Medium after a switch to the German library.
+QImage RenderGermanDriverActivities() {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 7);
+    Languages->SelectLanguage(7);
+    QImage image = RenderActivityPage([](THobixMainForm_2934& form) {
+        form.ApplyMainWindowLanguage();
+        form.GoToDriver(CardDriver);
+        form.findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
+        form.DriverMediumClicked();
+        form.ExpandDriverActivities();
+    });
+    Languages.reset();
+    return image;
+}
+
 QELM_SHOWCASE_ENTRY("main-window-vehicle-activities", RenderVehicleActivities);
+QELM_SHOWCASE_ENTRY("main-window-vehicle-calendar", RenderVehicleCalendar);
+QELM_SHOWCASE_ENTRY("main-window-german", RenderGermanDriverActivities);
 QELM_SHOWCASE_ENTRY("main-window-driver-activities", RenderDriverActivities);
 
 } // namespace

@@ -520,6 +520,19 @@ private:
     void SaveListLayout();
     void LoadListLayout();
     void LoadPages();
+    void LoadActivityColors();
+    void LoadPeriods();
+    void LoadOptionsPanel(const std::string& value, const char* panelName,
+                          const std::function<void()>& toggle);
+    void LoadUseOptionsHeight(const char* value, const char* panelName, int highest);
+    void LoadDetailPages();
+    void LoadPalette();
+    void LoadViewOptions();
+    void SaveActivityColors() const;
+    void SavePeriods() const;
+    void SavePalette() const;
+    void SaveDetailPages() const;
+    void SaveViewOptions() const;
 
     void WireMasterLists();
     void WireProviderEvents();

@@ -588,6 +588,11 @@ private:
     void PlaceActivityHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
     void WireDriverViewCommands();
     void BuildCollapseMenu();
+    void WireColumnChoosers();
+    void ShowDriverColumnsMenu();
+    void ShowVehicleColumnsMenu();
+    void ShowCompanyColumnsMenu();
+    void ShowColumnsMenu(TKuvoListView* list);
     // The level of the ticked radio entry of the driver activity toolbar.
     TDetailLevel DriverDetailLevel() const;
 
@@ -841,6 +846,7 @@ private:
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FCollapseMenu = nullptr;
+    TXPExActionMenu* FListColumnsMenu = nullptr;
     // The activity pages' toolbar entries with their caption and short caption texts, re-captioned
     // by the language routine.
     struct TViewEntryTexts {

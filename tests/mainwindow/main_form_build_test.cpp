@@ -7,6 +7,7 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_tab.h"
 #include "controls/menu_item.h"
+#include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
@@ -252,6 +253,42 @@ TEST_F(MainFormBuild, ActivityPagesFollowTheLanguage) {
     Languages->SelectLanguage(9);
     form.ApplyMainWindowLanguage();
     EXPECT_EQ(captions(), english);
+}
+
+TEST_F(MainFormBuild, ColumnChooserOffersEveryColumnButTheFirst) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
+    Languages->SelectLanguage(9);
+    THobixMainForm_2934& form = Form();
+    form.ApplyMainWindowLanguage();
+    form.LoadMainWindowSettings();
+    auto& menu = Child<TXPExActionMenu>("ListColumnsPopupActionBar");
+    auto items = [&] {
+        std::vector<std::tuple<std::string, bool, bool>> shown;
+        for (QAction* action : menu.actions()) {
+            auto* item = static_cast<TMenuItem*>(action);
+            shown.emplace_back(item->Caption(), item->Checked, item->isEnabled());
+        }
+        return shown;
+    };
+    TKuvoListView& drivers = List("FActiveDriverListView");
+    drivers.OnColumnHeaderRightClick(nullptr);
+    using T = std::tuple<std::string, bool, bool>;
+    EXPECT_EQ(items(),
+              (std::vector<T>{T{"Name", true, false}, T{"First name(s)", true, true},
+                              T{"Days since last archiving", true, true}, T{"Branch", false, true}}));
+    static_cast<TMenuItem*>(menu.actions()[3])->Click();
+    EXPECT_TRUE(drivers.GetSectionVisible(3));
+    menu.hide();
+    drivers.OnColumnHeaderRightClick(nullptr);
+    EXPECT_EQ(items().size(), 4u) << "rebuilt, not added to";
+    EXPECT_TRUE(std::get<1>(items()[3]));
+    menu.hide();
+    List("FActiveVehicleListView").OnColumnHeaderRightClick(nullptr);
+    EXPECT_EQ(items().back(), (T{"Branch", false, true}));
+    menu.hide();
+    List("FActiveCompanyListView").OnColumnHeaderRightClick(nullptr);
+    EXPECT_EQ(items().back(), (T{"Street", false, true}));
+    menu.hide();
 }
 
 // A menu item missing from the text table would keep its build-time English caption.

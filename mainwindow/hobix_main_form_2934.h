@@ -513,10 +513,26 @@ private:
     void ApplyColumnCaptions();
     void ApplyEntryCaptions();
     void ApplyMenuCaptions();
+    void ApplyActivityPageCaptions();
+    void RefreshActivityViews();
+    void ShowIntervalTexts();
     void RewriteNeverArchivedRows();
     void SaveListLayout();
     void LoadListLayout();
     void LoadPages();
+    void LoadActivityColors();
+    void LoadPeriods();
+    void LoadOptionsPanel(const std::string& value, const char* panelName,
+                          const std::function<void()>& toggle);
+    void LoadUseOptionsHeight(const char* value, const char* panelName, int highest);
+    void LoadDetailPages();
+    void LoadPalette();
+    void LoadViewOptions();
+    void SaveActivityColors() const;
+    void SavePeriods() const;
+    void SavePalette() const;
+    void SaveDetailPages() const;
+    void SaveViewOptions() const;
 
     void WireMasterLists();
     void WireProviderEvents();
@@ -572,6 +588,11 @@ private:
     void PlaceActivityHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
     void WireDriverViewCommands();
     void BuildCollapseMenu();
+    void WireColumnChoosers();
+    void ShowDriverColumnsMenu();
+    void ShowVehicleColumnsMenu();
+    void ShowCompanyColumnsMenu();
+    void ShowColumnsMenu(TKuvoListView* list);
     // The level of the ticked radio entry of the driver activity toolbar.
     TDetailLevel DriverDetailLevel() const;
 
@@ -825,6 +846,18 @@ private:
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FCollapseMenu = nullptr;
+    TXPExActionMenu* FListColumnsMenu = nullptr;
+    // The activity pages' toolbar entries with their caption and short caption texts, re-captioned
+    // by the language routine.
+    struct TViewEntryTexts {
+        TEntryS* Entry;
+        int Caption;
+        int ShortCaption;
+    };
+    std::vector<TViewEntryTexts> FViewEntryTexts;
+    std::vector<TZeqLabel*> FSelectionCaptionLabels;
+    TZeqLabel* FVehicleUsageCaptionLabel = nullptr;
+    TZeqLabel* FVehicleUsageOptionsLabel = nullptr;
 };
 
 // The main window once the program entry has created it.

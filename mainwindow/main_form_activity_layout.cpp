@@ -8,6 +8,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "platform/ui/align.h"
+#include "platform/ui/font.h"
 #include "platform/ui/scroll_box.h"
 
 #include <QLabel>
@@ -30,6 +31,7 @@ constexpr int SpeedRulerHeight = 30;
 constexpr int SpeedScrollHeight = 17;
 constexpr int DetailsRowTop = 2;
 constexpr int SelectionRowTop = 18;
+constexpr int UsageHeadingsHeight = 40;
 
 template <class TLabel> TLabel* PlaceLabel(QWidget* parent, const std::string& name, int left, int top) {
     auto* label = new TLabel(parent);
@@ -39,15 +41,28 @@ template <class TLabel> TLabel* PlaceLabel(QWidget* parent, const std::string& n
 }
 
 // The labels of one row, each 100 px right of the one before; the views move the selection
-// labels themselves once they know their texts.
-void LabelRow(QWidget* parent, const std::string& prefix, const std::vector<const char*>& names, int top) {
+// labels themselves once they know their texts. Hands back the row's first label.
+TZeqLabel* LabelRow(QWidget* parent, const std::string& prefix, const std::vector<const char*>& names,
+                    int top) {
+    TZeqLabel* first = nullptr;
     int left = 8;
     for (const char* name : names) {
         auto* label = PlaceLabel<TZeqLabel>(parent, prefix + name, left, top);
         label->SetTransparent(true);
         label->SetAutoSize(true);
+        if (!first)
+            first = label;
         left += 100;
     }
+    return first;
+}
+
+TZeqLabel* HeadingLabel(QWidget* parent, const char* name, int top, unsigned style) {
+    auto* label = PlaceLabel<TZeqLabel>(parent, name, 8, top);
+    label->SetTransparent(true);
+    label->SetAutoSize(true);
+    label->SetFont(TFont("DejaVu Sans", 8, style, clBlack));
+    return label;
 }
 
 } // namespace
@@ -102,14 +117,14 @@ void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std:
     if (driver)
         selection.push_back("UnknownLabel");
     QWidget* high = DetailsBorderPanel(views->widget(0), p + "ActivitiesHigh", SelectionRowTop);
-    LabelRow(high, p + "HighSel", selection, DetailsRowTop);
+    FSelectionCaptionLabels.push_back(LabelRow(high, p + "HighSel", selection, DetailsRowTop));
     (driver ? FScrollBoxes.DriverHigh : FScrollBoxes.VehicleHigh) =
         ScrollBoxPanel(views->widget(0), (p + "ActivitiesHighScrollBox").c_str());
     QWidget* medium = DetailsBorderPanel(views->widget(1), p + "ActivitiesMedium", DetailsHeight);
     LabelRow(medium, p, {"DateTimeLabel", "ActivityLabel", "DurationLabel", "ActBeginLabel", "ActEndLabel"},
              DetailsRowTop);
     PlaceLabel<TJaqoLabel>(medium, driver ? "DriverVehicleLabel" : "VehicleDriverLabel", 508, DetailsRowTop);
-    LabelRow(medium, p + "Sel", selection, SelectionRowTop);
+    FSelectionCaptionLabels.push_back(LabelRow(medium, p + "Sel", selection, SelectionRowTop));
     (driver ? FScrollBoxes.DriverMedium : FScrollBoxes.VehicleMedium) =
         ScrollBoxPanel(views->widget(1), (p + "ActivitiesMediumScrollBox").c_str());
     QWidget* low = DetailsBorderPanel(views->widget(2), p + "ActivitiesLow", DetailsHeight);
@@ -117,8 +132,9 @@ void THobixMainForm_2934::LayDownActivityDetails(TZeqNotebook* views, const std:
     if (!driver)
         day.push_back("UsageLabel");
     LabelRow(low, p + "Low", day, DetailsRowTop);
-    LabelRow(low, p + "LowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
-             SelectionRowTop);
+    FSelectionCaptionLabels.push_back(
+        LabelRow(low, p + "LowSel", {"CaptionLabel", "DriveLabel", "WorkLabel", "BreakLabel", "AvailLabel"},
+                 SelectionRowTop));
     (driver ? FScrollBoxes.DriverLow : FScrollBoxes.VehicleLow) =
         ScrollBoxPanel(views->widget(2), (p + "ActivitiesLowScrollBox").c_str());
 }
@@ -156,7 +172,10 @@ void THobixMainForm_2934::LayDownVehicleActivities(QWidget* tab) {
     Panel(options->widget(1), "VehicleUseViewOptionsDriversPanel", alClient);
     Panel(options->widget(2), "VehicleCalViewOptionsTopPanel", alTop, VehicleCalOptionsHeight);
     Panel(options->widget(2), "VehicleCalViewOptionsCenterPanel", alTop, 8);
-    Panel(options->widget(2), "VehicleCalViewOptionsBottomPanel", alClient);
+    QWidget* usage = Panel(options->widget(2), "VehicleCalViewOptionsBottomPanel", alClient);
+    QWidget* headings = Panel(usage, "VehicleUsageHeadingPanel", alTop, UsageHeadingsHeight);
+    FVehicleUsageCaptionLabel = HeadingLabel(headings, "VehicleUsageCaptionLabel", 4, fsBold);
+    FVehicleUsageOptionsLabel = HeadingLabel(headings, "VehicleUsageOptionsLabel", 22, 0);
     LayDownActivityDetails(views, "Vehicle", false);
 }
 

@@ -434,6 +434,8 @@ TEntry* THobixMainForm_2934::ViewEntry(TToolBarS* bar, const char* field, int im
     raw->SetImageIndex(image);
     raw->SetEnabled(enabled);
     raw->OnClick = [this, name = std::string(field)](TEntryS*) { Command(name); };
+    if (caption)
+        FViewEntryTexts.push_back({raw, caption, shortCaption});
     bar->AddEntry(raw);
     FEntries[field] = std::move(entry);
     return raw;

@@ -231,10 +231,8 @@ void THobixMainForm_2934::BuildMasterLists() {
         FListViews[field]->OnDblClickItem = [this, f = std::string(field)](QObject*, TListViewItem*, int) {
             Command(f + ".DblClick");
         };
-        FListViews[field]->OnColumnHeaderRightClick = [this, f = std::string(field)](QObject*) {
-            Command(f + ".Columns");
-        };
     }
+    WireColumnChoosers();
 }
 
 TXeltPageControlTabsHeader* THobixMainForm_2934::TabsHeader(const char* panel, const char* field,

@@ -128,6 +128,13 @@ void THobixMainForm_2934::VehicleShowAllClicked() {
     VehicleIntervalChanged();
 }
 
+void THobixMainForm_2934::ShowIntervalTexts() {
+    ShowInterval(FDriverIntervalPanel, FDriverInterval);
+    ShowInterval(FShiftsIntervalPanel, FDriverInterval);
+    ShowInterval(FSpeedIntervalPanel, FVehicleInterval);
+    ShowInterval(FVehicleIntervalPanel, FVehicleInterval);
+}
+
 void THobixMainForm_2934::DriverIntervalChanged() {
     ShowInterval(FDriverIntervalPanel, FDriverInterval);
     ShowInterval(FShiftsIntervalPanel, FDriverInterval);

@@ -3,6 +3,7 @@
 #include "chrome/company_details_caption_bar.h"
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
+#include "chrome/entry_label.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -11,18 +12,30 @@
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_main_menu.h"
 #include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_master_data_list.h"
+#include "chrome/xelt_options_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "chrome/xelt_tab.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_style_rich_content.h"
+#include "controls/zeq_blue_panel.h"
+#include "controls/zeq_label.h"
 #include "controls/zeq_main_title_panel.h"
+#include "driverviews/drv_cal_list.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_use_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/view_menu_texts.h"
 #include "platform/ui/font_control.h"
 #include "startup/languages.h"
 #include "startup/text_tools.h"
+#include "vehicleviews/veh_cal_list.h"
+#include "vehicleviews/veh_log_list.h"
+#include "vehicleviews/veh_use_list.h"
+#include "vehicleviews/xelt_speed_list.h"
 
 namespace qelm {
 
@@ -85,6 +98,13 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     ApplyColumnCaptions();
     ApplyEntryCaptions();
     ApplyMenuCaptions();
+    ApplyActivityPageCaptions();
+    RefreshActivityViews();
+    FDriverMasterDataList->UpdateLabelWidth();
+    FVehicleMasterDataList->UpdateLabelWidth();
+    if (FNoDataPanel->isVisible())
+        ShowNoDataPanel(FNoDataKind);
+    ShowIntervalTexts();
     RewriteNeverArchivedRows();
     FStatusBar->update();
 }
@@ -126,6 +146,42 @@ void THobixMainForm_2934::ApplyEntryCaptions() {
 void THobixMainForm_2934::ApplyMenuCaptions() {
     for (const TMainMenuSpec& spec : MainMenus)
         MenuItem(spec.Item)->SetCaption(LangText(spec.Caption));
+}
+
+// The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists
+// show the menu items' captions.
+void THobixMainForm_2934::ApplyActivityPageCaptions() {
+    for (const TViewEntryTexts& texts : FViewEntryTexts) {
+        texts.Entry->SetCaption(LangText(texts.Caption));
+        if (texts.ShortCaption)
+            texts.Entry->SetShortCaption(LangText(texts.ShortCaption));
+    }
+    for (TEntryLabel* label : {FDrvDetailsLabel, FVehDetailsLabel})
+        label->SetCaption(LangText(2213) + ":");
+    for (TToolBarS* bar : {FDrvActivitiesToolBar, FVehActivitiesToolBar, FSpeedToolBar})
+        bar->Refresh();
+    for (TZeqLabel* label : FSelectionCaptionLabels)
+        label->SetCaption(LangText(2798) + ":");
+    FVehicleUsageCaptionLabel->SetCaption(LangText(2821));
+    FVehicleUsageOptionsLabel->SetCaption(LangText(2822));
+    for (const TMenuItemText& text : ViewMenuTexts())
+        if (TMenuItem* item = MenuItem(text.Item.c_str()))
+            item->SetCaption(LangText(text.Text) + text.Suffix);
+}
+
+// The views whose layout is measured from texts, and the option lists.
+void THobixMainForm_2934::RefreshActivityViews() {
+    FSpeedList->Redraw();
+    FVehicleLogList->UpdateColumns();
+    FVehicleUseList->Redraw();
+    FVehicleCalList->Redraw();
+    FDriverLogList->UpdateColumns();
+    FDriverUseList->Redraw();
+    FDriverCalList->Redraw();
+    for (TXeltOptionsList* list :
+         {FVehicleLogOptions, FVehicleUseOptions, FVehicleCalOptions, FVehicleUsageOptions, FDriverLogOptions,
+          FDriverUseOptions, FDriverCalOptions, FDriverShiftOptions, FRemTimesOptions})
+        list->Refresh();
 }
 
 void THobixMainForm_2934::RewriteNeverArchivedRows() {

@@ -1,5 +1,6 @@
 // The main window's own look between runs: left panel widths, the status bar's size, column
-// widths, sort orders and visible columns of the lists, and the pages of the tab headers.
+// widths, sort orders and visible columns of the lists, and the pages of the tab headers. The
+// activity pages' part is in main_form_view_settings.cpp.
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/section.h"
@@ -109,12 +110,17 @@ void THobixMainForm_2934::LoadMainWindowSettings() {
     }
     FStatusBar->SetExpanded(RegReadBool("MaximizedStatusBar", true));
     LoadColumnWidths(MasterColumnWidths(), *this);
+    LoadActivityColors();
     for (auto [value, list] : SortValues)
         ListView(list)->SetSort(std::uint32_t(RegReadInteger(value, 1)));
     LoadColumnWidths(BranchColumnWidths(), *this);
     LoadPages();
     FDriverMasterDataList->SetGroupStates(RegReadString("DrvMasterState", ""));
     FVehicleMasterDataList->SetGroupStates(RegReadString("VehMasterState", ""));
+    LoadPeriods();
+    LoadDetailPages();
+    LoadPalette();
+    LoadViewOptions();
     LoadListLayout();
 }
 
@@ -155,14 +161,19 @@ void SaveMainWindowSettings() {
     RegWriteString("DriverListSearchText", form->FDriverListCaptionBar->SearchText());
     RegWriteString("VehicleListSearchText", form->FVehicleListCaptionBar->SearchText());
     RegWriteString("CompanyListSearchText", form->FCompanyListCaptionBar->SearchText());
+    form->SavePalette();
     SaveColumnWidths(MasterColumnWidths(), *form);
     RegWriteInteger("MainPage", form->FMainTabsHeader->GetActivePage());
     RegWriteInteger("CompanyPage", form->FNotebooks.CompanyDetails->GetPageIndex());
+    form->SaveActivityColors();
     for (auto [value, list] : SortValues)
         RegWriteInteger(value, int(form->ListView(list)->SortState()));
     SaveColumnWidths(BranchColumnWidths(), *form);
+    form->SavePeriods();
     RegWriteInteger("DriversPage", form->FTabsHeaders.at("FDriverDetailsTabs")->GetActivePage());
     RegWriteInteger("VehiclesPage", form->FTabsHeaders.at("FVehicleDetailsTabs")->GetActivePage());
+    form->SaveDetailPages();
+    form->SaveViewOptions();
 }
 
 } // namespace qelm

@@ -7,9 +7,13 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_tab.h"
 #include "controls/menu_item.h"
+#include "controls/xp_ex_action_menu.h"
+#include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/view_menu_specs.h"
+#include "mainwindow/view_menu_texts.h"
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -212,6 +216,95 @@ TEST_F(MainFormBuild, LanguageSwitchAndBackGivesTheFirstCaptions) {
     Languages->SelectLanguage(9);
     form.ApplyMainWindowLanguage();
     EXPECT_EQ(captions(), english);
+}
+
+TEST_F(MainFormBuild, ActivityPagesFollowTheLanguage) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
+    THobixMainForm_2934& form = Form();
+    auto captions = [&] {
+        return std::vector<std::string>{
+            form.MenuItem("MenuDUseDriveTime")->Caption(),
+            form.MenuItem("MenuDUseActivities")->Caption(),
+            form.MenuItem("DRemShowLegend")->Caption(),
+            form.MenuItem("VSpeedMenuVehicle")->Caption(),
+            form.MenuItem("MenuVUsageBreak15")->Caption(),
+            Child<TZeqLabel>("DriverSelCaptionLabel").Caption(),
+            Child<TZeqLabel>("VehicleUsageCaptionLabel").Caption(),
+            Child<TZeqLabel>("VehicleUsageOptionsLabel").Caption(),
+            form.Entry("FDrvExpandEntry")->Caption(),
+        };
+    };
+    Languages->SelectLanguage(9);
+    form.ApplyMainWindowLanguage();
+    const std::vector<std::string> english = captions();
+    EXPECT_EQ(english, (std::vector<std::string>{"Driving times", "Coloured activities", "Show color code",
+                                                 "Vehicle", "Breaks up to 15 min",
+                                                 "Selected activities:", "Vehicle operating grade",
+                                                 "Activities to include", "Expand all"}));
+    Languages->SelectLanguage(7);
+    form.ApplyMainWindowLanguage();
+    const std::vector<std::string> german = captions();
+    EXPECT_EQ(german[0], "Lenkzeiten");
+    EXPECT_EQ(german[1], "Farbige Tätigkeiten");
+    EXPECT_EQ(german[2], "Farbcode anzeigen");
+    EXPECT_EQ(german[3], "Fahrzeug");
+    EXPECT_EQ(german[5], "Gewählte Tätigkeiten:");
+    EXPECT_EQ(german[8], "Alle aufklappen");
+    Languages->SelectLanguage(9);
+    form.ApplyMainWindowLanguage();
+    EXPECT_EQ(captions(), english);
+}
+
+TEST_F(MainFormBuild, ColumnChooserOffersEveryColumnButTheFirst) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
+    Languages->SelectLanguage(9);
+    THobixMainForm_2934& form = Form();
+    form.ApplyMainWindowLanguage();
+    form.LoadMainWindowSettings();
+    auto& menu = Child<TXPExActionMenu>("ListColumnsPopupActionBar");
+    auto items = [&] {
+        std::vector<std::tuple<std::string, bool, bool>> shown;
+        for (QAction* action : menu.actions()) {
+            auto* item = static_cast<TMenuItem*>(action);
+            shown.emplace_back(item->Caption(), item->Checked, item->isEnabled());
+        }
+        return shown;
+    };
+    TKuvoListView& drivers = List("FActiveDriverListView");
+    drivers.OnColumnHeaderRightClick(nullptr);
+    using T = std::tuple<std::string, bool, bool>;
+    EXPECT_EQ(items(),
+              (std::vector<T>{T{"Name", true, false}, T{"First name(s)", true, true},
+                              T{"Days since last archiving", true, true}, T{"Branch", false, true}}));
+    static_cast<TMenuItem*>(menu.actions()[3])->Click();
+    EXPECT_TRUE(drivers.GetSectionVisible(3));
+    menu.hide();
+    drivers.OnColumnHeaderRightClick(nullptr);
+    EXPECT_EQ(items().size(), 4u) << "rebuilt, not added to";
+    EXPECT_TRUE(std::get<1>(items()[3]));
+    menu.hide();
+    List("FActiveVehicleListView").OnColumnHeaderRightClick(nullptr);
+    EXPECT_EQ(items().back(), (T{"Branch", false, true}));
+    menu.hide();
+    List("FActiveCompanyListView").OnColumnHeaderRightClick(nullptr);
+    EXPECT_EQ(items().back(), (T{"Street", false, true}));
+    menu.hide();
+}
+
+// A menu item missing from the text table would keep its build-time English caption.
+TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
+    std::set<std::string> texted;
+    for (const TMenuItemText& text : ViewMenuTexts())
+        texted.insert(text.Item);
+    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
+        for (const TViewMenuItemSpec& spec : items) {
+            const std::string menu = spec.Menu;
+            const bool ownCaptions =
+                menu == "VZoomPopupActionBar" ||
+                (menu == "VSpeedPopupActionBar" && std::string(spec.Item) != "VSpeedMenuVehicle");
+            if (std::string(spec.Caption) != "-" && !ownCaptions)
+                EXPECT_TRUE(texted.count(spec.Item)) << spec.Item;
+        }
 }
 
 class MainFormInput : public MainFormBuild {

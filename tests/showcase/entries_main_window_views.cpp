@@ -7,8 +7,10 @@
 #include "chrome/list_view_item.h"
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
+#include "controls/xp_ex_action_menu.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/ui/scroll_box.h"
+#include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
@@ -16,6 +18,9 @@
 #include "tests/showcase/main_window_render.h"
 #include "tests/showcase/showcase.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QPainter>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -80,7 +85,52 @@ QImage RenderDriverActivities() {
     });
 }
 
+QImage RenderVehicleCalendar() {
+    return RenderActivityPage([](THobixMainForm_2934& form) {
+        form.GoToVehicle(VehicleWithFiles(form));
+        form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
+        form.findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
+        form.VehicleLowClicked();
+    });
+}
+
+// The driver page at Medium after a switch to the German library.
+QImage RenderGermanDriverActivities() {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 7);
+    Languages->SelectLanguage(7);
+    QImage image = RenderActivityPage([](THobixMainForm_2934& form) {
+        form.ApplyMainWindowLanguage();
+        form.GoToDriver(CardDriver);
+        form.findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
+        form.DriverMediumClicked();
+        form.ExpandDriverActivities();
+    });
+    Languages.reset();
+    return image;
+}
+
+// The driver list's column chooser open below its header, drawn into the window's picture.
+QImage RenderColumnChooser() {
+    QImage menuImage;
+    QPoint menuAt;
+    QImage image = RenderActivityPage([&](THobixMainForm_2934& form) {
+        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+        QCursor::setPos(drivers->mapToGlobal(QPoint(60, 10)));
+        drivers->OnColumnHeaderRightClick(nullptr);
+        auto* menu = form.findChild<TXPExActionMenu*>("ListColumnsPopupActionBar");
+        QApplication::processEvents();
+        menuImage = menu->grab().toImage();
+        menuAt = form.mapFromGlobal(menu->pos());
+        menu->close();
+    });
+    QPainter(&image).drawImage(menuAt, menuImage);
+    return image;
+}
+
 QELM_SHOWCASE_ENTRY("main-window-vehicle-activities", RenderVehicleActivities);
+QELM_SHOWCASE_ENTRY("main-window-columns", RenderColumnChooser);
+QELM_SHOWCASE_ENTRY("main-window-vehicle-calendar", RenderVehicleCalendar);
+QELM_SHOWCASE_ENTRY("main-window-german", RenderGermanDriverActivities);
 QELM_SHOWCASE_ENTRY("main-window-driver-activities", RenderDriverActivities);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace qelm {
 namespace {
@@ -22,11 +23,16 @@ std::string WindowName(const QWidget& window) {
     return (name.isEmpty() ? QString(window.metaObject()->className()) : name).toStdString();
 }
 
+bool IsNamed(const QWidget& widget) {
+    return !widget.objectName().isEmpty() && !widget.objectName().startsWith("qt_");
+}
+
 void TraceWindow(const QWidget& window) {
     std::string lines = "window " + WindowName(window) + " " + RectText(window);
     for (const QWidget* child : window.findChildren<QWidget*>())
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
-            lines += "\ncontrol " + child->objectName().toStdString() + " " + RectText(*child);
+        if (IsNamed(*child) && child->isVisible())
+            lines += "\ncontrol " + child->objectName().toStdString() + " " + RectText(*child) +
+                     (child->accessibleName().isEmpty() ? "" : " " + child->accessibleName().toStdString());
     TestTrace(lines);
 }
 
@@ -37,17 +43,36 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            // Traced once the window has laid out its children.
-            QPointer<QWidget> window = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [window] {
-                if (window && window->isVisible())
-                    TraceWindow(*window);
-            });
-        }
+        if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) ||
+            !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        // A named control that shows or moves after its window showed (a wizard page, a caption
+        // that changed its width) traces the window again.
+        if (widget->isWindow() || (IsNamed(*widget) && widget->window()->isVisible()))
+            Schedule(widget->window());
         return false;
     }
+
+private:
+    // Traced once the window has laid out its children, once for all changes of that pass.
+    void Schedule(QWidget* window) {
+        for (const QPointer<QWidget>& pending : FPending)
+            if (pending == window)
+                return;
+        FPending.push_back(window);
+        if (FPending.size() > 1)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<QPointer<QWidget>> windows = std::move(FPending);
+            FPending.clear();
+            for (const QPointer<QWidget>& window : windows)
+                if (window && window->isVisible())
+                    TraceWindow(*window);
+        });
+    }
+
+    std::vector<QPointer<QWidget>> FPending;
 };
 
 } // namespace

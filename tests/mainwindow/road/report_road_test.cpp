@@ -1,151 +1,125 @@
-// The real program on a screen of its own: the daily activity report chosen in the report wizard,
-// previewed and printed on the test's PDF queue.
+// The real program on a screen of its own: reports chosen in the report wizard, previewed and
+// printed on the test's PDF queue.
 #include "platform/rtl/date_time.h"
-#include "reportforms/kind_list_model.h"
 #include "reportforms/report_kinds.h"
-#include "startup/settings.h"
-#include "tests/fixtures/card_image_builder.h"
+#include "tests/mainwindow/road/road_session.h"
 #include "tests/platform/print/cups_server.h"
 #include "tests/platform/print/pdf_tools.h"
-#include "tests/support/program_sandbox.h"
-#include "tests/support/screen_session.h"
-
-#include <algorithm>
-#include <fstream>
 
 namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The typical card with its two days moved to yesterday and today.
-std::vector<std::uint8_t> RecentCardFile() {
-    test::TCardContents card = test::TCardImageBuilder::TypicalContents();
-    const std::uint32_t shift = std::uint32_t(int(Date()) - 1 - int(EncodeDate(2021, 3, 1))) * 86400u;
-    for (test::TCardDay& day : card.Days)
-        day.Date += shift;
-    card.CardExpiryDate += 20u * 365u * 86400u;
-    return test::TCardImageBuilder{card}.Build();
-}
-
-// The rectangle's row of the kind with the code in the wizard's kind list.
-test::TScreenRect KindRow(const test::TScreenRect& list, const std::string& code) {
-    const std::vector<std::string>& items = ReportKindItems();
-    const int index = int(std::find(items.begin(), items.end(), "1" + code) - items.begin());
-    const TKindListModel model(items);
-    return {list.X, list.Y + model.TopOf(index), list.Width, model.HeightOf(index)};
-}
-
-class ReportRoad : public test::TProgramSandbox {
+class ReportRoad : public test::TRoadSession {
 protected:
     void SetUp() override {
-        TProgramSandbox::SetUp();
+        TRoadSession::SetUp();
+        if (IsSkipped())
+            return;
         FCups = std::make_unique<test::TCupsServer>();
         if (!FCups->Failure().empty())
             GTEST_SKIP() << FCups->Failure();
-        FScreen = std::make_unique<test::TScreenSession>();
-        if (!FScreen->Failure().empty())
-            GTEST_SKIP() << FScreen->Failure();
-        FEnvironment.insert("QT_QPA_PLATFORM", "xcb");
-        FEnvironment.insert("DISPLAY", QString::fromStdString(FScreen->Display()));
         FEnvironment.insert("CUPS_SERVER", QString::fromStdString(FCups->Socket().string()));
     }
     void TearDown() override {
-        TProgramSandbox::TearDown();
-        FScreen.reset();
+        TRoadSession::TearDown();
         FCups.reset();
     }
 
-    void WriteArchive() const {
-        const fs::path file = FRoot / "archive/C_Files/CARD_0001.DDD";
-        fs::create_directories(file.parent_path());
-        const std::vector<std::uint8_t> bytes = RecentCardFile();
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
-        {
-            TZeqAppSettings settings;
-            settings.DataFolder1 = (FRoot / "archive").string() + "/";
-            settings.DataFolder2.clear();
-            settings.ImportFolder.clear();
-            settings.ImportFolder2.clear();
-            settings.MessageFolder.clear();
-            settings.AutoDirectPrint = settings.AskDirectPrint = false;
-            settings.Save();
-        }
-        SetRegistryFolder(TRegScope::CurrentUser, "");
-        MarkConfigured();
+    // Picks the kind on the wizard's first page; the wizard's Next button.
+    std::optional<test::TScreenRect> OpenWizardOn(const std::string& code) {
+        const std::size_t mark = Mark();
+        if (!ClickControl("THobixMainForm_2934", "ReportsButton", 0))
+            return std::nullopt;
+        const auto list = test::TracedControl(TracePath(), "TReportForm", "FReportList", mark);
+        if (!list)
+            return std::nullopt;
+        FScreen->Click(test::KindRow(*list, ReportKindItems(), code));
+        return test::TracedControl(TracePath(), "TReportForm", "WeiterKnopf", mark);
     }
-    // Clicks the named control of the window once the window has shown after `after` trace lines.
-    bool ClickControl(const std::string& window, const std::string& control, std::size_t after) const {
-        const auto rect = test::TracedControl(FRoot / "trace", window, control, after);
-        if (!rect)
-            return false;
-        FScreen->Click(*rect);
-        return true;
+    // Clicks Print once the preview has shown after the mark; the one PDF printed.
+    std::optional<fs::path> PrintPreviewed(std::size_t mark) {
+        const auto print = test::TracedControl(TracePath(), "TPrintForm", "PrintButton", mark, 30);
+        if (!print)
+            return std::nullopt;
+        QThread::msleep(1500);
+        FScreen->Click(*print);
+        const auto pdfs = FCups->WaitForPdfs(1, 60);
+        if (pdfs.size() != 1)
+            return std::nullopt;
+        return pdfs[0];
     }
-
-    // The trace for a failure message, without the controls' rectangles.
-    std::string TraceWithoutControls() const {
-        std::string text;
-        for (const std::string& line : Trace())
-            if (!line.starts_with("control") || line.find("ReportsButton") != std::string::npos)
-                text += line + "\n";
-        return text;
-    }
-    // Without a PC/SC service the program warns once at start; Return closes the box.
-    void DismissSmartCardWarning() const {
-        if (!WaitForTrace("smart card warning"))
-            return;
-        const auto lines = Trace();
-        const std::size_t warned =
-            std::size_t(std::find(lines.begin(), lines.end(), "smart card warning") - lines.begin());
-        const auto box = test::TracedWindow(FRoot / "trace", "qelm::TForm", warned, 5);
-        if (!box)
-            return;
-        FScreen->Click(box->X + 10, box->Y + box->Height / 2);
-        FScreen->Key("Return");
+    // The vehicle report of the code through the wizard: the vehicle, the period typed in, the
+    // loading page and the preview printed.
+    std::optional<fs::path> PrintVehicleReport(const std::string& code, int fromDay, int toDay) {
+        const std::size_t wizard = Mark();
+        const auto next = OpenWizardOn(code);
+        if (!next)
+            return std::nullopt;
+        FScreen->Click(*next);
+        // A click toggles a row, which may come preselected: Ctrl+A selects every vehicle, the one.
+        if (!test::TracedControl(TracePath(), "TReportForm", "VehicleList", wizard))
+            return std::nullopt;
         QThread::msleep(300);
+        FScreen->Key("ctrl+a");
+        QThread::msleep(300);
+        FScreen->Click(*next);
+        for (const auto& [edit, day] : {std::pair{"InfVonEdit", fromDay}, std::pair{"InfBisEdit", toDay}}) {
+            if (!ClickControl("TReportForm", edit, wizard))
+                return std::nullopt;
+            FScreen->Key("ctrl+a");
+            FScreen->Type(FormatDateTime("dd.mm.yyyy", day));
+            FScreen->Key("Tab");
+        }
+        const std::size_t mark = Mark();
+        for (int page = 0; page < 2; ++page) {
+            QThread::msleep(600);
+            FScreen->Click(*next);
+        }
+        return PrintPreviewed(mark);
     }
 
     std::unique_ptr<test::TCupsServer> FCups;
-    std::unique_ptr<test::TScreenSession> FScreen;
 };
 
 TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
-    WriteArchive();
-    QProcess& program = Start({});
-    ASSERT_TRUE(WaitForTrace("reload master lists"));
-    ASSERT_TRUE(WaitForTrace("outdated check 0"));
-    const fs::path trace = FRoot / "trace";
-    DismissSmartCardWarning();
+    WriteArchiveFile("C_Files/CARD_0001.DDD", test::CardFileFrom(int(Date()) - 1));
+    WriteSettings();
+    QProcess& program = StartProgram();
 
-    std::size_t mark = test::TraceLineCount(trace);
-    ASSERT_TRUE(ClickControl("THobixMainForm_2934", "ReportsButton", 0)) << "no Reports button";
-    const auto list = test::TracedControl(trace, "TReportForm", "FReportList", mark);
-    ASSERT_TRUE(list) << "the wizard did not show:\n" << TraceWithoutControls();
-    FScreen->Click(KindRow(*list, "DrvActDay"));
-    const auto next = test::TracedControl(trace, "TReportForm", "WeiterKnopf", mark);
-    ASSERT_TRUE(next);
-    mark = test::TraceLineCount(trace);
+    const auto next = OpenWizardOn("DrvActDay");
+    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    const std::size_t mark = Mark();
     for (int page = 0; page < 4; ++page) {
         QThread::msleep(600);
         FScreen->Click(*next);
     }
-    const auto print = test::TracedControl(trace, "TPrintForm", "PrintButton", mark, 30);
-    ASSERT_TRUE(print) << "the print preview did not show";
-    QThread::msleep(1500);
-    FScreen->Click(*print);
+    const auto pdf = PrintPreviewed(mark);
+    ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
+    EXPECT_EQ(test::PdfTitle(*pdf).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
+        << test::PdfTitle(*pdf);
+    EXPECT_EQ(test::PdfPageCount(*pdf), 1) << "one page for the day preselected, today";
+    StopProgram(program);
+}
 
-    const auto pdfs = FCups->WaitForPdfs(1, 60);
-    ASSERT_EQ(pdfs.size(), 1u) << "nothing was printed";
-    EXPECT_EQ(test::PdfTitle(pdfs[0]).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
-        << test::PdfTitle(pdfs[0]);
-    EXPECT_EQ(test::PdfPageCount(pdfs[0]), 1) << "one page for the day preselected, today";
+TEST_F(ReportRoad, VehicleReportsOfTwoDaysThroughTheWizardEndOnThePrinter) {
+    const int firstDay = int(Date()) - 3;
+    WriteArchiveFile("M_Files/M_UNIT_0001.DDD", test::VuFileFrom(firstDay));
+    WriteSettings();
+    QProcess& program = StartProgram();
 
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+    for (const auto& [code, title] : {std::pair{"VehError", "Tachograph faults and events - (D) B-XY 123"},
+                                      std::pair{"VehSpd", "Vehicle overspeedings - (D) B-XY 123"}}) {
+        SCOPED_TRACE(code);
+        const auto pdf = PrintVehicleReport(code, firstDay, firstDay + 1);
+        ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
+        EXPECT_EQ(test::PdfTitle(*pdf).find(title), 1u) << test::PdfTitle(*pdf);
+        EXPECT_EQ(test::PdfPageCount(*pdf), 1);
+        // The next report's file is then the only one.
+        fs::remove(*pdf);
+    }
+    StopProgram(program);
 }
 
 } // namespace

@@ -61,6 +61,7 @@ TEST_F(VehicleReports, HeaderBoxIsTallerWithABranchAndThePeriodEndsToday) {
 
 TEST_F(VehicleReports, ALongChassisNumberEndsAtTheContentEdge) {
     VehiclesTable->Find("V1")->ChassisNumber = std::string(300, 'W');
+    Overspeed(Monday, 480, 75);
     RenderPdf();
     const QImage page = PageImage(*Preview, 1);
     EXPECT_FALSE(

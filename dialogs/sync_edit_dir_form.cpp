@@ -21,6 +21,10 @@ TSyncEditDirForm::TSyncEditDirForm(TOptionsUser user) : TSyncEditForm(std::move(
     BrowseButton = new TZeqButton(GroupBox);
     BrowseButton->setGeometry(270, 80, 114, 25);
     BrowseButton->OnClick = [this] { BrowseButtonClick(); };
+    setObjectName("TSyncEditDirForm");
+    EditDirName->setObjectName("EditDirName");
+    EditDirFolder->setObjectName("EditDirFolder");
+    BrowseButton->setObjectName("BrowseButton");
 }
 
 void TSyncEditDirForm::ApplyLanguage() {

@@ -54,6 +54,12 @@ TSyncEditForm::TSyncEditForm(TOptionsUser user, int clientHeight, int modeTop)
     AbbruchKnopf = new TZeqButton(ButtonPanel);
     AbbruchKnopf->setGeometry(FormWidth - 126, 12, 113, 25);
     AbbruchKnopf->OnClick = [this] { AbbruchKnopfClick(); };
+    const std::pair<QWidget*, const char*> names[] = {
+        {rbSync, "rbSync"},         {rbBackup, "rbBackup"},
+        {rbDownload, "rbDownload"}, {CMFilesOnlyCheckbox, "CMFilesOnlyCheckbox"},
+        {OKKnopf, "OKKnopf"},       {AbbruchKnopf, "AbbruchKnopf"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(name);
 }
 
 TZeqLabel* TSyncEditForm::NewFieldLabel(int top) {

@@ -23,11 +23,15 @@ TSyncEditFtpForm::TSyncEditFtpForm(TOptionsUser user) : TSyncEditForm(std::move(
                             &FTPFolderLabel, &FTPUserNameLabel, &FTPPasswordLabel};
     TJaqoEdit** edits[] = {&EditFTPName,   &EditFTPServer,   &EditFTPPort,
                            &EditFTPFolder, &EditFTPUserName, &EditFTPPassword};
+    const char* names[] = {"EditFTPName",   "EditFTPServer",   "EditFTPPort",
+                           "EditFTPFolder", "EditFTPUserName", "EditFTPPassword"};
     for (int i = 0; i < 6; ++i) {
         const int top = 22 + i * RowStep;
         *labels[i] = NewFieldLabel(top);
         *edits[i] = NewEdit(EditLeft, top, EditWidth, 100);
+        (*edits[i])->setObjectName(names[i]);
     }
+    setObjectName("TSyncEditFtpForm");
     EditFTPPort->resize(60, 21);
     EditFTPPort->SetMaxLength(5);
     EditFTPPort->SetValidChars(CharRange('0', '9'));

@@ -101,9 +101,28 @@ TSynchronizeForm::TSynchronizeForm(TOptionsUser user)
     CloseButton = new TZeqButton(ButtonPanel);
     CloseButton->setGeometry(FormWidth - 126, 12, 113, 25);
     CloseButton->OnClick = [this] { CloseButtonClick(); };
+    NameControls();
 }
 
 TSynchronizeForm::~TSynchronizeForm() = default;
+
+void TSynchronizeForm::NameControls() {
+    setObjectName("TSynchronizeForm");
+    const std::pair<QWidget*, const char*> names[] = {{FtpListBox, "FtpListBox"},
+                                                      {FtpAddButton, "FtpAddButton"},
+                                                      {FtpEditButton, "FtpEditButton"},
+                                                      {FtpDelButton, "FtpDelButton"},
+                                                      {FtpSyncButton, "FtpSyncButton"},
+                                                      {DirListBox, "DirListBox"},
+                                                      {DirAddButton, "DirAddButton"},
+                                                      {DirEditButton, "DirEditButton"},
+                                                      {DirDelButton, "DirDelButton"},
+                                                      {DirSyncButton, "DirSyncButton"},
+                                                      {ProgressCancelButton, "ProgressCancelButton"},
+                                                      {CloseButton, "CloseButton"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(name);
+}
 
 TSyncTargetList* TSynchronizeForm::CreateGroup(TZeqGroupBox*& box, int top, TZeqButton** buttons,
                                                const std::function<void()> (&clicks)[4]) {

@@ -82,6 +82,8 @@ protected:
     void reject() override;
 
 private:
+    // Names for the traces of test runs.
+    void NameControls();
     // A group box with its list and the four buttons Add, Edit, Delete, Synchronise.
     TSyncTargetList* CreateGroup(TZeqGroupBox*& box, int top, TZeqButton** buttons,
                                  const std::function<void()> (&clicks)[4]);

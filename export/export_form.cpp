@@ -78,6 +78,7 @@ TExportForm::TExportForm(QWidget* owner)
     CreateWritePages();
     CreateWorkbookPages();
     FWriter->OnProgress = [this](int position) { Pace(position); };
+    setObjectName("TExportForm");
 }
 
 TExportForm::~TExportForm() = default;

@@ -131,6 +131,7 @@ void TExportForm::CreateListPages() {
     const std::vector<int> vehicleHints = {1746, 1749, 1743, 1750};
     DriverPage = new TSelectionListPage(Page(DriverSelectionPage),
                                         {1, {1081, 1080, 2748}, 215, true, 2682, driverHints});
+    DriverPage->ListView->setObjectName("DriverList");
     VehiclePage =
         new TSelectionListPage(Page(VehicleSelectionPage), {2, {1356, 2748}, 215, true, 2683, vehicleHints});
     BranchPage = new TSelectionListPage(Page(BranchSelectionPage),
@@ -186,6 +187,7 @@ void TExportForm::CreateDataPage() {
     CollectProgressBar = NewBar(page, 8);
     FileSearchPanel = NewTextPanel(page, 32, {1756, 1757, 1758});
     FileFoundPanel = NewTextPanel(page, 32, {1759, 1760});
+    FileFoundPanel.Panel->setObjectName("FileFoundPanel");
     NoDataPanel = NewTextPanel(page, 32, {1761, 1762});
     FilesDetailsPanel = NewTextPanel(page, 160, {1754, 1755});
     FilesDetailsPanel.Lines[0]->SetCaption(LangText(1754) + ":");
@@ -207,6 +209,7 @@ void TExportForm::CreateTargetPage() {
     FolderEdit = NewReadOnlyEdit(page, 36, 70, 460);
     BrowseFolderButton = NewButton(page, 504, 68, 1270, [this] { BrowseFolder(); });
     rbZip = new TZeqRadioButton(page);
+    rbZip->setObjectName("rbZip");
     rbZip->setGeometry(16, 110, 300, 17);
     rbZip->SetCaption(LangText(1765));
     ZipEdit = NewReadOnlyEdit(page, 36, 132, 460);

@@ -25,6 +25,12 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+// A file that already holds exactly these bytes.
+bool Holds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> held;
+    return ReadWhole(path, held) && held == bytes;
+}
+
 std::string BareUpperName(const std::string& path) {
     return UpperCase(std::filesystem::path(path).filename().string());
 }
@@ -180,12 +186,15 @@ bool TExportWriter::CopyFiles(const std::string& folderPath, bool authority, con
     for (int i = 0; i < n && !(CancelRequested && CancelRequested()); ++i) {
         const TWriteItem& item = items[static_cast<std::size_t>(i)];
         std::string target = folder + BareUpperName(item.Info->FileName);
-        bool copied = ReadWhole(item.Path, image) &&
-                      WriteFileAtomic(target, std::string_view(reinterpret_cast<const char*>(image.data()),
-                                                               image.size()));
+        const bool read = ReadWhole(item.Path, image);
+        const bool copied =
+            read && WriteFileAtomic(
+                        target, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
         if (copied && authority)
             CheckSignature(*item.Info, image);
-        if (!copied && !IsFile(target))
+        // A failed write goes on only over a file that holds these bytes already: any other file
+        // of that name is not this export's, and a full disk would otherwise report success.
+        if (!copied && !(read ? Holds(target, image) : IsFile(target)))
             return false;
         Progress(from + i * width / n);
     }

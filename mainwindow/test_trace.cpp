@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
-#include <set>
+#include <vector>
 
 namespace qelm {
 namespace {
@@ -23,11 +23,16 @@ std::string WindowName(const QWidget& window) {
     return (name.isEmpty() ? QString(window.metaObject()->className()) : name).toStdString();
 }
 
+bool IsNamed(const QWidget& widget) {
+    return !widget.objectName().isEmpty() && !widget.objectName().startsWith("qt_");
+}
+
 void TraceWindow(const QWidget& window) {
     std::string lines = "window " + WindowName(window) + " " + RectText(window);
     for (const QWidget* child : window.findChildren<QWidget*>())
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
-            lines += "\ncontrol " + child->objectName().toStdString() + " " + RectText(*child);
+        if (IsNamed(*child) && child->isVisible())
+            lines += "\ncontrol " + child->objectName().toStdString() + " " + RectText(*child) +
+                     (child->accessibleName().isEmpty() ? "" : " " + child->accessibleName().toStdString());
     TestTrace(lines);
 }
 
@@ -42,26 +47,32 @@ protected:
             !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        // A named control laid out anew (captions of another language) makes the window's last
-        // trace stale.
-        if (widget->isWindow() || (!widget->objectName().isEmpty() && widget->isVisible()))
+        // A named control that shows or moves after its window showed (a wizard page, a caption
+        // that changed its width) traces the window again.
+        if (widget->isWindow() || (IsNamed(*widget) && widget->window()->isVisible()))
             Schedule(widget->window());
         return false;
     }
 
 private:
-    // Traced once the window has laid out its children, once for all events until then.
+    // Traced once the window has laid out its children, once for all changes of that pass.
     void Schedule(QWidget* window) {
-        if (!FPending.insert(window).second)
+        for (const QPointer<QWidget>& pending : FPending)
+            if (pending == window)
+                return;
+        FPending.push_back(window);
+        if (FPending.size() > 1)
             return;
-        QTimer::singleShot(0, this, [this, window, guard = QPointer<QWidget>(window)] {
-            FPending.erase(window);
-            if (guard && guard->isVisible())
-                TraceWindow(*guard);
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<QPointer<QWidget>> windows = std::move(FPending);
+            FPending.clear();
+            for (const QPointer<QWidget>& window : windows)
+                if (window && window->isVisible())
+                    TraceWindow(*window);
         });
     }
 
-    std::set<QWidget*> FPending;
+    std::vector<QPointer<QWidget>> FPending;
 };
 
 } // namespace

@@ -10,7 +10,8 @@ void TestTrace(const std::string& line);
 // With QELM_TEST_TRACE set, each top-level window traces when it or one of its named controls
 // shows, moves or is resized: a line
 // "window <name> <x> <y> <width> <height>" in screen pixels, then one "control <name> ..." line per
-// named child, so that a test can click controls by name.
+// visible named child, so that a test can click controls by name; a control with an accessible name
+// has it after its rectangle. A named control that shows or moves traces its window again.
 void InstallWindowTrace();
 
 } // namespace qelm

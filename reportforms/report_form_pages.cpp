@@ -1,5 +1,6 @@
 // The pages of the report wizard: building them, their texts, their start state, and what their
 // period controls store in the job.
+#include "chrome/kuvo_list_view.h"
 #include "controls/calendar_form_base.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
@@ -88,6 +89,7 @@ void TReportForm::CreateListPages() {
     VehiclePage =
         new TSelectionListPage(Page(Vehicles), {2, {1356, 2748}, 215, true, 2683, {1746, 1749, 1743, 1750}});
     BranchPage = new TSelectionListPage(Page(Branches), {0, {1309, 1644}, 267, false, 0, {2917, 2918, 2919}});
+    VehiclePage->ListView->setObjectName("VehicleList");
     DriverPage->OnSelectionChanged = [this] { UpdateListNext(DriverPage); };
     VehiclePage->OnSelectionChanged = [this] { UpdateListNext(VehiclePage); };
     BranchPage->OnSelectionChanged = [this] { UpdateListNext(BranchPage); };
@@ -165,6 +167,8 @@ void TReportForm::CreatePeriodPage() {
     InfVonEdit = NewDateEdit(DrvInfGroupBox, 90, 96);
     InfBisLabel = NewPageLabel(DrvInfGroupBox, 240, 99);
     InfBisEdit = NewDateEdit(DrvInfGroupBox, 290, 96);
+    InfVonEdit->setObjectName("InfVonEdit");
+    InfBisEdit->setObjectName("InfBisEdit");
     for (TZeqDateEdit* edit : {InfVonEdit, InfBisEdit}) {
         NameDays(edit);
         edit->SetOnEnter([this] { UpdateInfRadios(); });

@@ -46,6 +46,16 @@ void DrawExtraLines(TCanvas& c, const TRect& content, const TDriverHeader& heade
         LabelAndValue(c, header.BlockLines[i], y + int(i + 1) * h, header.BlockX, header.BlockX + h);
 }
 
+// Text from (x, y), cut at the content's right edge when `clipped`.
+void BoxText(TCanvas& c, const TRect& content, int x, int y, const std::string& text, bool clipped) {
+    if (!clipped) {
+        c.TextOut(x, y, ToQString(text));
+        return;
+    }
+    TRect r{x, y, content.Right, content.Bottom};
+    c.DrawText(ToQString(text), r, DT_SINGLELINE | DT_NOPREFIX);
+}
+
 } // namespace
 
 const TCompanyData* NamedBranch(const std::string& branchId) {
@@ -102,9 +112,9 @@ int DrawHeaderBlock(TCanvas& c, const TRect& content, const std::vector<THeaderL
     int y = firstY;
     for (const THeaderLine& line : lines) {
         SetFont(c, 8, 0);
-        c.TextOut(labelX, y, ToQString(line.Label));
+        BoxText(c, content, labelX, y, line.Label, line.ClipLabel);
         SetFont(c, 8, fsBold);
-        c.TextOut(valueX, y, ToQString(line.Value));
+        BoxText(c, content, valueX, y, line.Value, line.ClipValue);
         y += h;
     }
 

@@ -33,6 +33,9 @@ std::string VehicleJobTitle(const std::string& title, const TVehicleData& vehicl
 struct THeaderLine {
     std::string Label; // with its colon
     std::string Value;
+    // Cut at the content's right edge in the box.
+    bool ClipLabel = false;
+    bool ClipValue = false;
 };
 
 struct TDriverHeader {

@@ -47,9 +47,9 @@ int DrawVehicleHeaderBlock(TCanvas& canvas, const TRect& content, const TVehicle
                            const TCompanyData* branch, const TDriverHeader& header, int lineHeight) {
     std::vector<THeaderLine> lines;
     if (branch)
-        lines.push_back({LangText(1526) + ":", branch->Name});
-    lines.push_back({LangText(1356) + ":", vehicle.DisplayName()});
-    lines.push_back({LangText(1503) + ":", vehicle.ChassisNumber});
+        lines.push_back({LangText(1526) + ":", branch->Name, true});
+    lines.push_back({LangText(1356) + ":", vehicle.DisplayName(), true});
+    lines.push_back({LangText(1503) + ":", vehicle.ChassisNumber, true, true});
     return DrawHeaderBlock(canvas, content, lines, header, lineHeight, 3);
 }
 

@@ -103,6 +103,8 @@ void TXELTMessageForm::Prepare(const std::string& title, const std::string& text
     int widest = 0;
     for (std::size_t i = 0; i < Labels.size(); ++i) {
         Labels[i]->SetCaption(i < lines.size() ? lines[i] : std::string());
+        // The painted line for screen readers.
+        Labels[i]->setAccessibleName(ToQString(Labels[i]->Caption()));
         Labels[i]->move(79, 40 + int(i) * FLineHeight);
         Labels[i]->setVisible(i < lines.size());
         if (i < lines.size())

@@ -28,6 +28,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace qelm {
 namespace {
@@ -173,6 +176,114 @@ TEST_F(ExportWizard, FailedArchiveThenFolderWritesTheSameFiles) {
     });
     EXPECT_TRUE(fs::is_regular_file(FRoot / "out" / "C_D1_0.DDD"));
     EXPECT_TRUE(FOpened.empty()) << "Escape closes without opening the folder";
+}
+
+// A 64 KiB disk of its own in a mount namespace of the test's own, so the machine's mounts stay.
+class FullDiskExport : public ExportWizard {
+protected:
+    void SetUp() override {
+        ExportWizard::SetUp();
+        fs::create_directory(FDisk);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("qelm", FDisk.c_str(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "a disk of its own needs the right to make a mount namespace";
+        FMounted = true;
+    }
+    void TearDown() override {
+        if (FMounted)
+            umount2(FDisk.c_str(), MNT_DETACH);
+        ExportWizard::TearDown();
+    }
+
+    // Three card files of 20 KiB that do not compress: the disk fills while the third is written.
+    void AddLargeCardFiles() {
+        AddDriver("D1", "Doe", 3);
+        std::mt19937 random(7);
+        for (int i = 0; i < 3; ++i) {
+            std::string bytes(20 * 1024, '\0');
+            for (char& c : bytes)
+                c = char(random());
+            std::ofstream(FFiles / ("C_D1_" + std::to_string(i) + ".DDD"), std::ios::binary) << bytes;
+        }
+    }
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The raw export of the driver's files up to the target page.
+    void GoToTargetPage() {
+        ChooseKind("FilDrv");
+        Next();
+        FForm.DriverPage->SelectAll(false);
+        Next();
+        Next();
+    }
+    std::vector<std::string> DiskNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(FDisk))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path FDisk = FRoot / "disk";
+    bool FMounted = false;
+};
+
+TEST_F(FullDiskExport, ArchiveAndFolderFailWithTheirMessagesAndKeepWhatWasThere) {
+    AddLargeCardFiles();
+    std::ofstream(FDisk / "Export.zip") << "the archive of before";
+    std::ofstream(FDisk / "C_D1_2.DDD") << "the file of before";
+    std::string zipLines, copyLines;
+    std::vector<std::string> afterZip;
+    Run([&] {
+        GoToTargetPage();
+        FForm.rbZip->SetChecked(true);
+        FForm.ZipEdit->SetTextUTF8((FDisk / "Export.zip").string());
+        Next();
+        ASSERT_TRUE(FForm.ZipErrorPanel.Panel->isVisible());
+        for (TZeqLabel* line : FForm.ZipErrorPanel.Lines)
+            zipLines += line->Caption() + "|";
+        EXPECT_TRUE(FForm.ZurueckKnopf->isVisible());
+        EXPECT_TRUE(FForm.AbbruchKnopf->isVisible());
+        afterZip = DiskNames();
+        FForm.ZurueckKnopf->OnClick();
+        FForm.rbFolder->SetChecked(true);
+        FForm.FolderEdit->SetTextUTF8(FDisk.string() + "/");
+        Next();
+        ASSERT_TRUE(FForm.CopyFailedPanel.Panel->isVisible());
+        for (TZeqLabel* line : FForm.CopyFailedPanel.Lines)
+            copyLines += line->Caption() + "|";
+    });
+    const std::string space =
+        "Check whether there is enough space left on the destination drive and that the "
+        "media is not write protected.|";
+    EXPECT_EQ(zipLines, "The Zip-archive could not be created.|" + space +
+                            "Click on \"Back\" and select a different destination folder.|");
+    EXPECT_EQ(copyLines.substr(0, copyLines.find('|') + 1), "The files could not be copied.|");
+    EXPECT_EQ(afterZip, (std::vector<std::string>{"C_D1_2.DDD", "Export.zip"})) << "no temporary is left";
+    EXPECT_EQ(Read(FDisk / "Export.zip"), "the archive of before");
+    EXPECT_EQ(Read(FDisk / "C_D1_2.DDD"), "the file of before") << "no half copy under the final name";
+    for (const std::string& name : DiskNames())
+        if (name != "Export.zip" && name != "C_D1_2.DDD")
+            EXPECT_EQ(Read(FDisk / name), Read(FFiles / name)) << name << " is whole or absent";
+}
+
+TEST_F(FullDiskExport, AFailedCopyOverTheSameBytesGoesOn) {
+    AddLargeCardFiles();
+    fs::copy_file(FFiles / "C_D1_2.DDD", FDisk / "C_D1_2.DDD");
+    bool copied = false;
+    Run([&] {
+        GoToTargetPage();
+        FForm.FolderEdit->SetTextUTF8(FDisk.string() + "/");
+        Next();
+        copied = FForm.CopyOKPanel.Panel->isVisible();
+    });
+    EXPECT_TRUE(copied) << "the disk fills on the last file, which the folder holds already";
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "C_D1_" + std::to_string(i) + ".DDD";
+        EXPECT_EQ(Read(FDisk / name), Read(FFiles / name)) << name;
+    }
 }
 
 TEST_F(ExportWizard, SimpleExportWithNothingChosenShowsTheSelectionError) {

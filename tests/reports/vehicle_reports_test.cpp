@@ -59,6 +59,18 @@ TEST_F(VehicleReports, HeaderBoxIsTallerWithABranchAndThePeriodEndsToday) {
     EXPECT_NE(LineWith({"Company:", "North depot", "Vehicle overspeedings"}), "");
 }
 
+TEST_F(VehicleReports, ALongChassisNumberEndsAtTheContentEdge) {
+    VehiclesTable->Find("V1")->ChassisNumber = std::string(300, 'W');
+    Overspeed(Monday, 480, 75);
+    RenderPdf();
+    const QImage page = PageImage(*Preview, 1);
+    EXPECT_FALSE(
+        test::BoundsWhere(page, test::Darkish, QRect(QPoint(1000, 190), QPoint(1999, 225))).isEmpty());
+    EXPECT_TRUE(
+        test::BoundsWhere(page, test::Darkish, QRect(QPoint(2000, 150), QPoint(page.width() - 1, 241)))
+            .isEmpty());
+}
+
 TEST_F(VehicleReports, OverspeedingsOfThePeriodWithTheirDurations) {
     Job.FromDate = Monday;
     Job.ToDate = Monday + 1;

@@ -48,18 +48,25 @@ std::vector<std::string> ReadLines(const fs::path& file) {
     return lines;
 }
 
-std::optional<TScreenRect> RectAfter(std::istringstream& words) {
-    TScreenRect rect;
-    if (words >> rect.X >> rect.Y >> rect.Width >> rect.Height)
-        return rect;
-    return std::nullopt;
+struct TTraced {
+    TScreenRect Rect;
+    std::string Text; // what follows the rectangle
+};
+
+std::optional<TTraced> RectAfter(std::istringstream& words) {
+    TTraced traced;
+    TScreenRect& rect = traced.Rect;
+    if (!(words >> rect.X >> rect.Y >> rect.Width >> rect.Height))
+        return std::nullopt;
+    std::getline(words >> std::ws, traced.Text);
+    return traced;
 }
 
 // The rectangle of the last block of the window; of its control when one is named.
-std::optional<TScreenRect> FindTraced(const fs::path& trace, const std::string& window,
-                                      const std::string& control, std::size_t afterLine) {
+std::optional<TTraced> FindTraced(const fs::path& trace, const std::string& window,
+                                  const std::string& control, std::size_t afterLine) {
     const std::vector<std::string> lines = ReadLines(trace);
-    std::optional<TScreenRect> found;
+    std::optional<TTraced> found;
     bool inWindow = false;
     for (std::size_t i = afterLine; i < lines.size(); ++i) {
         std::istringstream words(lines[i]);
@@ -78,8 +85,8 @@ std::optional<TScreenRect> FindTraced(const fs::path& trace, const std::string& 
     return found;
 }
 
-std::optional<TScreenRect> WaitTraced(const fs::path& trace, const std::string& window,
-                                      const std::string& control, std::size_t afterLine, int seconds) {
+std::optional<TTraced> WaitTraced(const fs::path& trace, const std::string& window,
+                                  const std::string& control, std::size_t afterLine, int seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     do {
         if (auto rect = FindTraced(trace, window, control, afterLine))
@@ -148,12 +155,20 @@ void TScreenSession::Type(const std::string& text) const {
 
 std::optional<TScreenRect> TracedWindow(const fs::path& trace, const std::string& window,
                                         std::size_t afterLine, int seconds) {
-    return WaitTraced(trace, window, {}, afterLine, seconds);
+    const auto traced = WaitTraced(trace, window, {}, afterLine, seconds);
+    return traced ? std::optional(traced->Rect) : std::nullopt;
 }
 
 std::optional<TScreenRect> TracedControl(const fs::path& trace, const std::string& window,
                                          const std::string& control, std::size_t afterLine, int seconds) {
-    return WaitTraced(trace, window, control, afterLine, seconds);
+    const auto traced = WaitTraced(trace, window, control, afterLine, seconds);
+    return traced ? std::optional(traced->Rect) : std::nullopt;
+}
+
+std::optional<std::string> TracedControlText(const fs::path& trace, const std::string& window,
+                                             const std::string& control, std::size_t afterLine, int seconds) {
+    const auto traced = WaitTraced(trace, window, control, afterLine, seconds);
+    return traced ? std::optional(traced->Text) : std::nullopt;
 }
 
 std::size_t TraceLineCount(const fs::path& trace) {

@@ -49,6 +49,10 @@ std::optional<TScreenRect> TracedWindow(const std::filesystem::path& trace, cons
 std::optional<TScreenRect> TracedControl(const std::filesystem::path& trace, const std::string& window,
                                          const std::string& control, std::size_t afterLine = 0,
                                          int seconds = 20);
+// The accessible name traced after the control's rectangle.
+std::optional<std::string> TracedControlText(const std::filesystem::path& trace, const std::string& window,
+                                             const std::string& control, std::size_t afterLine = 0,
+                                             int seconds = 20);
 std::size_t TraceLineCount(const std::filesystem::path& trace);
 
 } // namespace qelm::test

@@ -1,74 +1,79 @@
-// The real program on a screen of its own: the drivers' daily totals chosen in the export wizard,
-// the file named in the save dialog, the workbook read back.
+// The real program on a screen of its own: a driver's card files exported through the export
+// wizard into the archive it proposes, read back with the archive tools.
 #include "export/export_kinds.h"
 #include "platform/rtl/date_time.h"
-#include "tests/export/xlsx_reader.h"
-#include "tests/mainwindow/road/road_fixture.h"
+#include "tests/mainwindow/road/road_session.h"
+
+#include <fstream>
 
 namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The wizard's preset period: the previous calendar month, as the sheet writes it.
-std::string PreviousMonthText() {
-    int year = 0, month = 0, day = 0;
-    DecodeDate(Date(), year, month, day);
-    const double last = EncodeDate(year, month, 1) - 1;
-    DecodeDate(last, year, month, day);
-    return FormatDateTime("dd.mm.yyyy", EncodeDate(year, month, 1)) + " - " +
-           FormatDateTime("dd.mm.yyyy", last);
+// The standard output of the command; empty when it fails.
+std::string Output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput().toStdString();
 }
 
-bool WaitForFile(const fs::path& file, int seconds) {
-    for (int i = 0; i < seconds * 20 && !fs::exists(file); ++i)
+bool WaitForFile(const fs::path& file) {
+    for (int i = 0; i < 200 && !fs::exists(file); ++i)
         QThread::msleep(50);
     return fs::exists(file);
 }
 
-using ExportRoad = test::TRoadFixture;
+class ExportRoad : public test::TRoadSession {};
 
-TEST_F(ExportRoad, DriverTotalsWorkbookThroughTheWizard) {
-    WriteArchive();
+TEST_F(ExportRoad, DriverExportOfThePreviousMonthLandsInTheProposedArchive) {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(Date(), year, month, day);
+    // Two days three weeks before the month began: both in the previous month.
+    const std::vector<std::uint8_t> card = test::CardFileFrom(int(EncodeDate(year, month, 1)) - 21);
+    WriteArchiveFile("C_Files/CARD_0001.DDD", card);
+    fs::create_directories(FRoot / "home/Documents");
+    WriteSettings();
     QProcess& program = StartProgram();
-    const fs::path trace = TraceFile();
 
-    std::string failure;
-    const auto next = OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(),
-                                       "XlsDrvSum", failure);
-    ASSERT_TRUE(next) << failure;
-    for (int page = 0; page < 2; ++page) { // the preselected driver, then the period page
-        QThread::msleep(600);
-        FScreen->Click(*next);
-    }
-    QThread::msleep(600);
-    const std::size_t mark = test::TraceLineCount(trace);
-    ASSERT_TRUE(ClickControl("TExportForm", "BrowseExcelButton", 0)) << "no Browse button";
-    const auto name = test::TracedControl(trace, "QFileDialog", "fileNameEdit", mark);
-    ASSERT_TRUE(name) << "the save dialog did not show:\n" << TraceWithoutControls("fileNameEdit");
-    const fs::path file = FRoot / "home/Totals.xlsx";
-    FScreen->Click(*name);
+    std::size_t mark = Mark();
+    ASSERT_TRUE(ClickControl("THobixMainForm_2934", "ExportButton", 0)) << "no Export button";
+    const auto list = test::TracedControl(TracePath(), "TExportForm", "FExportList", mark);
+    ASSERT_TRUE(list) << "the wizard did not show:\n" << TraceWithoutControls();
+    FScreen->Click(test::KindRow(*list, ExportKindItems(), "AutDrv"));
+    const auto next = test::TracedControl(TracePath(), "TExportForm", "WeiterKnopf", mark);
+    ASSERT_TRUE(next);
+    FScreen->Click(*next);
+    // A click toggles a row, which may come preselected: Ctrl+A selects every driver, the one.
+    ASSERT_TRUE(test::TracedControl(TracePath(), "TExportForm", "DriverList", mark)) << "no driver page";
+    QThread::msleep(300);
     FScreen->Key("ctrl+a");
-    FScreen->Type(file.string());
-    FScreen->Key("Return");
+    QThread::msleep(300);
+    FScreen->Click(*next);
+    // The preset period of the previous month; the files found once the search is through.
+    QThread::msleep(600);
+    mark = Mark();
+    FScreen->Click(*next);
+    ASSERT_TRUE(test::TracedControl(TracePath(), "TExportForm", "FileFoundPanel", mark)) << "no files found";
+    mark = Mark();
+    FScreen->Click(*next);
+    ASSERT_TRUE(ClickControl("TExportForm", "rbZip", mark)) << "no target page";
+    QThread::msleep(300);
+    FScreen->Click(*next);
+
+    const fs::path zip =
+        FRoot / "home/Documents" / ("Export_" + FormatDateTime("yyyy-mm-dd", Date()) + ".zip");
+    ASSERT_TRUE(WaitForFile(zip)) << "no archive:\n" << TraceWithoutControls();
     QThread::msleep(600);
     FScreen->Click(*next);
-    ASSERT_TRUE(WaitForFile(file, 30)) << "no workbook written:\n" << TraceWithoutControls("WeiterKnopf");
-    QThread::msleep(600);
-    FScreen->Click(*next); // Finish
-
-    const std::vector<test::TReadSheet> sheets = test::ReadWorkbook(file.string());
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets[0].Name, "Mustermann, Erika");
-    ASSERT_TRUE(sheets[0].Cell("C1"));
-    EXPECT_EQ(sheets[0].Cell("C1")->Text, "Erika Mustermann");
-    ASSERT_TRUE(sheets[0].Cell("C4"));
-    EXPECT_EQ(sheets[0].Cell("C4")->Text, PreviousMonthText());
-    EXPECT_EQ(test::UnzipTest(file.string()), 0);
-
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+    const QString path = QString::fromStdString(zip.string());
+    EXPECT_EQ(Output("unzip", {"-Z1", path}), "CARD_0001.DDD\n");
+    EXPECT_NE(Output("unzip", {"-tq", path}), "");
+    EXPECT_EQ(Output("unzip", {"-p", path, "CARD_0001.DDD"}), std::string(card.begin(), card.end()));
+    StopProgram(program);
 }
 
 } // namespace

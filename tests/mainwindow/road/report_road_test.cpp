@@ -1,21 +1,20 @@
-// The real program on a screen of its own: the daily activity report chosen in the report wizard,
-// previewed and printed on the test's PDF queue.
+// The real program on a screen of its own: reports chosen in the report wizard, previewed and
+// printed on the test's PDF queue.
+#include "platform/rtl/date_time.h"
 #include "reportforms/report_kinds.h"
-#include "tests/mainwindow/road/road_fixture.h"
+#include "tests/mainwindow/road/road_session.h"
 #include "tests/platform/print/cups_server.h"
 #include "tests/platform/print/pdf_tools.h"
-
-#include <algorithm>
 
 namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReportRoad : public test::TRoadFixture {
+class ReportRoad : public test::TRoadSession {
 protected:
     void SetUp() override {
-        TRoadFixture::SetUp();
+        TRoadSession::SetUp();
         if (IsSkipped())
             return;
         FCups = std::make_unique<test::TCupsServer>();
@@ -24,41 +23,103 @@ protected:
         FEnvironment.insert("CUPS_SERVER", QString::fromStdString(FCups->Socket().string()));
     }
     void TearDown() override {
-        TRoadFixture::TearDown();
+        TRoadSession::TearDown();
         FCups.reset();
+    }
+
+    // Picks the kind on the wizard's first page; the wizard's Next button.
+    std::optional<test::TScreenRect> OpenWizardOn(const std::string& code) {
+        const std::size_t mark = Mark();
+        if (!ClickControl("THobixMainForm_2934", "ReportsButton", 0))
+            return std::nullopt;
+        const auto list = test::TracedControl(TracePath(), "TReportForm", "FReportList", mark);
+        if (!list)
+            return std::nullopt;
+        FScreen->Click(test::KindRow(*list, ReportKindItems(), code));
+        return test::TracedControl(TracePath(), "TReportForm", "WeiterKnopf", mark);
+    }
+    // Clicks Print once the preview has shown after the mark; the one PDF printed.
+    std::optional<fs::path> PrintPreviewed(std::size_t mark) {
+        const auto print = test::TracedControl(TracePath(), "TPrintForm", "PrintButton", mark, 30);
+        if (!print)
+            return std::nullopt;
+        QThread::msleep(1500);
+        FScreen->Click(*print);
+        const auto pdfs = FCups->WaitForPdfs(1, 60);
+        if (pdfs.size() != 1)
+            return std::nullopt;
+        return pdfs[0];
+    }
+    // The vehicle report of the code through the wizard: the vehicle, the period typed in, the
+    // loading page and the preview printed.
+    std::optional<fs::path> PrintVehicleReport(const std::string& code, int fromDay, int toDay) {
+        const std::size_t wizard = Mark();
+        const auto next = OpenWizardOn(code);
+        if (!next)
+            return std::nullopt;
+        FScreen->Click(*next);
+        // A click toggles a row, which may come preselected: Ctrl+A selects every vehicle, the one.
+        if (!test::TracedControl(TracePath(), "TReportForm", "VehicleList", wizard))
+            return std::nullopt;
+        QThread::msleep(300);
+        FScreen->Key("ctrl+a");
+        QThread::msleep(300);
+        FScreen->Click(*next);
+        for (const auto& [edit, day] : {std::pair{"InfVonEdit", fromDay}, std::pair{"InfBisEdit", toDay}}) {
+            if (!ClickControl("TReportForm", edit, wizard))
+                return std::nullopt;
+            FScreen->Key("ctrl+a");
+            FScreen->Type(FormatDateTime("dd.mm.yyyy", day));
+            FScreen->Key("Tab");
+        }
+        const std::size_t mark = Mark();
+        for (int page = 0; page < 2; ++page) {
+            QThread::msleep(600);
+            FScreen->Click(*next);
+        }
+        return PrintPreviewed(mark);
     }
 
     std::unique_ptr<test::TCupsServer> FCups;
 };
 
 TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
-    WriteArchive();
+    WriteArchiveFile("C_Files/CARD_0001.DDD", test::CardFileFrom(int(Date()) - 1));
+    WriteSettings();
     QProcess& program = StartProgram();
-    const fs::path trace = TraceFile();
 
-    std::string failure;
-    const auto next = OpenWizardOnKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(),
-                                       "DrvActDay", failure);
-    ASSERT_TRUE(next) << failure;
-    const std::size_t mark = test::TraceLineCount(trace);
+    const auto next = OpenWizardOn("DrvActDay");
+    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    const std::size_t mark = Mark();
     for (int page = 0; page < 4; ++page) {
         QThread::msleep(600);
         FScreen->Click(*next);
     }
-    const auto print = test::TracedControl(trace, "TPrintForm", "PrintButton", mark, 30);
-    ASSERT_TRUE(print) << "the print preview did not show";
-    QThread::msleep(1500);
-    FScreen->Click(*print);
+    const auto pdf = PrintPreviewed(mark);
+    ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
+    EXPECT_EQ(test::PdfTitle(*pdf).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
+        << test::PdfTitle(*pdf);
+    EXPECT_EQ(test::PdfPageCount(*pdf), 1) << "one page for the day preselected, today";
+    StopProgram(program);
+}
 
-    const auto pdfs = FCups->WaitForPdfs(1, 60);
-    ASSERT_EQ(pdfs.size(), 1u) << "nothing was printed";
-    EXPECT_EQ(test::PdfTitle(pdfs[0]).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
-        << test::PdfTitle(pdfs[0]);
-    EXPECT_EQ(test::PdfPageCount(pdfs[0]), 1) << "one page for the day preselected, today";
+TEST_F(ReportRoad, VehicleReportsOfTwoDaysThroughTheWizardEndOnThePrinter) {
+    const int firstDay = int(Date()) - 3;
+    WriteArchiveFile("M_Files/M_UNIT_0001.DDD", test::VuFileFrom(firstDay));
+    WriteSettings();
+    QProcess& program = StartProgram();
 
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+    for (const auto& [code, title] : {std::pair{"VehError", "Tachograph faults and events - (D) B-XY 123"},
+                                      std::pair{"VehSpd", "Vehicle overspeedings - (D) B-XY 123"}}) {
+        SCOPED_TRACE(code);
+        const auto pdf = PrintVehicleReport(code, firstDay, firstDay + 1);
+        ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
+        EXPECT_EQ(test::PdfTitle(*pdf).find(title), 1u) << test::PdfTitle(*pdf);
+        EXPECT_EQ(test::PdfPageCount(*pdf), 1);
+        // The next report's file is then the only one.
+        fs::remove(*pdf);
+    }
+    StopProgram(program);
 }
 
 } // namespace

@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* CupsPdfConfig = "/etc/cups/cups-pdf-qelmtest.conf";
 constexpr const char* Ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 
 void WriteFile(const fs::path& file, const std::string& text) {
@@ -68,7 +67,7 @@ TCupsServer::~TCupsServer() {
         waitpid(FPid, nullptr, 0);
     }
     std::error_code ec;
-    fs::remove(CupsPdfConfig, ec);
+    fs::remove(PdfConfig(), ec);
     unsetenv("CUPS_SERVER");
 }
 
@@ -93,8 +92,8 @@ void TCupsServer::WriteConfig() const {
                                             "AccessLog " +
                                             d + "/access_log\nErrorLog " + d + "/error_log\nPageLog " + d +
                                             "/page_log\n");
-    WriteFile(CupsPdfConfig, "Out " + d + "/out\nSpool " + d + "/pdfspool\nLabel 1\nAnonDirName " + d +
-                                 "/out\nUserUMask 0000\nGrp root\n");
+    WriteFile(PdfConfig(), "Out " + d + "/out\nSpool " + d + "/pdfspool\nLabel 1\nAnonDirName " + d +
+                               "/out\nUserUMask 0000\nGrp root\n");
 }
 
 bool TCupsServer::Start() {
@@ -111,7 +110,7 @@ bool TCupsServer::Start() {
     for (int i = 0; i < 50 && !fs::exists(Socket()); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     int status = -1;
-    RunProgram({"/usr/sbin/lpadmin", "-p", "Qelm_PDF", "-E", "-v", "cups-pdf:/qelmtest", "-P", Ppd, "-L",
+    RunProgram({"/usr/sbin/lpadmin", "-p", "Qelm_PDF", "-E", "-v", "cups-pdf:/" + FPdfName, "-P", Ppd, "-L",
                 "Test room"},
                &status);
     if (status != 0)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 namespace qelm::test {
@@ -30,7 +31,11 @@ public:
 private:
     bool Start();
     void WriteConfig() const;
+    // The backend reads the configuration its queue's address names: one per server, so that
+    // servers of tests running beside each other write into their own folders.
+    std::filesystem::path PdfConfig() const { return "/etc/cups/cups-pdf-" + FPdfName + ".conf"; }
 
+    std::string FPdfName = "qelmtest" + std::to_string(getpid());
     TTempDir FDir;
     pid_t FPid = -1;
     std::string FFailure;

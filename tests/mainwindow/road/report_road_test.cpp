@@ -3,12 +3,10 @@
 #include "platform/rtl/date_time.h"
 #include "reportforms/kind_list_model.h"
 #include "reportforms/report_kinds.h"
-#include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
+#include "tests/mainwindow/road/screen_road_sandbox.h"
 #include "tests/platform/print/cups_server.h"
 #include "tests/platform/print/pdf_tools.h"
-#include "tests/support/program_sandbox.h"
-#include "tests/support/screen_session.h"
 
 #include <algorithm>
 #include <fstream>
@@ -36,23 +34,19 @@ test::TScreenRect KindRow(const test::TScreenRect& list, const std::string& code
     return {list.X, list.Y + model.TopOf(index), list.Width, model.HeightOf(index)};
 }
 
-class ReportRoad : public test::TProgramSandbox {
+class ReportRoad : public test::TScreenRoadSandbox {
 protected:
     void SetUp() override {
-        TProgramSandbox::SetUp();
+        TScreenRoadSandbox::SetUp();
+        if (IsSkipped())
+            return;
         FCups = std::make_unique<test::TCupsServer>();
         if (!FCups->Failure().empty())
             GTEST_SKIP() << FCups->Failure();
-        FScreen = std::make_unique<test::TScreenSession>();
-        if (!FScreen->Failure().empty())
-            GTEST_SKIP() << FScreen->Failure();
-        FEnvironment.insert("QT_QPA_PLATFORM", "xcb");
-        FEnvironment.insert("DISPLAY", QString::fromStdString(FScreen->Display()));
         FEnvironment.insert("CUPS_SERVER", QString::fromStdString(FCups->Socket().string()));
     }
     void TearDown() override {
-        TProgramSandbox::TearDown();
-        FScreen.reset();
+        TScreenRoadSandbox::TearDown();
         FCups.reset();
     }
 
@@ -62,19 +56,7 @@ protected:
         const std::vector<std::uint8_t> bytes = RecentCardFile();
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
-        {
-            TZeqAppSettings settings;
-            settings.DataFolder1 = (FRoot / "archive").string() + "/";
-            settings.DataFolder2.clear();
-            settings.ImportFolder.clear();
-            settings.ImportFolder2.clear();
-            settings.MessageFolder.clear();
-            settings.AutoDirectPrint = settings.AskDirectPrint = false;
-            settings.Save();
-        }
-        SetRegistryFolder(TRegScope::CurrentUser, "");
-        MarkConfigured();
+        WriteSettings();
     }
     // Clicks the named control of the window once the window has shown after `after` trace lines.
     bool ClickControl(const std::string& window, const std::string& control, std::size_t after) const {
@@ -93,23 +75,8 @@ protected:
                 text += line + "\n";
         return text;
     }
-    // Without a PC/SC service the program warns once at start; Return closes the box.
-    void DismissSmartCardWarning() const {
-        if (!WaitForTrace("smart card warning"))
-            return;
-        const auto lines = Trace();
-        const std::size_t warned =
-            std::size_t(std::find(lines.begin(), lines.end(), "smart card warning") - lines.begin());
-        const auto box = test::TracedWindow(FRoot / "trace", "qelm::TForm", warned, 5);
-        if (!box)
-            return;
-        FScreen->Click(box->X + 10, box->Y + box->Height / 2);
-        FScreen->Key("Return");
-        QThread::msleep(300);
-    }
 
     std::unique_ptr<test::TCupsServer> FCups;
-    std::unique_ptr<test::TScreenSession> FScreen;
 };
 
 TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {

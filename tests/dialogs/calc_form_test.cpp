@@ -3,7 +3,9 @@
 #include "dialogs/calc_skin.h"
 #include "tests/controls/render.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -226,6 +228,23 @@ TEST(CalcForm, WindowIsAFramelessToolOfItsOwn) {
                   QRect(CalcKeyPlace(key).Left, CalcKeyPlace(key).Top, CalcKeyPlace(key).Width,
                         CalcKeyPlace(key).PictureHeight / 2));
     }
+}
+
+TEST(CalcForm, ShowsCentredOnceAndFollowsADragOutsideTheKeys) {
+    TCalcForm form;
+    form.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((form.frameGeometry().center() - screen.center()).manhattanLength(), 1);
+    const QPoint placed = form.pos();
+    test::SendMouse(&form, QEvent::MouseButtonPress, {140, 120});
+    QMouseEvent move(QEvent::MouseMove, QPointF(170, 130), QPointF(form.mapToGlobal(QPoint(170, 130))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &move);
+    test::SendMouse(&form, QEvent::MouseButtonRelease, {170, 130});
+    EXPECT_EQ(form.pos(), placed + QPoint(30, 10));
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.pos(), placed + QPoint(30, 10)) << "centred at the first show only";
 }
 
 } // namespace

@@ -39,6 +39,8 @@ TCalcForm::TCalcForm()
       FCursor(CalcCursorPicture()), FSex(CalcSexPicture()), FDec(CalcDecPicture()),
       FResult(ResultBox.size(), QImage::Format_RGB32), FMemory(MemoryBox.size(), QImage::Format_RGB32) {
     setWindowTitle("Calculator");
+    // Closing the main window ends the program also while the calculator shows.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(CalcWidth, CalcHeight);
     setMask(QRegion(CalcOutline(), Qt::OddEvenFill));
     setFocusPolicy(Qt::StrongFocus);

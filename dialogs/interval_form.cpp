@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace qelm {
@@ -77,15 +78,15 @@ TZeqButton* NewStepButton(QWidget* parent, int left, int top, const char* captio
     return button;
 }
 
-TZeqRadioButton* NewOption(QWidget* parent, int row, TIntervalForm* form) {
-    auto* button = new TZeqRadioButton(parent);
-    button->setGeometry(12, FirstRowTop + RowPitch * row + 2, 180, 17);
-    button->OnClicked = [form] { form->rbAllDataClick(); };
-    return button;
-}
-
 int RowTop(int row) {
     return FirstRowTop + RowPitch * row;
+}
+
+TZeqRadioButton* NewOption(QWidget* parent, int row, TIntervalForm* form) {
+    auto* button = new TZeqRadioButton(parent);
+    button->setGeometry(12, RowTop(row) + 2, 180, 17);
+    button->OnClicked = [form] { form->rbAllDataClick(); };
+    return button;
 }
 
 } // namespace
@@ -112,14 +113,12 @@ TIntervalForm::TIntervalForm() {
     MonthsEdit->installEventFilter(this);
 
     rbMonthYear = NewOption(ZeitraumGroupBox, 2, this);
-    TStepRow single = NewStepRow(RowTop(2));
+    const TStepRow single =
+        NewStepRow(RowTop(2), {[this] { MinusYearButtonClick(); }, [this] { MinusMonthButtonClick(); },
+                               [this] { PlusMonthButtonClick(); }, [this] { PlusYearButtonClick(); }});
     MonthYearLabel = single.Label;
     MinusYearButton = single.MinusYear, MinusMonthButton = single.MinusMonth;
     PlusMonthButton = single.PlusMonth, PlusYearButton = single.PlusYear;
-    MinusYearButton->OnClick = [this] { MinusYearButtonClick(); };
-    MinusMonthButton->OnClick = [this] { MinusMonthButtonClick(); };
-    PlusMonthButton->OnClick = [this] { PlusMonthButtonClick(); };
-    PlusYearButton->OnClick = [this] { PlusYearButtonClick(); };
 
     rbYear = NewOption(ZeitraumGroupBox, 3, this);
     YearLabel = NewPlainLabel(ZeitraumGroupBox, SlotLeft, RowTop(3) + 4);
@@ -129,26 +128,22 @@ TIntervalForm::TIntervalForm() {
                                     [this] { PlusYear2ButtonClick(); });
 
     rbFromDate = NewOption(ZeitraumGroupBox, 4, this);
-    TStepRow from = NewStepRow(RowTop(4));
+    const TStepRow from = NewStepRow(
+        RowTop(4), {[this] { MinusYearFromButtonClick(); }, [this] { MinusMonthFromButtonClick(); },
+                    [this] { PlusMonthFromButtonClick(); }, [this] { PlusYearFromButtonClick(); }});
     MonthYearFromLabel = from.Label;
     MinusYearFromButton = from.MinusYear, MinusMonthFromButton = from.MinusMonth;
     PlusMonthFromButton = from.PlusMonth, PlusYearFromButton = from.PlusYear;
-    MinusYearFromButton->OnClick = [this] { MinusYearFromButtonClick(); };
-    MinusMonthFromButton->OnClick = [this] { MinusMonthFromButtonClick(); };
-    PlusMonthFromButton->OnClick = [this] { PlusMonthFromButtonClick(); };
-    PlusYearFromButton->OnClick = [this] { PlusYearFromButtonClick(); };
 
     cbToDate = new TZeqCheckBox(ZeitraumGroupBox);
     cbToDate->setGeometry(30, RowTop(5) + 2, 162, 17);
     cbToDate->OnClick = [this] { rbAllDataClick(); };
-    TStepRow to = NewStepRow(RowTop(5));
+    const TStepRow to =
+        NewStepRow(RowTop(5), {[this] { MinusYearToButtonClick(); }, [this] { MinusMonthToButtonClick(); },
+                               [this] { PlusMonthToButtonClick(); }, [this] { PlusYearToButtonClick(); }});
     MonthYearToLabel = to.Label;
     MinusYearToButton = to.MinusYear, MinusMonthToButton = to.MinusMonth;
     PlusMonthToButton = to.PlusMonth, PlusYearToButton = to.PlusYear;
-    MinusYearToButton->OnClick = [this] { MinusYearToButtonClick(); };
-    MinusMonthToButton->OnClick = [this] { MinusMonthToButtonClick(); };
-    PlusMonthToButton->OnClick = [this] { PlusMonthToButtonClick(); };
-    PlusYearToButton->OnClick = [this] { PlusYearToButtonClick(); };
 
     ButtonPanel = new TZeqBottomPanel(this);
     ButtonPanel->setGeometry(0, FormHeight - ButtonPanelHeight, FormWidth, ButtonPanelHeight);
@@ -160,13 +155,14 @@ TIntervalForm::TIntervalForm() {
     AbbruchKnopf->OnClick = [this] { AbbruchKnopfClick(); };
 }
 
-TIntervalForm::TStepRow TIntervalForm::NewStepRow(int top) {
+TIntervalForm::TStepRow TIntervalForm::NewStepRow(int top, std::array<std::function<void()>, 4> clicks) {
     TStepRow row;
     row.Label = NewPlainLabel(ZeitraumGroupBox, SlotLeft, top + 4);
-    row.MinusYear = NewStepButton(ZeitraumGroupBox, SlotLeft - 52, top, "<<", {});
-    row.MinusMonth = NewStepButton(ZeitraumGroupBox, SlotLeft - 26, top, "<", {});
-    row.PlusMonth = NewStepButton(ZeitraumGroupBox, SlotLeft + SlotWidth + 2, top, ">", {});
-    row.PlusYear = NewStepButton(ZeitraumGroupBox, SlotLeft + SlotWidth + 28, top, ">>", {});
+    row.MinusYear = NewStepButton(ZeitraumGroupBox, SlotLeft - 52, top, "<<", std::move(clicks[0]));
+    row.MinusMonth = NewStepButton(ZeitraumGroupBox, SlotLeft - 26, top, "<", std::move(clicks[1]));
+    row.PlusMonth = NewStepButton(ZeitraumGroupBox, SlotLeft + SlotWidth + 2, top, ">", std::move(clicks[2]));
+    row.PlusYear =
+        NewStepButton(ZeitraumGroupBox, SlotLeft + SlotWidth + 28, top, ">>", std::move(clicks[3]));
     return row;
 }
 
@@ -401,7 +397,7 @@ bool ExecuteIntervalForm(QWidget* owner, TIntervalChoice& choice, double today) 
     bool accepted = false;
     RunDialogOnce<TIntervalForm>(
         "TIntervalForm", owner, [] { return std::make_unique<TIntervalForm>(); },
-        &TIntervalForm::AbbruchKnopfClick,
+        [](TIntervalForm& form) { form.AbbruchKnopfClick(); },
         [&](TIntervalForm& form) { accepted = form.Execute(owner, choice, today); });
     return accepted;
 }

@@ -4,6 +4,8 @@
 // today's month; the record changes only on OK.
 #include "chrome/dialog_form.h"
 #include "dialogs/interval_choice.h"
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,7 +102,8 @@ private:
         TZeqLabel* Label;
         TZeqButton *MinusYear, *MinusMonth, *PlusMonth, *PlusYear;
     };
-    TStepRow NewStepRow(int top);
+    // "<<", "<", the month label, ">" and ">>" with their handlers in that order.
+    TStepRow NewStepRow(int top, std::array<std::function<void()>, 4> clicks);
     void ApplyLanguage();
     void LoadChoice(const TIntervalChoice& choice, double today);
     std::vector<QWidget*> DependentControls() const;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -245,6 +246,26 @@ TEST(CalcForm, ShowsCentredOnceAndFollowsADragOutsideTheKeys) {
     form.hide();
     form.show();
     EXPECT_EQ(form.pos(), placed + QPoint(30, 10)) << "centred at the first show only";
+}
+
+TEST(CalcForm, ShownCalculatorLetsTheLastOtherWindowEndTheProgram) {
+    TCalcForm form;
+    form.show();
+    QWidget main;
+    main.show();
+    bool ended = true;
+    QTimer close, stuck;
+    close.setSingleShot(true);
+    stuck.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, [&] { main.close(); });
+    QObject::connect(&stuck, &QTimer::timeout, [&] {
+        ended = false;
+        QApplication::quit();
+    });
+    close.start(0);
+    stuck.start(2000);
+    QApplication::exec();
+    EXPECT_TRUE(ended);
 }
 
 } // namespace

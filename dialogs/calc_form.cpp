@@ -217,6 +217,13 @@ void TCalcForm::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
+void TCalcForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Nothing blinks or fades unseen; the next show starts both again.
+    FCursorTimer.stop();
+    FHighlightTimer.stop();
+}
+
 void TCalcForm::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         FDrag.Press(this, event);

@@ -1,5 +1,7 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
+#include "dialogs/calc_form.h"
+#include "dialogs/interval_form.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
@@ -66,6 +68,10 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     };
     hooks.ExecuteExport = qelm::ExecuteExportWizard;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
+    hooks.ExecuteIntervalForm = [](QWidget* owner, qelm::TIntervalChoice& choice) {
+        return qelm::ExecuteIntervalForm(owner, choice, qelm::Date());
+    };
+    hooks.ToggleCalculator = [] { qelm::ToggleCalcForm(*qelm::CalcForm); };
 }
 
 } // namespace
@@ -77,6 +83,8 @@ int main(int argc, char** argv) {
         qelm::InstallWindowTrace();
         qelm::THobixMainForm_2934 mainForm;
         qelm::HobixMainForm = &mainForm;
+        qelm::TCalcForm calculator;
+        qelm::CalcForm = &calculator;
         InstallWindowHooks(mainForm);
         mainForm.StartUp();
         // A halt before the loop runs has no loop to leave.

@@ -29,6 +29,22 @@ enum : int {
     CalcKeyCount
 };
 
+// A key's highlight fades in this many steps of 50 ms.
+inline constexpr int CalcFadeSteps = 5;
+inline constexpr int CalcFadeStepMs = 50;
+
+// One colour channel at weight k of CalcFadeSteps between the normal and the highlighted image.
+constexpr int CalcBlend(int normal, int highlighted, int k) {
+    const int value = normal + k * (highlighted - normal) / CalcFadeSteps;
+    return value < 0 ? 0 : value > 255 ? 255 : value;
+}
+
+// The fade counter after that many milliseconds of fading; 0 when it is over.
+constexpr int CalcFadeCounter(std::int64_t elapsedMs) {
+    const std::int64_t counter = CalcFadeSteps - elapsedMs / CalcFadeStepMs;
+    return counter < 0 ? 0 : int(counter);
+}
+
 enum TCalcOperator : std::uint8_t { coNone, coAdd, coSubtract, coMultiply, coDivide, coAfterEquals };
 
 struct TToken {

@@ -58,7 +58,6 @@ void THobixMainForm_2934::WireDriverViewCommands() {
     FDrvCollapseEntry->OnDropDown = [this](TEntryS*) { ShowCollapseMenu(); };
     FDriverCalList->OnDayClick = [this](int day) { GoToDriverDay(day); };
     FRemTimesList->OnDayClick = [this](int day) { GoToDriverDay(day); };
-    FRemTimesList->OnDayClick = [this](int day) { GoToDriverDay(day); };
     FVehicleCalList->OnDayClick = [this](double day) { GoToVehicleDay(static_cast<int>(std::floor(day))); };
 }
 

@@ -17,6 +17,7 @@ class TPrintPreview;
 class TScrollBox;
 
 class TDrvRemTimesList : public QWidget {
+    Q_OBJECT
 public:
     explicit TDrvRemTimesList(QWidget* owner);
 

@@ -50,6 +50,27 @@ void BM_CollectWorkingHoursOfHundredDriverYears(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectWorkingHoursOfHundredDriverYears)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Each driver loaded from its card files into the report slot, as when the cache does not hold it.
+void BM_CollectInfringementsLoadingFiveDrivers(benchmark::State& state) {
+    FiveYearArchive();
+    const int lastDay = DriverDetailsList->Get(FiveYearDriverKey).LastDay();
+    TStatData stat;
+    stat.StatisticKey = "InfAllDrv";
+    stat.ToDay = lastDay;
+    stat.FromDay = lastDay - 364;
+    for (int i = 0; i < 5; ++i)
+        stat.Drivers.AddObject(FiveYearDriverKey, DriversTable->Find(FiveYearDriverKey));
+    TCacheDayModels models;
+    TLoadObserver observer;
+    int pages = 0;
+    for (auto _ : state) {
+        DriverDetailsList->Clear();
+        pages = CollectStatData(stat, {false, 1, {}}, models, observer);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_CollectInfringementsLoadingFiveDrivers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_BranchGridOfHundredDrivers(benchmark::State& state) {
     FiveYearArchive();
     TDriverDetailsData& details = DriverDetailsList->Get(FiveYearDriverKey);

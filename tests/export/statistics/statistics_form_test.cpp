@@ -9,11 +9,13 @@
 #include "controls/zeq_date_edit.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_radio_button.h"
+#include "evaluation/driver_details_list.h"
 #include "export/stat_list.h"
 #include "export/statistics_form.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/loading_page.h"
 #include "reportforms/selection_list_page.h"
+#include "reports/print_form.h"
 #include "tests/export/statistics/stat_fixture.h"
 #include <QApplication>
 #include <QMouseEvent>
@@ -310,6 +312,63 @@ TEST_F(StatWizard, ThePreselectedDriverUnlessFilteredOrManual) {
             },
             key);
     }
+}
+
+// The program's own run: the wizard over a new request, then the print form in the kind's
+// orientation. The cache loads nothing here, so the drivers are kept with a page of zeros.
+class StatRun : public StatWizard {
+protected:
+    void SetUp() override {
+        StatWizard::SetUp();
+        DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
+    }
+    void TearDown() override {
+        DriverDetailsList.reset();
+        StatWizard::TearDown();
+    }
+
+    // The orientation of the print form, -1 when none opened.
+    int RunToPreview(const std::string& code) {
+        int orientation = -1;
+        int step = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (PrintForm && PrintForm->isVisible()) {
+                orientation = PrintForm->Orientation();
+                PrintForm->CancelButton->OnClick();
+            } else if (StatisticsForm && StatisticsForm->isVisible() && step == 0) {
+                step = 1;
+                TStatisticsForm& form = *StatisticsForm;
+                const auto& items = StatKindItems();
+                form.FStatList->SetSelectedIndex(
+                    int(std::find(items.begin(), items.end(), "1" + code) - items.begin()));
+                form.WeiterKnopf->OnClick();
+                if (form.PageIndex() == Drivers)
+                    form.WeiterKnopf->OnClick();
+                if (form.PageIndex() == Period) {
+                    form.IgnoreNoDataCheckBox->SetChecked(false);
+                    form.WeiterKnopf->OnClick();
+                } else if (form.PageIndex() == LastDay) {
+                    form.WeiterKnopf->OnClick();
+                }
+                EXPECT_EQ(form.PageIndex(), LoadDrivers) << code;
+                form.WeiterKnopf->OnClick();
+            }
+        });
+        timer.start(5);
+        ExecuteStatistics(nullptr, "D1", {});
+        return orientation;
+    }
+};
+
+TEST_F(StatRun, ConfirmedRunsOpenThePrintFormInTheKindsOrientation) {
+    AddBranch("B1", "North");
+    CardDriver("D1", "Doe", "B1");
+    EXPECT_EQ(RunToPreview("Inf561Drv"), 1);
+    EXPECT_EQ(RunToPreview("AvgWrkDrv"), 0);
+    EXPECT_EQ(RunToPreview("InfAllCmp"), 1);
+    EXPECT_EQ(StatisticsForm, nullptr);
+    EXPECT_EQ(PrintForm, nullptr);
 }
 
 } // namespace

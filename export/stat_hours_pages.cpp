@@ -331,9 +331,11 @@ void TStatPages::DrawAvgWrkZwgPage(const TCompanyData& branch, int toDay, int fr
     int y = DrawGridHeader(g, fromDay, area.Top);
 
     FStat.Drivers.Clear();
-    DriversTable->OnEnumerate = [this](TDriverData& driver) { FStat.AddDriver(driver); };
-    DriversTable->ForEachInCompany(branch.Id);
-    DriversTable->OnEnumerate = nullptr;
+    if (DriversTable) {
+        DriversTable->OnEnumerate = [this](TDriverData& driver) { FStat.AddDriver(driver); };
+        DriversTable->ForEachInCompany(branch.Id);
+        DriversTable->OnEnumerate = nullptr;
+    }
     FStat.Drivers.Sort();
 
     TCanvas& c = Canvas();

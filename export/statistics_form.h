@@ -3,7 +3,9 @@
 // the period; the loading page collects the results into the request, which the caller prints.
 #include "export/stat_data.h"
 #include "reportforms/wizard_frame.h"
+#include <QImage>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -60,6 +62,7 @@ public:
     TStatList* FStatList;
     TZeqGroupBox* GroupBox1;
     TZeqLabel* StatHintLabel;
+    QLabel* KindImage;
     // Pages "Fahrerauswahl" and "Companyauswahl"
     TSelectionListPage* DriverPage;
     TSelectionListPage* BranchPage;
@@ -121,6 +124,7 @@ private:
 
     TStatData* FStat = nullptr;
     std::unique_ptr<TStatDayModels> FCacheModels;
+    std::map<std::string, QImage> FPictures;
 };
 
 // The one statistics wizard that may be open.

@@ -7,6 +7,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_radio_button.h"
 #include "export/stat_list.h"
+#include "export/stat_pictures.h"
 #include "export/statistics_form.h"
 #include "reportforms/loading_page.h"
 #include "reportforms/page_labels.h"
@@ -14,6 +15,7 @@
 #include "reportforms/wizard_dates.h"
 #include "startup/languages.h"
 #include "startup/tacho_time.h"
+#include <QLabel>
 
 namespace qelm {
 
@@ -60,6 +62,9 @@ void TStatisticsForm::CreateKindPage() {
     StatHintLabel = NewPageLabel(GroupBox1, 6, 18);
     StatHintLabel->SetWordWrap(true);
     StatHintLabel->resize(311, 70);
+    KindImage = new QLabel(GroupBox1);
+    KindImage->setGeometry(22, 80, 278, 278);
+    KindImage->setAlignment(Qt::AlignCenter);
 }
 
 void TStatisticsForm::CreateListPages() {
@@ -134,7 +139,14 @@ void TStatisticsForm::SyncIntervalRadio() {
 }
 
 void TStatisticsForm::UpdateKindHint() {
-    StatHintLabel->SetCaption(StatKindHint(FStatList->GetSelectedCode()));
+    const std::string code = FStatList->GetSelectedCode();
+    StatHintLabel->SetCaption(StatKindHint(code));
+    const std::string key = StatPictureKey(code);
+    auto picture = FPictures.find(key);
+    if (picture == FPictures.end())
+        picture = FPictures.emplace(key, StatKindPicture(key)).first;
+    KindImage->setPixmap(QPixmap::fromImage(picture->second));
+    KindImage->setVisible(!picture->second.isNull());
     if (PageIndex() == Kind)
         WeiterKnopf->setEnabled(!FStatList->GetSelectedCode().empty());
 }

@@ -1,9 +1,11 @@
-// The real program on a screen of its own: the daily activity report chosen in the report wizard,
-// previewed and printed on the test's PDF queue.
+// The real program on a screen of its own: the daily activity report chosen in the report wizard
+// and the infringement statistics chosen in theirs, previewed and printed on the test's PDF queue.
+#include "export/stat_list.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/kind_list_model.h"
 #include "reportforms/report_kinds.h"
 #include "startup/settings.h"
+#include "tests/controls/render.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/platform/print/cups_server.h"
 #include "tests/platform/print/pdf_tools.h"
@@ -28,9 +30,9 @@ std::vector<std::uint8_t> RecentCardFile() {
     return test::TCardImageBuilder{card}.Build();
 }
 
-// The rectangle's row of the kind with the code in the wizard's kind list.
-test::TScreenRect KindRow(const test::TScreenRect& list, const std::string& code) {
-    const std::vector<std::string>& items = ReportKindItems();
+// The rectangle's row of the kind with the code in a wizard's kind list of those items.
+test::TScreenRect KindRow(const test::TScreenRect& list, const std::string& code,
+                          const std::vector<std::string>& items) {
     const int index = int(std::find(items.begin(), items.end(), "1" + code) - items.begin());
     const TKindListModel model(items);
     return {list.X, list.Y + model.TopOf(index), list.Width, model.HeightOf(index)};
@@ -108,44 +110,72 @@ protected:
         QThread::msleep(300);
     }
 
+    // The program on the archive; from the main menu's button through the wizard: the kind's row,
+    // Next four times, Print in the preview. The printed files go to FPdfs; the program is left
+    // running for Uninstall.
+    void PrintThroughWizard(const char* button, const char* wizard, const char* list, const std::string& code,
+                            const std::vector<std::string>& items) {
+        WriteArchive();
+        FProgram = &Start({});
+        ASSERT_TRUE(WaitForTrace("reload master lists"));
+        ASSERT_TRUE(WaitForTrace("outdated check 0"));
+        const fs::path trace = FRoot / "trace";
+        DismissSmartCardWarning();
+
+        std::size_t mark = test::TraceLineCount(trace);
+        ASSERT_TRUE(ClickControl("THobixMainForm_2934", button, 0)) << "no button " << button;
+        const auto kinds = test::TracedControl(trace, wizard, list, mark);
+        ASSERT_TRUE(kinds) << "the wizard did not show:\n" << TraceWithoutControls();
+        FScreen->Click(KindRow(*kinds, code, items));
+        const auto next = test::TracedControl(trace, wizard, "WeiterKnopf", mark);
+        ASSERT_TRUE(next);
+        mark = test::TraceLineCount(trace);
+        for (int page = 0; page < 4; ++page) {
+            QThread::msleep(600);
+            FScreen->Click(*next);
+        }
+        const auto print = test::TracedControl(trace, "TPrintForm", "PrintButton", mark, 30);
+        ASSERT_TRUE(print) << "the print preview did not show";
+        QThread::msleep(1500);
+        FScreen->Click(*print);
+        FPdfs = FCups->WaitForPdfs(1, 60);
+        ASSERT_EQ(FPdfs.size(), 1u) << "nothing was printed";
+    }
+    void Uninstall() {
+        QProcess& uninstall = Start({"uninstall"});
+        EXPECT_TRUE(uninstall.waitForFinished(10000));
+        EXPECT_TRUE(FProgram->waitForFinished(10000));
+    }
+
     std::unique_ptr<test::TCupsServer> FCups;
     std::unique_ptr<test::TScreenSession> FScreen;
+    QProcess* FProgram = nullptr;
+    std::vector<fs::path> FPdfs;
 };
 
 TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
-    WriteArchive();
-    QProcess& program = Start({});
-    ASSERT_TRUE(WaitForTrace("reload master lists"));
-    ASSERT_TRUE(WaitForTrace("outdated check 0"));
-    const fs::path trace = FRoot / "trace";
-    DismissSmartCardWarning();
+    PrintThroughWizard("ReportsButton", "TReportForm", "FReportList", "DrvActDay", ReportKindItems());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(test::PdfTitle(FPdfs[0]).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
+        << test::PdfTitle(FPdfs[0]);
+    EXPECT_EQ(test::PdfPageCount(FPdfs[0]), 1) << "one page for the day preselected, today";
+    Uninstall();
+}
 
-    std::size_t mark = test::TraceLineCount(trace);
-    ASSERT_TRUE(ClickControl("THobixMainForm_2934", "ReportsButton", 0)) << "no Reports button";
-    const auto list = test::TracedControl(trace, "TReportForm", "FReportList", mark);
-    ASSERT_TRUE(list) << "the wizard did not show:\n" << TraceWithoutControls();
-    FScreen->Click(KindRow(*list, "DrvActDay"));
-    const auto next = test::TracedControl(trace, "TReportForm", "WeiterKnopf", mark);
-    ASSERT_TRUE(next);
-    mark = test::TraceLineCount(trace);
-    for (int page = 0; page < 4; ++page) {
-        QThread::msleep(600);
-        FScreen->Click(*next);
-    }
-    const auto print = test::TracedControl(trace, "TPrintForm", "PrintButton", mark, 30);
-    ASSERT_TRUE(print) << "the print preview did not show";
-    QThread::msleep(1500);
-    FScreen->Click(*print);
-
-    const auto pdfs = FCups->WaitForPdfs(1, 60);
-    ASSERT_EQ(pdfs.size(), 1u) << "nothing was printed";
-    EXPECT_EQ(test::PdfTitle(pdfs[0]).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
-        << test::PdfTitle(pdfs[0]);
-    EXPECT_EQ(test::PdfPageCount(pdfs[0]), 1) << "one page for the day preselected, today";
-
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+// The preselected driver, the current month, the loading page, the print preview.
+TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
+    PrintThroughWizard("StatisticsButton", "TStatisticsForm", "FStatList", "Inf561Drv", StatKindItems());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(test::PdfTitle(FPdfs[0]).find("Infringement statistics - Mustermann Erika"), 1u)
+        << test::PdfTitle(FPdfs[0]);
+    EXPECT_EQ(test::PdfPageCount(FPdfs[0]), 1);
+    // A landscape job lies turned on the portrait media of the queue: the header box across the
+    // top of the page runs down one side.
+    const QImage page = test::PdfPageImage(FPdfs[0], 1, 30);
+    const QRect box = test::BoundsOf(page, 0xEEDEDE);
+    ASSERT_FALSE(box.isEmpty()) << "no header box";
+    EXPECT_EQ(box.height() > box.width(), page.height() > page.width()) << "the page is not landscape";
+    Uninstall();
 }
 
 } // namespace

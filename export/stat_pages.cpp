@@ -194,6 +194,10 @@ TRect TStatPages::PageArea(int top, int left, int right, int bottom) const {
             page.Bottom - bottom * OneMm};
 }
 
+TRect TStatPages::InfringementArea() const {
+    return PageArea(25, 15, 15, 10);
+}
+
 void TStatPages::BeginSubject(bool& first, const std::string& title) {
     if (first)
         FPreview.PrintJobTitle = title;
@@ -262,7 +266,7 @@ void TStatPages::DrawInfringementPage(const std::string& subject, const TStatInf
                                       int toDay, const TCompanyData* branch, const TDriverData* driver,
                                       const std::string& ruleSet) {
     const bool all = ruleSet != "561";
-    TRect area = PageArea(25, 15, 15, 10);
+    TRect area = InfringementArea();
     const int l = LineStep();
     const int l2 = l * 12 / 10;
     if (subject == "Drv" && driver)
@@ -308,7 +312,7 @@ void TStatPages::DrawInfringementPage(const std::string& subject, const TStatInf
 void TStatPages::PrintStep(const TTableStep& step, const TStatInfData& result, bool all, int total,
                            int& y) const {
     TCanvas& c = Canvas();
-    const TRect area = PageArea(25, 15, 15, 10);
+    const TRect area = InfringementArea();
     const int l = LineStep();
     const int l2 = l * 12 / 10;
     if (step.Kind == TStepKind::Head) {
@@ -356,7 +360,7 @@ void TStatPages::PrintStep(const TTableStep& step, const TStatInfData& result, b
 }
 
 void TStatPages::DrawRule(int y) const {
-    const TRect area = PageArea(25, 15, 15, 10);
+    const TRect area = InfringementArea();
     TCanvas& c = Canvas();
     c.Pen = {clBlack, OneMm / 4, psSolid};
     c.MoveTo(area.Left + (Columns561.Vsi - 11) * OneMm, y);
@@ -366,7 +370,7 @@ void TStatPages::DrawRule(int y) const {
 
 void TStatPages::PrintRow(const TTableStep& step, const TValues& v, bool all, int total, int y) const {
     TCanvas& c = Canvas();
-    const TRect area = PageArea(25, 15, 15, 10);
+    const TRect area = InfringementArea();
     const int left = area.Left;
     SetFont();
     c.Brush.Style = bsClear;
@@ -407,7 +411,7 @@ void TStatPages::PrintRow(const TTableStep& step, const TValues& v, bool all, in
 }
 
 void TStatPages::ClassPercentages(const TStatInfData& result, bool all, int total, int y) const {
-    const TRect area = PageArea(25, 15, 15, 10);
+    const TRect area = InfringementArea();
     const TValues v = TValues::Of(result, 1, all ? 21 : 12);
     const TCountColumns& cols = all ? ColumnsAll : Columns561;
     std::vector<std::pair<int, int>> classes = {{cols.Vsi, v.Vsi}, {cols.Si, v.Si}, {cols.Mi, v.Mi}};
@@ -426,7 +430,7 @@ void TStatPages::ClassPercentages(const TStatInfData& result, bool all, int tota
 }
 
 void TStatPages::Legend(bool all, int y) const {
-    const TRect area = PageArea(25, 15, 15, 10);
+    const TRect area = InfringementArea();
     const int l = LineStep();
     TCanvas& c = Canvas();
     int x = c.TextWidth(ReportText(3343) + " ");

@@ -66,6 +66,8 @@ private:
     int LineStep() const;
     // Page rectangle less the margins in mm.
     TRect PageArea(int top, int left, int right, int bottom) const;
+    // Margins of the infringement pages: top 25, left 15, right 15, bottom 10 mm.
+    TRect InfringementArea() const;
     // First subject: the job title; the others start a new page.
     void BeginSubject(bool& first, const std::string& title);
     std::string TimeStamp() const;

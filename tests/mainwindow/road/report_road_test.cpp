@@ -111,10 +111,10 @@ protected:
     }
 
     // The program on the archive; from the main menu's button through the wizard: the kind's row,
-    // Next four times, Print in the preview. The printed files go to FPdfs; the program is left
-    // running for Uninstall.
+    // Next four times, the last after `lastPause` ms, Print in the preview. The printed files go to
+    // FPdfs; the program is left running for Uninstall.
     void PrintThroughWizard(const char* button, const char* wizard, const char* list, const std::string& code,
-                            const std::vector<std::string>& items) {
+                            const std::vector<std::string>& items, int lastPause = 600) {
         WriteArchive();
         FProgram = &Start({});
         ASSERT_TRUE(WaitForTrace("reload master lists"));
@@ -131,7 +131,7 @@ protected:
         ASSERT_TRUE(next);
         mark = test::TraceLineCount(trace);
         for (int page = 0; page < 4; ++page) {
-            QThread::msleep(600);
+            QThread::msleep(page < 3 ? 600 : lastPause);
             FScreen->Click(*next);
         }
         const auto print = test::TracedControl(trace, "TPrintForm", "PrintButton", mark, 30);
@@ -164,7 +164,9 @@ TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
 
 // The preselected driver, the current month, the loading page, the print preview.
 TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
-    PrintThroughWizard("StatisticsButton", "TStatisticsForm", "FStatList", "Inf561Drv", StatKindItems());
+    // The loading page stays at least 300 ms and then enables the print preview.
+    PrintThroughWizard("StatisticsButton", "TStatisticsForm", "FStatList", "Inf561Drv", StatKindItems(),
+                       3000);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(test::PdfTitle(FPdfs[0]).find("Infringement statistics - Mustermann Erika"), 1u)
         << test::PdfTitle(FPdfs[0]);

@@ -14,6 +14,7 @@
 #include "export/statistics_form.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/loading_page.h"
+#include "reportforms/round_page_count.h"
 #include "reportforms/selection_list_page.h"
 #include "reports/print_form.h"
 #include "tests/export/statistics/stat_fixture.h"
@@ -299,6 +300,9 @@ TEST_F(StatWizard, PageEstimatesRoundAndWarn) {
     } cases[] = {{100, 100}, {105, 100}, {115, 120}, {3999, 4000}, {4000, 4000}, {4001, 4000}, {4050, 4000}};
     for (const auto& c : cases)
         EXPECT_EQ(TStatisticsForm::ApproxPageCount(c.Pages), c.Rounded) << c.Pages;
+    EXPECT_EQ(PageCountWarning(TStatisticsForm::ApproxPageCount(105)), "");
+    EXPECT_EQ(PageCountWarning(TStatisticsForm::ApproxPageCount(115)),
+              "Caution: The amout of data is large (about 120 pages).");
 }
 
 TEST_F(StatWizard, ThePreselectedDriverUnlessFilteredOrManual) {
@@ -339,18 +343,15 @@ protected:
             } else if (StatisticsForm && StatisticsForm->isVisible() && step == 0) {
                 step = 1;
                 TStatisticsForm& form = *StatisticsForm;
+                form.IgnoreNoDataCheckBox->SetChecked(false);
                 const auto& items = StatKindItems();
                 form.FStatList->SetSelectedIndex(
                     int(std::find(items.begin(), items.end(), "1" + code) - items.begin()));
                 form.WeiterKnopf->OnClick();
                 if (form.PageIndex() == Drivers)
                     form.WeiterKnopf->OnClick();
-                if (form.PageIndex() == Period) {
-                    form.IgnoreNoDataCheckBox->SetChecked(false);
+                if (form.PageIndex() == Period || form.PageIndex() == LastDay)
                     form.WeiterKnopf->OnClick();
-                } else if (form.PageIndex() == LastDay) {
-                    form.WeiterKnopf->OnClick();
-                }
                 EXPECT_EQ(form.PageIndex(), LoadDrivers) << code;
                 form.WeiterKnopf->OnClick();
             }
@@ -367,6 +368,7 @@ TEST_F(StatRun, ConfirmedRunsOpenThePrintFormInTheKindsOrientation) {
     EXPECT_EQ(RunToPreview("Inf561Drv"), 1);
     EXPECT_EQ(RunToPreview("AvgWrkDrv"), 0);
     EXPECT_EQ(RunToPreview("InfAllCmp"), 1);
+    EXPECT_EQ(RunToPreview("AvgWrkZwg"), 1);
     EXPECT_EQ(StatisticsForm, nullptr);
     EXPECT_EQ(PrintForm, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
 #include "export/export_form.h"
+#include "export/statistics_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
@@ -67,6 +68,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         qelm::RunPrintForm(owner, {buildPages, {}, orientation, {}});
     };
     hooks.ExecuteExport = qelm::ExecuteExportWizard;
+    hooks.ExecuteStatistics = qelm::ExecuteStatistics;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
     hooks.ExecuteIntervalForm = [](QWidget* owner, qelm::TIntervalChoice& choice) {
         return qelm::ExecuteIntervalForm(owner, choice, qelm::Date());

@@ -85,9 +85,15 @@ void THobixMainForm_2934::ShowAbout() {
 }
 
 void THobixMainForm_2934::StartStatistics() {
-    RunDialogCommand("TStatisticsForm", [this] {
+    if (ActiveListsEmpty()) {
+        MsgBox.ShowError(LangText(1941), this);
+        return;
+    }
+    const std::string driverKey = FListViews.at("FActiveDriverListView")->SelectedKey();
+    const std::string vehicleKey = FListViews.at("FActiveVehicleListView")->SelectedKey();
+    RunDialogCommand("TStatisticsForm", [&] {
         if (const auto& execute = MainWindowHooks().ExecuteStatistics)
-            execute(this);
+            execute(this, driverKey, vehicleKey);
     });
 }
 

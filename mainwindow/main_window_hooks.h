@@ -45,7 +45,9 @@ struct TMainWindowHooks {
     std::function<bool(QWidget* owner, int value)> AskDeleteKeyFiles;
     std::function<void(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey)>
         ExecuteExport;
-    std::function<void(QWidget* owner)> ExecuteStatistics;
+    // The statistics wizard with the driver and vehicle of the lists preselected, then its printout.
+    std::function<void(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey)>
+        ExecuteStatistics;
     std::function<void(QWidget* owner)> ExecuteAbout;
     // Shows the time calculator when hidden, hides it when shown.
     std::function<void()> ToggleCalculator;

@@ -278,6 +278,23 @@ TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnce) {
     EXPECT_FALSE(form.Loop().State().FirstBranchPending) << "cancelled by the user";
 }
 
+TEST_F(MainFormCommands, StatisticsNeedRowsPassTheSelectedKeysAndOpenOnce) {
+    THobixMainForm_2934& form = Running();
+    std::vector<std::pair<std::string, std::string>> runs;
+    MainWindowHooks().ExecuteStatistics = [&](QWidget*, const std::string& driverKey,
+                                              const std::string& vehicleKey) {
+        runs.push_back({driverKey, vehicleKey});
+        form.StartStatistics();
+    };
+    EXPECT_EQ(ShownError([&] { form.StartStatistics(); }), LangText(1941));
+    EXPECT_TRUE(runs.empty());
+
+    AddRow("FActiveVehicleListView", "D|B-XY 12");
+    form.StartStatistics();
+    ASSERT_EQ(runs.size(), 1u) << "the command inside the wizard opens none";
+    EXPECT_EQ(runs[0], std::make_pair(std::string(), std::string("D|B-XY 12"))) << "no driver row";
+}
+
 TEST_F(MainFormCommands, HelpFollowsTheTabsOnScreen) {
     THobixMainForm_2934& form = Running();
     form.findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(0);

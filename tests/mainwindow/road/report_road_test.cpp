@@ -1,7 +1,9 @@
-// The real program on a screen of its own: reports chosen in the report wizard, previewed and
-// printed on the test's PDF queue.
+// The real program on a screen of its own: reports chosen in the report wizard and statistics in
+// theirs, previewed and printed on the test's PDF queue.
+#include "export/stat_list.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/report_kinds.h"
+#include "tests/controls/render.h"
 #include "tests/mainwindow/road/road_session.h"
 #include "tests/platform/print/cups_server.h"
 #include "tests/platform/print/pdf_tools.h"
@@ -27,16 +29,21 @@ protected:
         FCups.reset();
     }
 
-    // Picks the kind on the wizard's first page; the wizard's Next button.
-    std::optional<test::TScreenRect> OpenWizardOn(const std::string& code) {
+    // Opens the wizard through the main window's button and picks the kind on its first page;
+    // the wizard's Next button.
+    std::optional<test::TScreenRect> OpenKind(const char* button, const char* wizard, const char* list,
+                                              const std::vector<std::string>& items, const std::string& code) {
         const std::size_t mark = Mark();
-        if (!ClickControl("THobixMainForm_2934", "ReportsButton", 0))
+        if (!ClickControl("THobixMainForm_2934", button, 0))
             return std::nullopt;
-        const auto list = test::TracedControl(TracePath(), "TReportForm", "FReportList", mark);
-        if (!list)
+        const auto kinds = test::TracedControl(TracePath(), wizard, list, mark);
+        if (!kinds)
             return std::nullopt;
-        FScreen->Click(test::KindRow(*list, ReportKindItems(), code));
-        return test::TracedControl(TracePath(), "TReportForm", "WeiterKnopf", mark);
+        FScreen->Click(test::KindRow(*kinds, items, code));
+        return test::TracedControl(TracePath(), wizard, "WeiterKnopf", mark);
+    }
+    std::optional<test::TScreenRect> OpenWizardOn(const std::string& code) {
+        return OpenKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), code);
     }
     // Clicks Print once the preview has shown after the mark; the one PDF printed.
     std::optional<fs::path> PrintPreviewed(std::size_t mark) {
@@ -119,6 +126,33 @@ TEST_F(ReportRoad, VehicleReportsOfTwoDaysThroughTheWizardEndOnThePrinter) {
         // The next report's file is then the only one.
         fs::remove(*pdf);
     }
+    StopProgram(program);
+}
+
+// The preselected driver, the current month, the loading page, the print preview.
+TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
+    WriteArchiveFile("C_Files/CARD_0001.DDD", test::CardFileFrom(int(Date()) - 1));
+    WriteSettings();
+    QProcess& program = StartProgram();
+
+    const auto next = OpenKind("StatisticsButton", "TStatisticsForm", "FStatList", StatKindItems(), "Inf561Drv");
+    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    const std::size_t mark = Mark();
+    for (int page = 0; page < 4; ++page) {
+        // The loading page stays at least 300 ms and then enables the print preview.
+        QThread::msleep(page < 3 ? 600 : 3000);
+        FScreen->Click(*next);
+    }
+    const auto pdf = PrintPreviewed(mark);
+    ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
+    EXPECT_EQ(test::PdfTitle(*pdf).find("Infringement statistics - Mustermann Erika"), 1u) << test::PdfTitle(*pdf);
+    EXPECT_EQ(test::PdfPageCount(*pdf), 1);
+    // A landscape job lies turned on the portrait media of the queue: the header box across the top
+    // of the page runs down one side.
+    const QImage page = test::PdfPageImage(*pdf, 1, 30);
+    const QRect box = test::BoundsOf(page, 0xEEDEDE);
+    ASSERT_FALSE(box.isEmpty()) << "no header box";
+    EXPECT_EQ(box.height() > box.width(), page.height() > page.width()) << "the page is not landscape";
     StopProgram(program);
 }
 

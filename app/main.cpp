@@ -1,5 +1,6 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
+#include "dialogs/comment_form.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
@@ -8,6 +9,8 @@
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
+#include "masterdata/edit_driver_form.h"
+#include "masterdata/edit_vehicle_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "reports/print_form.h"
@@ -66,6 +69,9 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     };
     hooks.ExecuteExport = qelm::ExecuteExportWizard;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
+    hooks.ExecuteEditDriver = qelm::ExecuteEditDriver;
+    hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
+    hooks.ExecuteComment = qelm::ExecuteCommentForm;
 }
 
 } // namespace

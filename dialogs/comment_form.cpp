@@ -6,9 +6,11 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/rtl/strings.h"
+#include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
 
 #include <QKeyEvent>
+#include <memory>
 
 namespace qelm {
 
@@ -98,6 +100,15 @@ bool TCommentForm::FormShortCut(QKeyEvent* event) {
     default:
         return false;
     }
+}
+
+bool ExecuteCommentForm(QWidget* owner, std::string& text) {
+    bool changed = false;
+    RunDialogOnce<TCommentForm>(
+        TCommentForm::ClassName, owner, [] { return std::make_unique<TCommentForm>(); },
+        [](TCommentForm& form) { form.AbbruchKnopfClick(); },
+        [&](TCommentForm& form) { changed = form.Execute(owner, text); });
+    return changed;
 }
 
 } // namespace qelm

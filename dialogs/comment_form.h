@@ -45,4 +45,7 @@ private:
     void ApplyLanguage();
 };
 
+// The dialog for one call, nothing while one is open; WM_ACTIVATE is posted to the owner after it.
+bool ExecuteCommentForm(QWidget* owner, std::string& text);
+
 } // namespace qelm

@@ -284,6 +284,21 @@ public:
     void EditVehicleComment(TVehicleEventData& entry);
     void DeleteVehicleComment(TVehicleEventData& entry);
 
+    // Record commands of the driver and vehicle lists. An edit returns true when the editor was
+    // confirmed; nothing happens while an editor of its kind is open.
+    bool EditDriver(TDriverData* driver);
+    void DriverEdited(TDriverData& driver);
+    // Days > 0: every active driver not downloaded for that many days; else withoutData: every one
+    // without card data; else the selected one. Manual drivers stay in the first two modes.
+    void DeactivateDrivers(bool withoutData, int days);
+    void ReactivateDriver();
+    void DeleteDriver();
+    bool EditVehicle(TVehicleData* vehicle);
+    void VehicleEdited(TVehicleData& vehicle);
+    void DeactivateVehicles(bool withoutData);
+    void ReactivateVehicle();
+    void DeleteVehicle();
+
     // The driver page's report drop-down.
     void WireDriverReportMenu();
     TShownDriver ShownDriverForReports();
@@ -524,6 +539,10 @@ private:
     void BuildPanels();
     void CenterPanel(QWidget* panel);
     void DriverAdded(TDriverData& driver);
+    // The row alone, queued for no branch question; false for a manual driver, which has none.
+    bool AddDriverRow(TDriverData& driver);
+    bool AddVehicleRow(TVehicleData& vehicle);
+    void WireRecordCommands();
     void DriverChanged(TDriverData& driver);
     void VehicleAdded(TVehicleData& vehicle);
     void VehicleChanged(TVehicleData& vehicle);

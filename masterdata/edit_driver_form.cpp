@@ -532,4 +532,9 @@ void TEditDriverForm::LanguageComboDrawItem(int index, TCanvas& canvas, const TR
     canvas.DrawText(ToQString(name.empty() ? code : name), text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 }
 
+bool ExecuteEditDriver(QWidget* owner, TDriverData* driver, const TCompanyData* branch,
+                       std::unique_ptr<TDriverData>& created) {
+    return RunEditorOnce(owner, driver, branch, created, &TEditDriverForm::NewDriver);
+}
+
 } // namespace qelm

@@ -81,4 +81,9 @@ private:
     TDriverData* FRecord = nullptr;
 };
 
+// The editor for one call: false at once while one is open; a confirmed new record is handed back
+// in `created`. WM_ACTIVATE is posted to the owner once the editor is gone.
+bool ExecuteEditDriver(QWidget* owner, TDriverData* driver, const TCompanyData* branch,
+                       std::unique_ptr<TDriverData>& created);
+
 } // namespace qelm

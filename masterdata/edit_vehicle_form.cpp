@@ -66,23 +66,25 @@ TEditVehicleForm::TEditVehicleForm()
 
 TEditVehicleForm::~TEditVehicleForm() = default;
 
+// Five rows closer together than on the pages, left of the photo.
 void TEditVehicleForm::BuildHeader() {
     QWidget* g = HeaderGroup;
-    AddLabel(g, Left1, 20, 1356, "");
-    KennzeichenEdit = NewEdit(g, 130, 20, 150, 14);
-    AddLabel(g, Left1, 20 + Row, 1108);
-    CountryCombo = NewList(g, 130, 20 + Row, 150);
+    constexpr int Top = 16, Pitch = 22, Edit = 130;
+    AddLabel(g, Left1, Top, 1356, "");
+    KennzeichenEdit = NewEdit(g, Edit, Top, 150, 14);
+    AddLabel(g, Left1, Top + Pitch, 1108);
+    CountryCombo = NewList(g, Edit, Top + Pitch, 150);
     SetUpNationList(CountryCombo);
-    AddLabel(g, Left1, 20 + 2 * Row, 2607);
-    MarkeEdit = NewEdit(g, 130, 20 + 2 * Row, 250, 80);
-    AddLabel(g, Left1, 20 + 3 * Row, 2608);
-    TypCombo = NewList(g, 130, 20 + 3 * Row, 150);
+    AddLabel(g, Left1, Top + 2 * Pitch, 2607);
+    MarkeEdit = NewEdit(g, Edit, Top + 2 * Pitch, 260, 80);
+    AddLabel(g, Left1, Top + 3 * Pitch, 2608);
+    TypCombo = NewList(g, Edit, Top + 3 * Pitch, 150);
     TypCombo->OnDrawItem = [](TZeqComboBoxBase* list, int index, TCanvas& canvas, const TRect& rect,
                               TOwnerDrawState state) {
         DrawPlainComboItem(*list, index, canvas, rect, (state & odSelected) != 0, DT_VCENTER);
     };
-    AddLabel(g, 290, 20 + 3 * Row, 2609);
-    ZulassungsEdit = NewDateEdit(g, 400, 20 + 3 * Row, false);
+    AddLabel(g, Left1, Top + 4 * Pitch, 2609);
+    ZulassungsEdit = NewDateEdit(g, Edit, Top + 4 * Pitch, false);
 }
 
 void TEditVehicleForm::BuildGeneralPage() {
@@ -380,6 +382,11 @@ void TEditVehicleForm::DrawTachographItem(int index, TCanvas& canvas, const TRec
     canvas.Font = TFont("Tahoma", 8, 0, enabled ? clBlack : SkinDisabledTextColor);
     TRect text{rect.Left + 3, rect.Top, rect.Right, rect.Bottom};
     canvas.DrawText(ToQString(TachoCombo->ItemText(index)), text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+}
+
+bool ExecuteEditVehicle(QWidget* owner, TVehicleData* vehicle, const TCompanyData* branch,
+                        std::unique_ptr<TVehicleData>& created) {
+    return RunEditorOnce(owner, vehicle, branch, created, &TEditVehicleForm::NewVehicle);
 }
 
 } // namespace qelm

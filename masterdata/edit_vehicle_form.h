@@ -71,4 +71,9 @@ private:
     std::vector<TJaqoEdit*> FDimensionEdits;
 };
 
+// The editor for one call: false at once while one is open; a confirmed new record is handed back
+// in `created`. WM_ACTIVATE is posted to the owner once the editor is gone.
+bool ExecuteEditVehicle(QWidget* owner, TVehicleData* vehicle, const TCompanyData* branch,
+                        std::unique_ptr<TVehicleData>& created);
+
 } // namespace qelm

@@ -20,6 +20,7 @@
 #include "platform/ui/font_control.h"
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/qt_strings.h"
+#include "platform/ui/window_messages.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/settings.h"
@@ -61,6 +62,15 @@ void EnsureImagesFolder() {
 }
 
 } // namespace
+
+bool EditorOpen(const char* className) {
+    return TOpenDialogs::Instance().IsOpen(className);
+}
+
+void PostActivate(QWidget* owner) {
+    if (owner)
+        PostMessage(owner, WM_ACTIVATE, WA_ACTIVE, 0);
+}
 
 TCharSet PrintableAscii() {
     return CharRange(33, 127);
@@ -158,6 +168,8 @@ QWidget* TMasterDataEditor::Page(int index) const {
 
 void TMasterDataEditor::ShowPage(int index) {
     Notebook->setCurrentIndex(index);
+    if (TZeqPageControlTab* tab = PageControl->Tab(index); tab && !tab->Active())
+        tab->SetActive(true);
 }
 
 TZeqLabel* TMasterDataEditor::NewLabel(QWidget* parent, int left, int top) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class QStackedWidget;
@@ -26,6 +27,10 @@ class TZeqLabel;
 class TZeqPageControl;
 class TZeqSimpleTitlePanel;
 class TZeqVButton;
+
+bool EditorOpen(const char* className);
+// WM_ACTIVATE (active) to the owner, when there is one.
+void PostActivate(QWidget* owner);
 
 // The printable ASCII characters without the blank, 33 to 127.
 TCharSet PrintableAscii();
@@ -58,6 +63,8 @@ public:
     virtual void OKKnopfClick() = 0;
     // Runs the picture dialog; a later cancelled one keeps an earlier change.
     void ChangePhotoButtonClick();
+    // The page and its tab.
+    void ShowPage(int index);
 
     // Opens a help page; the program's help unless replaced.
     std::function<void(QWidget* owner, const std::string& topic)> OnShowHelp;
@@ -107,7 +114,6 @@ protected:
     bool RunModal(QWidget* owner);
     void Refuse(int text, QWidget* control);
     virtual void FocusFirstField() = 0;
-    void ShowPage(int index);
 
     bool FormShortCut(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -131,5 +137,22 @@ private:
     bool FFirstActivation = false;
     bool FPictureOpen = false;
 };
+
+// One editor for one call: false at once while one of its class is open; a confirmed new record is
+// handed back in `created`. WM_ACTIVATE is posted to the owner once the editor is gone.
+template <class TEditor, class TRecord, class TBranch>
+bool RunEditorOnce(QWidget* owner, TRecord* record, const TBranch* branch, std::unique_ptr<TRecord>& created,
+                   std::unique_ptr<TRecord> TEditor::*newRecord) {
+    if (EditorOpen(TEditor::ClassName))
+        return false;
+    bool confirmed = false;
+    {
+        TEditor form;
+        confirmed = form.Execute(owner, record, branch);
+        created = std::move(form.*newRecord);
+    }
+    PostActivate(owner);
+    return confirmed;
+}
 
 } // namespace qelm

@@ -275,7 +275,7 @@ public:
     TIntervalChoice& DriverInterval() { return FDriverInterval; }
     TIntervalChoice& VehicleInterval() { return FVehicleInterval; }
 
-    // Stand-ins of commands that later windows carry out; each answers as if cancelled.
+    // Commands of the activity views; the day's attestations are still a stand-in.
     void ShowDayAttests(const std::string& driverKey, int day);
     bool AddDriverComment(TDriverEventData& entry);
     bool EditDriverComment(TDriverEventData& entry);

@@ -116,13 +116,14 @@ void THobixMainForm_2934::DeactivateDrivers(bool withoutData, int days) {
         if (!bulk) {
             if (TDriverData* driver = DriversTable->Find(active->SelectedKey()))
                 deactivate(active->GetItemIndex(), *driver);
-        }
-        for (int row = bulk ? active->GetItemCount() - 1 : -1; row >= 0; --row) {
-            TDriverData* driver = DriversTable->Find(active->GetItem(row)->Key);
-            const bool kept =
-                !driver || driver->Manual || (days > 0 ? !OldEnough(*driver, days) : driver->HasCardData());
-            if (!kept)
-                deactivate(row, *driver);
+        } else {
+            for (int row = active->GetItemCount() - 1; row >= 0; --row) {
+                TDriverData* driver = DriversTable->Find(active->GetItem(row)->Key);
+                const bool kept = !driver || driver->Manual ||
+                                  (days > 0 ? !OldEnough(*driver, days) : driver->HasCardData());
+                if (!kept)
+                    deactivate(row, *driver);
+            }
         }
     }
     UpdateStatusBarCounts();
@@ -153,11 +154,12 @@ void THobixMainForm_2934::DeactivateVehicles(bool withoutData) {
         if (!withoutData) {
             if (TVehicleData* vehicle = VehiclesTable->Find(active->SelectedKey()))
                 deactivate(active->GetItemIndex(), *vehicle);
-        }
-        for (int row = withoutData ? active->GetItemCount() - 1 : -1; row >= 0; --row) {
-            TVehicleData* vehicle = VehiclesTable->Find(active->GetItem(row)->Key);
-            if (vehicle && !vehicle->Manual && vehicle->VehicleUnitFiles.empty())
-                deactivate(row, *vehicle);
+        } else {
+            for (int row = active->GetItemCount() - 1; row >= 0; --row) {
+                TVehicleData* vehicle = VehiclesTable->Find(active->GetItem(row)->Key);
+                if (vehicle && !vehicle->Manual && vehicle->VehicleUnitFiles.empty())
+                    deactivate(row, *vehicle);
+            }
         }
     }
     UpdateStatusBarCounts();

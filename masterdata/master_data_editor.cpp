@@ -244,6 +244,7 @@ void TMasterDataEditor::ResetDate(TZeqDateEdit* field, double minDate, double ma
     field->SetMinDate(minDate);
     field->SetMaxDate(maxDate);
     field->SetADate(0);
+    FLoadedDates.erase(field);
 }
 
 void TMasterDataEditor::LoadDate(TZeqDateEdit* field, double stored) {

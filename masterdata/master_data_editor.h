@@ -101,7 +101,7 @@ protected:
     // The date format and today caption on every date field.
     void ApplyDateFormat();
     // Empties the field and sets its range.
-    static void ResetDate(TZeqDateEdit* field, double minDate, double maxDate);
+    void ResetDate(TZeqDateEdit* field, double minDate, double maxDate);
     // Shows a stored date; the field clamps it to its range.
     void LoadDate(TZeqDateEdit* field, double stored);
     // The date to store: the loaded value while the field still shows it, else what it shows.

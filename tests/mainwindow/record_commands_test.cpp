@@ -165,6 +165,21 @@ TEST_F(RecordCommands, DeactivationWithoutDataKeepsCardImagesAndNamesTheCount) {
     EXPECT_EQ(FShown, LangText(3592));
 }
 
+TEST_F(RecordCommands, VehiclesWithoutDataAreDeactivatedAndReactivated) {
+    THobixMainForm_2934& form = Loaded();
+    TVehicleData& withFiles = *VehiclesTable->Find(test::ListVehicleKey(0));
+    withFiles.VehicleUnitFiles.push_back({"M_1.DDD", 1});
+    form.DeactivateVehicles(true);
+    EXPECT_EQ(FShown, Format(LangText(2573), 2));
+    EXPECT_EQ(withFiles.Active(), 1);
+    EXPECT_EQ(VehiclesTable->Find(test::ListVehicleKey(1))->Active(), 0);
+
+    Select("FInactiveVehicleListView", test::ListVehicleKey(1));
+    form.ReactivateVehicle();
+    EXPECT_EQ(VehiclesTable->Find(test::ListVehicleKey(1))->Active(), 1);
+    EXPECT_GE(RowOf("FActiveVehicleListView", test::ListVehicleKey(1)), 0);
+}
+
 TEST_F(RecordCommands, ReactivationQueuesNoBranchQuestion) {
     THobixMainForm_2934& form = Loaded();
     TDriverData& inactive = Driver(5);

@@ -129,6 +129,7 @@ void TEditDriverForm::BuildPersonnelPage() {
     PositionEdit = NewEdit(p, Edit1, 10 + Row, EditWidth, 50);
     AddLabel(p, Left2, 10 + Row, 2664);
     DivisionEdit = NewEdit(p, Edit2, 10 + Row, EditWidth, 30);
+    DivisionEdit->setObjectName("DivisionEdit");
     AddLabel(p, Left1, 10 + 2 * Row, 1962);
     PersNumberEdit = NewEdit(p, Edit1, 10 + 2 * Row, EditWidth, 20);
     AddLabel(p, Left2, 10 + 2 * Row, 2663);

@@ -113,6 +113,8 @@ TMasterDataEditor::TMasterDataEditor(int clientWidth, int clientHeight, int phot
     SetKeyPreview(true);
     SetClientSize(clientWidth, clientHeight);
     setWindowTitle("Qelm 3");
+    // Names for the window trace of the road tests.
+    setObjectName(className);
     TitleBar = new TZeqSimpleTitlePanel(this);
     TitleBar->SetCaption("Qelm 3");
     TitleBar->OnCloseClicked = [this] { AbbruchKnopfClick(); };
@@ -153,6 +155,8 @@ TMasterDataEditor::TMasterDataEditor(int clientWidth, int clientHeight, int phot
     OKKnopf = new TZeqButton(ButtonPanel);
     OKKnopf->move(AbbruchKnopf->x() - 8 - OKKnopf->width(), 11);
     OKKnopf->OnClick = [this] { OKKnopfClick(); };
+    OKKnopf->setObjectName("OKKnopf");
+    AbbruchKnopf->setObjectName("AbbruchKnopf");
     RealignChildren(this);
 
     OnShowHelp = [](QWidget* owner, const std::string& topic) {

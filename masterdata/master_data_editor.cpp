@@ -72,6 +72,26 @@ void PostActivate(QWidget* owner) {
         PostMessage(owner, WM_ACTIVATE, WA_ACTIVE, 0);
 }
 
+bool HandleEditorKey(int key, const TEditorKeys& keys) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (keys.Focus != keys.Ok || !keys.Ok->isEnabled())
+            return false;
+        keys.Confirm();
+        return true;
+    case Qt::Key_Escape:
+        if (keys.Cancel->isEnabled())
+            keys.Abort();
+        return true;
+    case Qt::Key_F1:
+        keys.Help();
+        return true;
+    default:
+        return false;
+    }
+}
+
 TCharSet PrintableAscii() {
     return CharRange(33, 127);
 }
@@ -315,24 +335,12 @@ void TMasterDataEditor::AbbruchKnopfClick() {
 }
 
 bool TMasterDataEditor::FormShortCut(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() != OKKnopf || !OKKnopf->isEnabled())
-            return false;
-        OKKnopfClick();
-        return true;
-    case Qt::Key_Escape:
-        if (AbbruchKnopf->isEnabled())
-            AbbruchKnopfClick();
-        return true;
-    case Qt::Key_F1:
-        if (OnShowHelp)
-            OnShowHelp(this, FHelpTopic);
-        return true;
-    default:
-        return false;
-    }
+    return HandleEditorKey(event->key(), {focusWidget(), OKKnopf, AbbruchKnopf, [this] { OKKnopfClick(); },
+                                          [this] { AbbruchKnopfClick(); },
+                                          [this] {
+                                              if (OnShowHelp)
+                                                  OnShowHelp(this, FHelpTopic);
+                                          }});
 }
 
 void TMasterDataEditor::showEvent(QShowEvent* event) {

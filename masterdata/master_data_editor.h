@@ -43,6 +43,16 @@ int NumberOf(const TJaqoEdit* edit, int empty);
 // Trimmed, as UTF-8.
 std::string TrimmedText(const TJaqoEdit* edit);
 
+// The keys of the master-data editors: Enter on the focused, enabled OK confirms, Escape cancels
+// while Cancel is enabled, F1 asks for the help page. True for these three keys.
+struct TEditorKeys {
+    QWidget* Focus;
+    const QWidget* Ok;
+    const QWidget* Cancel;
+    std::function<void()> Confirm, Abort, Help;
+};
+bool HandleEditorKey(int key, const TEditorKeys& keys);
+
 // The picture of a record, drawn stretched to its box.
 class TPhotoBox : public QWidget {
 public:

@@ -85,7 +85,7 @@ void DrawNationItem(TZeqComboBoxBase* list, int index, TCanvas& canvas, const TR
     canvas.TextOut(rect.Left + 40, top, ToQString("(" + CountryName(code) + ")"));
 }
 
-void FillBranchList(TZeqComboBox* list) {
+void FillBranchList(TZeqComboBox* list, int firstText) {
     struct TEntry {
         QString Text;
         TCompanyData* Company;
@@ -98,12 +98,13 @@ void FillBranchList(TZeqComboBox* list) {
         CompanyTable->ForEach();
         CompanyTable->OnEnumerate = nullptr;
     }
+    // Sorted the way the platform's sorted list box does.
     std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
         return QString::localeAwareCompare(a.Text.toCaseFolded(), b.Text.toCaseFolded()) < 0;
     });
     const QSignalBlocker quiet(list);
     list->clear();
-    list->AddItem("- " + LangText(3548) + " -");
+    list->AddItem("- " + LangText(firstText) + " -");
     for (const TEntry& entry : entries)
         list->AddItem(FromQString(entry.Text), entry.Company);
     list->SetItemIndex(0);

@@ -28,9 +28,9 @@ int SelectedNationCode(const TZeqComboBox* list);
 std::string SelectedNationAbbreviation(const TZeqComboBox* list);
 void DrawNationItem(TZeqComboBoxBase* list, int index, TCanvas& canvas, const TRect& rect, bool selected);
 
-// Entry 0 "- not assigned to any branch -", then "name, city" of every branch sorted; entry 0
-// selected.
-void FillBranchList(TZeqComboBox* list);
+// Entry 0 "- <text> -" (by default "not assigned to any branch"), then "name, city" of every
+// branch sorted; entry 0 selected, the list white.
+void FillBranchList(TZeqComboBox* list, int firstText = 3548);
 // Entry 0, then the first branch entry with that id.
 void SelectBranchEntry(TZeqComboBox* list, const std::string& id);
 // Empty for entry 0 or no selection.

@@ -2,6 +2,7 @@
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/calc_form.h"
 #include "dialogs/interval_form.h"
+#include "dialogs/comment_form.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
@@ -11,6 +12,8 @@
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
+#include "masterdata/edit_driver_form.h"
+#include "masterdata/edit_vehicle_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "reports/print_form.h"
@@ -74,6 +77,9 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         return qelm::ExecuteIntervalForm(owner, choice, qelm::Date());
     };
     hooks.ToggleCalculator = [] { qelm::ToggleCalcForm(*qelm::CalcForm); };
+    hooks.ExecuteEditDriver = qelm::ExecuteEditDriver;
+    hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
+    hooks.ExecuteComment = qelm::ExecuteCommentForm;
 }
 
 } // namespace

@@ -47,6 +47,14 @@ void SetDueDate(TTable* table, const std::string& key, double& field, double dat
     field = date;
 }
 
+template <class TTable>
+void ClearDueDate(TTable* table, const std::string& key, double& field,
+                  void (TTable::*move)(const std::string&, double, double)) {
+    if (table && field > 0)
+        (table->*move)(key, field, 0);
+    field = 0;
+}
+
 } // namespace
 
 TDriverData::TDriverData(std::string key) : Key(std::move(key)) {}
@@ -127,6 +135,22 @@ void TDriverData::SetCpcExpiry(double date) {
     SetDueDate(TerminTable.get(), Key, FCpcExpiry, date, &TTerminTable::MoveCpcExpiry);
 }
 
+void TDriverData::ClearEntryDate() {
+    ClearDueDate(JubelTable.get(), Key, FEntryDate, &TJubelTable::MoveEntryDate);
+}
+void TDriverData::ClearExitDate() {
+    ClearDueDate(TerminTable.get(), Key, FExitDate, &TTerminTable::MoveExitDate);
+}
+void TDriverData::ClearAdrExpiry() {
+    ClearDueDate(TerminTable.get(), Key, FAdrExpiry, &TTerminTable::MoveAdrExpiry);
+}
+void TDriverData::ClearCpcExpiry() {
+    ClearDueDate(TerminTable.get(), Key, FCpcExpiry, &TTerminTable::MoveCpcExpiry);
+}
+void TDriverData::ClearLicenceExpiry() {
+    ClearDueDate(TerminTable.get(), Key, FLicenceExpiry, &TTerminTable::MoveLicenceExpiry);
+}
+
 void TDriverData::SetCompany(const std::string& id) {
     if (id == FCompanyId)
         return;
@@ -146,8 +170,8 @@ void TDriverData::SetActive(std::uint8_t active) {
 
 void TDriverData::LeaveCompany() {
     FCompanyId.clear();
-    FEntryDate = 0;
-    FExitDate = 0;
+    ClearEntryDate();
+    ClearExitDate();
     PersonnelNumber.clear();
     Division.clear();
     Position.clear();

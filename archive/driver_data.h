@@ -62,12 +62,12 @@ public:
     void SetPhotoExpiry(double date);
     void SetAdrExpiry(double date);
     void SetCpcExpiry(double date);
-    // Only the field: the index keeps the old entry until the next load.
-    void ClearEntryDate() { FEntryDate = 0; }
-    void ClearExitDate() { FExitDate = 0; }
-    void ClearAdrExpiry() { FAdrExpiry = 0; }
-    void ClearCpcExpiry() { FCpcExpiry = 0; }
-    void ClearLicenceExpiry() { FLicenceExpiry = 0; }
+    // The field and its entry of the anniversary or due-date index.
+    void ClearEntryDate();
+    void ClearExitDate();
+    void ClearAdrExpiry();
+    void ClearCpcExpiry();
+    void ClearLicenceExpiry();
     void ClearVocationalExpiry() { FVocationalExpiry = 0; }
     void ClearPhotoExpiry() { FPhotoExpiry = 0; }
 

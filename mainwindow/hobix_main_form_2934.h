@@ -275,7 +275,7 @@ public:
     TIntervalChoice& DriverInterval() { return FDriverInterval; }
     TIntervalChoice& VehicleInterval() { return FVehicleInterval; }
 
-    // Stand-ins of commands that later windows carry out; each answers as if cancelled.
+    // Commands of the activity views; the day's attestations are still a stand-in.
     void ShowDayAttests(const std::string& driverKey, int day);
     bool AddDriverComment(TDriverEventData& entry);
     bool EditDriverComment(TDriverEventData& entry);
@@ -283,6 +283,21 @@ public:
     bool AddVehicleComment(TVehicleEventData& entry);
     void EditVehicleComment(TVehicleEventData& entry);
     void DeleteVehicleComment(TVehicleEventData& entry);
+
+    // Record commands of the driver and vehicle lists. An edit returns true when the editor was
+    // confirmed; nothing happens while an editor of its kind is open.
+    bool EditDriver(TDriverData* driver);
+    void DriverEdited(TDriverData& driver);
+    // Days > 0: every active driver not downloaded for that many days; else withoutData: every one
+    // without card data; else the selected one. Manual drivers stay in the first two modes.
+    void DeactivateDrivers(bool withoutData, int days);
+    void ReactivateDriver();
+    void DeleteDriver();
+    bool EditVehicle(TVehicleData* vehicle);
+    void VehicleEdited(TVehicleData& vehicle);
+    void DeactivateVehicles(bool withoutData);
+    void ReactivateVehicle();
+    void DeleteVehicle();
 
     // The driver page's report drop-down.
     void WireDriverReportMenu();
@@ -540,6 +555,10 @@ private:
     void BuildPanels();
     void CenterPanel(QWidget* panel);
     void DriverAdded(TDriverData& driver);
+    // The row alone, queued for no branch question; false for a manual driver, which has none.
+    bool AddDriverRow(TDriverData& driver);
+    bool AddVehicleRow(TVehicleData& vehicle);
+    void WireRecordCommands();
     void DriverChanged(TDriverData& driver);
     void VehicleAdded(TVehicleData& vehicle);
     void VehicleChanged(TVehicleData& vehicle);

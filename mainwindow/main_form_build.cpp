@@ -105,6 +105,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireDriverViewCommands();
     WireViewPrinting();
     WireDriverReportMenu();
+    WireRecordCommands();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

@@ -136,14 +136,18 @@ std::string THobixMainForm_2934::BranchName(const std::string& id) const {
 
 // Every record the provider adds counts as new; the end of the start-up load forgets them again.
 void THobixMainForm_2934::DriverAdded(TDriverData& driver) {
+    if (AddDriverRow(driver) && NeedsBranch(driver))
+        FLoop->State().FNewDriverKeys.push_back(driver.Key);
+}
+
+bool THobixMainForm_2934::AddDriverRow(TDriverData& driver) {
     if (driver.Manual)
-        return;
+        return false;
     TListViewItem* row = DriverListOf(driver)->AddItem();
     row->Key = driver.Key;
     row->UserFlag3 = false;
     FillDriverRow(*row, driver, BranchName(driver.CompanyId()), Today());
-    if (NeedsBranch(driver))
-        FLoop->State().FNewDriverKeys.push_back(driver.Key);
+    return true;
 }
 
 void THobixMainForm_2934::DriverChanged(TDriverData& driver) {
@@ -160,15 +164,19 @@ void THobixMainForm_2934::DriverChanged(TDriverData& driver) {
 }
 
 void THobixMainForm_2934::VehicleAdded(TVehicleData& vehicle) {
+    if (AddVehicleRow(vehicle) && NeedsBranch(vehicle))
+        FLoop->State().FNewVehicleKeys.push_back(vehicle.Key);
+}
+
+bool THobixMainForm_2934::AddVehicleRow(TVehicleData& vehicle) {
     if (vehicle.Manual)
-        return;
+        return false;
     TListViewItem* row = VehicleListOf(vehicle)->AddItem();
     row->Key = vehicle.Key;
     row->UserFlag3 = false;
     const TCompanyData* branch = CompanyTable ? CompanyTable->Find(vehicle.CompanyId()) : nullptr;
     FillVehicleRow(*row, vehicle, CompanyAndCity(branch), Today());
-    if (NeedsBranch(vehicle))
-        FLoop->State().FNewVehicleKeys.push_back(vehicle.Key);
+    return true;
 }
 
 void THobixMainForm_2934::VehicleChanged(TVehicleData& vehicle) {

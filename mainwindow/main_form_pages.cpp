@@ -184,15 +184,13 @@ void THobixMainForm_2934::VehicleRowSelected(TKuvoListView* list, int index) {
 }
 
 void THobixMainForm_2934::EditSelectedDriver() {
-    const std::string key = FLists.ActiveDrivers->SelectedKey();
-    if (DriversTable && DriversTable->Find(key))
-        Command("EditDriver " + key);
+    if (DriversTable)
+        EditDriver(DriversTable->Find(FLists.ActiveDrivers->SelectedKey()));
 }
 
 void THobixMainForm_2934::EditSelectedVehicle() {
-    const std::string key = FLists.ActiveVehicles->SelectedKey();
-    if (VehiclesTable && VehiclesTable->Find(key))
-        Command("EditVehicle " + key);
+    if (VehiclesTable)
+        EditVehicle(VehiclesTable->Find(FLists.ActiveVehicles->SelectedKey()));
 }
 
 void THobixMainForm_2934::EditSelectedBranch() {

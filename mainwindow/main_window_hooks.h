@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class QWidget;
 namespace qelm {
 
 struct TIntervalChoice;
+class TCompanyData;
+class TDriverData;
+class TVehicleData;
 
 // What a confirmed options dialog asks the main window to redo.
 struct TOptionsOutFlags {
@@ -62,6 +66,16 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner, const std::function<void(TPrintPreview& preview)>& buildPages,
                        std::uint8_t orientation)>
         ExecutePrintPreview;
+    // The driver editor over a driver, or over a new manual one (for the branch, when given) handed
+    // back in `created`; true when confirmed, false at once while an editor is open.
+    std::function<bool(QWidget* owner, TDriverData* driver, const TCompanyData* branch,
+                       std::unique_ptr<TDriverData>& created)>
+        ExecuteEditDriver;
+    std::function<bool(QWidget* owner, TVehicleData* vehicle, const TCompanyData* branch,
+                       std::unique_ptr<TVehicleData>& created)>
+        ExecuteEditVehicle;
+    // The comment dialog over the text; true when confirmed with a changed text, which it then holds.
+    std::function<bool(QWidget* owner, std::string& text)> ExecuteComment;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -17,6 +17,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "masterdata/edit_company_form.h"
+#include "masterdata/nation_list.h"
 #include "masterdata/plain_combo_item.h"
 #include "platform/ui/align.h"
 #include "platform/ui/canvas.h"
@@ -172,27 +173,7 @@ void TAskAssignForm::ApplyLanguage() {
 }
 
 void TAskAssignForm::FillBranches() {
-    struct TEntry {
-        QString Text;
-        TCompanyData* Company;
-    };
-    std::vector<TEntry> entries{{ToQString("- " + LangText(2750) + " -"), nullptr}};
-    if (CompanyTable) {
-        CompanyTable->OnEnumerate = [&](TCompanyData& company, void*) {
-            entries.push_back({ToQString(company.Name + ", " + company.City), &company});
-        };
-        CompanyTable->ForEach();
-        CompanyTable->OnEnumerate = nullptr;
-    }
-    // The list sorts its entries the way the platform's sorted list box does.
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
-        return QString::localeAwareCompare(a.Text.toCaseFolded(), b.Text.toCaseFolded()) < 0;
-    });
-    const QSignalBlocker quiet(BranchCombo);
-    BranchCombo->clear();
-    for (const TEntry& entry : entries)
-        BranchCombo->AddItem(FromQString(entry.Text), entry.Company);
-    BranchCombo->SetItemIndex(0);
+    FillBranchList(BranchCombo, 2750);
     BranchCombo->setEnabled(false);
 }
 

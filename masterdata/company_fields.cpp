@@ -2,19 +2,16 @@
 
 #include "archive/company_table.h"
 #include "controls/jaqo_edit.h"
-#include "controls/skin_colors.h"
 #include "controls/zeq_combo_box.h"
 #include "controls/zeq_group_box.h"
 #include "controls/zeq_label.h"
+#include "masterdata/nation_list.h"
 #include "masterdata/phone_data.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-
-#include <cmath>
 
 namespace qelm {
 
@@ -67,6 +64,19 @@ std::string CapitalizeFirstLetter(const std::string& text) {
     return FromQString(wide);
 }
 
+void CapitalizeEditText(TJaqoEdit* edit) {
+    const std::string text = edit->TextUTF8();
+    const std::string capitalised = CapitalizeFirstLetter(text);
+    if (capitalised == text)
+        return;
+    const int caret = edit->CaretIndex();
+    auto onChange = std::move(edit->OnChange);
+    edit->OnChange = nullptr;
+    edit->SetTextUTF8(capitalised);
+    edit->SetCaretIndex(caret);
+    edit->OnChange = std::move(onChange);
+}
+
 TCompanyFields::TCompanyFields(QWidget* parent, int top, int width, bool withShortName) {
     const int half = (width - 20) / 2;
     const int left2 = 10 + half + 10;
@@ -90,14 +100,8 @@ TCompanyFields::TCompanyFields(QWidget* parent, int top, int width, bool withSho
     CCountryLabel = NewLabel(g, 10, 18 + 3 * RowHeight);
     CCountryCombo = new TZeqComboBox(g);
     CCountryCombo->setGeometry(editLeft, 18 + 3 * RowHeight, editWidth, 21);
-    CCountryCombo->SetStyle(csOwnerDrawFixed);
-    CCountryCombo->SetItemHeight(15);
-    CCountryCombo->setMaxVisibleItems(15);
+    SetUpNationList(CCountryCombo);
     CCountryCombo->SetColor(MandatoryFieldColor);
-    CCountryCombo->OnDrawItem = [this](TZeqComboBoxBase* control, int index, TCanvas& canvas,
-                                       const TRect& rect, TOwnerDrawState state) {
-        CountryComboDrawItem(control, index, canvas, rect, (state & odSelected) != 0);
-    };
     CRegionLabel = NewLabel(g, left2, 18 + 3 * RowHeight);
     CRegionEdit = NewEdit(g, left2 + LabelWidth, 18 + 3 * RowHeight, editWidth, 30);
 
@@ -138,16 +142,7 @@ void TCompanyFields::Changed() const {
 }
 
 void TCompanyFields::FirstnamesEditChange() {
-    const std::string text = CNameEdit->TextUTF8();
-    const std::string capitalised = CapitalizeFirstLetter(text);
-    if (capitalised == text)
-        return;
-    const int caret = CNameEdit->CaretIndex();
-    auto onChange = std::move(CNameEdit->OnChange);
-    CNameEdit->OnChange = nullptr;
-    CNameEdit->SetTextUTF8(capitalised);
-    CNameEdit->SetCaretIndex(caret);
-    CNameEdit->OnChange = std::move(onChange);
+    CapitalizeEditText(CNameEdit);
 }
 
 void TCompanyFields::ApplyLanguage() {
@@ -165,32 +160,19 @@ void TCompanyFields::ApplyLanguage() {
 }
 
 void TCompanyFields::RefillNations() {
-    const int index = CCountryCombo->ItemIndex();
-    const QSignalBlocker quiet(CCountryCombo);
-    CCountryCombo->clear();
-    for (std::intptr_t code = 0; code < NationCount; ++code)
-        CCountryCombo->AddItem(NationAbbreviation(static_cast<int>(code)), reinterpret_cast<void*>(code));
-    CCountryCombo->SetItemIndex(index < 0 ? 0 : index);
+    FillNationList(CCountryCombo);
 }
 
 void TCompanyFields::SelectNation(const std::string& abbreviation) {
-    const std::string sought = UpperCase(abbreviation);
-    for (int i = 0; i < CCountryCombo->count(); ++i)
-        if (Trim(CCountryCombo->ItemText(i)) == sought) {
-            CCountryCombo->SetItemIndex(i);
-            return;
-        }
+    SelectNationEntry(CCountryCombo, UpperCase(abbreviation));
 }
 
 int TCompanyFields::SelectedNationCode() const {
-    const int index = CCountryCombo->ItemIndex();
-    return index < 0 ? -1
-                     : static_cast<int>(reinterpret_cast<std::intptr_t>(CCountryCombo->ItemObject(index)));
+    return qelm::SelectedNationCode(CCountryCombo);
 }
 
 std::string TCompanyFields::SelectedNationAbbreviation() const {
-    const int index = CCountryCombo->ItemIndex();
-    return index < 0 ? std::string() : UpperCase(Trim(CCountryCombo->ItemText(index)));
+    return qelm::SelectedNationAbbreviation(CCountryCombo);
 }
 
 void TCompanyFields::NormalizePhone(TJaqoEdit* edit) const {
@@ -251,26 +233,6 @@ void TCompanyFields::StoreToCompany(TCompanyData& company) const {
     company.ContactPerson = CNameEdit->TextUTF8();
     company.ContactPosition = CJobEdit->TextUTF8();
     company.Country = SelectedNationAbbreviation();
-}
-
-void TCompanyFields::CountryComboDrawItem(TZeqComboBoxBase* control, int index, TCanvas& canvas,
-                                          const TRect& rect, bool selected) const {
-    canvas.Brush.Color = selected ? SkinHoverColor : control->Color();
-    canvas.Pen.Color = canvas.Brush.Color;
-    canvas.FillRect(rect);
-    if (index < 0 || index >= control->count())
-        return;
-    canvas.Brush.Style = bsClear;
-    canvas.Font = control->Font();
-    canvas.Font.Color = clBlack;
-    canvas.Font.Style = fsBold;
-    const QString abbreviation = ToQString(control->ItemText(index));
-    const int top =
-        rect.Top + static_cast<int>(std::lround((rect.Height() - canvas.TextHeight(abbreviation)) / 2.0));
-    canvas.TextOut(rect.Left + 5, top, abbreviation);
-    canvas.Font.Style = 0;
-    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(control->ItemObject(index)));
-    canvas.TextOut(rect.Left + 40, top, ToQString("(" + CountryName(code) + ")"));
 }
 
 } // namespace qelm

@@ -13,18 +13,14 @@ class QWidget;
 
 namespace qelm {
 
-class TCanvas;
 class TCompanyData;
 class TJaqoEdit;
-class TZeqComboBoxBase;
 class TZeqComboBox;
 class TZeqGroupBox;
 class TZeqLabel;
-struct TRect;
 
 // Red 255, green 255, blue 200: fields that must be filled.
 inline constexpr TColor MandatoryFieldColor = 0xC8FFFF;
-inline constexpr int NationCount = 52;
 
 class TCompanyFields {
 public:
@@ -64,8 +60,6 @@ public:
 
 private:
     void FirstnamesEditChange();
-    void CountryComboDrawItem(TZeqComboBoxBase* control, int index, TCanvas& canvas, const TRect& rect,
-                              bool selected) const;
     void Changed() const;
 
     int FBottom = 0;
@@ -74,5 +68,7 @@ private:
 // The contact name with its first non-blank letter a-z, ä, ö or ü in upper case; other texts as
 // they are.
 std::string CapitalizeFirstLetter(const std::string& text);
+// The same on a field while the user types, the caret kept and the change not reported again.
+void CapitalizeEditText(TJaqoEdit* edit);
 
 } // namespace qelm

@@ -12,6 +12,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "masterdata/company_fields.h"
+#include "masterdata/master_data_editor.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/align.h"
 #include "platform/ui/canvas.h"
@@ -222,24 +223,12 @@ void TEditCompanyForm::AbbruchKnopfClick() {
 }
 
 bool TEditCompanyForm::FormShortCut(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() != OKKnopf || !OKKnopf->isEnabled())
-            return false;
-        OKKnopfClick();
-        return true;
-    case Qt::Key_Escape:
-        if (AbbruchKnopf->isEnabled())
-            AbbruchKnopfClick();
-        return true;
-    case Qt::Key_F1:
-        if (OnShowHelp)
-            OnShowHelp(this, HelpTopic);
-        return true;
-    default:
-        return false;
-    }
+    return HandleEditorKey(event->key(), {focusWidget(), OKKnopf, AbbruchKnopf, [this] { OKKnopfClick(); },
+                                          [this] { AbbruchKnopfClick(); },
+                                          [this] {
+                                              if (OnShowHelp)
+                                                  OnShowHelp(this, HelpTopic);
+                                          }});
 }
 
 void TEditCompanyForm::showEvent(QShowEvent* event) {

@@ -93,14 +93,19 @@ TEST_F(DueDates, EntriesOfOneDayKeepTheOrderTheyWereSetInAndTheLimitDayIsInclude
     EXPECT_EQ(Entries(list), (std::vector<std::pair<std::string, int>>{{"V2", 3}, {"V1", 3}}));
 }
 
-TEST_F(DueDates, ClearingADriverDateLeavesItsEntryUntilTheNextLoad) {
+TEST_F(DueDates, ClearingADriverDateRemovesItsEntry) {
     TDriverData& d = Driver("D1");
     d.SetAdrExpiry(EncodeDate(2020, 1, 1));
+    d.SetExitDate(EncodeDate(2020, 1, 1));
     d.SetAdrExpiry(0);
+    std::vector<TTerminEvent*> list;
+    EXPECT_EQ(TerminTable->DueUntil(&list, 0, EncodeDate(2020, 1, 1)), 2);
     d.ClearAdrExpiry();
     EXPECT_EQ(d.AdrExpiry(), 0);
-    std::vector<TTerminEvent*> list;
     EXPECT_EQ(TerminTable->DueUntil(&list, 0, EncodeDate(2020, 1, 1)), 1);
+    // Leaving the branch clears the exit date through the same path.
+    d.LeaveCompany();
+    EXPECT_EQ(TerminTable->DueUntil(&list, 0, EncodeDate(2020, 1, 1)), 0);
 }
 
 TEST_F(DueDates, AnniversariesFollowTheCalendarAcrossTheTurnOfTheYear) {

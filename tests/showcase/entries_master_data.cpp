@@ -1,8 +1,13 @@
 // The branch editor and the driver picker.
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
+#include "archive/vehicle_data.h"
+#include "dialogs/comment_form.h"
 #include "masterdata/assign_picker_form.h"
 #include "masterdata/edit_company_form.h"
+#include "masterdata/edit_driver_form.h"
+#include "masterdata/edit_vehicle_form.h"
+#include "platform/rtl/date_time.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/showcase.h"
 
@@ -25,8 +30,57 @@ QImage RenderAssignDrivers() {
     return GrabModal([&] { form.Execute(nullptr, keys); });
 }
 
+// A card driver with a card licence, on the licence page.
+QImage RenderDriverEditor() {
+    TDemoArchive archive;
+    TDriverData& driver = TDemoArchive::Driver(TDemoArchive::DriverWithPhoto);
+    if (driver.CardFiles.empty())
+        driver.CardFiles.push_back({"C_demo.DDD", 1});
+    driver.CardLicenceNumber = "B072RRE2I55";
+    driver.CardLicenceAuthority = "Kraftfahrt-Bundesamt";
+    driver.CardLicenceNation = 13;
+    driver.AdrNumber = "ADR-4711";
+    driver.SetAdrExpiry(EncodeDate(2027, 6, 30));
+    driver.SetLicenceExpiry(EncodeDate(2031, 2, 28));
+    driver.LicenceChecks = {static_cast<int>(EncodeDate(2026, 11, 3))};
+    TEditDriverForm form;
+    form.ShowPage(2);
+    return GrabModal([&] { form.Execute(nullptr, &driver, nullptr); });
+}
+
+QImage RenderNewEmployee() {
+    TDemoArchive archive;
+    TEditDriverForm form;
+    return GrabModal(
+        [&] { form.Execute(nullptr, nullptr, &TDemoArchive::Branch(TDemoArchive::SecondBranch)); });
+}
+
+// A vehicle with vehicle-unit data, on the maintenance page.
+QImage RenderVehicleEditor() {
+    TDemoArchive archive;
+    TVehicleData& vehicle = TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto);
+    if (vehicle.VehicleUnitFiles.empty())
+        vehicle.VehicleUnitFiles.push_back({"M_demo.DDD", 1});
+    vehicle.SetNextInspection(EncodeDate(2027, 4, 1));
+    vehicle.SetNextSafetyCheck(EncodeDate(2027, 1, 15));
+    vehicle.SetNextCalibration(EncodeDate(2028, 3, 9));
+    TEditVehicleForm form;
+    form.ShowPage(2);
+    return GrabModal([&] { form.Execute(nullptr, &vehicle, nullptr); });
+}
+
+QImage RenderCommentDialog() {
+    TCommentForm form;
+    std::string text = "Ferry crossing Kiel - Oslo";
+    return GrabModal([&] { form.Execute(nullptr, text); });
+}
+
 QELM_SHOWCASE_ENTRY("branch-editor", RenderBranchEditor);
 QELM_SHOWCASE_ENTRY("assign-drivers", RenderAssignDrivers);
+QELM_SHOWCASE_ENTRY("driver-editor", RenderDriverEditor);
+QELM_SHOWCASE_ENTRY("new-employee", RenderNewEmployee);
+QELM_SHOWCASE_ENTRY("vehicle-editor", RenderVehicleEditor);
+QELM_SHOWCASE_ENTRY("comment-dialog", RenderCommentDialog);
 
 } // namespace
 } // namespace qelm::showcase

@@ -145,6 +145,12 @@ void TScreenSession::Click(int x, int y) const {
     Xdotool({"click", "1"});
 }
 
+void TScreenSession::DoubleClick(int x, int y) const {
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(50ms);
+    Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
 void TScreenSession::Key(const std::string& keys) const {
     Xdotool({"key", keys});
 }

@@ -28,6 +28,7 @@ public:
     void Click(int x, int y) const;
     void Click(const TScreenRect& rect) const { Click(rect.X + rect.Width / 2, rect.Y + rect.Height / 2); }
     // xdotool key names: "Return", "Escape", "ctrl+a".
+    void DoubleClick(int x, int y) const;
     void Key(const std::string& keys) const;
     void Type(const std::string& text) const;
 

@@ -1,0 +1,251 @@
+#include "archive/company_table.h"
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "controls/xelt_question.h"
+#include "controls/zeq_button.h"
+#include "controls/zeq_label.h"
+#include "mainwindow/main_loop.h"
+#include "mainwindow/main_window_hooks.h"
+#include "masterdata/edit_driver_form.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
+#include "platform/ui/open_dialogs.h"
+#include "startup/languages.h"
+#include "startup/settings.h"
+#include "tests/mainwindow/list_archive.h"
+#include "tests/mainwindow/main_form_sandbox.h"
+#include "ui/xelt_message.h"
+
+#include <QTimer>
+#include <filesystem>
+
+namespace qelm {
+namespace {
+
+// The generated archive (two branches, six drivers, three vehicles) loaded by the main window;
+// message boxes are noted and closed, questions answered as set.
+class RecordCommands : public test::TMainFormSandbox {
+protected:
+    void SetUp() override {
+        test::TMainFormSandbox::SetUp();
+        QObject::connect(&FPoll, &QTimer::timeout, [this] { AnswerBoxes(); });
+        FPoll.start(5);
+    }
+    void TearDown() override {
+        MainWindowHooks().ExecuteEditDriver = nullptr;
+        MainWindowHooks().ExecuteEditVehicle = nullptr;
+        test::TMainFormSandbox::TearDown();
+    }
+
+    THobixMainForm_2934& Loaded(int drivers = 6) {
+        test::WriteListArchive(2, drivers, 3);
+        THobixMainForm_2934& form = Form();
+        form.resize(1200, 800);
+        TMainLoopState& state = form.Loop().State();
+        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+        for (int tick = 0; tick < 3; ++tick)
+            form.Loop().Tick();
+        return form;
+    }
+
+    void AnswerBoxes() {
+        if (MsgBox.Form && MsgBox.Form->isVisible()) {
+            FShown = MsgBox.Form->Labels[0]->Caption();
+            if (MsgBox.Form->Labels[1] && MsgBox.Form->Labels[1]->isVisible())
+                FShown += "|" + MsgBox.Form->Labels[1]->Caption();
+            MsgBox.CloseCurrent();
+        }
+        if (QuestionBox.Form && QuestionBox.Form->isVisible()) {
+            FAsked = QuestionBox.Form->LineLabels[0]->Caption();
+            FNoFocused = QuestionBox.Form->focusWidget() == QuestionBox.Form->NeinKnopf;
+            (FAnswerYes ? QuestionBox.Form->JaKnopf : QuestionBox.Form->NeinKnopf)->OnClick();
+        }
+    }
+
+    TKuvoListView* List(const char* name) { return Form().ListView(name); }
+    int RowOf(const char* list, const std::string& key) {
+        TKuvoListView* view = List(list);
+        for (int i = 0; i < view->GetItemCount(); ++i)
+            if (view->GetItem(i)->Key == key)
+                return i;
+        return -1;
+    }
+    void Select(const char* list, const std::string& key) { List(list)->SetItemIndex(RowOf(list, key)); }
+    TDriverData& Driver(int n) { return *DriversTable->Find(test::ListDriverKey(n)); }
+
+    QTimer FPoll;
+    std::string FShown, FAsked;
+    bool FNoFocused = false;
+    bool FAnswerYes = false;
+};
+
+TEST_F(RecordCommands, EditDriverRewritesTheRowAndSavesOnlyWhenConfirmed) {
+    THobixMainForm_2934& form = Loaded();
+    TDriverData& driver = Driver(0);
+    Select("FActiveDriverListView", driver.Key);
+    bool confirm = false;
+    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* d, const TCompanyData*,
+                                              std::unique_ptr<TDriverData>&) {
+        if (!confirm)
+            return false;
+        d->Division = "Nord";
+        d->SetCompany("FM000002");
+        return true;
+    };
+    const std::string before =
+        List("FActiveDriverListView")->GetItem(RowOf("FActiveDriverListView", driver.Key))->Texts()[3];
+    form.Loop().State().FReloadDriverPending = false;
+    EXPECT_FALSE(form.EditDriver(&driver));
+    EXPECT_FALSE(form.Loop().State().FReloadDriverPending);
+
+    confirm = true;
+    EXPECT_TRUE(form.EditDriver(&driver));
+    TListViewItem* row = List("FActiveDriverListView")->GetItem(RowOf("FActiveDriverListView", driver.Key));
+    EXPECT_NE(row->Texts()[3], before);
+    EXPECT_EQ(row->Texts()[3], form.BranchName("FM000002"));
+    EXPECT_TRUE(form.Loop().State().FReloadDriverPending);
+    EXPECT_EQ(form.findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar")->Driver(), &driver);
+    const auto lines = driver.FileLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "div:Nord"), lines.end());
+
+    // With the editor open the real entry refuses at once.
+    MainWindowHooks().ExecuteEditDriver = ExecuteEditDriver;
+    ASSERT_TRUE(TOpenDialogs::Instance().Register(TEditDriverForm::ClassName, [] {}));
+    EXPECT_FALSE(form.EditDriver(&driver));
+    TOpenDialogs::Instance().Unregister(TEditDriverForm::ClassName);
+}
+
+TEST_F(RecordCommands, DeactivationByAgeReachesHiddenRowsAndSkipsManualDrivers) {
+    THobixMainForm_2934& form = Loaded();
+    const int today = static_cast<int>(Date());
+    const struct {
+        int Driver;
+        double LastDownload;
+        bool Manual;
+        bool Deactivated;
+    } cases[] = {
+        {0, today - 100.0 + 0.9, false, true}, {1, 0, false, true},
+        {2, today - 99.0, false, false},       {3, today - 300.0, true, false},
+        {4, today - 150.0, false, true},
+    };
+    for (const auto& c : cases) {
+        Driver(c.Driver).LastDownload = c.LastDownload;
+        Driver(c.Driver).Manual = c.Manual;
+    }
+    List("FActiveDriverListView")->ApplyFilter(Driver(2).Surname);
+    form.DeactivateDrivers(false, 100);
+    EXPECT_EQ(FShown, Format(LangText(3594), 3));
+    for (const auto& c : cases) {
+        EXPECT_EQ(Driver(c.Driver).Active() == 0, c.Deactivated) << c.Driver;
+        EXPECT_EQ(RowOf("FInactiveDriverListView", Driver(c.Driver).Key) >= 0, c.Deactivated) << c.Driver;
+    }
+}
+
+TEST_F(RecordCommands, DeactivationWithoutDataKeepsCardImagesAndNamesTheCount) {
+    THobixMainForm_2934& form = Loaded(3);
+    Driver(0).SetCardImage(std::vector<std::uint8_t>{1, 2, 3});
+    form.DeactivateDrivers(true, 0);
+    EXPECT_EQ(FShown, LangText(2568));
+    EXPECT_EQ(Driver(0).Active(), 1);
+    EXPECT_EQ(Driver(1).Active(), 0);
+
+    // The selected mode tells nothing; an empty list tells only that none was found.
+    FShown.clear();
+    Select("FActiveDriverListView", Driver(0).Key);
+    form.DeactivateDrivers(false, 0);
+    EXPECT_EQ(FShown, "");
+    EXPECT_EQ(Driver(0).Active(), 0);
+    form.DeactivateDrivers(false, 100);
+    EXPECT_EQ(FShown, LangText(3592));
+}
+
+TEST_F(RecordCommands, VehiclesWithoutDataAreDeactivatedAndReactivated) {
+    THobixMainForm_2934& form = Loaded();
+    TVehicleData& withFiles = *VehiclesTable->Find(test::ListVehicleKey(0));
+    withFiles.VehicleUnitFiles.push_back({"M_1.DDD", 1});
+    form.DeactivateVehicles(true);
+    EXPECT_EQ(FShown, Format(LangText(2573), 2));
+    EXPECT_EQ(withFiles.Active(), 1);
+    EXPECT_EQ(VehiclesTable->Find(test::ListVehicleKey(1))->Active(), 0);
+
+    Select("FInactiveVehicleListView", test::ListVehicleKey(1));
+    form.ReactivateVehicle();
+    EXPECT_EQ(VehiclesTable->Find(test::ListVehicleKey(1))->Active(), 1);
+    EXPECT_GE(RowOf("FActiveVehicleListView", test::ListVehicleKey(1)), 0);
+}
+
+TEST_F(RecordCommands, ReactivationQueuesNoBranchQuestion) {
+    THobixMainForm_2934& form = Loaded();
+    TDriverData& inactive = Driver(5);
+    inactive.SetCompany("");
+    form.Loop().State().FNewDriverKeys.clear();
+    Select("FInactiveDriverListView", inactive.Key);
+    form.ReactivateDriver();
+    EXPECT_EQ(inactive.Active(), 1);
+    EXPECT_GE(RowOf("FActiveDriverListView", inactive.Key), 0);
+    EXPECT_LT(RowOf("FInactiveDriverListView", inactive.Key), 0);
+    EXPECT_TRUE(form.Loop().State().FNewDriverKeys.empty());
+}
+
+TEST_F(RecordCommands, DeleteDriverRefusesArchivedOnesAndFreesItsBranch) {
+    THobixMainForm_2934& form = Loaded();
+    TDriverData& driver = Driver(5);
+    const std::string key = driver.Key, branch = driver.CompanyId();
+    Select("FInactiveDriverListView", key);
+
+    driver.CardFiles.push_back({"C_1.DDD", 1});
+    form.DeleteDriver();
+    EXPECT_EQ(FShown, LangText(3116) + "|" + LangText(3118));
+    driver.CardFiles.clear();
+
+    TVehicleData& vehicle = *VehiclesTable->Find(test::ListVehicleKey(0));
+    vehicle.VehicleUnitFiles.push_back({"M_1.DDD", 1});
+    driver.Vehicles.push_back({});
+    driver.Vehicles.back().VehicleKey = vehicle.Key;
+    form.DeleteDriver();
+    EXPECT_EQ(FShown, LangText(3119) + "|" + LangText(3121));
+    vehicle.VehicleUnitFiles.clear();
+
+    FAnswerYes = false;
+    form.DeleteDriver();
+    EXPECT_EQ(FAsked, LangText(3123));
+    EXPECT_TRUE(FNoFocused);
+    ASSERT_NE(DriversTable->Find(key), nullptr);
+
+    const std::filesystem::path file = std::filesystem::path(Settings->DriversPath()) / driver.FileName();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    FAnswerYes = true;
+    form.DeleteDriver();
+    EXPECT_EQ(DriversTable->Find(key), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_LT(RowOf("FInactiveDriverListView", key), 0);
+    EXPECT_FALSE(CompanyTable->Find(branch)->DriverKeys.Contains(key));
+}
+
+TEST_F(RecordCommands, DeleteVehicleAsksAndRemovesItsRecord) {
+    THobixMainForm_2934& form = Loaded();
+    TVehicleData& vehicle = *VehiclesTable->Find(test::ListVehicleKey(0));
+    const std::string key = vehicle.Key, branch = vehicle.CompanyId();
+    Select("FActiveVehicleListView", key);
+    form.DeactivateVehicles(false);
+    ASSERT_EQ(vehicle.Active(), 0);
+    Select("FInactiveVehicleListView", key);
+    vehicle.VehicleUnitFiles.push_back({"M_1.DDD", 1});
+    form.DeleteVehicle();
+    EXPECT_EQ(FShown, LangText(3117) + "|" + LangText(3118));
+    vehicle.VehicleUnitFiles.clear();
+    FAnswerYes = true;
+    form.DeleteVehicle();
+    EXPECT_EQ(FAsked, LangText(3124));
+    EXPECT_EQ(VehiclesTable->Find(key), nullptr);
+    EXPECT_FALSE(CompanyTable->Find(branch)->VehicleKeys.Contains(key));
+}
+
+} // namespace
+} // namespace qelm

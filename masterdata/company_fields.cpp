@@ -2,19 +2,16 @@
 
 #include "archive/company_table.h"
 #include "controls/jaqo_edit.h"
-#include "controls/skin_colors.h"
+#include "controls/nation_combo_item.h"
 #include "controls/zeq_combo_box.h"
 #include "controls/zeq_group_box.h"
 #include "controls/zeq_label.h"
 #include "masterdata/phone_data.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-
-#include <cmath>
 
 namespace qelm {
 
@@ -94,10 +91,7 @@ TCompanyFields::TCompanyFields(QWidget* parent, int top, int width, bool withSho
     CCountryCombo->SetItemHeight(15);
     CCountryCombo->setMaxVisibleItems(15);
     CCountryCombo->SetColor(MandatoryFieldColor);
-    CCountryCombo->OnDrawItem = [this](TZeqComboBoxBase* control, int index, TCanvas& canvas,
-                                       const TRect& rect, TOwnerDrawState state) {
-        CountryComboDrawItem(control, index, canvas, rect, (state & odSelected) != 0);
-    };
+    CCountryCombo->OnDrawItem = DrawNationComboItem;
     CRegionLabel = NewLabel(g, left2, 18 + 3 * RowHeight);
     CRegionEdit = NewEdit(g, left2 + LabelWidth, 18 + 3 * RowHeight, editWidth, 30);
 
@@ -251,26 +245,6 @@ void TCompanyFields::StoreToCompany(TCompanyData& company) const {
     company.ContactPerson = CNameEdit->TextUTF8();
     company.ContactPosition = CJobEdit->TextUTF8();
     company.Country = SelectedNationAbbreviation();
-}
-
-void TCompanyFields::CountryComboDrawItem(TZeqComboBoxBase* control, int index, TCanvas& canvas,
-                                          const TRect& rect, bool selected) const {
-    canvas.Brush.Color = selected ? SkinHoverColor : control->Color();
-    canvas.Pen.Color = canvas.Brush.Color;
-    canvas.FillRect(rect);
-    if (index < 0 || index >= control->count())
-        return;
-    canvas.Brush.Style = bsClear;
-    canvas.Font = control->Font();
-    canvas.Font.Color = clBlack;
-    canvas.Font.Style = fsBold;
-    const QString abbreviation = ToQString(control->ItemText(index));
-    const int top =
-        rect.Top + static_cast<int>(std::lround((rect.Height() - canvas.TextHeight(abbreviation)) / 2.0));
-    canvas.TextOut(rect.Left + 5, top, abbreviation);
-    canvas.Font.Style = 0;
-    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(control->ItemObject(index)));
-    canvas.TextOut(rect.Left + 40, top, ToQString("(" + CountryName(code) + ")"));
 }
 
 } // namespace qelm

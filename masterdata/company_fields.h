@@ -13,14 +13,11 @@ class QWidget;
 
 namespace qelm {
 
-class TCanvas;
 class TCompanyData;
 class TJaqoEdit;
-class TZeqComboBoxBase;
 class TZeqComboBox;
 class TZeqGroupBox;
 class TZeqLabel;
-struct TRect;
 
 // Red 255, green 255, blue 200: fields that must be filled.
 inline constexpr TColor MandatoryFieldColor = 0xC8FFFF;
@@ -64,8 +61,6 @@ public:
 
 private:
     void FirstnamesEditChange();
-    void CountryComboDrawItem(TZeqComboBoxBase* control, int index, TCanvas& canvas, const TRect& rect,
-                              bool selected) const;
     void Changed() const;
 
     int FBottom = 0;

@@ -4,9 +4,12 @@
 #include "archive/vehicles_table.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "controls/calendar_form_base.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
+#include "controls/zeq_date_edit.h"
+#include "controls/zeq_group_box.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_radio_button.h"
 #include "platform/rtl/date_time.h"
@@ -90,6 +93,10 @@ TReportForm::TReportForm(QWidget* owner)
     CreateInfKindsPage();
     CreateMonthsPage();
     CreateCardOverviewPage();
+    CreateAttestPeriodPage();
+    CreateAttestDriverPage();
+    CreateAttestCompanyPage();
+    CreateAttestLanguagesPage();
 }
 
 TReportForm::~TReportForm() = default;
@@ -119,6 +126,12 @@ bool TReportForm::Execute(QWidget* owner, TReportData& job, const std::string& d
     CancelRequested = LoadingDrivers = LoadingVehicles = false;
     BranchFilter.clear();
     MonthRange = TMonthInterval(Today());
+    AttestIncomplete.clear();
+    AttestCompanies.clear();
+    CompanyPageVisited = false;
+    cbSkipAttest1->setEnabled(true);
+    ClearCompanyPage();
+    FillCompanyCombo();
     DriverPage->FillBranches();
     VehiclePage->FillBranches();
     ApplyLanguage();
@@ -126,6 +139,7 @@ bool TReportForm::Execute(QWidget* owner, TReportData& job, const std::string& d
     PreselectVehicle = vehicleKey;
     FillBranchList();
     ResetPages();
+    ResetAttestPeriod();
     FReportList->SetSelectedIndex(1);
     ReportListChange();
     SetPageIndex(Kind);
@@ -133,7 +147,7 @@ bool TReportForm::Execute(QWidget* owner, TReportData& job, const std::string& d
     if (!Confirmed)
         defineBranch = DefineBranchNow;
     else if (ReportKey == "AttAct")
-        BuildAttestRecords(job, {});
+        BuildAttestRecords(job, SkippedDrivers());
     return Confirmed;
 }
 
@@ -142,15 +156,17 @@ bool TReportForm::ExecuteAttestation(QWidget* owner, TReportData& job) {
         return false;
     Confirmed = false;
     AttestationMode = true;
+    CompanyPageVisited = false;
     CancelRequested = false;
     FJob = &job;
     ReportKey = "AttAct";
     KindTitle = ReportTitle(ReportKey);
+    PrepareAttestationMode();
     ApplyLanguage();
     SetPageIndex(AttestPeriod);
     RunModal(owner);
-    if (Confirmed)
-        BuildAttestRecords(job, {});
+    if (Confirmed && job.ReportKey == "AttAct")
+        BuildAttestRecords(job, SkippedDrivers());
     return Confirmed;
 }
 
@@ -227,6 +243,19 @@ void TReportForm::WeiterKnopfClick() {
             return;
         Confirm();
         return;
+    case AttestPeriod:
+        if (NextOnAttestPeriod())
+            GoToDriversOrCompany();
+        return;
+    case AttestDriver:
+        NextOnAttestDriver();
+        return;
+    case AttestCompany:
+        NextOnAttestCompany();
+        return;
+    case AttestLanguages:
+        NextOnAttestLanguages();
+        return;
     default:
         StorePeriod(page);
         break;
@@ -237,7 +266,19 @@ void TReportForm::WeiterKnopfClick() {
 void TReportForm::ZurueckKnopfClick() {
     if (!ZurueckKnopf->isEnabled())
         return;
-    Go(BackReportPage(ReportKey, PageIndex()));
+    switch (PageIndex()) {
+    case AttestDriver:
+        BackOnAttestDriver();
+        return;
+    case AttestCompany:
+        BackOnAttestCompany();
+        return;
+    case AttestLanguages:
+        BackOnAttestLanguages();
+        return;
+    default:
+        Go(BackReportPage(ReportKey, PageIndex()));
+    }
 }
 
 bool TReportForm::NextOnKindPage() {
@@ -291,6 +332,8 @@ bool TReportForm::TakeSelectedDrivers() {
     FJob->Orientation = ReportOrientation(ReportKey);
     for (TListViewItem* row : DriverPage->SelectedRows())
         FJob->Drivers.AddObject(row->Key, static_cast<TDriverData*>(row->Data));
+    if (StartsWith(ReportKey, "Att"))
+        CollectIncompleteDrivers();
     return true;
 }
 
@@ -349,6 +392,8 @@ void TReportForm::showEvent(QShowEvent* event) {
     TWizardFrame::showEvent(event);
     if (PageIndex() == Kind && WeiterKnopf->isEnabled())
         WeiterKnopf->setFocus();
+    else if (PageIndex() == AttestPeriod && AttestationMode && ActAttTimeGroupBox->isVisible())
+        AttVonEdit->setFocus();
 }
 
 } // namespace qelm

@@ -8,13 +8,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 class QLabel;
+class QTimeEdit;
 
 namespace qelm {
 
+class TCompanyData;
 class TDriverData;
+class TJaqoEdit;
 class TKindList;
 class TListViewItem;
 class TLoadingPage;
@@ -25,6 +30,7 @@ class TSelectionListPage;
 class TVehicleData;
 class TZeqCheckBox;
 class TZeqButton;
+class TZeqComboBox;
 class TZeqDateEdit;
 class TZeqGroupBox;
 class TZeqRadioButton;
@@ -48,6 +54,8 @@ public:
     std::function<int()> OnGetToday;
     std::function<bool(const std::string& question)> OnAskConfirm;
     std::function<void(const std::string& text)> OnShowMessage;
+    // The warning questions of the attestation period; true for Yes.
+    std::function<bool(const std::string& question)> OnAskWarning;
     TReportCountSource* CountSource;
 
     // Page 0
@@ -64,6 +72,23 @@ public:
     TZeqGroupBox* DrvSumWekGroupBox;
     TZeqRadioButton *rbSumWekCurrentWeek, *rbSumWekLastWeek, *rbSumWekInterval;
     TZeqWeekSelect* SumWekVonBisEdit;
+    // Page 4
+    TZeqGroupBox* ActAttActGroupBox;
+    TZeqRadioButton *RBKrank, *RBUrlaub, *RBAusserhalb, *rbAndere, *rbRuhe, *rbBereitschaft;
+    TZeqGroupBox* ActAttTimeGroupBox;
+    TZeqLabel *AttVonLabel, *AttBisLabel, *AttCreatedLabel;
+    TZeqDateEdit *AttVonEdit, *AttBisEdit, *AttCreatedEdit;
+    QTimeEdit *AttVonTimeEdit, *AttBisTimeEdit;
+    TZeqGroupBox* ActAttTimeGroupBox2;
+    TZeqLabel *MultiIntervalLabel, *OneEachIntervalLabel;
+    // Page 5
+    TZeqGroupBox *CAddressGroupBox, *CContactGroupBox, *CPersonGroupBox;
+    TZeqLabel *CCompanyLabel, *CStreetLabel, *CPLZLabel, *CCityLabel, *CCountryLabel, *CTelLabel, *CFaxLabel,
+        *CEmailLabel, *CNameLabel, *CJobLabel;
+    TJaqoEdit *CCompanyEdit, *CStreetEdit, *CPLZEdit, *CCityEdit, *CTelEdit, *CFaxEdit, *CEmailEdit,
+        *CNameEdit, *CJobEdit;
+    TZeqComboBox* CCountryCombo;
+    TZeqLabel* HinweisLabel;
     // Page 6
     TZeqGroupBox* DrvActDayGroupBox;
     TZeqRadioButton *rbActDayToday, *rbActDayYesterday, *rbActDayInterval;
@@ -78,6 +103,10 @@ public:
     TZeqRadioButton *rbInfThisMonth, *rbInfLastMonth, *rbInfInterval;
     TZeqLabel *InfVonLabel, *InfBisLabel;
     TZeqDateEdit *InfVonEdit, *InfBisEdit;
+    // Page 10: boxes and flags by language bit
+    TZeqGroupBox* LangGroupBox;
+    std::array<TZeqCheckBox*, 22> LanguageBoxes;
+    std::array<QLabel*, 22> LanguageFlags;
     // Page 11
     TZeqGroupBox* VerstossWahlGroupBox;
     TZeqCheckBox *VerstossEG5612006CB, *Verstoss200215EGCB, *VerstossWorkingTimeActCB, *VerstossCardEvents;
@@ -88,6 +117,14 @@ public:
     TZeqLabel *SumMonFromLabel, *SumMonToLabel, *FromMonthYearLabel, *ToMonthYearLabel;
     TZeqButton *FromMinusYearButton, *FromMinusMonthButton, *FromPlusMonthButton, *FromPlusYearButton;
     TZeqButton *ToMinusYearButton, *ToMinusMonthButton, *ToPlusMonthButton, *ToPlusYearButton;
+    // Page 13
+    TZeqGroupBox* AttPersonGroupBox;
+    TZeqLabel *IncompleteLabel, *LicNumDriverLabel, *IncompleteNoteLabel, *LicNumLabel, *EntryDateLabel,
+        *CompanyLabel;
+    TJaqoEdit* DrivingLicenseNumberEdit;
+    TZeqDateEdit* EntryDateEdit;
+    TZeqComboBox* CompanyCombo;
+    TZeqCheckBox* cbSkipAttest1;
     // Page 15
     TZeqGroupBox *DrvOvvTimeGroupBox, *DrvOvvInfGroupBox;
     TZeqLabel *DrvOvvTimeLabel, *DrvOvvInfLabel;
@@ -106,6 +143,20 @@ public:
     std::string PreselectDriver, PreselectVehicle;
     TMonthInterval MonthRange{0};
 
+    // A driver of the attestation whose data are incomplete, with its row of the driver list
+    // (0 in attestation mode).
+    struct TIncompleteDriver {
+        int Row;
+        TDriverData* Driver;
+    };
+    std::vector<TIncompleteDriver> AttestIncomplete;
+    int IncompleteIndex = 0;
+    std::vector<TCompanyData*> AttestCompanies;
+    int CompanyIndex = 0;
+    bool CompanyPageVisited = false;
+    // Drivers left without a record: attestation mode never skips.
+    std::set<std::string> SkippedDrivers() const;
+
     void ApplyLanguage();
     void FillDriverList(bool listAll);
     void FillVehicleList(bool listAll);
@@ -120,6 +171,8 @@ protected:
     void PageChanged(int index) override;
     std::string HelpTopic() const override { return "66_usage_reports.htm"; }
     bool SelectAllRows(bool invert) override;
+    bool PageEnter() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -134,6 +187,14 @@ private:
     void CreateMonthButtons(int top, TZeqButton** buttons, std::array<void (TMonthInterval::*)(), 4> steps);
     void CreateCardOverviewPage();
     void CreateLoadingPages();
+    void CreateAttestPeriodPage();
+    void CreateAttestDriverPage();
+    void CreateAttestCompanyPage();
+    void CreateAttestLanguagesPage();
+    void ApplyAttestPeriodLanguage();
+    void ApplyAttestDriverLanguage();
+    void ApplyAttestCompanyLanguage();
+    void ApplyAttestLanguagesLanguage();
     void ApplyPageLanguage();
     void ResetPages();
     void RunModal(QWidget* owner);
@@ -161,6 +222,45 @@ private:
     void ShowMessage(const std::string& text);
     void AddDriverRow(TDriverData& driver);
     void AddVehicleRow(TVehicleData& vehicle);
+
+    // Page 4
+    void ResetAttestPeriod();
+    void PrepareAttestationMode();
+    int CheckedActivityKind() const;
+    bool NextOnAttestPeriod();
+    bool ConfirmPeriodChecks();
+    bool AskWarning(const std::string& question);
+    void ShowError(const std::string& text);
+    void GoToDriversOrCompany();
+    // Page 13
+    void CollectIncompleteDrivers();
+    void FillCompanyCombo();
+    void SelectCompanyInCombo(const std::string& branchId);
+    void ShowIncompleteDriver(int index);
+    void UpdateDriverNext();
+    void StoreDriverInput();
+    void NextOnAttestDriver();
+    void BackOnAttestDriver();
+    TListViewItem* IncompleteRow(int index) const;
+    int SelectedDriverRowCount() const;
+    // Page 5
+    void CollectCompanies();
+    void ShowCompany(const TCompanyData& branch);
+    void ClearCompanyPage();
+    bool CompanyPageComplete() const;
+    void UpdateCompanyNext();
+    void NormalizePhone(TJaqoEdit* edit);
+    void StoreCompanyInput();
+    void NextOnAttestCompany();
+    void BackOnAttestCompany();
+    void ShowCompanyAt(int index);
+    // Page 10
+    void TickInterfaceLanguage();
+    bool AnyLanguageChecked() const;
+    bool ToggleLanguageOfFlag(QObject* flag);
+    void NextOnAttestLanguages();
+    void BackOnAttestLanguages();
+    void BackToPeriodOrDriver();
 
     TReportData* FJob = nullptr;
     std::unique_ptr<TReportCountSource> FCacheSource;

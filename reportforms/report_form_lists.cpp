@@ -179,6 +179,16 @@ void TReportForm::EnterPage(int page) {
     case Months:
         ShowMonthLabels();
         break;
+    case AttestDriver:
+        UpdateDriverNext();
+        break;
+    case AttestCompany:
+        CompanyPageVisited = true;
+        UpdateCompanyNext();
+        break;
+    case AttestLanguages:
+        WeiterKnopf->setEnabled(AnyLanguageChecked());
+        break;
     case LoadDrivers:
         RunDriverLoading();
         break;

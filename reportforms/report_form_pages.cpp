@@ -11,6 +11,7 @@
 #include "controls/zeq_week_select.h"
 #include "reportforms/kind_list.h"
 #include "reportforms/loading_page.h"
+#include "reportforms/page_controls.h"
 #include "reportforms/page_labels.h"
 #include "reportforms/report_form.h"
 #include "reportforms/report_kinds.h"
@@ -23,45 +24,6 @@
 namespace qelm {
 
 using namespace wizard_page;
-
-namespace {
-
-TZeqGroupBox* NewGroup(QWidget* parent, int left, int top, int width, int height) {
-    auto* box = new TZeqGroupBox(parent);
-    box->setGeometry(left, top, width, height);
-    return box;
-}
-
-TZeqRadioButton* NewRadio(QWidget* parent, int top, std::function<void()> click = {}) {
-    auto* radio = new TZeqRadioButton(parent);
-    radio->setGeometry(16, top, 360, 17);
-    radio->OnClicked = std::move(click);
-    return radio;
-}
-
-TZeqCheckBox* NewCheck(QWidget* parent, int left, int top) {
-    auto* box = new TZeqCheckBox(parent);
-    box->setGeometry(left, top, 420, 17);
-    return box;
-}
-
-TZeqDateEdit* NewDateEdit(QWidget* parent, int left, int top) {
-    auto* edit = new TZeqDateEdit(parent);
-    edit->setGeometry(left, top, 120, 21);
-    edit->SetMinDate(FirstReportDay);
-    return edit;
-}
-
-std::string Framed(int text) {
-    return " " + LangText(text) + " ";
-}
-
-void NameDays(TDateField* field) {
-    field->OnGetDayName = [](int day, std::string& name) { name = LangText(1180 + day); };
-    field->OnGetMonthName = [](int month, std::string& name) { name = LangText(1217 + month); };
-}
-
-} // namespace
 
 void TReportForm::CreateKindPage() {
     QWidget* page = Page(Kind);
@@ -298,6 +260,10 @@ void TReportForm::ApplyPageLanguage() {
     DrvOvvLongRB->SetCaption(LangText(3234));
     DriversLoadingPage->ApplyLanguage();
     VehiclesLoadingPage->ApplyLanguage();
+    ApplyAttestPeriodLanguage();
+    ApplyAttestDriverLanguage();
+    ApplyAttestCompanyLanguage();
+    ApplyAttestLanguagesLanguage();
 }
 
 void TReportForm::ResetPages() {

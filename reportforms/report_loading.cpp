@@ -139,6 +139,14 @@ int TCacheCountSource::CountDays(const std::string& vehicleKey, int fromDay, int
     return count;
 }
 
+bool TCacheCountSource::HasDataInDays(const std::string& driverKey, int fromDay, int toDay) {
+    return DriverDetailsList->HasDataInDays(driverKey, fromDay, toDay);
+}
+
+bool TCacheCountSource::HasDataInPeriod(const std::string& driverKey, double from, double to) {
+    return DriverDetailsList->HasDataInPeriod(driverKey, from, to);
+}
+
 void TCacheCountSource::SetDriverProgress(std::function<void(int percent)> hook) {
     if (!DriverDetailsList)
         return;

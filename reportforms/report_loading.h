@@ -19,6 +19,9 @@ public:
     virtual int CountEvents(const std::string& driverKey, int fromDay, int toDay, bool cardEvents, bool ec561,
                             bool workingTimeAct, bool dir2002_15) = 0;
     virtual int CountDays(const std::string& vehicleKey, int fromDay, int toDay) = 0;
+    // Recorded activities of the driver on the days, or in the period between the moments.
+    virtual bool HasDataInDays(const std::string& driverKey, int fromDay, int toDay) = 0;
+    virtual bool HasDataInPeriod(const std::string& driverKey, double from, double to) = 0;
     // An empty hook removes the wizard's.
     virtual void SetDriverProgress(std::function<void(int percent)> hook) = 0;
     virtual void SetVehicleProgress(std::function<void(int percent)> hook) = 0;
@@ -34,6 +37,8 @@ public:
     int CountEvents(const std::string& driverKey, int fromDay, int toDay, bool cardEvents, bool ec561,
                     bool workingTimeAct, bool dir2002_15) override;
     int CountDays(const std::string& vehicleKey, int fromDay, int toDay) override;
+    bool HasDataInDays(const std::string& driverKey, int fromDay, int toDay) override;
+    bool HasDataInPeriod(const std::string& driverKey, double from, double to) override;
     void SetDriverProgress(std::function<void(int percent)> hook) override;
     void SetVehicleProgress(std::function<void(int percent)> hook) override;
 };

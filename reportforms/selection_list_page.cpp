@@ -41,16 +41,18 @@ TSelectionListPage::TSelectionListPage(QWidget* page, TSelectionListSpec spec)
     CreateHint(listTop + FSpec.ListHeight + 8);
 }
 
+void DrawBranchComboItem(TZeqComboBoxBase* box, int index, TCanvas& canvas, const TRect& rect,
+                         TOwnerDrawState state) {
+    canvas.Brush.Color = (state & odSelected) ? SkinPressedColor : clWhite;
+    canvas.FillRect(rect);
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(rect.Left + 1, rect.Top, ToQString(box->ItemText(index)));
+}
+
 void TSelectionListPage::CreateFilterRow() {
     BranchLabel = NewPageLabel(this, Left, 19);
     CompanyCombo = new TZeqComboBox(this);
-    CompanyCombo->OnDrawItem = [](TZeqComboBoxBase* box, int index, TCanvas& canvas, const TRect& rect,
-                                  TOwnerDrawState state) {
-        canvas.Brush.Color = (state & odSelected) ? SkinPressedColor : clWhite;
-        canvas.FillRect(rect);
-        canvas.Font.Color = clBlack;
-        canvas.TextOut(rect.Left + 1, rect.Top, ToQString(box->ItemText(index)));
-    };
+    CompanyCombo->OnDrawItem = DrawBranchComboItem;
     QObject::connect(CompanyCombo, &QComboBox::activated, this, [this](int) {
         if (OnBranchChanged)
             OnBranchChanged();

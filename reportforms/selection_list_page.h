@@ -2,6 +2,7 @@
 // A wizard page that lists drivers, vehicles or branches to pick from: optional branch box,
 // search edit and photo switch, the list view and a hint box. Which texts and controls it has is
 // the caller's choice.
+#include "controls/owner_draw_state.h"
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -10,11 +11,14 @@
 
 namespace qelm {
 
+class TCanvas;
 class TJaqoEdit;
 class TKuvoListView;
 class TListViewItem;
 class TZeqCheckBox;
 class TZeqComboBox;
+class TZeqComboBoxBase;
+struct TRect;
 class TZeqGroupBox;
 class TZeqLabel;
 
@@ -64,5 +68,10 @@ private:
 
     TSelectionListSpec FSpec;
 };
+
+// A branch entry of the wizard's branch boxes: its UTF-8 text, black on white or on the skin's
+// pressed colour.
+void DrawBranchComboItem(TZeqComboBoxBase* box, int index, TCanvas& canvas, const TRect& rect,
+                         TOwnerDrawState state);
 
 } // namespace qelm

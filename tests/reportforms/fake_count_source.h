@@ -2,6 +2,7 @@
 // Counts of a report's loading given per record, so a test shows which driver has what.
 #include "reportforms/report_loading.h"
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace qelm::test {
@@ -33,10 +34,14 @@ public:
         Visit(key);
         return Counts[key].Days;
     }
+    bool HasDataInDays(const std::string& key, int, int) override { return Recorded.contains(key); }
+    bool HasDataInPeriod(const std::string& key, double, double) override { return Recorded.contains(key); }
     void SetDriverProgress(std::function<void(int)> hook) override { DriverHook = std::move(hook); }
     void SetVehicleProgress(std::function<void(int)> hook) override { VehicleHook = std::move(hook); }
 
     std::map<std::string, TFakeCounts> Counts;
+    // Drivers with recorded activities in any period.
+    std::set<std::string> Recorded;
     std::vector<std::string> Visited;
     std::function<void(const std::string& key)> OnVisit;
     std::string Throws;

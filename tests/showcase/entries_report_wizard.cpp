@@ -1,7 +1,12 @@
 // The report wizard on its kind page, its driver list and period page over the demo archive, its
-// loading page with data for only some drivers and the page warning, and the driver report menu.
+// loading page with data for only some drivers and the page warning, the attestation pages, and the
+// driver report menu.
+#include "archive/driver_data.h"
+#include "controls/calendar_form_base.h"
+#include "controls/jaqo_edit.h"
 #include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_button.h"
+#include "controls/zeq_date_edit.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/driver_report_menu.h"
 #include "reportforms/kind_list.h"
@@ -32,6 +37,8 @@ public:
     }
     int CountEvents(const std::string&, int, int, bool, bool, bool, bool) override { return 1; }
     int CountDays(const std::string&, int, int) override { return 1; }
+    bool HasDataInDays(const std::string&, int, int) override { return false; }
+    bool HasDataInPeriod(const std::string&, double, double) override { return false; }
     void SetDriverProgress(std::function<void(int)>) override {}
     void SetVehicleProgress(std::function<void(int)>) override {}
 };
@@ -95,6 +102,45 @@ QImage RenderLoadingPage() {
     });
 }
 
+// The attestation pages in the wizard's own run for Jana Novak, whose licence and entry date are
+// missing.
+QImage GrabAttestationPage(int pagesOn) {
+    return GrabWizard([pagesOn](TReportForm& form) {
+        TDemoArchive::Driver(TDemoArchive::DriverWithPhoto).ClearEntryDate();
+        form.OnAskWarning = [](const std::string&) { return true; };
+        Next(form);
+        Next(form);
+        for (int page = 0; page < pagesOn; ++page) {
+            if (page == 1) {
+                form.DrivingLicenseNumberEdit->SetTextUTF8("CZ 1234567");
+                form.EntryDateEdit->SetADate(EncodeDate(2012, 4, 2));
+                form.EntryDateEdit->OnDateChanged(EncodeDate(2012, 4, 2));
+            } else if (page == 2) {
+                form.CFaxEdit->SetTextUTF8("+420 545 123 457");
+                form.CJobEdit->SetTextUTF8("Dispatcher");
+                form.CJobEdit->OnChange();
+            }
+            Next(form);
+        }
+    });
+}
+
+QImage RenderAttestationPeriod() {
+    return GrabAttestationPage(0);
+}
+
+QImage RenderAttestationDriverData() {
+    return GrabAttestationPage(1);
+}
+
+QImage RenderAttestationCompany() {
+    return GrabAttestationPage(2);
+}
+
+QImage RenderAttestationLanguages() {
+    return GrabAttestationPage(3);
+}
+
 QImage RenderDriverReportMenu() {
     QWidget owner;
     TXPExActionMenu* menu = CreateDriverReportMenu(&owner, {});
@@ -111,6 +157,10 @@ QELM_SHOWCASE_ENTRY("report-wizard-drivers", RenderDriverPage);
 QELM_SHOWCASE_ENTRY("report-wizard-period", RenderPeriodPage);
 QELM_SHOWCASE_ENTRY("report-wizard-loading", RenderLoadingPage);
 QELM_SHOWCASE_ENTRY("driver-report-menu", RenderDriverReportMenu);
+QELM_SHOWCASE_ENTRY("attestation-period", RenderAttestationPeriod);
+QELM_SHOWCASE_ENTRY("attestation-driver-data", RenderAttestationDriverData);
+QELM_SHOWCASE_ENTRY("attestation-company", RenderAttestationCompany);
+QELM_SHOWCASE_ENTRY("attestation-languages", RenderAttestationLanguages);
 
 } // namespace
 } // namespace qelm::showcase

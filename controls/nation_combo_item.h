@@ -1,0 +1,16 @@
+#pragma once
+// An entry of the owner-drawn nation lists: the abbreviation in bold 5 pixels from the left and,
+// 40 pixels from the left, the country name of the entry's nation number in brackets.
+#include "controls/owner_draw_state.h"
+
+namespace qelm {
+
+class TCanvas;
+class TZeqComboBoxBase;
+struct TRect;
+
+// The entry's object is its nation number.
+void DrawNationComboItem(TZeqComboBoxBase* combo, int index, TCanvas& canvas, const TRect& rect,
+                         TOwnerDrawState state);
+
+} // namespace qelm

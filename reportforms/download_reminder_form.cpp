@@ -20,6 +20,7 @@ TDownloadReminderForm::TDownloadReminderForm(TDownloadReminderSpec spec)
     DontShowCheckBox->SetColor(SkinPaleColor);
     NoteLabel = NewPlainLabel(BottomPanel, 16, 46);
     PrintButton = NewButton([this] { PrintButtonClick(); });
+    PrintButton->setObjectName("PrintButton");
 }
 
 bool TDownloadReminderForm::Execute(QWidget* owner) {

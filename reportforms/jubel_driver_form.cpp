@@ -33,6 +33,7 @@ TPeopleListSpec AnniversaryListSpec() {
 } // namespace
 
 TJubelDriverForm::TJubelDriverForm() : TPeopleListForm(AnniversaryListSpec()) {
+    setObjectName("TJubelDriverForm");
     Today = [] { return Date(); };
     for (int i = 0; i < 4; ++i)
         ListView->AddSection("", 100);

@@ -112,6 +112,8 @@ TPeopleListForm::TPeopleListForm(TPeopleListSpec spec)
         };
     }
     CloseButton = NewButton([this] { CloseButtonClick(); });
+    CloseButton->setObjectName("CloseButton");
+    BottomPanel->setObjectName("ButtonPanel");
     WaitPanel = new TZeqBluePanel(this);
     WaitPanel->SetColor(RGB(0xD7, 0xDF, 0xF5));
     WaitPanel->SetBorderColor(RGB(0x2C, 0x41, 0x84));

@@ -32,6 +32,7 @@ const TTerminEvent* RowEvent(const TListViewItem* item) {
 } // namespace
 
 TTerminListForm::TTerminListForm() : TPeopleListForm(DueDateListSpec()) {
+    setObjectName("TTerminListForm");
     Now = [] { return qelm::Now(); };
     for (int i = 0; i < 4; ++i)
         ListView->AddSection("", 100);

@@ -34,11 +34,13 @@ TDownloadReminderSpec CardReminderSpec() {
 } // namespace
 
 TWarnCForm::TWarnCForm() : TDownloadReminderForm(CardReminderSpec()) {
+    setObjectName("TWarnCForm");
     Today = [] { return Date(); };
     for (int i = 0; i < 6; ++i)
         ListView->AddSection("", 100);
     ListView->GetSection(DaysColumn)->SortData = true;
     EmailButton = NewButton([this] { EmailButtonClick(); });
+    EmailButton->setObjectName("EmailButton");
 }
 
 void TWarnCForm::ApplyLanguage() {

@@ -37,6 +37,7 @@ const TDriverData* RowDriver(const TListViewItem* item) {
 } // namespace
 
 TWarnMForm::TWarnMForm() : TDownloadReminderForm(VehicleReminderSpec()) {
+    setObjectName("TWarnMForm");
     Today = [] { return Date(); };
     for (int i = 0; i < 5; ++i)
         ListView->AddSection("", 100);

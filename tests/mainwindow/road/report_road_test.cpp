@@ -93,21 +93,6 @@ protected:
                 text += line + "\n";
         return text;
     }
-    // Without a PC/SC service the program warns once at start; Return closes the box.
-    void DismissSmartCardWarning() const {
-        if (!WaitForTrace("smart card warning"))
-            return;
-        const auto lines = Trace();
-        const std::size_t warned =
-            std::size_t(std::find(lines.begin(), lines.end(), "smart card warning") - lines.begin());
-        const auto box = test::TracedWindow(FRoot / "trace", "qelm::TForm", warned, 5);
-        if (!box)
-            return;
-        FScreen->Click(box->X + 10, box->Y + box->Height / 2);
-        FScreen->Key("Return");
-        QThread::msleep(300);
-    }
-
     std::unique_ptr<test::TCupsServer> FCups;
     std::unique_ptr<test::TScreenSession> FScreen;
 };
@@ -118,7 +103,7 @@ TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
     ASSERT_TRUE(WaitForTrace("reload master lists"));
     ASSERT_TRUE(WaitForTrace("outdated check 0"));
     const fs::path trace = FRoot / "trace";
-    DismissSmartCardWarning();
+    test::DismissSmartCardWarning(*FScreen, trace);
 
     std::size_t mark = test::TraceLineCount(trace);
     ASSERT_TRUE(ClickControl("THobixMainForm_2934", "ReportsButton", 0)) << "no Reports button";

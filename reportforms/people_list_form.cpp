@@ -78,6 +78,27 @@ TPeopleListForm::TPeopleListForm(TPeopleListSpec spec)
     : TSizableDialog(MinWidth, MinHeight), FSpec(std::move(spec)) {
     SetKeyPreview(true);
     SetClientSize(MinWidth, MinHeight);
+    BuildTitlePanel();
+    BuildListPanel();
+    BottomPanel->resize(width(), FSpec.ButtonStripHeight);
+    BottomPanel->setObjectName("ButtonPanel");
+    if (!FSpec.PicturesValue.empty()) {
+        ShowPicturesCheckBox = new TZeqCheckBox(BottomPanel);
+        ShowPicturesCheckBox->setGeometry(16, 12, 220, 17);
+        ShowPicturesCheckBox->SetColor(SkinPaleColor);
+        ShowPicturesCheckBox->OnClick = [this] {
+            ListView->SetShowPictures(ShowPicturesCheckBox->GetChecked());
+        };
+    }
+    CloseButton = NewButton([this] { CloseButtonClick(); });
+    CloseButton->setObjectName("CloseButton");
+    BuildWaitPanel();
+    OnShowHelp = [](QWidget* owner, const std::string& topic) {
+        TXeltHelp(Languages ? Languages->Folder : std::string()).ShowTopic(owner, topic);
+    };
+}
+
+void TPeopleListForm::BuildTitlePanel() {
     TitlePanel->SetShowMaximize(FSpec.ShowMaximize);
     TitlePanel->resize(width(), TitleHeight);
     TitlePanel->OnCloseClicked = [this] { CloseButtonClick(); };
@@ -88,7 +109,9 @@ TPeopleListForm::TPeopleListForm(TPeopleListSpec spec)
     CompanyCombo->OnDrawItem = DrawBranchItem;
     QObject::connect(CompanyCombo, &QComboBox::activated, CompanyCombo,
                      [this](int) { CompanyComboChange(); });
-    BottomPanel->resize(width(), FSpec.ButtonStripHeight);
+}
+
+void TPeopleListForm::BuildListPanel() {
     ListViewPanel = new QWidget(this);
     ListView = new TKuvoListView(ListViewPanel, FSpec.ListKind);
     ListView->SetAutoColumnSize(false);
@@ -103,26 +126,15 @@ TPeopleListForm::TPeopleListForm(TPeopleListSpec spec)
         if (OnSendMail)
             MailToContact(address);
     };
-    if (!FSpec.PicturesValue.empty()) {
-        ShowPicturesCheckBox = new TZeqCheckBox(BottomPanel);
-        ShowPicturesCheckBox->setGeometry(16, 12, 220, 17);
-        ShowPicturesCheckBox->SetColor(SkinPaleColor);
-        ShowPicturesCheckBox->OnClick = [this] {
-            ListView->SetShowPictures(ShowPicturesCheckBox->GetChecked());
-        };
-    }
-    CloseButton = NewButton([this] { CloseButtonClick(); });
-    CloseButton->setObjectName("CloseButton");
-    BottomPanel->setObjectName("ButtonPanel");
+}
+
+void TPeopleListForm::BuildWaitPanel() {
     WaitPanel = new TZeqBluePanel(this);
     WaitPanel->SetColor(RGB(0xD7, 0xDF, 0xF5));
     WaitPanel->SetBorderColor(RGB(0x2C, 0x41, 0x84));
     WaitLabel1 = NewPlainLabel(WaitPanel, 24, 16);
     WaitLabel2 = NewPlainLabel(WaitPanel, 24, 36);
     WaitPanel->hide();
-    OnShowHelp = [](QWidget* owner, const std::string& topic) {
-        TXeltHelp(Languages ? Languages->Folder : std::string()).ShowTopic(owner, topic);
-    };
 }
 
 TZeqButton* TPeopleListForm::NewButton(std::function<void()> click) {

@@ -100,6 +100,9 @@ protected:
     TZeqButton* NewButton(std::function<void()> click);
 
 private:
+    void BuildTitlePanel();
+    void BuildListPanel();
+    void BuildWaitPanel();
     void FillBranches();
     void ShowContactOf(const TListViewItem* item);
     void LayOut();

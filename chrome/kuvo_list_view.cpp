@@ -164,10 +164,12 @@ void TKuvoListView::EndUpdate() {
     FRows->EndUpdate();
     if (FUpdateCount != 0)
         return;
+    // Rows filled before any column was sorted keep the order they were added in.
     const TSection* section = GetSection(int(FSortState >> 8));
     if (!section)
         return;
-    FRows->Sort(int(FSortState >> 8), TSortOrder(FSortState & 0xFF), section->SortData);
+    if (TSortOrder(FSortState & 0xFF) != soNone)
+        FRows->Sort(int(FSortState >> 8), TSortOrder(FSortState & 0xFF), section->SortData);
     UpdateListHeight();
 }
 

@@ -172,6 +172,14 @@ public:
     bool MailVehicleFiles(const std::vector<std::string>& files);
     void SendMail(const std::vector<std::string>& recipients, const std::string& subject,
                   const std::vector<std::string>& bodyLines);
+    // False, showing nothing, when no download is due; true when the window ran or was open.
+    bool ShowCardDownloadReminder() override;
+    bool ShowVehicleDownloadReminder() override;
+    // The status bar's counts: the reminder, or the box that nothing is due.
+    void ShowCardDownloadReminderNow();
+    void ShowVehicleDownloadReminderNow();
+    void ShowDueDateList();
+    void ShowAnniversaryList();
     void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
                      const std::vector<std::string>& bodyLines);
     const std::string& TempFolder() const { return FTempFolder; }
@@ -634,8 +642,6 @@ private:
     void StartBackupCopies() override;
     void UpdateAnniversariesCount() override;
     void UpdateDueDatesCount() override;
-    void ShowCardDownloadReminder() override;
-    void ShowVehicleDownloadReminder() override;
     void ShowLicenseCheckReminder() override;
     bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override;
     bool SmartCardServiceAvailable() override;

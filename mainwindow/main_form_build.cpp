@@ -170,10 +170,10 @@ void THobixMainForm_2934::BuildStatusBar() {
     };
     FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
     FStatusBar->OnTimeZoneClicked = [this] { ShowOptions(1); };
-    FStatusBar->OnDriversClicked = [this] { Command("ShowCardDownloadReminder"); };
-    FStatusBar->OnVehiclesClicked = [this] { Command("ShowVehicleDownloadReminder"); };
-    FStatusBar->OnDatesClicked = [this] { Command("ShowDueDates"); };
-    FStatusBar->OnAnniesClicked = [this] { Command("ShowAnniversaries"); };
+    FStatusBar->OnDriversClicked = [this] { ShowCardDownloadReminderNow(); };
+    FStatusBar->OnVehiclesClicked = [this] { ShowVehicleDownloadReminderNow(); };
+    FStatusBar->OnDatesClicked = [this] { ShowDueDateList(); };
+    FStatusBar->OnAnniesClicked = [this] { ShowAnniversaryList(); };
     FStatusBar->OnLicensesClicked = [this] { Command("ShowLicenseCheckReminder"); };
 }
 

@@ -147,14 +147,6 @@ void THobixMainForm_2934::RouteProviderChangeEvents() {
     };
 }
 
-void THobixMainForm_2934::ShowCardDownloadReminder() {
-    Command("ShowCardDownloadReminder");
-}
-
-void THobixMainForm_2934::ShowVehicleDownloadReminder() {
-    Command("ShowVehicleDownloadReminder");
-}
-
 void THobixMainForm_2934::ShowLicenseCheckReminder() {
     Command("ShowLicenseCheckReminder");
 }

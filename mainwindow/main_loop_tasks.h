@@ -37,8 +37,8 @@ public:
     virtual void StartBackupCopies() = 0;
     virtual void UpdateAnniversariesCount() = 0;
     virtual void UpdateDueDatesCount() = 0;
-    virtual void ShowCardDownloadReminder() = 0;
-    virtual void ShowVehicleDownloadReminder() = 0;
+    virtual bool ShowCardDownloadReminder() = 0;
+    virtual bool ShowVehicleDownloadReminder() = 0;
     virtual void ShowLicenseCheckReminder() = 0;
     virtual bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) = 0;
     virtual void ClearAllData() = 0;

@@ -20,6 +20,8 @@ protected:
         Settings->ImportFolder = (FRoot.Path() / "import").string() + "/";
         Settings->ImportFolder2.clear();
         Settings->MessageFolder.clear();
+        // The start-up reminders are modal; a test that wants them turns them on.
+        Settings->CShowReminder = Settings->MShowReminder = false;
     }
     void TearDown() override {
         FForm.reset();

@@ -53,8 +53,8 @@ public:
     void StartBackupCopies() override { Record("StartBackupCopies"); }
     void UpdateAnniversariesCount() override { Record("UpdateAnniversariesCount"); }
     void UpdateDueDatesCount() override { Record("UpdateDueDatesCount"); }
-    void ShowCardDownloadReminder() override { Pump("ShowCardDownloadReminder"); }
-    void ShowVehicleDownloadReminder() override { Record("ShowVehicleDownloadReminder"); }
+    bool ShowCardDownloadReminder() override { return Pump("ShowCardDownloadReminder"), true; }
+    bool ShowVehicleDownloadReminder() override { return Record("ShowVehicleDownloadReminder"), true; }
     void ShowLicenseCheckReminder() override { Record("ShowLicenseCheckReminder"); }
     bool HandleOutdatedFiles(int, bool) override { return Record("HandleOutdatedFiles"), OutdatedHandled; }
     void ClearAllData() override { Record("ClearAllData"); }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/hobix_main_form_2934.h"
 #include "startup/registry_store.h"
+#include "startup/settings.h"
 #include "tests/showcase/showcase.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ namespace qelm::showcase {
 QImage RenderMainWindow(const std::function<void(THobixMainForm_2934& form)>& stage, int ticks) {
     // A configured program, or the loop would stop in the modal first-run wizard.
     RegWriteBool("Configured", true);
+    // The reminders are modal windows with entries of their own; here they would stop the loop.
+    if (Settings)
+        Settings->CShowReminder = Settings->MShowReminder = false;
     THobixMainForm_2934 form;
     HobixMainForm = &form;
     form.resize(1280, 800);

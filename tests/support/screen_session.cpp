@@ -1,5 +1,6 @@
 #include "tests/support/screen_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -179,6 +180,27 @@ std::optional<std::string> TracedControlText(const fs::path& trace, const std::s
 
 std::size_t TraceLineCount(const fs::path& trace) {
     return ReadLines(trace).size();
+}
+
+void DismissSmartCardWarning(const TScreenSession& screen, const fs::path& trace) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::optional<std::size_t> warned;
+    while (!warned && std::chrono::steady_clock::now() < end) {
+        const std::vector<std::string> lines = ReadLines(trace);
+        if (const auto found = std::find(lines.begin(), lines.end(), "smart card warning");
+            found != lines.end())
+            warned = std::size_t(found - lines.begin());
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!warned)
+        return;
+    const auto box = TracedWindow(trace, "qelm::TForm", *warned, 5);
+    if (!box)
+        return;
+    screen.Click(box->X + 10, box->Y + box->Height / 2);
+    screen.Key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 } // namespace qelm::test

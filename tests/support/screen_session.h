@@ -55,5 +55,8 @@ std::optional<std::string> TracedControlText(const std::filesystem::path& trace,
                                              const std::string& control, std::size_t afterLine = 0,
                                              int seconds = 20);
 std::size_t TraceLineCount(const std::filesystem::path& trace);
+// Without a PC/SC service the program warns once at start: waits up to ten seconds for the
+// warning in the trace and closes its box with Return.
+void DismissSmartCardWarning(const TScreenSession& screen, const std::filesystem::path& trace);
 
 } // namespace qelm::test

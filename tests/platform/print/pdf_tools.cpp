@@ -42,6 +42,10 @@ std::string PdfTitle(const fs::path& file) {
     return InfoField(file, "Title").toStdString();
 }
 
+std::string PdfFonts(const fs::path& file) {
+    return Run("pdffonts " + Quoted(file));
+}
+
 std::vector<TPdfWord> PdfWords(const fs::path& file, int page) {
     const std::string p = std::to_string(page);
     const QString html =

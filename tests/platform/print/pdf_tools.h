@@ -17,6 +17,8 @@ struct TPdfWord {
 
 int PdfPageCount(const std::filesystem::path& file);
 std::string PdfTitle(const std::filesystem::path& file);
+// The font list of pdffonts, one font a line.
+std::string PdfFonts(const std::filesystem::path& file);
 // The words of one page (1-based), from pdftotext -bbox.
 std::vector<TPdfWord> PdfWords(const std::filesystem::path& file, int page);
 // The text lines of one page as pdftotext -layout sets them.

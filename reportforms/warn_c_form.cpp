@@ -1,0 +1,129 @@
+#include "reportforms/warn_c_form.h"
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/section.h"
+#include "controls/zeq_bottom_panel.h"
+#include "controls/zeq_button.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
+#include "reportforms/download_reminder_rules.h"
+#include "reportforms/people_list_print.h"
+#include "reportforms/people_list_rules.h"
+#include "startup/languages.h"
+#include "startup/settings.h"
+
+namespace qelm {
+
+namespace {
+
+constexpr int DaysColumn = 5;
+
+TDownloadReminderSpec CardReminderSpec() {
+    TDownloadReminderSpec spec;
+    spec.List = {
+        1, 66, true, "71_status_drivers.htm", "WDriverWWidth", "WDriverWHeight", "WDriverShowPictures", 2682};
+    spec.DaysLimit = &TZeqAppSettings::CRemindAfter;
+    spec.ShowAtStart = &TZeqAppSettings::CShowReminder;
+    spec.ShowAtStartValue = "CShowReminder";
+    spec.InitialContactText = 2275;
+    return spec;
+}
+
+} // namespace
+
+TWarnCForm::TWarnCForm() : TDownloadReminderForm(CardReminderSpec()) {
+    setObjectName("TWarnCForm");
+    Today = [] { return Date(); };
+    for (int i = 0; i < 6; ++i)
+        ListView->AddSection("", 100);
+    ListView->GetSection(DaysColumn)->SortData = true;
+    EmailButton = NewButton([this] { EmailButtonClick(); });
+    EmailButton->setObjectName("EmailButton");
+}
+
+void TWarnCForm::ApplyLanguage() {
+    EmailButton->SetCaption(LangText(3032));
+    static constexpr int captions[] = {1309, 1310, 2748, 1070, 2538, 1311};
+    for (int i = 0; i < 6; ++i)
+        ListView->GetSection(i)->SetCaption(LangText(captions[i]));
+    TDownloadReminderForm::ApplyLanguage();
+}
+
+std::string TWarnCForm::CaptionText() const {
+    return CardReminderCaption(DaysLimit());
+}
+
+void TWarnCForm::FillList() {
+    ListView->BeginUpdate();
+    ListView->Clear();
+    if (DriversTable) {
+        const double today = Today();
+        DriversTable->OnEnumerate = [this, today](TDriverData& driver) { AddDueDriver(driver, today); };
+        DriversTable->ForEachActive();
+        DriversTable->OnEnumerate = nullptr;
+    }
+    ListView->EndUpdate();
+    ListView->SelectNone();
+}
+
+void TWarnCForm::AddDueDriver(TDriverData& driver, double today) {
+    if (!CardDownloadDue(driver, today, DaysLimit(), BranchFilter()))
+        return;
+    TListViewItem* item = ListView->AddItem();
+    item->Key = driver.Key;
+    item->Data = &driver;
+    item->SetCaption(driver.Surname);
+    TListViewTexts& texts = item->GetTexts();
+    texts.Add(driver.FirstNames);
+    texts.Add(BranchName(driver.CompanyId()));
+    texts.Add(driver.CardNumber);
+    texts.Add(TelephoneCell(driver.Mobile, driver.Phone));
+    const int days = DaysSinceDownload(today, driver.LastDownload);
+    texts.AddObject(DaysCell(days), days);
+}
+
+void TWarnCForm::EmailButtonClick() {
+    std::vector<const TDriverData*> drivers;
+    for (int i = 0; i < ListView->GetItemCount(); ++i)
+        drivers.push_back(static_cast<const TDriverData*>(ListView->GetItem(i)->Data));
+    MailListedDrivers(drivers, LangText(3031));
+}
+
+void TWarnCForm::MailToContact(const std::string& address) {
+    SendMailWaiting({address}, ReminderSubject(LangText(3031)), {LangText(3031)});
+}
+
+void TWarnCForm::LayOutButtons() {
+    TDownloadReminderForm::LayOutButtons();
+    EmailButton->move(BottomPanel->width() - 360, PrintButton->y());
+}
+
+void TWarnCForm::BuildPrintPages(TPrintPreview& preview) {
+    const std::string notSet = "(" + LangText(2276) + ")";
+    TPrintedList list;
+    list.JobTitle = LangText(2539);
+    list.Title = LangText(2540);
+    list.Caption = CaptionText();
+    list.Columns = {
+        {LangText(1896), {"00000"}, paBlockRight},
+        {LangText(1081) + ", " + LangText(1080), {}, paLeft, true},
+        {LangText(2538), {"000000000000000000", notSet}, paLeft},
+        {LangText(1070), {"00000000XXXXXXXX"}, paBlockLeft, false, true},
+        {LangText(1318), {LangText(1357)}, paRight},
+    };
+    for (int i = 0; i < ListView->GetItemCount(); ++i) {
+        const TListViewItem* item = ListView->GetItem(i);
+        const auto& driver = *static_cast<const TDriverData*>(item->Data);
+        const std::string phone = TelephoneCell(driver.Mobile, driver.Phone);
+        list.Rows.push_back({{std::to_string(i + 1)},
+                             {PersonName(driver)},
+                             {phone, phone == notSet},
+                             {Trim(driver.CardNumber)},
+                             {item->Texts()[DaysColumn]}});
+    }
+    BuildPrintedList(preview, list);
+}
+
+} // namespace qelm

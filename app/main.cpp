@@ -1,8 +1,10 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
+#include "dialogs/cfile_form.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
+#include "dialogs/sig_error_form.h"
 #include "export/export_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
@@ -65,6 +67,8 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         qelm::RunPrintForm(owner, {buildPages, {}, orientation, {}});
     };
     hooks.ExecuteExport = qelm::ExecuteExportWizard;
+    hooks.ExecuteSignatureErrors = qelm::ShowSignatureErrors;
+    hooks.ExecuteCardFiles = qelm::ShowCardFileWindow;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
 }
 

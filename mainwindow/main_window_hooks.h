@@ -2,6 +2,7 @@
 // The windows of higher folders that the main window opens. The program entry fills these in at
 // start; each one left empty answers as if the user had cancelled, so the main window and its
 // tests run without those folders.
+#include "acquisition/signature_check.h"
 #include "mainwindow/folder_import.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@ class QWidget;
 namespace qelm {
 
 struct TIntervalChoice;
+class TDriverData;
 
 // What a confirmed options dialog asks the main window to redo.
 struct TOptionsOutFlags {
@@ -60,6 +62,16 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner, const std::function<void(TPrintPreview& preview)>& buildPages,
                        std::uint8_t orientation)>
         ExecutePrintPreview;
+    // The signature-error window over the problems of `fileCount` checked files; sendMail mails
+    // the files chosen there.
+    std::function<void(QWidget* owner, const TErrorList& problems, int fileCount,
+                       const std::function<void(const std::vector<std::string>& paths)>& sendMail)>
+        ExecuteSignatureErrors;
+    // The card-file window of the driver; checkSignatures gets catalogue names.
+    std::function<void(QWidget* owner, const TDriverData& driver,
+                       const std::function<void(const std::vector<std::string>& paths)>& sendMail,
+                       const std::function<void(const std::vector<std::string>& names)>& checkSignatures)>
+        ExecuteCardFiles;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -1,0 +1,243 @@
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "controls/zeq_blue_panel.h"
+#include "controls/zeq_label.h"
+#include "startup/settings.h"
+#include "tests/fixtures/card_image_builder.h"
+#include "tests/fixtures/test_pki.h"
+#include "tests/fixtures/vu_image_builder.h"
+#include "tests/mainwindow/list_archive.h"
+#include "tests/mainwindow/main_form_sandbox.h"
+#include "ui/xelt_message.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace qelm {
+namespace {
+
+using test::TCardImageBuilder;
+
+const std::string First = test::ListDriverKey(0);
+const std::string Second = test::ListDriverKey(1);
+
+std::vector<std::uint8_t> ValidCard() {
+    return TCardImageBuilder{TCardImageBuilder::TypicalContents()}.Build();
+}
+
+// A card whose first activity record has one byte changed after signing.
+std::vector<std::uint8_t> FlippedActivityCard() {
+    const test::TCardImage image = TCardImageBuilder{TCardImageBuilder::TypicalContents()}.BuildImage();
+    std::vector<std::uint8_t> bytes = image.Bytes;
+    bytes[image.Record(0x0504).DataOffset() + 10] ^= 0x01;
+    return bytes;
+}
+
+void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Closes every message box as it appears and keeps its lines joined by "|".
+class TBoxWatcher {
+public:
+    TBoxWatcher() {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (!MsgBox.Form || !MsgBox.Form->isVisible())
+                return;
+            std::string text;
+            for (const TZeqLabel* label : MsgBox.Form->Labels)
+                if (label && !label->Caption().empty())
+                    text += (text.empty() ? "" : "|") + label->Caption();
+            Boxes.push_back(text);
+            MsgBox.CloseCurrent();
+        });
+        FTimer.start(1);
+    }
+    std::vector<std::string> Boxes;
+
+private:
+    QTimer FTimer;
+};
+
+// The generated archive with its first two drivers given card files of the card folder, the
+// checks trusting the test root; the signature-error window only records what it would show.
+class MainFormSignatures : public test::TMainFormSandbox {
+protected:
+    void SetUp() override {
+        TMainFormSandbox::SetUp();
+        MainWindowHooks() = {};
+        Watcher.emplace();
+        MainWindowHooks().ExecuteSignatureErrors = [this](QWidget*, const TErrorList& problems, int fileCount,
+                                                          const auto&) {
+            Shown.push_back({problems, fileCount});
+        };
+    }
+    void TearDown() override {
+        Watcher.reset();
+        MainWindowHooks() = {};
+        TMainFormSandbox::TearDown();
+    }
+    THobixMainForm_2934& Loaded() {
+        test::WriteListArchive(1, 3, 1);
+        THobixMainForm_2934& form = Form();
+        form.resize(1200, 800);
+        TMainLoopState& state = form.Loop().State();
+        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+        for (int tick = 0; tick < 3; ++tick)
+            form.Loop().Tick();
+        form.SignatureRootKey = test::TestPki().RootKey;
+        return form;
+    }
+    void GiveCardFiles(const std::string& key, const std::vector<std::vector<std::uint8_t>>& files) {
+        TDriverData* driver = DriversTable->Find(key);
+        ASSERT_NE(driver, nullptr);
+        driver->CardFiles.clear();
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string name = "C_" + key + "_" + std::to_string(i) + ".DDD";
+            WriteFile(Settings->CFilesPath() + name, files[i]);
+            driver->CardFiles.push_back({name, 0});
+        }
+    }
+    void Select(const std::string& key) {
+        TKuvoListView* list = Form().ListView("FActiveDriverListView");
+        for (int i = 0; i < list->GetItemCount(); ++i)
+            if (list->GetItem(i)->Key == key)
+                list->SetItemIndex(i);
+    }
+
+    struct TShown {
+        TErrorList Problems;
+        int FileCount;
+    };
+    std::vector<TShown> Shown;
+    std::optional<TBoxWatcher> Watcher;
+    // The boxes shown by the command.
+    std::vector<std::string> Boxes(const std::function<void()>& command) {
+        Watcher->Boxes.clear();
+        command();
+        return Watcher->Boxes;
+    }
+};
+
+TEST_F(MainFormSignatures, TheOutcomeOfASelectedDriversCheck) {
+    struct TCase {
+        const char* Name;
+        int Files;
+        bool Select;
+        std::string Box;
+    } cases[] = {
+        {"no files", 0, true, "No files were found for the signature verification."},
+        {"no row selected", 1, false, "Please select a driver from the list first."},
+        {"one valid file", 1, true, "The digital signature of one file was checked.|No problems were found."},
+        {"two valid files", 2, true,
+         "The digital signatures of 2 files were checked.|No problems were found."},
+    };
+    THobixMainForm_2934& form = Loaded();
+    for (const TCase& c : cases) {
+        GiveCardFiles(First, std::vector<std::vector<std::uint8_t>>(std::size_t(c.Files), ValidCard()));
+        form.ListView("FActiveDriverListView")->SelectNone();
+        form.ListView("FActiveDriverListView")->SetItemIndex(-1);
+        if (c.Select)
+            Select(First);
+        bool panelSeen = false;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] { panelSeen |= !form.InitPanel()->isHidden(); });
+        probe.start(0);
+        EXPECT_EQ(Boxes([&] { form.CheckDriverSignatures(false); }), std::vector<std::string>{c.Box})
+            << c.Name;
+        EXPECT_FALSE(panelSeen) << c.Name;
+        EXPECT_TRUE(form.isEnabled()) << c.Name;
+    }
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(MainFormSignatures, ThreeFilesCountThroughTheProgressPanel) {
+    THobixMainForm_2934& form = Loaded();
+    GiveCardFiles(First, {ValidCard(), ValidCard(), ValidCard()});
+    Select(First);
+    std::vector<std::string> labels;
+    bool disabled = false;
+    QElapsedTimer sinceLast;
+    qint64 lingered = -1;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        disabled |= !form.isEnabled();
+        const std::string label = form.InitPanel()->findChild<TZeqLabel*>("InitProgressLabel")->Caption();
+        if (!form.InitPanel()->isHidden() && (labels.empty() || labels.back() != label) && !label.empty()) {
+            labels.push_back(label);
+            sinceLast.start();
+        }
+        if (!!form.InitPanel()->isHidden() && lingered < 0 && labels.size() == 3)
+            lingered = sinceLast.elapsed();
+    });
+    probe.start(0);
+    const std::vector<std::string> boxes = Boxes([&] { form.CheckDriverSignatures(false); });
+    EXPECT_EQ(labels, (std::vector<std::string>{"Checking file 1 of 3", "Checking file 2 of 3",
+                                                "Checking file 3 of 3"}));
+    EXPECT_GE(lingered, 200);
+    EXPECT_TRUE(disabled);
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "The digital signatures of 3 files were checked.|No problems were found."});
+}
+
+TEST_F(MainFormSignatures, AFlippedByteReachesTheErrorWindowAlsoForAHiddenRow) {
+    THobixMainForm_2934& form = Loaded();
+    GiveCardFiles(First, {ValidCard()});
+    GiveCardFiles(Second, {FlippedActivityCard()});
+    form.ListView("FActiveDriverListView")->ApplyFilter("zzz");
+    EXPECT_EQ(Boxes([&] { form.CheckDriverSignatures(true); }), std::vector<std::string>{});
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0].FileCount, 2);
+    ASSERT_EQ(Shown[0].Problems.size(), 1u);
+    const TError& problem = Shown[0].Problems[0];
+    EXPECT_EQ(problem.Kind, 7);
+    EXPECT_EQ(problem.Ident, 0x0504);
+    EXPECT_TRUE(problem.IsCard);
+    EXPECT_EQ(problem.FileName, Settings->CFilesPath() + "C_" + Second + "_0.DDD");
+}
+
+TEST_F(MainFormSignatures, ChosenFilesGoToTheirOwnCheckerAndAnUnreadableOneIsAProblem) {
+    THobixMainForm_2934& form = Loaded();
+    const std::string folder = (FRoot.Path() / "chosen").string() + "/";
+    WriteFile(folder + "card.ddd", ValidCard());
+    test::TVuImageBuilder vu;
+    vu.Contents = test::TVuImageBuilder::TypicalContents();
+    std::vector<std::uint8_t> unit = vu.Build();
+    unit[unit.size() / 2] ^= 0xFF;
+    WriteFile(folder + "unit.ddd", unit);
+    form.CheckFileSignatures({folder + "card.ddd", folder + "unit.ddd", folder + "missing.ddd"});
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0].FileCount, 3);
+    bool unitProblem = false, missingProblem = false;
+    for (const TError& problem : Shown[0].Problems) {
+        EXPECT_NE(problem.FileName, folder + "card.ddd") << SignatureErrorsToText({problem});
+        unitProblem |= problem.FileName == folder + "unit.ddd" && !problem.IsCard;
+        missingProblem |= problem.FileName == folder + "missing.ddd";
+    }
+    EXPECT_TRUE(unitProblem);
+    EXPECT_TRUE(missingProblem);
+    EXPECT_TRUE(form.isEnabled());
+}
+
+TEST_F(MainFormSignatures, AThrowingCheckLeavesTheWindowEnabled) {
+    THobixMainForm_2934& form = Loaded();
+    GiveCardFiles(First, {ValidCard()});
+    Select(First);
+    form.ReadCheckedFile = [](const std::string&) -> std::vector<std::uint8_t> {
+        throw std::runtime_error("seam");
+    };
+    EXPECT_THROW(form.CheckDriverSignatures(false), std::runtime_error);
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(form.InitPanel()->isHidden());
+}
+
+} // namespace
+} // namespace qelm

@@ -384,8 +384,10 @@ public:
     void CheckVuFileSignatures(const std::vector<std::string>& names);
     void CheckFileSignatures(const std::vector<std::string>& paths);
     void ShowSignatureResult(const TErrorList& problems, int fileCount);
-    // The card-file window of the selected driver.
+    // The card-file window of the shown driver; a driver without files is told so.
     void ShowCardFiles();
+    // The file dialog for any download files, started in the folder chosen last, then their check.
+    void CheckChosenFileSignatures();
     // The root key the checks trust; tests set a test root.
     std::vector<std::uint8_t> SignatureRootKey = EuropeanRootKey();
     // Reads a checked file whole; a file that cannot be read gives no bytes.
@@ -401,6 +403,11 @@ protected:
 
 private:
     friend void SaveMainWindowSettings();
+    // The signature and deactivation menus and the caption bars' links (main_form_record_menus.cpp).
+    void WireRecordMenus();
+    void WireCaptionBarLinks();
+    void OpenBranchMail(const TCompanyData& branch);
+    bool FLinkOpening = false;
     // The check of each file under the progress panel, then the result.
     void CheckSignaturesOf(const std::vector<std::string>& paths,
                            const std::function<void(std::span<const std::uint8_t> image, const std::string& path,

@@ -105,6 +105,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireDriverViewCommands();
     WireViewPrinting();
     WireDriverReportMenu();
+    WireRecordMenus();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

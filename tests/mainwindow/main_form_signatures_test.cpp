@@ -1,9 +1,21 @@
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
+#include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/menu_entry_s.h"
+#include "chrome/tool_bar_s.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "controls/menu_item.h"
+#include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
+#include "platform/shell/open_file_dialog.h"
+#include "platform/system/special_folders.h"
+#include "startup/languages.h"
+#include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/test_pki.h"
@@ -237,6 +249,114 @@ TEST_F(MainFormSignatures, AThrowingCheckLeavesTheWindowEnabled) {
     EXPECT_THROW(form.CheckDriverSignatures(false), std::runtime_error);
     EXPECT_TRUE(form.isEnabled());
     EXPECT_TRUE(form.InitPanel()->isHidden());
+}
+
+TEST_F(MainFormSignatures, SignatureArrowsOpenTheirMenusWhoseItemsRunTheChecks) {
+    THobixMainForm_2934& form = Loaded();
+    form.show();
+    struct TCase {
+        const char* Entry;
+        const char* Menu;
+        std::vector<int> Texts;
+    } cases[] = {
+        {"FDrvSignatureEntry", "DrvSignaturePopupActionBar", {1415, 1414, 3161}},
+        {"FVehSignatureEntry", "VehSignaturePopupActionBar", {1453, 1452, 3161}},
+        {"FDrvDeactivateEntry", "DrvDisablePopupActionBar", {2575, 2576, 3595}},
+        {"FVehDeactivateEntry", "VehDisablePopupActionBar", {2577, 2578}},
+    };
+    for (const TCase& c : cases) {
+        const bool drivers = std::string(c.Entry).find("Drv") != std::string::npos;
+        const int caption = std::string(c.Entry).find("Signature") != std::string::npos ? 1413 : 2645;
+        auto* bar = form.findChild<TToolBarS*>(drivers ? "FDriverActiveToolBar" : "FVehicleActiveToolBar");
+        ASSERT_NE(bar, nullptr);
+        TMenuEntryS* arrow = nullptr;
+        for (TEntryS* candidate : bar->Entries())
+            if (candidate->Caption() == LangText(caption))
+                arrow = dynamic_cast<TMenuEntryS*>(candidate);
+        ASSERT_NE(arrow, nullptr) << c.Entry;
+        arrow->OnDropDown(arrow);
+        auto* menu = form.findChild<TXPExActionMenu*>(c.Menu);
+        ASSERT_TRUE(menu && menu->isVisible()) << c.Menu;
+        const TPoint point = arrow->GetDropDownPoint();
+        EXPECT_EQ(menu->pos(), arrow->ToolBar->mapToGlobal(QPoint(point.X, point.Y))) << c.Menu;
+        std::vector<std::string> texts;
+        for (const QAction* action : menu->actions())
+            texts.push_back(action->text().remove('&').toStdString());
+        std::vector<std::string> expected;
+        for (int text : c.Texts)
+            expected.push_back(QString::fromStdString(LangText(text)).remove('&').toStdString());
+        EXPECT_EQ(texts, expected) << c.Menu;
+        menu->hide();
+    }
+    GiveCardFiles(Second, {FlippedActivityCard()});
+    auto* all = form.findChild<TMenuItem*>("DrvCheckSignatureAllMenuItem");
+    ASSERT_NE(all, nullptr);
+    all->OnClick();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0].Problems.at(0).Kind, 7);
+}
+
+TEST_F(MainFormSignatures, AnyFilesStartWhereTheLastChoiceWasAndGoToTheirOwnCheckers) {
+    THobixMainForm_2934& form = Loaded();
+    const std::string folder = (FRoot.Path() / "elsewhere").string() + "/";
+    WriteFile(folder + "card.ddd", FlippedActivityCard());
+    test::TVuImageBuilder vu;
+    vu.Contents = test::TVuImageBuilder::TypicalContents();
+    std::vector<std::uint8_t> unit = vu.Build();
+    unit[unit.size() / 2] ^= 0xFF;
+    WriteFile(folder + "unit.ddd", unit);
+    std::vector<TOpenFileRequest> requests;
+    OpenFilesDialogHook = [&](const TOpenFileRequest& request, std::vector<std::string>& chosen) {
+        requests.push_back(request);
+        chosen = {folder + "card.ddd", folder + "unit.ddd"};
+        return true;
+    };
+    auto* any = form.findChild<TMenuItem*>("VehCheckSignatureAnyFileMenuItem");
+    ASSERT_NE(any, nullptr);
+    any->OnClick();
+    any->OnClick();
+    OpenFilesDialogHook = nullptr;
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].StartFolder, DocumentsFolder());
+    EXPECT_EQ(NameFilters(requests[0].Filter), NameFilters(LangText(1460)));
+    EXPECT_EQ(requests[1].StartFolder, folder);
+    EXPECT_EQ(RegReadString("CheckBaseDir", ""), folder);
+    ASSERT_EQ(Shown.size(), 2u);
+    bool card = false, unitChecked = false;
+    for (const TError& problem : Shown[0].Problems) {
+        card |= problem.FileName == folder + "card.ddd" && problem.IsCard;
+        unitChecked |= problem.FileName == folder + "unit.ddd" && !problem.IsCard;
+    }
+    EXPECT_TRUE(card);
+    EXPECT_TRUE(unitChecked);
+}
+
+TEST_F(MainFormSignatures, TheFilesLinkOpensTheCardFileWindowOnlyWithFiles) {
+    THobixMainForm_2934& form = Loaded();
+    std::vector<std::string> opened;
+    MainWindowHooks().ExecuteCardFiles = [&](QWidget*, const TDriverData& driver, const auto&,
+                                             const auto& check) {
+        opened.push_back(driver.Key);
+        check({"C_" + First + "_0.DDD"});
+    };
+    auto* bar = form.findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar");
+    GiveCardFiles(First, {});
+    bar->SetDriver(DriversTable->Find(First));
+    EXPECT_EQ(Boxes([&] { bar->OnFilesClick(bar->Driver()); }),
+              std::vector<std::string>{"There are no files available for this driver."});
+    EXPECT_TRUE(opened.empty());
+    GiveCardFiles(First, {FlippedActivityCard()});
+    EXPECT_TRUE(Boxes([&] { bar->OnFilesClick(bar->Driver()); }).empty());
+    EXPECT_EQ(opened, std::vector<std::string>{First});
+    ASSERT_EQ(Shown.size(), 1u) << "the window's check runs the card check of the main window";
+    EXPECT_EQ(Shown[0].FileCount, 1);
+
+    auto* vehicleBar = form.findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar");
+    TVehicleData* vehicle = VehiclesTable->Find(test::ListVehicleKey(0));
+    ASSERT_NE(vehicle, nullptr);
+    vehicle->VehicleUnitFiles.clear();
+    EXPECT_EQ(Boxes([&] { vehicleBar->OnFilesClick(vehicle); }),
+              std::vector<std::string>{"There are no files available for this vehicle."});
 }
 
 } // namespace

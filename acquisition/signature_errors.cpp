@@ -49,7 +49,8 @@ std::string SignatureErrorText(const TError& error) {
 }
 
 std::string SignaturesCheckedText(int fileCount) {
-    return fileCount == 1 ? LangText(OneFileCheckedText) : Format(LangText(FilesCheckedText), IntToStr(fileCount));
+    return fileCount == 1 ? LangText(OneFileCheckedText)
+                          : Format(LangText(FilesCheckedText), IntToStr(fileCount));
 }
 
 std::string VuBlockName(int trep) {

@@ -107,8 +107,13 @@ private:
 } // namespace
 
 TFtpUploadSettings FtpSettingsFromOptions() {
-    return {Settings->FTPServer,   Settings->FTPPort,     Settings->FTPFolder, Settings->FTPUserName,
-            Settings->FTPPassword, Settings->FTPUploadToSubFolders, {}};
+    return {Settings->FTPServer,
+            Settings->FTPPort,
+            Settings->FTPFolder,
+            Settings->FTPUserName,
+            Settings->FTPPassword,
+            Settings->FTPUploadToSubFolders,
+            {}};
 }
 
 bool FtpSettingsComplete(const TFtpUploadSettings& settings) {

@@ -410,8 +410,8 @@ private:
     bool FLinkOpening = false;
     // The check of each file under the progress panel, then the result.
     void CheckSignaturesOf(const std::vector<std::string>& paths,
-                           const std::function<void(std::span<const std::uint8_t> image, const std::string& path,
-                                                    TErrorList& problems)>& check);
+                           const std::function<void(std::span<const std::uint8_t> image,
+                                                    const std::string& path, TErrorList& problems)>& check);
     // The catalogued files of the rows: all rows, or the selected one.
     template <class TRecord>
     std::vector<std::string> RecordFiles(TKuvoListView* list, bool all, int noSelectionText,

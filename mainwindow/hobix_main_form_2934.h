@@ -386,6 +386,10 @@ public:
     void ShowSignatureResult(const TErrorList& problems, int fileCount);
     // The card-file window of the shown driver; a driver without files is told so.
     void ShowCardFiles();
+    // The vehicle-unit file window; a vehicle without files is told so.
+    void ShowVuFiles(TVehicleData& vehicle);
+    // The company locks of the vehicle's cached day model: nothing without a model, a box without locks.
+    void ShowVehicleLocks(TVehicleData& vehicle);
     // The file dialog for any download files, started in the folder chosen last, then their check.
     void CheckChosenFileSignatures();
     // The root key the checks trust; tests set a test root.

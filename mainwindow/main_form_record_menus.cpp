@@ -8,6 +8,7 @@
 #include "chrome/menu_entry_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "controls/menu_item.h"
+#include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/rtl/paths.h"
 #include "platform/shell/open_file_dialog.h"
@@ -62,8 +63,12 @@ void THobixMainForm_2934::WireCaptionBarLinks() {
     };
     FDriverCaptionBar->OnVehicleClick = [this](const std::string& key) { GoToVehicle(key); };
     FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
-        if (vehicle && vehicle->VehicleUnitFiles.empty())
-            MsgBox.ShowError(LangText(2223), this);
+        if (vehicle)
+            ShowVuFiles(*vehicle);
+    };
+    FVehicleCaptionBar->OnLocksClick = [this](TVehicleData* vehicle) {
+        if (vehicle)
+            ShowVehicleLocks(*vehicle);
     };
     FVehicleCaptionBar->OnCompanyClick = [this](TVehicleData* vehicle) {
         if (vehicle && !vehicle->CompanyId().empty())
@@ -103,6 +108,29 @@ void THobixMainForm_2934::ShowCardFiles() {
         MainWindowHooks().ExecuteCardFiles(
             this, *driver, [this](const std::vector<std::string>& paths) { MailCardFiles(paths); },
             [this](const std::vector<std::string>& names) { CheckCardFileSignatures(names); });
+}
+
+void THobixMainForm_2934::ShowVuFiles(TVehicleData& vehicle) {
+    if (vehicle.VehicleUnitFiles.empty()) {
+        MsgBox.ShowError(LangText(2223), this);
+        return;
+    }
+    if (MainWindowHooks().ExecuteVuFiles)
+        MainWindowHooks().ExecuteVuFiles(
+            this, vehicle, [this](const std::vector<std::string>& paths) { MailVehicleFiles(paths); },
+            [this](const std::vector<std::string>& names) { CheckVuFileSignatures(names); });
+}
+
+void THobixMainForm_2934::ShowVehicleLocks(TVehicleData& vehicle) {
+    TVehicleDetailsData* model = VehicleDetailsList ? VehicleDetailsList->Cached(vehicle.Key) : nullptr;
+    if (!model)
+        return;
+    if (model->Locks.empty()) {
+        MsgBox.ShowError(LangText(3540), this);
+        return;
+    }
+    if (MainWindowHooks().ExecuteVehicleLocks)
+        MainWindowHooks().ExecuteVehicleLocks(this, vehicle, *model);
 }
 
 void THobixMainForm_2934::CheckChosenFileSignatures() {

@@ -16,6 +16,8 @@ namespace qelm {
 
 struct TIntervalChoice;
 class TDriverData;
+class TVehicleData;
+class TVehicleDetailsData;
 
 // What a confirmed options dialog asks the main window to redo.
 struct TOptionsOutFlags {
@@ -72,6 +74,14 @@ struct TMainWindowHooks {
                        const std::function<void(const std::vector<std::string>& paths)>& sendMail,
                        const std::function<void(const std::vector<std::string>& names)>& checkSignatures)>
         ExecuteCardFiles;
+    // The vehicle-unit file window of the vehicle, as the card-file window; checkSignatures gets
+    // catalogue names.
+    std::function<void(QWidget* owner, const TVehicleData& vehicle,
+                       const std::function<void(const std::vector<std::string>& paths)>& sendMail,
+                       const std::function<void(const std::vector<std::string>& names)>& checkSignatures)>
+        ExecuteVuFiles;
+    // The company locks of the vehicle as its cached day model holds them.
+    std::function<void(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& model)> ExecuteVehicleLocks;
 };
 
 TMainWindowHooks& MainWindowHooks();

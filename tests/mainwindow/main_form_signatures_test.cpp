@@ -12,6 +12,7 @@
 #include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
+#include "evaluation/vehicle_details.h"
 #include "platform/shell/open_file_dialog.h"
 #include "platform/system/special_folders.h"
 #include "startup/languages.h"
@@ -267,7 +268,8 @@ TEST_F(MainFormSignatures, SignatureArrowsOpenTheirMenusWhoseItemsRunTheChecks) 
     for (const TCase& c : cases) {
         const bool drivers = std::string(c.Entry).find("Drv") != std::string::npos;
         const int caption = std::string(c.Entry).find("Signature") != std::string::npos ? 1413 : 2645;
-        auto* bar = form.findChild<TToolBarS*>(drivers ? "FDriverActiveToolBar" : "FVehicleActiveToolBar");
+        auto* bar = static_cast<TToolBarS*>(
+            form.findChild<QWidget*>(drivers ? "FDriverActiveToolBar" : "FVehicleActiveToolBar"));
         ASSERT_NE(bar, nullptr);
         TMenuEntryS* arrow = nullptr;
         for (TEntryS* candidate : bar->Entries())
@@ -289,7 +291,7 @@ TEST_F(MainFormSignatures, SignatureArrowsOpenTheirMenusWhoseItemsRunTheChecks) 
         menu->hide();
     }
     GiveCardFiles(Second, {FlippedActivityCard()});
-    auto* all = form.findChild<TMenuItem*>("DrvCheckSignatureAllMenuItem");
+    auto* all = static_cast<TMenuItem*>(form.findChild<QAction*>("DrvCheckSignatureAllMenuItem"));
     ASSERT_NE(all, nullptr);
     all->OnClick();
     ASSERT_EQ(Shown.size(), 1u);
@@ -311,7 +313,7 @@ TEST_F(MainFormSignatures, AnyFilesStartWhereTheLastChoiceWasAndGoToTheirOwnChec
         chosen = {folder + "card.ddd", folder + "unit.ddd"};
         return true;
     };
-    auto* any = form.findChild<TMenuItem*>("VehCheckSignatureAnyFileMenuItem");
+    auto* any = static_cast<TMenuItem*>(form.findChild<QAction*>("VehCheckSignatureAnyFileMenuItem"));
     ASSERT_NE(any, nullptr);
     any->OnClick();
     any->OnClick();
@@ -354,9 +356,40 @@ TEST_F(MainFormSignatures, TheFilesLinkOpensTheCardFileWindowOnlyWithFiles) {
     auto* vehicleBar = form.findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar");
     TVehicleData* vehicle = VehiclesTable->Find(test::ListVehicleKey(0));
     ASSERT_NE(vehicle, nullptr);
+    std::vector<std::string> vuOpened;
+    MainWindowHooks().ExecuteVuFiles = [&](QWidget*, const TVehicleData& shown, const auto&, const auto&) {
+        vuOpened.push_back(shown.Key);
+    };
     vehicle->VehicleUnitFiles.clear();
     EXPECT_EQ(Boxes([&] { vehicleBar->OnFilesClick(vehicle); }),
               std::vector<std::string>{"There are no files available for this vehicle."});
+    EXPECT_TRUE(vuOpened.empty());
+    vehicle->VehicleUnitFiles.push_back({"M_UNIT.DDD", 0});
+    EXPECT_TRUE(Boxes([&] { vehicleBar->OnFilesClick(vehicle); }).empty());
+    EXPECT_EQ(vuOpened, std::vector<std::string>{vehicle->Key});
+}
+
+TEST_F(MainFormSignatures, TheLocksLinkNeedsACachedModelWithLocks) {
+    THobixMainForm_2934& form = Loaded();
+    auto* bar = form.findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar");
+    TVehicleData* vehicle = VehiclesTable->Find(test::ListVehicleKey(0));
+    ASSERT_NE(vehicle, nullptr);
+    std::vector<const TVehicleDetailsData*> opened;
+    MainWindowHooks().ExecuteVehicleLocks = [&](QWidget*, TVehicleData& shown, TVehicleDetailsData& model) {
+        EXPECT_EQ(&shown, vehicle);
+        opened.push_back(&model);
+    };
+    VehicleDetailsList->Remove(vehicle->Key);
+    EXPECT_TRUE(Boxes([&] { bar->OnLocksClick(vehicle); }).empty());
+    TVehicleDetailsData* model = VehicleDetailsList->Get(vehicle->Key);
+    ASSERT_NE(model, nullptr);
+    model->Locks.clear();
+    EXPECT_EQ(Boxes([&] { bar->OnLocksClick(vehicle); }),
+              std::vector<std::string>{"No company locks are saved for this vehicle."});
+    EXPECT_TRUE(opened.empty());
+    model->Locks.push_back({"lock", std::make_unique<TVehicleLocksData>(TVehicleEventData{})});
+    EXPECT_TRUE(Boxes([&] { bar->OnLocksClick(vehicle); }).empty());
+    EXPECT_EQ(opened, std::vector<const TVehicleDetailsData*>{model});
 }
 
 } // namespace

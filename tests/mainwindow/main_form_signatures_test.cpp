@@ -1,7 +1,9 @@
+#include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
+#include "chrome/company_details_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -25,8 +27,11 @@
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "ui/xelt_message.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -392,5 +397,46 @@ TEST_F(MainFormSignatures, TheLocksLinkNeedsACachedModelWithLocks) {
     EXPECT_EQ(opened, std::vector<const TVehicleDetailsData*>{model});
 }
 
+// Takes the mailto: links the desktop would open; `during` runs inside each open.
+class TMailCatcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<std::string> Opened;
+    std::function<void()> During;
+public Q_SLOTS:
+    void Open(const QUrl& url) {
+        Opened.push_back(url.toString().toStdString());
+        if (During)
+            During();
+    }
+};
+
+TEST_F(MainFormSignatures, TheBranchMailLinkOpensOnceAtATimeAndTellsAFailure) {
+    THobixMainForm_2934& form = Loaded();
+    auto* bar = form.findChild<TCompanyDetailsCaptionBar*>("FCompanyCaptionBar");
+    ASSERT_NE(bar, nullptr);
+    TCompanyData branch("FM000099");
+    branch.Email = "office@example.org";
+    TMailCatcher catcher;
+    QDesktopServices::setUrlHandler("mailto", &catcher, "Open");
+    bool cursorDuring = false;
+    catcher.During = [&] {
+        cursorDuring = QApplication::overrideCursor() != nullptr;
+        bar->OnEmailClick(&branch);
+    };
+    EXPECT_TRUE(Boxes([&] { bar->OnEmailClick(&branch); }).empty());
+    QDesktopServices::unsetUrlHandler("mailto");
+    EXPECT_EQ(catcher.Opened, std::vector<std::string>{"mailto:office@example.org"});
+    EXPECT_TRUE(cursorDuring);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    branch.Email = "two@example.org, three@example.org";
+    EXPECT_EQ(Boxes([&] { bar->OnEmailClick(&branch); }),
+              std::vector<std::string>{"The default e-mail client could not be started."});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
 } // namespace qelm
+
+#include "main_form_signatures_test.moc"

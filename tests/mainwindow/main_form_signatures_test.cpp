@@ -413,7 +413,7 @@ public Q_SLOTS:
 
 TEST_F(MainFormSignatures, TheBranchMailLinkOpensOnceAtATimeAndTellsAFailure) {
     THobixMainForm_2934& form = Loaded();
-    auto* bar = form.findChild<TCompanyDetailsCaptionBar*>("FCompanyCaptionBar");
+    auto* bar = static_cast<TCompanyDetailsCaptionBar*>(form.findChild<QWidget*>("FCompanyCaptionBar"));
     ASSERT_NE(bar, nullptr);
     TCompanyData branch("FM000099");
     branch.Email = "office@example.org";

@@ -9,11 +9,13 @@
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/dialogs/dialog_sandbox.h"
+#include "tests/platform/print/pdf_tools.h"
 #include "tests/support/net_servers.h"
 #include "ui/xelt_message.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QUrl>
 #include <filesystem>
 
@@ -154,6 +156,47 @@ TEST_F(SigErrorWindow, PrintoutContinuesOnASecondPageForSixtyProblems) {
             EXPECT_EQ(preview.TotalPages(), pages) << count;
         });
     }
+}
+
+TEST_F(SigErrorWindow, PrintedListSitsOnTheLandscapePage) {
+    TErrorList problems(60, Problem("C_A.DDD", 8));
+    problems[0] = {"C_A.DDD", 7, 0x0504, 0, " (" + std::string(400, 'x') + ")", true};
+    const fs::path pdf = Folders.Root / "problems.pdf";
+    Run(problems, 1, [&](TSigErrorForm& form) {
+        TPrintPreview preview;
+        preview.Orientation = 1;
+        preview.BeginDoc();
+        form.BuildPages(preview);
+        preview.EndDoc();
+        ASSERT_EQ(preview.TotalPages(), 2);
+        ASSERT_TRUE(preview.SaveToPdf(QString::fromStdString(pdf.string()), 1, 2));
+    });
+    const std::vector<test::TPdfWord> words = test::PdfWords(pdf, 1);
+    ASSERT_GT(words.size(), 10u);
+    const auto find = [&](const std::vector<test::TPdfWord>& page,
+                          const QString& text) -> const test::TPdfWord* {
+        for (const test::TPdfWord& word : page)
+            if (word.Text == text)
+                return &word;
+        return nullptr;
+    };
+    const test::TPdfWord* title = find(words, "Qelm");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->Box.left(), 250, 5);
+    const QRegularExpression clock("^\\d\\d:\\d\\d$");
+    const auto time = std::find_if(words.begin(), words.end(),
+                                   [&](const auto& w) { return clock.match(w.Text).hasMatch(); });
+    ASSERT_NE(time, words.end());
+    EXPECT_NEAR(time->Box.right(), 2820, 5);
+    EXPECT_NE(find(words, "Results"), nullptr);
+    EXPECT_NE(find(words, "description"), nullptr);
+    const auto cut =
+        std::find_if(words.begin(), words.end(), [](const auto& w) { return w.Text.endsWith("..."); });
+    ASSERT_NE(cut, words.end());
+    EXPECT_LT(cut->Box.right(), 2780);
+    const std::vector<test::TPdfWord> second = test::PdfWords(pdf, 2);
+    EXPECT_NE(find(second, "authority"), nullptr);
+    EXPECT_EQ(find(second, "description"), nullptr);
 }
 
 const std::vector<test::TFtpUser> Writer = {{"qelm", "secret"}};

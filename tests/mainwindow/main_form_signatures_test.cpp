@@ -14,6 +14,7 @@
 #include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
+#include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
 #include "platform/shell/open_file_dialog.h"
 #include "platform/system/special_folders.h"
@@ -395,6 +396,22 @@ TEST_F(MainFormSignatures, TheLocksLinkNeedsACachedModelWithLocks) {
     model->Locks.push_back({"lock", std::make_unique<TVehicleLocksData>(TVehicleEventData{})});
     EXPECT_TRUE(Boxes([&] { bar->OnLocksClick(vehicle); }).empty());
     EXPECT_EQ(opened, std::vector<const TVehicleDetailsData*>{model});
+}
+
+TEST_F(MainFormSignatures, TheCompanyLinkShowsTheDriversRowOnItsBranchPage) {
+    THobixMainForm_2934& form = Loaded();
+    auto* bar = form.findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar");
+    TDriverData* driver = DriversTable->Find(First);
+    ASSERT_NE(driver, nullptr);
+    ASSERT_FALSE(driver->CompanyId().empty());
+    bar->OnCompanyClick(driver);
+    EXPECT_EQ(form.findChild<TZeqNotebook*>("_MainNotebook")->GetPageIndex(), 2);
+    EXPECT_EQ(form.ListView("FActiveCompanyListView")->SelectedKey(), driver->CompanyId());
+
+    form.findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(0);
+    driver->LeaveCompany();
+    bar->OnCompanyClick(driver);
+    EXPECT_EQ(form.findChild<TZeqNotebook*>("_MainNotebook")->GetPageIndex(), 0);
 }
 
 // Takes the mailto: links the desktop would open; `during` runs inside each open.

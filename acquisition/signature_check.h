@@ -45,6 +45,10 @@ bool IsValidVuFile(std::span<const std::uint8_t> image);
 
 // " (" + the block's name + ")" for vehicle unit transfers 1-5.
 std::string VuBlockName(int trep);
+// The problem's text; empty for a kind outside 1-10, which gets no row anywhere.
+std::string SignatureErrorText(const TError& error);
+// "The digital signature of one file was checked." or its plural with the count.
+std::string SignaturesCheckedText(int fileCount);
 // The texts of all errors in list order, joined by ", ".
 std::string SignatureErrorsToText(const TErrorList& errors);
 

@@ -11,12 +11,16 @@ constexpr int FirstKindText = 1424;
 constexpr int InvalidCharacterText = 1454;
 constexpr int DateText = 1077;
 constexpr int FirstBlockNameText = 1633;
+constexpr int OneFileCheckedText = 1421;
+constexpr int FilesCheckedText = 1418;
 
 std::string Hex4(int value) {
     return IntToHex(static_cast<std::uint32_t>(value), 4);
 }
 
-std::string ErrorText(const TError& error) {
+} // namespace
+
+std::string SignatureErrorText(const TError& error) {
     if (error.Kind < 1 || error.Kind > 10)
         return "";
     const std::string text =
@@ -44,7 +48,10 @@ std::string ErrorText(const TError& error) {
     }
 }
 
-} // namespace
+std::string SignaturesCheckedText(int fileCount) {
+    return fileCount == 1 ? LangText(OneFileCheckedText)
+                          : Format(LangText(FilesCheckedText), IntToStr(fileCount));
+}
 
 std::string VuBlockName(int trep) {
     return " (" + LangText(FirstBlockNameText + trep - 1) + ")";
@@ -53,7 +60,7 @@ std::string VuBlockName(int trep) {
 std::string SignatureErrorsToText(const TErrorList& errors) {
     std::string result;
     for (const TError& error : errors) {
-        const std::string text = ErrorText(error);
+        const std::string text = SignatureErrorText(error);
         if (text.empty())
             continue;
         if (!result.empty())

@@ -1,11 +1,13 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/calc_form.h"
-#include "dialogs/interval_form.h"
+#include "dialogs/cfile_form.h"
 #include "dialogs/comment_form.h"
+#include "dialogs/interval_form.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
+#include "dialogs/sig_error_form.h"
 #include "export/export_form.h"
 #include "export/statistics_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -72,6 +74,8 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     };
     hooks.ExecuteExport = qelm::ExecuteExportWizard;
     hooks.ExecuteStatistics = qelm::ExecuteStatistics;
+    hooks.ExecuteSignatureErrors = qelm::ShowSignatureErrors;
+    hooks.ExecuteCardFiles = qelm::ShowCardFileWindow;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
     hooks.ExecuteIntervalForm = [](QWidget* owner, qelm::TIntervalChoice& choice) {
         return qelm::ExecuteIntervalForm(owner, choice, qelm::Date());

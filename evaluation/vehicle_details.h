@@ -128,8 +128,10 @@ public:
     // lets go first.
     std::function<void(const std::string& vehicleKey)> OnDropping;
 
-private:
+    // The cached day model of the vehicle; none when it is not cached. Loads nothing.
     TVehicleDetailsData* Cached(const std::string& vehicleKey) const;
+
+private:
     std::unique_ptr<TVehicleDetailsData> CreateForReport(const std::string& vehicleKey);
     void Drop(std::vector<std::unique_ptr<TVehicleDetailsData>>::iterator entry);
 

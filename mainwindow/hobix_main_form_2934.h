@@ -4,6 +4,8 @@
 // over a file or brings it forward. The builder, the loop's tasks, the services, the settings and
 // the language each live in a file of their own (main_form_*.cpp).
 
+#include "acquisition/signature_check.h"
+#include "archive/archived_file.h"
 #include "dialogs/interval_choice.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/color_list_rows.h"
@@ -397,6 +399,27 @@ public:
     int CardState() const { return FCardState; }
     const std::string& QuilloDrive() const { return FQuilloDrive; }
 
+    // Signature checks of archived and chosen files (main_form_signatures.cpp). Names are catalogue
+    // names of the card or vehicle unit folder, paths are full.
+    void CheckDriverSignatures(bool all);
+    void CheckVehicleSignatures(bool all);
+    void CheckCardFileSignatures(const std::vector<std::string>& names);
+    void CheckVuFileSignatures(const std::vector<std::string>& names);
+    void CheckFileSignatures(const std::vector<std::string>& paths);
+    void ShowSignatureResult(const TErrorList& problems, int fileCount);
+    // The card-file window of the shown driver; a driver without files is told so.
+    void ShowCardFiles();
+    // The vehicle-unit file window; a vehicle without files is told so.
+    void ShowVuFiles(TVehicleData& vehicle);
+    // The company locks of the vehicle's cached day model: nothing without a model, a box without locks.
+    void ShowVehicleLocks(TVehicleData& vehicle);
+    // The file dialog for any download files, started in the folder chosen last, then their check.
+    void CheckChosenFileSignatures();
+    // The root key the checks trust; tests set a test root.
+    std::vector<std::uint8_t> SignatureRootKey = EuropeanRootKey();
+    // Reads a checked file whole; a file that cannot be read gives no bytes.
+    std::function<std::vector<std::uint8_t>(const std::string& path)> ReadCheckedFile;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -407,6 +430,20 @@ protected:
 
 private:
     friend void SaveMainWindowSettings();
+    // The signature and deactivation menus and the caption bars' links (main_form_record_menus.cpp).
+    void WireRecordMenus();
+    void WireCaptionBarLinks();
+    void OpenBranchMail(const TCompanyData& branch);
+    bool FLinkOpening = false;
+    // The check of each file under the progress panel, then the result.
+    void CheckSignaturesOf(const std::vector<std::string>& paths,
+                           const std::function<void(std::span<const std::uint8_t> image,
+                                                    const std::string& path, TErrorList& problems)>& check);
+    // The catalogued files of the rows: all rows, or the selected one.
+    template <class TRecord>
+    std::vector<std::string> RecordFiles(TKuvoListView* list, bool all, int noSelectionText,
+                                         const std::function<TRecord*(const std::string& key)>& find,
+                                         std::vector<TArchivedFile> TRecord::*files);
 
     // The design-time form, laid down in code.
     void LayDownForm();

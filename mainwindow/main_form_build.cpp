@@ -106,6 +106,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireViewPrinting();
     WireDriverReportMenu();
     WireRecordCommands();
+    WireRecordMenus();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

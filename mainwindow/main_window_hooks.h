@@ -2,6 +2,7 @@
 // The windows of higher folders that the main window opens. The program entry fills these in at
 // start; each one left empty answers as if the user had cancelled, so the main window and its
 // tests run without those folders.
+#include "acquisition/signature_check.h"
 #include "mainwindow/folder_import.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct TIntervalChoice;
 class TCompanyData;
 class TDriverData;
 class TVehicleData;
+class TVehicleDetailsData;
 
 // What a confirmed options dialog asks the main window to redo.
 struct TOptionsOutFlags {
@@ -76,6 +78,24 @@ struct TMainWindowHooks {
         ExecuteEditVehicle;
     // The comment dialog over the text; true when confirmed with a changed text, which it then holds.
     std::function<bool(QWidget* owner, std::string& text)> ExecuteComment;
+    // The signature-error window over the problems of `fileCount` checked files; sendMail mails
+    // the files chosen there.
+    std::function<void(QWidget* owner, const TErrorList& problems, int fileCount,
+                       const std::function<void(const std::vector<std::string>& paths)>& sendMail)>
+        ExecuteSignatureErrors;
+    // The card-file window of the driver; checkSignatures gets catalogue names.
+    std::function<void(QWidget* owner, const TDriverData& driver,
+                       const std::function<void(const std::vector<std::string>& paths)>& sendMail,
+                       const std::function<void(const std::vector<std::string>& names)>& checkSignatures)>
+        ExecuteCardFiles;
+    // The vehicle-unit file window of the vehicle, as the card-file window; checkSignatures gets
+    // catalogue names.
+    std::function<void(QWidget* owner, const TVehicleData& vehicle,
+                       const std::function<void(const std::vector<std::string>& paths)>& sendMail,
+                       const std::function<void(const std::vector<std::string>& names)>& checkSignatures)>
+        ExecuteVuFiles;
+    // The company locks of the vehicle as its cached day model holds them.
+    std::function<void(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& model)> ExecuteVehicleLocks;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -3,7 +3,7 @@
 // may start now. Code that asks the user around new files holds the sending meanwhile; the loop
 // starts a requested send on a tick when nothing holds it.
 
-#include "mainwindow/ftp_upload.h"
+#include "dialogs/ftp_upload.h"
 
 #include <map>
 #include <string>

@@ -8,16 +8,6 @@ namespace qelm {
 
 namespace {
 
-TFtpUploadSettings FtpSettings() {
-    return {Settings->FTPServer,
-            Settings->FTPPort,
-            Settings->FTPFolder,
-            Settings->FTPUserName,
-            Settings->FTPPassword,
-            Settings->FTPUploadToSubFolders,
-            {}};
-}
-
 TMailSettings MailSettings() {
     return {Settings->EmailSender,     Settings->EmailRecipient,
             Settings->EmailSMTPServer, Settings->EmailUserName,
@@ -50,11 +40,11 @@ TSendingController::TSendingController(TSendingUi& ui, const std::string& tempFo
 void TSendingController::UploadPendingFiles() {
     const TSendRun run(FBusy, FQueue);
     const std::vector<TUploadEntry> entries = FQueue.TakeUploads();
-    TFtpUploadSettings settings = FtpSettings();
+    TFtpUploadSettings settings = FtpSettingsFromOptions();
     bool ready = true;
     while (ready && !FtpSettingsComplete(settings)) {
         ready = FUi.AskYesNo(LangText(3004)) && FUi.ShowOptions(5);
-        settings = FtpSettings();
+        settings = FtpSettingsFromOptions();
     }
     if (!ready)
         return;

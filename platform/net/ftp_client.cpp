@@ -35,6 +35,8 @@ TNetResult LocalFailure(const std::string& text) {
     return result;
 }
 
+constexpr int ConnectTimeoutMs = 10000;
+
 } // namespace
 
 TFtpClient::TFtpClient(const TFtpConnection& connection, std::function<void()> pump)
@@ -45,6 +47,9 @@ TFtpClient::TFtpClient(const TFtpConnection& connection, std::function<void()> p
     curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
     curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
     curl_easy_setopt(easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+    // A silent server would otherwise hold the waiting window for minutes.
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeoutMs));
+    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(ConnectTimeoutMs / 1000));
     FSession.RequireVerifiedTlsWhenOffered(FConnection.CaFile);
 }
 

@@ -25,9 +25,18 @@ TEST(SignatureErrors, EveryKindHasItsTextAndFill) {
         {{"f", 8, 0, 0, "", true}, "The authority certificate is not valid (it may be test data)."},
         {{"f", 9, 0, 0, "", false}, "The card certificate is not valid."},
         {{"f", 10, 1234, 0, "", false}, "Invalid character at position 1234."},
+        {{"f", 11, 0x0504, 0, "", true}, ""},
     };
-    for (const TCase& c : cases)
+    for (const TCase& c : cases) {
+        EXPECT_EQ(SignatureErrorText(c.Error), c.Text) << c.Error.Kind;
         EXPECT_EQ(SignatureErrorsToText({c.Error}), c.Text) << c.Error.Kind;
+    }
+}
+
+TEST(SignatureErrors, CheckedFilesCountInWords) {
+    EXPECT_EQ(SignaturesCheckedText(1), "The digital signature of one file was checked.");
+    EXPECT_EQ(SignaturesCheckedText(2), "The digital signatures of 2 files were checked.");
+    EXPECT_EQ(SignaturesCheckedText(0), "The digital signatures of 0 files were checked.");
 }
 
 TEST(SignatureErrors, JoinsInListOrderAndSkipsUnknownKinds) {

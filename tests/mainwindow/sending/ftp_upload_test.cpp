@@ -1,5 +1,5 @@
 // The FTP upload against a real pyftpdlib server on the loopback.
-#include "mainwindow/ftp_upload.h"
+#include "dialogs/ftp_upload.h"
 #include "tests/support/net_servers.h"
 #include "tests/support/temp_dir.h"
 

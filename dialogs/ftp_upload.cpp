@@ -1,8 +1,9 @@
-#include "mainwindow/ftp_upload.h"
+#include "dialogs/ftp_upload.h"
 
 #include "platform/net/ftp_client.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
+#include "startup/settings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -37,9 +38,33 @@ public:
         return fsDone;
     }
 
+    // Into the settings' folder as one path, made nowhere; every file goes there.
+    int RunIntoFolder() {
+        TNetResult result = FClient.Connect();
+        if (!result.Ok())
+            return StageAfter(result, fsConnecting);
+        std::vector<std::string> pieces;
+        if (std::string folder = Trim(FSettings.Folder); !folder.empty()) {
+            pieces.push_back(folder);
+            result = FClient.ChangeFolder(pieces);
+            if (!result.Ok())
+                return StageAfter(result, fsChangingFolder);
+        }
+        for (const TUploadEntry& entry : FEntries)
+            if (!UploadEntry(entry, pieces))
+                return FStage;
+        return fsDone;
+    }
+
 private:
     // False when the upload ends here; the stage tells why.
     bool UploadKind(const std::string& subFolder, std::initializer_list<int> kinds) {
+        const auto ofKind = [&](const TUploadEntry& entry) {
+            return std::find(kinds.begin(), kinds.end(), entry.Kind) != kinds.end();
+        };
+        // No folder is walked, nor made, for a kind without files.
+        if (std::none_of(FEntries.begin(), FEntries.end(), ofKind))
+            return true;
         const TFtpTarget target = FtpTarget(FSettings.Folder, FSettings.ToSubFolders, subFolder);
         FStage = fsChangingFolder;
         const TNetResult walk = FClient.EnterFolder(target.Pieces);
@@ -50,8 +75,7 @@ private:
             return false;
         }
         for (const TUploadEntry& entry : FEntries)
-            if (std::find(kinds.begin(), kinds.end(), entry.Kind) != kinds.end() &&
-                !UploadEntry(entry, target.Pieces))
+            if (ofKind(entry) && !UploadEntry(entry, target.Pieces))
                 return false;
         return true;
     }
@@ -81,6 +105,16 @@ private:
 };
 
 } // namespace
+
+TFtpUploadSettings FtpSettingsFromOptions() {
+    return {Settings->FTPServer,
+            Settings->FTPPort,
+            Settings->FTPFolder,
+            Settings->FTPUserName,
+            Settings->FTPPassword,
+            Settings->FTPUploadToSubFolders,
+            {}};
+}
 
 bool FtpSettingsComplete(const TFtpUploadSettings& settings) {
     return !settings.Server.empty() && !settings.Folder.empty() && !settings.UserName.empty() &&
@@ -124,6 +158,11 @@ std::string FtpStageText(int stage) {
 int UploadFilesByFtp(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
                      const TFtpUploadHooks& hooks) {
     return TFtpUpload(entries, settings, hooks).Run();
+}
+
+int UploadFilesIntoFolder(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
+                          const TFtpUploadHooks& hooks) {
+    return TFtpUpload(entries, settings, hooks).RunIntoFolder();
 }
 
 } // namespace qelm

@@ -43,6 +43,9 @@ enum TFtpStage {
     fsLogin = 5
 };
 
+// The FTP values of the program's settings.
+TFtpUploadSettings FtpSettingsFromOptions();
+
 // Whether all four of server, folder, user name and password are given.
 bool FtpSettingsComplete(const TFtpUploadSettings& settings);
 
@@ -61,5 +64,10 @@ std::string FtpStageText(int stage);
 // its own message first. Missing local files are counted and skipped silently.
 int UploadFilesByFtp(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
                      const TFtpUploadHooks& hooks);
+
+// Uploads every entry into the settings' folder entered as one path, which must exist; returns the
+// stage it ended in.
+int UploadFilesIntoFolder(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
+                          const TFtpUploadHooks& hooks);
 
 } // namespace qelm

@@ -65,6 +65,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         qelm::RunPrintForm(owner, {buildPages, {}, orientation, {}});
     };
     hooks.ExecuteExport = qelm::ExecuteExportWizard;
+    hooks.SelectOtherDataFolder = qelm::SelectOtherDataFolder;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
 }
 

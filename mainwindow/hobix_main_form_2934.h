@@ -602,6 +602,9 @@ private:
     void RefreshStatusBarDate(double now) override;
     int ReloadCompanies() override;
     bool EnsureDataFolders() override;
+    bool DataFolderDriveMissing() override;
+    bool SelectBaseFolder() override;
+    void Halt() override;
     bool DataFolderIsDefault() override;
     void RefreshBranchNames();
     void EnsureBranchExists() override;
@@ -847,6 +850,7 @@ private:
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FCollapseMenu = nullptr;
     TXPExActionMenu* FListColumnsMenu = nullptr;
+    bool FSelectingBaseFolder = false;
     // The activity pages' toolbar entries with their caption and short caption texts, re-captioned
     // by the language routine.
     struct TViewEntryTexts {

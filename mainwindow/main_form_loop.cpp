@@ -23,6 +23,7 @@
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/window_messages.h"
 #include "reports/report_job_run.h"
+#include "startup/entry/program_entry.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -76,6 +77,30 @@ int THobixMainForm_2934::ReloadCompanies() {
 
 bool THobixMainForm_2934::EnsureDataFolders() {
     return Settings->EnsureDataFolders();
+}
+
+bool THobixMainForm_2934::DataFolderDriveMissing() {
+    return Settings->DataFolderDriveMissing();
+}
+
+bool THobixMainForm_2934::SelectBaseFolder() {
+    if (FSelectingBaseFolder)
+        return true;
+    const auto& select = MainWindowHooks().SelectOtherDataFolder;
+    std::string folder = Settings->DataFolder1;
+    FSelectingBaseFolder = true;
+    const bool chosen = select && select(this, folder);
+    FSelectingBaseFolder = false;
+    if (!chosen)
+        return false;
+    Settings->DataFolder1 = folder;
+    Settings->Save();
+    SetMonitoredFolders();
+    return true;
+}
+
+void THobixMainForm_2934::Halt() {
+    HaltProgram();
 }
 
 bool THobixMainForm_2934::DataFolderIsDefault() {

@@ -60,6 +60,8 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner, const std::function<void(TPrintPreview& preview)>& buildPages,
                        std::uint8_t orientation)>
         ExecutePrintPreview;
+    // Another data folder when the drive of the folder in and out is gone; true when chosen.
+    std::function<bool(QWidget* owner, std::string& folder)> SelectOtherDataFolder;
 };
 
 TMainWindowHooks& MainWindowHooks();

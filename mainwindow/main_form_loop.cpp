@@ -109,12 +109,17 @@ bool THobixMainForm_2934::DataFolderIsDefault() {
 
 bool THobixMainForm_2934::RunConfigWizard() {
     TestTrace("wizard");
+    const std::string dataFolder = Settings->DataFolder1;
     const auto& wizard = MainWindowHooks().ExecuteConfigWizard;
     const bool finished = wizard && wizard(this);
     if (finished) {
         RegWriteBool("Configured", true);
         ApplySettings(true);
-        RefreshBranchNames();
+        // The tables still hold the old folder's records; left there, later saves would mix both.
+        if (Settings->DataFolder1 != dataFolder)
+            ReloadMasterData();
+        else
+            RefreshBranchNames();
     }
     PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
     return finished;

@@ -1,11 +1,14 @@
 // A data folder on a drive that is gone: the window asks for another before any list loads.
 #include "archive/drivers_table.h"
+#include "chrome/kuvo_list_view.h"
 #include "mainwindow/main_window_hooks.h"
 #include "startup/entry/program_entry.h"
 #include "startup/registry_store.h"
+#include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 
 #include <filesystem>
+#include <set>
 
 namespace qelm {
 namespace {
@@ -68,6 +71,34 @@ TEST_F(DataFolderCheck, NoChoiceEndsTheProgramWithTheSettingsUnchanged) {
     EXPECT_EQ(FHalts, 1);
     EXPECT_FALSE(Form().Loop().State().ListsLoaded);
     EXPECT_EQ(TZeqAppSettings().DataFolder1, GoneFolder);
+}
+
+// The first-run wizard may choose another data folder: the lists then come from that one only.
+TEST_F(DataFolderCheck, AWizardThatChoosesAnotherFolderLoadsThatFolderAlone) {
+    const std::string oldFolder = (FRoot.Path() / "old").string() + "/";
+    const std::string newFolder = (FRoot.Path() / "new").string() + "/";
+    Settings->DataFolder1 = newFolder;
+    test::WriteListArchive(2, 3, 0);
+    Settings->DataFolder1 = oldFolder;
+    test::WriteListArchive(1, 5, 0);
+    Settings->Save();
+    RegWriteBool("Configured", false);
+    MainWindowHooks().ExecuteConfigWizard = [newFolder](QWidget*) {
+        Settings->DataFolder1 = newFolder;
+        return true;
+    };
+    auto listing = [](const std::string& folder) {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            files.insert(entry.path().string());
+        return files;
+    };
+    const std::set<std::string> oldFiles = listing(oldFolder);
+    Ticks(8);
+    MainWindowHooks().ExecuteConfigWizard = nullptr;
+    EXPECT_EQ(Form().ListView("FActiveDriverListView")->GetItemCount(), 2) << "the last driver is inactive";
+    EXPECT_EQ(Form().ListView("FActiveCompanyListView")->GetItemCount(), 2);
+    EXPECT_EQ(listing(oldFolder), oldFiles) << "nothing is written below the old folder";
 }
 
 } // namespace

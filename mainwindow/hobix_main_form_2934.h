@@ -221,6 +221,9 @@ public:
 
     // Details of the selected record.
     void ShowDriverDetails(const std::string& key, bool reload);
+    // Data of the record changed outside the details pages.
+    void DriverDataChanged(const std::string& key);
+    void VehicleDataChanged(const std::string& key);
     void ShowVehicleDetails(const std::string& key, bool reload);
     void ShowBranchDetails(const std::string& id);
     void ReloadSelectedDriverDetails();

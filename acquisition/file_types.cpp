@@ -118,6 +118,15 @@ bool SaveNormalizedCardFile(const std::string& fileName, const std::string& sour
     return WriteFreeFile(targetFolder, fileName, *output);
 }
 
+bool SameNormalizedCardFile(const std::string& cardFile, const std::string& archivedFile) {
+    const auto image = ReadWholeFile(cardFile);
+    const auto archived = ReadWholeFile(archivedFile);
+    if (!image || !archived)
+        return false;
+    const auto normalized = NormalizedCardRecords(*image);
+    return normalized && *normalized == *archived;
+}
+
 bool IsCardImage(std::span<const std::uint8_t> image) {
     if (image.empty())
         return false;

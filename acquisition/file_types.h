@@ -27,6 +27,9 @@ int TachoFileKindUnder(const std::string& folder, const std::string& fileName,
 // or under "name (2)", "name (3)", ... when that is taken; never replaces a file.
 bool SaveNormalizedCardFile(const std::string& fileName, const std::string& sourceFolder,
                             const std::string& targetFolder);
+// True when the card file's standard records are the bytes of the archived file: the same
+// download once archived in its rewritten form.
+bool SameNormalizedCardFile(const std::string& cardFile, const std::string& archivedFile);
 
 // True unless the image starts like a vehicle unit transfer; a card download
 // carried in a transfer (76 06 00 02) counts as a card.

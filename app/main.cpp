@@ -76,6 +76,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     hooks.ExecuteStatistics = qelm::ExecuteStatistics;
     hooks.ExecuteSignatureErrors = qelm::ShowSignatureErrors;
     hooks.ExecuteCardFiles = qelm::ShowCardFileWindow;
+    hooks.SelectOtherDataFolder = qelm::SelectOtherDataFolder;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
     hooks.ExecuteIntervalForm = [](QWidget* owner, qelm::TIntervalChoice& choice) {
         return qelm::ExecuteIntervalForm(owner, choice, qelm::Date());

@@ -141,7 +141,9 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
             continue;
         const std::string archived = ArchiveFileOf({path, kind}, settings);
         if (Exists(archived)) {
-            if (SameBytes(path, archived))
+            const bool same =
+                kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameBytes(path, archived);
+            if (same)
                 DeleteFilesForced({path});
             ++(card ? result.AlreadyCards : result.AlreadyVu);
         } else {

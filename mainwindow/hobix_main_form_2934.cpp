@@ -201,8 +201,10 @@ void THobixMainForm_2934::FormActivate() {
     FFirstActivation = false;
     LoadMainWindowSettings();
     ApplySettings(true);
-    Command("ShowDriverDetails");
-    Command("ShowVehicleDetails");
+    // No record is shown yet: the pages' entries stay disabled until one is selected.
+    ShowDriverDetails("", false);
+    ShowVehicleDetails("", false);
+    UpdateNoDataPanel();
     const QStringList arguments = QCoreApplication::arguments();
     const std::string argument = arguments.size() > 1 ? FromQString(arguments.at(1)) : std::string();
     FLoop->FirstActivation(argument);
@@ -400,7 +402,7 @@ void THobixMainForm_2934::ApplySettings(bool withFolders) {
     for (const char* list : {"FActiveDriverListView", "FInactiveDriverListView", "FActiveVehicleListView",
                              "FInactiveVehicleListView"})
         FListViews.at(list)->Repaint();
-    Command("UpdateStatusBarCounts");
+    UpdateStatusBarCounts();
 }
 
 void THobixMainForm_2934::UpdateStatusBarTexts() {

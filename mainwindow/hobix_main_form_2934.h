@@ -231,6 +231,9 @@ public:
 
     // Details of the selected record.
     void ShowDriverDetails(const std::string& key, bool reload);
+    // Data of the record changed outside the details pages.
+    void DriverDataChanged(const std::string& key);
+    void VehicleDataChanged(const std::string& key);
     void ShowVehicleDetails(const std::string& key, bool reload);
     void ShowBranchDetails(const std::string& id);
     void ReloadSelectedDriverDetails();
@@ -666,6 +669,9 @@ private:
     void RefreshStatusBarDate(double now) override;
     int ReloadCompanies() override;
     bool EnsureDataFolders() override;
+    bool DataFolderDriveMissing() override;
+    bool SelectBaseFolder() override;
+    void Halt() override;
     bool DataFolderIsDefault() override;
     void RefreshBranchNames();
     void EnsureBranchExists() override;
@@ -909,6 +915,7 @@ private:
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FCollapseMenu = nullptr;
     TXPExActionMenu* FListColumnsMenu = nullptr;
+    bool FSelectingBaseFolder = false;
     // The activity pages' toolbar entries with their caption and short caption texts, re-captioned
     // by the language routine.
     struct TViewEntryTexts {

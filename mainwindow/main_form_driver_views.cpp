@@ -171,11 +171,7 @@ void THobixMainForm_2934::StoreDriverViewPositions() {
 
 // The views keep the shown driver until the main loop reloads it after the attestation list.
 void THobixMainForm_2934::DriverAttestsChanged(const std::string& driverKey, const TAttestData*) {
-    const TDriverData* shown = ShownDriver();
-    if (shown && shown->Key == driverKey)
-        FLoop->State().FReloadDriverPending = true;
-    else if (DriverDetailsList)
-        DriverDetailsList->Remove(driverKey);
+    DriverDataChanged(driverKey);
 }
 
 } // namespace qelm

@@ -23,6 +23,7 @@
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/window_messages.h"
 #include "reports/report_job_run.h"
+#include "startup/entry/program_entry.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -78,18 +79,47 @@ bool THobixMainForm_2934::EnsureDataFolders() {
     return Settings->EnsureDataFolders();
 }
 
+bool THobixMainForm_2934::DataFolderDriveMissing() {
+    return Settings->DataFolderDriveMissing();
+}
+
+bool THobixMainForm_2934::SelectBaseFolder() {
+    if (FSelectingBaseFolder)
+        return true;
+    const auto& select = MainWindowHooks().SelectOtherDataFolder;
+    std::string folder = Settings->DataFolder1;
+    FSelectingBaseFolder = true;
+    const bool chosen = select && select(this, folder);
+    FSelectingBaseFolder = false;
+    if (!chosen)
+        return false;
+    Settings->DataFolder1 = folder;
+    Settings->Save();
+    SetMonitoredFolders();
+    return true;
+}
+
+void THobixMainForm_2934::Halt() {
+    HaltProgram();
+}
+
 bool THobixMainForm_2934::DataFolderIsDefault() {
     return Settings->IsDefaultDataFolder();
 }
 
 bool THobixMainForm_2934::RunConfigWizard() {
     TestTrace("wizard");
+    const std::string dataFolder = Settings->DataFolder1;
     const auto& wizard = MainWindowHooks().ExecuteConfigWizard;
     const bool finished = wizard && wizard(this);
     if (finished) {
         RegWriteBool("Configured", true);
         ApplySettings(true);
-        RefreshBranchNames();
+        // The tables still hold the old folder's records; left there, later saves would mix both.
+        if (Settings->DataFolder1 != dataFolder)
+            ReloadMasterData();
+        else
+            RefreshBranchNames();
     }
     PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
     return finished;

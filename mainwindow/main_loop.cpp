@@ -119,11 +119,36 @@ void TMainLoop::Tick() {
     RunTail();
 }
 
+// True when the drive of the data folder is gone: nothing else runs on this tick. A chosen folder
+// is checked again on the next tick; no choice ends the program.
+bool TMainLoop::RunDataFolderCheck() {
+    FState.DataFolderCheckPending = false;
+    if (!FTasks.DataFolderDriveMissing())
+        return false;
+    if (FTasks.SelectBaseFolder())
+        FState.DataFolderCheckPending = true;
+    else
+        FTasks.Halt();
+    return true;
+}
+
+// The check comes first, so a drive gone since the start is asked for instead of the archive
+// silently moving to the default folder.
+bool TMainLoop::EnsureDataFolders() {
+    if (FTasks.DataFolderDriveMissing()) {
+        FState.DataFolderCheckPending = true;
+        return false;
+    }
+    return FTasks.EnsureDataFolders();
+}
+
 bool TMainLoop::RunFirstTasks() {
+    if (FState.DataFolderCheckPending && RunDataFolderCheck())
+        return true;
     if (FState.BranchListReloadPending) {
         FState.BranchListReloadPending = false;
         if (FTasks.ReloadCompanies() > 0) {
-            if (FTasks.EnsureDataFolders())
+            if (EnsureDataFolders())
                 FTasks.SetMonitoredFolders();
         } else if (FTasks.DataFolderIsDefault()) {
             FState.FirstBranchPending = true;
@@ -209,7 +234,7 @@ void TMainLoop::ReloadMasterLists() {
             FState.DeviceEventsEnabled = deviceEvents;
         });
         FTasks.BeginMasterListsReload();
-        if (FTasks.EnsureDataFolders())
+        if (EnsureDataFolders())
             FTasks.SetMonitoredFolders();
         FTasks.LoadAll();
     }

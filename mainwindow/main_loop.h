@@ -36,6 +36,8 @@ struct TMainLoopState {
     bool RemindersPending = false;
     bool OutdatedCheckPending = false;
     bool SmartCardCheckPending = true;
+    // Armed at start, so no list loads from an empty default archive while the drive is gone.
+    bool DataFolderCheckPending = true;
     bool DriverPhotoHoverPending = false;
     std::uint32_t DriverPhotoHoverTick = 0;
     bool VehiclePhotoHoverPending = false;
@@ -104,6 +106,8 @@ public:
     const TMainLoopState& State() const { return FState; }
 
 private:
+    bool RunDataFolderCheck();
+    bool EnsureDataFolders();
     bool RunFirstTasks();
     void RunSendingTasks();
     bool RunListTasks();

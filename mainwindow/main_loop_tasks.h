@@ -18,6 +18,11 @@ public:
     // Empties the branch lists, reloads the branches and selects row 0; the number of branch rows.
     virtual int ReloadCompanies() = 0;
     virtual bool EnsureDataFolders() = 0;
+    // The data folder lies on a drive path whose drive is gone.
+    virtual bool DataFolderDriveMissing() = 0;
+    // Asks for another data folder; true when one was chosen and stored.
+    virtual bool SelectBaseFolder() = 0;
+    virtual void Halt() = 0;
     virtual void SetMonitoredFolders() = 0;
     virtual bool DataFolderIsDefault() = 0;
     virtual bool RunConfigWizard() = 0;

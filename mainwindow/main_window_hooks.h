@@ -96,6 +96,8 @@ struct TMainWindowHooks {
         ExecuteVuFiles;
     // The company locks of the vehicle as its cached day model holds them.
     std::function<void(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& model)> ExecuteVehicleLocks;
+    // Another data folder when the drive of the folder in and out is gone; true when chosen.
+    std::function<bool(QWidget* owner, std::string& folder)> SelectOtherDataFolder;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -384,8 +384,12 @@ std::string TZeqAppSettings::MFilesPath2() const {
     return SubPath(DataFolder2, "M_Files/");
 }
 
+bool TZeqAppSettings::DataFolderDriveMissing() const {
+    return IsDrivePath(DataFolder1) && !DriveExists(DataFolder1);
+}
+
 bool TZeqAppSettings::EnsureDataFolders() {
-    if (IsDrivePath(DataFolder1) && !DriveExists(DataFolder1))
+    if (DataFolderDriveMissing())
         DataFolder1 = DefaultDataFolder;
     else
         CreateFolderIfDue(DataFolder1, TOtherPaths::NetworkOnly);

@@ -39,6 +39,8 @@ public:
     std::string MFilesPath2() const;
 
     bool EnsureDataFolders();
+    // DataFolder1 lies on a drive path whose drive is gone.
+    bool DataFolderDriveMissing() const;
     // Fills the list with the servers of network folders that do not answer; true when none.
     bool CheckFolderServers(std::vector<std::string>* servers);
     void ResetUnreachableFolders(const std::vector<std::string>* servers);

@@ -1,6 +1,7 @@
 #include "acquisition/file_types.h"
 #include "mainwindow/folder_import.h"
 #include "startup/settings.h"
+#include "tests/fixtures/card_image_builder.h"
 #include "tests/support/config_sandbox.h"
 
 #include <filesystem>
@@ -29,7 +30,10 @@ protected:
     }
     TFolderImportResult Run(const TFolderImportHooks& hooks = {}) {
         auto kindOf = [](const std::string&, const std::string& name) {
-            return name[0] == 'C' ? int(tfkCard) : name[0] == 'M' ? int(tfkVehicleUnit) : int(tfkByExtension);
+            return name[0] == 'C'   ? int(tfkCard)
+                   : name[0] == 'E' ? int(tfkCardExt)
+                   : name[0] == 'M' ? int(tfkVehicleUnit)
+                                    : int(tfkByExtension);
         };
         return ImportFolderFiles(Folder(), FSettings, kindOf, hooks);
     }
@@ -64,6 +68,31 @@ TEST_F(FolderImport, ANameTakenInTheArchiveDeletesTheSourceOnlyWithEqualBytes) {
     EXPECT_EQ(result.CardsCopied, 0);
     EXPECT_FALSE(Exists(Folder() + "C_same.DDD"));
     EXPECT_TRUE(Exists(Folder() + "C_other.DDD")) << "other bytes under a common name are not lost";
+}
+
+// A card archived in its rewritten form never has the dropped file's bytes; the same download
+// dropped again is still recognised and removed, a different one stays.
+TEST_F(FolderImport, ACardDroppedAgainIsRecognisedByItsRewrittenForm) {
+    test::TCardImageBuilder builder;
+    builder.Contents = test::TCardImageBuilder::TypicalContents();
+    builder.Contents.WithCardDownload = true;
+    const std::vector<std::uint8_t> image = builder.Build();
+    auto write = [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    write(Folder() + "E_card.DDD", image);
+    ASSERT_EQ(Run().CardsCopied, 1);
+    write(Folder() + "E_card.DDD", image);
+    test::TCardImageBuilder otherDriver = builder;
+    otherDriver.Contents.FirstNames = "Erik";
+    write(Folder() + "E_other.DDD", otherDriver.Build());
+    ASSERT_TRUE(SaveNormalizedCardFile("E_other.DDD", Folder(), FSettings.CFilesPath()));
+    write(Folder() + "E_other.DDD", image);
+    const TFolderImportResult again = Run();
+    EXPECT_EQ(again.AlreadyCards, 2);
+    EXPECT_FALSE(Exists(Folder() + "E_card.DDD"));
+    EXPECT_TRUE(Exists(Folder() + "E_other.DDD")) << "another download under a taken name stays";
 }
 
 TEST_F(FolderImport, SwitchedOffKindsStayAndCountNowhere) {

@@ -291,6 +291,17 @@ TEST_F(MainFormBuild, ColumnChooserOffersEveryColumnButTheFirst) {
     menu.hide();
 }
 
+TEST_F(MainFormBuild, FirstActivationWithNoRecordShownDisablesThePagesEntries) {
+    THobixMainForm_2934& form = Form();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    for (const char* entry :
+         {"FDrvExpandEntry", "FDrvCollapseEntry", "FDrvPrintEntry", "FDrvReportEntry", "FShiftsExpandEntry",
+          "FShiftsPrintEntry", "FShiftsViewEntry", "FRemTimesPrintEntry", "FRemTimesViewEntry",
+          "FMsgCreateEntry", "FMsgEditEntry", "FMsgDeleteEntry"})
+        EXPECT_FALSE(form.Entry(entry)->Enabled()) << entry;
+}
+
 // A menu item missing from the text table would keep its build-time English caption.
 TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
     std::set<std::string> texted;

@@ -51,6 +51,47 @@ protected:
     std::unique_ptr<TMainLoop> FLoop;
 };
 
+TEST_F(MainLoop, AGoneDataDriveIsAskedForBeforeAnyListLoads) {
+    FTasks.DriveMissing = true;
+    FLoop->Reset(true, false, false, false);
+    FLoop->FirstActivation("");
+    Tick();
+    Tick();
+    EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 2) << "a folder on the same gone drive is asked for again";
+    EXPECT_EQ(FTasks.Count("ReloadCompanies"), 0);
+    FTasks.DriveMissing = false;
+    Tick();
+    EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 2);
+    EXPECT_EQ(FTasks.Count("ReloadCompanies"), 1);
+    EXPECT_EQ(FTasks.Count("Halt"), 0);
+}
+
+TEST_F(MainLoop, NoChosenDataFolderEndsTheProgram) {
+    FTasks.DriveMissing = true;
+    FTasks.BaseFolderChosen = false;
+    FLoop->Reset(true, false, false, false);
+    FLoop->FirstActivation("");
+    Tick();
+    EXPECT_EQ(FTasks.Count("Halt"), 1);
+    EXPECT_EQ(FTasks.Count("ReloadCompanies"), 0);
+}
+
+TEST_F(MainLoop, ADriveGoneLaterIsAskedForInsteadOfMovingTheArchive) {
+    StartRunning();
+    FTasks.DriveMissing = true;
+    State().MasterListsReloadPending = true;
+    Tick();
+    EXPECT_EQ(FTasks.Count("EnsureDataFolders"), 0) << "the settings would reset the folder to the default";
+    FTasks.DriveMissing = false;
+    Tick();
+    EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 0) << "the drive came back before the next tick";
+    FTasks.DriveMissing = true;
+    State().MasterListsReloadPending = true;
+    Tick();
+    Tick();
+    EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 1);
+}
+
 TEST_F(MainLoop, StartUpRunsTheLoadingTasksOnePerTickInOrder) {
     FLoop->Reset(false, false, false, false);
     FLoop->FirstActivation("");

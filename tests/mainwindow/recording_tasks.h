@@ -17,6 +17,8 @@ public:
     bool RecordUpkeep = false;
     int BranchRows = 1;
     bool DataFoldersOk = true;
+    bool DriveMissing = false;
+    bool BaseFolderChosen = true;
     bool DefaultDataFolder = false;
     bool SmartCardsAvailable = true;
     bool OutdatedHandled = false;
@@ -37,6 +39,9 @@ public:
     void RefreshStatusBarDate(double) override { Upkeep("RefreshStatusBarDate"); }
     int ReloadCompanies() override { return Record("ReloadCompanies"), BranchRows; }
     bool EnsureDataFolders() override { return Record("EnsureDataFolders"), DataFoldersOk; }
+    bool DataFolderDriveMissing() override { return DriveMissing; }
+    bool SelectBaseFolder() override { return Pump("SelectBaseFolder"), BaseFolderChosen; }
+    void Halt() override { Record("Halt"); }
     void SetMonitoredFolders() override { Record("SetMonitoredFolders"); }
     bool DataFolderIsDefault() override { return DefaultDataFolder; }
     bool RunConfigWizard() override { return Pump("RunConfigWizard"), true; }

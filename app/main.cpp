@@ -3,11 +3,16 @@
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
+#include "archive/company_table.h"
+#include "export/branch_workbook.h"
 #include "export/export_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
+#include "masterdata/ask_assign_form.h"
+#include "masterdata/assign_picker_form.h"
 #include "masterdata/config_form.h"
+#include "masterdata/edit_company_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "reports/print_form.h"
@@ -23,6 +28,39 @@ class TAudioOutput final : public qelm::TSoundSink {
 public:
     void Play(std::span<const std::uint8_t> wave) override { qelm::PlayWaveFromMemory(wave); }
 };
+
+// The branch page's editor, pickers, assignment question and workbook.
+void InstallBranchHooks(qelm::TMainWindowHooks& hooks) {
+    hooks.ExecuteEditBranch = [](QWidget* owner, qelm::TCompanyData* branch, bool prefill,
+                                 std::unique_ptr<qelm::TCompanyData>& created) {
+        qelm::TEditCompanyForm editor;
+        if (!editor.Execute(owner, branch, prefill))
+            return false;
+        created = std::move(editor.NewCompany);
+        return true;
+    };
+    hooks.ExecuteAssignDrivers = [](QWidget* owner, std::vector<std::string>& keys) {
+        qelm::TAssignDriverForm picker;
+        return picker.Execute(owner, keys);
+    };
+    hooks.ExecuteAssignVehicles = [](QWidget* owner, std::vector<std::string>& keys) {
+        qelm::TAssignVehicleForm picker;
+        return picker.Execute(owner, keys);
+    };
+    hooks.ExecuteAskAssign = [](QWidget* owner, const std::vector<std::string>& driverKeys,
+                                const std::vector<std::string>& vehicleKeys, const qelm::TAssignEvents& events) {
+        qelm::TAskAssignForm question;
+        question.OnBeginAssign = events.BeginUpdate;
+        question.OnEndAssign = events.EndUpdate;
+        question.OnDriverAssigned = events.DriverAssigned;
+        question.OnVehicleAssigned = events.VehicleAssigned;
+        return question.Execute(owner, driverKeys, vehicleKeys);
+    };
+    hooks.ExportBranchWorkbook = [](const std::string& branchId, bool drivers, const std::string& file) {
+        qelm::TCompanyListExportData data = qelm::TCompanyListExportData::CreateForBranch(branchId);
+        return drivers ? data.ExportDrivers(file) : data.ExportVehicles(file);
+    };
+}
 
 // The windows of the higher folders that the main window opens; the rest answer as cancelled.
 void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
@@ -66,6 +104,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     };
     hooks.ExecuteExport = qelm::ExecuteExportWizard;
     qelm::ShowOptions = [&mainForm](int category) { return mainForm.ShowOptions(category); };
+    InstallBranchHooks(hooks);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ void THobixMainForm_2934::ApplyEntryCaptions() {
 
 void THobixMainForm_2934::ApplyMenuCaptions() {
     for (const TMainMenuSpec& spec : MainMenus)
-        MenuItem(spec.Item)->SetCaption(LangText(spec.Caption));
+        MenuItem(spec.Item)->SetCaption(MenuCaption(spec));
 }
 
 void THobixMainForm_2934::RewriteNeverArchivedRows() {

@@ -1,3 +1,5 @@
+#include "archive/attest_data.h"
+#include "archive/attests_table.h"
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
@@ -18,14 +20,17 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
+#include "export/branch_workbook.h"
 #include "mainwindow/branch_list_rows.h"
 #include "mainwindow/main_window_hooks.h"
 #include "platform/rtl/date_time.h"
 #include "platform/shell/save_file_dialog.h"
 #include "platform/system/special_folders.h"
+#include "reportforms/attest_list_form.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
+#include "tests/export/xlsx_reader.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "ui/xelt_message.h"
@@ -567,6 +572,33 @@ TEST_F(BranchPage, ExportWritesTheWorkbookAndRemembersTheFolder) {
     EXPECT_EQ(RegReadString("ExcelExportFolder", ""), "/mnt/qelm-absent/x/") << "cancelled: kept";
 }
 
+TEST_F(BranchPage, TheWorkbookHoldsOneRowPerEmployee) {
+    THobixMainForm_2934& form = Loaded();
+    Show(BranchA);
+    TDialogAnswers dialogs;
+    const std::string file = (FRoot.Path() / "staff.xlsx").string();
+    SaveFileDialogHook = [&](const TSaveFileRequest&, std::string& name) {
+        name = file;
+        return true;
+    };
+    MainWindowHooks().ExportBranchWorkbook = [](const std::string& id, bool drivers,
+                                                const std::string& file) {
+        TCompanyListExportData data = TCompanyListExportData::CreateForBranch(id);
+        return drivers ? data.ExportDrivers(file) : data.ExportVehicles(file);
+    };
+    form.Entry("FCmpDrvExportEntry")->OnClick(nullptr);
+    EXPECT_EQ(dialogs.Messages, std::vector<std::string>{LangText(2693)});
+    const std::vector<test::TReadSheet> sheets = test::ReadWorkbook(file);
+    ASSERT_EQ(sheets.size(), 1u);
+    std::vector<std::string> surnames;
+    for (int i = 0; i < Employees()->GetItemCount(); ++i)
+        surnames.push_back(Employees()->GetItem(i)->Texts()[0]);
+    int rows = 0;
+    for (const auto& [ref, cell] : sheets[0].Cells)
+        rows += std::count(surnames.begin(), surnames.end(), cell.Text) > 0;
+    EXPECT_EQ(rows, 3) << "one row for each of the three employees";
+}
+
 TEST_F(BranchPage, AnExistingWorkbookIsOverwrittenOnlyAfterYes) {
     Loaded();
     TDialogAnswers dialogs;
@@ -620,6 +652,45 @@ TEST_F(BranchPage, AttestationsOfADriverWithoutAnyShowTheHint) {
     SelectRow(Employees(), test::ListDriverKey(0));
     form.Entry("FCmpDrvAttestsEntry")->OnClick(nullptr);
     EXPECT_EQ(dialogs.Messages, std::vector<std::string>{LangText(2216) + "|" + LangText(2219)});
+}
+
+TEST_F(BranchPage, TheAttestationListOpensOnceAndReportsADeletion) {
+    THobixMainForm_2934& form = Loaded();
+    const std::string key = test::ListDriverKey(0);
+    auto attestation = std::make_unique<TAttestData>(key);
+    attestation->PeriodFrom = Date() - 3;
+    attestation->PeriodTo = Date() - 2;
+    AttestsTable->Add(key, std::move(attestation));
+    form.GoToDriver(key);
+    Child<TXeltMainTabsHeader>("FMainTabsHeader")->SetActivePage(2);
+    Show(BranchA);
+    SelectRow(Employees(), key);
+    TMainLoopState& state = form.Loop().State();
+    state.FReloadDriverPending = false;
+    TDialogAnswers dialogs;
+    dialogs.Answers = {true};
+    int lists = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        TAttestListForm* list = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = dynamic_cast<TAttestListForm*>(window); shown && shown->isVisible())
+                list = shown;
+        if (!list || lists >= 0)
+            return;
+        form.Entry("FCmpDrvAttestsEntry")->OnClick(nullptr);
+        lists = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            lists += dynamic_cast<TAttestListForm*>(window) != nullptr && window->isVisible();
+        list->ListView->SetItemIndex(0);
+        list->DeleteButtonClick();
+        list->CloseButtonClick();
+    });
+    look.start(10);
+    form.Entry("FCmpDrvAttestsEntry")->OnClick(nullptr);
+    EXPECT_EQ(lists, 1) << "a second request while it is open does nothing";
+    EXPECT_EQ(AttestsTable->CountFor(key), 0);
+    EXPECT_TRUE(state.FReloadDriverPending) << "the shown driver is evaluated again";
 }
 
 // New records of an import and where they go, through the main loop's tail.

@@ -41,7 +41,6 @@ public:
     virtual void RenameBranchInRows(const std::string& oldText, const std::string& newText) = 0;
     // Every view and cached evaluation is made again.
     virtual void ResetAllViews() = 0;
-    virtual void UpdateStatusBarCounts() = 0;
     // The record on its own page, its activities shown.
     virtual void ShowDriverActivities(TDriverData& driver) = 0;
     virtual void ShowVehicleActivities(TVehicleData& vehicle) = 0;

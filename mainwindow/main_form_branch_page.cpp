@@ -5,6 +5,7 @@
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
+#include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -57,7 +58,6 @@ public:
         F.FLoop->State().DriverViewsResetPending = true;
         F.FLoop->State().VehicleViewsResetPending = true;
     }
-    void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
     void ShowDriverActivities(TDriverData& driver) override { F.JumpToDriverActivities(driver); }
     void ShowVehicleActivities(TVehicleData& vehicle) override { F.JumpToVehicleActivities(vehicle); }
     void ShowDriverAttestations(TDriverData& driver) override { F.ShowDriverAttestations(&driver); }
@@ -116,6 +116,7 @@ void THobixMainForm_2934::WireBranchPage() {
     click("FDrvArchivedEntry", [this] { ResetDaysSinceDownload(); });
     MenuItem("CmpAddExistingDriverMenuItem")->OnClick = [&page] { page.AddExistingDrivers(); };
     MenuItem("CmpAddExistingVehicleMenuItem")->OnClick = [&page] { page.AddExistingVehicles(); };
+    FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) { ShowDriverAttestations(driver); };
     FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) { page.UpdateDriverTools(); };
     FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
         page.UpdateVehicleTools();

@@ -7,6 +7,7 @@
 #include "archive/vehicles_table.h"
 #include "chrome/company_details_caption_bar.h"
 #include "chrome/data_list_caption_bar.h"
+#include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -645,13 +646,16 @@ TEST_F(BranchPage, ActivitiesJumpToTheRecordsPageOrRefuseManualEntries) {
     EXPECT_EQ(Notebook("_VehicleDetailsNotebook"), 1);
 }
 
-TEST_F(BranchPage, AttestationsOfADriverWithoutAnyShowTheHint) {
+TEST_F(BranchPage, AttestationsOfADriverWithoutAnyShowTheHintFromTheEntryAndTheCaptionBar) {
     THobixMainForm_2934& form = Loaded();
     Show(BranchA);
     TDialogAnswers dialogs;
     SelectRow(Employees(), test::ListDriverKey(0));
     form.Entry("FCmpDrvAttestsEntry")->OnClick(nullptr);
-    EXPECT_EQ(dialogs.Messages, std::vector<std::string>{LangText(2216) + "|" + LangText(2219)});
+    Child<TDriverDetailsCaptionBar>("FDriverCaptionBar")
+        ->OnAttestationsClick(DriversTable->Find(test::ListDriverKey(3)));
+    EXPECT_EQ(dialogs.Messages, std::vector<std::string>(2, LangText(2216) + "|" + LangText(2219)))
+        << "the driver caption bar asks the same";
 }
 
 TEST_F(BranchPage, TheAttestationListOpensOnceAndReportsADeletion) {

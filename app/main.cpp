@@ -1,9 +1,9 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
+#include "archive/company_table.h"
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
-#include "archive/company_table.h"
 #include "export/branch_workbook.h"
 #include "export/export_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -48,7 +48,8 @@ void InstallBranchHooks(qelm::TMainWindowHooks& hooks) {
         return picker.Execute(owner, keys);
     };
     hooks.ExecuteAskAssign = [](QWidget* owner, const std::vector<std::string>& driverKeys,
-                                const std::vector<std::string>& vehicleKeys, const qelm::TAssignEvents& events) {
+                                const std::vector<std::string>& vehicleKeys,
+                                const qelm::TAssignEvents& events) {
         qelm::TAskAssignForm question;
         question.OnBeginAssign = events.BeginUpdate;
         question.OnEndAssign = events.EndUpdate;

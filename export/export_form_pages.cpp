@@ -22,7 +22,6 @@
 #include "platform/rtl/date_time.h"
 #include "platform/shell/folder_dialog.h"
 #include "platform/shell/save_file_dialog.h"
-#include "ui/save_requests.h"
 #include "platform/shell/shell_open.h"
 #include "reportforms/kind_list.h"
 #include "reportforms/page_labels.h"
@@ -31,6 +30,7 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/text_tools.h"
+#include "ui/save_requests.h"
 #include <cmath>
 
 namespace qelm {
@@ -521,7 +521,8 @@ void TExportForm::BrowseExcel(bool branches) {
     TJaqoEdit* edit = branches ? ExcelFileEdit2 : ExcelFileEdit;
     std::string chosen;
     if (ExecuteSaveFileDialog(
-            this, ProgramSaveRequest(LangText(3146), WorkbookFilter(), folder, folder + name + ".xlsx", "xlsx"),
+            this,
+            ProgramSaveRequest(LangText(3146), WorkbookFilter(), folder, folder + name + ".xlsx", "xlsx"),
             [this](std::string& file) {
                 file = WithExtension(file, ".xlsx");
                 return ConfirmOverwrite(file);

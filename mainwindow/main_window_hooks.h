@@ -74,7 +74,8 @@ struct TMainWindowHooks {
         ExecutePrintPreview;
     // The branch editor over `branch`, or over a new one when it is nullptr, which comes back in
     // `created` for the caller to add; `prefill` takes the own firm's data. True when confirmed.
-    std::function<bool(QWidget* owner, TCompanyData* branch, bool prefill, std::unique_ptr<TCompanyData>& created)>
+    std::function<bool(QWidget* owner, TCompanyData* branch, bool prefill,
+                       std::unique_ptr<TCompanyData>& created)>
         ExecuteEditBranch;
     // The pickers of active records without branch; true when confirmed, the ticked keys in `keys`.
     std::function<bool(QWidget* owner, std::vector<std::string>& keys)> ExecuteAssignDrivers;
@@ -84,7 +85,8 @@ struct TMainWindowHooks {
                        const std::vector<std::string>& vehicleKeys, const TAssignEvents& events)>
         ExecuteAskAssign;
     // The master data of the branch's drivers (or vehicles) written into the workbook; true when saved.
-    std::function<bool(const std::string& branchId, bool drivers, const std::string& file)> ExportBranchWorkbook;
+    std::function<bool(const std::string& branchId, bool drivers, const std::string& file)>
+        ExportBranchWorkbook;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -1,4 +1,5 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
+#include "archive/company_table.h"
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/calc_form.h"
 #include "dialogs/cfile_form.h"
@@ -8,14 +9,18 @@
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
 #include "dialogs/sig_error_form.h"
+#include "export/branch_workbook.h"
 #include "export/export_form.h"
 #include "export/statistics_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
+#include "masterdata/ask_assign_form.h"
+#include "masterdata/assign_picker_form.h"
 #include "masterdata/config_form.h"
 #include "masterdata/edit_driver_form.h"
 #include "masterdata/edit_vehicle_form.h"
+#include "masterdata/edit_company_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "reports/print_form.h"
@@ -31,6 +36,40 @@ class TAudioOutput final : public qelm::TSoundSink {
 public:
     void Play(std::span<const std::uint8_t> wave) override { qelm::PlayWaveFromMemory(wave); }
 };
+
+// The branch page's editor, pickers, assignment question and workbook.
+void InstallBranchHooks(qelm::TMainWindowHooks& hooks) {
+    hooks.ExecuteEditBranch = [](QWidget* owner, qelm::TCompanyData* branch, bool prefill,
+                                 std::unique_ptr<qelm::TCompanyData>& created) {
+        qelm::TEditCompanyForm editor;
+        if (!editor.Execute(owner, branch, prefill))
+            return false;
+        created = std::move(editor.NewCompany);
+        return true;
+    };
+    hooks.ExecuteAssignDrivers = [](QWidget* owner, std::vector<std::string>& keys) {
+        qelm::TAssignDriverForm picker;
+        return picker.Execute(owner, keys);
+    };
+    hooks.ExecuteAssignVehicles = [](QWidget* owner, std::vector<std::string>& keys) {
+        qelm::TAssignVehicleForm picker;
+        return picker.Execute(owner, keys);
+    };
+    hooks.ExecuteAskAssign = [](QWidget* owner, const std::vector<std::string>& driverKeys,
+                                const std::vector<std::string>& vehicleKeys,
+                                const qelm::TAssignEvents& events) {
+        qelm::TAskAssignForm question;
+        question.OnBeginAssign = events.BeginUpdate;
+        question.OnEndAssign = events.EndUpdate;
+        question.OnDriverAssigned = events.DriverAssigned;
+        question.OnVehicleAssigned = events.VehicleAssigned;
+        return question.Execute(owner, driverKeys, vehicleKeys);
+    };
+    hooks.ExportBranchWorkbook = [](const std::string& branchId, bool drivers, const std::string& file) {
+        qelm::TCompanyListExportData data = qelm::TCompanyListExportData::CreateForBranch(branchId);
+        return drivers ? data.ExportDrivers(file) : data.ExportVehicles(file);
+    };
+}
 
 // The windows of the higher folders that the main window opens; the rest answer as cancelled.
 void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
@@ -85,6 +124,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     hooks.ExecuteEditDriver = qelm::ExecuteEditDriver;
     hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
     hooks.ExecuteComment = qelm::ExecuteCommentForm;
+    InstallBranchHooks(hooks);
 }
 
 } // namespace

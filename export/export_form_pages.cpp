@@ -30,6 +30,7 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/text_tools.h"
+#include "ui/save_requests.h"
 #include <cmath>
 
 namespace qelm {
@@ -486,39 +487,10 @@ bool TExportForm::ConfirmOverwrite(const std::string& fileName) {
     return QuestionBox.Ask(question, 1, this, 1, qbYes | qbNo, &captions) == 0;
 }
 
-namespace {
-
-TSaveFileRequest SaveRequest(int title, const std::string& filter, const std::string& folder,
-                             const std::string& fileName, const std::string& extension) {
-    TSaveFileRequest request;
-    request.Title = LangText(title);
-    request.Filter = filter;
-    request.StartFolder = folder;
-    request.FileName = fileName;
-    request.DefaultExtension = extension;
-    request.SaveCaption = LangText(1735);
-    request.CancelCaption = LangText(1003);
-    request.TypeLabel = LangText(1736) + ":";
-    request.NameLabel = LangText(1433) + ":";
-    request.FolderLabel = LangText(1737) + ":";
-    return request;
-}
-
-// Text 2691's caption with the workbook's real pattern.
-std::string WorkbookFilter() {
-    std::string caption = LangText(2691);
-    caption = caption.substr(0, caption.find('|'));
-    if (auto at = caption.find("*.xls)"); at != std::string::npos)
-        caption.replace(at, 6, "*.xlsx)");
-    return caption + "|*.xlsx";
-}
-
-} // namespace
-
 void TExportForm::BrowseZip() {
     const std::string folder = ResolveRememberedFolder(RegReadString("ZipExportDir", ""), DocumentsFolder);
     const TSaveFileRequest request =
-        SaveRequest(1738, LangText(1734), folder, folder + DefaultZipName(Today()), "zip");
+        ProgramSaveRequest(LangText(1738), LangText(1734), folder, folder + DefaultZipName(Today()), "zip");
     std::string chosen;
     if (ExecuteSaveFileDialog(
             this, request,
@@ -557,7 +529,8 @@ void TExportForm::BrowseExcel(bool branches) {
     TJaqoEdit* edit = branches ? ExcelFileEdit2 : ExcelFileEdit;
     std::string chosen;
     if (ExecuteSaveFileDialog(
-            this, SaveRequest(3146, WorkbookFilter(), folder, folder + name + ".xlsx", "xlsx"),
+            this,
+            ProgramSaveRequest(LangText(3146), WorkbookFilter(), folder, folder + name + ".xlsx", "xlsx"),
             [this](std::string& file) {
                 file = WithExtension(file, ".xlsx");
                 return ConfirmOverwrite(file);

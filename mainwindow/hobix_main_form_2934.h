@@ -8,6 +8,7 @@
 #include "archive/archived_file.h"
 #include "dialogs/interval_choice.h"
 #include "mainwindow/activity_view_rules.h"
+#include "mainwindow/branch_page.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
@@ -422,6 +423,14 @@ public:
     std::vector<std::uint8_t> SignatureRootKey = EuropeanRootKey();
     // Reads a checked file whole; a file that cannot be read gives no bytes.
     std::function<std::vector<std::uint8_t>(const std::string& path)> ReadCheckedFile;
+    // The branch page's lists and commands (main_form_branch_page.cpp).
+    TBranchPage& BranchPage() { return *FBranchPage; }
+    // The question box over the window while it is visible; true for Yes.
+    bool AskYesNo(const std::string& text, bool defaultNo);
+    // The driver's attestation list, or the message that there is none.
+    void ShowDriverAttestations(TDriverData* driver);
+    // The selected active driver counts as downloaded now, after asking.
+    void ResetDaysSinceDownload();
 
 protected:
     bool event(QEvent* event) override;
@@ -781,6 +790,12 @@ private:
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;
     std::unique_ptr<TSendingController> FSending;
+    class TBranchWindow;
+    std::unique_ptr<TBranchPageUi> FBranchWindow;
+    std::unique_ptr<TBranchPage> FBranchPage;
+    void WireBranchPage();
+    void JumpToDriverActivities(TDriverData& driver);
+    void JumpToVehicleActivities(TVehicleData& vehicle);
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
     TTimer FCallsTimer;

@@ -1,4 +1,5 @@
 #include "mainwindow/main_entry_specs.h"
+#include "startup/languages.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -91,7 +92,7 @@ const TMainEntrySpec MainEntries[50] = {
     {"FMessageToolBar", "FMsgDeleteEntry", 'E', 15, 0, false, 3160, 0, false, "MsgDeleteClick"},
 };
 
-const TMainMenuSpec MainMenus[11] = {
+const TMainMenuSpec MainMenus[22] = {
     {"DrvDisablePopupActionBar", "DrvDisableSelectedMenuItem", 2575},
     {"DrvDisablePopupActionBar", "DrvDisableAllImpliciteMenuItem", 2576},
     {"DrvDisablePopupActionBar", "DrvDisableIntervalMenuItem", 3595},
@@ -103,7 +104,23 @@ const TMainMenuSpec MainMenus[11] = {
     {"VehSignaturePopupActionBar", "VehCheckSignatureSelectedMenuItem", 1453},
     {"VehSignaturePopupActionBar", "VehCheckSignatureAllMenuItem", 1452},
     {"VehSignaturePopupActionBar", "VehCheckSignatureAnyFileMenuItem", 3161},
+    {"CmpAddDrvPopupActionBar", "CmpAddExistingDriverMenuItem", 2672},
+    {"CmpAddDrvPopupActionBar", "CmpAddNewDriverMenuItem", 2673},
+    {"CmpPrintDrvPopupActionBar", "CmpPrintDrvListMenuItem", 2685},
+    {"CmpPrintDrvPopupActionBar", "CmpPrintDrvBirthdayMenuItem", 2686},
+    {"CmpPrintDrvPopupActionBar", "CmpPrintDrvStammMenuItem", 2690},
+    {"CmpPrintDrvPopupActionBar", "CmpPrintDrvLicenseMenuItem", 2910},
+    {"CmpAddVehPopupActionBar", "CmpAddExistingVehicleMenuItem", 2674},
+    {"CmpAddVehPopupActionBar", "CmpAddNewVehicleMenuItem", 2675},
+    {"CmpPrintVehPopupActionBar", "CmpPrintVehListMenuItem", 2687},
+    {"CmpPrintVehPopupActionBar", "CmpPrintVehStammAllMenuItem", 2690, 2812},
+    {"CmpPrintVehPopupActionBar", "CmpPrintVehStammSelectedMenuItem", 2690, 2813},
 };
+
+std::string MenuCaption(const TMainMenuSpec& spec) {
+    const std::string caption = LangText(spec.Caption);
+    return spec.Detail ? caption + " (" + LangText(spec.Detail) + ")" : caption;
+}
 
 void FillBackground(QWidget* widget, TColor color) {
     QPalette palette = widget->palette();

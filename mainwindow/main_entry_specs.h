@@ -4,6 +4,8 @@
 
 #include "platform/ui/color.h"
 
+#include <string>
+
 class QWidget;
 
 namespace qelm {
@@ -35,11 +37,16 @@ struct TMainMenuSpec {
     const char* Menu;
     const char* Item;
     int Caption;
+    // When set, its text follows the caption in brackets.
+    int Detail = 0;
 };
 
 extern const TMainToolBarSpec MainToolBars[12];
 extern const TMainEntrySpec MainEntries[50];
-extern const TMainMenuSpec MainMenus[11];
+extern const TMainMenuSpec MainMenus[22];
+
+// The item's caption in the current language.
+std::string MenuCaption(const TMainMenuSpec& spec);
 
 void FillBackground(QWidget* widget, TColor color);
 

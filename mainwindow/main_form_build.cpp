@@ -95,6 +95,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireDriverMenus();
     WireRemainingTimes();
     BuildPopupMenus();
+    WireBranchPage();
     BuildPanels();
     WireMasterLists();
     WireNotebooks();
@@ -407,7 +408,7 @@ void THobixMainForm_2934::BuildPopupMenus() {
         }
         auto* item = new TMenuItem(menu);
         item->setObjectName(spec.Item);
-        item->SetCaption(LangText(spec.Caption));
+        item->SetCaption(MenuCaption(spec));
         item->OnClick = [this, name = std::string(spec.Item)] { Command(name); };
         menu->addAction(item);
         FMenuItems[spec.Item] = item;

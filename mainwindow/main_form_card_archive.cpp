@@ -170,7 +170,7 @@ bool THobixMainForm_2934::CardSignaturesAccepted(std::span<const std::uint8_t> i
     if (CheckCardSignatures(image, "", &problems))
         return true;
     return !problems.empty() && problems.front().Kind == 8 &&
-           AskYesNo(this, LangText(2964) + "|" + LangText(2965) + "||<b>" + LangText(2966));
+           qelm::AskYesNo(this, LangText(2964) + "|" + LangText(2965) + "||<b>" + LangText(2966));
 }
 
 // The path of the file in data folder 1; empty when it could not be written.

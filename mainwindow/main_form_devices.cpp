@@ -83,7 +83,7 @@ void THobixMainForm_2934::DownloadKeyInserted(const std::string& drive, bool atS
     state.FKeyDrive = IncludeTrailingPathDelimiter(drive);
     const std::string found = DeviceStateText(state.FKeyDrive, 1350, 1351);
     FStatusBar->SetKeyStateStr(found);
-    if (atStart && !AskYesNo(this, Format(LangText(3236), state.FKeyDrive) + "|" + LangText(3237)))
+    if (atStart && !qelm::AskYesNo(this, Format(LangText(3236), state.FKeyDrive) + "|" + LangText(3237)))
         return;
     const std::string root = state.FKeyDrive;
     Sleep(1000);

@@ -145,7 +145,7 @@ void THobixMainForm_2934::ApplyEntryCaptions() {
 
 void THobixMainForm_2934::ApplyMenuCaptions() {
     for (const TMainMenuSpec& spec : MainMenus)
-        MenuItem(spec.Item)->SetCaption(LangText(spec.Caption));
+        MenuItem(spec.Item)->SetCaption(MenuCaption(spec));
 }
 
 // The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists

@@ -131,7 +131,7 @@ void THobixMainForm_2934::RefreshBranchNames() {
 }
 
 void THobixMainForm_2934::EnsureBranchExists() {
-    Command("EnsureBranchExists");
+    FBranchPage->EnsureBranchExists();
 }
 
 void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double readTime) {
@@ -254,7 +254,11 @@ void THobixMainForm_2934::ResetVehicleViews() {
 }
 
 void THobixMainForm_2934::AssignNewRecordsToBranch() {
-    Command("AssignNewRecordsToBranch");
+    TMainLoopState& state = FLoop->State();
+    FBranchPage->AssignNewRecords(state.FNewDriverKeys, state.FNewVehicleKeys, state.FAssignToFirstBranch,
+                                  Settings->ShowAskAssign);
+    state.FNewDriverKeys.clear();
+    state.FNewVehicleKeys.clear();
 }
 
 void THobixMainForm_2934::CheckForUpdate() {

@@ -49,8 +49,8 @@ void THobixMainForm_2934::WireNotebooks() {
     wire(FNotebooks.DriverList, [this] { DriverListNotebookPageChanged(); });
     wire(FNotebooks.VehicleList, [this] { VehicleListNotebookPageChanged(); });
     wire(FNotebooks.CompanyDetails, [this] {
-        Command("UpdateBranchDriverTools");
-        Command("UpdateBranchVehicleTools");
+        FBranchPage->UpdateDriverTools();
+        FBranchPage->UpdateVehicleTools();
     });
     for (TZeqNotebook* notebook : {FNotebooks.DriverDetails, FNotebooks.DriverActivities,
                                    FNotebooks.VehicleDetails, FNotebooks.VehicleActivities})
@@ -62,8 +62,8 @@ void THobixMainForm_2934::MainNotebookPageChanged() {
     if (MainPage() == 2) {
         ShowBranchDetails(FLists.Branches->GetItemCount() > 0 ? FLists.Branches->SelectedKey()
                                                               : std::string("x"));
-        Command("UpdateBranchDriverTools");
-        Command("UpdateBranchVehicleTools");
+        FBranchPage->UpdateDriverTools();
+        FBranchPage->UpdateVehicleTools();
     }
     UpdateNoDataPanel();
 }
@@ -194,9 +194,8 @@ void THobixMainForm_2934::EditSelectedVehicle() {
 }
 
 void THobixMainForm_2934::EditSelectedBranch() {
-    const std::string id = FLists.Branches->SelectedKey();
-    if (CompanyTable && CompanyTable->Find(id))
-        Command("EditBranch " + id);
+    if (CompanyTable)
+        FBranchPage->EditBranch(CompanyTable->Find(FLists.Branches->SelectedKey()));
 }
 
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
@@ -311,8 +310,8 @@ void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
     FCompanyCaptionBar->SetCompany(branch);
     Entry("FCmpEditEntry")->SetEnabled(branch != nullptr);
     Entry("FCmpDeleteEntry")->SetEnabled(branch != nullptr);
-    Command("FillBranchDriverList " + id);
-    Command("FillBranchVehicleList " + id);
+    FBranchPage->FillDriverList(id);
+    FBranchPage->FillVehicleList(id);
     UpdateNoDataPanel();
 }
 

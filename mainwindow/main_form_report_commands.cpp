@@ -55,7 +55,7 @@ void THobixMainForm_2934::PrintRecentInfringements() {
 void THobixMainForm_2934::DriverAttestationReportClick() {
     const auto noBranch = [this] { return FListViews.at("FActiveCompanyListView")->GetItemCount() == 0; };
     if (noBranch()) {
-        if (!AskYesNo(this, LangText(2921) + "|" + LangText(2922)))
+        if (!qelm::AskYesNo(this, LangText(2921) + "|" + LangText(2922)))
             return;
         EnsureBranchExists();
         if (noBranch())

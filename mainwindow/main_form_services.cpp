@@ -107,7 +107,7 @@ void THobixMainForm_2934::CreateMonitors() {
 
 bool THobixMainForm_2934::StartUpQuitRequested() {
     return RunStartUpChecks(*Settings, Now(), RunningProgramFile(),
-                            [](const std::string& question) { return AskYesNo(nullptr, question); });
+                            [](const std::string& question) { return qelm::AskYesNo(nullptr, question); });
 }
 
 void THobixMainForm_2934::ResetLoop() {

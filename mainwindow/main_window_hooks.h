@@ -33,6 +33,14 @@ class TPrintPreview;
 // Draws the pages of a printout into the preview, starting further pages itself.
 using TPageBuilder = std::function<void(TPrintPreview& preview)>;
 
+// The assignment question's events around and for each record it gives a branch.
+struct TAssignEvents {
+    std::function<void()> BeginUpdate;
+    std::function<void()> EndUpdate;
+    std::function<void(TDriverData&)> DriverAssigned;
+    std::function<void(TVehicleData&)> VehicleAssigned;
+};
+
 struct TMainWindowHooks {
     // The outdated-files check in its mode (0 ask, 1 keep, 2 delete, 3 move); true when files
     // were deleted or moved.
@@ -98,6 +106,21 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& model)> ExecuteVehicleLocks;
     // Another data folder when the drive of the folder in and out is gone; true when chosen.
     std::function<bool(QWidget* owner, std::string& folder)> SelectOtherDataFolder;
+    // The branch editor over `branch`, or over a new one when it is nullptr, which comes back in
+    // `created` for the caller to add; `prefill` takes the own firm's data. True when confirmed.
+    std::function<bool(QWidget* owner, TCompanyData* branch, bool prefill,
+                       std::unique_ptr<TCompanyData>& created)>
+        ExecuteEditBranch;
+    // The pickers of active records without branch; true when confirmed, the ticked keys in `keys`.
+    std::function<bool(QWidget* owner, std::vector<std::string>& keys)> ExecuteAssignDrivers;
+    std::function<bool(QWidget* owner, std::vector<std::string>& keys)> ExecuteAssignVehicles;
+    // The question after an import over its new records; true when confirmed.
+    std::function<bool(QWidget* owner, const std::vector<std::string>& driverKeys,
+                       const std::vector<std::string>& vehicleKeys, const TAssignEvents& events)>
+        ExecuteAskAssign;
+    // The master data of the branch's drivers (or vehicles) written into the workbook; true when saved.
+    std::function<bool(const std::string& branchId, bool drivers, const std::string& file)>
+        ExportBranchWorkbook;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -24,6 +24,11 @@ TEST_F(FirstStart, LoadsBranchesThenWaitsInTheWizardAndEndsOnUninstall) {
 
 TEST_F(FirstStart, ConfiguredProgramLoadsBranchesAndMasterListsWithoutTheWizard) {
     MarkConfigured();
+    // A data folder of its own: on the default one a start without branches opens the editor
+    // for the first branch.
+    SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
+    RegistryWriteText(TRegScope::CurrentUser, "", "DataFolder1", (FRoot / "archive").string() + "/");
+    SetRegistryFolder(TRegScope::CurrentUser, "");
     QProcess& first = Start({});
     ASSERT_TRUE(WaitForTrace("reload master lists")) << "the main loop did not run its loading tasks";
     std::vector<std::string> tasks;

@@ -1,0 +1,509 @@
+#include "mainwindow/branch_page.h"
+
+#include "archive/company_table.h"
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
+#include "chrome/company_details_caption_bar.h"
+#include "chrome/data_list_caption_bar.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "mainwindow/branch_list_rows.h"
+#include "mainwindow/list_update.h"
+#include "mainwindow/main_window_hooks.h"
+#include "mainwindow/master_list_rows.h"
+#include "startup/avl_string_tree.h"
+#include "startup/languages.h"
+
+#include <functional>
+
+namespace qelm {
+
+namespace {
+
+int RowOf(const TKuvoListView* list, const std::string& key) {
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        if (list->GetItem(i)->Key == key)
+            return i;
+    return -1;
+}
+
+// Marks a dialog of the page as open for as long as it runs, also when it throws.
+class TOpenDialog {
+public:
+    TOpenDialog(bool& open, TBranchPageUi& ui) : FOpen(open), FUi(ui) { FOpen = true; }
+    ~TOpenDialog() {
+        FOpen = false;
+        FUi.DialogClosed();
+    }
+    TOpenDialog(const TOpenDialog&) = delete;
+    TOpenDialog& operator=(const TOpenDialog&) = delete;
+
+private:
+    bool& FOpen;
+    TBranchPageUi& FUi;
+};
+
+std::string Lines(std::initializer_list<int> texts) {
+    std::string text;
+    for (int number : texts)
+        text += (text.empty() ? "" : "|") + LangText(number);
+    return text;
+}
+
+// Refills the list with the table's records of the branch, which the table hands to `add`.
+template <class TTable, class TAdd>
+void FillFromTable(TKuvoListView* list, TTable* table, const std::string& branchId, const TAdd& add) {
+    TListUpdate update(list);
+    list->Clear();
+    if (branchId.empty() || !table)
+        return;
+    table->OnEnumerate = add;
+    try {
+        table->ForEachInCompany(branchId);
+    } catch (...) {
+        table->OnEnumerate = nullptr;
+        throw;
+    }
+    table->OnEnumerate = nullptr;
+}
+
+// Takes the selected row's record out of the branch: a record created by hand leaves the table
+// and is handed back for its files to go, any other keeps only its branch data cleared.
+template <class TTable, class TRecord>
+std::unique_ptr<TRecord> TakeOutOfBranch(TKuvoListView* list, TTable& table, TRecord& record,
+                                         TAVLStringTree& branchKeys) {
+    const std::string key = record.Key;
+    std::unique_ptr<TRecord> deleted;
+    TListUpdate update(list);
+    list->DeleteItem(list->GetItemIndex());
+    if (record.Manual)
+        deleted = table.Delete(key);
+    else
+        record.LeaveCompany();
+    branchKeys.Delete(key);
+    return deleted;
+}
+
+} // namespace
+
+TBranchPage::TBranchPage(TBranchPageUi& ui, const TBranchPageLists& lists) : FUi(ui), FLists(lists) {}
+
+TCompanyData* TBranchPage::SelectedBranch() const {
+    const std::string id = FLists.Branches->SelectedKey();
+    return CompanyTable && !id.empty() ? CompanyTable->Find(id) : nullptr;
+}
+
+TCompanyData* TBranchPage::ShownBranch() const {
+    return CompanyTable && !FShownId.empty() ? CompanyTable->Find(FShownId) : nullptr;
+}
+
+TDriverData* TBranchPage::SelectedDriver() const {
+    const std::string key = FLists.Drivers->SelectedKey();
+    return DriversTable && !key.empty() ? DriversTable->Find(key) : nullptr;
+}
+
+TVehicleData* TBranchPage::SelectedVehicle() const {
+    const std::string key = FLists.Vehicles->SelectedKey();
+    return VehiclesTable && !key.empty() ? VehiclesTable->Find(key) : nullptr;
+}
+
+void TBranchPage::FillDriverList(const std::string& branchId) {
+    FShownId = branchId;
+    FillFromTable(FLists.Drivers, DriversTable.get(), branchId, [this](TDriverData& d) { AddDriverRow(d); });
+    UpdateDriverTools();
+}
+
+void TBranchPage::FillVehicleList(const std::string& branchId) {
+    FillFromTable(FLists.Vehicles, VehiclesTable.get(), branchId,
+                  [this](TVehicleData& v) { AddVehicleRow(v); });
+    UpdateVehicleTools();
+}
+
+void TBranchPage::AddDriverRow(TDriverData& driver) {
+    SetUpBranchDriverRow(*FLists.Drivers->AddItem(), driver);
+    UpdateDriverTools();
+}
+
+void TBranchPage::AddVehicleRow(TVehicleData& vehicle) {
+    SetUpBranchVehicleRow(*FLists.Vehicles->AddItem(), vehicle);
+    UpdateVehicleTools();
+}
+
+void TBranchPage::UpdateDriverTools() {
+    const bool selected = FLists.Drivers->GetItemIndex() >= 0;
+    const bool rows = FLists.Drivers->GetItemCount() > 0;
+    FUi.EnableEntry("FCmpDrvAddEntry", SelectedBranch() != nullptr);
+    for (const char* entry : {"FCmpDrvEditEntry", "FCmpDrvDeleteEntry", "FCmpDrvActivitiesEntry",
+                              "FCmpDrvTokenEntry", "FCmpDrvAttestsEntry"})
+        FUi.EnableEntry(entry, selected);
+    FUi.EnableEntry("FCmpDrvPrintEntry", rows);
+    FUi.EnableEntry("FCmpDrvExportEntry", rows);
+}
+
+void TBranchPage::UpdateVehicleTools() {
+    const bool selected = FLists.Vehicles->GetItemIndex() >= 0;
+    const bool rows = FLists.Vehicles->GetItemCount() > 0;
+    FUi.EnableEntry("FCmpVehAddEntry", SelectedBranch() != nullptr);
+    for (const char* entry : {"FCmpVehEditEntry", "FCmpVehDeleteEntry", "FCmpVehActivitiesEntry"})
+        FUi.EnableEntry(entry, selected);
+    FUi.EnableEntry("FCmpVehPrintEntry", rows);
+    FUi.EnableEntry("FCmpVehExportEntry", rows);
+    FUi.EnableMenuItem("CmpPrintVehStammSelectedMenuItem", selected);
+}
+
+namespace {
+
+bool RunBranchEditor(QWidget* owner, TCompanyData* branch, bool prefill,
+                     std::unique_ptr<TCompanyData>& created) {
+    const auto& editor = MainWindowHooks().ExecuteEditBranch;
+    return editor && editor(owner, branch, prefill, created);
+}
+
+} // namespace
+
+void TBranchPage::NewBranch() {
+    if (FEditorOpen || !CompanyTable)
+        return;
+    std::unique_ptr<TCompanyData> created;
+    bool confirmed = false;
+    {
+        TOpenDialog open(FEditorOpen, FUi);
+        confirmed = RunBranchEditor(FUi.Owner(), nullptr, false, created);
+    }
+    if (!confirmed || !created)
+        return;
+    const std::string id = created->Id;
+    CompanyTable->Add(std::move(created));
+    CompanyTable->Save();
+    SelectBranch(id);
+    FLists.Branches->ScrollToSelected();
+    CountBranches();
+}
+
+void TBranchPage::SelectBranch(const std::string& id) {
+    const int index = RowOf(FLists.Branches, id);
+    if (index < 0)
+        return;
+    FLists.Branches->SetItemIndex(index);
+    FUi.ShowBranch(id);
+}
+
+void TBranchPage::EditBranch(TCompanyData* branch) {
+    if (!branch || FEditorOpen)
+        return;
+    const std::string oldText = BranchDisplayName(branch);
+    const int oldProfile = branch->ProfileId;
+    std::unique_ptr<TCompanyData> unused;
+    bool confirmed = false;
+    {
+        TOpenDialog open(FEditorOpen, FUi);
+        confirmed = RunBranchEditor(FUi.Owner(), branch, false, unused);
+    }
+    if (!confirmed)
+        return;
+    BranchEdited(*branch);
+    CompanyTable->Save();
+    const std::string newText = BranchDisplayName(branch);
+    if (newText != oldText)
+        FUi.RenameBranchInRows(oldText, newText);
+    // Every evaluation under the branch's profile is made again.
+    if (branch->ProfileId != oldProfile)
+        FUi.ResetAllViews();
+}
+
+void TBranchPage::BranchEdited(TCompanyData& branch) {
+    {
+        TListUpdate update(FLists.Branches);
+        const int index = FLists.Branches->GetItemIndex();
+        if (index >= 0)
+            FillBranchRow(*FLists.Branches->GetItem(index), branch);
+    }
+    FLists.CaptionBar->SetCompany(&branch);
+}
+
+void TBranchPage::RefreshBranchRows() {
+    {
+        TListUpdate update(FLists.Branches);
+        for (int i = 0; i < FLists.Branches->GetItemCount(); ++i) {
+            TListViewItem* row = FLists.Branches->GetItem(i);
+            const TCompanyData* branch = CompanyTable ? CompanyTable->Find(row->Key) : nullptr;
+            if (!branch || row->Texts().Count() < 2)
+                continue;
+            row->SetCaption(branch->Name);
+            row->GetTexts().Put(1, branch->City);
+            row->UpdateSearchText();
+        }
+    }
+    if (TCompanyData* branch = SelectedBranch())
+        FLists.CaptionBar->SetCompany(branch);
+}
+
+void TBranchPage::DeleteBranch() {
+    TCompanyData* branch = SelectedBranch();
+    if (!branch)
+        return;
+    if (branch->DriverCount() > 0) {
+        FUi.ShowError(LangText(2660));
+        return;
+    }
+    if (branch->VehicleCount() > 0) {
+        FUi.ShowError(LangText(2661));
+        return;
+    }
+    if (!FUi.AskYesNo(LangText(2650), true))
+        return;
+    const std::string id = branch->Id;
+    {
+        TListUpdate update(FLists.Branches);
+        FLists.Branches->DeleteItem(FLists.Branches->GetItemIndex());
+        // The caption bar lets go of the record before the table frees it.
+        FLists.CaptionBar->SetCompany(nullptr);
+        CompanyTable->Delete(id);
+        CountBranches();
+    }
+    CompanyTable->Save();
+    const std::string shown = FLists.Branches->SelectedKey();
+    FUi.ShowBranch(shown.empty() ? std::string("x") : shown);
+}
+
+bool TBranchPage::EnsureBranchExists() {
+    if (FLists.Branches->GetItemCount() > 0 || FEditorOpen || !CompanyTable)
+        return true;
+    std::unique_ptr<TCompanyData> created;
+    bool confirmed = false;
+    {
+        TOpenDialog open(FEditorOpen, FUi);
+        confirmed = RunBranchEditor(FUi.Owner(), nullptr, true, created);
+    }
+    if (confirmed && created) {
+        CompanyTable->Add(std::move(created));
+        CompanyTable->Save();
+    }
+    return confirmed;
+}
+
+void TBranchPage::CountBranches() {
+    FLists.BranchesBar->SetTotalCount(FLists.Branches->GetItemCount());
+    FLists.BranchesBar->SetShownCount(FLists.Branches->GetVisibleCount());
+}
+
+void TBranchPage::ScrollToRow(TKuvoListView* list, const std::string& key) {
+    const int index = RowOf(list, key);
+    if (index < 0)
+        return;
+    list->SetItemIndex(index);
+    list->ScrollToSelected();
+}
+
+bool TBranchPage::AddExisting(
+    const TPicker& picker, TKuvoListView* list,
+    const std::function<bool(const std::string& key, const std::string& branchId)>& join) {
+    TCompanyData* branch = SelectedBranch();
+    if (!branch || FPickerOpen)
+        return false;
+    std::vector<std::string> keys;
+    bool confirmed = false;
+    {
+        TOpenDialog open(FPickerOpen, FUi);
+        confirmed = picker && picker(FUi.Owner(), keys);
+    }
+    if (!confirmed)
+        return true;
+    std::vector<std::string> assigned;
+    {
+        TListUpdate update(list);
+        for (const std::string& key : keys)
+            if (join(key, branch->Id))
+                assigned.push_back(key);
+    }
+    FLists.CaptionBar->SetCompany(branch);
+    list->Resort();
+    if (assigned.size() == 1)
+        ScrollToRow(list, assigned.front());
+    return true;
+}
+
+void TBranchPage::AddExistingDrivers() {
+    const bool ran = AddExisting(MainWindowHooks().ExecuteAssignDrivers, FLists.Drivers,
+                                 [this](const std::string& key, const std::string& branchId) {
+                                     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
+                                     if (!driver)
+                                         return false;
+                                     driver->SetCompany(branchId);
+                                     AddDriverRow(*driver);
+                                     FUi.DriverBranchChanged(*driver);
+                                     return true;
+                                 });
+    if (ran)
+        FUi.RefreshDriverBranchColumns();
+}
+
+void TBranchPage::AddExistingVehicles() {
+    const bool ran = AddExisting(MainWindowHooks().ExecuteAssignVehicles, FLists.Vehicles,
+                                 [this](const std::string& key, const std::string& branchId) {
+                                     TVehicleData* vehicle =
+                                         VehiclesTable ? VehiclesTable->Find(key) : nullptr;
+                                     if (!vehicle)
+                                         return false;
+                                     vehicle->SetCompany(branchId);
+                                     AddVehicleRow(*vehicle);
+                                     FUi.VehicleBranchChanged(*vehicle);
+                                     return true;
+                                 });
+    if (ran)
+        FUi.RefreshVehicleBranchColumns();
+}
+
+bool TBranchPage::RemoveWanted(bool manual, int manualText, int otherText) {
+    return FUi.AskYesNo(LangText(manual ? manualText : otherText), true);
+}
+
+void TBranchPage::RemoveDriver() {
+    TCompanyData* branch = SelectedBranch();
+    TDriverData* driver = SelectedDriver();
+    if (!branch || !driver || !RemoveWanted(driver->Manual, 1957, 2570))
+        return;
+    const std::unique_ptr<TDriverData> deleted =
+        TakeOutOfBranch(FLists.Drivers, *DriversTable, *driver, branch->DriverKeys);
+    FLists.CaptionBar->SetCompany(branch);
+    UpdateDriverTools();
+    FUi.DriverBranchChanged(*driver);
+    if (deleted)
+        deleted->DeleteFiles();
+}
+
+void TBranchPage::RemoveVehicle() {
+    TCompanyData* branch = SelectedBranch();
+    TVehicleData* vehicle = SelectedVehicle();
+    if (!branch || !vehicle || !RemoveWanted(vehicle->Manual, 2643, 2574))
+        return;
+    const std::unique_ptr<TVehicleData> deleted =
+        TakeOutOfBranch(FLists.Vehicles, *VehiclesTable, *vehicle, branch->VehicleKeys);
+    FLists.CaptionBar->SetCompany(branch);
+    UpdateVehicleTools();
+    FUi.VehicleBranchChanged(*vehicle);
+    if (deleted)
+        deleted->DeleteFiles();
+}
+
+void TBranchPage::ShowDriverActivities() {
+    TDriverData* driver = SelectedBranch() ? SelectedDriver() : nullptr;
+    if (!driver)
+        return;
+    if (driver->Manual)
+        FUi.ShowError(Lines({2699, 2700, 2701, 2702}));
+    else
+        FUi.ShowDriverActivities(*driver);
+}
+
+void TBranchPage::ShowVehicleActivities() {
+    TVehicleData* vehicle = SelectedBranch() ? SelectedVehicle() : nullptr;
+    if (!vehicle)
+        return;
+    if (vehicle->Manual)
+        FUi.ShowError(Lines({2703, 2704, 2705}));
+    else
+        FUi.ShowVehicleActivities(*vehicle);
+}
+
+void TBranchPage::ShowDriverAttestations() {
+    if (TDriverData* driver = SelectedBranch() ? SelectedDriver() : nullptr)
+        FUi.ShowDriverAttestations(*driver);
+}
+
+void TBranchPage::AssignNewRecords(const std::vector<std::string>& driverKeys,
+                                   const std::vector<std::string>& vehicleKeys, bool& toFirstBranch,
+                                   bool ask) {
+    const bool any = !driverKeys.empty() || !vehicleKeys.empty();
+    const bool branches = CompanyTable && CompanyTable->Count() > 0 && FLists.Branches->GetItemCount() > 0;
+    if (toFirstBranch) {
+        toFirstBranch = false;
+        if (any && branches)
+            AssignToBranch(FLists.Branches->GetItem(0)->Key, driverKeys, vehicleKeys);
+        return;
+    }
+    if (!ask || !any || !branches)
+        return;
+    if (FLists.Branches->GetItemCount() == 1)
+        AssignToBranch(FLists.Branches->GetItem(0)->Key, driverKeys, vehicleKeys);
+    else
+        RunAskAssign(driverKeys, vehicleKeys);
+}
+
+// Rows are added only to the lists of the branch on show: they hold no other branch's records.
+void TBranchPage::AssignToBranch(const std::string& id, const std::vector<std::string>& driverKeys,
+                                 const std::vector<std::string>& vehicleKeys) {
+    const TCompanyData* shown = ShownBranch();
+    const bool onShow = shown && shown->Id == id;
+    for (const std::string& key : driverKeys)
+        if (TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr) {
+            driver->SetCompany(id);
+            if (onShow)
+                AddDriverRow(*driver);
+        }
+    for (const std::string& key : vehicleKeys)
+        if (TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr) {
+            vehicle->SetCompany(id);
+            if (onShow)
+                AddVehicleRow(*vehicle);
+        }
+    ShowBranchAgain();
+    if (!driverKeys.empty())
+        FUi.RefreshDriverBranchColumns();
+    if (!vehicleKeys.empty())
+        FUi.RefreshVehicleBranchColumns();
+}
+
+void TBranchPage::RunAskAssign(const std::vector<std::string>& driverKeys,
+                               const std::vector<std::string>& vehicleKeys) {
+    const auto& question = MainWindowHooks().ExecuteAskAssign;
+    if (FAskAssignOpen || !question)
+        return;
+    bool confirmed = false;
+    {
+        TOpenDialog open(FAskAssignOpen, FUi);
+        const TAssignEvents events{[this] { AssignBeginUpdate(); }, [this] { AssignEndUpdate(); },
+                                   [this](TDriverData& driver) { AssignAddDriverRow(driver); },
+                                   [this](TVehicleData& vehicle) { AssignAddVehicleRow(vehicle); }};
+        confirmed = question(FUi.Owner(), driverKeys, vehicleKeys, events);
+    }
+    if (!confirmed)
+        return;
+    if (const TCompanyData* branch = SelectedBranch())
+        FUi.ShowBranch(branch->Id);
+    if (!driverKeys.empty())
+        FUi.RefreshDriverBranchColumns();
+    if (!vehicleKeys.empty())
+        FUi.RefreshVehicleBranchColumns();
+}
+
+void TBranchPage::ShowBranchAgain() {
+    FLists.CaptionBar->SetCompany(ShownBranch());
+    FLists.Drivers->Resort();
+    FLists.Vehicles->Resort();
+}
+
+void TBranchPage::AssignBeginUpdate() {
+    FLists.Branches->BeginUpdate();
+}
+
+void TBranchPage::AssignEndUpdate() {
+    FLists.Branches->EndUpdate();
+    ShowBranchAgain();
+}
+
+void TBranchPage::AssignAddDriverRow(TDriverData& driver) {
+    const TCompanyData* shown = ShownBranch();
+    if (shown && shown->Id == driver.CompanyId())
+        AddDriverRow(driver);
+}
+
+void TBranchPage::AssignAddVehicleRow(TVehicleData& vehicle) {
+    const TCompanyData* shown = ShownBranch();
+    if (shown && shown->Id == vehicle.CompanyId())
+        AddVehicleRow(vehicle);
+}
+
+} // namespace qelm

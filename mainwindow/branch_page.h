@@ -1,0 +1,148 @@
+#pragma once
+// The branch page: the branches, the selected branch's employees and vehicles under their tool
+// bars, and the commands on them, including the assignment of new records to a branch. The
+// window answers questions, shows messages and keeps its other lists in step through
+// TBranchPageUi; the editors and pickers are hooks of the main window.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qelm {
+
+class TCompanyData;
+class TCompanyDetailsCaptionBar;
+class TDataListCaptionBar;
+class TDriverData;
+class TKuvoListView;
+class TVehicleData;
+
+// What the page needs of the window it is on.
+class TBranchPageUi {
+public:
+    virtual ~TBranchPageUi() = default;
+    virtual QWidget* Owner() = 0;
+    // Yes/No with No focused when `defaultNo`; true for Yes.
+    virtual bool AskYesNo(const std::string& text, bool defaultNo) = 0;
+    virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowInfo(const std::string& text) = 0;
+    // After each dialog of the page has closed.
+    virtual void DialogClosed() = 0;
+    virtual void EnableEntry(const char* field, bool enabled) = 0;
+    virtual void EnableMenuItem(const char* item, bool enabled) = 0;
+    // The record's branch changed: its row of the master lists and its cached details.
+    virtual void DriverBranchChanged(TDriverData& driver) = 0;
+    virtual void VehicleBranchChanged(TVehicleData& vehicle) = 0;
+    virtual void RefreshDriverBranchColumns() = 0;
+    virtual void RefreshVehicleBranchColumns() = 0;
+    virtual void RenameBranchInRows(const std::string& oldText, const std::string& newText) = 0;
+    // Every view and cached evaluation is made again.
+    virtual void ResetAllViews() = 0;
+    // The record on its own page, its activities shown.
+    virtual void ShowDriverActivities(TDriverData& driver) = 0;
+    virtual void ShowVehicleActivities(TVehicleData& vehicle) = 0;
+    virtual void ShowDriverAttestations(TDriverData& driver) = 0;
+    // The branch's details and lists, "x" for none.
+    virtual void ShowBranch(const std::string& id) = 0;
+    virtual bool WindowEnabled() = 0;
+};
+
+struct TBranchPageLists {
+    TKuvoListView* Branches;
+    TKuvoListView* Drivers;
+    TKuvoListView* Vehicles;
+    TDataListCaptionBar* BranchesBar;
+    TCompanyDetailsCaptionBar* CaptionBar;
+};
+
+// The folder the workbook save dialog starts in, with a final "/": a stored folder on a present
+// drive, created when missing; otherwise, or when none is stored, the documents folder.
+std::string ExcelExportFolder(const std::string& stored, const std::string& documents);
+
+class TBranchPage {
+public:
+    TBranchPage(TBranchPageUi& ui, const TBranchPageLists& lists);
+
+    // The selected branch, nullptr when none is selected or it is gone from the table.
+    TCompanyData* SelectedBranch() const;
+    // The branch the employee and vehicle lists show.
+    TCompanyData* ShownBranch() const;
+
+    // The lists of the branch: active drivers and employees, every vehicle; empty for no branch.
+    void FillDriverList(const std::string& branchId);
+    void FillVehicleList(const std::string& branchId);
+    void AddDriverRow(TDriverData& driver);
+    void AddVehicleRow(TVehicleData& vehicle);
+    void UpdateDriverTools();
+    void UpdateVehicleTools();
+
+    // Branch commands; a command whose editor is open does nothing.
+    void NewBranch();
+    void SelectBranch(const std::string& id);
+    void EditBranch(TCompanyData* branch);
+    void BranchEdited(TCompanyData& branch);
+    void DeleteBranch();
+    void RefreshBranchRows();
+    // Opens the editor, pre-filled from the own firm, while there is no branch; false when it
+    // was cancelled.
+    bool EnsureBranchExists();
+
+    // Records without branch ticked in the pickers join the selected branch.
+    void AddExistingDrivers();
+    void AddExistingVehicles();
+    // A record created by hand is deleted, any other one leaves the branch.
+    void RemoveDriver();
+    void RemoveVehicle();
+    void ShowDriverActivities();
+    void ShowVehicleActivities();
+    void ShowDriverAttestations();
+    // The branch's master data into a workbook chosen in the save dialog; nothing while the
+    // window is disabled.
+    void ExportDrivers();
+    void ExportVehicles();
+    // The save dialog's close check: the name gets ".xlsx"; false keeps the dialog open, when an
+    // existing file is not to be overwritten.
+    bool ExportDialogCanClose(std::string& fileName);
+
+    // New records of an import: to the first branch right after the first-run wizard, to the one
+    // branch without asking, else through the assignment question while `ask`. Clears the flag.
+    void AssignNewRecords(const std::vector<std::string>& driverKeys,
+                          const std::vector<std::string>& vehicleKeys, bool& toFirstBranch, bool ask);
+    // The assignment question's events.
+    void AssignBeginUpdate();
+    void AssignEndUpdate();
+    void AssignAddDriverRow(TDriverData& driver);
+    void AssignAddVehicleRow(TVehicleData& vehicle);
+
+    TDriverData* SelectedDriver() const;
+    TVehicleData* SelectedVehicle() const;
+
+private:
+    using TPicker = std::function<bool(QWidget* owner, std::vector<std::string>& keys)>;
+    // Runs the picker over the selected branch; `join` gives one ticked record the branch and
+    // its rows, false for a key without record. False when nothing ran.
+    bool AddExisting(const TPicker& picker, TKuvoListView* list,
+                     const std::function<bool(const std::string& key, const std::string& branchId)>& join);
+    void Export(bool drivers);
+    void AssignToBranch(const std::string& id, const std::vector<std::string>& driverKeys,
+                        const std::vector<std::string>& vehicleKeys);
+    void RunAskAssign(const std::vector<std::string>& driverKeys,
+                      const std::vector<std::string>& vehicleKeys);
+    void ShowBranchAgain();
+    void CountBranches();
+    void ScrollToRow(TKuvoListView* list, const std::string& key);
+    bool RemoveWanted(bool manual, int manualText, int otherText);
+
+    TBranchPageUi& FUi;
+    TBranchPageLists FLists;
+    // The branch whose records the lists hold.
+    std::string FShownId;
+    bool FEditorOpen = false;
+    bool FPickerOpen = false;
+    bool FAskAssignOpen = false;
+};
+
+} // namespace qelm

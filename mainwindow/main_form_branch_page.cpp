@@ -1,0 +1,167 @@
+// The main window's side of the branch page: the page object over the window's lists, its tool
+// entries, pop-up menus and list events, the jumps to a record's activities, the attestation
+// list, and the window's own Yes/No question.
+#include "archive/attests_table.h"
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "archive/vehicle_data.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/entry_s.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/menu_entry_s.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "controls/menu_item.h"
+#include "controls/xelt_question.h"
+#include "evaluation/driver_details_list.h"
+#include "evaluation/vehicle_details.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "platform/ui/window_messages.h"
+#include "reportforms/attest_list_form.h"
+#include "startup/languages.h"
+#include "startup/settings.h"
+#include "ui/xelt_message.h"
+
+namespace qelm {
+
+namespace {
+
+constexpr int ActivitiesTab = 1;
+
+} // namespace
+
+class THobixMainForm_2934::TBranchWindow final : public TBranchPageUi {
+public:
+    explicit TBranchWindow(THobixMainForm_2934& form) : F(form) {}
+
+    QWidget* Owner() override { return &F; }
+    bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
+    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F); }
+    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &F); }
+    void DialogClosed() override { PostMessage(&F, WM_ACTIVATE, WA_ACTIVE, 0); }
+    void EnableEntry(const char* field, bool enabled) override { F.Entry(field)->SetEnabled(enabled); }
+    void EnableMenuItem(const char* item, bool enabled) override { F.MenuItem(item)->setEnabled(enabled); }
+    void DriverBranchChanged(TDriverData& driver) override {
+        F.UpdateDriverBranchColumn(driver);
+        DropDriverDetails(driver.Key);
+    }
+    void VehicleBranchChanged(TVehicleData& vehicle) override {
+        F.UpdateVehicleBranchColumn(vehicle);
+        DropVehicleDetails(vehicle.Key);
+    }
+    void RefreshDriverBranchColumns() override { F.RefreshDriverBranchColumns(); }
+    void RefreshVehicleBranchColumns() override { F.RefreshVehicleBranchColumns(); }
+    void RenameBranchInRows(const std::string& oldText, const std::string& newText) override {
+        F.RenameBranchInRows(oldText, newText);
+    }
+    void ResetAllViews() override {
+        F.FLoop->State().DriverViewsResetPending = true;
+        F.FLoop->State().VehicleViewsResetPending = true;
+    }
+    void ShowDriverActivities(TDriverData& driver) override { F.JumpToDriverActivities(driver); }
+    void ShowVehicleActivities(TVehicleData& vehicle) override { F.JumpToVehicleActivities(vehicle); }
+    void ShowDriverAttestations(TDriverData& driver) override { F.ShowDriverAttestations(&driver); }
+    void ShowBranch(const std::string& id) override { F.ShowBranchDetails(id); }
+    bool WindowEnabled() override { return F.isEnabled(); }
+
+private:
+    // The branch decides the profile: the shown record is evaluated again by the main loop.
+    void DropDriverDetails(const std::string& key) {
+        if (F.ShownDriverKey() == key)
+            F.FLoop->State().FReloadDriverPending = true;
+        else if (DriverDetailsList)
+            DriverDetailsList->Remove(key);
+    }
+    void DropVehicleDetails(const std::string& key) {
+        if (F.ShownVehicleKey() == key)
+            F.FLoop->State().FReloadVehiclePending = true;
+        else if (VehicleDetailsList)
+            VehicleDetailsList->Remove(key);
+    }
+
+    THobixMainForm_2934& F;
+};
+
+void THobixMainForm_2934::WireBranchPage() {
+    FBranchWindow = std::make_unique<TBranchWindow>(*this);
+    FBranchPage = std::make_unique<TBranchPage>(
+        *FBranchWindow, TBranchPageLists{FLists.Branches, FLists.BranchDrivers, FLists.BranchVehicles,
+                                         FCompanyListCaptionBar, FCompanyCaptionBar});
+    TBranchPage& page = *FBranchPage;
+    // Their dates sort by day number, the texts as texts.
+    FLists.BranchDrivers->SetNumericSort(false);
+    FLists.BranchVehicles->SetNumericSort(false);
+    const auto click = [this](const char* field, std::function<void()> run) {
+        Entry(field)->OnClick = [run = std::move(run)](TEntryS*) { run(); };
+    };
+    // Click and arrow of a menu entry both open its pop-up under the entry.
+    const auto menu = [this](const char* field, const char* popup) {
+        auto* entry = static_cast<TMenuEntryS*>(Entry(field));
+        entry->OnClick = entry->OnDropDown = [this, popup, entry](TEntryS*) { PopupBelow(popup, entry); };
+    };
+    click("FCmpAddEntry", [&page] { page.NewBranch(); });
+    click("FCmpEditEntry", [this] { EditSelectedBranch(); });
+    click("FCmpDeleteEntry", [&page] { page.DeleteBranch(); });
+    menu("FCmpDrvAddEntry", "CmpAddDrvPopupActionBar");
+    click("FCmpDrvDeleteEntry", [&page] { page.RemoveDriver(); });
+    menu("FCmpDrvPrintEntry", "CmpPrintDrvPopupActionBar");
+    click("FCmpDrvExportEntry", [&page] { page.ExportDrivers(); });
+    click("FCmpDrvActivitiesEntry", [&page] { page.ShowDriverActivities(); });
+    click("FCmpDrvAttestsEntry", [&page] { page.ShowDriverAttestations(); });
+    menu("FCmpVehAddEntry", "CmpAddVehPopupActionBar");
+    click("FCmpVehDeleteEntry", [&page] { page.RemoveVehicle(); });
+    menu("FCmpVehPrintEntry", "CmpPrintVehPopupActionBar");
+    click("FCmpVehExportEntry", [&page] { page.ExportVehicles(); });
+    click("FCmpVehActivitiesEntry", [&page] { page.ShowVehicleActivities(); });
+    click("FDrvArchivedEntry", [this] { ResetDaysSinceDownload(); });
+    MenuItem("CmpAddExistingDriverMenuItem")->OnClick = [&page] { page.AddExistingDrivers(); };
+    MenuItem("CmpAddExistingVehicleMenuItem")->OnClick = [&page] { page.AddExistingVehicles(); };
+    FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) { ShowDriverAttestations(driver); };
+    FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) { page.UpdateDriverTools(); };
+    FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
+        page.UpdateVehicleTools();
+    };
+}
+
+bool THobixMainForm_2934::AskYesNo(const std::string& text, bool defaultNo) {
+    const std::vector<std::string> captions{LangText(1001), LangText(1002)};
+    return QuestionBox.Ask(text, 3, isVisible() ? this : nullptr, defaultNo ? 1 : 0, qbYes | qbNo,
+                           &captions) == 0;
+}
+
+void THobixMainForm_2934::JumpToDriverActivities(TDriverData& driver) {
+    GoToDriver(driver.Key);
+    FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ActivitiesTab);
+    ShowDriverDetails(driver.Key, false);
+}
+
+void THobixMainForm_2934::JumpToVehicleActivities(TVehicleData& vehicle) {
+    GoToVehicle(vehicle.Key);
+    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivitiesTab);
+    ShowVehicleDetails(vehicle.Key, false);
+}
+
+void THobixMainForm_2934::ShowDriverAttestations(TDriverData* driver) {
+    if (!driver)
+        return;
+    if (!AttestsTable || AttestsTable->CountFor(driver->Key) == 0) {
+        MsgBox.ShowError(LangText(2216) + "|" + LangText(2219), this);
+        return;
+    }
+    RunAttestList(this, driver->Key, 0, 0, [this](const std::string& key, const TAttestData* attestation) {
+        DriverAttestsChanged(key, attestation);
+    });
+}
+
+void THobixMainForm_2934::ResetDaysSinceDownload() {
+    if (!AskYesNo(LangText(3568), true))
+        return;
+    const std::string key = FLists.ActiveDrivers->SelectedKey();
+    TDriverData* driver = DriversTable && !key.empty() ? DriversTable->Find(key) : nullptr;
+    if (!driver)
+        return;
+    driver->MarkDownloaded();
+    UpdateDriverDaysColumn(*driver);
+}
+
+} // namespace qelm

@@ -1,0 +1,78 @@
+// The branch page of the main window on the demo archive: the main branch selected with a
+// manual employee (grey) among drivers with and without photo, the employees' Add menu open; and
+// the same branch on its vehicles tab.
+#include "archive/driver_data.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
+#include "chrome/menu_entry_s.h"
+#include "chrome/tool_bar_s.h"
+#include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "controls/xp_ex_action_menu.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "tests/showcase/demo_archive.h"
+#include "tests/showcase/main_window_render.h"
+#include "tests/showcase/showcase.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace qelm::showcase {
+namespace {
+
+// The driver without photo joins the main branch, beside a clerk entered by hand.
+void AddBranchEmployees() {
+    TDemoArchive::Driver(TDemoArchive::DriverWithoutPhoto).SetCompany(TDemoArchive::MainBranch);
+    TDriverData& clerk = TDemoArchive::AddDriver("012_M0000000000009", "Petra", "Hofmann");
+    clerk.Manual = 1;
+    clerk.Position = "Dispatcher";
+    clerk.Status = 2;
+    clerk.Save();
+}
+
+void ShowMainBranch(THobixMainForm_2934& form, int tab) {
+    form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(2);
+    form.BranchPage().SelectBranch(TDemoArchive::MainBranch);
+    form.findChild<TXeltPageControlTabsHeader*>("FCompanyDetailsTabs")->SetActivePage(tab);
+    QApplication::processEvents();
+}
+
+QImage RenderBranchPage() {
+    TDemoArchive archive;
+    AddBranchEmployees();
+    QImage menuImage;
+    QPoint menuAt;
+    QImage image = RenderMainWindow([&](THobixMainForm_2934& form) {
+        ShowMainBranch(form, 0);
+        // A card driver selected, so that the clerk's row shows its grey.
+        TKuvoListView* employees = form.ListView("FCompanyDriversListView");
+        for (int i = 0; i < employees->GetItemCount(); ++i)
+            if (employees->GetItem(i)->Key == TDemoArchive::DriverWithoutPhoto)
+                employees->SetItemIndex(i);
+        auto* add = static_cast<TMenuEntryS*>(form.Entry("FCmpDrvAddEntry"));
+        add->OnClick(add);
+        QApplication::processEvents();
+        auto* menu = form.findChild<TXPExActionMenu*>("CmpAddDrvPopupActionBar");
+        menuImage = menu->grab().toImage();
+        menuAt = form.mapFromGlobal(menu->pos());
+        menu->close();
+    });
+    QPainter(&image).drawImage(menuAt, menuImage);
+    return image;
+}
+
+QImage RenderBranchVehicles() {
+    TDemoArchive archive;
+    return RenderMainWindow([](THobixMainForm_2934& form) {
+        ShowMainBranch(form, 1);
+        TKuvoListView* vehicles = form.ListView("FCompanyVehiclesListView");
+        if (vehicles->GetItemCount() > 0)
+            vehicles->SetItemIndex(0);
+    });
+}
+
+QELM_SHOWCASE_ENTRY("main-window-branch-page", RenderBranchPage);
+QELM_SHOWCASE_ENTRY("main-window-branch-vehicles", RenderBranchVehicles);
+
+} // namespace
+} // namespace qelm::showcase

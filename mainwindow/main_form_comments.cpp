@@ -89,7 +89,7 @@ bool THobixMainForm_2934::EditDriverComment(TDriverEventData& entry) {
 bool THobixMainForm_2934::DeleteDriverComment(TDriverEventData& entry) {
     TestTrace("command DeleteDriverComment");
     TDriverData* driver = DriversTable ? DriversTable->Find(FDriverLogList->DriverKey) : nullptr;
-    if (!AskYesNo(isVisible() ? this : nullptr, LangText(1933)) || !driver || !DriverDetailsList)
+    if (!AskYesNo(LangText(1933), true) || !driver || !DriverDetailsList)
         return false;
     TDriverDetailsData& model = DriverDetailsList->Get(driver->Key);
     if (!model.Comments->Delete(DayOf(entry), entry.StartMinute, entry.CommentId))
@@ -139,7 +139,7 @@ void THobixMainForm_2934::EditVehicleComment(TVehicleEventData& entry) {
 void THobixMainForm_2934::DeleteVehicleComment(TVehicleEventData& entry) {
     TestTrace("command DeleteVehicleComment");
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(FVehicleLogList->VehicleKey) : nullptr;
-    if (!AskYesNo(isVisible() ? this : nullptr, LangText(1933)))
+    if (!AskYesNo(LangText(1933), true))
         return;
     TVehicleDetailsData* model =
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;

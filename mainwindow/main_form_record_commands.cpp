@@ -220,7 +220,7 @@ void THobixMainForm_2934::DeleteDriver() {
     }
     if (withFiles > 0)
         return void(MsgBox.ShowError(TwoLines(3119, 3121), this));
-    if (!AskYesNo(isVisible() ? this : nullptr, LangText(3123)))
+    if (!AskYesNo(LangText(3123), true))
         return;
     const std::string key = driver->Key;
     {
@@ -254,7 +254,7 @@ void THobixMainForm_2934::DeleteVehicle() {
     }
     if (withFiles > 0)
         return void(MsgBox.ShowError(TwoLines(3120, 3122), this));
-    if (!AskYesNo(isVisible() ? this : nullptr, LangText(3124)))
+    if (!AskYesNo(LangText(3124), true))
         return;
     const std::string key = vehicle->Key;
     {

@@ -6,6 +6,7 @@
 #include "startup/settings.h"
 #include "tests/support/config_sandbox.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace qelm::test {
@@ -14,6 +15,9 @@ class TMainFormSandbox : public TConfigSandbox {
 protected:
     void SetUp() override {
         TConfigSandbox::SetUp();
+        // A card in the machine's reader (a card test running beside this one) would be archived
+        // with its questions in the middle of a test; the library reads this name once.
+        setenv("PCSCLITE_CSOCK_NAME", "/nonexistent/qelm-tests-no-pcscd.comm", 1);
         Settings = std::make_unique<TZeqAppSettings>();
         Settings->DataFolder1 = (FRoot.Path() / "archive").string() + "/";
         Settings->DataFolder2.clear();

@@ -9,6 +9,8 @@
 #include "archive/driver_messages.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicles_table.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_main_menu.h"
@@ -201,9 +203,9 @@ void THobixMainForm_2934::FormActivate() {
     FFirstActivation = false;
     LoadMainWindowSettings();
     ApplySettings(true);
-    // No record is shown yet: the pages' entries stay disabled until one is selected.
-    ShowDriverDetails("", false);
-    ShowVehicleDetails("", false);
+    // At the start no record is shown yet, so the pages' entries stay off until one is selected.
+    ShowDriverDetails(FDriverCaptionBar->GetDriverKey(), false);
+    ShowVehicleDetails(FVehicleCaptionBar->GetVehicleKey(), false);
     UpdateNoDataPanel();
     const QStringList arguments = QCoreApplication::arguments();
     const std::string argument = arguments.size() > 1 ? FromQString(arguments.at(1)) : std::string();

@@ -175,10 +175,10 @@ TEST_F(MainFormImports, ANameAlreadyArchivedDeletesOnlyAnEqualSource) {
     ASSERT_EQ(FShown.size(), 1u);
     EXPECT_EQ(FShown[0], LangText(1518));
 
-    // The archived card was rewritten, so the same download under its name has other bytes.
+    // The archived card was rewritten; the same download is still known by that form.
     PutSample(CardSampleA);
     form.ImportFolder(Settings->ImportFolder);
-    EXPECT_TRUE(fs::exists(Watched(CardSampleA)));
+    EXPECT_FALSE(fs::exists(Watched(CardSampleA)));
     ASSERT_EQ(FShown.size(), 2u);
     EXPECT_EQ(FShown[1], LangText(1518));
 }

@@ -203,9 +203,11 @@ void THobixMainForm_2934::FormActivate() {
     FFirstActivation = false;
     LoadMainWindowSettings();
     ApplySettings(true);
-    // At the start no record is shown yet, so the pages' entries stay off until one is selected.
-    ShowDriverDetails(FDriverCaptionBar->GetDriverKey(), false);
-    ShowVehicleDetails(FVehicleCaptionBar->GetVehicleKey(), false);
+    // No record is shown yet, so the pages' entries stay off until one is selected.
+    if (FDriverCaptionBar->GetDriverKey().empty())
+        SetDriverEntries(nullptr, false);
+    if (FVehicleCaptionBar->GetVehicleKey().empty())
+        SetVehicleEntries(nullptr, false);
     UpdateNoDataPanel();
     const QStringList arguments = QCoreApplication::arguments();
     const std::string argument = arguments.size() > 1 ? FromQString(arguments.at(1)) : std::string();

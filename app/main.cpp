@@ -20,6 +20,7 @@
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "reports/print_form.h"
+#include "reportforms/vehicle_locks_form.h"
 #include "startup/entry/program_entry.h"
 #include "startup/tone_player.h"
 
@@ -87,6 +88,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
     hooks.ExecuteComment = qelm::ExecuteCommentForm;
     hooks.ExecuteVuFiles = qelm::ShowVuFileWindow;
+    hooks.ExecuteVehicleLocks = qelm::ShowVehicleLocksWindow;
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The plain side of the period list windows: cells of a company lock, the period filter and the
+// days the date fields open with.
+#include <string>
+
+namespace qelm {
+
+struct TVehicleLocksData;
+
+// The first day the period fields offer.
+double FirstPeriodDay();
+
+struct TLockCells {
+    std::string Time;
+    int TimeKey = 0; // whole minutes since 1899-12-30
+    std::string Company;
+    std::string Card;
+    std::string Status;
+};
+
+TLockCells LockCells(const TVehicleLocksData& lock);
+
+// A use from `first` to `last` shows for the period when it begins on or after `fromDay` and ends
+// no later than `toDay`; a missing begin (0) hides it, a missing end passes.
+bool ShownInPeriod(double first, double last, int fromDay, int toDay);
+
+// The earliest begin and latest end seen, and the days the fields open with (0: left empty).
+class TPeriodBounds {
+public:
+    void Note(double first, double last);
+    // The earliest day, not before the first period day nor after today; 0 without one.
+    int FromDay(int today) const;
+    // The latest day, not after today; 0 without one.
+    int ToDay(int today) const;
+
+private:
+    double FEarliest = 1000000.0;
+    double FLatest = 0;
+};
+
+} // namespace qelm

@@ -13,6 +13,7 @@ enum TPrintedAlign {
     paRight,      // ending 1 mm before the cell's right edge
     paBlockLeft,  // a block as wide as the samples, centred, the text at its left
     paBlockRight, // the same block, the text at its right
+    paLeftNear,   // clipped 1 mm inside the cell
 };
 
 struct TPrintedColumn {
@@ -37,6 +38,8 @@ struct TPrintedList {
     std::string JobTitle;
     std::string Title;
     std::string Caption;
+    // Set: the band's second line "Period:" with it, in place of the caption below the band.
+    std::string Period;
     std::vector<TPrintedColumn> Columns;
     std::vector<TPrintedRow> Rows;
 };

@@ -37,6 +37,12 @@ TLockCells LockCells(const TVehicleLocksData& lock) {
             CompanyText(lock), CardText(lock), LangText(lock.IsLockIn ? 1524 : 1525)};
 }
 
+std::string PrintedPeriod(int fromDay, int toDay) {
+    if (fromDay <= 0 || toDay <= 0)
+        return {};
+    return FormatDateTime(DateFormatText, fromDay) + " - " + FormatDateTime(DateFormatText, toDay);
+}
+
 bool ShownInPeriod(double first, double last, int fromDay, int toDay) {
     return first > 0 && first >= fromDay && std::floor(last) <= toDay;
 }

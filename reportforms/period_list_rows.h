@@ -20,6 +20,9 @@ struct TLockCells {
 
 TLockCells LockCells(const TVehicleLocksData& lock);
 
+// "dd.mm.yyyy - dd.mm.yyyy" of the band's period line; empty while a field is.
+std::string PrintedPeriod(int fromDay, int toDay);
+
 // A use from `first` to `last` shows for the period when it begins on or after `fromDay` and ends
 // no later than `toDay`; a missing begin (0) hides it, a missing end passes.
 bool ShownInPeriod(double first, double last, int fromDay, int toDay);

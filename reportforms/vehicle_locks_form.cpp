@@ -3,12 +3,15 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/section.h"
+#include "controls/zeq_label.h"
 #include "evaluation/vehicle_details.h"
 #include "evaluation/vehicle_locks.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/open_dialogs.h"
+#include "reportforms/people_list_print.h"
 #include "reportforms/period_list_rows.h"
 #include "startup/languages.h"
+#include "startup/look_values.h"
 #include <QFontMetrics>
 #include <cmath>
 
@@ -88,7 +91,23 @@ void TVehicleLocksForm::ApplyPeriod(int fromDay, int toDay) {
     ListView->EndUpdate();
 }
 
-void TVehicleLocksForm::BuildPages(TPrintPreview&) {}
+void TVehicleLocksForm::BuildPages(TPrintPreview& preview) {
+    TPrintedList list;
+    list.JobTitle = list.Title = LangText(3542) + " " + NameLabel->Caption();
+    list.Period = PrintedPeriod(FromDay(), ToDay());
+    list.Columns = {{LangText(1078), {FormatDateTime(DateTimeFormatText, Now())}, paBlockLeft},
+                    {LangText(1526), {}, paLeftNear, true},
+                    {LangText(1528), {"000_WW000000000000"}, paBlockLeft},
+                    {LangText(2663), {LangText(1524), LangText(1525)}, paLeftNear}};
+    for (int i = 0; i < ListView->GetItemCount(); ++i)
+        if (const TListViewItem* item = ListView->GetItem(i); item->Visible()) {
+            TPrintedRow row;
+            for (int column = 0; column < 4; ++column)
+                row.push_back({item->Texts()[column]});
+            list.Rows.push_back(std::move(row));
+        }
+    BuildPrintedList(preview, list);
+}
 
 void ShowVehicleLocksWindow(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& details) {
     RunDialogOnce<TVehicleLocksForm>(

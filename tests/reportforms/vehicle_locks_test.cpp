@@ -10,12 +10,14 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "evaluation/vehicle_event.h"
 #include "evaluation/vehicle_locks.h"
+#include "platform/print/print_preview.h"
 #include "platform/print/printers.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/period_list_rows.h"
 #include "reportforms/vehicle_locks_form.h"
 #include "startup/registry_store.h"
 #include "tests/archive/archive_sandbox.h"
+#include "tests/platform/print/pdf_tools.h"
 #include "tests/support/modal_steps.h"
 #include "tests/support/temp_dir.h"
 #include <QApplication>
@@ -259,6 +261,64 @@ TEST_F(VehicleLocksWindow, KeysAndTheTitleClose) {
         },
         false);
     EXPECT_TRUE(Run([](TVehicleLocksForm& form) { form.TitlePanel->OnCloseClicked(); }, false));
+}
+
+// The words of the printout's first page; the page count in `pages`.
+std::vector<test::TPdfWord> Printed(TVehicleLocksForm& form, const std::filesystem::path& pdf, int& pages) {
+    TPrintPreview preview;
+    preview.BeginDoc();
+    form.BuildPages(preview);
+    preview.EndDoc();
+    pages = preview.TotalPages();
+    EXPECT_TRUE(preview.SaveToPdf(QString::fromStdString(pdf.string()), 1, pages));
+    return test::PdfWords(pdf, 1);
+}
+
+std::vector<QString> Texts(const std::vector<test::TPdfWord>& words) {
+    std::vector<QString> texts;
+    for (const test::TPdfWord& word : words)
+        texts.push_back(word.Text);
+    return texts;
+}
+
+TEST_F(VehicleLocksWindow, PrintsTheVisibleRowsUnderThePeriodBand) {
+    const std::filesystem::path pdf = FRoot.Path() / "locks.pdf";
+    Run([&](TVehicleLocksForm& form) {
+        const double day14 = EncodeDate(2026, 3, 14);
+        form.FromEdit->SetADate(day14);
+        form.FromEdit->OnDateChanged(day14);
+        int pages = 0;
+        const std::vector<test::TPdfWord> words = Printed(form, pdf, pages);
+        EXPECT_EQ(pages, 1);
+        const std::vector<QString> texts = Texts(words);
+        const auto has = [&](const char* text) { return std::count(texts.begin(), texts.end(), text); };
+        EXPECT_EQ(test::PdfTitle(pdf), "Company locks of (D) B-XY 123");
+        EXPECT_EQ(has("Period:"), 1);
+        EXPECT_EQ(has("14.03.2026"), 4); // the period's two days and the two rows
+        EXPECT_EQ(has("06:00"), 0);      // the hidden row of the 2nd
+        EXPECT_EQ(has("Hafenstr."), 1);
+        EXPECT_EQ(has("activated"), 1);
+        EXPECT_EQ(has("disabled"), 1);
+        // The status box ends at the right margin (its caption centred in it), its texts 1 mm
+        // inside its left edge.
+        const auto word = [&](const char* text, double minLeft = 0) {
+            return *std::find_if(words.begin(), words.end(),
+                                 [&](const auto& w) { return w.Text == text && w.Box.left() >= minLeft; });
+        };
+        const test::TPdfWord status = word("Status");
+        const double boxLeft = 2 * status.Box.center().x() - 2000;
+        EXPECT_NEAR(word("Company", boxLeft - 5).Box.left(), boxLeft + 10, 5);
+        EXPECT_NEAR(word("Time").Box.top(), status.Box.top(), 3);
+
+        // A period without locks: the band and the column header only.
+        const double day20 = EncodeDate(2026, 3, 20);
+        form.FromEdit->SetADate(day20);
+        form.FromEdit->OnDateChanged(day20);
+        const std::vector<QString> empty = Texts(Printed(form, pdf, pages));
+        EXPECT_EQ(pages, 1);
+        EXPECT_NE(std::find(empty.begin(), empty.end(), "Status"), empty.end());
+        EXPECT_EQ(std::find(empty.begin(), empty.end(), "activated"), empty.end());
+    });
 }
 
 } // namespace

@@ -1,15 +1,22 @@
-// The lists of one vehicle: its archived unit files and the company locks of its units.
+// The lists of one vehicle: its archived unit files and the company locks of its units, with
+// their printout.
 #include "archive/mfile_table.h"
 #include "archive/vehicle_data.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "dialogs/mfile_form.h"
+#include "evaluation/vehicle_event.h"
+#include "evaluation/vehicle_locks.h"
+#include "platform/print/print_preview.h"
+#include "platform/rtl/date_time.h"
+#include "reportforms/vehicle_locks_form.h"
 #include "startup/settings.h"
 #include "tests/fixtures/fixture_values.h"
 #include "tests/fixtures/vu_image_builder.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/showcase.h"
 #include <QTimer>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -58,7 +65,62 @@ QImage RenderVehicleUnitFiles() {
     return picture;
 }
 
+// Two lock-ins and their lock-outs of two companies, the last without a card.
+TVehicleLockList DemoLocks() {
+    struct TLock {
+        bool In;
+        int Day, Minute;
+        const char *Company, *Address, *Card;
+    } const locks[] = {
+        {true, 20, 8 * 60 + 15, "Transport GmbH", "Hafenstr. 1", "DF00000987654001"},
+        {false, 12, 17 * 60, "Transport GmbH", "Hafenstr. 1", "DF00000987654001"},
+        {true, 11, 6 * 60 + 40, "Spedition Nord", "", "DF00000111222001"},
+        {false, 3, 18 * 60 + 5, "", "", ""},
+    };
+    TVehicleLockList list;
+    for (const TLock& lock : locks) {
+        TVehicleEventData event;
+        event.SetKind(lock.In ? vekLockIn : vekLockOut);
+        event.Moment = std::floor(Date()) - lock.Day + lock.Minute / 1440.0;
+        event.LockCompanyName = lock.Company;
+        event.LockCompanyAddress = lock.Address;
+        event.LockCardNation = 0x0D;
+        event.LockCardNumber = lock.Card;
+        AddLock(list, event);
+    }
+    SortLocks(list);
+    return list;
+}
+
+QImage RenderCompanyLocks() {
+    TDemoArchive archive;
+    const TVehicleLockList locks = DemoLocks();
+    return GrabModal([&] {
+        TVehicleLocksForm().Execute(nullptr, TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto), &locks);
+    });
+}
+
+QImage RenderCompanyLocksPrint() {
+    TDemoArchive archive;
+    const TVehicleLockList locks = DemoLocks();
+    QImage page;
+    GrabModal([&] {
+        TVehicleLocksForm form;
+        QTimer::singleShot(0, [&] {
+            TPrintPreview preview;
+            preview.BeginDoc();
+            form.BuildPages(preview);
+            preview.EndDoc();
+            page = preview.PageImage(1, 1240);
+        });
+        form.Execute(nullptr, TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto), &locks);
+    });
+    return page;
+}
+
 QELM_SHOWCASE_ENTRY("vehicle-unit-files", RenderVehicleUnitFiles);
+QELM_SHOWCASE_ENTRY("company-locks", RenderCompanyLocks);
+QELM_SHOWCASE_ENTRY("company-locks-print", RenderCompanyLocksPrint);
 
 } // namespace
 } // namespace qelm::showcase

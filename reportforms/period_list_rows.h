@@ -1,10 +1,14 @@
 #pragma once
 // The plain side of the period list windows: cells of a company lock, the period filter and the
 // days the date fields open with.
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace qelm {
 
+struct TCFileVehicleUseData;
+class TVehicleData;
 struct TVehicleLocksData;
 
 // The first day the period fields offer.
@@ -19,6 +23,24 @@ struct TLockCells {
 };
 
 TLockCells LockCells(const TVehicleLocksData& lock);
+
+// Active with unit files (black), active without (blue), inactive (red).
+enum TUseStatus { usActive, usNoData, usInactive };
+
+// A vehicle use as its row shows it: the vehicle, date, times, duration, odometer readings,
+// distance and status, each cell with its sort key; the times moved to local time.
+struct TUseCells {
+    static constexpr int Count = 9;
+    std::array<std::string, Count> Texts;
+    std::array<std::int64_t, Count> Keys{};
+    TUseStatus Status = usActive;
+    double FirstUse = 0; // local; 0 when missing
+    double LastUse = 0;
+};
+
+TUseCells UseCells(const TCFileVehicleUseData& use, const TVehicleData& vehicle);
+// Digits in groups of three from the right, one blank between groups.
+std::string GroupedDigits(std::int64_t value);
 
 // "dd.mm.yyyy - dd.mm.yyyy" of the band's period line; empty while a field is.
 std::string PrintedPeriod(int fromDay, int toDay);

@@ -142,6 +142,7 @@ private:
 
     void DrawCell(const TPrintedColumn& column, const TCell& cell, const TPrintedCell& value) {
         SetFont(false, column.Mono);
+        C.Font.Color = value.Color;
         const QString text = ToQString(value.Text);
         const int width = C.TextWidth(text);
         const int centre = (cell.Left + cell.Right) / 2;

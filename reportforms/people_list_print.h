@@ -1,6 +1,7 @@
 #pragma once
 // The printed list of the list windows: A4 portrait with a header band on the first page, the
 // list's caption, and a column header at the top of the list on every page.
+#include "platform/ui/color.h"
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct TPrintedCell {
     std::string Text;
     // Centred in place of the column's alignment, as a missing value is.
     bool Centred = false;
+    TColor Color = clBlack;
 };
 
 using TPrintedRow = std::vector<TPrintedCell>;

@@ -1,5 +1,7 @@
 // The lists of one vehicle: its archived unit files and the company locks of its units, with
 // their printout.
+#include "acquisition/file_records.h"
+#include "archive/driver_data.h"
 #include "archive/mfile_table.h"
 #include "archive/vehicle_data.h"
 #include "chrome/kuvo_list_view.h"
@@ -9,6 +11,7 @@
 #include "evaluation/vehicle_locks.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
+#include "reportforms/find_vehicles_form.h"
 #include "reportforms/vehicle_locks_form.h"
 #include "startup/settings.h"
 #include "tests/fixtures/fixture_values.h"
@@ -118,7 +121,58 @@ QImage RenderCompanyLocksPrint() {
     return page;
 }
 
+// Jana Novak's vehicles: one active with unit files, one without (blue), one inactive (red).
+TDriverData& DemoDriver() {
+    TVehicleData& lorry = TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto);
+    lorry.VehicleUnitFiles.resize(std::max<std::size_t>(lorry.VehicleUnitFiles.size(), 1));
+    TDemoArchive::Vehicle(TDemoArchive::Trailer).SetActive(0);
+    TDriverData& driver = TDemoArchive::Driver(TDemoArchive::DriverWithPhoto);
+    struct TUse {
+        const char* Vehicle;
+        int Day, From, To, Minutes;
+    } const uses[] = {
+        {TDemoArchive::LorryWithPhoto, 9, 123456, 124000, 27 * 60 + 45},
+        {"012_BR-ZM200", 6, 88120, 88410, 8 * 60 + 10},
+        {TDemoArchive::Trailer, 3, 0, 0, 0},
+        {TDemoArchive::LorryWithPhoto, 1, 124000, 124385, 9 * 60},
+    };
+    for (const TUse& use : uses) {
+        const double first = std::floor(Date()) - use.Day + 6 / 24.0;
+        driver.VehicleUses.Insert(
+            std::int32_t(std::lround(first * 1440)),
+            std::make_unique<TCFileVehicleUseData>(use.Vehicle, use.From, use.To, first,
+                                                   use.Minutes ? first + use.Minutes / 1440.0 : 0.0));
+    }
+    return driver;
+}
+
+QImage RenderVehiclesOfDriver() {
+    TDemoArchive archive;
+    TDriverData& driver = DemoDriver();
+    return GrabModal([&] { TFindVehiclesForm().Execute(nullptr, driver); });
+}
+
+QImage RenderVehiclesOfDriverPrint() {
+    TDemoArchive archive;
+    TDriverData& driver = DemoDriver();
+    QImage page;
+    GrabModal([&] {
+        TFindVehiclesForm form;
+        QTimer::singleShot(0, [&] {
+            TPrintPreview preview;
+            preview.BeginDoc();
+            form.BuildPages(preview);
+            preview.EndDoc();
+            page = preview.PageImage(1, 1240);
+        });
+        form.Execute(nullptr, driver);
+    });
+    return page;
+}
+
 QELM_SHOWCASE_ENTRY("vehicle-unit-files", RenderVehicleUnitFiles);
+QELM_SHOWCASE_ENTRY("vehicles-of-driver", RenderVehiclesOfDriver);
+QELM_SHOWCASE_ENTRY("vehicles-of-driver-print", RenderVehiclesOfDriverPrint);
 QELM_SHOWCASE_ENTRY("company-locks", RenderCompanyLocks);
 QELM_SHOWCASE_ENTRY("company-locks-print", RenderCompanyLocksPrint);
 

@@ -5,6 +5,7 @@
 #include "dialogs/cfile_form.h"
 #include "dialogs/comment_form.h"
 #include "dialogs/interval_form.h"
+#include "dialogs/mfile_form.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
@@ -24,6 +25,7 @@
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "reports/print_form.h"
+#include "reportforms/vehicle_locks_form.h"
 #include "startup/entry/program_entry.h"
 #include "startup/tone_player.h"
 
@@ -125,6 +127,8 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
     hooks.ExecuteComment = qelm::ExecuteCommentForm;
     InstallBranchHooks(hooks);
+    hooks.ExecuteVuFiles = qelm::ShowVuFileWindow;
+    hooks.ExecuteVehicleLocks = qelm::ShowVehicleLocksWindow;
 }
 
 } // namespace

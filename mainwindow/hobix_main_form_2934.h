@@ -417,6 +417,9 @@ public:
     void ShowVuFiles(TVehicleData& vehicle);
     // The company locks of the vehicle's cached day model: nothing without a model, a box without locks.
     void ShowVehicleLocks(TVehicleData& vehicle);
+    // The vehicles the driver selected in the list, or the given one, used; once at a time.
+    void FindVehiclesOfSelectedDriver();
+    void FindVehiclesOfDriver(TDriverData* driver);
     // The file dialog for any download files, started in the folder chosen last, then their check.
     void CheckChosenFileSignatures();
     // The root key the checks trust; tests set a test root.

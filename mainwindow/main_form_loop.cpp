@@ -43,6 +43,8 @@ void THobixMainForm_2934::EventTimerTimer() {
 // Handlers of commands that later parts of the window provide; until then a command does nothing.
 void THobixMainForm_2934::Command(const std::string& name) {
     TestTrace("command " + name);
+    if (name == "FindVehiclesOfSelectedDriver")
+        FindVehiclesOfSelectedDriver();
 }
 
 void THobixMainForm_2934::ProcessNextDeviceEvent(bool keyEventsAllowed) {

@@ -62,6 +62,7 @@ void THobixMainForm_2934::WireCaptionBarLinks() {
             GoToBranch(driver->CompanyId(), driver->Key, "");
     };
     FDriverCaptionBar->OnVehicleClick = [this](const std::string& key) { GoToVehicle(key); };
+    FDriverCaptionBar->OnLastVehiclesClick = [this](TDriverData* driver) { FindVehiclesOfDriver(driver); };
     FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
         if (vehicle)
             ShowVuFiles(*vehicle);

@@ -93,17 +93,31 @@ private:
         const int line1 = Y + int(std::lround(1.5 * Mm)), line2 = line1 + L;
         TextRight(FList.Title, true, Right - Mm, line1);
         TextRight(FormatDateTime(DateTimeSecFormat, Now()), true, Right - Mm, line2);
-        const std::string label = LangText(1526) + ":";
-        SetFont(false, false);
-        C.TextOut(Left + 2 * Mm, line1, ToQString(label));
         const std::string company = CompanyTable ? CompanyTable->MainCompanyName() : std::string();
-        const int x = Left + 2 * Mm + C.TextWidth(ToQString(label)) + 5 * Mm;
-        SetFont(true, false);
-        C.TextOut(x, line1, ToQString(company.empty() ? "(" + LangText(2276) + ")" : company));
+        const std::string companyLabel = LangText(1526) + ":";
+        const std::string periodLabel = FList.Period.empty() ? std::string() : LangText(1197) + ":";
         SetFont(false, false);
+        const int x = Left + 2 * Mm +
+                      std::max(C.TextWidth(ToQString(companyLabel)), C.TextWidth(ToQString(periodLabel))) +
+                      5 * Mm;
+        BandLine(companyLabel, company.empty() ? "(" + LangText(2276) + ")" : company, x, line1);
+        if (!FList.Period.empty()) {
+            BandLine(periodLabel, FList.Period, x, line2);
+            Y = line2 + 3 * L;
+            return;
+        }
         TRect box{Left, line1 + 3 * L, Right, Bottom};
         const int height = C.DrawText(ToQString(FList.Caption), box, DT_WORDBREAK | DT_LEFT);
         Y = line1 + 3 * L + height + L;
+    }
+
+    // A label of the band's left side and its value in bold at `valueLeft`.
+    void BandLine(const std::string& label, const std::string& value, int valueLeft, int y) {
+        SetFont(false, false);
+        C.TextOut(Left + 2 * Mm, y, ToQString(label));
+        SetFont(true, false);
+        C.TextOut(valueLeft, y, ToQString(value));
+        SetFont(false, false);
     }
 
     void DrawColumnHeader() {
@@ -128,6 +142,7 @@ private:
 
     void DrawCell(const TPrintedColumn& column, const TCell& cell, const TPrintedCell& value) {
         SetFont(false, column.Mono);
+        C.Font.Color = value.Color;
         const QString text = ToQString(value.Text);
         const int width = C.TextWidth(text);
         const int centre = (cell.Left + cell.Right) / 2;
@@ -145,8 +160,10 @@ private:
         case paBlockRight:
             C.TextOut(centre + cell.Block / 2 - width, Y, text);
             break;
-        case paLeft: {
-            TRect box{cell.Left + 2 * Mm, Y, cell.Right - 2 * Mm, Y + L};
+        case paLeft:
+        case paLeftNear: {
+            const int inset = column.Align == paLeft ? 2 * Mm : Mm;
+            TRect box{cell.Left + inset, Y, cell.Right - inset, Y + L};
             C.DrawText(text, box, DT_LEFT | DT_SINGLELINE);
             break;
         }

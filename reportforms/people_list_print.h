@@ -1,6 +1,7 @@
 #pragma once
 // The printed list of the list windows: A4 portrait with a header band on the first page, the
 // list's caption, and a column header at the top of the list on every page.
+#include "platform/ui/color.h"
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ enum TPrintedAlign {
     paRight,      // ending 1 mm before the cell's right edge
     paBlockLeft,  // a block as wide as the samples, centred, the text at its left
     paBlockRight, // the same block, the text at its right
+    paLeftNear,   // clipped 1 mm inside the cell
 };
 
 struct TPrintedColumn {
@@ -29,6 +31,7 @@ struct TPrintedCell {
     std::string Text;
     // Centred in place of the column's alignment, as a missing value is.
     bool Centred = false;
+    TColor Color = clBlack;
 };
 
 using TPrintedRow = std::vector<TPrintedCell>;
@@ -37,6 +40,8 @@ struct TPrintedList {
     std::string JobTitle;
     std::string Title;
     std::string Caption;
+    // Set: the band's second line "Period:" with it, in place of the caption below the band.
+    std::string Period;
     std::vector<TPrintedColumn> Columns;
     std::vector<TPrintedRow> Rows;
 };

@@ -90,11 +90,11 @@ protected:
 TEST_F(CardFileWindow, ListsTheCataloguedFilesAndCountsEveryName) {
     ASSERT_EQ(Driver->CardFiles.size(), 4u);
     EXPECT_TRUE(Run([&](TCFileForm& form) {
-        EXPECT_EQ(form.DriverLabel->Caption(), "Drivers:");
-        EXPECT_EQ(form.DriverName->Caption(), "Erika Mustermann");
+        EXPECT_EQ(form.OwnerLabel->Caption(), "Drivers:");
+        EXPECT_EQ(form.OwnerName->Caption(), "Erika Mustermann");
         EXPECT_EQ(form.FilesLabel->Caption(), "Files:");
         EXPECT_EQ(form.FilesCount->Caption(), "4");
-        EXPECT_EQ(form.DriverName->x(), form.FilesCount->x());
+        EXPECT_EQ(form.OwnerName->x(), form.FilesCount->x());
         std::vector<std::string> captions;
         for (int i = 0; i < form.ListView->GetSectionCount(); ++i)
             captions.push_back(form.ListView->GetSection(i)->Caption());

@@ -1,0 +1,20 @@
+// The windows of the vehicles a driver used.
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "chrome/kuvo_list_view.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "reportforms/find_vehicles_form.h"
+
+namespace qelm {
+
+void THobixMainForm_2934::FindVehiclesOfSelectedDriver() {
+    const std::string key = FListViews.at("FActiveDriverListView")->SelectedKey();
+    FindVehiclesOfDriver(DriversTable && !key.empty() ? DriversTable->Find(key) : nullptr);
+}
+
+void THobixMainForm_2934::FindVehiclesOfDriver(TDriverData* driver) {
+    if (driver)
+        ShowVehiclesOfDriver(this, *driver);
+}
+
+} // namespace qelm

@@ -10,14 +10,15 @@
 #include "archive/drivers_table.h"
 #include "archive/vehicles_table.h"
 #include "chrome/driver_details_caption_bar.h"
-#include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
+#include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_main_menu.h"
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "controls/menu_item.h"
+#include "controls/zeq_blue_panel.h"
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/date_time_formats.h"
@@ -37,6 +38,7 @@
 #include "startup/settings.h"
 #include "startup/versions.h"
 #include "ui/xelt_message.h"
+#include "vehicleviews/xelt_speed_list.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -281,6 +283,10 @@ void THobixMainForm_2934::FormResize() {
     if (FStatusBar)
         FStatusBar->SetShowSizeGrip(!maximized);
     TitleBarPanelResize();
+    if (FSpeedList)
+        FSpeedList->ResetZoom();
+    if (FNoDataPanel && FNoDataPanel->isVisible())
+        CenterPanel(FNoDataPanel);
     if (!maximized)
         return;
     const QRect bounds = MaximizedBounds();

@@ -13,6 +13,8 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace qelm {
@@ -26,6 +28,7 @@ constexpr int LogHeaderHeight = 36;
 constexpr int DetailsHeight = 34;
 constexpr int DriverUseOptionsHeight = 370;
 constexpr int VehicleUseOptionsHeight = 395;
+constexpr int VehicleUseOptionsLimit = 400;
 constexpr int VehicleCalOptionsHeight = 200;
 constexpr int SpeedRulerHeight = 30;
 constexpr int SpeedScrollHeight = 17;
@@ -55,6 +58,14 @@ TZeqLabel* LabelRow(QWidget* parent, const std::string& prefix, const std::vecto
         left += 100;
     }
     return first;
+}
+
+// A splitter that does not move its panel past the limit.
+std::function<void(TZeqSplitter*, int&, bool&)> StopAt(int limit) {
+    return [limit](TZeqSplitter*, int& size, bool& accept) {
+        size = std::min(size, limit);
+        accept = true;
+    };
 }
 
 TZeqLabel* HeadingLabel(QWidget* parent, const char* name, int top, unsigned style) {
@@ -144,7 +155,8 @@ void THobixMainForm_2934::LayDownDriverActivities(QWidget* tab) {
     auto* options = FNotebooks.DriverViewOptions;
     Panel(options->widget(0), "DriverLogViewOptionsPanel", alClient);
     Panel(options->widget(1), "DriverUseViewOptionsTopPanel", alTop, DriverUseOptionsHeight);
-    Splitter(options->widget(1), "DriverUseViewOptionsSplitter", alTop);
+    Splitter(options->widget(1), "DriverUseViewOptionsSplitter", alTop)->OnCanResize =
+        StopAt(DriverUseOptionsHeight);
     Panel(options->widget(1), "DriverUseViewOptionsVehiclesPanel", alClient);
     Panel(options->widget(2), "DriverCalViewOptionsPanel", alClient);
     LayDownActivityDetails(views, "Driver", true);
@@ -168,7 +180,8 @@ void THobixMainForm_2934::LayDownVehicleActivities(QWidget* tab) {
     auto* options = FNotebooks.VehicleViewOptions;
     Panel(options->widget(0), "VehicleLogViewOptionsPanel", alClient);
     Panel(options->widget(1), "VehicleUseViewOptionsTopPanel", alTop, VehicleUseOptionsHeight);
-    Splitter(options->widget(1), "VehicleUseViewOptionsSplitter", alTop);
+    Splitter(options->widget(1), "VehicleUseViewOptionsSplitter", alTop)->OnCanResize =
+        StopAt(VehicleUseOptionsLimit);
     Panel(options->widget(1), "VehicleUseViewOptionsDriversPanel", alClient);
     Panel(options->widget(2), "VehicleCalViewOptionsTopPanel", alTop, VehicleCalOptionsHeight);
     Panel(options->widget(2), "VehicleCalViewOptionsCenterPanel", alTop, 8);

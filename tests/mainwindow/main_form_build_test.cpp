@@ -8,6 +8,7 @@
 #include "chrome/xelt_tab.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
+#include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
@@ -18,6 +19,7 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "vehicleviews/xelt_speed_list.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -405,6 +407,32 @@ TEST_F(MainFormInput, TitleDoubleClickTogglesMaximizedButLeavesAMinimizedWindow)
     const Qt::WindowStates minimized = form.windowState();
     form.TitleBarDblClick();
     EXPECT_EQ(form.windowState(), minimized);
+}
+
+TEST_F(MainFormInput, AResizeRecentresTheNoDataPanelAndFitsTheSpeedView) {
+    THobixMainForm_2934& form = Form();
+    form.ShowNoDataPanel(1);
+    QWidget* panel = form.NoDataPanel();
+    panel->move(0, 0);
+    auto& speed = Child<TXeltSpeedList>("FSpeedList");
+    speed.resize(800, speed.height());
+    speed.ResetZoom();
+    speed.ZoomInAt(10);
+    ASSERT_NE(speed.DayWidth(), speed.GraphWidth());
+    form.resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->x(), (form.width() - panel->width()) / 2);
+    EXPECT_EQ(panel->y(), (form.height() - panel->height()) / 2);
+    EXPECT_EQ(speed.DayWidth(), speed.GraphWidth());
+}
+
+TEST_F(MainFormInput, UseListOptionSplittersStopAtTheirLimits) {
+    for (const auto& [splitter, limit] :
+         {std::pair{"DriverUseViewOptionsSplitter", 370}, std::pair{"VehicleUseViewOptionsSplitter", 400}}) {
+        auto& bar = Child<TZeqSplitter>(splitter);
+        bar.ResizeNeighbour(600);
+        EXPECT_EQ(bar.Neighbour()->height(), limit) << splitter;
+    }
 }
 
 } // namespace

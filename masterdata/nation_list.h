@@ -10,11 +10,6 @@
 
 namespace qelm {
 
-class TCanvas;
-class TZeqComboBox;
-class TZeqComboBoxBase;
-struct TRect;
-
 inline constexpr int NationCount = 52;
 
 // The 52 nations again, keeping the selected index, or entry 0 when none was selected.

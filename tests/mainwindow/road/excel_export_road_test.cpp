@@ -28,16 +28,16 @@ TEST_F(ExcelExportRoad, DriverTotalsWorkbookThroughTheWizard) {
     QProcess& program = StartProgram();
     const fs::path trace = TracePath();
 
+    const std::size_t wizard = Mark();
     const auto next =
         OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(), "XlsDrvSum");
     ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
-    for (int page = 0; page < 2; ++page) { // the preselected driver, then the period page
-        QThread::msleep(600);
-        FScreen->Click(*next);
-    }
-    QThread::msleep(600);
-    const std::size_t mark = test::TraceLineCount(trace);
-    ASSERT_TRUE(ClickControl("TExportForm", "BrowseExcelButton", 0)) << "no Browse button";
+    FScreen->Click(*next); // the preselected driver
+    ASSERT_TRUE(test::TracedControl(trace, "TExportForm", "DriverList", wizard)) << "no driver page";
+    const std::size_t mark = Mark();
+    FScreen->Click(*next);
+    // The button shows with the period page.
+    ASSERT_TRUE(ClickControl("TExportForm", "BrowseExcelButton", mark)) << "no Browse button";
     const auto name = test::TracedControl(trace, "QFileDialog", "fileNameEdit", mark);
     ASSERT_TRUE(name) << "the save dialog did not show:\n" << TraceWithoutControls();
     const fs::path file = FRoot / "home/Totals.xlsx";

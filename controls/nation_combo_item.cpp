@@ -9,6 +9,13 @@
 
 namespace qelm {
 
+void SetUpNationList(TZeqComboBox* list) {
+    list->SetStyle(csOwnerDrawFixed);
+    list->SetItemHeight(15);
+    list->setMaxVisibleItems(15);
+    list->OnDrawItem = DrawNationComboItem;
+}
+
 void DrawNationComboItem(TZeqComboBoxBase* combo, int index, TCanvas& canvas, const TRect& rect,
                          TOwnerDrawState state) {
     canvas.Brush.Color = (state & odSelected) ? SkinHoverColor : combo->Color();

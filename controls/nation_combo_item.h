@@ -6,9 +6,12 @@
 namespace qelm {
 
 class TCanvas;
+class TZeqComboBox;
 class TZeqComboBoxBase;
 struct TRect;
 
+// Owner-drawn with DrawNationComboItem, items 15 pixels high.
+void SetUpNationList(TZeqComboBox* list);
 // The entry's object is its nation number.
 void DrawNationComboItem(TZeqComboBoxBase* combo, int index, TCanvas& canvas, const TRect& rect,
                          TOwnerDrawState state);

@@ -35,16 +35,6 @@ int TextTop(TCanvas& canvas, const TRect& rect, const QString& text) {
 
 } // namespace
 
-void SetUpNationList(TZeqComboBox* list) {
-    list->SetStyle(csOwnerDrawFixed);
-    list->SetItemHeight(15);
-    list->setMaxVisibleItems(15);
-    list->OnDrawItem = [](TZeqComboBoxBase* control, int index, TCanvas& canvas, const TRect& rect,
-                          TOwnerDrawState state) {
-        DrawNationItem(control, index, canvas, rect, (state & odSelected) != 0);
-    };
-}
-
 void FillNationList(TZeqComboBox* list) {
     const int index = list->ItemIndex();
     const QSignalBlocker quiet(list);
@@ -70,19 +60,6 @@ int SelectedNationCode(const TZeqComboBox* list) {
 std::string SelectedNationAbbreviation(const TZeqComboBox* list) {
     const int index = list->ItemIndex();
     return index < 0 ? std::string() : UpperCase(Trim(list->ItemText(index)));
-}
-
-void DrawNationItem(TZeqComboBoxBase* list, int index, TCanvas& canvas, const TRect& rect, bool selected) {
-    FillEntry(list, canvas, rect, selected);
-    if (index < 0 || index >= list->count())
-        return;
-    canvas.Font.Style = fsBold;
-    const QString abbreviation = ToQString(list->ItemText(index));
-    const int top = TextTop(canvas, rect, abbreviation);
-    canvas.TextOut(rect.Left + 5, top, abbreviation);
-    canvas.Font.Style = 0;
-    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(list->ItemObject(index)));
-    canvas.TextOut(rect.Left + 40, top, ToQString("(" + CountryName(code) + ")"));
 }
 
 void FillBranchList(TZeqComboBox* list, int firstText) {

@@ -4,19 +4,14 @@
 // list of branches with "not assigned" first, as the master-data editors and the branch forms show
 // them.
 
+#include "controls/nation_combo_item.h"
+
 #include <string>
 
 namespace qelm {
 
-class TCanvas;
-class TZeqComboBox;
-class TZeqComboBoxBase;
-struct TRect;
-
 inline constexpr int NationCount = 52;
 
-// Owner-drawn with the bold abbreviation and the country name, items 15 pixels high.
-void SetUpNationList(TZeqComboBox* list);
 // The 52 nations again, keeping the selected index, or entry 0 when none was selected.
 void FillNationList(TZeqComboBox* list);
 // The first entry whose abbreviation, blanks trimmed, equals the text exactly; without a match the
@@ -26,7 +21,6 @@ void SelectNationEntry(TZeqComboBox* list, const std::string& abbreviation);
 int SelectedNationCode(const TZeqComboBox* list);
 // The selected entry's abbreviation trimmed and upper-cased; empty when none is selected.
 std::string SelectedNationAbbreviation(const TZeqComboBox* list);
-void DrawNationItem(TZeqComboBoxBase* list, int index, TCanvas& canvas, const TRect& rect, bool selected);
 
 // Entry 0 "- <text> -" (by default "not assigned to any branch"), then "name, city" of every
 // branch sorted; entry 0 selected, the list white.

@@ -61,10 +61,7 @@ void TReportForm::CreateAttestCompanyPage() {
     CCountryLabel = NewPageLabel(g, 16, 99);
     CCountryCombo = new TZeqComboBox(g);
     CCountryCombo->setGeometry(EditLeft, 96, 220, 21);
-    CCountryCombo->SetStyle(csOwnerDrawFixed);
-    CCountryCombo->SetItemHeight(15);
-    CCountryCombo->setMaxVisibleItems(15);
-    CCountryCombo->OnDrawItem = DrawNationComboItem;
+    SetUpNationList(CCountryCombo);
     for (std::intptr_t code = 0; code < NationCount; ++code)
         CCountryCombo->AddItem(NationAbbreviation(int(code)), reinterpret_cast<void*>(code));
     CCountryCombo->SetItemIndex(-1);

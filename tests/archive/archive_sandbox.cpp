@@ -40,4 +40,21 @@ void TArchiveSandbox::FreeTables() {
     ProfilesList.reset();
 }
 
+TCompanyData& TArchiveSandbox::AddCompleteBranch(const std::string& id, const std::string& name) {
+    auto branch = std::make_unique<TCompanyData>(id);
+    branch->Name = name;
+    branch->Street = "Hafenweg 12";
+    branch->PostCode = "20457";
+    branch->City = "Hamburg";
+    branch->Country = "D";
+    branch->Phone = "+49 40 1";
+    branch->Fax = "+49 40 2";
+    branch->Email = "a@b.example";
+    branch->ContactPerson = "Petra Lang";
+    branch->ContactPosition = "Disposition";
+    TCompanyData& added = *branch;
+    CompanyTable->Add(std::move(branch));
+    return added;
+}
+
 } // namespace qelm::test

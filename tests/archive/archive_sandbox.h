@@ -3,6 +3,11 @@
 #include "tests/support/settings_sandbox.h"
 
 #include <filesystem>
+#include <string>
+
+namespace qelm {
+class TCompanyData;
+}
 
 namespace qelm::test {
 
@@ -20,6 +25,8 @@ public:
 
     static void CreateTables();
     static void FreeTables();
+    // A branch in Hamburg with every field an attestation asks for, added to the company table.
+    static TCompanyData& AddCompleteBranch(const std::string& id, const std::string& name = "Nordfracht");
 
 private:
     std::filesystem::path FRoot;

@@ -68,8 +68,7 @@ protected:
         THobixMainForm_2934& form = Form();
         TMainLoopState& state = form.Loop().State();
         state.BranchListReloadPending = state.MasterListsReloadPending = false;
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
-        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+        QuietLoop(form);
         Settings->AskSendFTP = Settings->AskSendEmail = Settings->AutoSendFTP = Settings->AutoSendEmail =
             false;
         Settings->EnsureDataFolders();

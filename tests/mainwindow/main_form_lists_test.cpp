@@ -51,9 +51,7 @@ protected:
         });
         THobixMainForm_2934& form = Form();
         form.resize(1200, 800);
-        TMainLoopState& state = form.Loop().State();
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
-        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+        QuietLoop(form);
         QTimer probe;
         if (onLoadEvent) {
             QObject::connect(&probe, &QTimer::timeout, onLoadEvent);

@@ -3,6 +3,7 @@
 // by TearDown, so nothing of a test reaches the user's settings or another test.
 
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_loop.h"
 #include "startup/settings.h"
 #include "tests/support/config_sandbox.h"
 
@@ -38,6 +39,21 @@ protected:
             HobixMainForm = FForm.get();
         }
         return *FForm;
+    }
+    // The loop without the first-run and smart-card questions and without folder imports.
+    static void QuietLoop(THobixMainForm_2934& form) {
+        TMainLoopState& state = form.Loop().State();
+        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+    }
+    // The window at 1200 x 800 on a quiet loop ticked the times: the archive's lists loaded.
+    THobixMainForm_2934& LoadedForm(int ticks) {
+        THobixMainForm_2934& form = Form();
+        form.resize(1200, 800);
+        QuietLoop(form);
+        for (int tick = 0; tick < ticks; ++tick)
+            form.Loop().Tick();
+        return form;
     }
     // A second window after the first has closed and gone.
     THobixMainForm_2934& Reopen() {

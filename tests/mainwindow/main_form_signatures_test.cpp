@@ -105,13 +105,7 @@ protected:
     }
     THobixMainForm_2934& Loaded() {
         test::WriteListArchive(1, 3, 1);
-        THobixMainForm_2934& form = Form();
-        form.resize(1200, 800);
-        TMainLoopState& state = form.Loop().State();
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
-        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
-        for (int tick = 0; tick < 3; ++tick)
-            form.Loop().Tick();
+        THobixMainForm_2934& form = LoadedForm(3);
         form.SignatureRootKey = test::TestPki().RootKey;
         return form;
     }

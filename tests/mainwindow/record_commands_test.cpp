@@ -44,14 +44,7 @@ protected:
 
     THobixMainForm_2934& Loaded(int drivers = 6) {
         test::WriteListArchive(2, drivers, 3);
-        THobixMainForm_2934& form = Form();
-        form.resize(1200, 800);
-        TMainLoopState& state = form.Loop().State();
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
-        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
-        for (int tick = 0; tick < 3; ++tick)
-            form.Loop().Tick();
-        return form;
+        return LoadedForm(3);
     }
 
     void AnswerBoxes() {

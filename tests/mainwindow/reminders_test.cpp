@@ -72,14 +72,7 @@ protected:
             driver.SetEntryDate(today - 3 * 365);
             driver.Save();
         });
-        THobixMainForm_2934& form = Form();
-        form.resize(1200, 800);
-        TMainLoopState& state = form.Loop().State();
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
-        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
-        for (int tick = 0; tick < 4; ++tick)
-            form.Loop().Tick();
-        return form;
+        return LoadedForm(4);
     }
 };
 

@@ -35,23 +35,6 @@ protected:
     }
     void TearDown() override { AttestsTable.reset(); }
 
-    TCompanyData& AddFullBranch(const std::string& id, const std::string& name) {
-        auto branch = std::make_unique<TCompanyData>(id);
-        branch->Name = name;
-        branch->Street = "Hafenweg 12";
-        branch->PostCode = "20457";
-        branch->City = "Hamburg";
-        branch->Country = "D";
-        branch->Phone = "+49 40 1";
-        branch->Fax = "+49 40 2";
-        branch->Email = "a@b.example";
-        branch->ContactPerson = "Petra Lang";
-        branch->ContactPosition = "Disposition";
-        TCompanyData& added = *branch;
-        CompanyTable->Add(std::move(branch));
-        return added;
-    }
-
     // John Doe of the branch, with a licence from the card and an entry date: complete.
     TDriverData& AddJohn(const std::string& key = "D1", const std::string& branch = "FM000001") {
         TDriverData& driver = AddDriver(key, "Doe", branch);
@@ -107,7 +90,7 @@ protected:
 };
 
 TEST_F(AttestPages, TwoPeriodsShowTheGroupForSeveralAndGiveTwoRecordsPerDriver) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     TDriverData& john = AddJohn();
     bool severalShown = false, singleShown = true, backOffered = true;
     std::vector<int> pages;
@@ -134,7 +117,7 @@ TEST_F(AttestPages, TwoPeriodsShowTheGroupForSeveralAndGiveTwoRecordsPerDriver) 
 }
 
 TEST_F(AttestPages, ThePeriodMayBeOneMomentButNotEndBeforeItStarts) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     TDriverData& john = AddJohn();
     struct TCase {
         double From, To;
@@ -163,7 +146,7 @@ TEST_F(AttestPages, ThePeriodMayBeOneMomentButNotEndBeforeItStarts) {
 }
 
 TEST_F(AttestPages, AnOverlappingAttestationIsNamedAndNoKeepsThePeriod) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     TDriverData& john = AddJohn();
     TAttestData vacation("D1");
     vacation.Id = "D1old";
@@ -190,7 +173,7 @@ TEST_F(AttestPages, AnOverlappingAttestationIsNamedAndNoKeepsThePeriod) {
 }
 
 TEST_F(AttestPages, RecordedActivitiesAreAskedAboutInTheWordsOfTheMode) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     TDriverData& john = AddJohn();
     FSource.Recorded.insert("D1");
     FAnswerYes = true;
@@ -223,7 +206,7 @@ TEST_F(AttestPages, RecordedActivitiesAreAskedAboutInTheWordsOfTheMode) {
 }
 
 TEST_F(AttestPages, ALicenceFromTheCardCannotBeChangedOnTheDriverPage) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     TDriverData& john = AddJohn();
     john.ManualLicenceNumber = "OLD";
     john.ClearEntryDate();
@@ -246,7 +229,7 @@ TEST_F(AttestPages, ALicenceFromTheCardCannotBeChangedOnTheDriverPage) {
 }
 
 TEST_F(AttestPages, MissingEntryDateAndBranchAreSavedToTheDriverFile) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     const std::string key = "012_D1000000000001";
     TDriverData& john = AddJohn(key, "NOWHERE");
     john.ClearEntryDate();
@@ -278,7 +261,7 @@ TEST_F(AttestPages, MissingEntryDateAndBranchAreSavedToTheDriverFile) {
 }
 
 TEST_F(AttestPages, ASkippedDriverGetsNoRecordAndTheOnlyDriverCannotBeSkipped) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     AddJohn("D1");
     TDriverData& incomplete = AddJohn("D2");
     incomplete.ClearEntryDate();
@@ -317,7 +300,7 @@ TEST_F(AttestPages, ASkippedDriverGetsNoRecordAndTheOnlyDriverCannotBeSkipped) {
 }
 
 TEST_F(AttestPages, TheCompanyPageNeedsEveryFieldAndStoresThemAll) {
-    TCompanyData& branch = AddFullBranch("FM000001", "Nordfracht");
+    TCompanyData& branch = test::TArchiveSandbox::AddCompleteBranch("FM000001");
     branch.Phone.clear();
     branch.Country.clear();
     TDriverData& john = AddJohn();
@@ -370,7 +353,7 @@ TEST_F(AttestPages, LanguageBoxesStandInTwoColumnsWithTheirFlags) {
 }
 
 TEST_F(AttestPages, TheLanguagesPageGivesTheMaskAndAFlagClickTogglesItsBox) {
-    AddFullBranch("FM000001", "Nordfracht");
+    test::TArchiveSandbox::AddCompleteBranch("FM000001");
     TDriverData& john = AddJohn();
     bool nextWithout = true;
     RunAttestation(john, {{March1, March1 + 0.5}}, [&] {

@@ -60,6 +60,13 @@ protected:
         return process;
     }
 
+    // Ends the program as a test run does, through "uninstall".
+    void StopProgram(QProcess& program) {
+        QProcess& uninstall = Start({"uninstall"});
+        EXPECT_TRUE(uninstall.waitForFinished(10000));
+        EXPECT_TRUE(program.waitForFinished(10000)) << "the running program did not end";
+    }
+
     std::vector<std::string> Trace() const {
         std::ifstream file(FRoot / "trace");
         std::vector<std::string> lines;

@@ -2,7 +2,7 @@
 // it keeps its result while hidden.
 #include "dialogs/calc_form.h"
 #include "dialogs/calc_skin.h"
-#include "tests/mainwindow/road/screen_road_sandbox.h"
+#include "tests/mainwindow/road/road_session.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 namespace qelm {
 namespace {
 
-class CalculatorRoad : public test::TScreenRoadSandbox {
+class CalculatorRoad : public test::TRoadSession {
 protected:
     // The standard output of a command run on the test's screen.
     QString OnScreen(const QString& program, const QStringList& arguments) const {
@@ -51,7 +51,7 @@ protected:
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
     void ClickMainWindow() const {
-        const auto main = test::TracedWindow(FRoot / "trace", "THobixMainForm_2934");
+        const auto main = test::TracedWindow(TracePath(), "THobixMainForm_2934");
         ASSERT_TRUE(main);
         FScreen->Click(main->X + main->Width / 2, main->Y + main->Height - 5);
         QThread::msleep(200);
@@ -81,9 +81,7 @@ int DifferentPixels(const QImage& shown, const QImage& expected) {
 
 TEST_F(CalculatorRoad, F2ShowsTheCalculatorWhichKeepsItsResultWhileHidden) {
     WriteSettings();
-    QProcess& program = Start({});
-    ASSERT_TRUE(WaitForTrace("outdated check 0"));
-    DismissSmartCardWarning();
+    QProcess& program = StartProgram();
     ClickMainWindow();
     FScreen->Key("F2");
     const QString window = CalculatorWindow();
@@ -104,9 +102,7 @@ TEST_F(CalculatorRoad, F2ShowsTheCalculatorWhichKeepsItsResultWhileHidden) {
     QThread::msleep(300);
     EXPECT_EQ(DifferentPixels(Display(again), expected), 0);
 
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+    StopProgram(program);
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 // The main road with the real program: a driver card put into a reader ends archived, uploaded
 // and mailed without a question, or archived and its summary printed on the direct printer.
-#include "platform/registry/registry.h"
-#include "startup/settings.h"
 #include "tests/acquisition/pcsc/pcsc_rig.h"
+#include "tests/mainwindow/road/road_session.h"
 #include "tests/mainwindow/sending/mail_test_support.h"
 #include "tests/platform/print/cups_server.h"
 #include "tests/platform/print/pdf_tools.h"
 #include "tests/support/net_servers.h"
-#include "tests/support/program_sandbox.h"
 #include "tests/support/samples.h"
 
 #include <algorithm>
@@ -62,18 +60,10 @@ protected:
 
     // The settings as the options dialog would store them: archiving and both sends automatic.
     void Configure(int ftpPort, const std::function<void(TZeqAppSettings&)>& more = {}) const {
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
-        {
-            TZeqAppSettings settings;
-            settings.DataFolder1 = (FRoot / "archive").string() + "/";
-            settings.DataFolder2.clear();
-            settings.ImportFolder.clear();
-            settings.ImportFolder2.clear();
-            settings.MessageFolder.clear();
+        test::WriteProgramSettings(FRoot.Path(), [&](TZeqAppSettings& settings) {
             settings.FileExtension = "DDD";
             settings.AutoSaveArchive = true;
             settings.AskSaveArchive = settings.AskSendFTP = settings.AskSendEmail = false;
-            settings.AskDirectPrint = settings.AutoDirectPrint = false;
             settings.AutoSendFTP = settings.AutoSendEmail = true;
             settings.FTPServer = "127.0.0.1";
             settings.FTPPort = ftpPort;
@@ -87,9 +77,7 @@ protected:
             settings.EmailUseDefault = settings.EmailUsePGP = false;
             if (more)
                 more(settings);
-            settings.Save();
-        }
-        SetRegistryFolder(TRegScope::CurrentUser, "");
+        });
         MarkConfigured();
     }
 
@@ -145,9 +133,7 @@ TEST_F(CardRoad, AnInsertedCardIsArchivedUploadedAndMailed) {
     card.Remove();
     EXPECT_TRUE(WaitForTrace("card state 2", emptyReaders + 1)) << "the pulled card was not noticed";
 
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+    StopProgram(program);
 }
 
 TEST_F(CardRoad, AReadCardIsArchivedAndItsSummaryPrintedWithoutAWindow) {

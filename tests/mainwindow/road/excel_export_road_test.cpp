@@ -3,7 +3,7 @@
 #include "export/export_kinds.h"
 #include "platform/rtl/date_time.h"
 #include "tests/export/xlsx_reader.h"
-#include "tests/mainwindow/road/road_fixture.h"
+#include "tests/mainwindow/road/road_session.h"
 
 namespace qelm {
 namespace {
@@ -20,32 +20,26 @@ std::string PreviousMonthText() {
            FormatDateTime("dd.mm.yyyy", last);
 }
 
-bool WaitForFile(const fs::path& file, int seconds) {
-    for (int i = 0; i < seconds * 20 && !fs::exists(file); ++i)
-        QThread::msleep(50);
-    return fs::exists(file);
-}
-
-using ExcelExportRoad = test::TRoadFixture;
+using ExcelExportRoad = test::TRoadSession;
 
 TEST_F(ExcelExportRoad, DriverTotalsWorkbookThroughTheWizard) {
-    WriteArchive();
+    WriteArchiveFile("C_Files/CARD_0001.DDD", test::CardFileFrom(int(Date()) - 1));
+    WriteSettings();
     QProcess& program = StartProgram();
-    const fs::path trace = TraceFile();
+    const fs::path trace = TracePath();
 
-    std::string failure;
-    const auto next = OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(),
-                                       "XlsDrvSum", failure);
-    ASSERT_TRUE(next) << failure;
-    for (int page = 0; page < 2; ++page) { // the preselected driver, then the period page
-        QThread::msleep(600);
-        FScreen->Click(*next);
-    }
-    QThread::msleep(600);
-    const std::size_t mark = test::TraceLineCount(trace);
-    ASSERT_TRUE(ClickControl("TExportForm", "BrowseExcelButton", 0)) << "no Browse button";
+    const std::size_t wizard = Mark();
+    const auto next =
+        OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(), "XlsDrvSum");
+    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    FScreen->Click(*next); // the preselected driver
+    ASSERT_TRUE(test::TracedControl(trace, "TExportForm", "DriverList", wizard)) << "no driver page";
+    const std::size_t mark = Mark();
+    FScreen->Click(*next);
+    // The button shows with the period page.
+    ASSERT_TRUE(ClickControl("TExportForm", "BrowseExcelButton", mark)) << "no Browse button";
     const auto name = test::TracedControl(trace, "QFileDialog", "fileNameEdit", mark);
-    ASSERT_TRUE(name) << "the save dialog did not show:\n" << TraceWithoutControls("fileNameEdit");
+    ASSERT_TRUE(name) << "the save dialog did not show:\n" << TraceWithoutControls();
     const fs::path file = FRoot / "home/Totals.xlsx";
     FScreen->Click(*name);
     FScreen->Key("ctrl+a");
@@ -53,7 +47,7 @@ TEST_F(ExcelExportRoad, DriverTotalsWorkbookThroughTheWizard) {
     FScreen->Key("Return");
     QThread::msleep(600);
     FScreen->Click(*next);
-    ASSERT_TRUE(WaitForFile(file, 30)) << "no workbook written:\n" << TraceWithoutControls("WeiterKnopf");
+    ASSERT_TRUE(test::WaitForFile(file, 30)) << "no workbook written:\n" << TraceWithoutControls();
     QThread::msleep(600);
     FScreen->Click(*next); // Finish
 
@@ -66,9 +60,7 @@ TEST_F(ExcelExportRoad, DriverTotalsWorkbookThroughTheWizard) {
     EXPECT_EQ(sheets[0].Cell("C4")->Text, PreviousMonthText());
     EXPECT_EQ(test::UnzipTest(file.string()), 0);
 
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+    StopProgram(program);
 }
 
 } // namespace

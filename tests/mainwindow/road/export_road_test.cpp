@@ -4,8 +4,6 @@
 #include "platform/rtl/date_time.h"
 #include "tests/mainwindow/road/road_session.h"
 
-#include <fstream>
-
 namespace qelm {
 namespace {
 
@@ -21,12 +19,6 @@ std::string Output(const QString& program, const QStringList& arguments) {
     return process.readAllStandardOutput().toStdString();
 }
 
-bool WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 200 && !fs::exists(file); ++i)
-        QThread::msleep(50);
-    return fs::exists(file);
-}
-
 class ExportRoad : public test::TRoadSession {};
 
 TEST_F(ExportRoad, DriverExportOfThePreviousMonthLandsInTheProposedArchive) {
@@ -40,12 +32,9 @@ TEST_F(ExportRoad, DriverExportOfThePreviousMonthLandsInTheProposedArchive) {
     QProcess& program = StartProgram();
 
     std::size_t mark = Mark();
-    ASSERT_TRUE(ClickControl("THobixMainForm_2934", "ExportButton", 0)) << "no Export button";
-    const auto list = test::TracedControl(TracePath(), "TExportForm", "FExportList", mark);
-    ASSERT_TRUE(list) << "the wizard did not show:\n" << TraceWithoutControls();
-    FScreen->Click(test::KindRow(*list, ExportKindItems(), "AutDrv"));
-    const auto next = test::TracedControl(TracePath(), "TExportForm", "WeiterKnopf", mark);
-    ASSERT_TRUE(next);
+    const auto next =
+        OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(), "AutDrv");
+    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
     FScreen->Click(*next);
     // A click toggles a row, which may come preselected: Ctrl+A selects every driver, the one.
     ASSERT_TRUE(test::TracedControl(TracePath(), "TExportForm", "DriverList", mark)) << "no driver page";
@@ -66,7 +55,7 @@ TEST_F(ExportRoad, DriverExportOfThePreviousMonthLandsInTheProposedArchive) {
 
     const fs::path zip =
         FRoot / "home/Documents" / ("Export_" + FormatDateTime("yyyy-mm-dd", Date()) + ".zip");
-    ASSERT_TRUE(WaitForFile(zip)) << "no archive:\n" << TraceWithoutControls();
+    ASSERT_TRUE(test::WaitForFile(zip)) << "no archive:\n" << TraceWithoutControls();
     QThread::msleep(600);
     FScreen->Click(*next);
     const QString path = QString::fromStdString(zip.string());

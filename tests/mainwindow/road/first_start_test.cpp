@@ -3,23 +3,27 @@
 namespace qelm {
 namespace {
 
-class FirstStart : public test::TProgramSandbox {};
+class FirstStart : public test::TProgramSandbox {
+protected:
+    // The loading tasks of the trace in their order.
+    std::vector<std::string> Tasks() const {
+        std::vector<std::string> tasks;
+        for (const std::string& line : Trace())
+            if (line == "reload branches" || line == "wizard" || line == "reload master lists")
+                tasks.push_back(line);
+        return tasks;
+    }
+};
 
 TEST_F(FirstStart, LoadsBranchesThenWaitsInTheWizardAndEndsOnUninstall) {
     QProcess& first = Start({});
     ASSERT_TRUE(WaitForTrace("wizard")) << "the main loop did not reach the first-run wizard";
-    std::vector<std::string> tasks;
-    for (const std::string& line : Trace())
-        if (line == "reload branches" || line == "wizard" || line == "reload master lists")
-            tasks.push_back(line);
-    EXPECT_EQ(tasks, (std::vector<std::string>{"reload branches", "wizard"}));
+    EXPECT_EQ(Tasks(), (std::vector<std::string>{"reload branches", "wizard"}));
     const auto lines = Trace();
     EXPECT_LT(std::find(lines.begin(), lines.end(), "built") - lines.begin(),
               std::find(lines.begin(), lines.end(), "ready") - lines.begin());
 
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(first.waitForFinished(10000)) << "the running program did not end";
+    StopProgram(first);
 }
 
 TEST_F(FirstStart, ConfiguredProgramLoadsBranchesAndMasterListsWithoutTheWizard) {
@@ -31,15 +35,9 @@ TEST_F(FirstStart, ConfiguredProgramLoadsBranchesAndMasterListsWithoutTheWizard)
     SetRegistryFolder(TRegScope::CurrentUser, "");
     QProcess& first = Start({});
     ASSERT_TRUE(WaitForTrace("reload master lists")) << "the main loop did not run its loading tasks";
-    std::vector<std::string> tasks;
-    for (const std::string& line : Trace())
-        if (line == "reload branches" || line == "wizard" || line == "reload master lists")
-            tasks.push_back(line);
-    EXPECT_EQ(tasks, (std::vector<std::string>{"reload branches", "reload master lists"}));
+    EXPECT_EQ(Tasks(), (std::vector<std::string>{"reload branches", "reload master lists"}));
 
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(first.waitForFinished(10000)) << "the running program did not end";
+    StopProgram(first);
 }
 
 } // namespace

@@ -5,31 +5,24 @@
 #include "archive/drivers_table.h"
 #include "platform/rtl/date_time.h"
 #include "startup/registry_store.h"
-#include "startup/settings.h"
 #include "tests/mainwindow/list_archive.h"
-#include "tests/support/program_sandbox.h"
-#include "tests/support/screen_session.h"
+#include "tests/mainwindow/road/road_session.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReminderRoad : public test::TProgramSandbox {
+class ReminderRoad : public test::TRoadSession {
 protected:
     void SetUp() override {
-        TProgramSandbox::SetUp();
+        TRoadSession::SetUp();
+        if (IsSkipped())
+            return;
         if (!fs::exists("/usr/bin/xdg-email"))
             GTEST_SKIP() << "xdg-email is not installed";
-        FScreen = std::make_unique<test::TScreenSession>();
-        if (!FScreen->Failure().empty())
-            GTEST_SKIP() << FScreen->Failure();
-        FEnvironment.insert("QT_QPA_PLATFORM", "xcb");
-        FEnvironment.insert("DISPLAY", QString::fromStdString(FScreen->Display()));
         const fs::path recorder = FRoot / "recorder.sh";
         std::ofstream(recorder) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << (FRoot / "url.part").string()
                                 << "\"\nmv \"" << (FRoot / "url.part").string() << "\" \""
@@ -37,57 +30,41 @@ protected:
         fs::permissions(recorder, fs::perms::owner_all);
         FEnvironment.insert("MAILER", QString::fromStdString(recorder.string()));
     }
-    void TearDown() override {
-        TProgramSandbox::TearDown();
-        FScreen.reset();
-    }
 
     // Two active drivers 30 days overdue with addresses, the card reminder on at start.
     void WriteArchive() const {
-        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
-        Settings = std::make_unique<TZeqAppSettings>();
-        Settings->DataFolder1 = (FRoot / "archive").string() + "/";
-        Settings->DataFolder2.clear();
-        Settings->ImportFolder.clear();
-        Settings->ImportFolder2.clear();
-        Settings->MessageFolder.clear();
-        Settings->EmailUseDefault = true;
-        Settings->EmailSender = "qelm@firm.example";
-        Settings->CRemindAfter = 21;
-        Settings->CShowReminder = true;
-        Settings->MShowReminder = Settings->LShowReminder = false;
-        test::WriteListArchive(1, 3, 0, [] {
-            const char* addresses[] = {"a@x.example", "b@y.example"};
-            for (int n = 0; n < 2; ++n) {
-                TDriverData& driver = *DriversTable->Find(test::ListDriverKey(n));
-                driver.LastDownload = int(Date()) - 30;
-                driver.Email = addresses[n];
-                driver.Save();
-            }
+        WriteSettings([](TZeqAppSettings& settings) {
+            settings.EmailUseDefault = true;
+            settings.EmailSender = "qelm@firm.example";
+            settings.CRemindAfter = 21;
+            settings.CShowReminder = true;
+            settings.MShowReminder = settings.LShowReminder = false;
         });
-        Settings->Save();
-        Settings.reset();
-        SetRegistryFolder(TRegScope::CurrentUser, "");
-        MarkConfigured();
+        WriteRecords([] {
+            test::WriteListArchive(1, 3, 0, [] {
+                const char* addresses[] = {"a@x.example", "b@y.example"};
+                for (int n = 0; n < 2; ++n) {
+                    TDriverData& driver = *DriversTable->Find(test::ListDriverKey(n));
+                    driver.LastDownload = int(Date()) - 30;
+                    driver.Email = addresses[n];
+                    driver.Save();
+                }
+            });
+        });
     }
     std::string RecordedUrl() const {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!fs::exists(FRoot / "url") && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        test::WaitForFile(FRoot / "url");
         std::ifstream in(FRoot / "url");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-
-    std::unique_ptr<test::TScreenSession> FScreen;
 };
 
 TEST_F(ReminderRoad, TheCardReminderOpensAtStartAndMailsTheOverdueDrivers) {
     WriteArchive();
     QProcess& program = Start({});
     ASSERT_TRUE(WaitForTrace("reload master lists"));
-    const fs::path trace = FRoot / "trace";
-    test::DismissSmartCardWarning(*FScreen, trace);
-    const auto email = test::TracedControl(trace, "TWarnCForm", "EmailButton", 0, 30);
+    DismissSmartCardWarning();
+    const auto email = test::TracedControl(TracePath(), "TWarnCForm", "EmailButton", 0, 30);
     ASSERT_TRUE(email) << "the card reminder did not open by itself";
     QThread::msleep(500);
     FScreen->Click(*email);
@@ -100,9 +77,7 @@ TEST_F(ReminderRoad, TheCardReminderOpensAtStartAndMailsTheOverdueDrivers) {
     QThread::msleep(1500);
     FScreen->Key("Escape");
     QThread::msleep(500);
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
+    StopProgram(program);
     SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
     EXPECT_EQ(RegReadInteger("WDriverWWidth", 0), 700);
     EXPECT_TRUE(RegReadBool("CShowReminder", false));

@@ -4,8 +4,7 @@
 #include "platform/rtl/date_time.h"
 #include "reportforms/report_kinds.h"
 #include "tests/controls/render.h"
-#include "tests/mainwindow/road/road_session.h"
-#include "tests/platform/print/cups_server.h"
+#include "tests/mainwindow/road/print_road_session.h"
 #include "tests/platform/print/pdf_tools.h"
 
 namespace qelm {
@@ -13,49 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReportRoad : public test::TRoadSession {
+class ReportRoad : public test::TPrintRoadSession {
 protected:
-    void SetUp() override {
-        TRoadSession::SetUp();
-        if (IsSkipped())
-            return;
-        FCups = std::make_unique<test::TCupsServer>();
-        if (!FCups->Failure().empty())
-            GTEST_SKIP() << FCups->Failure();
-        FEnvironment.insert("CUPS_SERVER", QString::fromStdString(FCups->Socket().string()));
-    }
-    void TearDown() override {
-        TRoadSession::TearDown();
-        FCups.reset();
-    }
-
-    // Opens the wizard through the main window's button and picks the kind on its first page;
-    // the wizard's Next button.
-    std::optional<test::TScreenRect> OpenKind(const char* button, const char* wizard, const char* list,
-                                              const std::vector<std::string>& items, const std::string& code) {
-        const std::size_t mark = Mark();
-        if (!ClickControl("THobixMainForm_2934", button, 0))
-            return std::nullopt;
-        const auto kinds = test::TracedControl(TracePath(), wizard, list, mark);
-        if (!kinds)
-            return std::nullopt;
-        FScreen->Click(test::KindRow(*kinds, items, code));
-        return test::TracedControl(TracePath(), wizard, "WeiterKnopf", mark);
-    }
     std::optional<test::TScreenRect> OpenWizardOn(const std::string& code) {
-        return OpenKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), code);
-    }
-    // Clicks Print once the preview has shown after the mark; the one PDF printed.
-    std::optional<fs::path> PrintPreviewed(std::size_t mark) {
-        const auto print = test::TracedControl(TracePath(), "TPrintForm", "PrintButton", mark, 30);
-        if (!print)
-            return std::nullopt;
-        QThread::msleep(1500);
-        FScreen->Click(*print);
-        const auto pdfs = FCups->WaitForPdfs(1, 60);
-        if (pdfs.size() != 1)
-            return std::nullopt;
-        return pdfs[0];
+        return OpenWizardOnKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), code);
     }
     // The vehicle report of the code through the wizard: the vehicle, the period typed in, the
     // loading page and the preview printed.
@@ -86,8 +46,6 @@ protected:
         }
         return PrintPreviewed(mark);
     }
-
-    std::unique_ptr<test::TCupsServer> FCups;
 };
 
 TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
@@ -135,7 +93,8 @@ TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
     WriteSettings();
     QProcess& program = StartProgram();
 
-    const auto next = OpenKind("StatisticsButton", "TStatisticsForm", "FStatList", StatKindItems(), "Inf561Drv");
+    const auto next =
+        OpenWizardOnKind("StatisticsButton", "TStatisticsForm", "FStatList", StatKindItems(), "Inf561Drv");
     ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
     const std::size_t mark = Mark();
     for (int page = 0; page < 4; ++page) {
@@ -145,7 +104,8 @@ TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
     }
     const auto pdf = PrintPreviewed(mark);
     ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
-    EXPECT_EQ(test::PdfTitle(*pdf).find("Infringement statistics - Mustermann Erika"), 1u) << test::PdfTitle(*pdf);
+    EXPECT_EQ(test::PdfTitle(*pdf).find("Infringement statistics - Mustermann Erika"), 1u)
+        << test::PdfTitle(*pdf);
     EXPECT_EQ(test::PdfPageCount(*pdf), 1);
     // A landscape job lies turned on the portrait media of the queue: the header box across the top
     // of the page runs down one side.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace qelm::test {
 
@@ -63,6 +64,30 @@ TScreenRect KindRow(const TScreenRect& list, const std::vector<std::string>& ite
     return {list.X, list.Y + model.TopOf(index), list.Width, model.HeightOf(index)};
 }
 
+void WriteProgramSettings(const fs::path& root, const std::function<void(TZeqAppSettings&)>& more) {
+    fs::create_directories(root / "archive");
+    SetRegistryFolder(TRegScope::CurrentUser, (root / "config").string() + "/");
+    {
+        TZeqAppSettings settings;
+        settings.DataFolder1 = (root / "archive").string() + "/";
+        settings.DataFolder2.clear();
+        settings.ImportFolder.clear();
+        settings.ImportFolder2.clear();
+        settings.MessageFolder.clear();
+        settings.AutoDirectPrint = settings.AskDirectPrint = false;
+        if (more)
+            more(settings);
+        settings.Save();
+    }
+    SetRegistryFolder(TRegScope::CurrentUser, "");
+}
+
+bool WaitForFile(const fs::path& file, int seconds) {
+    for (int i = 0; i < seconds * 20 && !fs::exists(file); ++i)
+        QThread::msleep(50);
+    return fs::exists(file);
+}
+
 void TRoadSession::SetUp() {
     TProgramSandbox::SetUp();
     FScreen = std::make_unique<TScreenSession>();
@@ -87,20 +112,20 @@ void TRoadSession::WriteArchiveFile(const std::string& relative,
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-void TRoadSession::WriteSettings() const {
-    SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
-    {
-        TZeqAppSettings settings;
-        settings.DataFolder1 = Archive().string() + "/";
-        settings.DataFolder2.clear();
-        settings.ImportFolder.clear();
-        settings.ImportFolder2.clear();
-        settings.MessageFolder.clear();
-        settings.AutoDirectPrint = settings.AskDirectPrint = false;
-        settings.Save();
-    }
-    SetRegistryFolder(TRegScope::CurrentUser, "");
+void TRoadSession::WriteSettings(const std::function<void(TZeqAppSettings&)>& more) const {
+    WriteProgramSettings(FRoot.Path(), more);
     MarkConfigured();
+}
+
+void TRoadSession::WriteRecords(const std::function<void()>& write) const {
+    SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
+    TZeqAppSettings settings;
+    SetRegistryFolder(TRegScope::CurrentUser, "");
+    settings.DoubleSave = false;
+    settings.EnsureDataFolders();
+    auto previous = std::exchange(Settings, std::make_unique<TZeqAppSettings>(settings));
+    write();
+    Settings = std::move(previous);
 }
 
 QProcess& TRoadSession::StartProgram() {
@@ -109,12 +134,6 @@ QProcess& TRoadSession::StartProgram() {
     EXPECT_TRUE(WaitForTrace("outdated check 0"));
     DismissSmartCardWarning();
     return program;
-}
-
-void TRoadSession::StopProgram(QProcess& program) {
-    QProcess& uninstall = Start({"uninstall"});
-    EXPECT_TRUE(uninstall.waitForFinished(10000));
-    EXPECT_TRUE(program.waitForFinished(10000));
 }
 
 bool TRoadSession::ClickControl(const std::string& window, const std::string& control,
@@ -126,26 +145,26 @@ bool TRoadSession::ClickControl(const std::string& window, const std::string& co
     return true;
 }
 
+std::optional<TScreenRect> TRoadSession::OpenWizardOnKind(const std::string& button,
+                                                          const std::string& wizard, const std::string& list,
+                                                          const std::vector<std::string>& items,
+                                                          const std::string& code) const {
+    const std::size_t mark = Mark();
+    if (!ClickControl("THobixMainForm_2934", button, 0))
+        return std::nullopt;
+    const auto kinds = TracedControl(TracePath(), wizard, list, mark);
+    if (!kinds)
+        return std::nullopt;
+    FScreen->Click(KindRow(*kinds, items, code));
+    return TracedControl(TracePath(), wizard, "WeiterKnopf", mark);
+}
+
 std::string TRoadSession::TraceWithoutControls() const {
     std::string text;
     for (const std::string& line : Trace())
         if (!line.starts_with("control"))
             text += line + "\n";
     return text;
-}
-
-void TRoadSession::DismissSmartCardWarning() const {
-    if (!WaitForTrace("smart card warning"))
-        return;
-    const auto lines = Trace();
-    const std::size_t warned =
-        std::size_t(std::find(lines.begin(), lines.end(), "smart card warning") - lines.begin());
-    const auto box = TracedWindow(TracePath(), "qelm::TForm", warned, 5);
-    if (!box)
-        return;
-    FScreen->Click(box->X + 10, box->Y + box->Height / 2);
-    FScreen->Key("Return");
-    QThread::msleep(300);
 }
 
 } // namespace qelm::test

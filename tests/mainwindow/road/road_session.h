@@ -1,12 +1,15 @@
 #pragma once
 // What the road tests share: the real program on a screen of the test's own with a generated
 // archive, driven by clicks on the controls its windows trace.
+#include "startup/settings.h"
 #include "tests/support/program_sandbox.h"
 #include "tests/support/screen_session.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,14 @@ std::vector<std::uint8_t> VuFileFrom(int firstDay);
 // The row of the kind with the code in a wizard's kind list of these items.
 TScreenRect KindRow(const TScreenRect& list, const std::vector<std::string>& items, const std::string& code);
 
+// Stores the settings of the program run under the root: its archive folder is "archive", without
+// import folders or direct printing; `more` changes them before they are stored.
+void WriteProgramSettings(const std::filesystem::path& root,
+                          const std::function<void(TZeqAppSettings&)>& more = {});
+
+// Whether the file exists, waiting up to the seconds for it.
+bool WaitForFile(const std::filesystem::path& file, int seconds = 10);
+
 class TRoadSession : public TProgramSandbox {
 protected:
     void SetUp() override;
@@ -30,25 +41,31 @@ protected:
     std::filesystem::path Archive() const { return FRoot / "archive"; }
     // A file under the archive folder.
     void WriteArchiveFile(const std::string& relative, const std::vector<std::uint8_t>& bytes) const;
-    // Settings on the archive folder without import folders or direct printing; configured.
-    void WriteSettings() const;
+    // The program's settings (see WriteProgramSettings); configured.
+    void WriteSettings(const std::function<void(TZeqAppSettings&)>& more = {}) const;
+    // Records written through the tables while the stored settings are the current ones: `write`
+    // creates, saves and frees the tables.
+    void WriteRecords(const std::function<void()>& write) const;
     // Starts the program and waits until its start-up is through.
     QProcess& StartProgram();
-    // Ends the program as a test run does, through "uninstall".
-    void StopProgram(QProcess& program);
 
     std::filesystem::path TracePath() const { return FRoot / "trace"; }
     std::size_t Mark() const { return TraceLineCount(TracePath()); }
-    // Clicks the named control of the window once the window has shown after `after` trace lines.
+    // Clicks the named control of the window once a trace of the window after `after` trace lines
+    // holds it.
     bool ClickControl(const std::string& window, const std::string& control, std::size_t after) const;
+    // Opens the wizard through the main window's button and clicks the kind's row in its kind list;
+    // the wizard's Next button.
+    std::optional<TScreenRect> OpenWizardOnKind(const std::string& button, const std::string& wizard,
+                                                const std::string& list,
+                                                const std::vector<std::string>& items,
+                                                const std::string& code) const;
     // The trace for a failure message, without the controls' rectangles.
     std::string TraceWithoutControls() const;
+    // Without a PC/SC service the program warns once at start; closes the box.
+    void DismissSmartCardWarning() const { test::DismissSmartCardWarning(*FScreen, TracePath()); }
 
     std::unique_ptr<TScreenSession> FScreen;
-
-private:
-    // Without a PC/SC service the program warns once at start; Return closes the box.
-    void DismissSmartCardWarning() const;
 };
 
 } // namespace qelm::test

@@ -288,10 +288,6 @@ bool THobixMainForm_2934::ImportFolder2Exists() {
     return DirectoryExists(Settings->ImportFolder2);
 }
 
-void THobixMainForm_2934::ReadLicenseCheckResults() {
-    Command("ReadLicenseCheckResults");
-}
-
 void THobixMainForm_2934::StartRemoteDownload(const std::string& server, int port) {
     TestTrace("remote download " + server);
     // The previous thread has posted its end already; this only joins it.

@@ -436,6 +436,10 @@ public:
     bool SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
                            const std::string& subject, const std::string& body);
     void MessageFolderChanged();
+    // False, showing nothing, when no licence check is due; true when the reminder ran or was open.
+    bool RunLicenceCheckReminder();
+    // The status bar's licence count: the reminder, or the box that no check is due.
+    void ShowLicenseCheckReminderNow();
 
 protected:
     bool event(QEvent* event) override;

@@ -177,10 +177,6 @@ void THobixMainForm_2934::RouteProviderChangeEvents() {
     };
 }
 
-void THobixMainForm_2934::ShowLicenseCheckReminder() {
-    Command("ShowLicenseCheckReminder");
-}
-
 bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
     TestTrace("outdated check " + std::to_string(mode));
     const auto& check = MainWindowHooks().HandleOutdatedFiles;

@@ -99,10 +99,7 @@ void TWarnLForm::AddDueDriver(TDriverData& driver, int today) {
 }
 
 void TWarnLForm::EmailButtonClick() {
-    std::vector<const TDriverData*> drivers;
-    for (int i = 0; i < ListView->GetItemCount(); ++i)
-        drivers.push_back(static_cast<const TDriverData*>(ListView->GetItem(i)->Data));
-    MailListedDrivers(drivers, LangText(3033));
+    MailListedDrivers(ListedDrivers(), LangText(3033));
 }
 
 void TWarnLForm::MailToContact(const std::string& address) {
@@ -155,29 +152,9 @@ void TWarnLForm::LayOutButtons() {
 }
 
 void TWarnLForm::BuildPrintPages(TPrintPreview& preview) {
-    const std::string notSet = "(" + LangText(2276) + ")";
-    TPrintedList list;
+    TPrintedList list =
+        DriverPrintedList(LangText(2596), 2595, LicenceNumberCell, DaysColumn, LangText(2597));
     list.JobTitle = LangText(2596);
-    list.Title = LangText(2596);
-    list.Caption = CaptionText();
-    list.Columns = {
-        {LangText(1896), {"00000"}, paBlockRight},
-        {LangText(1081) + ", " + LangText(1080), {}, paLeft, true},
-        {LangText(2538), {"000000000000000000", notSet}, paLeft},
-        {LangText(2595), {"00000000XXXXXXXX"}, paBlockLeft, false, true},
-        {LangText(1318), {LangText(2597)}, paRight},
-    };
-    for (int i = 0; i < ListView->GetItemCount(); ++i) {
-        const TListViewItem* item = ListView->GetItem(i);
-        const auto& driver = *static_cast<const TDriverData*>(item->Data);
-        const std::string phone = TelephoneCell(driver.Mobile, driver.Phone);
-        const std::string licence = LicenceNumberCell(driver);
-        list.Rows.push_back({{std::to_string(i + 1)},
-                             {PersonName(driver)},
-                             {phone, phone == notSet},
-                             {licence, licence == notSet},
-                             {item->Texts()[DaysColumn]}});
-    }
     BuildPrintedList(preview, list);
 }
 

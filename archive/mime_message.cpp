@@ -3,6 +3,7 @@
 #include "archive/gmime_support.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
+#include "startup/file_tools.h"
 
 #include <fstream>
 #include <iterator>
@@ -60,7 +61,67 @@ double LocalDateTime(GDateTime* date) {
     return value;
 }
 
+struct TFormatOptions {
+    TFormatOptions() : Options(g_mime_format_options_new()) {
+        g_mime_format_options_set_newline_format(Options, GMIME_NEWLINE_FORMAT_DOS);
+    }
+    ~TFormatOptions() { g_mime_format_options_free(Options); }
+    GMimeFormatOptions* Options;
+};
+
+GDateTime* LocalGDateTime(double dateTime) {
+    int year, month, day, hour, minute, second, msec;
+    DecodeDate(dateTime, year, month, day);
+    DecodeTime(dateTime, hour, minute, second, msec);
+    return g_date_time_new_local(year, month, day, hour, minute, second);
+}
+
+std::string Written(GMimeObject* object, const TFormatOptions& format) {
+    TGPointer<GMimeStream> out(g_mime_stream_mem_new());
+    g_mime_object_write_to_stream(object, format.Options, out.get());
+    GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(out.get()));
+    return std::string(reinterpret_cast<const char*>(bytes->data), bytes->len);
+}
+
+// One inline text part, quoted-printable; the charset label is the one the terminal expects,
+// the bytes stay the UTF-8 given.
+GMimeTextPart* PlainTextPart(const std::string& text) {
+    GMimeTextPart* part = g_mime_text_part_new_with_subtype("plain");
+    TGPointer<GMimeStream> bytes(g_mime_stream_mem_new_with_buffer(text.data(), text.size()));
+    TGPointer<GMimeDataWrapper> content(
+        g_mime_data_wrapper_new_with_stream(bytes.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+    g_mime_part_set_content(GMIME_PART(part), content.get());
+    g_mime_text_part_set_charset(part, "iso-8859-1");
+    g_mime_part_set_content_encoding(GMIME_PART(part), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+    g_mime_object_set_disposition(GMIME_OBJECT(part), "inline");
+    return part;
+}
+
 } // namespace
+
+std::string BuildDriverMessageMime(const std::string& recipientName, const std::string& driverKey,
+                                   const std::string& topic, double dateTime, const std::string& text) {
+    InitMime();
+    const TFormatOptions format;
+    TGPointer<GMimeMessage> message(g_mime_message_new(TRUE));
+    const std::string sender = Trim(UserName()) + "@" + Trim(ComputerName());
+    g_mime_message_add_mailbox(message.get(), GMIME_ADDRESS_TYPE_FROM, "Qelm 3", sender.c_str());
+    g_mime_message_add_mailbox(message.get(), GMIME_ADDRESS_TYPE_TO, recipientName.c_str(),
+                               driverKey.c_str());
+    g_mime_message_set_subject(message.get(), topic.c_str(), "utf-8");
+    GDateTime* date = LocalGDateTime(dateTime);
+    g_mime_message_set_date(message.get(), date);
+    g_date_time_unref(date);
+    TGPointer<GMimeTextPart> part(PlainTextPart(text));
+    g_mime_message_set_mime_part(message.get(), GMIME_OBJECT(part.get()));
+    // The body's length is known once it is written; the header does not change the body.
+    const std::string draft = Written(GMIME_OBJECT(message.get()), format);
+    const std::size_t bodyStart = draft.find("\r\n\r\n");
+    const std::size_t length = bodyStart == std::string::npos ? 0 : draft.size() - bodyStart - 4;
+    g_mime_object_set_header(GMIME_OBJECT(part.get()), "Content-Length", std::to_string(length).c_str(),
+                             nullptr);
+    return Written(GMIME_OBJECT(message.get()), format);
+}
 
 std::string MessageBodyText(const std::string& text) {
     std::string body;

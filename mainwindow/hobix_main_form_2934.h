@@ -435,6 +435,24 @@ public:
     // The selected active driver counts as downloaded now, after asking.
     void ResetDaysSinceDownload();
 
+    // Licence checks exchanged with the terminal through the message folder
+    // (main_form_licence_checks.cpp). Nothing happens without a message folder.
+    void WriteDriverCheckFile(const std::string& driverId);
+    // An empty id writes the files of all active drivers holding a token.
+    void WriteDriverCheckFiles(const std::string& driverId);
+    // True when the driver exists; a check day later than the last one is recorded.
+    bool ApplyLicenseCheckResult(const std::string& driverId, double checkTime);
+    // The token's check of today; true when the tag is the driver's.
+    bool RecordTokenLicenseCheck(const std::string& driverId, const std::string& tokenTag);
+    // Leaves the driver a message in its folder without any box; true when it was written.
+    bool SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
+                           const std::string& subject, const std::string& body);
+    void MessageFolderChanged();
+    // False, showing nothing, when no licence check is due; true when the reminder ran or was open.
+    bool RunLicenceCheckReminder();
+    // The status bar's licence count: the reminder, or the box that no check is due.
+    void ShowLicenseCheckReminderNow();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -725,6 +743,8 @@ private:
     bool ImportFolderExists() override;
     bool ImportFolder2Exists() override;
     void ReadLicenseCheckResults() override;
+    // The rows and the caption bar that show the driver take its new state.
+    void RefreshLicenceCheckViews(TDriverData& driver);
     void StartRemoteDownload(const std::string& server, int port) override;
     void ScanKeys() override;
     bool DrivePresent(const std::string& drive) override;

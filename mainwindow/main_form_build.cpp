@@ -176,7 +176,7 @@ void THobixMainForm_2934::BuildStatusBar() {
     FStatusBar->OnVehiclesClicked = [this] { ShowVehicleDownloadReminderNow(); };
     FStatusBar->OnDatesClicked = [this] { ShowDueDateList(); };
     FStatusBar->OnAnniesClicked = [this] { ShowAnniversaryList(); };
-    FStatusBar->OnLicensesClicked = [this] { Command("ShowLicenseCheckReminder"); };
+    FStatusBar->OnLicensesClicked = [this] { ShowLicenseCheckReminderNow(); };
 }
 
 TKuvoListView* THobixMainForm_2934::AddListView(const char* parent, const char* field, std::uint8_t kind,

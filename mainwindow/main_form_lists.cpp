@@ -323,6 +323,7 @@ void THobixMainForm_2934::LoadFinished() {
         setEnabled(true);
     HideProgressPanel();
     FDataReady = true;
+    WriteDriverCheckFiles("");
     QApplication::processEvents();
 }
 

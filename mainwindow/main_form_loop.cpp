@@ -179,10 +179,6 @@ void THobixMainForm_2934::RouteProviderChangeEvents() {
     };
 }
 
-void THobixMainForm_2934::ShowLicenseCheckReminder() {
-    Command("ShowLicenseCheckReminder");
-}
-
 bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
     TestTrace("outdated check " + std::to_string(mode));
     const auto& check = MainWindowHooks().HandleOutdatedFiles;
@@ -292,10 +288,6 @@ bool THobixMainForm_2934::ImportFolderExists() {
 
 bool THobixMainForm_2934::ImportFolder2Exists() {
     return DirectoryExists(Settings->ImportFolder2);
-}
-
-void THobixMainForm_2934::ReadLicenseCheckResults() {
-    Command("ReadLicenseCheckResults");
 }
 
 void THobixMainForm_2934::StartRemoteDownload(const std::string& server, int port) {

@@ -7,6 +7,7 @@
 #include "reportforms/jubel_driver_form.h"
 #include "reportforms/termin_list_form.h"
 #include "reportforms/warn_c_form.h"
+#include "reportforms/warn_l_form.h"
 #include "reportforms/warn_m_form.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -17,24 +18,30 @@ namespace qelm {
 namespace {
 
 // One window of the class at a time, its mail handed to the main window's composition.
-template <class TListForm> void RunListWindow(THobixMainForm_2934* main, const char* className) {
+template <class TListForm>
+void RunListWindow(THobixMainForm_2934* main, const char* className,
+                   const std::function<void(TListForm&)>& wire = {}) {
     RunDialogOnce<TListForm>(
         className, main, [] { return std::make_unique<TListForm>(); },
         [](TListForm& form) { form.CloseButtonClick(); },
-        [main](TListForm& form) {
+        [main, &wire](TListForm& form) {
             form.OnSendMail = [main](const std::vector<std::string>& recipients, const std::string& subject,
                                      const std::vector<std::string>& bodyLines) {
                 main->ComposeMail(recipients, subject, bodyLines);
             };
+            if (wire)
+                wire(form);
             form.Execute(main);
         });
 }
 
-template <class TListForm> bool RunReminder(THobixMainForm_2934* main, const char* className, int due) {
+template <class TListForm>
+bool RunReminder(THobixMainForm_2934* main, const char* className, int due,
+                 const std::function<void(TListForm&)>& wire = {}) {
     if (due <= 0)
         return false;
     if (!TOpenDialogs::Instance().IsOpen(className))
-        RunListWindow<TListForm>(main, className);
+        RunListWindow<TListForm>(main, className, wire);
     return true;
 }
 
@@ -58,6 +65,27 @@ void THobixMainForm_2934::ShowCardDownloadReminderNow() {
 void THobixMainForm_2934::ShowVehicleDownloadReminderNow() {
     if (!ShowVehicleDownloadReminder())
         MsgBox.ShowInfo(LangText(1410), this);
+}
+
+bool THobixMainForm_2934::RunLicenceCheckReminder() {
+    const int due = DriversTable && Settings
+                        ? DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval)
+                        : 0;
+    return RunReminder<TWarnLForm>(this, "TWarnLForm", due, [this](TWarnLForm& form) {
+        form.OnCreateDriverMessage = [this](const std::string& key, const std::string& name,
+                                            const std::string& subject, const std::string& body) {
+            SendDriverMessage(key, name, subject, body);
+        };
+    });
+}
+
+void THobixMainForm_2934::ShowLicenseCheckReminder() {
+    RunLicenceCheckReminder();
+}
+
+void THobixMainForm_2934::ShowLicenseCheckReminderNow() {
+    if (!RunLicenceCheckReminder())
+        MsgBox.ShowInfo(LangText(2592), this);
 }
 
 void THobixMainForm_2934::ShowDueDateList() {

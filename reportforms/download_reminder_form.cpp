@@ -1,10 +1,14 @@
 #include "reportforms/download_reminder_form.h"
+#include "archive/driver_data.h"
+#include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_item.h"
 #include "controls/skin_colors.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_label.h"
 #include "platform/print/printers.h"
+#include "reportforms/people_list_rules.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -47,6 +51,42 @@ void TDownloadReminderForm::LayOutButtons() {
     const int top = (BottomPanel->height() - CloseButton->height()) / 2;
     CloseButton->move(BottomPanel->width() - 120, top);
     PrintButton->move(BottomPanel->width() - 240, top);
+}
+
+std::vector<const TDriverData*> TDownloadReminderForm::ListedDrivers() const {
+    std::vector<const TDriverData*> drivers;
+    for (int i = 0; i < ListView->GetItemCount(); ++i)
+        drivers.push_back(static_cast<const TDriverData*>(ListView->GetItem(i)->Data));
+    return drivers;
+}
+
+TPrintedList
+TDownloadReminderForm::DriverPrintedList(const std::string& title, int numberCaption,
+                                         const std::function<std::string(const TDriverData&)>& number,
+                                         int daysColumn, const std::string& daysSample) const {
+    const std::string notSet = "(" + LangText(2276) + ")";
+    TPrintedList list;
+    list.Title = title;
+    list.Caption = CaptionText();
+    list.Columns = {
+        {LangText(1896), {"00000"}, paBlockRight},
+        {LangText(1081) + ", " + LangText(1080), {}, paLeft, true},
+        {LangText(2538), {"000000000000000000", notSet}, paLeft},
+        {LangText(numberCaption), {"00000000XXXXXXXX"}, paBlockLeft, false, true},
+        {LangText(1318), {daysSample}, paRight},
+    };
+    const std::vector<const TDriverData*> drivers = ListedDrivers();
+    for (std::size_t i = 0; i < drivers.size(); ++i) {
+        const TDriverData& driver = *drivers[i];
+        const std::string phone = TelephoneCell(driver.Mobile, driver.Phone);
+        const std::string numberText = number(driver);
+        list.Rows.push_back({{std::to_string(i + 1)},
+                             {PersonName(driver)},
+                             {phone, phone == notSet},
+                             {numberText, numberText == notSet},
+                             {ListView->GetItem(int(i))->Texts()[daysColumn]}});
+    }
+    return list;
 }
 
 } // namespace qelm

@@ -3,6 +3,7 @@
 // start-up switch stored when the window closes, the note, and the print button that shows only
 // while a printer is installed.
 #include "reportforms/people_list_form.h"
+#include "reportforms/people_list_print.h"
 
 namespace qelm {
 
@@ -36,6 +37,13 @@ protected:
     void LayOutButtons() override;
     // The caption above the list and on the printout.
     virtual std::string CaptionText() const = 0;
+    // The drivers of the rows, in list order.
+    std::vector<const TDriverData*> ListedDrivers() const;
+    // The printed driver list: number, name, telephone, the number column given, and the days of
+    // column `daysColumn`; `number` gives the number's cell, "(not set)" is centred.
+    TPrintedList DriverPrintedList(const std::string& title, int numberCaption,
+                                   const std::function<std::string(const TDriverData&)>& number,
+                                   int daysColumn, const std::string& daysSample) const;
 
 private:
     TDownloadReminderSpec FSpec;

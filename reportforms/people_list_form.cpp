@@ -75,9 +75,9 @@ void WaitPumping(int milliseconds) {
 } // namespace
 
 TPeopleListForm::TPeopleListForm(TPeopleListSpec spec)
-    : TSizableDialog(MinWidth, MinHeight), FSpec(std::move(spec)) {
+    : TSizableDialog(spec.MinClientWidth, MinHeight), FSpec(std::move(spec)) {
     SetKeyPreview(true);
-    SetClientSize(MinWidth, MinHeight);
+    SetClientSize(FSpec.MinClientWidth, MinHeight);
     BuildTitlePanel();
     BuildListPanel();
     BottomPanel->resize(width(), FSpec.ButtonStripHeight);
@@ -240,14 +240,20 @@ void TPeopleListForm::MailListedDrivers(const std::vector<const TDriverData*>& d
 
 void TPeopleListForm::SendMailWaiting(const std::vector<std::string>& recipients, const std::string& subject,
                                       const std::vector<std::string>& bodyLines) {
-    ShowWaitPanel(LangText(3021), LangText(1117));
+    RunWaiting(LangText(3021), [&] {
+        try {
+            if (OnSendMail)
+                OnSendMail(recipients, subject, bodyLines);
+        } catch (...) {
+            // The composer reports its own failures; the window only has to come back.
+        }
+    });
+}
+
+void TPeopleListForm::RunWaiting(const std::string& line1, const std::function<void()>& work) {
+    ShowWaitPanel(line1, LangText(1117));
     setEnabled(false);
-    try {
-        if (OnSendMail)
-            OnSendMail(recipients, subject, bodyLines);
-    } catch (...) {
-        // The composer reports its own failures; the window only has to come back.
-    }
+    work();
     WaitPumping(MailWaitMilliseconds);
     HideWaitPanel();
     setEnabled(true);

@@ -33,6 +33,7 @@ struct TPeopleListSpec {
     // Registry values of the size and, when not empty, of the photo switch.
     std::string WidthValue, HeightValue, PicturesValue;
     int PicturesText = 0;
+    int MinClientWidth = 700;
 };
 
 class TPeopleListForm : public TSizableDialog {
@@ -87,6 +88,9 @@ protected:
     // undone at least MailWaitMilliseconds later, also when the mail composition throws.
     void SendMailWaiting(const std::vector<std::string>& recipients, const std::string& subject,
                          const std::vector<std::string>& bodyLines);
+    // Runs the work with the wait notice ("Please wait." below `line1`) shown and the window
+    // disabled, both undone at least MailWaitMilliseconds later.
+    void RunWaiting(const std::string& line1, const std::function<void()>& work);
     void ShowWaitPanel(const std::string& line1, const std::string& line2);
     void HideWaitPanel();
     // The print preview of BuildPrintPages, or the no-entries error without rows.

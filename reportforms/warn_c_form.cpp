@@ -85,10 +85,7 @@ void TWarnCForm::AddDueDriver(TDriverData& driver, double today) {
 }
 
 void TWarnCForm::EmailButtonClick() {
-    std::vector<const TDriverData*> drivers;
-    for (int i = 0; i < ListView->GetItemCount(); ++i)
-        drivers.push_back(static_cast<const TDriverData*>(ListView->GetItem(i)->Data));
-    MailListedDrivers(drivers, LangText(3031));
+    MailListedDrivers(ListedDrivers(), LangText(3031));
 }
 
 void TWarnCForm::MailToContact(const std::string& address) {
@@ -101,28 +98,10 @@ void TWarnCForm::LayOutButtons() {
 }
 
 void TWarnCForm::BuildPrintPages(TPrintPreview& preview) {
-    const std::string notSet = "(" + LangText(2276) + ")";
-    TPrintedList list;
+    TPrintedList list = DriverPrintedList(
+        LangText(2540), 1070, [](const TDriverData& driver) { return Trim(driver.CardNumber); }, DaysColumn,
+        LangText(1357));
     list.JobTitle = LangText(2539);
-    list.Title = LangText(2540);
-    list.Caption = CaptionText();
-    list.Columns = {
-        {LangText(1896), {"00000"}, paBlockRight},
-        {LangText(1081) + ", " + LangText(1080), {}, paLeft, true},
-        {LangText(2538), {"000000000000000000", notSet}, paLeft},
-        {LangText(1070), {"00000000XXXXXXXX"}, paBlockLeft, false, true},
-        {LangText(1318), {LangText(1357)}, paRight},
-    };
-    for (int i = 0; i < ListView->GetItemCount(); ++i) {
-        const TListViewItem* item = ListView->GetItem(i);
-        const auto& driver = *static_cast<const TDriverData*>(item->Data);
-        const std::string phone = TelephoneCell(driver.Mobile, driver.Phone);
-        list.Rows.push_back({{std::to_string(i + 1)},
-                             {PersonName(driver)},
-                             {phone, phone == notSet},
-                             {Trim(driver.CardNumber)},
-                             {item->Texts()[DaysColumn]}});
-    }
     BuildPrintedList(preview, list);
 }
 

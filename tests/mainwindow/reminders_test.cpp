@@ -101,7 +101,8 @@ TEST_F(MainFormReminders, StatusBarCountsOpenTheirWindowsOnceEach) {
     const std::pair<A::TArea, const char*> areas[] = {{A::saDrivers, "TWarnCForm"},
                                                       {A::saVehicles, "TWarnMForm"},
                                                       {A::saDates, "TTerminListForm"},
-                                                      {A::saAnnies, "TJubelDriverForm"}};
+                                                      {A::saAnnies, "TJubelDriverForm"},
+                                                      {A::saLicenses, "TWarnLForm"}};
     for (const auto& [area, className] : areas) {
         test::Render(bar);
         const TRect rect = bar.AreaRect(area);
@@ -145,6 +146,22 @@ TEST_F(MainFormReminders, NothingDueOpensNoReminderAndTheCountSaysSo) {
                         TOpenDialogs::Instance().CloseListed();
                     });
     EXPECT_TRUE(form.ShowCardDownloadReminder());
+}
+
+TEST_F(MainFormReminders, NoLicenceCheckDueOpensNoReminderAndTheCountSaysSo) {
+    THobixMainForm_2934& form = Loaded(false, false);
+    const int today = int(std::floor(Date()));
+    for (int i = 0; i < 4; ++i)
+        DriversTable->Find(test::ListDriverKey(i))->LicenceChecks = {today};
+    std::string shown;
+    test::WhenReady([] { return MsgBox.Form != nullptr && MsgBox.Form->isVisible(); },
+                    [&] {
+                        shown = MsgBox.Form->Labels[0]->Caption();
+                        MsgBox.CloseCurrent();
+                    });
+    form.ShowLicenseCheckReminderNow();
+    EXPECT_EQ(shown, "None of the driving licenses needs to be checked today.");
+    EXPECT_FALSE(form.RunLicenceCheckReminder());
 }
 
 } // namespace

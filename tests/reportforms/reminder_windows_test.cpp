@@ -6,6 +6,7 @@
 #include "controls/jaqo_label.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_blue_panel.h"
+#include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_combo_box.h"
@@ -16,6 +17,7 @@
 #include "reportforms/jubel_driver_form.h"
 #include "reportforms/termin_list_form.h"
 #include "reportforms/warn_c_form.h"
+#include "reportforms/warn_l_form.h"
 #include "reportforms/warn_m_form.h"
 #include "reports/print_form.h"
 #include "startup/languages.h"
@@ -30,6 +32,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace qelm {
@@ -109,6 +113,20 @@ TDriverData& DueDriver(const std::string& key, const std::string& surname, int d
     });
 }
 
+// Runs `click` and returns the text of the message box it shows, if any, closing it.
+std::string BoxTextOf(const std::function<void()>& click) {
+    std::string shown;
+    WhenReady([] { return MsgBox.Form != nullptr && MsgBox.Form->isVisible(); },
+              [&shown] {
+                  for (TZeqLabel* label : MsgBox.Form->Labels)
+                      if (label && !label->Caption().empty())
+                          shown += (shown.empty() ? "" : "|") + label->Caption();
+                  MsgBox.CloseCurrent();
+              });
+    click();
+    return shown;
+}
+
 class CardReminder : public ListWindow<TWarnCForm> {
 protected:
     void SetUp() override {
@@ -130,19 +148,7 @@ protected:
         click();
         return asked;
     }
-    // Runs `click` and returns the text of the error box it shows, if any.
-    static std::string ErrorOf(const std::function<void()>& click) {
-        std::string shown;
-        WhenReady([] { return MsgBox.Form != nullptr && MsgBox.Form->isVisible(); },
-                  [&shown] {
-                      for (TZeqLabel* label : MsgBox.Form->Labels)
-                          if (label && !label->Caption().empty())
-                              shown += (shown.empty() ? "" : "|") + label->Caption();
-                      MsgBox.CloseCurrent();
-                  });
-        click();
-        return shown;
-    }
+    static std::string ErrorOf(const std::function<void()>& click) { return BoxTextOf(click); }
 };
 
 TEST_F(CardReminder, ListsDueDriversInKeyOrderAndSortsNeverArchivedLast) {
@@ -490,6 +496,75 @@ TEST_F(AnniversaryList, ListsTheNextThirtyOneDaysOfActiveDrivers) {
     EXPECT_EQ(Mails[0].Subject, "");
     EXPECT_TRUE(Mails[0].Lines.empty());
     EXPECT_EQ(Topics, (std::vector<std::string>{"76_status_jubel.htm"}));
+}
+
+class LicenceReminder : public ListWindow<TWarnLForm> {
+protected:
+    void SetUp() override {
+        ListWindow::SetUp();
+        Settings->DrvLicenseControlInterval = 180;
+        Settings->MessageFolder = (FRoot.Path() / "messages").string() + "/";
+        std::filesystem::create_directories(FRoot.Path() / "messages");
+        Form.Today = [] { return Today + 0.4; };
+        Form.HasPrinter = [] { return false; };
+        Form.OnCreateDriverMessage = [this](const std::string& key, const std::string& name,
+                                            const std::string& subject, const std::string& body) {
+            Messages.push_back(key + "/" + name + "/" + subject + "/" + body);
+        };
+        for (const char* key : {"D1", "D2", "D3"})
+            AddDriver(key, std::string("Surname") + key,
+                      [](TDriverData& d) { d.LicenceChecks = {int(Today) - 200}; });
+    }
+    std::vector<std::string> Messages;
+};
+
+TEST_F(LicenceReminder, OneTerminalMessagePerDriverThenTheButtonRests) {
+    Run([this] {
+        EXPECT_EQ(Rows(), 3);
+        EXPECT_EQ(BoxTextOf([this] { Form.MessageButtonClick(); }),
+                  "Ostrand messages have been created for all drivers.");
+        EXPECT_FALSE(Form.MessageButton->isEnabled());
+    });
+    ASSERT_EQ(Messages.size(), 3u);
+    EXPECT_EQ(Messages[0], "D1/Jo SurnameD1/Driving license verification required/" + LangText(3623));
+    for (const char* key : {"D1", "D2", "D3"})
+        EXPECT_TRUE(std::filesystem::is_directory(FRoot.Path() / "messages" / key));
+}
+
+TEST_F(LicenceReminder, ABlockedFolderEndsTheBatchWithoutSuccess) {
+    std::ofstream(FRoot.Path() / "messages" / "D3") << "in the way";
+    Run([this] {
+        EXPECT_EQ(BoxTextOf([this] { Form.MessageButtonClick(); }),
+                  "Unable to access the message folder.|Folder: " + Settings->MessageFolder + "D3/");
+        EXPECT_TRUE(Form.MessageButton->isEnabled());
+    });
+    EXPECT_EQ(Messages.size(), 2u);
+}
+
+TEST_F(LicenceReminder, TheMessageFolderMustBeSetAndThere) {
+    const std::string missing = (FRoot.Path() / "gone").string() + "/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "No message folder has been specified.|Please specifiy in the application settings,|where to "
+             "store new messages."},
+        {missing, "The specified message folder is either not valid or not accessible.|Folder: " + missing},
+    };
+    for (const auto& [folder, error] : cases) {
+        Settings->MessageFolder = folder;
+        Run([this, error] { EXPECT_EQ(BoxTextOf([this] { Form.MessageButtonClick(); }), error); });
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(LicenceReminder, WideEnoughForItsButtons) {
+    Run([this] {
+        EXPECT_GE(Form.width(), 900);
+        const int panel = Form.BottomPanel->width();
+        EXPECT_EQ(Form.CloseButton->x(), panel - 120);
+        EXPECT_EQ(Form.EmailButton->x(), panel - 360);
+        EXPECT_EQ(Form.MessageButton->x(), panel - 490);
+        Press(Qt::Key_F1);
+    });
+    EXPECT_EQ(Topics, (std::vector<std::string>{"73_status_licenses.htm"}));
 }
 
 } // namespace

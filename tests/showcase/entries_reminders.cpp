@@ -8,6 +8,7 @@
 #include "reportforms/jubel_driver_form.h"
 #include "reportforms/termin_list_form.h"
 #include "reportforms/warn_c_form.h"
+#include "reportforms/warn_l_form.h"
 #include "reportforms/warn_m_form.h"
 #include "startup/settings.h"
 #include "tests/showcase/demo_archive.h"
@@ -48,6 +49,14 @@ void AddReminderRecords() {
     trailer.SetNextSafetyCheck(today + 4);
     Settings->CRemindAfter = 21;
     Settings->MRemindAfter = 70;
+    // Licence checks: Jana and Martin are due, Tomáš was never checked, Eva recently.
+    jana.LicenceChecks = {int(today) - 212};
+    jana.CardLicenceNumber = "CZ 0721345";
+    eva.LicenceChecks = {int(today) - 30};
+    TDriverData& martin = TDemoArchive::Driver("012_D1000000000004");
+    martin.LicenceChecks = {int(today) - 185};
+    martin.ManualLicenceNumber = "B 4410 2291";
+    Settings->DrvLicenseControlInterval = 180;
 }
 
 template <class TForm> QImage RenderList(const std::function<void(TForm&)>& prepare = {}) {
@@ -98,6 +107,10 @@ QELM_SHOWCASE_ENTRY("due-dates", [] { return RenderList<TTerminListForm>(); });
 QELM_SHOWCASE_ENTRY("anniversaries", [] { return RenderList<TJubelDriverForm>(); });
 QELM_SHOWCASE_ENTRY("card-reminder-print", RenderPrint<TWarnCForm>);
 QELM_SHOWCASE_ENTRY("vehicle-reminder-print", RenderPrint<TWarnMForm>);
+QELM_SHOWCASE_ENTRY("licence-reminder", [] {
+    return RenderList<TWarnLForm>([](TWarnLForm& form) { form.HasPrinter = [] { return true; }; });
+});
+QELM_SHOWCASE_ENTRY("licence-reminder-print", RenderPrint<TWarnLForm>);
 
 } // namespace
 } // namespace qelm::showcase

@@ -3,6 +3,7 @@
 #include "dialogs/calc_form.h"
 #include "dialogs/cfile_form.h"
 #include "dialogs/comment_form.h"
+#include "dialogs/create_message_form.h"
 #include "dialogs/interval_form.h"
 #include "dialogs/notify_message.h"
 #include "dialogs/optionen_form.h"
@@ -85,6 +86,7 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     hooks.ExecuteEditDriver = qelm::ExecuteEditDriver;
     hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
     hooks.ExecuteComment = qelm::ExecuteCommentForm;
+    hooks.ExecuteCreateMessage = qelm::ExecuteCreateMessageForm;
 }
 
 } // namespace

@@ -162,7 +162,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
         ReloadMasterData();
     } else {
         if (Settings->MessageFolder != messageFolder)
-            Command("MessageFolderChanged");
+            MessageFolderChanged();
         if (Settings->ImportFolder != importFolder && DirectoryExists(Settings->ImportFolder) &&
             state.ImportFolder1Countdown < 0)
             state.ImportFolder1Countdown = 1;

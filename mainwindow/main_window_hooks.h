@@ -98,6 +98,14 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& model)> ExecuteVehicleLocks;
     // Another data folder when the drive of the folder in and out is gone; true when chosen.
     std::function<bool(QWidget* owner, std::string& folder)> SelectOtherDataFolder;
+    // The driver-message composer: topic and text (UTF-8) in and out; true when confirmed.
+    std::function<bool(QWidget* owner, const std::string& recipientName, std::string& topic,
+                       std::string& text)>
+        ExecuteCreateMessage;
+    // The MIME text of a driver message file; without it no message can be written.
+    std::function<std::string(const std::string& recipientName, const std::string& driverKey,
+                              const std::string& topic, double dateTime, const std::string& text)>
+        BuildDriverMessageMime;
 };
 
 TMainWindowHooks& MainWindowHooks();

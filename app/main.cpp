@@ -1,4 +1,5 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
+#include "dialogs/about_form.h"
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/calc_form.h"
 #include "dialogs/cfile_form.h"
@@ -19,6 +20,7 @@
 #include "masterdata/edit_vehicle_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
+#include "platform/system/build_info.h"
 #include "reports/print_form.h"
 #include "startup/entry/program_entry.h"
 #include "startup/tone_player.h"
@@ -87,6 +89,10 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
     hooks.ExecuteComment = qelm::ExecuteCommentForm;
     hooks.ExecuteCreateMessage = qelm::ExecuteCreateMessageForm;
+    hooks.ExecuteAbout = [](QWidget* owner) {
+        qelm::ExecuteAboutForm(owner, qelm::VersionNumbersOf(qelm::ProgramFileVersion()),
+                               qelm::ProgramBuildTime());
+    };
 }
 
 } // namespace

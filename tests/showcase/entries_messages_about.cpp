@@ -1,6 +1,7 @@
-// The driver page's message tab over three messages, and the message composer.
+// The driver page's message tab over three messages, the message composer, and the About box.
 #include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_page_control_tabs_header.h"
+#include "dialogs/about_form.h"
 #include "dialogs/create_message_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "startup/registry_store.h"
@@ -58,8 +59,14 @@ QImage RenderCreateMessage() {
     return GrabModal([&] { form.Execute(nullptr, "Jörg Müller", topic, text); });
 }
 
+QImage RenderAbout() {
+    TAboutForm form;
+    return GrabModal([&] { form.Execute(nullptr, VersionNumbersOf("3.0.0.382"), 1429099200); });
+}
+
 QELM_SHOWCASE_ENTRY("main-window-messages", RenderMainWindowMessages);
 QELM_SHOWCASE_ENTRY("create-message", RenderCreateMessage);
+QELM_SHOWCASE_ENTRY("about", RenderAbout);
 
 } // namespace
 } // namespace qelm::showcase

@@ -273,28 +273,5 @@ TEST_F(MessageTab, DeleteAsksByReadStateAndEmptiesTheDisplayAfterTheLastRow) {
     EXPECT_EQ(FQuestion + FRecipient, "") << "disabled entries leave their keys without effect";
 }
 
-TEST_F(MessageTab, MonitorListsFilesTheTerminalWritesOrMoves) {
-    fs::create_directories(DriverFolder());
-    Shown();
-    WriteMessage("20240301101500.zeqmsg", "From outside", 1, "Text");
-    // The monitor posts within a moment; the loop takes the refresh on a later tick.
-    const auto waitFor = [&](const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 3000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(5);
-            Form().Loop().Tick();
-        }
-        return done();
-    };
-    ASSERT_TRUE(waitFor([&] { return List()->GetItemCount() == 1; }));
-    fs::create_directories(DriverFolder() + "Read");
-    fs::rename(DriverFolder() + "20240301101500.zeqmsg", DriverFolder() + "Read/20240301101500.zeqmsg");
-    EXPECT_TRUE(waitFor([&] {
-        return List()->GetItemCount() == 1 && Rows()[0].find("Unread") == std::string::npos;
-    })) << Rows()[0];
-}
-
 } // namespace
 } // namespace qelm

@@ -1,9 +1,12 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "archive/company_table.h"
+#include "archive/mime_message.h"
+#include "dialogs/about_form.h"
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/calc_form.h"
 #include "dialogs/cfile_form.h"
 #include "dialogs/comment_form.h"
+#include "dialogs/create_message_form.h"
 #include "dialogs/interval_form.h"
 #include "dialogs/mfile_form.h"
 #include "dialogs/notify_message.h"
@@ -24,6 +27,7 @@
 #include "masterdata/edit_company_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
+#include "platform/system/build_info.h"
 #include "reports/print_form.h"
 #include "reportforms/vehicle_locks_form.h"
 #include "startup/entry/program_entry.h"
@@ -129,6 +133,12 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     InstallBranchHooks(hooks);
     hooks.ExecuteVuFiles = qelm::ShowVuFileWindow;
     hooks.ExecuteVehicleLocks = qelm::ShowVehicleLocksWindow;
+    hooks.ExecuteCreateMessage = qelm::ExecuteCreateMessageForm;
+    hooks.BuildDriverMessageMime = qelm::BuildDriverMessageMime;
+    hooks.ExecuteAbout = [](QWidget* owner) {
+        qelm::ExecuteAboutForm(owner, qelm::VersionNumbersOf(qelm::ProgramFileVersion()),
+                               qelm::ProgramBuildTime());
+    };
 }
 
 } // namespace

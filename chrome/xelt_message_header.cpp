@@ -11,6 +11,7 @@ namespace {
 
 constexpr int BandHeight = 60;
 constexpr TColor SenderColor = 0x0062E2;
+constexpr int TopicLeft = 15;
 
 // Drops the last character, never half of a surrogate pair.
 void DropLastCharacter(QString& text) {
@@ -40,6 +41,12 @@ std::string MessageReadText(const std::string& msgRead) {
     return LangText(3186) + ": " + (msgRead == "0" ? LangText(1147) : msgRead);
 }
 
+int MessageTopicRoom(int width, int dateLineWidth) {
+    if (dateLineWidth <= 0)
+        return width - 32;
+    return width - 16 - dateLineWidth - 8 - TopicLeft;
+}
+
 TXeltMessageHeader::TXeltMessageHeader(QWidget* owner) : QWidget(owner) {
     setFocusPolicy(Qt::NoFocus);
     resize(owner ? owner->width() : 0, BandHeight);
@@ -67,11 +74,13 @@ void TXeltMessageHeader::paintEvent(QPaintEvent*) {
     c.LineTo(w - 8, h - 5);
     c.Brush.Style = bsClear;
     auto drawIn = [&](const std::string& text, TRect r) { c.DrawText(ToQString(text), r, DT_NOPREFIX); };
+    const QString dateLine = ToQString(LangText(2096) + ": " + FMsgDate);
+    const int dateLineWidth = FMsgDate.empty() ? 0 : c.TextWidth(dateLine);
     if (!FMsgTopic.empty()) {
         c.Font.Style = fsBold;
         c.Font.SetSize(12);
         c.Font.Color = clBlack;
-        drawIn(FitWithEllipsis(FMsgTopic, w - 32, c.Font), {15, 10, w, h});
+        drawIn(FitWithEllipsis(FMsgTopic, MessageTopicRoom(w, dateLineWidth), c.Font), {TopicLeft, 10, w, h});
     }
     c.Font.SetSize(10);
     if (!FMsgSenderName.empty()) {

@@ -13,6 +13,9 @@ std::string FitWithEllipsis(const std::string& text, int maxWidth, const TFont& 
 // "Unread" for an empty value, "Read on: Unknown" for "0", else "Read on: " + the value.
 std::string MessageReadText(const std::string& msgRead);
 
+// The width the topic may take: it ends 8 pixels left of the "Created on" line when that is shown.
+int MessageTopicRoom(int width, int dateLineWidth);
+
 class TXeltMessageHeader : public QWidget {
 public:
     explicit TXeltMessageHeader(QWidget* owner);
@@ -22,6 +25,12 @@ public:
     void SetMsgSenderAddress(const std::string& value) { SetText(FMsgSenderAddress, value); }
     void SetMsgDate(const std::string& value) { SetText(FMsgDate, value); }
     void SetMsgRead(const std::string& value) { SetText(FMsgRead, value); }
+
+    const std::string& MsgTopic() const { return FMsgTopic; }
+    const std::string& MsgSenderName() const { return FMsgSenderName; }
+    const std::string& MsgSenderAddress() const { return FMsgSenderAddress; }
+    const std::string& MsgDate() const { return FMsgDate; }
+    const std::string& MsgRead() const { return FMsgRead; }
 
     TFont Font{"Arial Unicode MS", 10};
 

@@ -1,6 +1,9 @@
 #include "controls/zeq_tnt_memo.h"
 #include "platform/ui/qt_strings.h"
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace qelm {
 
@@ -12,7 +15,20 @@ TZeqTntMemo::TZeqTntMemo(QWidget* owner) : TFramedEditPanel(owner, 120, 50), FMe
         if (OnChange)
             OnChange(FMemo);
     });
+    QObject::connect(FMemo->document(), &QTextDocument::contentsChange, FMemo,
+                     [this](int position, int, int added) { CutToMaxLength(position, added); });
     SetInner(FMemo);
+}
+
+// The characters beyond the limit are taken from the end of what was just inserted.
+void TZeqTntMemo::CutToMaxLength(int position, int added) {
+    const int excess = int(FMemo->toPlainText().size()) - FMaxLength;
+    if (FMaxLength <= 0 || excess <= 0 || added <= 0)
+        return;
+    QTextCursor cursor(FMemo->document());
+    cursor.setPosition(position + added - std::min(excess, added));
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 QString TZeqTntMemo::Text() const {

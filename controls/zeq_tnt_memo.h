@@ -23,11 +23,17 @@ public:
     void SetTextUTF8(const std::string& text);
     void SetReadOnly(bool value);
     bool ReadOnly() const;
+    // At most that many characters (0: no limit); typing beyond is refused, a paste cut to the room left.
+    void SetMaxLength(int value) { FMaxLength = value; }
+    int MaxLength() const { return FMaxLength; }
 
     std::function<void(QObject* sender)> OnChange;
 
 private:
+    void CutToMaxLength(int position, int added);
+
     QPlainTextEdit* FMemo;
+    int FMaxLength = 0;
 };
 
 } // namespace qelm

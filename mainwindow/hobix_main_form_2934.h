@@ -65,6 +65,8 @@ class TMessageFilesMonitorThread;
 class TFileSystemMonitorThread;
 class TDownloadVantorFilesThread;
 class TNewsHandler;
+class TKuvoTntMemo;
+struct TDriverMessage;
 class TUsageColorStrip;
 class TCompanyData;
 class TDriverData;
@@ -151,6 +153,10 @@ public:
     TEntryS* Entry(const std::string& field) const;
     TMenuItem* MenuItem(const std::string& name) const;
     TKuvoListView* ListView(const std::string& field) const;
+    TXeltMessageHeader* MessageHeader() const { return FMessageHeader; }
+    TKuvoTntMemo* MessageMemo() const { return MsgMemo; }
+    // The time new driver messages are named and dated by.
+    std::function<double()> MessageClock;
 
     bool IsAnyDialogOpen() override;
     void CloseAllDialogs(bool withBoxes) override;
@@ -580,6 +586,26 @@ private:
     void ResetLoop();
     void FreeMainWindow();
     void Command(const std::string& name);
+    bool MessageCommand(const std::string& name);
+    void WireMessageList();
+    void CreateDriverMessage();
+    void EditDriverMessage();
+    void DeleteDriverMessage();
+    bool RunComposer(const std::string& key, std::string& mime, double& when, std::string topic,
+                     std::string text);
+    void LoadDriverMessages(const std::string& key);
+    void ReloadDriverMessages(const std::string& key);
+    bool FillMessageList(const std::string& key);
+    void ClearMessageList();
+    void ClearMessageDisplay();
+    void MessageSelected(TListViewItem* item);
+    void ShowMessageInHeader(const TDriverMessage& message);
+    void PutMessageRow(TListViewItem* item, const TDriverMessage& message);
+    void MessageAdded(TDriverMessage& message);
+    void MessageRemoved(TDriverMessage& message);
+    TDriverMessage* SelectedMessage() const;
+    std::string SelectedActiveDriverKey() const;
+    void MessageFolderChanged();
     // Runs a window's entry unless a window of that class is open; false when it did not run.
     bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
     bool ActiveListsEmpty() const;
@@ -854,6 +880,9 @@ private:
     TXeltMasterDataList* FDriverMasterDataList = nullptr;
     TXeltMasterDataList* FVehicleMasterDataList = nullptr;
     TXeltMessageHeader* FMessageHeader = nullptr;
+    TKuvoTntMemo* MsgMemo = nullptr;
+    // The message the news handler adds next is the one just written, and is selected.
+    bool OwnMessageWritten = false;
     std::map<std::string, TXeltPageControlTabsHeader*> FTabsHeaders;
     std::map<std::string, TKuvoListView*> FListViews;
     std::map<std::string, TToolBarS*> FToolBars;

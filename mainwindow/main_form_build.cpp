@@ -15,6 +15,7 @@
 #include "chrome/xelt_message_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
+#include "controls/kuvo_tnt_memo.h"
 #include "controls/menu_item.h"
 #include "controls/skin_colors.h"
 #include "controls/xp_ex_action_menu.h"
@@ -358,12 +359,18 @@ void THobixMainForm_2934::BuildMessagePage() {
     FMessageHeader->setObjectName("FMessageHeader");
     TKuvoListView* messages = AddListView("MessageListPanel", "FMessageListView", 0, {2317, 2096, 3186});
     messages->SetAutoColumnSize(true);
+    // Its dates sort by their keys, not as numbers read from the text.
+    messages->SetNumericSort(false);
     for (int column : {1, 2}) {
         messages->GetSection(column)->SortData = true;
         messages->GetSection(column)->SetFixedWidth(120);
     }
     messages->SetSort((1u << 8) | soDown);
-    Named("MemoPanel")->hide();
+    MsgMemo = Aligned(new TKuvoTntMemo(Named("MemoPanel")));
+    MsgMemo->setObjectName("MsgMemo");
+    MsgMemo->SetReadOnly(true);
+    MsgMemo->hide();
+    WireMessageList();
 }
 
 TToolBarS* THobixMainForm_2934::ToolBar(const char* panel, const char* field) {

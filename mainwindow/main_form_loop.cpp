@@ -40,11 +40,12 @@ void THobixMainForm_2934::EventTimerTimer() {
     FLoop->Tick();
 }
 
-// Handlers of commands that later parts of the window provide; until then a command does nothing.
+// Commands named by entries and keys; those of parts of the window not built yet are only traced.
 void THobixMainForm_2934::Command(const std::string& name) {
     TestTrace("command " + name);
     if (name == "FindVehiclesOfSelectedDriver")
         FindVehiclesOfSelectedDriver();
+    MessageCommand(name);
 }
 
 void THobixMainForm_2934::ProcessNextDeviceEvent(bool keyEventsAllowed) {
@@ -213,10 +214,6 @@ void THobixMainForm_2934::ShowEnlargedPhoto() {
 
 bool THobixMainForm_2934::IsDialogOpen(const std::string& className) {
     return TOpenDialogs::Instance().IsOpen(className);
-}
-
-void THobixMainForm_2934::RefreshDriverMessages() {
-    Command("RefreshDriverMessages");
 }
 
 std::string THobixMainForm_2934::ShownDriverKey() {

@@ -1,5 +1,6 @@
 // The notebooks of the main window kept in step with their tab strips, the search of the master
 // lists, the jumps to a record, and the details of the selected record with its tool entries.
+#include "acquisition/folder_monitors.h"
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
@@ -238,7 +239,7 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
                                   "FDrvOvTokenEntry", "FMsgCreateEntry", "FMsgEditEntry", "FMsgDeleteEntry"})
             Entry(entry)->SetEnabled(false);
         MenuItem("DrvDisableSelectedMenuItem")->setEnabled(false);
-        Command("ClearMessageList");
+        ClearMessageList();
         return;
     }
     const bool active = driver->Active();
@@ -252,7 +253,9 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
     MenuItem("DrvDisableSelectedMenuItem")->setEnabled(active);
     Entry("FMsgEditEntry")->SetEnabled(false);
     Entry("FMsgDeleteEntry")->SetEnabled(false);
-    Command("LoadDriverMessages " + driver->Key);
+    LoadDriverMessages(driver->Key);
+    if (FMessageFilesMonitor)
+        FMessageFilesMonitor->SetSubFolder(driver->Key);
 }
 
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {

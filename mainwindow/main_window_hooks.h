@@ -121,6 +121,14 @@ struct TMainWindowHooks {
     // The master data of the branch's drivers (or vehicles) written into the workbook; true when saved.
     std::function<bool(const std::string& branchId, bool drivers, const std::string& file)>
         ExportBranchWorkbook;
+    // The driver-message composer: topic and text (UTF-8) in and out; true when confirmed.
+    std::function<bool(QWidget* owner, const std::string& recipientName, std::string& topic,
+                       std::string& text)>
+        ExecuteCreateMessage;
+    // The MIME text of a driver message file; without it no message can be written.
+    std::function<std::string(const std::string& recipientName, const std::string& driverKey,
+                              const std::string& topic, double dateTime, const std::string& text)>
+        BuildDriverMessageMime;
 };
 
 TMainWindowHooks& MainWindowHooks();

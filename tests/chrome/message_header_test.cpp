@@ -71,5 +71,17 @@ TEST_F(MessageHeaderTest, DateAndReadStateEndSixteenPixelsBeforeTheEdge) {
     EXPECT_GT(right.bottom(), 36) << "the read state on the second line";
 }
 
+TEST_F(MessageHeaderTest, LongTopicEndsLeftOfTheCreationDate) {
+    header.resize(800, 60);
+    header.SetMsgTopic("W");
+    header.SetMsgDate("04.03.2024 - 10:15");
+    const QRect date = test::BoundsWhere(Draw(), test::Darkish, QRect(300, 8, 500, 20));
+    header.SetMsgTopic(std::string(80, 'W'));
+    const QRect topic = test::BoundsWhere(Draw(), test::Darkish, QRect(0, 8, date.left() - 2, 22));
+    ASSERT_FALSE(topic.isNull());
+    EXPECT_LE(topic.right(), date.left() - 8);
+    EXPECT_GT(topic.right(), date.left() - 60) << "the topic takes the room it has, ending in dots";
+}
+
 } // namespace
 } // namespace qelm

@@ -1,0 +1,133 @@
+#include "dialogs/about_form.h"
+
+#include "controls/fovu_label.h"
+#include "controls/zeq_label.h"
+#include "dialogs/about_texts.h"
+#include "ui/xelt_message.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace qelm {
+namespace {
+
+TEST(AboutTexts, VersionLineAndBuildDay) {
+    EXPECT_EQ(AboutVersionLine(VersionNumbersOf("3.0.0.382")), "Version 3.0 (Build 3.00.00.0382)");
+    EXPECT_EQ(AboutVersionLine(VersionNumbersOf("3.12.4.12345")), "Version 3.12 (Build 3.12.04.12345)");
+    EXPECT_EQ(AboutBuildDate(1429099200), "15. April 2015");
+    EXPECT_EQ(AboutBuildDate(0), "1. January 1970");
+    EXPECT_EQ(AboutBuildDate(1735689599), "31. December 2024") << "the last second of a day";
+}
+
+TEST(AboutTexts, LabelsMoveDownForTheSecondLink) {
+    const TAboutLayout one = ArrangeAboutLabels(false), two = ArrangeAboutLabels(true);
+    EXPECT_EQ((std::vector<int>{one.Distributor, one.Company, one.Street, one.City, one.WebLink,
+                                one.SupportCaption, one.SupportText, one.ClientHeight}),
+              (std::vector<int>{156, 169, 182, 195, 208, 234, 247, 347}));
+    EXPECT_EQ((std::vector<int>{two.SecondLink, two.SupportCaption, two.SupportText, two.ClientHeight}),
+              (std::vector<int>{221, 247, 260, 360}));
+}
+
+TEST(AboutTexts, LinkTargets) {
+    const struct {
+        const char* Text;
+        const char* Target;
+        bool Mail;
+    } cases[] = {
+        {"www.qelm.example", "https://www.qelm.example", false},
+        {"https://p.example/x", "https://p.example/x", false},
+        {"Support@Qelm.Example", "support@qelm.example", true},
+        {"mailto:Support@qelm.example", "support@qelm.example", true},
+    };
+    for (const auto& c : cases) {
+        const TAboutLinkTarget t = AboutLinkTarget(c.Text);
+        EXPECT_EQ(t.Target, c.Target) << c.Text;
+        EXPECT_EQ(t.Mail, c.Mail) << c.Text;
+    }
+}
+
+class AboutForm : public testing::Test {
+protected:
+    // The box over `owner` with `act` run once it is shown; closed afterwards unless `act` closed it.
+    void Run(QWidget* owner, const std::function<void()>& act) {
+        QTimer::singleShot(0, &FForm, [this, act] {
+            act();
+            if (FForm.isVisible())
+                FForm.OKKnopfClick();
+        });
+        FForm.Execute(owner, VersionNumbersOf("3.0.0.382"), 1429099200);
+    }
+    TAboutForm FForm;
+};
+
+TEST_F(AboutForm, ShowsVersionAndBuildDayAtTheirPlaces) {
+    Run(nullptr, [&] {
+        EXPECT_EQ(FForm.width(), 494);
+        EXPECT_EQ(FForm.height(), 347);
+        EXPECT_EQ(FForm.VersionsLabel->Caption(), "Version 3.0 (Build 3.00.00.0382)");
+        EXPECT_EQ(FForm.Label1->Caption(), "15. April 2015");
+        EXPECT_EQ(FForm.SupportCaptionLabel->y(), 234);
+        EXPECT_EQ(FForm.SupportText->y(), 247);
+        EXPECT_EQ(FForm.WebLink->y(), 208);
+        EXPECT_EQ(FForm.SecondLink, nullptr);
+    });
+}
+
+TEST_F(AboutForm, CentresOverItsOwnerInsideTheScreen) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 800, 600);
+    Run(&owner, [&] { EXPECT_EQ(FForm.pos(), QPoint(253, 226)); });
+    owner.setGeometry(-300, -200, 400, 300);
+    Run(&owner, [&] { EXPECT_EQ(FForm.pos(), QPoint(0, 0)); });
+}
+
+TEST_F(AboutForm, LinksOpenTheirTargetsAndReportAFailure) {
+    std::vector<std::string> opened;
+    bool works = true;
+    FForm.Opener = [&](const std::string& target, bool mail) {
+        opened.push_back((mail ? "mail " : "web ") + target);
+        FForm.OpenLink("www.again.example"); // a click while the first open runs
+        return works;
+    };
+    std::vector<std::string> shown;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (MsgBox.Form && MsgBox.Form->isVisible()) {
+            shown.push_back(MsgBox.Form->Labels[0]->Caption());
+            MsgBox.CloseCurrent();
+        }
+    });
+    boxes.start(5);
+    Run(nullptr, [&] {
+        FForm.WebLink->LinkCallBack(FForm.WebLink);
+        FForm.SupportText->LinkCallBack(FForm.SupportText);
+        works = false;
+        FForm.WebLink->LinkCallBack(FForm.WebLink);
+        FForm.SupportText->LinkCallBack(FForm.SupportText);
+        EXPECT_TRUE(FForm.isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    });
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"web https://www.qelm.example", "mail support@qelm.example",
+                                        "web https://www.qelm.example", "mail support@qelm.example"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"No Web browser is installed!",
+                                               "The default e-mail client could not be started."}));
+}
+
+TEST_F(AboutForm, EnterAndEscapeClose) {
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        bool closed = false;
+        Run(nullptr, [&] {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(FForm.focusWidget() ? FForm.focusWidget() : &FForm, &press);
+            closed = !FForm.isVisible();
+        });
+        EXPECT_TRUE(closed) << key;
+    }
+}
+
+} // namespace
+} // namespace qelm

@@ -8,6 +8,7 @@
 #include "dialogs/optionen_form.h"
 #include "dialogs/outdated_run.h"
 #include "dialogs/sig_error_form.h"
+#include "export/company_list_print.h"
 #include "export/export_form.h"
 #include "export/statistics_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -18,6 +19,7 @@
 #include "masterdata/edit_vehicle_form.h"
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
+#include "reports/branch_list_printer.h"
 #include "reports/print_form.h"
 #include "startup/entry/program_entry.h"
 #include "startup/tone_player.h"
@@ -85,6 +87,8 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
     hooks.ExecuteEditDriver = qelm::ExecuteEditDriver;
     hooks.ExecuteEditVehicle = qelm::ExecuteEditVehicle;
     hooks.ExecuteComment = qelm::ExecuteCommentForm;
+    qelm::BranchListPrinter() = qelm::PrintCompanyList;
+    hooks.BranchListPages = qelm::CompanyListPages;
 }
 
 } // namespace

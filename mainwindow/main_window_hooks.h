@@ -98,6 +98,9 @@ struct TMainWindowHooks {
     std::function<void(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& model)> ExecuteVehicleLocks;
     // Another data folder when the drive of the folder in and out is gone; true when chosen.
     std::function<bool(QWidget* owner, std::string& folder)> SelectOtherDataFolder;
+    // The pages of a branch printout: the branch id for kinds 0-4 and 7, the driver key for 5, the
+    // vehicle key for 6; the builder keeps what it needs for as long as it is called.
+    std::function<TPageBuilder(int listKind, const std::string& id)> BranchListPages;
 };
 
 TMainWindowHooks& MainWindowHooks();

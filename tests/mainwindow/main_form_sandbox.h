@@ -3,6 +3,7 @@
 // by TearDown, so nothing of a test reaches the user's settings or another test.
 
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_loop.h"
 #include "startup/settings.h"
 #include "tests/support/config_sandbox.h"
 
@@ -39,6 +40,16 @@ protected:
     THobixMainForm_2934& Reopen() {
         FForm.reset();
         return Form();
+    }
+    // The window after its first loop ticks with the start-up questions and imports turned off.
+    THobixMainForm_2934& Started(int ticks) {
+        THobixMainForm_2934& form = Form();
+        TMainLoopState& state = form.Loop().State();
+        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+        for (int tick = 0; tick < ticks; ++tick)
+            form.Loop().Tick();
+        return form;
     }
 
     std::unique_ptr<THobixMainForm_2934> FForm;

@@ -14,6 +14,7 @@
 #include "dialogs/outdated_run.h"
 #include "dialogs/sig_error_form.h"
 #include "export/branch_workbook.h"
+#include "export/company_list_print.h"
 #include "export/export_form.h"
 #include "export/statistics_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -28,6 +29,7 @@
 #include "platform/media/wave_player.h"
 #include "platform/rtl/date_time.h"
 #include "platform/system/build_info.h"
+#include "reports/branch_list_printer.h"
 #include "reports/print_form.h"
 #include "reportforms/vehicle_locks_form.h"
 #include "startup/entry/program_entry.h"
@@ -139,6 +141,8 @@ void InstallWindowHooks(qelm::THobixMainForm_2934& mainForm) {
         qelm::ExecuteAboutForm(owner, qelm::VersionNumbersOf(qelm::ProgramFileVersion()),
                                qelm::ProgramBuildTime());
     };
+    qelm::BranchListPrinter() = qelm::PrintCompanyList;
+    hooks.BranchListPages = qelm::CompanyListPages;
 }
 
 } // namespace

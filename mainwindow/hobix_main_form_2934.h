@@ -707,6 +707,9 @@ private:
     void WireViewPrinting();
     void PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages);
     void RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
+    // A branch printout of the kind through the print preview, portrait: the branch id for kinds
+    // 0-4 and 7, the driver key for 5, the vehicle key for 6; nothing without an id.
+    void PrintBranchList(int listKind, const std::string& id);
     void WireActivityHint();
     void PlaceActivityHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
     void WireDriverViewCommands();

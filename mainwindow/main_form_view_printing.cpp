@@ -3,13 +3,16 @@
 // expanded says so instead; the print preview itself is a window of the report
 // engine, reached through the main window's hooks, and does nothing while one
 // is open.
+#include "archive/driver_data.h"
 #include "chrome/entry_s.h"
+#include "chrome/vehicle_details_caption_bar.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
+#include "mainwindow/test_trace.h"
 #include "ui/xelt_message.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_log_list.h"
@@ -44,6 +47,22 @@ void THobixMainForm_2934::WireViewPrinting() {
     Entry("FShiftsPrintEntry")->OnClick = [this](TEntryS*) { PrintDriverShifts(); };
     FVehPrintEntry->OnClick = [this](TEntryS*) { PrintVehicleActivities(); };
     FSpeedPrintEntry->OnClick = [this](TEntryS*) { PrintSpeedDiagram(); };
+    // The master data of the shown driver or vehicle: the branch printer's kinds 5 and 6.
+    Entry("FDrvOvPrintEntry")->OnClick = [this](TEntryS*) {
+        TestTrace("entry FDrvOvPrintEntry");
+        if (const TDriverData* driver = ShownDriver())
+            PrintBranchList(5, driver->Key);
+    };
+    Entry("FVehOvPrintEntry")->OnClick = [this](TEntryS*) {
+        TestTrace("entry FVehOvPrintEntry");
+        PrintBranchList(6, FVehicleCaptionBar->GetVehicleKey());
+    };
+}
+
+void THobixMainForm_2934::PrintBranchList(int listKind, const std::string& id) {
+    const auto& pages = MainWindowHooks().BranchListPages;
+    if (pages && !id.empty())
+        RunPrintPreview(pages(listKind, id), 0);
 }
 
 void THobixMainForm_2934::PrintDriverActivities() {

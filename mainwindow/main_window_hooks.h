@@ -129,6 +129,9 @@ struct TMainWindowHooks {
     std::function<std::string(const std::string& recipientName, const std::string& driverKey,
                               const std::string& topic, double dateTime, const std::string& text)>
         BuildDriverMessageMime;
+    // The pages of a branch printout: the branch id for kinds 0-4 and 7, the driver key for 5, the
+    // vehicle key for 6; the builder keeps what it needs for as long as it is called.
+    std::function<TPageBuilder(int listKind, const std::string& id)> BranchListPages;
 };
 
 TMainWindowHooks& MainWindowHooks();

@@ -60,6 +60,16 @@ protected:
         FForm.reset();
         return Form();
     }
+    // The window after its first loop ticks with the start-up questions and imports turned off.
+    THobixMainForm_2934& Started(int ticks) {
+        THobixMainForm_2934& form = Form();
+        TMainLoopState& state = form.Loop().State();
+        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+        for (int tick = 0; tick < ticks; ++tick)
+            form.Loop().Tick();
+        return form;
+    }
 
     std::unique_ptr<THobixMainForm_2934> FForm;
 };

@@ -605,7 +605,7 @@ private:
     void MessageRemoved(TDriverMessage& message);
     TDriverMessage* SelectedMessage() const;
     std::string SelectedActiveDriverKey() const;
-    void MessageFolderChanged();
+    void LicenceCheckFolderChanged();
     // Runs a window's entry unless a window of that class is open; false when it did not run.
     bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
     bool ActiveListsEmpty() const;

@@ -139,8 +139,8 @@ bool THobixMainForm_2934::SendDriverMessage(const std::string& driverKey, const 
     return true;
 }
 
-void THobixMainForm_2934::MessageFolderChanged() {
-    Command("MessageFolderChanged");
+// The licence half of a changed message folder: check files for all drivers, results read soon.
+void THobixMainForm_2934::LicenceCheckFolderChanged() {
     WriteDriverCheckFiles("");
     FLoop->State().LicenseCheckResultsCountdown = 10;
 }

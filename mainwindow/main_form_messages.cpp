@@ -175,7 +175,7 @@ void THobixMainForm_2934::DeleteDriverMessage() {
     if (!message)
         return;
     const std::string question = LangText(2730);
-    if (!AskYesNo(this, message->IsUnread ? LangText(2729) + "||<b>" + question : question))
+    if (!qelm::AskYesNo(this, message->IsUnread ? LangText(2729) + "||<b>" + question : question))
         return;
     if (FNewsHandler->Delete(*message))
         MessageRemoved(*message);
@@ -311,6 +311,7 @@ void THobixMainForm_2934::MessageFolderChanged() {
     ClearMessageList();
     FNewsHandler->SetFolder(Settings->MessageFolder);
     RefreshDriverMessages();
+    LicenceCheckFolderChanged();
     Command("MessageFolderChanged");
 }
 

@@ -5,6 +5,7 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
+#include "masterdata/capture_picture_form.h"
 #include "masterdata/picture_file.h"
 #include "platform/shell/open_file_dialog.h"
 #include "platform/ui/open_dialogs.h"
@@ -288,7 +289,9 @@ bool TSelectPictureForm::FormShortCut(QKeyEvent* event) {
     }
 }
 
-TSelectDrvPictureForm::TSelectDrvPictureForm() : TSelectPictureForm(DriverConstants) {}
+TSelectDrvPictureForm::TSelectDrvPictureForm() : TSelectPictureForm(DriverConstants) {
+    OnCapture = ExecuteCapturePicture;
+}
 
 TSelectVehPictureForm::TSelectVehPictureForm() : TSelectPictureForm(VehicleConstants) {}
 

@@ -5,6 +5,7 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
+#include "platform/media/video_capture.h"
 #include "platform/shell/open_file_dialog.h"
 #include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
@@ -310,7 +311,8 @@ TEST_F(SelectPicture, EnterAndEscapeActOnlyWhileTheirButtonIsEnabled) {
 TEST_F(SelectPicture, CameraWithoutDeviceShowsTheBoxAndKeepsThePicture) {
     TSelectDrvPictureForm form;
     ASSERT_TRUE(form.LoadPicture(WriteJpeg("kept.jpg", Filled(4000, 3000, 5, 5, 5))));
-    form.OnCapture = [](QWidget*) { return std::string("ERR"); };
+    if (MakeQtVideoCaptureBackend()->DeviceCount() > 0)
+        GTEST_SKIP() << "a camera is attached; the road without one cannot be taken here";
     const std::vector<std::string> lines = ErrorLines([&] { form.CaptureImageButtonClick(); });
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find(LangText(3294)), std::string::npos);

@@ -1,6 +1,9 @@
-// The photo dialogs of the driver and the vehicle editor, each with a picture loaded and cropped.
+// The photo dialogs of the driver and the vehicle editor, each with a picture loaded and cropped,
+// and the camera dialog with a live picture.
 #include "archive/photo_codecs.h"
+#include "masterdata/capture_picture_form.h"
 #include "masterdata/select_picture_form.h"
+#include "platform/media/video_capture.h"
 #include "tests/showcase/showcase.h"
 
 #include <QTimer>
@@ -64,8 +67,34 @@ QImage RenderVehiclePhotoDialog() {
                                                     {{149, 120}, {300, 240}, {80, 100}, {150, 160}});
 }
 
+// A camera that shows the landscape as its live picture.
+class TShowcaseCamera : public TVideoCaptureBackend {
+public:
+    int DeviceCount() override { return 1; }
+    bool Connect(int index) override { return index == 0; }
+    void Disconnect() override {}
+    bool LatestFrame(TVideoFrame& frame) override {
+        const TPhotoBitmap picture = Landscape(640, 480);
+        frame = {picture.Width, picture.Height, picture.Pixels};
+        return true;
+    }
+};
+
+QImage RenderCaptureDialog() {
+    SetVideoCaptureBackend(std::make_unique<TShowcaseCamera>());
+    QImage picture;
+    {
+        TCapturePictureForm form;
+        std::string fileName;
+        picture = GrabModal([&] { form.Execute(nullptr, fileName); });
+    }
+    SetVideoCaptureBackend(MakeQtVideoCaptureBackend());
+    return picture;
+}
+
 QELM_SHOWCASE_ENTRY("photo-dialog-driver", RenderDriverPhotoDialog);
 QELM_SHOWCASE_ENTRY("photo-dialog-vehicle", RenderVehiclePhotoDialog);
+QELM_SHOWCASE_ENTRY("capture-dialog", RenderCaptureDialog);
 
 } // namespace
 } // namespace qelm::showcase

@@ -97,4 +97,19 @@ TPhotoBitmap StretchBicubic(const TPhotoBitmap& source, int width, int height) {
     return target;
 }
 
+TPhotoBitmap StretchBicubic(const TPhotoBitmap& source, int left, int top, int sourceWidth, int sourceHeight,
+                            int width, int height) {
+    TPhotoBitmap part;
+    part.SetSize(sourceWidth, sourceHeight);
+    const int firstX = std::clamp(left, 0, source.Width);
+    const int lastX = std::clamp(left + part.Width, 0, source.Width);
+    for (int y = 0; y < part.Height && lastX > firstX; ++y) {
+        const int sy = top + y;
+        if (sy >= 0 && sy < source.Height)
+            std::copy(source.Row(sy) + firstX * 3, source.Row(sy) + lastX * 3,
+                      part.Row(y) + (firstX - left) * 3);
+    }
+    return StretchBicubic(part, width, height);
+}
+
 } // namespace qelm

@@ -21,5 +21,9 @@ struct TPhotoBitmap {
 // The whole source drawn into the whole target size with bicubic interpolation, proportions not
 // kept; a shrinking source is filtered over its whole footprint, so no pixels are skipped.
 TPhotoBitmap StretchBicubic(const TPhotoBitmap& source, int width, int height);
+// Only the source rectangle from (left, top), sourceWidth × sourceHeight; what of it lies outside
+// the source comes out black.
+TPhotoBitmap StretchBicubic(const TPhotoBitmap& source, int left, int top, int sourceWidth, int sourceHeight,
+                            int width, int height);
 
 } // namespace qelm

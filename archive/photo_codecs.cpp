@@ -144,4 +144,34 @@ bool DecodeBmp(std::span<const std::uint8_t> bytes, TPhotoBitmap& bitmap) {
     return true;
 }
 
+std::string EncodeBmp(const TPhotoBitmap& bitmap) {
+    const std::size_t stride = (static_cast<std::size_t>(bitmap.Width) * 3 + 3) / 4 * 4;
+    const std::size_t size = 54 + stride * bitmap.Height;
+    std::string bytes(size, '\0');
+    auto put = [&bytes](std::size_t at, std::uint32_t value, int length) {
+        for (int i = 0; i < length; ++i)
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, static_cast<std::uint32_t>(size), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(bitmap.Width), 4);
+    put(22, static_cast<std::uint32_t>(bitmap.Height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, static_cast<std::uint32_t>(stride * bitmap.Height), 4);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const std::uint8_t* in = bitmap.Row(bitmap.Height - 1 - y);
+        char* out = bytes.data() + 54 + stride * y;
+        for (int x = 0; x < bitmap.Width; ++x) {
+            out[x * 3] = static_cast<char>(in[x * 3 + 2]);
+            out[x * 3 + 1] = static_cast<char>(in[x * 3 + 1]);
+            out[x * 3 + 2] = static_cast<char>(in[x * 3]);
+        }
+    }
+    return bytes;
+}
+
 } // namespace qelm

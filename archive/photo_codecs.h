@@ -16,5 +16,7 @@ bool DecodeJpeg(std::span<const std::uint8_t> bytes, TPhotoBitmap& bitmap);
 // The encoder's default settings.
 bool EncodeJpeg(const TPhotoBitmap& bitmap, std::string& bytes);
 bool DecodeBmp(std::span<const std::uint8_t> bytes, TPhotoBitmap& bitmap);
+// An uncompressed 24-bit bitmap, rows from the bottom as the format keeps them.
+std::string EncodeBmp(const TPhotoBitmap& bitmap);
 
 } // namespace qelm

@@ -12,4 +12,15 @@ QImage PhotoImage(const TPhotoBitmap& photo) {
     return image;
 }
 
+TPhotoBitmap PhotoBitmapFromImage(const QImage& image) {
+    TPhotoBitmap photo;
+    if (image.isNull())
+        return photo;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    photo.SetSize(rgb.width(), rgb.height());
+    for (int y = 0; y < photo.Height; ++y)
+        std::copy_n(rgb.constScanLine(y), std::size_t(photo.Width) * 3, photo.Row(y));
+    return photo;
+}
+
 } // namespace qelm

@@ -33,6 +33,8 @@ class QLabel;
 namespace qelm {
 
 class TInstanceServer;
+class TImage;
+class TPhotoPanel;
 struct TInstanceMessage;
 class TZeqMainTitlePanel;
 class TZeqNotebook;
@@ -459,6 +461,17 @@ public:
     // The status bar's licence count: the reminder, or the box that no check is due.
     void ShowLicenseCheckReminderNow();
 
+    // The enlarged photo of the selected record over its details (main_form_photos.cpp).
+    void ShowEnlargedPhoto() override;
+    void HideEnlargedPhoto();
+    TPhotoPanel* PicturePanel = nullptr;
+    // The record's photo into `image`, sized to it; emptied when the record has none.
+    void LoadPhoto(TImage* image, const std::string& key);
+    // An e-mail address of the master data, opened only as a mailto: URL.
+    void OpenMasterDataLink(const std::string& address);
+    TXeltMasterDataList* DriverMasterDataList() const { return FDriverMasterDataList; }
+    TXeltMasterDataList* VehicleMasterDataList() const { return FVehicleMasterDataList; }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -719,6 +732,7 @@ private:
     void ShowVehicleColumnsMenu();
     void ShowCompanyColumnsMenu();
     void ShowColumnsMenu(TKuvoListView* list);
+    void WirePhotoPanel();
     // The level of the ticked radio entry of the driver activity toolbar.
     TDetailLevel DriverDetailLevel() const;
 
@@ -751,7 +765,6 @@ private:
     int MainPage() override;
     bool CursorOverDriverPhoto() override;
     bool CursorOverVehiclePhoto() override;
-    void ShowEnlargedPhoto() override;
     bool IsDialogOpen(const std::string& className) override;
     void RefreshDriverMessages() override;
     std::string ShownDriverKey() override;

@@ -109,6 +109,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireDriverReportMenu();
     WireRecordCommands();
     WireRecordMenus();
+    WirePhotoPanel();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();

@@ -208,10 +208,6 @@ bool THobixMainForm_2934::CursorOverVehiclePhoto() {
     return FVehicleCaptionBar->IsCursorOverPhoto();
 }
 
-void THobixMainForm_2934::ShowEnlargedPhoto() {
-    Command("ShowEnlargedPhoto");
-}
-
 bool THobixMainForm_2934::IsDialogOpen(const std::string& className) {
     return TOpenDialogs::Instance().IsOpen(className);
 }

@@ -59,7 +59,7 @@ void THobixMainForm_2934::WireNotebooks() {
 }
 
 void THobixMainForm_2934::MainNotebookPageChanged() {
-    Command("HideEnlargedPhoto");
+    HideEnlargedPhoto();
     if (MainPage() == 2) {
         ShowBranchDetails(FLists.Branches->GetItemCount() > 0 ? FLists.Branches->SelectedKey()
                                                               : std::string("x"));
@@ -209,7 +209,7 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (driver && bool(driver->Active()) == !inactiveTab) {
         FDriverCaptionBar->SetDriver(driver);
-        Command("LoadPhoto " + key);
+        LoadPhoto(FDriverMasterDataList->Photo(), key);
         FDriverMasterDataList->ShowDriver(driver);
     } else if (!driver) {
         FDriverCaptionBar->SetDriver(nullptr);
@@ -268,7 +268,7 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
     if (vehicle && bool(vehicle->Active()) == !inactiveTab) {
         FVehicleCaptionBar->SetVehicle(vehicle);
-        Command("LoadPhoto " + key);
+        LoadPhoto(FVehicleMasterDataList->Photo(), key);
         FVehicleMasterDataList->ShowVehicle(vehicle);
     } else if (!vehicle) {
         FVehicleCaptionBar->SetVehicle(nullptr);

@@ -82,19 +82,7 @@ void THobixMainForm_2934::WireCaptionBarLinks() {
 }
 
 void THobixMainForm_2934::OpenBranchMail(const TCompanyData& branch) {
-    if (FLinkOpening)
-        return;
-    FLinkOpening = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct TRestore {
-        bool& Opening;
-        ~TRestore() {
-            Opening = false;
-            QApplication::restoreOverrideCursor();
-        }
-    } restore{FLinkOpening};
-    if (!OpenMailAddress(branch.Email))
-        MsgBox.ShowError(LangText(1406), this);
+    OpenMasterDataLink(branch.Email);
 }
 
 void THobixMainForm_2934::ShowCardFiles() {

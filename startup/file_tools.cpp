@@ -2,6 +2,7 @@
 
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
+#include "platform/system/special_folders.h"
 #include "startup/text_tools.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ std::string TempFolder() {
 }
 
 std::string TempBitmapFileName() {
-    return TempFolder() + "ImgZeq.bmp";
+    return PrivateTempFolder() + "ImgZeq.bmp";
 }
 
 std::string MakeTempFolder(std::string_view name) {

@@ -26,7 +26,8 @@ bool IsPathInside(const std::filesystem::path& folder, const std::filesystem::pa
 
 // The system's temporary folder with a final "/".
 std::string TempFolder();
-// The temporary folder followed by "ImgZeq.bmp"; only the name is built.
+// The camera still: "ImgZeq.bmp" in this user's private temporary folder, where no other user can
+// plant a link or swap the picture before it is loaded; only the name is built.
 std::string TempBitmapFileName();
 // Creates the first folder in the temporary folder named by the first three characters of `name`
 // and five upper-case hex digits counting from 00000 that does not exist yet; returns it with a

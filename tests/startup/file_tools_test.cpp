@@ -1,6 +1,7 @@
 #include "startup/file_tools.h"
 
 #include "platform/rtl/date_time.h"
+#include "platform/system/special_folders.h"
 #include "tests/support/temp_dir.h"
 
 #include <cmath>
@@ -66,7 +67,7 @@ TEST(FileTools, MakeTempFolderCountsUpToTheFirstFreeName) {
     TTempFolderOverride override(temp.Path());
     const std::string tempFolder = IncludeTrailingPathDelimiter(temp.Path().string());
     EXPECT_EQ(TempFolder(), tempFolder);
-    EXPECT_EQ(TempBitmapFileName(), tempFolder + "ImgZeq.bmp");
+    EXPECT_EQ(TempBitmapFileName(), PrivateTempFolder() + "ImgZeq.bmp");
     EXPECT_EQ(MakeTempFolder("Zequlon"), tempFolder + "Zeq00000/");
     fs::create_directory(temp / "Zeq00001");
     EXPECT_EQ(MakeTempFolder("Zeq"), tempFolder + "Zeq00002/");

@@ -274,15 +274,21 @@ void TCompanyListPrintData::DrawBirthdayList() {
     }
 }
 
-void TCompanyListPrintData::DrawStaffList() {
-    CollectDrivers();
-    TitleBlock(2685, H, BranchLine(*Branch));
+// The list's title block and column header; the row pitch then fits `rows` rows.
+void TCompanyListPrintData::StartTable(int title, std::span<const int> widthsMm, std::vector<int> captions,
+                                       std::size_t rows) {
+    TitleBlock(title, H, BranchLine(*Branch));
     Y += 3 * H;
     P = H;
-    static constexpr int Widths[] = {34, 34, 30, 42};
-    SetColumns(Widths, {1081, 1080, 2538, 1646, 2664});
+    SetColumns(widthsMm, std::move(captions));
     DrawColumnHeader();
-    P = RowPitch(H, int(DriverRows.size()));
+    P = RowPitch(H, int(rows));
+}
+
+void TCompanyListPrintData::DrawStaffList() {
+    CollectDrivers();
+    static constexpr int Widths[] = {34, 34, 30, 42};
+    StartTable(2685, Widths, {1081, 1080, 2538, 1646, 2664}, DriverRows.size());
     for (std::size_t i = 0; i < DriverRows.size(); ++i) {
         if (i > 0)
             NextLine(P);
@@ -297,13 +303,8 @@ void TCompanyListPrintData::DrawStaffList() {
 
 void TCompanyListPrintData::DrawVehicleList() {
     CollectVehicles();
-    TitleBlock(2687, H, BranchLine(*Branch));
-    Y += 3 * H;
-    P = H;
     static constexpr int Widths[] = {34, 53, 29, 29};
-    SetColumns(Widths, {1356, 2607, 2563, 2564, 2688});
-    DrawColumnHeader();
-    P = RowPitch(H, int(VehicleRows.size()));
+    StartTable(2687, Widths, {1356, 2607, 2563, 2564, 2688}, VehicleRows.size());
     for (std::size_t i = 0; i < VehicleRows.size(); ++i) {
         if (i > 0)
             NextLine(P);
@@ -323,13 +324,8 @@ void TCompanyListPrintData::DrawVehicleList() {
 
 void TCompanyListPrintData::DrawLicenceList() {
     CollectDrivers();
-    TitleBlock(2910, H, BranchLine(*Branch));
-    Y += 3 * H;
-    P = H;
     static constexpr int Widths[] = {42, 42, 50, 22};
-    SetColumns(Widths, {1081, 1080, 2595, 1074, 2924});
-    DrawColumnHeader();
-    P = RowPitch(H, int(DriverRows.size()));
+    StartTable(2910, Widths, {1081, 1080, 2595, 1074, 2924}, DriverRows.size());
     for (std::size_t i = 0; i < DriverRows.size(); ++i) {
         if (i > 0)
             NextLine(P);

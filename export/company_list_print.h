@@ -64,6 +64,7 @@ private:
     void TitleBlock(int titleText, int step, const QString& name);
     void SetColumns(std::span<const int> widthsMm, std::vector<int> captions);
     void DrawColumnHeader();
+    void StartTable(int title, std::span<const int> widthsMm, std::vector<int> captions, std::size_t rows);
     void DueSoonCell(const TColumn& column);
     QString Fitted(const QString& text, const TColumn& column) const;
     void OutFitted(const TColumn& column, int y, const QString& text);

@@ -1,5 +1,6 @@
 #include "reportforms/download_reminder_form.h"
 #include "archive/driver_data.h"
+#include "archive/drivers_table.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "controls/skin_colors.h"
@@ -51,6 +52,31 @@ void TDownloadReminderForm::LayOutButtons() {
     const int top = (BottomPanel->height() - CloseButton->height()) / 2;
     CloseButton->move(BottomPanel->width() - 120, top);
     PrintButton->move(BottomPanel->width() - 240, top);
+}
+
+void TDownloadReminderForm::FillFromActiveDrivers(const std::function<void(TDriverData&)>& add) {
+    ListView->BeginUpdate();
+    ListView->Clear();
+    if (DriversTable) {
+        DriversTable->OnEnumerate = add;
+        DriversTable->ForEachActive();
+        DriversTable->OnEnumerate = nullptr;
+    }
+    ListView->EndUpdate();
+    ListView->SelectNone();
+}
+
+TListViewTexts& TDownloadReminderForm::AddDriverRow(TDriverData& driver, const std::string& identity) {
+    TListViewItem* item = ListView->AddItem();
+    item->Key = driver.Key;
+    item->Data = &driver;
+    item->SetCaption(driver.Surname);
+    TListViewTexts& texts = item->GetTexts();
+    texts.Add(driver.FirstNames);
+    texts.Add(BranchName(driver.CompanyId()));
+    texts.Add(identity);
+    texts.Add(TelephoneCell(driver.Mobile, driver.Phone));
+    return texts;
 }
 
 std::vector<const TDriverData*> TDownloadReminderForm::ListedDrivers() const {

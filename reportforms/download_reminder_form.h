@@ -5,8 +5,12 @@
 #include "reportforms/people_list_form.h"
 #include "reportforms/people_list_print.h"
 
+#include <functional>
+#include <string>
+
 namespace qelm {
 
+class TListViewTexts;
 class TZeqAppSettings;
 
 struct TDownloadReminderSpec {
@@ -37,6 +41,11 @@ protected:
     void LayOutButtons() override;
     // The caption above the list and on the printout.
     virtual std::string CaptionText() const = 0;
+    // Refills the list, in one update, with the active drivers that `add` takes.
+    void FillFromActiveDrivers(const std::function<void(TDriverData&)>& add);
+    // A row of the driver: surname, first names, branch, `identity` (its card or licence number) and
+    // telephone; the caller adds the rest.
+    TListViewTexts& AddDriverRow(TDriverData& driver, const std::string& identity);
     // The drivers of the rows, in list order.
     std::vector<const TDriverData*> ListedDrivers() const;
     // The printed driver list: number, name, telephone, the number column given, and the days of

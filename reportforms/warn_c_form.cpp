@@ -56,30 +56,14 @@ std::string TWarnCForm::CaptionText() const {
 }
 
 void TWarnCForm::FillList() {
-    ListView->BeginUpdate();
-    ListView->Clear();
-    if (DriversTable) {
-        const double today = Today();
-        DriversTable->OnEnumerate = [this, today](TDriverData& driver) { AddDueDriver(driver, today); };
-        DriversTable->ForEachActive();
-        DriversTable->OnEnumerate = nullptr;
-    }
-    ListView->EndUpdate();
-    ListView->SelectNone();
+    const double today = Today();
+    FillFromActiveDrivers([this, today](TDriverData& driver) { AddDueDriver(driver, today); });
 }
 
 void TWarnCForm::AddDueDriver(TDriverData& driver, double today) {
     if (!CardDownloadDue(driver, today, DaysLimit(), BranchFilter()))
         return;
-    TListViewItem* item = ListView->AddItem();
-    item->Key = driver.Key;
-    item->Data = &driver;
-    item->SetCaption(driver.Surname);
-    TListViewTexts& texts = item->GetTexts();
-    texts.Add(driver.FirstNames);
-    texts.Add(BranchName(driver.CompanyId()));
-    texts.Add(driver.CardNumber);
-    texts.Add(TelephoneCell(driver.Mobile, driver.Phone));
+    TListViewTexts& texts = AddDriverRow(driver, driver.CardNumber);
     const int days = DaysSinceDownload(today, driver.LastDownload);
     texts.AddObject(DaysCell(days), days);
 }

@@ -70,30 +70,14 @@ std::string TWarnLForm::CaptionText() const {
 }
 
 void TWarnLForm::FillList() {
-    ListView->BeginUpdate();
-    ListView->Clear();
-    if (DriversTable) {
-        const int today = int(std::floor(Today()));
-        DriversTable->OnEnumerate = [this, today](TDriverData& driver) { AddDueDriver(driver, today); };
-        DriversTable->ForEachActive();
-        DriversTable->OnEnumerate = nullptr;
-    }
-    ListView->EndUpdate();
-    ListView->SelectNone();
+    const int today = int(std::floor(Today()));
+    FillFromActiveDrivers([this, today](TDriverData& driver) { AddDueDriver(driver, today); });
 }
 
 void TWarnLForm::AddDueDriver(TDriverData& driver, int today) {
     if (!LicenceCheckDue(driver, today, DaysLimit(), BranchFilter()))
         return;
-    TListViewItem* item = ListView->AddItem();
-    item->Key = driver.Key;
-    item->Data = &driver;
-    item->SetCaption(driver.Surname);
-    TListViewTexts& texts = item->GetTexts();
-    texts.Add(driver.FirstNames);
-    texts.Add(BranchName(driver.CompanyId()));
-    texts.Add(LicenceNumberCell(driver));
-    texts.Add(TelephoneCell(driver.Mobile, driver.Phone));
+    TListViewTexts& texts = AddDriverRow(driver, LicenceNumberCell(driver));
     const int days = today - driver.LastLicenceCheck();
     texts.AddObject(LicenceDaysCell(days), days);
 }

@@ -262,7 +262,10 @@ void TXPExStyleRichContent::DrawText(TCanvas& c, TRect r, const TMenuItemLook& l
         TRect title{r.Left - MenuCaptionLeft + 4, r.Top, r.Right, r.Bottom};
         c.DrawText(SplitCharsetCaption(SectionTitle()).Text, title, CaptionFlags | DT_NOPREFIX);
     } else {
-        c.DrawText(caption.Text, r, CaptionFlags);
+        // The item is measured with ExtraWidth beside its caption; the caption may use all of it.
+        TRect captionRect = r;
+        captionRect.Right += MenuShortCutRight + MenuCaptionLeft - ExtraWidth;
+        c.DrawText(caption.Text, captionRect, CaptionFlags);
         if (!FAction->shortcut().isEmpty())
             c.DrawText(ShortCutText(FAction), r, CaptionFlags | DT_RIGHT | DT_NOPREFIX);
         if (described)

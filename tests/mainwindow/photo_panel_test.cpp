@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ std::string BitmapBytes(int width, int height) {
     put(28, 24, 2);
     put(30, 0, 4);
     put(34, 0, 4);
-    put(38, 0, 16);
+    std::fill(bytes.begin() + 38, bytes.begin() + 54, '\0');
     return bytes;
 }
 

@@ -30,7 +30,7 @@ TZeqLabel* TDialogForm::NewPlainLabel(QWidget* parent, int left, int top) {
 void TDialogForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     TCanvas c(painter);
-    c.Brush.Color = FormColor;
+    c.Brush.Color = FFormColor;
     c.FillRect({0, 0, width(), height()});
 }
 

@@ -15,6 +15,8 @@ public:
 
 protected:
     using TForm::TForm;
+    // A dialog of its own colour paints that under its controls.
+    void SetFormColor(TColor color) { FFormColor = color; }
     // The current language's character set on every control.
     void ApplyLanguageCharset();
     // A fixed-width rich-text label on the dialog colour.
@@ -22,6 +24,9 @@ protected:
     // A one-line label that sizes itself, on whatever lies below it.
     static TZeqLabel* NewPlainLabel(QWidget* parent, int left, int top);
     void paintEvent(QPaintEvent*) override;
+
+private:
+    TColor FFormColor = FormColor;
 };
 
 } // namespace qelm

@@ -45,6 +45,8 @@ public:
     virtual int GetFullWidth(const TFont& font) const;
 
     TToolBarS* ToolBar = nullptr;
+    // The owner's name for the entry, for the test trace.
+    std::string Name;
     std::function<void(TEntryS*)> OnClick;
     int DisplayMode = dmFull;
     int Side = 3; // 3 from the left edge, 4 from the right edge

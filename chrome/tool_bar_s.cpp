@@ -44,6 +44,15 @@ int TToolBarS::GetEntryLeft(const TEntryS* entry) const {
     return 0;
 }
 
+std::vector<TTracedPart> TToolBarS::TracedParts() const {
+    std::vector<TTracedPart> parts;
+    const auto spans = Spans();
+    for (std::size_t i = 0; i < FEntries.size(); ++i)
+        if (!FEntries[i]->Name.empty() && FEntries[i]->Visible())
+            parts.push_back({FEntries[i]->Name, {spans[i].Left, 0, spans[i].Right, height()}});
+    return parts;
+}
+
 void TToolBarS::CheckRadio(TEntryS* entry) {
     entry->Down = true;
     for (TEntryS* other : FEntries)

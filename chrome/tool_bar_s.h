@@ -3,12 +3,13 @@
 // plain pointers to its entries; the owning window keeps them alive.
 #include "chrome/entry_s.h"
 #include "platform/ui/font.h"
+#include "platform/ui/traced_parts.h"
 #include <QWidget>
 #include <vector>
 
 namespace qelm {
 
-class TToolBarS : public QWidget {
+class TToolBarS : public QWidget, public TTracedParts {
 public:
     explicit TToolBarS(QWidget* owner);
 
@@ -20,6 +21,8 @@ public:
     void CheckRadio(TEntryS* entry);
     void Refresh() { update(); }
     void Relayout();
+    // The visible entries that have a name.
+    std::vector<TTracedPart> TracedParts() const override;
 
     TFont Font{"Tahoma", 8, 0, clWhite};
 

@@ -89,6 +89,19 @@ void TXeltTabsHeader::paintEvent(QPaintEvent*) {
     }
 }
 
+std::vector<TTracedPart> TXeltTabsHeader::TracedParts() const {
+    std::vector<TTracedPart> parts;
+    int left = FirstTabLeft;
+    for (const auto& tab : FTabs) {
+        if (!tab->Visible)
+            continue;
+        parts.push_back({objectName().toStdString() + "." + std::to_string(tab->Index),
+                         {left, 0, left + tab->Width, height()}});
+        left += tab->Width;
+    }
+    return parts;
+}
+
 TXeltTab* TXeltTabsHeader::TabAt(int x, int y) {
     TXeltTab* hit = nullptr;
     int left = FirstTabLeft;

@@ -5,6 +5,7 @@
 #include "chrome/xelt_tab.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
+#include "platform/ui/traced_parts.h"
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ namespace qelm {
 // A press beside the tabs: button, modifiers and the point.
 using TTabStripMouseDown = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
 
-class TXeltTabsHeader : public QWidget {
+class TXeltTabsHeader : public QWidget, public TTracedParts {
 public:
     std::function<void(int pageIndex)> OnPageChanged;
     std::function<void(int pageIndex, bool& canChangePage)> OnCanChangePage;
@@ -35,6 +36,8 @@ public:
     // States of the nearest visible tabs before and after index.
     std::pair<int, int> GetNeighbourStates(int index) const;
     void PaintTabs() { update(); }
+    // The visible tabs, named "<strip>.<index>".
+    std::vector<TTracedPart> TracedParts() const override;
 
 protected:
     TXeltTabsHeader(QWidget* owner, const TTabShape& shape);

@@ -23,6 +23,14 @@ TXPExStyleRichContent* TXPExActionMenu::ContentOf(const QAction* action) const {
     return content.get();
 }
 
+std::vector<TTracedPart> TXPExActionMenu::TracedParts() const {
+    std::vector<TTracedPart> parts;
+    for (QAction* action : actions())
+        if (action->isVisible() && !action->objectName().isEmpty())
+            parts.push_back({action->objectName().toStdString(), TRect::FromQRect(actionGeometry(action))});
+    return parts;
+}
+
 TXPExStyleRichContent* TXPExActionMenu::StyledContent() const {
     return ContentOf(FStyled);
 }

@@ -356,6 +356,90 @@ void TBranchPage::AddExistingVehicles() {
         FUi.RefreshVehicleBranchColumns();
 }
 
+namespace {
+
+// The record in its editor; once confirmed, its row leaves a list of the branch the record no
+// longer belongs to, or is rewritten. False when nothing was confirmed.
+template <class TRecord, class TEdit, class TFill>
+bool EditInList(TKuvoListView* list, TRecord* record, const TEdit& edit, const TFill& fill) {
+    if (!record)
+        return false;
+    const std::string oldBranch = record->CompanyId();
+    if (!edit(*record))
+        return false;
+    const int index = RowOf(list, record->Key);
+    if (index < 0)
+        return true;
+    TListUpdate update(list);
+    if (record->CompanyId() != oldBranch)
+        list->DeleteItem(index);
+    else
+        fill(list->GetItem(index), record);
+    return true;
+}
+
+// A new record into its table, its file and the branch's key set; nullptr when the table refused
+// it.
+template <class TTable, class TRecord>
+TRecord* AddToBranch(TTable& table, std::unique_ptr<TRecord> created, TAVLStringTree& branchKeys) {
+    TRecord* record = table.Add(std::move(created));
+    if (!record)
+        return nullptr;
+    record->Save();
+    bool inserted = false;
+    branchKeys.Add(record->Key, inserted);
+    return record;
+}
+
+} // namespace
+
+void TBranchPage::EditDriver() {
+    const auto edit = [this](TDriverData& driver) { return FUi.EditDriver(driver); };
+    if (!EditInList(FLists.Drivers, SelectedDriver(), edit, FillCompanyDriverItem))
+        return;
+    FLists.CaptionBar->SetCompany(ShownBranch());
+    UpdateDriverTools();
+}
+
+void TBranchPage::EditVehicle() {
+    const auto edit = [this](TVehicleData& vehicle) { return FUi.EditVehicle(vehicle); };
+    if (!EditInList(FLists.Vehicles, SelectedVehicle(), edit, FillCompanyVehicleItem))
+        return;
+    FLists.CaptionBar->SetCompany(ShownBranch());
+    UpdateVehicleTools();
+}
+
+void TBranchPage::AddNewDriver() {
+    TCompanyData* branch = SelectedBranch();
+    std::unique_ptr<TDriverData> created = branch && DriversTable ? FUi.NewDriver(*branch) : nullptr;
+    if (!created)
+        return;
+    TDriverData* driver = AddToBranch(*DriversTable, std::move(created), branch->DriverKeys);
+    if (!driver)
+        return;
+    AddDriverRow(*driver);
+    FLists.CaptionBar->SetCompany(branch);
+    FLists.Drivers->Resort();
+    ScrollToRow(FLists.Drivers, driver->Key);
+    UpdateDriverTools();
+    FUi.DriverCountsChanged();
+}
+
+void TBranchPage::AddNewVehicle() {
+    TCompanyData* branch = SelectedBranch();
+    std::unique_ptr<TVehicleData> created = branch && VehiclesTable ? FUi.NewVehicle(*branch) : nullptr;
+    if (!created)
+        return;
+    TVehicleData* vehicle = AddToBranch(*VehiclesTable, std::move(created), branch->VehicleKeys);
+    if (!vehicle)
+        return;
+    AddVehicleRow(*vehicle);
+    FLists.CaptionBar->SetCompany(branch);
+    FLists.Vehicles->Resort();
+    ScrollToRow(FLists.Vehicles, vehicle->Key);
+    UpdateVehicleTools();
+}
+
 bool TBranchPage::RemoveWanted(bool manual, int manualText, int otherText) {
     return FUi.AskYesNo(LangText(manual ? manualText : otherText), true);
 }

@@ -48,6 +48,13 @@ public:
     // The branch's details and lists, "x" for none.
     virtual void ShowBranch(const std::string& id) = 0;
     virtual bool WindowEnabled() = 0;
+    // The record's editor as the master lists run it; true when confirmed.
+    virtual bool EditDriver(TDriverData& driver) = 0;
+    virtual bool EditVehicle(TVehicleData& vehicle) = 0;
+    // The editor for a new record of the branch; the confirmed record, else nullptr.
+    virtual std::unique_ptr<TDriverData> NewDriver(const TCompanyData& branch) = 0;
+    virtual std::unique_ptr<TVehicleData> NewVehicle(const TCompanyData& branch) = 0;
+    virtual void DriverCountsChanged() = 0;
 };
 
 struct TBranchPageLists {
@@ -116,6 +123,14 @@ public:
     void AssignEndUpdate();
     void AssignAddDriverRow(TDriverData& driver);
     void AssignAddVehicleRow(TVehicleData& vehicle);
+
+    // The selected row's record in its editor; a record moved to another branch leaves the list,
+    // any other gets its row rewritten.
+    void EditDriver();
+    void EditVehicle();
+    // A record created by hand for the selected branch, then selected in its list.
+    void AddNewDriver();
+    void AddNewVehicle();
 
     TDriverData* SelectedDriver() const;
     TVehicleData* SelectedVehicle() const;

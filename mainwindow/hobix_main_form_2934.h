@@ -485,6 +485,8 @@ private:
     // The signature and deactivation menus and the caption bars' links (main_form_record_menus.cpp).
     void WireRecordMenus();
     void WireCaptionBarLinks();
+    // The interval question, starting at 100 days, then the deactivation of drivers that old.
+    void DeactivateDriversByAge();
     void OpenBranchMail(const TCompanyData& branch);
     bool FLinkOpening = false;
     // The check of each file under the progress panel, then the result.
@@ -861,6 +863,7 @@ private:
     void WireBranchPage();
     void JumpToDriverActivities(TDriverData& driver);
     void JumpToVehicleActivities(TVehicleData& vehicle);
+    void WireBranchPrinting();
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
     TTimer FCallsTimer;

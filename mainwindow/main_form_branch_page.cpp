@@ -2,6 +2,7 @@
 // entries, pop-up menus and list events, the jumps to a record's activities, the attestation
 // list, and the window's own Yes/No question.
 #include "archive/attests_table.h"
+#include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
@@ -16,6 +17,7 @@
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_window_hooks.h"
 #include "platform/ui/window_messages.h"
 #include "reportforms/attest_list_form.h"
 #include "startup/languages.h"
@@ -63,8 +65,25 @@ public:
     void ShowDriverAttestations(TDriverData& driver) override { F.ShowDriverAttestations(&driver); }
     void ShowBranch(const std::string& id) override { F.ShowBranchDetails(id); }
     bool WindowEnabled() override { return F.isEnabled(); }
+    bool EditDriver(TDriverData& driver) override { return F.EditDriver(&driver); }
+    bool EditVehicle(TVehicleData& vehicle) override { return F.EditVehicle(&vehicle); }
+    std::unique_ptr<TDriverData> NewDriver(const TCompanyData& branch) override {
+        return NewRecord<TDriverData>(MainWindowHooks().ExecuteEditDriver, branch);
+    }
+    std::unique_ptr<TVehicleData> NewVehicle(const TCompanyData& branch) override {
+        return NewRecord<TVehicleData>(MainWindowHooks().ExecuteEditVehicle, branch);
+    }
+    void DriverCountsChanged() override { F.UpdateStatusBarCounts(); }
 
 private:
+    template <class TRecord, class TEditor>
+    std::unique_ptr<TRecord> NewRecord(const TEditor& editor, const TCompanyData& branch) {
+        std::unique_ptr<TRecord> created;
+        if (!editor || !editor(&F, nullptr, &branch, created))
+            return nullptr;
+        return created;
+    }
+
     // The branch decides the profile: the shown record is evaluated again by the main loop.
     void DropDriverDetails(const std::string& key) {
         if (F.ShownDriverKey() == key)
@@ -114,12 +133,40 @@ void THobixMainForm_2934::WireBranchPage() {
     click("FCmpVehExportEntry", [&page] { page.ExportVehicles(); });
     click("FCmpVehActivitiesEntry", [&page] { page.ShowVehicleActivities(); });
     click("FDrvArchivedEntry", [this] { ResetDaysSinceDownload(); });
+    click("FCmpDrvEditEntry", [&page] { page.EditDriver(); });
+    click("FCmpVehEditEntry", [&page] { page.EditVehicle(); });
     MenuItem("CmpAddExistingDriverMenuItem")->OnClick = [&page] { page.AddExistingDrivers(); };
     MenuItem("CmpAddExistingVehicleMenuItem")->OnClick = [&page] { page.AddExistingVehicles(); };
+    MenuItem("CmpAddNewDriverMenuItem")->OnClick = [&page] { page.AddNewDriver(); };
+    MenuItem("CmpAddNewVehicleMenuItem")->OnClick = [&page] { page.AddNewVehicle(); };
+    WireBranchPrinting();
     FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) { ShowDriverAttestations(driver); };
     FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) { page.UpdateDriverTools(); };
     FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
         page.UpdateVehicleTools();
+    };
+    FLists.BranchDrivers->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditDriver(); };
+    FLists.BranchVehicles->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditVehicle(); };
+}
+
+// The print items of the branch's lists: the branch printer's list kinds, one vehicle's master
+// data by its key.
+void THobixMainForm_2934::WireBranchPrinting() {
+    const std::pair<const char*, int> branchLists[] = {
+        {"CmpPrintDrvBirthdayMenuItem", 0}, {"CmpPrintDrvListMenuItem", 1},
+        {"CmpPrintVehListMenuItem", 2},     {"CmpPrintDrvStammMenuItem", 3},
+        {"CmpPrintVehStammAllMenuItem", 4}, {"CmpPrintDrvLicenseMenuItem", 7},
+    };
+    for (const auto& [item, kind] : branchLists)
+        MenuItem(item)->OnClick = [this, kind] {
+            if (const TCompanyData* branch = FBranchPage->SelectedBranch())
+                PrintBranchList(kind, branch->Id);
+        };
+    MenuItem("CmpPrintVehStammSelectedMenuItem")->OnClick = [this] {
+        const TVehicleData* vehicle =
+            FBranchPage->SelectedBranch() ? FBranchPage->SelectedVehicle() : nullptr;
+        if (vehicle)
+            PrintBranchList(6, vehicle->Key);
     };
 }
 

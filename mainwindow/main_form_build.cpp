@@ -390,6 +390,7 @@ void THobixMainForm_2934::BuildToolBarEntries() {
             entry = std::make_unique<TMenuEntryS>(LangText(spec.Caption));
         else
             entry = std::make_unique<TEntryS>(LangText(spec.Caption));
+        entry->Name = spec.Field;
         entry->ImageList = FActionImageList.get();
         entry->SetImageIndex(spec.Image);
         if (spec.HotImage)

@@ -8,7 +8,9 @@
 #include "chrome/menu_entry_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "controls/menu_item.h"
+#include "dialogs/archive_dialogs.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/branch_page.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/rtl/paths.h"
 #include "platform/shell/open_file_dialog.h"
@@ -49,13 +51,27 @@ void THobixMainForm_2934::WireRecordMenus() {
         {"VehCheckSignatureSelectedMenuItem", [this] { CheckVehicleSignatures(false); }},
         {"VehCheckSignatureAllMenuItem", [this] { CheckVehicleSignatures(true); }},
         {"VehCheckSignatureAnyFileMenuItem", [this] { CheckChosenFileSignatures(); }},
+        {"DrvDisableSelectedMenuItem", [this] { DeactivateDrivers(false, 0); }},
+        {"DrvDisableAllImpliciteMenuItem", [this] { DeactivateDrivers(true, 0); }},
+        {"DrvDisableIntervalMenuItem", [this] { DeactivateDriversByAge(); }},
+        {"VehDisableSelectedMenuItem", [this] { DeactivateVehicles(false); }},
+        {"VehDisableAllImpliciteMenuItem", [this] { DeactivateVehicles(true); }},
     };
     for (const auto& [item, click] : items)
         FMenuItems.at(item)->OnClick = click;
     WireCaptionBarLinks();
 }
 
+void THobixMainForm_2934::DeactivateDriversByAge() {
+    int days = 100;
+    if (AskDeactivateDays(this, days))
+        DeactivateDrivers(true, days);
+}
+
 void THobixMainForm_2934::WireCaptionBarLinks() {
+    FDriverCaptionBar->OnNameClick = [this](TDriverData* driver) { EditDriver(driver); };
+    FVehicleCaptionBar->OnNameClick = [this](TVehicleData* vehicle) { EditVehicle(vehicle); };
+    FCompanyCaptionBar->OnNameClick = [this](TCompanyData* branch) { FBranchPage->EditBranch(branch); };
     FDriverCaptionBar->OnFilesClick = [this](TDriverData*) { ShowCardFiles(); };
     FDriverCaptionBar->OnCompanyClick = [this](TDriverData* driver) {
         if (driver && !driver->CompanyId().empty())

@@ -1,4 +1,5 @@
 #include "mainwindow/test_trace.h"
+#include "platform/ui/traced_parts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <vector>
 
 namespace qelm {
@@ -27,12 +29,28 @@ bool IsNamed(const QWidget& widget) {
     return !widget.objectName().isEmpty() && !widget.objectName().startsWith("qt_");
 }
 
+// The named parts that a widget draws itself, as controls of their own.
+std::string PartLines(const QWidget& widget) {
+    const auto* traced = dynamic_cast<const TTracedParts*>(&widget);
+    if (!traced)
+        return {};
+    std::string lines;
+    for (const TTracedPart& part : traced->TracedParts()) {
+        const QPoint topLeft = widget.mapToGlobal(QPoint(part.Rect.Left, part.Rect.Top));
+        lines += "\ncontrol " + part.Name + " " + std::to_string(topLeft.x()) + " " +
+                 std::to_string(topLeft.y()) + " " + std::to_string(part.Rect.Width()) + " " +
+                 std::to_string(part.Rect.Height());
+    }
+    return lines;
+}
+
 void TraceWindow(const QWidget& window) {
-    std::string lines = "window " + WindowName(window) + " " + RectText(window);
+    std::string lines = "window " + WindowName(window) + " " + RectText(window) + PartLines(window);
     for (const QWidget* child : window.findChildren<QWidget*>())
         if (IsNamed(*child) && child->isVisible())
             lines += "\ncontrol " + child->objectName().toStdString() + " " + RectText(*child) +
-                     (child->accessibleName().isEmpty() ? "" : " " + child->accessibleName().toStdString());
+                     (child->accessibleName().isEmpty() ? "" : " " + child->accessibleName().toStdString()) +
+                     PartLines(*child);
     TestTrace(lines);
 }
 
@@ -43,6 +61,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
+        if (type == QEvent::Paint && watched->isWidgetType())
+            CheckParts(static_cast<QWidget*>(watched));
         if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) ||
             !watched->isWidgetType())
             return false;
@@ -55,6 +75,23 @@ protected:
     }
 
 private:
+    // Parts are laid out as they are painted: the window is traced again once a paint has moved
+    // them.
+    void CheckParts(QWidget* widget) {
+        if (!dynamic_cast<const TTracedParts*>(widget) || !widget->window()->isVisible())
+            return;
+        QTimer::singleShot(0, this, [this, widget = QPointer<QWidget>(widget)] {
+            if (!widget || !widget->isVisible())
+                return;
+            std::string lines = PartLines(*widget);
+            std::string& last = FLastParts[widget.data()];
+            if (lines == last)
+                return;
+            last = std::move(lines);
+            Schedule(widget->window());
+        });
+    }
+
     // Traced once the window has laid out its children, once for all changes of that pass.
     void Schedule(QWidget* window) {
         for (const QPointer<QWidget>& pending : FPending)
@@ -73,6 +110,7 @@ private:
     }
 
     std::vector<QPointer<QWidget>> FPending;
+    std::map<const QWidget*, std::string> FLastParts;
 };
 
 } // namespace

@@ -11,7 +11,8 @@ void TestTrace(const std::string& line);
 // shows, moves or is resized: a line
 // "window <name> <x> <y> <width> <height>" in screen pixels, then one "control <name> ..." line per
 // visible named child, so that a test can click controls by name; a control with an accessible name
-// has it after its rectangle. A named control that shows or moves traces its window again.
+// has it after its rectangle, and the named parts it draws itself (TTracedParts) follow it as
+// controls. A named control that shows or moves traces its window again.
 void InstallWindowTrace();
 
 } // namespace qelm

@@ -69,6 +69,7 @@ QSize ScreenSize() {
 } // namespace
 
 TAssignPickerForm::TAssignPickerForm(const TAssignPickerTexts& texts) : TForm(nullptr), FTexts(texts) {
+    setObjectName(texts.ClassName);
     SetKeyPreview(true);
     setWindowTitle("Qelm 3");
     TitlePanel = new TZeqSimpleTitlePanel(this);
@@ -89,11 +90,13 @@ TAssignPickerForm::TAssignPickerForm(const TAssignPickerTexts& texts) : TForm(nu
     ShowPicturesCheckBox->hide();
     ShowPicturesCheckBox->OnClick = [this] { ListView->SetShowPictures(ShowPicturesCheckBox->GetChecked()); };
     OKKnopf = new TZeqButton(ButtonPanel);
+    OKKnopf->setObjectName("OKKnopf");
     OKKnopf->OnClick = [this] { OKKnopfClick(); };
     AbbruchKnopf = new TZeqButton(ButtonPanel);
     AbbruchKnopf->OnClick = [this] { AbbruchKnopfClick(); };
 
     ListView = new TKuvoListView(this, texts.ListKind);
+    ListView->setObjectName("ListView");
     ListView->SetMultiSelect(true);
     SetAlign(ListView, alClient);
     ListView->OnSelectItem = [this](QObject*, TListViewItem*, int) { SelectionChanged(); };

@@ -2,6 +2,7 @@
 
 #include "archive/photo_bitmap.h"
 #include "archive/photo_codecs.h"
+#include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_simple_title_panel.h"
@@ -58,6 +59,7 @@ TCapturePictureForm::TCapturePictureForm() {
     CaptureButton = new TZeqButton(ButtonPanel);
     CaptureButton->move(CancelButton->x() - 8 - CaptureButton->width(), 11);
     CaptureButton->OnClick = [this] { CaptureButtonClick(); };
+    FormatMenu = new TXPExActionMenu(this);
     FPreviewTimer.setInterval(PreviewIntervalMs);
     QObject::connect(&FPreviewTimer, &QTimer::timeout, this, [this] { RefreshPreview(); });
     OpenDevice();
@@ -134,7 +136,17 @@ void TCapturePictureForm::CancelButtonClick() {
     SetModalResult(mrCancel);
 }
 
-void TCapturePictureForm::SettingsButtonClick() {}
+void TCapturePictureForm::SettingsButtonClick() {
+    const std::vector<TVideoFormat> formats = CaptureFormats();
+    if (formats.empty())
+        return;
+    FormatMenu->clear();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        QAction* item = FormatMenu->addAction(QString::fromStdString(VideoFormatText(formats[i])));
+        QObject::connect(item, &QAction::triggered, this, [index = int(i)] { SetCaptureFormat(index); });
+    }
+    FormatMenu->popup(SettingsButton->mapToGlobal(QPoint(0, SettingsButton->height())));
+}
 
 bool TCapturePictureForm::FormShortCut(QKeyEvent* event) {
     switch (event->key()) {

@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+class TXPExActionMenu;
 class TZeqBottomPanel;
 class TZeqButton;
 class TZeqSimpleTitlePanel;
@@ -37,6 +38,7 @@ public:
     void Execute(QWidget* owner, std::string& fileName);
     void CaptureButtonClick();
     void CancelButtonClick();
+    // The device's formats in a pop-up under the button; the one chosen restarts the camera.
     void SettingsButtonClick();
     // The newest frame into the panel.
     void RefreshPreview();
@@ -49,6 +51,7 @@ public:
     TVideoPanel* VideoPanel;
     TZeqBottomPanel* ButtonPanel;
     TZeqButton *SettingsButton, *CaptureButton, *CancelButton;
+    TXPExActionMenu* FormatMenu;
 
 protected:
     bool FormShortCut(QKeyEvent* event) override;

@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace qelm {
 
@@ -320,6 +321,14 @@ bool TPeopleListForm::FormShortCut(QKeyEvent* event) {
 void TPeopleListForm::resizeEvent(QResizeEvent* event) {
     TSizableDialog::resizeEvent(event);
     LayOut();
+}
+
+void TPeopleListForm::wheelEvent(QWheelEvent* event) {
+    const QPoint at = ListView->mapFromGlobal(event->globalPosition().toPoint());
+    if (!ListView->rect().contains(at))
+        return event->ignore();
+    ListView->WheelScroll(event->modifiers(), event->angleDelta().y(), at);
+    event->accept();
 }
 
 void TPeopleListForm::LayOut() {

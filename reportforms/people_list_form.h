@@ -101,6 +101,8 @@ protected:
 
     bool FormShortCut(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A wheel turn that reaches the window over the list (its header, say) scrolls the list.
+    void wheelEvent(QWheelEvent* event) override;
     TZeqButton* NewButton(std::function<void()> click);
 
 private:

@@ -38,6 +38,8 @@ const TDriverData* RowDriver(const TListViewItem* item) {
 
 TWarnMForm::TWarnMForm() : TDownloadReminderForm(VehicleReminderSpec()) {
     setObjectName("TWarnMForm");
+    // Its own grey; Qt's backing store already double-buffers the form and its panels.
+    SetFormColor(FormColor);
     Today = [] { return Date(); };
     for (int i = 0; i < 5; ++i)
         ListView->AddSection("", 100);

@@ -9,6 +9,8 @@ class TVehicleData;
 
 class TWarnMForm : public TDownloadReminderForm {
 public:
+    static constexpr TColor FormColor = 0xE4E0E0; // RGB 224, 224, 228
+
     TWarnMForm();
 
     void BuildPrintPages(TPrintPreview& preview) override;

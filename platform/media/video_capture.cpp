@@ -2,6 +2,7 @@
 
 #include <QCamera>
 #include <QCameraDevice>
+#include <QCameraFormat>
 #include <QEventLoop>
 #include <QImage>
 #include <QMediaCaptureSession>
@@ -10,6 +11,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <algorithm>
+#include <cmath>
 
 namespace qelm {
 
@@ -35,17 +37,31 @@ public:
         FSession->setVideoSink(FSink.get());
         QObject::connect(FSink.get(), &QVideoSink::videoFrameChanged,
                          [this](const QVideoFrame& frame) { FLatest = frame.toImage(); });
-        QEventLoop wait;
-        QTimer::singleShot(StartTimeoutMs, &wait, &QEventLoop::quit);
-        QObject::connect(FCamera.get(), &QCamera::activeChanged, &wait, &QEventLoop::quit);
-        QObject::connect(FCamera.get(), &QCamera::errorOccurred, &wait, &QEventLoop::quit);
-        FCamera->start();
-        if (!FCamera->isActive() && FCamera->error() == QCamera::NoError)
-            wait.exec();
-        if (FCamera->isActive())
+        if (Start())
             return true;
         Disconnect();
         return false;
+    }
+
+    std::vector<TVideoFormat> Formats() override {
+        std::vector<TVideoFormat> formats;
+        if (FCamera)
+            for (const QCameraFormat& format : FCamera->cameraDevice().videoFormats())
+                formats.push_back({format.resolution().width(), format.resolution().height(),
+                                   double(format.maxFrameRate())});
+        return formats;
+    }
+
+    bool UseFormat(int index) override {
+        if (!FCamera)
+            return false;
+        const QList<QCameraFormat> formats = FCamera->cameraDevice().videoFormats();
+        if (index < 0 || index >= formats.size())
+            return false;
+        FCamera->stop();
+        FLatest = QImage();
+        FCamera->setCameraFormat(formats[index]);
+        return Start();
     }
 
     void Disconnect() override {
@@ -71,6 +87,18 @@ public:
     }
 
 private:
+    // Starts the camera and waits up to StartTimeoutMs for it to turn active or fail.
+    bool Start() {
+        QEventLoop wait;
+        QTimer::singleShot(StartTimeoutMs, &wait, &QEventLoop::quit);
+        QObject::connect(FCamera.get(), &QCamera::activeChanged, &wait, &QEventLoop::quit);
+        QObject::connect(FCamera.get(), &QCamera::errorOccurred, &wait, &QEventLoop::quit);
+        FCamera->start();
+        if (!FCamera->isActive() && FCamera->error() == QCamera::NoError)
+            wait.exec();
+        return FCamera->isActive();
+    }
+
     std::unique_ptr<QCamera> FCamera;
     std::unique_ptr<QMediaCaptureSession> FSession;
     std::unique_ptr<QVideoSink> FSink;
@@ -95,6 +123,11 @@ TVideoCaptureBackend& Backend() {
 }
 
 } // namespace
+
+std::string VideoFormatText(const TVideoFormat& format) {
+    return std::to_string(format.Width) + " \u00D7 " + std::to_string(format.Height) + " (" +
+           std::to_string(static_cast<long>(std::nearbyint(format.FramesPerSecond))) + " fps)";
+}
 
 std::unique_ptr<TVideoCaptureBackend> MakeQtVideoCaptureBackend() {
     return std::make_unique<TQtVideoCapture>();
@@ -135,6 +168,14 @@ bool CaptureWindowOpen() {
 
 bool GrabFrame(TVideoFrame& frame) {
     return State().Open && Backend().LatestFrame(frame);
+}
+
+std::vector<TVideoFormat> CaptureFormats() {
+    return State().Open ? Backend().Formats() : std::vector<TVideoFormat>{};
+}
+
+bool SetCaptureFormat(int index) {
+    return State().Open && Backend().UseFormat(index);
 }
 
 } // namespace qelm

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qelm {
@@ -16,6 +17,16 @@ struct TVideoFrame {
     std::vector<std::uint8_t> Pixels;
 };
 
+// A picture size and rate a device offers.
+struct TVideoFormat {
+    int Width = 0;
+    int Height = 0;
+    double FramesPerSecond = 0;
+};
+
+// "640 × 480 (30 fps)", the rate rounded to whole frames.
+std::string VideoFormatText(const TVideoFormat& format);
+
 class TVideoCaptureBackend {
 public:
     virtual ~TVideoCaptureBackend() = default;
@@ -25,6 +36,10 @@ public:
     virtual void Disconnect() = 0;
     // The newest frame the running device delivered; false before the first.
     virtual bool LatestFrame(TVideoFrame& frame) = 0;
+    // The formats of the running device; none where it names none.
+    virtual std::vector<TVideoFormat> Formats() { return {}; }
+    // Restarts the running device with its format `index`; false when it did not run again.
+    virtual bool UseFormat(int /*index*/) { return false; }
 };
 
 // Qt Multimedia's cameras; an attempt waits up to 2 s for the camera to turn active or fail.
@@ -41,5 +56,8 @@ void CloseCaptureWindow();
 bool CaptureWindowOpen();
 // The newest frame of the open session.
 bool GrabFrame(TVideoFrame& frame);
+// The formats of the open session's device, and its restart with one of them.
+std::vector<TVideoFormat> CaptureFormats();
+bool SetCaptureFormat(int index);
 
 } // namespace qelm

@@ -807,5 +807,135 @@ TEST_F(BranchPage, ResettingTheDaysAsksFirstAndWritesTheDownloadAsNow) {
     EXPECT_EQ(dialogs.NoFocused, (std::vector<bool>{true, true}));
 }
 
+TEST_F(BranchPage, PrintItemsAskTheBranchPrinterForTheirListKind) {
+    Loaded();
+    std::vector<std::pair<int, std::string>> asked;
+    int previews = 0;
+    MainWindowHooks().BranchListPages = [&](int kind, const std::string& id) {
+        asked.emplace_back(kind, id);
+        return TPageBuilder([](TPrintPreview&) {});
+    };
+    MainWindowHooks().ExecutePrintPreview = [&](QWidget*, const TPageBuilder& pages, std::uint8_t) {
+        previews += pages ? 1 : 0;
+    };
+    const char* const items[] = {"CmpPrintDrvBirthdayMenuItem", "CmpPrintDrvListMenuItem",
+                                 "CmpPrintVehListMenuItem",     "CmpPrintDrvStammMenuItem",
+                                 "CmpPrintVehStammAllMenuItem", "CmpPrintVehStammSelectedMenuItem",
+                                 "CmpPrintDrvLicenseMenuItem"};
+    Show(BranchA);
+    SelectRow(Vehicles(), test::ListVehicleKey(0));
+    for (const char* item : items)
+        Form().MenuItem(item)->OnClick();
+    using TAsk = std::pair<int, std::string>;
+    EXPECT_EQ(asked, (std::vector<TAsk>{{0, BranchA},
+                                        {1, BranchA},
+                                        {2, BranchA},
+                                        {3, BranchA},
+                                        {4, BranchA},
+                                        {6, test::ListVehicleKey(0)},
+                                        {7, BranchA}}));
+    EXPECT_EQ(previews, 7);
+
+    // Without a selected branch, or the one vehicle without its row, nothing prints.
+    asked.clear();
+    Vehicles()->SetItemIndex(-1);
+    Form().MenuItem("CmpPrintVehStammSelectedMenuItem")->OnClick();
+    Branches()->SetItemIndex(-1);
+    Form().MenuItem("CmpPrintDrvListMenuItem")->OnClick();
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(BranchPage, CreatedEmployeesAndVehiclesJoinTheBranchSelected) {
+    Loaded();
+    Show(BranchA);
+    const std::string employee = "013_MANUAL00000005";
+    const TCompanyData* preset = nullptr;
+    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* driver, const TCompanyData* branch,
+                                              std::unique_ptr<TDriverData>& created) {
+        EXPECT_EQ(driver, nullptr) << "a new record";
+        preset = branch;
+        created = std::make_unique<TDriverData>(employee);
+        created->Loading = true;
+        created->SetIdentity("Neu", "Nora", 25000, "de");
+        created->Manual = 1;
+        created->SetCompany(branch->Id);
+        created->Loading = false;
+        return true;
+    };
+    Form().MenuItem("CmpAddNewDriverMenuItem")->OnClick();
+    ASSERT_EQ(preset, CompanyTable->Find(BranchA));
+    ASSERT_NE(DriversTable->Find(employee), nullptr);
+    EXPECT_TRUE(fs::exists(DriverFile(employee)));
+    EXPECT_TRUE(CompanyTable->Find(BranchA)->DriverKeys.Contains(employee));
+    EXPECT_EQ(Employees()->SelectedKey(), employee);
+    EXPECT_EQ(Employees()->GetItem(Employees()->GetItemIndex())->Color(), ManualBranchRowColor);
+
+    const std::string vehicle = test::ListVehicleKey(80);
+    MainWindowHooks().ExecuteEditVehicle = [&](QWidget*, TVehicleData*, const TCompanyData* branch,
+                                               std::unique_ptr<TVehicleData>& created) {
+        created = std::make_unique<TVehicleData>(vehicle);
+        created->Loading = true;
+        created->Nation = 0x0D;
+        created->Registration = "BR 180";
+        created->Manual = true;
+        created->SetCompany(branch->Id);
+        created->Loading = false;
+        return true;
+    };
+    Form().MenuItem("CmpAddNewVehicleMenuItem")->OnClick();
+    ASSERT_NE(VehiclesTable->Find(vehicle), nullptr);
+    EXPECT_TRUE(fs::exists(VehicleFile(vehicle)));
+    EXPECT_TRUE(CompanyTable->Find(BranchA)->VehicleKeys.Contains(vehicle));
+    EXPECT_EQ(Vehicles()->SelectedKey(), vehicle);
+
+    // A cancelled editor adds nothing.
+    const int rows = Employees()->GetItemCount();
+    MainWindowHooks().ExecuteEditDriver = [](QWidget*, TDriverData*, const TCompanyData*,
+                                             std::unique_ptr<TDriverData>&) { return false; };
+    Form().MenuItem("CmpAddNewDriverMenuItem")->OnClick();
+    EXPECT_EQ(Employees()->GetItemCount(), rows);
+}
+
+TEST_F(BranchPage, EditedEmployeesLeaveTheListOrHaveTheirRowRewritten) {
+    Loaded();
+    Show(BranchA);
+    const std::string moved = test::ListDriverKey(0), changed = test::ListDriverKey(3);
+    std::string toBranch;
+    int edits = 0;
+    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* driver, const TCompanyData*,
+                                              std::unique_ptr<TDriverData>&) {
+        ++edits;
+        if (!toBranch.empty())
+            driver->SetCompany(toBranch);
+        driver->Status = 1;
+        driver->SetBirthDate(EncodeDate(1980, 5, 1));
+        return true;
+    };
+    SelectRow(Employees(), changed);
+    Form().Entry("FCmpDrvEditEntry")->OnClick(nullptr);
+    const TListViewItem* row = Row("FCompanyDriversListView", changed);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Texts()[4], LangText(2665));
+    EXPECT_EQ(row->Texts()[6], "01.05.1980");
+
+    toBranch = BranchB;
+    const int before = CompanyTable->Find(BranchA)->DriverCount();
+    const int index = RowOf(Employees(), moved);
+    Employees()->SetItemIndex(index);
+    Employees()->OnDblClickItem(Employees(), Employees()->GetItem(index), index);
+    EXPECT_EQ(edits, 2) << "the double click edits too";
+    EXPECT_EQ(RowOf(Employees(), moved), -1);
+    EXPECT_EQ(CompanyTable->Find(BranchA)->DriverCount(), before - 1);
+
+    MainWindowHooks().ExecuteEditVehicle = [&](QWidget*, TVehicleData* vehicle, const TCompanyData*,
+                                               std::unique_ptr<TVehicleData>&) {
+        vehicle->Brand = "Atlas 40";
+        return true;
+    };
+    SelectRow(Vehicles(), test::ListVehicleKey(0));
+    Form().Entry("FCmpVehEditEntry")->OnClick(nullptr);
+    EXPECT_EQ(Row("FCompanyVehiclesListView", test::ListVehicleKey(0))->Texts()[2], "Atlas 40");
+}
+
 } // namespace
 } // namespace qelm

@@ -3,12 +3,17 @@
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
+#include "chrome/company_details_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "controls/jaqo_edit.h"
+#include "controls/menu_item.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
+#include "dialogs/ask_deactivate_form.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
 #include "masterdata/edit_driver_form.h"
@@ -21,6 +26,7 @@
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "ui/xelt_message.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <filesystem>
 
@@ -238,6 +244,73 @@ TEST_F(RecordCommands, DeleteVehicleAsksAndRemovesItsRecord) {
     EXPECT_EQ(FAsked, LangText(3124));
     EXPECT_EQ(VehiclesTable->Find(key), nullptr);
     EXPECT_FALSE(CompanyTable->Find(branch)->VehicleKeys.Contains(key));
+}
+
+TEST_F(RecordCommands, DeactivationItemsRunTheirModesAndTheIntervalStartsAt100Days) {
+    THobixMainForm_2934& form = Loaded();
+    const int today = static_cast<int>(Date());
+    for (int n = 0; n < 5; ++n) {
+        Driver(n).LastDownload = today - 5;
+        Driver(n).Manual = 0;
+    }
+    Driver(0).LastDownload = today - 40;
+    std::vector<std::string> offered;
+    std::string typed;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* question = dynamic_cast<TAskDeactivateForm*>(window);
+                question && question->isVisible()) {
+                offered.push_back(question->DaysEdit->TextUTF8());
+                if (typed.empty())
+                    return question->CancelButtonClick();
+                question->DaysEdit->SetTextUTF8(typed);
+                question->OKButtonClick();
+            }
+    });
+    answer.start(5);
+    form.MenuItem("DrvDisableIntervalMenuItem")->OnClick();
+    EXPECT_EQ(Driver(0).Active(), 1) << "a cancel deactivates nothing";
+    typed = "30";
+    form.MenuItem("DrvDisableIntervalMenuItem")->OnClick();
+    EXPECT_EQ(offered, (std::vector<std::string>{"100", "100"}));
+    EXPECT_EQ(Driver(0).Active(), 0);
+    EXPECT_EQ(Driver(1).Active(), 1);
+    EXPECT_EQ(FShown, LangText(3593));
+
+    Select("FActiveDriverListView", Driver(1).Key);
+    form.MenuItem("DrvDisableSelectedMenuItem")->OnClick();
+    EXPECT_EQ(Driver(1).Active(), 0);
+    form.MenuItem("VehDisableAllImpliciteMenuItem")->OnClick();
+    EXPECT_EQ(FShown, Format(LangText(2573), 3)) << "vehicles without vehicle-unit files";
+}
+
+TEST_F(RecordCommands, TheCaptionBarsNamesOpenTheirRecordsEditor) {
+    THobixMainForm_2934& form = Loaded();
+    std::vector<std::string> edited;
+    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* driver, const TCompanyData*,
+                                              std::unique_ptr<TDriverData>&) {
+        edited.push_back(driver->Key);
+        return false;
+    };
+    MainWindowHooks().ExecuteEditVehicle = [&](QWidget*, TVehicleData* vehicle, const TCompanyData*,
+                                               std::unique_ptr<TVehicleData>&) {
+        edited.push_back(vehicle->Key);
+        return false;
+    };
+    MainWindowHooks().ExecuteEditBranch = [&](QWidget*, TCompanyData* branch, bool,
+                                              std::unique_ptr<TCompanyData>&) {
+        edited.push_back(branch->Id);
+        return false;
+    };
+    TDriverData& driver = Driver(1);
+    TVehicleData& vehicle = *VehiclesTable->Find(test::ListVehicleKey(2));
+    form.findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar")->OnNameClick(&driver);
+    form.findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar")->OnNameClick(&vehicle);
+    form.findChild<TCompanyDetailsCaptionBar*>("FCompanyCaptionBar")
+        ->OnNameClick(CompanyTable->Find("FM000002"));
+    EXPECT_EQ(edited, (std::vector<std::string>{driver.Key, vehicle.Key, "FM000002"}));
+    MainWindowHooks().ExecuteEditBranch = nullptr;
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+#include "chrome/entry_s.h"
+#include "chrome/tool_bar_s.h"
+#include "chrome/xelt_page_control_tabs_header.h"
+#include "controls/xp_ex_action_menu.h"
 #include "mainwindow/test_trace.h"
 #include "tests/support/temp_dir.h"
 #include <QApplication>
@@ -25,15 +29,18 @@ protected:
             lines.push_back(line);
         return lines;
     }
-    // The trace lines after `after`, once one of them is the line; empty after two seconds.
-    std::vector<std::string> WaitFor(const std::string& line, std::size_t after) const {
+    // The trace lines after `after`, once one of them is the line (or, with `prefix`, starts with
+    // it); empty after two seconds.
+    std::vector<std::string> WaitFor(const std::string& line, std::size_t after, bool prefix = false) const {
         QElapsedTimer clock;
         clock.start();
+        const auto matches = [&](const std::string& traced) {
+            return prefix ? traced.starts_with(line) : traced == line;
+        };
         while (clock.elapsed() < 2000) {
             QApplication::processEvents();
             std::vector<std::string> lines = Lines();
-            if (lines.size() > after &&
-                std::find(lines.begin() + long(after), lines.end(), line) != lines.end())
+            if (lines.size() > after && std::any_of(lines.begin() + long(after), lines.end(), matches))
                 return {lines.begin() + long(after), lines.end()};
         }
         return {};
@@ -73,6 +80,52 @@ TEST_F(WindowTrace, ControlsThatShowOrMoveTraceTheirWindowAgain) {
     mark = Lines().size();
     button->move(40, 20);
     EXPECT_FALSE(WaitFor("control Button 140 120 50 25", mark).empty()) << "the control moved";
+}
+
+TEST_F(WindowTrace, ToolBarEntriesTabsAndMenuItemsTraceAsControlsOnceLaidOut) {
+    QWidget window;
+    window.setObjectName("TPartsWindow");
+    window.setGeometry(100, 100, 400, 200);
+    auto* bar = new TToolBarS(&window);
+    bar->setObjectName("FBar");
+    bar->setGeometry(0, 50, 400, 22);
+    TEntryS unnamed("First");
+    TEntryS entry("Print");
+    entry.Name = "FPrintEntry";
+    bar->AddEntry(&unnamed);
+    bar->AddEntry(&entry);
+    auto* tabs = new TXeltPageControlTabsHeader(&window);
+    tabs->setObjectName("FTabs");
+    tabs->setGeometry(0, 0, 400, 24);
+    tabs->AddTab("Employees");
+    tabs->AddTab("Vehicles");
+    window.show();
+
+    // The entries are as wide as they were painted: the trace follows the first paint.
+    const std::vector<std::string> shown = WaitFor("control FTabs.1", 0, true);
+    ASSERT_FALSE(shown.empty());
+    const int left = bar->GetEntryLeft(&entry);
+    ASSERT_GT(left, 0);
+    const std::string expected =
+        "control FPrintEntry " + std::to_string(100 + left) + " 150 " + std::to_string(entry.Width) + " 22";
+    EXPECT_FALSE(WaitFor(expected, 0).empty()) << "the entry at its painted place";
+    EXPECT_FALSE(WaitFor("control FTabs.0 116 100", 0, true).empty()) << "tabs from x = 16";
+
+    TXPExActionMenu menu;
+    menu.setObjectName("FPopup");
+    auto* item = menu.addAction("Staff list");
+    item->setObjectName("FStaffItem");
+    const std::size_t mark = Lines().size();
+    menu.popup(QPoint(200, 300));
+    const std::vector<std::string> popped = WaitFor("control FStaffItem", mark, true);
+    ASSERT_FALSE(popped.empty());
+    const QRect rect = menu.actionGeometry(item);
+    EXPECT_FALSE(WaitFor("control FStaffItem " + std::to_string(menu.x() + rect.x()) + " " +
+                             std::to_string(menu.y() + rect.y()) + " " + std::to_string(rect.width()) + " " +
+                             std::to_string(rect.height()),
+                         mark)
+                     .empty());
+    menu.close();
 }
 
 } // namespace

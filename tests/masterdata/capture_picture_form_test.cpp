@@ -2,6 +2,7 @@
 
 #include "archive/photo_codecs.h"
 #include "chrome/photo_image.h"
+#include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/system/special_folders.h"
@@ -36,7 +37,13 @@ public:
         frame = Frame;
         return true;
     }
+    std::vector<TVideoFormat> Formats() override { return Offered; }
+    bool UseFormat(int index) override {
+        FLog.push_back("format " + std::to_string(index));
+        return true;
+    }
 
+    std::vector<TVideoFormat> Offered;
     int Devices = 4;
     int Answering = 3;
     TVideoFrame Frame;
@@ -200,6 +207,33 @@ TEST_F(CapturePicture, ASecondDialogClosesTheFirstSessionBeforeConnecting) {
     ASSERT_GE(FLog.size(), 2u);
     EXPECT_EQ(FLog.front(), "disconnect");
     EXPECT_EQ(FLog[1], "connect 0");
+}
+
+TEST_F(CapturePicture, SettingsOffersTheDevicesFormatsAndRestartsWithTheChoice) {
+    EXPECT_EQ(VideoFormatText({640, 480, 29.97}), "640 \u00D7 480 (30 fps)");
+    TCapturePictureForm form;
+    ASSERT_TRUE(form.DeviceOpen);
+    form.SettingsButtonClick();
+    EXPECT_FALSE(form.FormatMenu->isVisible()) << "nothing to offer without formats";
+
+    FCamera->Offered = {{640, 480, 30}, {1280, 720, 15}};
+    FLog.clear();
+    form.show();
+    form.SettingsButtonClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.FormatMenu->isVisible());
+    const QList<QAction*> items = form.FormatMenu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text().toStdString(), "640 \u00D7 480 (30 fps)");
+    EXPECT_EQ(items[1]->text().toStdString(), "1280 \u00D7 720 (15 fps)");
+    items[1]->trigger();
+    form.FormatMenu->close();
+    EXPECT_EQ(FLog, std::vector<std::string>{"format 1"});
+
+    // A second click offers the formats once again, not twice.
+    form.SettingsButtonClick();
+    EXPECT_EQ(form.FormatMenu->actions().size(), 2);
+    form.FormatMenu->close();
 }
 
 } // namespace

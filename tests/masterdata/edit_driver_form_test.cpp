@@ -3,6 +3,7 @@
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/photo_codecs.h"
 #include "archive/photos.h"
 #include "archive/termin_table.h"
 #include "controls/calendar_form_base.h"
@@ -14,6 +15,7 @@
 #include "controls/zeq_page_control.h"
 #include "controls/zeq_page_control_tab.h"
 #include "masterdata/company_fields.h"
+#include "masterdata/select_picture_form.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
@@ -24,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace qelm {
 namespace {
@@ -460,6 +466,76 @@ TEST_F(EditDriverPhoto, ThePhotoIsStoredOnlyOnOk) {
     }));
     ASSERT_TRUE(LoadPhotoImage(d.Key, false, stored));
     EXPECT_EQ(stored.Width, 2);
+}
+
+// The editor with its real picture dialog, run from the photo button.
+class EditDriverPictureDialog : public EditDriverForm {
+protected:
+    std::string Photo(const std::string& key, const char* extension) const {
+        return Settings->ImagesPath() + PhotoFileName(key) + extension;
+    }
+    // A green 640 x 480 picture file.
+    std::string GreenPicture() const {
+        TPhotoBitmap green;
+        green.Width = 640;
+        green.Height = 480;
+        for (int i = 0; i < 640 * 480; ++i)
+            green.Pixels.insert(green.Pixels.end(), {0, 255, 0});
+        const std::string file = (FFolder / "green.bmp").string();
+        std::ofstream(file, std::ios::binary) << EncodeBmp(green);
+        return file;
+    }
+    // The photo button with the dialog answered by `answer` once it is up.
+    void ChangePhoto(const std::function<void(TSelectPictureForm&)>& answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* dialog = dynamic_cast<TSelectPictureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the picture dialog did not show";
+            answer(*dialog);
+        });
+        FForm.ChangePhotoButtonClick();
+    }
+
+    test::TTempDir FFolder;
+};
+
+TEST_F(EditDriverPictureDialog, ALoadedPictureIsStoredAsJpegOnOkAndReplacesTheBitmap) {
+    TDriverData& d = AddDriver("013_D1000000000001", false);
+    const std::string picture = GreenPicture();
+    std::ofstream(Photo(d.Key, ".bmp"), std::ios::binary) << "old";
+    const auto loadAndOk = [&](TSelectPictureForm& dialog) {
+        EXPECT_TRUE(dialog.LoadPicture(picture));
+        dialog.OKButtonClick();
+    };
+
+    // Cancelled, the editor writes nothing.
+    Run(&d, [&] { ChangePhoto(loadAndOk); });
+    EXPECT_FALSE(std::filesystem::exists(Photo(d.Key, ".jpg")));
+
+    // A first change, a second dialog cancelled, then OK stores the first.
+    ASSERT_TRUE(Run(&d, [&] {
+        ChangePhoto(loadAndOk);
+        ChangePhoto([](TSelectPictureForm& dialog) { dialog.CancelButtonClick(); });
+        EXPECT_TRUE(FForm.PhotoChanged);
+        PressOk(FForm);
+    }));
+    TPhotoBitmap stored;
+    ASSERT_TRUE(LoadPhotoImage(d.Key, true, stored));
+    EXPECT_EQ(stored.Width, 300);
+    EXPECT_EQ(stored.Height, 400);
+    const std::size_t centre = (200 * 300 + 150) * 3;
+    EXPECT_NEAR(stored.Pixels[centre + 1], 255, 8);
+    EXPECT_NEAR(stored.Pixels[centre], 0, 8);
+    EXPECT_FALSE(std::filesystem::exists(Photo(d.Key, ".bmp")));
+
+    // Delete, then OK, leaves no photo file.
+    ASSERT_TRUE(Run(&d, [&] {
+        ChangePhoto([](TSelectPictureForm& dialog) {
+            dialog.ClearImageButtonClick();
+            dialog.OKButtonClick();
+        });
+        PressOk(FForm);
+    }));
+    EXPECT_FALSE(std::filesystem::exists(Photo(d.Key, ".jpg")));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "masterdata/edit_vehicle_form.h"
 
 #include "archive/company_table.h"
+#include "archive/photo_codecs.h"
+#include "archive/photos.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "controls/calendar_form_base.h"
 #include "controls/zeq_combo_box.h"
 #include "controls/zeq_date_edit.h"
 #include "controls/zeq_label.h"
+#include "masterdata/select_picture_form.h"
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -16,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <algorithm>
+#include <fstream>
 
 namespace qelm {
 namespace {
@@ -228,6 +234,34 @@ TEST_F(EditVehicleForm, DatesBeyondTheRangeAreKeptUntilChanged) {
         PressOk(FForm);
     }));
     EXPECT_EQ(v.NextInspection(), EncodeDate(2031, 2, 3));
+}
+
+// The vehicle editor with its real picture dialog: the crop is stored landscape.
+TEST_F(EditVehicleForm, APictureFromThePictureDialogIsStoredLandscapeOnOk) {
+    TVehicleData& v = AddVehicle("013_VU1", false);
+    test::TTempDir folder;
+    TPhotoBitmap blue;
+    blue.Width = 800;
+    blue.Height = 600;
+    for (int i = 0; i < 800 * 600; ++i)
+        blue.Pixels.insert(blue.Pixels.end(), {0, 0, 255});
+    const std::string file = (folder / "blue.bmp").string();
+    std::ofstream(file, std::ios::binary) << EncodeBmp(blue);
+    ASSERT_TRUE(Run(&v, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TSelectPictureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the picture dialog did not show";
+            EXPECT_TRUE(dialog->LoadPicture(file));
+            dialog->OKButtonClick();
+        });
+        FForm.ChangePhotoButtonClick();
+        PressOk(FForm);
+    }));
+    TPhotoBitmap stored;
+    ASSERT_TRUE(LoadPhotoImage(v.Key, true, stored));
+    EXPECT_EQ(stored.Width, 400);
+    EXPECT_EQ(stored.Height, 300);
+    EXPECT_NEAR(stored.Pixels[(150 * 400 + 200) * 3 + 2], 255, 8);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "archive/jubel_table.h"
 #include "archive/termin_table.h"
+#include "chrome/kuvo_list_scroll_box.h"
 #include "chrome/kuvo_list_view.h"
+#include "chrome/list_view_header.h"
 #include "chrome/list_view_item.h"
 #include "chrome/list_view_list.h"
 #include "controls/jaqo_label.h"
@@ -32,6 +34,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -306,6 +310,27 @@ TEST_F(CardReminder, SizeSwitchesAndKeys) {
     }
 }
 
+// A wheel turn the list leaves to the window (over its column header) scrolls the list; one
+// elsewhere (over the button strip) does not.
+TEST_F(CardReminder, AWheelOverTheListScrollsItFromTheWindow) {
+    for (int n = 0; n < 60; ++n)
+        DueDriver("D" + std::to_string(100 + n), "Late" + std::to_string(n), 30);
+    EXPECT_TRUE(Run([this] {
+        QScrollBar* bar = Form.ListView->ScrollBox()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        const auto wheelAt = [this](QWidget* over) {
+            const QPoint global = over->mapToGlobal(QPoint(5, 5));
+            QWheelEvent wheel(Form.mapFromGlobal(global), global, {}, QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&Form, &wheel);
+        };
+        wheelAt(Form.ListView->Header());
+        EXPECT_EQ(bar->value(), bar->singleStep());
+        wheelAt(Form.CloseButton);
+        EXPECT_EQ(bar->value(), bar->singleStep());
+    }));
+}
+
 TEST_F(CardReminder, PrintingAnEmptyListShowsTheErrorAndNoPreview) {
     Form.HasPrinter = [] { return true; };
     Run([this] {
@@ -366,6 +391,17 @@ TEST_F(VehicleReminder, ListsVehiclesWithTheirLastDriver) {
     EXPECT_EQ(Mails[0].Lines,
               (std::vector<std::string>{"The vehicle unit of your vehicle must be archived."}));
     EXPECT_EQ(Topics, (std::vector<std::string>{"72_status_vehicles.htm"}));
+}
+
+// The window's own paint, under its panels: the vehicle reminder's grey, not the dialogs' colour.
+TEST_F(VehicleReminder, PaintsItsOwnGrey) {
+    QImage own(Form.size(), QImage::Format_RGB32);
+    Form.render(&own, QPoint(), QRegion(), QWidget::RenderFlags());
+    EXPECT_EQ(own.pixelColor(Form.width() / 2, Form.height() / 2), QColor(224, 224, 228));
+    TWarnCForm card;
+    QImage other(card.size(), QImage::Format_RGB32);
+    card.render(&other, QPoint(), QRegion(), QWidget::RenderFlags());
+    EXPECT_EQ(other.pixelColor(card.width() / 2, card.height() / 2), QColor(240, 240, 248));
 }
 
 class DueDateList : public ListWindow<TTerminListForm> {

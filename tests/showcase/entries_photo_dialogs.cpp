@@ -1,12 +1,16 @@
 // The photo dialogs of the driver and the vehicle editor, each with a picture loaded and cropped,
 // and the camera dialog with a live picture.
 #include "archive/photo_codecs.h"
+#include "controls/xp_ex_action_menu.h"
 #include "masterdata/capture_picture_form.h"
 #include "masterdata/select_picture_form.h"
 #include "platform/media/video_capture.h"
 #include "tests/showcase/showcase.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +82,7 @@ public:
         frame = {picture.Width, picture.Height, picture.Pixels};
         return true;
     }
+    std::vector<TVideoFormat> Formats() override { return {{640, 480, 30}, {1280, 720, 15}}; }
 };
 
 QImage RenderCaptureDialog() {
@@ -92,9 +97,39 @@ QImage RenderCaptureDialog() {
     return picture;
 }
 
+// The camera dialog with its Settings pop-up of the camera's formats open under the button, on a
+// ground tall enough for the pop-up.
+QImage RenderCaptureFormats() {
+    SetVideoCaptureBackend(std::make_unique<TShowcaseCamera>());
+    QImage picture;
+    {
+        TCapturePictureForm form;
+        QTimer::singleShot(300, &form, [&] {
+            form.SettingsButtonClick();
+            QApplication::processEvents();
+            const QImage dialog = form.grab().toImage();
+            const QImage menu = form.FormatMenu->grab().toImage();
+            const QPoint menuAt = form.mapFromGlobal(form.FormatMenu->pos());
+            picture = QImage(dialog.width(), std::max(dialog.height(), menuAt.y() + menu.height()),
+                             QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            painter.drawImage(0, 0, dialog);
+            painter.drawImage(menuAt, menu);
+            form.FormatMenu->close();
+            form.CancelButtonClick();
+        });
+        std::string fileName;
+        form.Execute(nullptr, fileName);
+    }
+    SetVideoCaptureBackend(MakeQtVideoCaptureBackend());
+    return picture;
+}
+
 QELM_SHOWCASE_ENTRY("photo-dialog-driver", RenderDriverPhotoDialog);
 QELM_SHOWCASE_ENTRY("photo-dialog-vehicle", RenderVehiclePhotoDialog);
 QELM_SHOWCASE_ENTRY("capture-dialog", RenderCaptureDialog);
+QELM_SHOWCASE_ENTRY("capture-dialog-formats", RenderCaptureFormats);
 
 } // namespace
 } // namespace qelm::showcase

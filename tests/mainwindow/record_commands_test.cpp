@@ -307,7 +307,7 @@ TEST_F(RecordCommands, TheCaptionBarsNamesOpenTheirRecordsEditor) {
     TVehicleData& vehicle = *VehiclesTable->Find(test::ListVehicleKey(2));
     form.findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar")->OnNameClick(&driver);
     form.findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar")->OnNameClick(&vehicle);
-    form.findChild<TCompanyDetailsCaptionBar*>("FCompanyCaptionBar")
+    static_cast<TCompanyDetailsCaptionBar*>(form.findChild<QWidget*>("FCompanyCaptionBar"))
         ->OnNameClick(CompanyTable->Find("FM000002"));
     EXPECT_EQ(edited, (std::vector<std::string>{driver.Key, vehicle.Key, "FM000002"}));
     MainWindowHooks().ExecuteEditBranch = nullptr;

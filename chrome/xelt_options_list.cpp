@@ -7,7 +7,10 @@
 #include "platform/ui/qt_strings.h"
 #include "startup/look_values.h"
 #include "startup/text_tools.h"
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
 
 namespace qelm {
 
@@ -17,6 +20,11 @@ enum { LayoutCheck = 0, LayoutRadio = 2, LayoutTitle = 3 };
 constexpr int IndentFlag = 8;
 constexpr int SeparatorHeight = 9;
 constexpr int RowHeight = 16;
+constexpr int CaptionRightMargin = 3;
+
+bool HasImage(const TMenuItem& item) {
+    return item.ImageIndex >= 0 || item.ImageIndex < -1;
+}
 
 std::string RowText(const TMenuItem& item) {
     return item.isVisible() ? item.Caption() : std::string();
@@ -82,9 +90,63 @@ void TXeltOptionsList::SetHotIndex(int index) {
     Repaint();
 }
 
+int TXeltOptionsList::CaptionLeft(int index) const {
+    const TMenuItem* item = MenuItem(index);
+    if (!item)
+        return 0;
+    const int x = (item->Tag & IndentFlag) ? 21 : 3;
+    if ((item->Tag & 7) == LayoutTitle)
+        return x;
+    return x + (HasImage(*item) ? 36 : 18);
+}
+
+void TXeltOptionsList::SetCaptionFont(TCanvas& c, const TMenuItem& item) const {
+    c.Font = Font;
+    c.Font.Style = (item.Tag & 7) == LayoutTitle ? fsBold : 0;
+}
+
+int TXeltOptionsList::CaptionWidth(int index) const {
+    const TMenuItem* item = MenuItem(index);
+    const std::string& text = ItemText(index);
+    if (!item || text.empty() || text == "-")
+        return 0;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TCanvas c(painter);
+    SetCaptionFont(c, *item);
+    return c.TextWidth(ToQString(RemoveAmpersands(item->Caption())));
+}
+
+int TXeltOptionsList::CaptionRoom(int index) const {
+    return ClientWidth() - CaptionLeft(index) - CaptionRightMargin;
+}
+
+int TXeltOptionsList::CaptionLines(int index) const {
+    const int width = CaptionWidth(index);
+    const int room = CaptionRoom(index);
+    if (width <= room || room <= 0)
+        return 1;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TCanvas c(painter);
+    SetCaptionFont(c, *MenuItem(index));
+    const QString caption = ToQString(RemoveAmpersands(MenuItem(index)->Caption()));
+    TRect r{0, 0, room, 0};
+    const int height = c.DrawText(caption, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    return std::max(1, (height + c.TextHeight(caption) - 1) / c.TextHeight(caption));
+}
+
+int TXeltOptionsList::NeededWidth() const {
+    int needed = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const int width = CaptionWidth(i); width > 0)
+            needed = std::max(needed, CaptionLeft(i) + width + CaptionRightMargin);
+    return needed;
+}
+
 int TXeltOptionsList::MeasureItem(int index) const {
     const std::string& text = ItemText(index);
-    return text.empty() ? 0 : text == "-" ? SeparatorHeight : RowHeight;
+    return text.empty() ? 0 : text == "-" ? SeparatorHeight : RowHeight * CaptionLines(index);
 }
 
 void TXeltOptionsList::DrawImage(TCanvas& c, const TMenuItem& item, int x, int top) const {
@@ -118,22 +180,24 @@ void TXeltOptionsList::DrawItem(TCanvas& c, int index, const TRect& rect) {
         return;
     }
     const int x = rect.Left + ((item->Tag & IndentFlag) ? 21 : 3);
-    int t = 18;
-    if (item->ImageIndex >= 0 || item->ImageIndex < -1) {
+    if (HasImage(*item))
         DrawImage(c, *item, x, rect.Top);
-        t += 18;
-    }
     const TListImages& images = ListImages();
     if (layout == LayoutRadio)
         c.Draw(x, rect.Top + 2, images.OptionRadios[GlyphIndex(*item, hot)]);
     else if (layout == LayoutCheck)
         c.Draw(x, rect.Top + 1, images.OptionCheckBoxes[GlyphIndex(*item, hot)]);
-    else if (layout == LayoutTitle)
-        t = 0;
     c.Brush.Style = bsClear;
+    SetCaptionFont(c, *item);
     c.Font.Color = item->isEnabled() ? clBlack : clGray;
-    c.Font.Style = layout == LayoutTitle ? fsBold : 0;
-    c.TextOut(x + t, rect.Top + 1, ToQString(RemoveAmpersands(item->Caption())));
+    const QString caption = ToQString(RemoveAmpersands(item->Caption()));
+    if (CaptionLines(index) == 1) {
+        c.TextOut(rect.Left + CaptionLeft(index), rect.Top + 1, caption);
+        return;
+    }
+    TRect captionRect{rect.Left + CaptionLeft(index), rect.Top + 1,
+                      rect.Left + CaptionLeft(index) + CaptionRoom(index), rect.Bottom};
+    c.DrawText(caption, captionRect, DT_WORDBREAK | DT_NOPREFIX);
 }
 
 void TXeltOptionsList::mouseMoveEvent(QMouseEvent* event) {

@@ -19,6 +19,15 @@ public:
     int HotIndex() const { return FHotIndex; }
     void SetHotIndex(int index);
     TMenuItem* MenuItem(int index) const;
+    // Where the row's caption starts, from the row's left edge.
+    int CaptionLeft(int index) const;
+    // The caption's width in the font it is drawn with; 0 for separators and hidden rows.
+    int CaptionWidth(int index) const;
+    // The client width that shows every caption whole on one line.
+    int NeededWidth() const;
+    // The lines the caption takes: a caption wider than its room wraps at word breaks, and its
+    // row grows by a line height for each further line.
+    int CaptionLines(int index) const;
 
 protected:
     int MeasureItem(int index) const override;
@@ -29,6 +38,9 @@ protected:
 
 private:
     void DrawImage(TCanvas& canvas, const TMenuItem& item, int x, int top) const;
+    // The caption's rectangle within a row's rectangle; `measure` gives the wrapped height.
+    int CaptionRoom(int index) const;
+    void SetCaptionFont(TCanvas& canvas, const TMenuItem& item) const;
 
     bool FBusy = false;
     int FHotIndex = -1;

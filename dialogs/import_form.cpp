@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace qelm {
 
@@ -25,6 +26,10 @@ namespace {
 
 constexpr int TitleHeight = 100;
 constexpr int NotebookTop = 30;
+// A cell shows its text whole while the text is narrower than the column by this margin.
+constexpr int ColumnTextMargin = 11;
+// A stored width above this is read back as the default.
+constexpr int MaxColumnWidth = 500;
 
 } // namespace
 
@@ -176,6 +181,15 @@ void TImportForm::ImportOne(const std::string& path) {
     item->GetTexts().Add(ImportKindText(row.Kind));
     item->GetTexts().Add(ImportStatusText(row));
     item->Tag = row.Code;
+    FitColumn(1, item->Texts()[1]);
+    FitColumn(2, item->Texts()[2]);
+}
+
+void TImportForm::FitColumn(int column, const std::string& text) {
+    TSection* section = FImportListView->GetSection(column);
+    const int needed = std::min(FImportListView->TextWidth(text) + ColumnTextMargin, MaxColumnWidth);
+    if (section->Width() < needed)
+        section->SetWidth(needed);
 }
 
 void TImportForm::ShowResult() {

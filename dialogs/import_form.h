@@ -61,6 +61,8 @@ protected:
 private:
     void Timer1Timer();
     void ImportOne(const std::string& path);
+    // The column widens to show the text whole, as far as its stored width may go.
+    void FitColumn(int column, const std::string& text);
     void SetTitleHeight(int height);
     void LayOut();
     void LoadSizes();

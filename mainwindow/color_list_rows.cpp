@@ -24,4 +24,19 @@ TCustomColors PaletteCustomColors(const TColorPalette& palette) {
     return colors;
 }
 
+void FillColorList(TXeltColorList& list, const std::vector<std::string>& keys,
+                   std::initializer_list<const char*> pseudoKeys) {
+    list.ClearItems();
+    list.BeginUpdate();
+    struct TCloseBracket {
+        TXeltColorList& List;
+        ~TCloseBracket() { List.EndUpdate(); }
+    } close{list};
+    for (const std::string& key : keys)
+        list.AddEntry(key, true);
+    for (const char* key : pseudoKeys)
+        list.AddEntry(key, true);
+    list.AssignPaletteColors();
+}
+
 } // namespace qelm

@@ -20,6 +20,11 @@ struct TColorListRecord {
 // apart by key, and a "|" inside a name cannot split off a wrong key.
 std::vector<std::string> SortedColorListKeys(std::vector<TColorListRecord> records);
 
+// The list refilled with the keys and then the pseudo keys inside one update bracket, closed also
+// when a step throws.
+void FillColorList(TXeltColorList& list, const std::vector<std::string>& keys,
+                   std::initializer_list<const char*> pseudoKeys);
+
 // The palette until the main window's settings bring the user's.
 inline constexpr TColorPalette DefaultColorPalette = {
     0x000080, 0x008000, 0x800000, 0x800080, 0x008080, 0x808000, 0x80FFFF, 0xFF80FF,

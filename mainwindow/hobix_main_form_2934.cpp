@@ -283,8 +283,8 @@ void THobixMainForm_2934::FormResize() {
     if (FStatusBar)
         FStatusBar->SetShowSizeGrip(!maximized);
     TitleBarPanelResize();
-    if (FSpeedList)
-        FSpeedList->ResetZoom();
+    if (FVehiclePage && VehicleViews().SpeedList)
+        VehicleViews().SpeedList->ResetZoom();
     if (FNoDataPanel && FNoDataPanel->isVisible())
         CenterPanel(FNoDataPanel);
     if (!maximized)

@@ -13,6 +13,7 @@
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/sending_controller.h"
+#include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
@@ -117,7 +118,7 @@ class TAttestData;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
-class THobixMainForm_2934 : public QWidget, private TMainLoopTasks {
+class THobixMainForm_2934 : public QWidget, private TMainLoopTasks, private TVehicleActivityPageHost {
     Q_OBJECT
 public:
     explicit THobixMainForm_2934(QWidget* parent = nullptr);
@@ -228,7 +229,7 @@ public:
     void GoToBranch(const std::string& id, const std::string& driverKey, const std::string& vehicleKey);
 
     // Rows of the master lists.
-    std::string BranchName(const std::string& id) const;
+    std::string BranchName(const std::string& id) const override;
     void UpdateDriverDaysColumn(TDriverData& driver);
     void UpdateDriverBranchColumn(TDriverData& driver);
     void UpdateVehicleBranchColumn(TVehicleData& vehicle);
@@ -295,7 +296,7 @@ public:
     void VehicleActivitiesSplitterCanResize(QObject* sender, int& newSize, bool& accept);
     void DriverDetailsShiftsSplitterMoved(QObject* sender);
     TIntervalChoice& DriverInterval() { return FDriverInterval; }
-    TIntervalChoice& VehicleInterval() { return FVehicleInterval; }
+    TIntervalChoice& VehicleInterval();
 
     // Commands of the activity views; the day's attestations are still a stand-in.
     void ShowDayAttests(const std::string& driverKey, int day);
@@ -534,21 +535,19 @@ private:
     void BuildViewMenus(std::span<const TViewMenuItemSpec> items);
     TXeltOptionsList* OptionsList(const char* panel, const char* field,
                                   std::initializer_list<const char*> items);
-    void BuildVehicleLogViews();
-    void BuildVehicleUseViews();
+    void BuildVehicleLogViews(TVehicleActivityControls& v);
+    void BuildVehicleUseViews(TVehicleActivityControls& v);
     void BuildDriverLogViews();
     void BuildDriverCalUseViews();
     void BuildDriverShiftViews();
-    void BuildVehicleCalViews();
-    void BuildSpeedPage();
+    void BuildVehicleCalViews(TVehicleActivityControls& v);
+    void BuildSpeedPage(TVehicleActivityControls& v);
     void EmptyDetailLabels();
-    void BuildActivityToolBars();
+    void BuildActivityToolBars(TVehicleActivityControls& v);
     TIntervalPanel* IntervalBar(const char* panel, const char* field);
     template <class TEntry>
     TEntry* ViewEntry(TToolBarS* bar, const char* field, int image, int caption, int shortCaption,
                       bool enabled);
-    void WireVehicleViews();
-    void WireVehicleMenus();
     void WireIntervalBars();
     void WireViewStandIns();
     void WireDriverMenus();
@@ -561,7 +560,6 @@ private:
     void EmptyDriverViews(TDriverData& driver);
     void ClearDriverActivityViews();
     void DriverDetailsDropping(const std::string& key);
-    void VehicleDetailsDropping(const std::string& key);
     void StoreDriverViewPositions();
     void EnableDriverViewEntries(bool enabled);
     TDriverViews DriverViews() const;
@@ -571,23 +569,12 @@ private:
     void MenuDUseDriversClick();
     void SetAllDriverSections(bool value);
     bool MenuChecked(const char* item) const;
-    // Keeps the scroll box's position in the details across the fill, also when the fill throws.
-    void RefillVehicleView(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
-                           const std::function<void(TVehicleDetailsData&, int fromDay, int toDay)>& fill);
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
     void SwitchDriverLevel(int level);
-    void SwitchVehicleLevel(int level);
     void ToggleViewOptions(const char* panel, const char* splitter, TEntryS* entry);
-    void SetAllVehicleSections(bool value);
-    // Into the shown vehicle's record, for when it is shown again.
-    void StoreVehicleViewPositions();
-    void ClearVehicleActivityViews();
-    void ClearSpeedView();
-    // The fourteen entries of the vehicle activity and speed toolbars.
-    void EnableVehicleViewEntries(bool enabled);
-    // 0 High, 1 Medium, 2 Low by the ticked radio entry; -1 when none is.
-    int VehicleDetailLevel() const;
+    // The options panels widen to show their captions in the current language.
+    void FitOptionsPanels();
     void PopupBelow(const char* menu, TMenuEntryS* entry);
     void BuildPopupMenus();
     TToolBarS* ToolBar(const char* panel, const char* field);
@@ -656,9 +643,6 @@ private:
     void LoadPages();
     void LoadActivityColors();
     void LoadPeriods();
-    void LoadOptionsPanel(const std::string& value, const char* panelName,
-                          const std::function<void()>& toggle);
-    void LoadUseOptionsHeight(const char* value, const char* panelName, int highest);
     void LoadDetailPages();
     void LoadPalette();
     void LoadViewOptions();
@@ -716,7 +700,6 @@ private:
     void DetailLoadProgress(int percent);
     void DetailLoadFinished();
     void DetailFilesRejected(const std::vector<std::string>& files);
-    void WireSpeedDiagram();
     void WireColorLists();
     void ChooseListColor(int row, TColorPalette& listPalette, TColor& color);
     void WireViewPrinting();
@@ -735,6 +718,12 @@ private:
     void ShowCompanyColumnsMenu();
     void ShowColumnsMenu(TKuvoListView* list);
     void WirePhotoPanel();
+    // TVehicleActivityPageHost.
+    bool EditVehicleInterval(TIntervalChoice& choice) override;
+    TVehicleData* SelectedVehicle() override;
+    TVehicleData* ShownVehicle() override;
+    bool InactiveVehiclesShown() override;
+    void VehicleViewsRefilled() override;
     // The level of the ticked radio entry of the driver activity toolbar.
     TDetailLevel DriverDetailLevel() const;
 
@@ -937,31 +926,16 @@ private:
     TDrvCalList* FDriverCalList = nullptr;
     TDrvShiftList* FDriverShiftList = nullptr;
     TDrvRemTimesList* FRemTimesList = nullptr;
-    TXeltLogListHeader* FVehicleLogListHeader = nullptr;
-    TVehLogList* FVehicleLogList = nullptr;
-    TVehUseList* FVehicleUseList = nullptr;
-    TVehCalList* FVehicleCalList = nullptr;
-    TXeltSpeedLineal* FSpeedLineal = nullptr;
-    TXeltSpeedList* FSpeedList = nullptr;
     TFovuPanel* FActivityHintPanel = nullptr;
     TXeltXLabel* FActivityHintLabelX = nullptr;
-    TFovuPanel* FSpeedHintPanel = nullptr;
-    QLabel* FSpeedHintLabel = nullptr;
     TXeltOptionsList* FDriverLogOptions = nullptr;
     TXeltOptionsList* FDriverUseOptions = nullptr;
     TXeltOptionsList* FDriverCalOptions = nullptr;
     TXeltOptionsList* FDriverShiftOptions = nullptr;
     TXeltOptionsList* FRemTimesOptions = nullptr;
-    TXeltOptionsList* FVehicleLogOptions = nullptr;
-    TXeltOptionsList* FVehicleUseOptions = nullptr;
-    TXeltOptionsList* FVehicleCalOptions = nullptr;
-    TXeltOptionsList* FVehicleUsageOptions = nullptr;
-    TXeltColorList* FVehicleDriverColors = nullptr;
     TXeltColorList* FDriverVehicleColors = nullptr;
     TIntervalPanel* FDriverIntervalPanel = nullptr;
     TIntervalPanel* FShiftsIntervalPanel = nullptr;
-    TIntervalPanel* FVehicleIntervalPanel = nullptr;
-    TIntervalPanel* FSpeedIntervalPanel = nullptr;
     TToolBarS* FDrvActivitiesToolBar = nullptr;
     TToolBarS* FVehActivitiesToolBar = nullptr;
     TToolBarS* FSpeedToolBar = nullptr;
@@ -977,26 +951,12 @@ private:
     TMenuEntryS* FDrvReportEntry = nullptr;
     TEntryS* FDrvViewEntry = nullptr;
     TEntryLabel* FVehDetailsLabel = nullptr;
-    TRadioEntry* FVehHighEntry = nullptr;
-    TRadioEntry* FVehMediumEntry = nullptr;
-    TRadioEntry* FVehLowEntry = nullptr;
-    TEntryS* FVehExpandEntry = nullptr;
-    TEntryS* FVehCollapseEntry = nullptr;
-    TEntryS* FVehZoomInEntry = nullptr;
-    TEntryS* FVehZoomOutEntry = nullptr;
-    TEntryS* FVehPrintEntry = nullptr;
     TEntryS* FVehViewEntry = nullptr;
-    TEntryS* FSpeedZoomInEntry = nullptr;
-    TEntryS* FSpeedZoomOutEntry = nullptr;
-    TEntryS* FSpeedFitEntry = nullptr;
-    TMenuEntryS* FSpeedHeightEntry = nullptr;
-    TMenuEntryS* FSpeedLimitEntry = nullptr;
-    TEntryS* FSpeedPrintEntry = nullptr;
     TIntervalChoice FDriverInterval;
-    TIntervalChoice FVehicleInterval;
-    // Whose cached details the views' rows point into.
+    // Whose cached details the driver views' rows point into.
     std::string FDriverViewsKey;
-    std::string FVehicleViewsKey;
+    TVehicleActivityPage* FVehiclePage = nullptr;
+    const TVehicleActivityControls& VehicleViews() const { return FVehiclePage->Controls(); }
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FCollapseMenu = nullptr;

@@ -46,11 +46,13 @@ void THobixMainForm_2934::WireActivityHint() {
     };
     auto hide = [this](QObject*) { HideActivityHint(); };
     FDriverLogList->OnShowHint = FDriverUseList->OnShowHint = FDriverCalList->OnShowHint = show;
-    FDriverShiftList->OnShowHint = FVehicleLogList->OnShowHint = FVehicleUseList->OnShowHint = show;
-    FVehicleCalList->OnShowHint = show;
+    FDriverShiftList->OnShowHint = VehicleViews().LogList->OnShowHint = VehicleViews().UseList->OnShowHint =
+        show;
+    VehicleViews().CalList->OnShowHint = show;
     FDriverLogList->OnHideHint = FDriverUseList->OnHideHint = FDriverCalList->OnHideHint = hide;
-    FDriverShiftList->OnHideHint = FVehicleLogList->OnHideHint = FVehicleUseList->OnHideHint = hide;
-    FVehicleCalList->OnHideHint = FRemTimesList->OnHideHint = hide;
+    FDriverShiftList->OnHideHint = VehicleViews().LogList->OnHideHint = VehicleViews().UseList->OnHideHint =
+        hide;
+    VehicleViews().CalList->OnHideHint = FRemTimesList->OnHideHint = hide;
     FRemTimesList->OnShowHint = [this](QWidget* box, int x, int yBelow, int yAbove, const std::string& hint) {
         ShowRemTimesHint(box, x, yBelow, yAbove, hint);
     };

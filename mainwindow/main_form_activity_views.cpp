@@ -153,53 +153,56 @@ TXeltOptionsList* THobixMainForm_2934::OptionsList(const char* panel, const char
 void THobixMainForm_2934::BuildActivityViews() {
     BuildViewMenus(VehicleViewMenuItems());
     BuildViewMenus(DriverViewMenuItems());
-    BuildVehicleLogViews();
-    BuildVehicleUseViews();
+    TVehicleActivityControls v;
+    for (const TViewMenuItemSpec& spec : VehicleViewMenuItems())
+        v.Items[spec.Item] = FMenuItems.at(spec.Item);
+    v.ZoomMenu = static_cast<TXPExActionMenu*>(v.Items.at("VZoomMenu1x")->parent());
+    v.SpeedMenu = static_cast<TXPExActionMenu*>(v.Items.at("VSpeedMenuVehicle")->parent());
+    BuildVehicleLogViews(v);
+    BuildVehicleUseViews(v);
     BuildDriverLogViews();
     BuildDriverCalUseViews();
     BuildDriverShiftViews();
-    BuildVehicleCalViews();
-    BuildSpeedPage();
+    BuildVehicleCalViews(v);
+    BuildSpeedPage(v);
     EmptyDetailLabels();
-    BuildActivityToolBars();
-    WireVehicleViews();
-    WireVehicleMenus();
+    BuildActivityToolBars(v);
+    FVehiclePage->Wire(v);
     WireIntervalBars();
     WireViewStandIns();
 }
 
-void THobixMainForm_2934::BuildVehicleLogViews() {
-    FVehicleLogListHeader = HeaderOn(this, "VehicleActivitiesHighPanel", "FVehicleLogListHeader");
-    FVehicleLogList = ViewOn<TVehLogList>(FScrollBoxes.VehicleHigh, "FVehicleLogList");
-    FVehicleLogList->Header = FVehicleLogListHeader;
-    ConnectSelectionSums(this, FVehicleLogList, "VehicleActivitiesHighDetailsBorderPanel", "VehicleHighSel",
-                         false);
-    FVehicleLogOptions = OptionsList("VehicleLogViewOptionsPanel", "FVehicleLogOptions",
-                                     {"MenuVUseOldestTop",
-                                      "N14",
-                                      "MenuVUseCoDrivers",
-                                      "N1",
-                                      "MenuVUseDriveTime",
-                                      "MenuVUseBreakTime",
-                                      "MenuVUseWorkTime",
-                                      "MenuVUseAvailTime",
-                                      "MenuVUseSymbols",
-                                      "N3",
-                                      "MenuVUseDiagrams",
-                                      "N2",
-                                      "MenuVUseFaults",
-                                      "MenuVUseEvents",
-                                      "MenuVUseCardEvents",
-                                      "MenuVUseFerryTrain",
-                                      "MenuVUseOverspeedings",
-                                      "MenuVUseControls",
-                                      "MenuVUseDownloads",
-                                      "MenuVUseLocks",
-                                      "MenuVUseOdometers",
-                                      "MenuVUseDistances",
-                                      "N4",
-                                      "MenuVUseShowAll",
-                                      "MenuVUseHideAll"});
+void THobixMainForm_2934::BuildVehicleLogViews(TVehicleActivityControls& v) {
+    v.LogHeader = HeaderOn(this, "VehicleActivitiesHighPanel", "FVehicleLogListHeader");
+    v.LogList = ViewOn<TVehLogList>(FScrollBoxes.VehicleHigh, "FVehicleLogList");
+    v.LogList->Header = v.LogHeader;
+    ConnectSelectionSums(this, v.LogList, "VehicleActivitiesHighDetailsBorderPanel", "VehicleHighSel", false);
+    v.LogOptions = OptionsList("VehicleLogViewOptionsPanel", "FVehicleLogOptions",
+                               {"MenuVUseOldestTop",
+                                "N14",
+                                "MenuVUseCoDrivers",
+                                "N1",
+                                "MenuVUseDriveTime",
+                                "MenuVUseBreakTime",
+                                "MenuVUseWorkTime",
+                                "MenuVUseAvailTime",
+                                "MenuVUseSymbols",
+                                "N3",
+                                "MenuVUseDiagrams",
+                                "N2",
+                                "MenuVUseFaults",
+                                "MenuVUseEvents",
+                                "MenuVUseCardEvents",
+                                "MenuVUseFerryTrain",
+                                "MenuVUseOverspeedings",
+                                "MenuVUseControls",
+                                "MenuVUseDownloads",
+                                "MenuVUseLocks",
+                                "MenuVUseOdometers",
+                                "MenuVUseDistances",
+                                "N4",
+                                "MenuVUseShowAll",
+                                "MenuVUseHideAll"});
     // One hint panel for all views; its handlers move it into the scroll box of the view that asks.
     auto* highBox = FScrollBoxes.VehicleHigh;
     FActivityHintPanel = HintPanel(highBox->viewport(), 50);
@@ -214,43 +217,42 @@ void THobixMainForm_2934::BuildVehicleLogViews() {
     FActivityHintLabelX->SetFont(TFont("DejaVu Sans", 8, 0, clBlack));
 }
 
-void THobixMainForm_2934::BuildVehicleUseViews() {
-    FVehicleUseList = ViewOn<TVehUseList>(FScrollBoxes.VehicleMedium, "FVehicleUseList");
-    SetHoverLabels(this, FVehicleUseList, "Vehicle");
-    FVehicleUseList->ActBeginLabel = Child<TZeqLabelBase>(this, "VehicleActBeginLabel");
-    FVehicleUseList->ActEndLabel = Child<TZeqLabelBase>(this, "VehicleActEndLabel");
-    FVehicleUseList->DriverLabel = Child<TJaqoLabel>(this, "VehicleDriverLabel");
-    ConnectSelectionSums(this, FVehicleUseList, "VehicleActivitiesMediumDetailsBorderPanel", "VehicleSel",
-                         true);
-    FVehicleDriverColors = ColorList(this, "VehicleUseViewOptionsDriversPanel", "FVehicleDriverColors", true);
-    FVehicleUseOptions = OptionsList("VehicleUseViewOptionsTopPanel", "FVehicleUseOptions",
-                                     {"MenuVUseOldestTop",
-                                      "N1",
-                                      "MenuVUsePaintDrivers",
-                                      "MenuVUsePaintCoDrivers",
-                                      "N14",
-                                      "MenuVUseActivities",
-                                      "MenuVUseDrivers",
-                                      "N12",
-                                      "MenuVUseDriveTime",
-                                      "MenuVUseBreakTime",
-                                      "MenuVUseWorkTime",
-                                      "MenuVUseAvailTime",
-                                      "N3",
-                                      "MenuVUseOutOfScope",
-                                      "N2",
-                                      "MenuVUseFaults",
-                                      "MenuVUseEvents",
-                                      "MenuVUseCardEvents",
-                                      "MenuVUseFerryTrain",
-                                      "MenuVUseOverspeedings",
-                                      "MenuVUseControls",
-                                      "MenuVUseDownloads",
-                                      "MenuVUseLocks",
-                                      "MenuVUseCountries",
-                                      "N4",
-                                      "MenuVUseShowAll",
-                                      "MenuVUseHideAll"});
+void THobixMainForm_2934::BuildVehicleUseViews(TVehicleActivityControls& v) {
+    v.UseList = ViewOn<TVehUseList>(FScrollBoxes.VehicleMedium, "FVehicleUseList");
+    SetHoverLabels(this, v.UseList, "Vehicle");
+    v.UseList->ActBeginLabel = Child<TZeqLabelBase>(this, "VehicleActBeginLabel");
+    v.UseList->ActEndLabel = Child<TZeqLabelBase>(this, "VehicleActEndLabel");
+    v.UseList->DriverLabel = Child<TJaqoLabel>(this, "VehicleDriverLabel");
+    ConnectSelectionSums(this, v.UseList, "VehicleActivitiesMediumDetailsBorderPanel", "VehicleSel", true);
+    v.DriverColors = ColorList(this, "VehicleUseViewOptionsDriversPanel", "FVehicleDriverColors", true);
+    v.UseOptions = OptionsList("VehicleUseViewOptionsTopPanel", "FVehicleUseOptions",
+                               {"MenuVUseOldestTop",
+                                "N1",
+                                "MenuVUsePaintDrivers",
+                                "MenuVUsePaintCoDrivers",
+                                "N14",
+                                "MenuVUseActivities",
+                                "MenuVUseDrivers",
+                                "N12",
+                                "MenuVUseDriveTime",
+                                "MenuVUseBreakTime",
+                                "MenuVUseWorkTime",
+                                "MenuVUseAvailTime",
+                                "N3",
+                                "MenuVUseOutOfScope",
+                                "N2",
+                                "MenuVUseFaults",
+                                "MenuVUseEvents",
+                                "MenuVUseCardEvents",
+                                "MenuVUseFerryTrain",
+                                "MenuVUseOverspeedings",
+                                "MenuVUseControls",
+                                "MenuVUseDownloads",
+                                "MenuVUseLocks",
+                                "MenuVUseCountries",
+                                "N4",
+                                "MenuVUseShowAll",
+                                "MenuVUseHideAll"});
     FRemTimesList = ViewOn<TDrvRemTimesList>(FScrollBoxes.DriverRemTimes, "FRemTimesList");
     FRemTimesList->ParentScrollBox = FScrollBoxes.DriverRemTimes;
     FRemTimesList->ParentScrollBox->setWidget(FRemTimesList);
@@ -364,45 +366,45 @@ void THobixMainForm_2934::BuildDriverShiftViews() {
     FDriverShiftList = ViewOn<TDrvShiftList>(FScrollBoxes.DriverShifts, "FDriverShiftList");
 }
 
-void THobixMainForm_2934::BuildVehicleCalViews() {
-    FVehicleCalList = ViewOn<TVehCalList>(FScrollBoxes.VehicleLow, "FVehicleCalList");
-    SetDayLabels(this, FVehicleCalList, "VehicleLow");
-    FVehicleCalList->UsageLabel = Child<TZeqLabelBase>(this, "VehicleLowUsageLabel");
-    ConnectSelectionSums(this, FVehicleCalList, "VehicleActivitiesLowDetailsBorderPanel", "VehicleLowSel",
-                         true);
-    FVehicleCalOptions =
+void THobixMainForm_2934::BuildVehicleCalViews(TVehicleActivityControls& v) {
+    v.CalList = ViewOn<TVehCalList>(FScrollBoxes.VehicleLow, "FVehicleCalList");
+    SetDayLabels(this, v.CalList, "VehicleLow");
+    v.CalList->UsageLabel = Child<TZeqLabelBase>(this, "VehicleLowUsageLabel");
+    ConnectSelectionSums(this, v.CalList, "VehicleActivitiesLowDetailsBorderPanel", "VehicleLowSel", true);
+    v.CalOptions =
         OptionsList("VehicleCalViewOptionsTopPanel", "FVehicleCalOptions",
                     {"MenuVUseOldestTop", "N1", "MenuVUseFaults", "MenuVUseEvents", "MenuVUseFerryTrain",
                      "MenuVUseOverspeedings", "MenuVUseControls", "MenuVUseDownloads", "MenuVUseLocks", "N4",
                      "MenuVUseShowAll", "MenuVUseHideAll"});
-    FVehicleUseOptions->AddMenuItem(MenuItem("N5"));
-    FVehicleUsageOptions =
+    v.UseOptions->AddMenuItem(MenuItem("N5"));
+    v.UsageOptions =
         OptionsList("VehicleCalViewOptionsBottomPanel", "FVehicleUsageOptions",
                     {"MenuVUsageDrive", "MenuVUsageWork", "MenuVUsageAvail", "N6", "MenuVUsageBreak0",
                      "MenuVUsageBreak15", "MenuVUsageBreak30", "MenuVUsageBreak45", "MenuVUsageBreak60"});
 }
 
-void THobixMainForm_2934::BuildSpeedPage() {
-    FSpeedLineal = new TXeltSpeedLineal(Named("SpeedLinealPanel"));
-    FSpeedLineal->setObjectName("FSpeedLineal");
-    SetAlign(FSpeedLineal, alClient);
-    auto* box = FScrollBoxes.VehicleSpeed;
-    FSpeedList = new TXeltSpeedList(box);
-    FSpeedList->setObjectName("FSpeedList");
-    box->setWidget(FSpeedList);
-    FSpeedList->setGeometry(0, 0, box->viewport()->width(), SpeedListHeight);
-    FSpeedList->SetParentScrollBox(box);
-    FSpeedList->SetRuler(FSpeedLineal);
-    FSpeedList->SetScrollBar(Child<QScrollBar>(this, "SpeedScrollBar"));
-    FSpeedList->SetScrollPanel(Named("SpeedScrollPanel"));
-    FSpeedList->SetReadoutLabel(Child<QLabel>(this, "SpeedDetailsLabel"));
-    FSpeedHintPanel = HintPanel(box->viewport(), 17);
-    FSpeedHintPanel->setObjectName("FSpeedHintPanel");
-    FSpeedHintLabel = new QLabel(FSpeedHintPanel);
-    FSpeedHintLabel->setObjectName("FSpeedHintLabel");
-    FSpeedHintLabel->move(1, 1);
-    FSpeedHintLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    FSpeedHintLabel->setStyleSheet("color: black");
+void THobixMainForm_2934::BuildSpeedPage(TVehicleActivityControls& v) {
+    v.SpeedLineal = new TXeltSpeedLineal(Named("SpeedLinealPanel"));
+    v.SpeedLineal->setObjectName("FSpeedLineal");
+    SetAlign(v.SpeedLineal, alClient);
+    auto* box = v.SpeedBox = FScrollBoxes.VehicleSpeed;
+    v.SpeedPanel = Named("VehicleDetailsSpeedPanel");
+    v.SpeedList = new TXeltSpeedList(box);
+    v.SpeedList->setObjectName("FSpeedList");
+    box->setWidget(v.SpeedList);
+    v.SpeedList->setGeometry(0, 0, box->viewport()->width(), SpeedListHeight);
+    v.SpeedList->SetParentScrollBox(box);
+    v.SpeedList->SetRuler(v.SpeedLineal);
+    v.SpeedList->SetScrollBar(Child<QScrollBar>(this, "SpeedScrollBar"));
+    v.SpeedList->SetScrollPanel(Named("SpeedScrollPanel"));
+    v.SpeedList->SetReadoutLabel(Child<QLabel>(this, "SpeedDetailsLabel"));
+    v.SpeedReadout = HintPanel(box->viewport(), 17);
+    v.SpeedReadout->setObjectName("FSpeedHintPanel");
+    v.SpeedReadoutLabel = new QLabel(v.SpeedReadout);
+    v.SpeedReadoutLabel->setObjectName("FSpeedHintLabel");
+    v.SpeedReadoutLabel->move(1, 1);
+    v.SpeedReadoutLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    v.SpeedReadoutLabel->setStyleSheet("color: black");
 }
 
 void THobixMainForm_2934::EmptyDetailLabels() {
@@ -449,26 +451,32 @@ TIntervalPanel* THobixMainForm_2934::IntervalBar(const char* panel, const char* 
     return bar;
 }
 
-void THobixMainForm_2934::BuildActivityToolBars() {
+void THobixMainForm_2934::BuildActivityToolBars(TVehicleActivityControls& v) {
     FVehActivitiesToolBar = ToolBar("VehicleActivitiesToolbarPanel", "FVehActivitiesToolBar");
     FVehDetailsLabel = ViewEntry<TEntryLabel>(FVehActivitiesToolBar, "FVehDetailsLabel", -1, 0, 0, true);
     FVehDetailsLabel->SetCaption(LangText(2213) + ":");
-    FVehHighEntry = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehHighEntry", 1, 2792, 2792, true);
-    FVehMediumEntry = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehMediumEntry", 1, 2793, 2793, true);
-    FVehLowEntry = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehLowEntry", 1, 2794, 2794, true);
-    FVehExpandEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehExpandEntry", 4, 1063, 2900, false);
-    FVehCollapseEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehCollapseEntry", 3, 1064, 2901, false);
-    FVehZoomInEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomInEntry", 8, 1564, 2902, false);
-    FVehZoomOutEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomOutEntry", 9, 1565, 2903, false);
-    FVehPrintEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehPrintEntry", 6, 1204, 1204, false);
+    v.High = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehHighEntry", 1, 2792, 2792, true);
+    v.Medium = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehMediumEntry", 1, 2793, 2793, true);
+    v.Low = ViewEntry<TRadioEntry>(FVehActivitiesToolBar, "FVehLowEntry", 1, 2794, 2794, true);
+    v.Expand = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehExpandEntry", 4, 1063, 2900, false);
+    v.Collapse = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehCollapseEntry", 3, 1064, 2901, false);
+    v.ZoomIn = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomInEntry", 8, 1564, 2902, false);
+    v.ZoomOut = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomOutEntry", 9, 1565, 2903, false);
+    v.Print = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehPrintEntry", 6, 1204, 1204, false);
     FVehViewEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehViewEntry", 30, 2790, 1598, true);
     FVehViewEntry->SetHotImageIndex(40);
     FVehViewEntry->Side = 4;
-    FVehHighEntry->Check();
+    v.High->Check();
     // The High level has no zoom.
-    FVehZoomInEntry->SetVisible(false);
-    FVehZoomOutEntry->SetVisible(false);
-    FVehicleIntervalPanel = IntervalBar("VehicleActivitiesIntervalPanel", "FVehicleIntervalPanel");
+    v.ZoomIn->SetVisible(false);
+    v.ZoomOut->SetVisible(false);
+    v.Views = FNotebooks.VehicleActivities;
+    v.Options = FNotebooks.VehicleViewOptions;
+    v.OptionsPanel = Named("VehicleViewOptionsPanel");
+    v.OptionsSplitter = Named("VehicleActivitiesSplitter");
+    v.UseOptionsTop = Named("VehicleUseViewOptionsTopPanel");
+    v.ViewEntry = FVehViewEntry;
+    v.IntervalBar = IntervalBar("VehicleActivitiesIntervalPanel", "FVehicleIntervalPanel");
 
     FDrvActivitiesToolBar = ToolBar("DriverActivitiesToolbarPanel", "FDrvActivitiesToolBar");
     FDrvDetailsLabel = ViewEntry<TEntryLabel>(FDrvActivitiesToolBar, "FDrvDetailsLabel", -1, 0, 0, true);
@@ -493,15 +501,15 @@ void THobixMainForm_2934::BuildActivityToolBars() {
     FShiftsIntervalPanel = IntervalBar("DriverShiftsIntervalPanel", "FShiftsIntervalPanel");
 
     FSpeedToolBar = ToolBar("VehicleSpeedToolbarPanel", "FSpeedToolBar");
-    FSpeedZoomInEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedZoomInEntry", 8, 1564, 0, false);
-    FSpeedZoomOutEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedZoomOutEntry", 9, 1565, 0, false);
-    FSpeedFitEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedFitEntry", 10, 1566, 0, false);
-    FSpeedHeightEntry = ViewEntry<TMenuEntryS>(FSpeedToolBar, "FSpeedHeightEntry", 11, 1567, 0, false);
-    MenuItem("VZoomMenu1x")->SetChecked(true);
-    FSpeedLimitEntry = ViewEntry<TMenuEntryS>(FSpeedToolBar, "FSpeedLimitEntry", 12, 1733, 0, false);
-    MenuItem("VSpeedMenuVehicle")->SetChecked(true);
-    FSpeedPrintEntry = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedPrintEntry", 6, 1204, 0, false);
-    FSpeedIntervalPanel = IntervalBar("VehicleSpeedIntervalPanel", "FSpeedIntervalPanel");
+    v.SpeedZoomIn = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedZoomInEntry", 8, 1564, 0, false);
+    v.SpeedZoomOut = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedZoomOutEntry", 9, 1565, 0, false);
+    v.SpeedFit = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedFitEntry", 10, 1566, 0, false);
+    v.SpeedHeight = ViewEntry<TMenuEntryS>(FSpeedToolBar, "FSpeedHeightEntry", 11, 1567, 0, false);
+    v.Items.at("VZoomMenu1x")->SetChecked(true);
+    v.SpeedLimit = ViewEntry<TMenuEntryS>(FSpeedToolBar, "FSpeedLimitEntry", 12, 1733, 0, false);
+    v.Items.at("VSpeedMenuVehicle")->SetChecked(true);
+    v.SpeedPrint = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedPrintEntry", 6, 1204, 0, false);
+    v.SpeedIntervalBar = IntervalBar("VehicleSpeedIntervalPanel", "FSpeedIntervalPanel");
 }
 
 } // namespace qelm

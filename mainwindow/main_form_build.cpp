@@ -102,7 +102,6 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireNotebooks();
     WireDetailLoading();
     WireActivityHint();
-    WireSpeedDiagram();
     WireColorLists();
     WireDriverViewCommands();
     WireViewPrinting();

@@ -28,23 +28,6 @@ namespace {
 // The palette entries that the dialog offers as its custom colours.
 constexpr int CustomColorRows = 16;
 
-// The list is refilled inside one update bracket, closed also when a step
-// throws.
-void FillColorList(TXeltColorList& list, const std::vector<std::string>& keys,
-                   std::initializer_list<const char*> pseudoKeys) {
-    list.ClearItems();
-    list.BeginUpdate();
-    struct TCloseBracket {
-        TXeltColorList& List;
-        ~TCloseBracket() { List.EndUpdate(); }
-    } close{list};
-    for (const std::string& key : keys)
-        list.AddEntry(key, true);
-    for (const char* key : pseudoKeys)
-        list.AddEntry(key, true);
-    list.AssignPaletteColors();
-}
-
 void ShowMenuItems(THobixMainForm_2934& form, std::initializer_list<const char*> names) {
     for (const char* name : names)
         form.MenuItem(name)->setVisible(true);
@@ -53,24 +36,24 @@ void ShowMenuItems(THobixMainForm_2934& form, std::initializer_list<const char*>
 } // namespace
 
 void THobixMainForm_2934::WireColorLists() {
-    FVehicleDriverColors->SetPalette(FColorPalette);
+    VehicleViews().DriverColors->SetPalette(FColorPalette);
     FDriverVehicleColors->SetPalette(FColorPalette);
     auto choose = [this](int row, TColorPalette& palette, TColor& color) {
         ChooseListColor(row, palette, color);
     };
-    FVehicleDriverColors->OnChooseColor = choose;
+    VehicleViews().DriverColors->OnChooseColor = choose;
     FDriverVehicleColors->OnChooseColor = choose;
-    FVehicleDriverColors->OnColorChanged = FVehicleDriverColors->OnCheckChanged = [this](int) {
-        FVehicleUseList->RefreshSegments();
-        FVehicleUseList->Redraw();
+    VehicleViews().DriverColors->OnColorChanged = VehicleViews().DriverColors->OnCheckChanged = [this](int) {
+        VehicleViews().UseList->RefreshSegments();
+        VehicleViews().UseList->Redraw();
     };
     FDriverVehicleColors->OnColorChanged = FDriverVehicleColors->OnCheckChanged = [this](int) {
         FDriverUseList->RefreshSegments();
         FDriverUseList->Redraw();
     };
-    FVehicleUseList->OnGetDriverColor = [this](const std::string& key, bool& shown, TColor& color) {
+    VehicleViews().UseList->OnGetDriverColor = [this](const std::string& key, bool& shown, TColor& color) {
         std::string copy = key;
-        shown = FVehicleDriverColors->FindColor(copy, color);
+        shown = VehicleViews().DriverColors->FindColor(copy, color);
     };
     FDriverUseList->OnGetVehicleColor = [this](std::string& key, bool& shown, TColor& color) {
         shown = FDriverVehicleColors->FindColor(key, color);
@@ -79,22 +62,8 @@ void THobixMainForm_2934::WireColorLists() {
     FDriverLogList->OnSelectionTip = [this] { ShowSelectionTip(); };
     FDriverUseList->OnSelectionTip = tip;
     FDriverCalList->OnSelectionTip = tip;
-    FVehicleUseList->OnSelectionTip = tip;
-    FVehicleCalList->OnSelectionTip = tip;
-}
-
-void THobixMainForm_2934::FillVehicleDriverColors(const TVehicleData* vehicle) {
-    if (!vehicle)
-        return;
-    std::vector<TColorListRecord> records;
-    for (const TMFileDriver& driver : vehicle->Drivers)
-        if (const TDriverData* record =
-                driver.DriverKey.empty() ? nullptr : DriversTable->Find(driver.DriverKey))
-            records.push_back({record->Surname + record->FirstNames, driver.DriverKey});
-    FillColorList(*FVehicleDriverColors, SortedColorListKeys(std::move(records)),
-                  {UnknownDriverKey, UnknownCoDriverKey});
-    ShowMenuItems(*this, {"MenuVUseActivities", "MenuVUseDrivers", "N12"});
-    FVehicleUseOptions->UpdateCaptions();
+    VehicleViews().UseList->OnSelectionTip = tip;
+    VehicleViews().CalList->OnSelectionTip = tip;
 }
 
 void THobixMainForm_2934::FillDriverVehicleColors(const TDriverData* driver) {

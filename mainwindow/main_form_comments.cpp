@@ -102,7 +102,7 @@ bool THobixMainForm_2934::DeleteDriverComment(TDriverEventData& entry) {
 bool THobixMainForm_2934::AddVehicleComment(TVehicleEventData& entry) {
     TestTrace("command AddVehicleComment");
     const std::string text = AskNewComment(this);
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(FVehicleLogList->VehicleKey) : nullptr;
+    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(VehicleViews().LogList->VehicleKey) : nullptr;
     TVehicleDetailsData* model =
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;
     if (text.empty() || !model)
@@ -121,7 +121,7 @@ bool THobixMainForm_2934::AddVehicleComment(TVehicleEventData& entry) {
 void THobixMainForm_2934::EditVehicleComment(TVehicleEventData& entry) {
     TestTrace("command EditVehicleComment");
     const std::string text = AskChangedComment(this, entry.CommentText);
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(FVehicleLogList->VehicleKey) : nullptr;
+    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(VehicleViews().LogList->VehicleKey) : nullptr;
     TVehicleDetailsData* model =
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;
     if (text.empty() || !model)
@@ -133,12 +133,12 @@ void THobixMainForm_2934::EditVehicleComment(TVehicleEventData& entry) {
     if (TCommentData* kept = FindComment(model->Comments, entry))
         kept->Text = text;
     entry.CommentText = text;
-    FVehicleLogList->update();
+    VehicleViews().LogList->update();
 }
 
 void THobixMainForm_2934::DeleteVehicleComment(TVehicleEventData& entry) {
     TestTrace("command DeleteVehicleComment");
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(FVehicleLogList->VehicleKey) : nullptr;
+    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(VehicleViews().LogList->VehicleKey) : nullptr;
     if (!AskYesNo(LangText(1933), true))
         return;
     TVehicleDetailsData* model =

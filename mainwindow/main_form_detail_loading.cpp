@@ -46,7 +46,7 @@ void THobixMainForm_2934::WireDetailLoading() {
         DetailFilesRejected(files);
     };
     DriverDetailsList->OnDropping = [this](const std::string& key) { DriverDetailsDropping(key); };
-    VehicleDetailsList->OnDropping = [this](const std::string& key) { VehicleDetailsDropping(key); };
+    VehicleDetailsList->OnDropping = [this](const std::string& key) { FVehiclePage->DetailsDropping(key); };
 }
 
 // The views' rows point into the cached details, so they empty before the details go; the
@@ -56,14 +56,6 @@ void THobixMainForm_2934::DriverDetailsDropping(const std::string& key) {
         return;
     FDriverViewsKey.clear();
     ClearDriverActivityViews();
-}
-
-void THobixMainForm_2934::VehicleDetailsDropping(const std::string& key) {
-    if (key != FVehicleViewsKey)
-        return;
-    FVehicleViewsKey.clear();
-    ClearVehicleActivityViews();
-    ClearSpeedView();
 }
 
 // An open dialog keeps the window's enabled state, so the dialog is not cut off from it.

@@ -58,7 +58,9 @@ void THobixMainForm_2934::WireDriverViewCommands() {
     FDrvCollapseEntry->OnDropDown = [this](TEntryS*) { ShowCollapseMenu(); };
     FDriverCalList->OnDayClick = [this](int day) { GoToDriverDay(day); };
     FRemTimesList->OnDayClick = [this](int day) { GoToDriverDay(day); };
-    FVehicleCalList->OnDayClick = [this](double day) { GoToVehicleDay(static_cast<int>(std::floor(day))); };
+    VehicleViews().CalList->OnDayClick = [this](double day) {
+        GoToVehicleDay(static_cast<int>(std::floor(day)));
+    };
 }
 
 void THobixMainForm_2934::BuildCollapseMenu() {
@@ -180,7 +182,7 @@ void THobixMainForm_2934::GoToDriverDay(int day) {
 
 void THobixMainForm_2934::GoToVehicleDay(int day) {
     FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivityDataTab);
-    if (FVehicleLogList->ScrollToDay(day))
+    if (VehicleViews().LogList->ScrollToDay(day))
         VehicleHighClicked();
 }
 

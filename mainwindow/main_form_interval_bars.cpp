@@ -6,6 +6,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/radio_entry.h"
+#include "chrome/xelt_options_list.h"
 #include "controls/interval_panel.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
@@ -14,7 +15,9 @@
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/interval_bar_text.h"
 #include "mainwindow/main_window_hooks.h"
+#include "mainwindow/options_panel.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/align.h"
 #include "vehicleviews/veh_cal_list.h"
@@ -28,17 +31,8 @@ namespace qelm {
 
 namespace {
 
-constexpr int VehicleOptionsLimit = 250;
-constexpr int SplitterGap = 5;
-
-void ShowInterval(TIntervalPanel* bar, const TIntervalChoice& choice) {
-    int fromDay = 0, toDay = 0;
-    std::string caption;
-    bool coversAll = false;
-    IntervalChoiceCaption(choice, Date(), fromDay, toDay, caption, coversAll);
-    bar->SetIntervalText(caption);
-    bar->SetShowAllLink(!coversAll);
-}
+// A stored options width above this is read back as this.
+constexpr int OptionsLimit = 300;
 
 // The period dialog over the choice; true when it was confirmed with a change.
 bool EditInterval(THobixMainForm_2934* form, TIntervalChoice& choice) {
@@ -77,18 +71,10 @@ void THobixMainForm_2934::WireIntervalBars() {
         bar->OnIntervalClick = [this] { DriverIntervalClicked(); };
         bar->OnShowAllClick = [this] { DriverShowAllClicked(); };
     }
-    for (TIntervalPanel* bar : {FVehicleIntervalPanel, FSpeedIntervalPanel}) {
-        bar->OnIntervalClick = [this] { VehicleIntervalClicked(); };
-        bar->OnShowAllClick = [this] { VehicleShowAllClicked(); };
-    }
     FDrvHighEntry->OnClick = [this](TEntryS*) { DriverHighClicked(); };
     FDrvMediumEntry->OnClick = [this](TEntryS*) { DriverMediumClicked(); };
     FDrvLowEntry->OnClick = [this](TEntryS*) { DriverLowClicked(); };
-    FVehHighEntry->OnClick = [this](TEntryS*) { VehicleHighClicked(); };
-    FVehMediumEntry->OnClick = [this](TEntryS*) { VehicleMediumClicked(); };
-    FVehLowEntry->OnClick = [this](TEntryS*) { VehicleLowClicked(); };
     FDrvViewEntry->OnClick = [this](TEntryS*) { DriverViewOptionsClicked(); };
-    FVehViewEntry->OnClick = [this](TEntryS*) { VehicleViewOptionsClicked(); };
     findChild<TZeqSplitter*>("VehicleActivitiesSplitter")->OnCanResize = [this](TZeqSplitter* sender,
                                                                                 int& size, bool& accept) {
         VehicleActivitiesSplitterCanResize(sender, size, accept);
@@ -113,31 +99,20 @@ void THobixMainForm_2934::DriverIntervalClicked() {
         DriverIntervalChanged();
 }
 
-void THobixMainForm_2934::VehicleIntervalClicked() {
-    if (EditIntervalChoice(FVehicleInterval))
-        VehicleIntervalChanged();
-}
-
 void THobixMainForm_2934::DriverShowAllClicked() {
     FDriverInterval.Kind = 0;
     DriverIntervalChanged();
 }
 
-void THobixMainForm_2934::VehicleShowAllClicked() {
-    FVehicleInterval.Kind = 0;
-    VehicleIntervalChanged();
-}
-
 void THobixMainForm_2934::ShowIntervalTexts() {
-    ShowInterval(FDriverIntervalPanel, FDriverInterval);
-    ShowInterval(FShiftsIntervalPanel, FDriverInterval);
-    ShowInterval(FSpeedIntervalPanel, FVehicleInterval);
-    ShowInterval(FVehicleIntervalPanel, FVehicleInterval);
+    ShowIntervalChoice(*FDriverIntervalPanel, FDriverInterval);
+    ShowIntervalChoice(*FShiftsIntervalPanel, FDriverInterval);
+    FVehiclePage->ShowIntervalTexts();
 }
 
 void THobixMainForm_2934::DriverIntervalChanged() {
-    ShowInterval(FDriverIntervalPanel, FDriverInterval);
-    ShowInterval(FShiftsIntervalPanel, FDriverInterval);
+    ShowIntervalChoice(*FDriverIntervalPanel, FDriverInterval);
+    ShowIntervalChoice(*FShiftsIntervalPanel, FDriverInterval);
     const std::string key =
         ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers)->SelectedKey();
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
@@ -150,31 +125,10 @@ void THobixMainForm_2934::DriverIntervalChanged() {
     UpdateNoDataPanel();
 }
 
-void THobixMainForm_2934::VehicleIntervalChanged() {
-    ShowInterval(FSpeedIntervalPanel, FVehicleInterval);
-    ShowInterval(FVehicleIntervalPanel, FVehicleInterval);
-    const std::string key =
-        ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles)->SelectedKey();
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
-    if (!vehicle)
-        return;
-    RefreshVehicleLogList(vehicle);
-    RefreshVehicleUseList(vehicle);
-    RefreshVehicleCalList(vehicle);
-    RefreshVehicleSpeedList(vehicle);
-    UpdateNoDataPanel();
-}
-
 void THobixMainForm_2934::SwitchDriverLevel(int level) {
     SwitchLevel(FNotebooks.DriverActivities, FNotebooks.DriverViewOptions,
                 {FDrvHighEntry, FDrvMediumEntry, FDrvLowEntry}, FDrvZoomInEntry, FDrvZoomOutEntry, level,
                 FDriverLogList, FDriverUseList, FDriverCalList);
-}
-
-void THobixMainForm_2934::SwitchVehicleLevel(int level) {
-    SwitchLevel(FNotebooks.VehicleActivities, FNotebooks.VehicleViewOptions,
-                {FVehHighEntry, FVehMediumEntry, FVehLowEntry}, FVehZoomInEntry, FVehZoomOutEntry, level,
-                FVehicleLogList, FVehicleUseList, FVehicleCalList);
 }
 
 void THobixMainForm_2934::DriverHighClicked() {
@@ -186,27 +140,19 @@ void THobixMainForm_2934::DriverMediumClicked() {
 void THobixMainForm_2934::DriverLowClicked() {
     SwitchDriverLevel(2);
 }
-void THobixMainForm_2934::VehicleHighClicked() {
-    SwitchVehicleLevel(0);
-}
-void THobixMainForm_2934::VehicleMediumClicked() {
-    SwitchVehicleLevel(1);
-}
-void THobixMainForm_2934::VehicleLowClicked() {
-    SwitchVehicleLevel(2);
-}
 
 void THobixMainForm_2934::ToggleViewOptions(const char* panelName, const char* splitterName, TEntryS* entry) {
-    QWidget* panel = Named(panelName);
-    QWidget* splitter = Named(splitterName);
-    const bool show = panel->isHidden();
-    panel->setVisible(show);
-    splitter->setVisible(show);
-    RealignChildren(panel->parentWidget());
-    if (show)
-        splitter->move(panel->x() - SplitterGap, splitter->y());
-    entry->SetImageIndex(show ? 30 : 29);
-    entry->SetHotImageIndex(show ? 40 : 39);
+    ToggleOptionsPanel(*Named(panelName), *Named(splitterName), *entry);
+}
+
+void THobixMainForm_2934::FitOptionsPanels() {
+    FVehiclePage->FitOptionsPanel();
+    FitOptionsPanel(*Named("DriverViewOptionsPanel"), *Named("DriverActivitiesSplitter"),
+                    {FDriverLogOptions, FDriverUseOptions, FDriverCalOptions}, OptionsLimit);
+    FitOptionsPanel(*Named("DriverShiftsViewOptionsPanel"), *Named("DriverDetailsShiftsSplitter"),
+                    {FDriverShiftOptions}, OptionsLimit);
+    FitOptionsPanel(*Named("RemTimesViewOptionsPanel"), *Named("RemTimesActivitiesSplitter"),
+                    {FRemTimesOptions}, OptionsLimit);
 }
 
 void THobixMainForm_2934::DriverViewOptionsClicked() {
@@ -214,12 +160,11 @@ void THobixMainForm_2934::DriverViewOptionsClicked() {
 }
 
 void THobixMainForm_2934::VehicleViewOptionsClicked() {
-    ToggleViewOptions("VehicleViewOptionsPanel", "VehicleActivitiesSplitter", FVehViewEntry);
+    FVehiclePage->ViewOptionsClicked();
 }
 
 void THobixMainForm_2934::VehicleActivitiesSplitterCanResize(QObject*, int& newSize, bool& accept) {
-    newSize = std::min(newSize, VehicleOptionsLimit);
-    accept = true;
+    TVehicleActivityPage::OptionsSplitterCanResize(newSize, accept);
 }
 
 void THobixMainForm_2934::DriverDetailsShiftsSplitterMoved(QObject*) {

@@ -167,20 +167,22 @@ void THobixMainForm_2934::ApplyActivityPageCaptions() {
     for (const TMenuItemText& text : ViewMenuTexts())
         if (TMenuItem* item = MenuItem(text.Item.c_str()))
             item->SetCaption(LangText(text.Text) + text.Suffix);
+    FitOptionsPanels();
 }
 
 // The views whose layout is measured from texts, and the option lists.
 void THobixMainForm_2934::RefreshActivityViews() {
-    FSpeedList->Redraw();
-    FVehicleLogList->UpdateColumns();
-    FVehicleUseList->Redraw();
-    FVehicleCalList->Redraw();
+    VehicleViews().SpeedList->Redraw();
+    VehicleViews().LogList->UpdateColumns();
+    VehicleViews().UseList->Redraw();
+    VehicleViews().CalList->Redraw();
     FDriverLogList->UpdateColumns();
     FDriverUseList->Redraw();
     FDriverCalList->Redraw();
     for (TXeltOptionsList* list :
-         {FVehicleLogOptions, FVehicleUseOptions, FVehicleCalOptions, FVehicleUsageOptions, FDriverLogOptions,
-          FDriverUseOptions, FDriverCalOptions, FDriverShiftOptions, FRemTimesOptions})
+         {VehicleViews().LogOptions, VehicleViews().UseOptions, VehicleViews().CalOptions,
+          VehicleViews().UsageOptions, FDriverLogOptions, FDriverUseOptions, FDriverCalOptions,
+          FDriverShiftOptions, FRemTimesOptions})
         list->Refresh();
 }
 

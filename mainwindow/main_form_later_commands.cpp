@@ -13,9 +13,13 @@ void THobixMainForm_2934::WireViewStandIns() {
     FDriverLogList->OnAddComment = [this](TDriverEventData& entry) { return AddDriverComment(entry); };
     FDriverLogList->OnEditComment = [this](TDriverEventData& entry) { return EditDriverComment(entry); };
     FDriverLogList->OnDeleteComment = [this](TDriverEventData& entry) { return DeleteDriverComment(entry); };
-    FVehicleLogList->OnAddComment = [this](TVehicleEventData& entry) { return AddVehicleComment(entry); };
-    FVehicleLogList->OnEditComment = [this](TVehicleEventData& entry) { EditVehicleComment(entry); };
-    FVehicleLogList->OnDeleteComment = [this](TVehicleEventData& entry) { DeleteVehicleComment(entry); };
+    VehicleViews().LogList->OnAddComment = [this](TVehicleEventData& entry) {
+        return AddVehicleComment(entry);
+    };
+    VehicleViews().LogList->OnEditComment = [this](TVehicleEventData& entry) { EditVehicleComment(entry); };
+    VehicleViews().LogList->OnDeleteComment = [this](TVehicleEventData& entry) {
+        DeleteVehicleComment(entry);
+    };
 }
 
 } // namespace qelm

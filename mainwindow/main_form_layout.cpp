@@ -125,7 +125,9 @@ void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
         Notebook(details, "_VehicleDetailsNotebook",
                  {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
     Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    LayDownVehicleActivities(pages->widget(1));
+    FVehiclePage = new TVehicleActivityPage(pages->widget(1), *this);
+    SetAlign(FVehiclePage, alClient);
+    LayDownVehicleActivities(FVehiclePage);
     LayDownVehicleSpeed(pages->widget(2));
 }
 

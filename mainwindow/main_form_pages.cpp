@@ -261,9 +261,12 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
     auto* notebook = FNotebooks.VehicleList;
     notebook->setEnabled(false);
-    StoreVehicleViewPositions();
+    // The vehicle leaving the page keeps its views' positions, unless its record is gone.
+    if (TVehicleData* shown = FVehicleCaptionBar->Vehicle();
+        shown && VehiclesTable && VehiclesTable->Find(shown->Key) == shown)
+        FVehiclePage->StorePositions(*shown);
     if (reload)
-        ClearVehicleActivityViews();
+        FVehiclePage->ClearActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
     if (vehicle && bool(vehicle->Active()) == !inactiveTab) {
@@ -273,9 +276,9 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
     } else if (!vehicle) {
         FVehicleCaptionBar->SetVehicle(nullptr);
         FVehicleMasterDataList->ShowVehicle(nullptr);
-        ClearVehicleActivityViews();
-        ClearSpeedView();
-        EnableVehicleViewEntries(false);
+        FVehiclePage->ClearActivityViews();
+        FVehiclePage->ClearSpeedView();
+        FVehiclePage->EnableEntries(false);
     }
     SetVehicleEntries(vehicle, inactiveTab);
     UpdateNoDataPanel();

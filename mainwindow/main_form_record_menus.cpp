@@ -6,8 +6,10 @@
 #include "chrome/company_details_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/menu_entry_s.h"
+#include "chrome/tool_bar_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "controls/menu_item.h"
+#include "controls/xp_ex_action_menu.h"
 #include "dialogs/archive_dialogs.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/branch_page.h"
@@ -147,6 +149,11 @@ void THobixMainForm_2934::CheckChosenFileSignatures() {
         return;
     RegWriteString(CheckBaseDirValue, ExtractFilePath(chosen.front()));
     CheckFileSignatures(chosen);
+}
+
+void THobixMainForm_2934::PopupBelow(const char* menu, TMenuEntryS* entry) {
+    const TPoint point = entry->GetDropDownPoint();
+    findChild<TXPExActionMenu*>(menu)->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
 }
 
 } // namespace qelm

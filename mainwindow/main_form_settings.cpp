@@ -117,6 +117,7 @@ void THobixMainForm_2934::LoadMainWindowSettings() {
     LoadPages();
     FDriverMasterDataList->SetGroupStates(RegReadString("DrvMasterState", ""));
     FVehicleMasterDataList->SetGroupStates(RegReadString("VehMasterState", ""));
+    FVehiclePage->LoadSettings();
     LoadPeriods();
     LoadDetailPages();
     LoadPalette();
@@ -174,6 +175,7 @@ void SaveMainWindowSettings() {
     RegWriteInteger("VehiclesPage", form->FTabsHeaders.at("FVehicleDetailsTabs")->GetActivePage());
     form->SaveDetailPages();
     form->SaveViewOptions();
+    form->FVehiclePage->SaveSettings();
 }
 
 } // namespace qelm

@@ -45,8 +45,8 @@ std::pair<bool, TPageBuilder> LevelView(TDetailLevel level, TLog* log, TUse* use
 void THobixMainForm_2934::WireViewPrinting() {
     FDrvPrintEntry->OnClick = [this](TEntryS*) { PrintDriverActivities(); };
     Entry("FShiftsPrintEntry")->OnClick = [this](TEntryS*) { PrintDriverShifts(); };
-    FVehPrintEntry->OnClick = [this](TEntryS*) { PrintVehicleActivities(); };
-    FSpeedPrintEntry->OnClick = [this](TEntryS*) { PrintSpeedDiagram(); };
+    VehicleViews().Print->OnClick = [this](TEntryS*) { PrintVehicleActivities(); };
+    VehicleViews().SpeedPrint->OnClick = [this](TEntryS*) { PrintSpeedDiagram(); };
     // The master data of the shown driver or vehicle: the branch printer's kinds 5 and 6.
     Entry("FDrvOvPrintEntry")->OnClick = [this](TEntryS*) {
         TestTrace("entry FDrvOvPrintEntry");
@@ -72,8 +72,10 @@ void THobixMainForm_2934::PrintDriverActivities() {
 }
 
 void THobixMainForm_2934::PrintVehicleActivities() {
-    const TDetailLevel level = VehicleDetailLevel() < 0 ? dlHigh : TDetailLevel(VehicleDetailLevel());
-    const auto [canPrint, pages] = LevelView(level, FVehicleLogList, FVehicleUseList, FVehicleCalList);
+    const int shown = FVehiclePage->DetailLevel();
+    const TDetailLevel level = shown < 0 ? dlHigh : TDetailLevel(shown);
+    const auto [canPrint, pages] =
+        LevelView(level, VehicleViews().LogList, VehicleViews().UseList, VehicleViews().CalList);
     PrintActivityView(level, canPrint, pages);
 }
 
@@ -84,7 +86,7 @@ void THobixMainForm_2934::PrintDriverShifts() {
 }
 
 void THobixMainForm_2934::PrintSpeedDiagram() {
-    RunPrintPreview(PagesOf(FSpeedList), PrintLandscape);
+    RunPrintPreview(PagesOf(VehicleViews().SpeedList), PrintLandscape);
 }
 
 void THobixMainForm_2934::PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages) {

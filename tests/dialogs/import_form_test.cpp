@@ -9,6 +9,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "dialogs/import_form.h"
+#include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "tests/controls/render.h"
 #include "tests/dialogs/dialog_sandbox.h"
@@ -68,6 +69,26 @@ TEST_F(ImportWindow, SixFilesListTheirRowsAndTheSummary) {
     EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{2, 1}}));
     EXPECT_EQ(form.ArchivedFiles().size(), 3u);
     EXPECT_EQ(form.CopiedSources().size(), 3u);
+}
+
+// A cell shows its text whole while the text is narrower than the column by 10 pixels; a column
+// widens no further than a stored width may go.
+TEST_F(ImportWindow, KindAndStatusTextsFitTheirColumnsInEveryLanguage) {
+    for (int language : {9, 7, 24}) {
+        Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, language);
+        Languages->SelectLanguage(language);
+        Run(Folders.SixFiles(), [&](TImportForm& f) {
+            TKuvoListView& list = *f.FImportListView;
+            for (int row = 0; row < list.GetItemCount(); ++row)
+                for (int column : {1, 2}) {
+                    const std::string& text = list.GetItem(row)->Texts()[column];
+                    const int width = list.GetSection(column)->Width();
+                    if (width < 500)
+                        EXPECT_LT(list.TextWidth(text) + 10, width) << language << ": " << text;
+                }
+        });
+    }
+    Languages.reset();
 }
 
 TEST_F(ImportWindow, CancelAfterTheSecondFileEndsWithoutSummaryOrEvent) {

@@ -1,0 +1,276 @@
+// The vehicle view menus: the sections of the three activity views, the slot and colour modes of
+// the use list, what the calendar counts as use, and the height and speed limit of the speed
+// diagram; with the activity toolbar's expand, collapse and zoom commands and the speed diagram's
+// readout, zoom and fit.
+#include "chrome/menu_entry_s.h"
+#include "chrome/radio_entry.h"
+#include "chrome/tool_bar_s.h"
+#include "chrome/xelt_color_list.h"
+#include "controls/menu_item.h"
+#include "controls/xp_ex_action_menu.h"
+#include "mainwindow/vehicle_activity_page.h"
+#include "platform/ui/scroll_box.h"
+#include "vehicleviews/veh_cal_list.h"
+#include "vehicleviews/veh_log_list.h"
+#include "vehicleviews/veh_use_list.h"
+#include "vehicleviews/xelt_speed_list.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <array>
+#include <type_traits>
+
+namespace qelm {
+
+namespace {
+
+// A section item and the setters it switches; nullptr where a view has no such section.
+struct TVehicleSection {
+    const char* Item;
+    void (TVehLogList::*Log)(bool);
+    void (TVehUseList::*Use)(bool);
+    void (TVehCalList::*Cal)(bool);
+};
+
+const TVehicleSection VehicleSections[] = {
+    {"MenuVUseDriveTime", &TVehLogList::SetShowDriveTime, &TVehUseList::SetShowDriveTime, nullptr},
+    {"MenuVUseBreakTime", &TVehLogList::SetShowBreakTime, &TVehUseList::SetShowBreakTime, nullptr},
+    {"MenuVUseWorkTime", &TVehLogList::SetShowWorkTime, &TVehUseList::SetShowWorkTime, nullptr},
+    {"MenuVUseAvailTime", &TVehLogList::SetShowAvailTime, &TVehUseList::SetShowAvailTime, nullptr},
+    {"MenuVUseUnknownTime", &TVehLogList::SetShowUnknownTime, nullptr, nullptr},
+    {"MenuVUseSymbols", &TVehLogList::SetShowSymbols, nullptr, nullptr},
+    {"MenuVUseOutOfScope", nullptr, &TVehUseList::SetShowOutOfScope, nullptr},
+    {"MenuVUseDiagrams", &TVehLogList::SetShowDiagrams, nullptr, nullptr},
+    {"MenuVUseFaults", &TVehLogList::SetShowFaults, &TVehUseList::SetShowFaults, &TVehCalList::SetShowFaults},
+    {"MenuVUseEvents", &TVehLogList::SetShowEvents, &TVehUseList::SetShowEvents, &TVehCalList::SetShowEvents},
+    {"MenuVUseCardEvents", &TVehLogList::SetShowCardEvents, &TVehUseList::SetShowCardEvents, nullptr},
+    {"MenuVUseOverspeedings", &TVehLogList::SetShowOverspeedings, &TVehUseList::SetShowOverspeedings,
+     &TVehCalList::SetShowOverspeedings},
+    {"MenuVUseFerryTrain", &TVehLogList::SetShowFerryTrain, &TVehUseList::SetShowFerryTrain,
+     &TVehCalList::SetShowFerryTrain},
+    {"MenuVUseControls", &TVehLogList::SetShowControls, &TVehUseList::SetShowControls,
+     &TVehCalList::SetShowControls},
+    {"MenuVUseDownloads", &TVehLogList::SetShowDownloads, &TVehUseList::SetShowDownloads,
+     &TVehCalList::SetShowDownloads},
+    {"MenuVUseLocks", &TVehLogList::SetShowLocks, &TVehUseList::SetShowLocks, &TVehCalList::SetShowLocks},
+    {"MenuVUseOdometers", &TVehLogList::SetShowOdometers, nullptr, nullptr},
+    {"MenuVUseDistances", &TVehLogList::SetShowDistances, nullptr, nullptr},
+    {"MenuVUseCountries", nullptr, &TVehUseList::SetShowCountries, nullptr},
+    {"MenuVUseComments", &TVehLogList::SetShowComments, nullptr, nullptr},
+    {"MenuVUseCoDrivers", &TVehLogList::SetShowCoDrivers, nullptr, nullptr},
+};
+
+// The vertical zoom steps 0 to 8, factors 1 to 5 in halves.
+constexpr std::array<const char*, 9> ZoomItems = {"VZoomMenu1x",  "VZoomMenu15x", "VZoomMenu2x",
+                                                  "VZoomMenu25x", "VZoomMenu3x",  "VZoomMenu35x",
+                                                  "VZoomMenu4x",  "VZoomMenu45x", "VZoomMenu5x"};
+
+constexpr int ReadoutLeft = 5;
+
+// Runs the command of the view on show: the log list (level 0), the use list (1) or the calendar
+// (2); a view without the command is left alone.
+template <class TLog, class TUse, class TCal>
+void OnShownLevel(int level, TLog* log, void (std::type_identity_t<TLog>::*onLog)(), TUse* use,
+                  void (std::type_identity_t<TUse>::*onUse)(), TCal* cal,
+                  void (std::type_identity_t<TCal>::*onCal)()) {
+    if (level == 0 && onLog)
+        (log->*onLog)();
+    else if (level == 1 && onUse)
+        (use->*onUse)();
+    else if (level == 2 && onCal)
+        (cal->*onCal)();
+}
+
+// Switches one section of a view that has it. The call through the member pointer stays out of
+// the item's lambda: GCC 12's vptr check miscompiles such a call inside a lambda and reports, or
+// crashes on, a form that is alive.
+template <class TView> void SetSection(TView* view, void (TView::*setter)(bool), bool value) {
+    if (setter)
+        (view->*setter)(value);
+}
+
+// Runs a handler after every resize of the watched widget.
+class TResizeHook : public QObject {
+public:
+    TResizeHook(QWidget* watched, std::function<void()> handler)
+        : QObject(watched), FHandler(std::move(handler)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            FHandler();
+        return false;
+    }
+
+private:
+    std::function<void()> FHandler;
+};
+
+} // namespace
+
+void TVehicleActivityPage::WireEntries() {
+    F.High->OnClick = [this](TEntryS*) { SwitchLevel(0); };
+    F.Medium->OnClick = [this](TEntryS*) { SwitchLevel(1); };
+    F.Low->OnClick = [this](TEntryS*) { SwitchLevel(2); };
+    F.Expand->OnClick = [this](TEntryS*) { ExpandClicked(); };
+    F.Collapse->OnClick = [this](TEntryS*) { CollapseClicked(); };
+    F.ZoomIn->OnClick = [this](TEntryS*) { ZoomInClicked(); };
+    F.ZoomOut->OnClick = [this](TEntryS*) { ZoomOutClicked(); };
+    F.SpeedHeight->OnClick = F.SpeedHeight->OnDropDown = [this](TEntryS*) { SpeedHeightDropDown(); };
+    F.SpeedLimit->OnClick = F.SpeedLimit->OnDropDown = [this](TEntryS*) { SpeedLimitDropDown(); };
+    F.ViewEntry->OnClick = [this](TEntryS*) { ViewOptionsClicked(); };
+}
+
+void TVehicleActivityPage::WireMenus() {
+    for (const TVehicleSection& section : VehicleSections) {
+        TMenuItem* item = Item(section.Item);
+        item->OnClick = [this, item, section] {
+            SetSection(F.UseList, section.Use, item->Checked);
+            SetSection(F.LogList, section.Log, item->Checked);
+            SetSection(F.CalList, section.Cal, item->Checked);
+        };
+    }
+    Item("MenuVUsePaintDrivers")->OnClick = [this] { F.UseList->SetPaintCoDrivers(false); };
+    Item("MenuVUsePaintCoDrivers")->OnClick = [this] { F.UseList->SetPaintCoDrivers(true); };
+    Item("MenuVUseActivities")->OnClick = [this] {
+        F.DriverColors->SetColorSelectable(false);
+        F.UseList->SetColorActivities(true);
+    };
+    Item("MenuVUseDrivers")->OnClick = [this] {
+        F.DriverColors->SetColorSelectable(true);
+        F.UseList->SetColorActivities(false);
+    };
+    Item("MenuVUseOldestTop")->OnClick = [this] {
+        if (TVehicleData* vehicle = FHost.ShownVehicle()) {
+            RefreshCalList(vehicle);
+            RefreshUseList(vehicle);
+            RefreshLogList(vehicle);
+        }
+    };
+    Item("MenuVUseShowAll")->OnClick = [this] { SetAllSections(true); };
+    Item("MenuVUseHideAll")->OnClick = [this] { SetAllSections(false); };
+    Item("MenuVUsageDrive")->OnClick = [this] { F.CalList->SetUsageDrive(Checked("MenuVUsageDrive")); };
+    Item("MenuVUsageWork")->OnClick = [this] { F.CalList->SetUsageWork(Checked("MenuVUsageWork")); };
+    Item("MenuVUsageAvail")->OnClick = [this] { F.CalList->SetUsageAvail(Checked("MenuVUsageAvail")); };
+    for (int limit : {0, 15, 30, 45, 60})
+        Item(("MenuVUsageBreak" + std::to_string(limit)).c_str())->OnClick = [this, limit] {
+            F.CalList->SetUsageBreakLimit(limit);
+        };
+    for (int step = 0; step < int(ZoomItems.size()); ++step) {
+        TMenuItem* item = Item(ZoomItems[std::size_t(step)]);
+        item->OnClick = [this, item, step] {
+            F.SpeedList->SetVertZoom(step);
+            item->SetChecked(true);
+        };
+    }
+    for (QAction* action : F.SpeedMenu->actions()) {
+        auto* item = static_cast<TMenuItem*>(action);
+        item->OnClick = [this, item] {
+            F.SpeedList->SetOverspeedLimit(item->objectName() == "VSpeedMenuVehicle" ? -1 : item->Tag);
+            item->SetChecked(true);
+        };
+    }
+}
+
+void TVehicleActivityPage::SetAllSections(bool value) {
+    for (const TVehicleSection& section : VehicleSections)
+        Item(section.Item)->Checked = value;
+    F.UseList->SetAllSections(value, value, value, value, value, value, value, value, value, value, value,
+                              value, value, value);
+    F.LogList->SetAllSections(value, value, value, value, value, value, value, value, value, value, value,
+                              value, value, value, value, value, value, value, value);
+    F.CalList->SetAllSections(value, value, value, value, value, value, value, Checked("MenuVUsageDrive"),
+                              Checked("MenuVUsageWork"), Checked("MenuVUsageAvail"), UsageBreakLimit());
+}
+
+void TVehicleActivityPage::ExpandClicked() {
+    OnShownLevel(DetailLevel(), F.LogList, &TVehLogList::ExpandAll, F.UseList, &TVehUseList::ExpandAll,
+                 F.CalList, &TVehCalList::ExpandAll);
+}
+
+void TVehicleActivityPage::CollapseClicked() {
+    OnShownLevel(DetailLevel(), F.LogList, &TVehLogList::CollapseAll, F.UseList, &TVehUseList::CollapseAll,
+                 F.CalList, &TVehCalList::CollapseAll);
+}
+
+void TVehicleActivityPage::ZoomInClicked() {
+    OnShownLevel(DetailLevel(), F.LogList, nullptr, F.UseList, &TVehUseList::ZoomIn, F.CalList,
+                 &TVehCalList::ZoomIn);
+}
+
+void TVehicleActivityPage::ZoomOutClicked() {
+    OnShownLevel(DetailLevel(), F.LogList, nullptr, F.UseList, &TVehUseList::ZoomOut, F.CalList,
+                 &TVehCalList::ZoomOut);
+}
+
+void TVehicleActivityPage::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
+    const TPoint point = entry->GetDropDownPoint();
+    menu->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
+}
+
+void TVehicleActivityPage::SpeedHeightDropDown() {
+    PopupBelow(F.ZoomMenu, F.SpeedHeight);
+}
+
+void TVehicleActivityPage::SpeedLimitDropDown() {
+    PopupBelow(F.SpeedMenu, F.SpeedLimit);
+}
+
+void TVehicleActivityPage::WireSpeedDiagram() {
+    F.SpeedList->OnShowHint = [this](const std::string& text, int x, int y) { ShowSpeedReadout(text, x, y); };
+    F.SpeedList->OnHideHint = [this] { HideSpeedReadout(); };
+    F.SpeedList->OnZoomChanged = [this](int step) { SpeedZoomChanged(step); };
+    F.SpeedZoomIn->OnClick = [this](TEntryS*) { SpeedZoomInClick(); };
+    F.SpeedZoomOut->OnClick = [this](TEntryS*) { SpeedZoomOutClick(); };
+    F.SpeedFit->OnClick = [this](TEntryS*) { SpeedFitClick(); };
+    // The viewport, not the box: the box hears its resize before it lays out its viewport.
+    new TResizeHook(F.SpeedBox->viewport(), [this] { SpeedBoxResize(); });
+}
+
+void TVehicleActivityPage::ShowSpeedReadout(const std::string& text, int x, int y) {
+    F.SpeedReadoutLabel->move(ReadoutLeft, F.SpeedReadoutLabel->y());
+    F.SpeedReadoutLabel->setText(QString::fromStdString(text));
+    F.SpeedReadoutLabel->adjustSize();
+    F.SpeedReadout->resize(F.SpeedReadoutLabel->width() + 10, F.SpeedReadoutLabel->height() + 4);
+    F.SpeedReadout->move(x, y);
+    F.SpeedReadout->show();
+    F.SpeedReadout->raise();
+}
+
+void TVehicleActivityPage::HideSpeedReadout() {
+    F.SpeedReadoutLabel->clear();
+    F.SpeedReadout->hide();
+}
+
+void TVehicleActivityPage::SpeedZoomChanged(int step) {
+    if (step < 0 || step >= static_cast<int>(ZoomItems.size()))
+        return;
+    for (std::size_t i = 0; i < ZoomItems.size(); ++i)
+        Item(ZoomItems[i])->Checked = static_cast<int>(i) == step;
+}
+
+void TVehicleActivityPage::SpeedZoomInClick() {
+    F.SpeedList->ZoomInAt(-1);
+}
+
+void TVehicleActivityPage::SpeedZoomOutClick() {
+    F.SpeedList->ZoomOutAt(-1);
+}
+
+void TVehicleActivityPage::SpeedFitClick() {
+    F.SpeedList->ResetZoom();
+}
+
+void TVehicleActivityPage::SpeedBoxResize() {
+    // A diagram filled while its tab was hidden was fitted to no room; it fits once it has some.
+    const bool fittedWithoutRoom = F.SpeedList->DayWidth() < MinSpeedDayWidth;
+    F.SpeedList->resize(F.SpeedBox->viewport()->width(), F.SpeedList->height());
+    if (fittedWithoutRoom)
+        F.SpeedList->ResetZoom();
+    else
+        F.SpeedList->SetDayWidth(F.SpeedList->DayWidth());
+}
+
+} // namespace qelm

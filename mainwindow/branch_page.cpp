@@ -7,8 +7,10 @@
 #include "archive/vehicles_table.h"
 #include "chrome/company_details_caption_bar.h"
 #include "chrome/data_list_caption_bar.h"
+#include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "controls/menu_item.h"
 #include "mainwindow/branch_list_rows.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_window_hooks.h"
@@ -132,25 +134,23 @@ void TBranchPage::AddVehicleRow(TVehicleData& vehicle) {
 }
 
 void TBranchPage::UpdateDriverTools() {
-    const bool selected = FLists.Drivers->GetItemIndex() >= 0;
-    const bool rows = FLists.Drivers->GetItemCount() > 0;
-    FUi.EnableEntry("FCmpDrvAddEntry", SelectedBranch() != nullptr);
-    for (const char* entry : {"FCmpDrvEditEntry", "FCmpDrvDeleteEntry", "FCmpDrvActivitiesEntry",
-                              "FCmpDrvTokenEntry", "FCmpDrvAttestsEntry"})
-        FUi.EnableEntry(entry, selected);
-    FUi.EnableEntry("FCmpDrvPrintEntry", rows);
-    FUi.EnableEntry("FCmpDrvExportEntry", rows);
+    UpdateTools(FLists.Drivers, FLists.DriverTools);
 }
 
 void TBranchPage::UpdateVehicleTools() {
-    const bool selected = FLists.Vehicles->GetItemIndex() >= 0;
-    const bool rows = FLists.Vehicles->GetItemCount() > 0;
-    FUi.EnableEntry("FCmpVehAddEntry", SelectedBranch() != nullptr);
-    for (const char* entry : {"FCmpVehEditEntry", "FCmpVehDeleteEntry", "FCmpVehActivitiesEntry"})
-        FUi.EnableEntry(entry, selected);
-    FUi.EnableEntry("FCmpVehPrintEntry", rows);
-    FUi.EnableEntry("FCmpVehExportEntry", rows);
-    FUi.EnableMenuItem("CmpPrintVehStammSelectedMenuItem", selected);
+    UpdateTools(FLists.Vehicles, FLists.VehicleTools);
+}
+
+void TBranchPage::UpdateTools(TKuvoListView* list, const TBranchListTools& tools) {
+    const bool selected = list->GetItemIndex() >= 0;
+    const bool rows = list->GetItemCount() > 0;
+    tools.Add->SetEnabled(SelectedBranch() != nullptr);
+    for (TEntryS* entry : tools.OfSelected)
+        entry->SetEnabled(selected);
+    for (TEntryS* entry : tools.OfRows)
+        entry->SetEnabled(rows);
+    for (TMenuItem* item : tools.ItemsOfSelected)
+        item->setEnabled(selected);
 }
 
 namespace {

@@ -17,6 +17,8 @@ class TCompanyData;
 class TCompanyDetailsCaptionBar;
 class TDataListCaptionBar;
 class TDriverData;
+class TEntryS;
+class TMenuItem;
 class TKuvoListView;
 class TVehicleData;
 
@@ -31,8 +33,6 @@ public:
     virtual void ShowInfo(const std::string& text) = 0;
     // After each dialog of the page has closed.
     virtual void DialogClosed() = 0;
-    virtual void EnableEntry(const char* field, bool enabled) = 0;
-    virtual void EnableMenuItem(const char* item, bool enabled) = 0;
     // The record's branch changed: its row of the master lists and its cached details.
     virtual void DriverBranchChanged(TDriverData& driver) = 0;
     virtual void VehicleBranchChanged(TVehicleData& vehicle) = 0;
@@ -57,12 +57,22 @@ public:
     virtual void DriverCountsChanged() = 0;
 };
 
+// The tools of an employee or vehicle list, enabled by the branch, the selected row and the rows.
+struct TBranchListTools {
+    TEntryS* Add;
+    std::vector<TEntryS*> OfSelected;
+    std::vector<TEntryS*> OfRows;
+    std::vector<TMenuItem*> ItemsOfSelected;
+};
+
 struct TBranchPageLists {
     TKuvoListView* Branches;
     TKuvoListView* Drivers;
     TKuvoListView* Vehicles;
     TDataListCaptionBar* BranchesBar;
     TCompanyDetailsCaptionBar* CaptionBar;
+    TBranchListTools DriverTools;
+    TBranchListTools VehicleTools;
 };
 
 // The folder the workbook save dialog starts in, with a final "/": a stored folder on a present
@@ -149,6 +159,7 @@ private:
     void ShowBranchAgain();
     void CountBranches();
     void ScrollToRow(TKuvoListView* list, const std::string& key);
+    void UpdateTools(TKuvoListView* list, const TBranchListTools& tools);
     bool RemoveWanted(bool manual, int manualText, int otherText);
 
     TBranchPageUi& FUi;

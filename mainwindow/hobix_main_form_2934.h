@@ -4,15 +4,22 @@
 // over a file or brings it forward. The builder, the loop's tasks, the services, the settings and
 // the language each live in a file of their own (main_form_*.cpp).
 
-#include "acquisition/signature_check.h"
 #include "archive/archived_file.h"
 #include "dialogs/interval_choice.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/color_list_rows.h"
+#include "mainwindow/comment_commands.h"
+#include "mainwindow/detail_commands.h"
+#include "mainwindow/licence_checks.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
+#include "mainwindow/message_tab.h"
+#include "mainwindow/record_commands.h"
+#include "mainwindow/record_photos.h"
+#include "mainwindow/reminders.h"
 #include "mainwindow/sending_controller.h"
+#include "mainwindow/signature_checks.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
@@ -35,7 +42,6 @@ namespace qelm {
 
 class TInstanceServer;
 class TImage;
-class TPhotoPanel;
 struct TInstanceMessage;
 class TZeqMainTitlePanel;
 class TZeqNotebook;
@@ -69,7 +75,6 @@ class TFileSystemMonitorThread;
 class TDownloadVantorFilesThread;
 class TNewsHandler;
 class TKuvoTntMemo;
-struct TDriverMessage;
 class TUsageColorStrip;
 class TCompanyData;
 class TDriverData;
@@ -158,8 +163,7 @@ public:
     TKuvoListView* ListView(const std::string& field) const;
     TXeltMessageHeader* MessageHeader() const { return FMessageHeader; }
     TKuvoTntMemo* MessageMemo() const { return MsgMemo; }
-    // The time new driver messages are named and dated by.
-    std::function<double()> MessageClock;
+    TMessageTab& MessageTab() { return *FMessageTab; }
 
     bool IsAnyDialogOpen() override;
     void CloseAllDialogs(bool withBoxes) override;
@@ -184,14 +188,10 @@ public:
     bool MailVehicleFiles(const std::vector<std::string>& files);
     void SendMail(const std::vector<std::string>& recipients, const std::string& subject,
                   const std::vector<std::string>& bodyLines);
-    // False, showing nothing, when no download is due; true when the window ran or was open.
-    bool ShowCardDownloadReminder() override;
-    bool ShowVehicleDownloadReminder() override;
-    // The status bar's counts: the reminder, or the box that nothing is due.
-    void ShowCardDownloadReminderNow();
-    void ShowVehicleDownloadReminderNow();
-    void ShowDueDateList();
-    void ShowAnniversaryList();
+    // The reminders and lists of what is due (reminders.h).
+    bool ShowCardDownloadReminder() override { return FReminders->ShowCardDownloadReminder(); }
+    bool ShowVehicleDownloadReminder() override { return FReminders->ShowVehicleDownloadReminder(); }
+    void ShowCardDownloadReminderNow() { FReminders->ShowCardDownloadReminderNow(); }
     void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
                      const std::vector<std::string>& bodyLines);
     const std::string& TempFolder() const { return FTempFolder; }
@@ -241,9 +241,9 @@ public:
 
     // Details of the selected record.
     void ShowDriverDetails(const std::string& key, bool reload);
-    // Data of the record changed outside the details pages.
-    void DriverDataChanged(const std::string& key);
-    void VehicleDataChanged(const std::string& key);
+    // Data of the record changed outside the details pages (detail_commands.h).
+    void DriverDataChanged(const std::string& key) { FDetails->DriverDataChanged(key); }
+    void VehicleDataChanged(const std::string& key) { FDetails->VehicleDataChanged(key); }
     void ShowVehicleDetails(const std::string& key, bool reload);
     void ShowBranchDetails(const std::string& id);
     void ReloadSelectedDriverDetails();
@@ -298,29 +298,23 @@ public:
     TIntervalChoice& DriverInterval() { return FDriverInterval; }
     TIntervalChoice& VehicleInterval();
 
-    // Commands of the activity views; the day's attestations are still a stand-in.
-    void ShowDayAttests(const std::string& driverKey, int day);
-    bool AddDriverComment(TDriverEventData& entry);
-    bool EditDriverComment(TDriverEventData& entry);
-    bool DeleteDriverComment(TDriverEventData& entry);
-    bool AddVehicleComment(TVehicleEventData& entry);
-    void EditVehicleComment(TVehicleEventData& entry);
-    void DeleteVehicleComment(TVehicleEventData& entry);
+    // The comments of the activity views' log entries (comment_commands.h).
+    bool AddDriverComment(TDriverEventData& entry) { return FComments->AddDriverComment(entry); }
+    bool EditDriverComment(TDriverEventData& entry) { return FComments->EditDriverComment(entry); }
+    bool DeleteDriverComment(TDriverEventData& entry) { return FComments->DeleteDriverComment(entry); }
+    bool AddVehicleComment(TVehicleEventData& entry) { return FComments->AddVehicleComment(entry); }
+    void EditVehicleComment(TVehicleEventData& entry) { FComments->EditVehicleComment(entry); }
+    void DeleteVehicleComment(TVehicleEventData& entry) { FComments->DeleteVehicleComment(entry); }
 
-    // Record commands of the driver and vehicle lists. An edit returns true when the editor was
-    // confirmed; nothing happens while an editor of its kind is open.
-    bool EditDriver(TDriverData* driver);
-    void DriverEdited(TDriverData& driver);
-    // Days > 0: every active driver not downloaded for that many days; else withoutData: every one
-    // without card data; else the selected one. Manual drivers stay in the first two modes.
-    void DeactivateDrivers(bool withoutData, int days);
-    void ReactivateDriver();
-    void DeleteDriver();
-    bool EditVehicle(TVehicleData* vehicle);
-    void VehicleEdited(TVehicleData& vehicle);
-    void DeactivateVehicles(bool withoutData);
-    void ReactivateVehicle();
-    void DeleteVehicle();
+    // Record commands of the driver and vehicle lists (record_commands.h).
+    bool EditDriver(TDriverData* driver) { return FRecords->EditDriver(driver); }
+    void DeactivateDrivers(bool withoutData, int days) { FRecords->DeactivateDrivers(withoutData, days); }
+    void ReactivateDriver() { FRecords->ReactivateDriver(); }
+    void DeleteDriver() { FRecords->DeleteDriver(); }
+    bool EditVehicle(TVehicleData* vehicle) { return FRecords->EditVehicle(vehicle); }
+    void DeactivateVehicles(bool withoutData) { FRecords->DeactivateVehicles(withoutData); }
+    void ReactivateVehicle() { FRecords->ReactivateVehicle(); }
+    void DeleteVehicle() { FRecords->DeleteVehicle(); }
 
     // The driver page's report drop-down.
     void WireDriverReportMenu();
@@ -412,64 +406,29 @@ public:
     int CardState() const { return FCardState; }
     const std::string& QuilloDrive() const { return FQuilloDrive; }
 
-    // Signature checks of archived and chosen files (main_form_signatures.cpp). Names are catalogue
-    // names of the card or vehicle unit folder, paths are full.
-    void CheckDriverSignatures(bool all);
-    void CheckVehicleSignatures(bool all);
-    void CheckCardFileSignatures(const std::vector<std::string>& names);
-    void CheckVuFileSignatures(const std::vector<std::string>& names);
+    // Signature checks of archived and chosen files (signature_checks.h).
+    TSignatureChecks& Signatures() { return *FSignatures; }
+    void CheckDriverSignatures(bool all) { FSignatures->CheckDriverSignatures(all); }
     void CheckFileSignatures(const std::vector<std::string>& paths);
-    void ShowSignatureResult(const TErrorList& problems, int fileCount);
-    // The card-file window of the shown driver; a driver without files is told so.
-    void ShowCardFiles();
-    // The vehicle-unit file window; a vehicle without files is told so.
-    void ShowVuFiles(TVehicleData& vehicle);
-    // The company locks of the vehicle's cached day model: nothing without a model, a box without locks.
-    void ShowVehicleLocks(TVehicleData& vehicle);
-    // The vehicles the driver selected in the list, or the given one, used; once at a time.
-    void FindVehiclesOfSelectedDriver();
-    void FindVehiclesOfDriver(TDriverData* driver);
-    // The file dialog for any download files, started in the folder chosen last, then their check.
-    void CheckChosenFileSignatures();
-    // The root key the checks trust; tests set a test root.
-    std::vector<std::uint8_t> SignatureRootKey = EuropeanRootKey();
-    // Reads a checked file whole; a file that cannot be read gives no bytes.
-    std::function<std::vector<std::uint8_t>(const std::string& path)> ReadCheckedFile;
+    void FindVehiclesOfSelectedDriver() { FDetails->FindVehiclesOfSelectedDriver(); }
     // The branch page's lists and commands (main_form_branch_page.cpp).
     TBranchPage& BranchPage() { return *FBranchPage; }
     // The question box over the window while it is visible; true for Yes.
     bool AskYesNo(const std::string& text, bool defaultNo);
-    // The driver's attestation list, or the message that there is none.
-    void ShowDriverAttestations(TDriverData* driver);
-    // The selected active driver counts as downloaded now, after asking.
-    void ResetDaysSinceDownload();
+    void ResetDaysSinceDownload() { FRecords->ResetDaysSinceDownload(); }
 
-    // Licence checks exchanged with the terminal through the message folder
-    // (main_form_licence_checks.cpp). Nothing happens without a message folder.
-    void WriteDriverCheckFile(const std::string& driverId);
-    // An empty id writes the files of all active drivers holding a token.
+    // Licence checks exchanged with the terminal through the message folder (licence_checks.h).
+    TLicenceChecks& LicenceChecks() { return *FLicenceChecks; }
     void WriteDriverCheckFiles(const std::string& driverId);
-    // True when the driver exists; a check day later than the last one is recorded.
-    bool ApplyLicenseCheckResult(const std::string& driverId, double checkTime);
-    // The token's check of today; true when the tag is the driver's.
-    bool RecordTokenLicenseCheck(const std::string& driverId, const std::string& tokenTag);
-    // Leaves the driver a message in its folder without any box; true when it was written.
-    bool SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
-                           const std::string& subject, const std::string& body);
     void MessageFolderChanged();
-    // False, showing nothing, when no licence check is due; true when the reminder ran or was open.
-    bool RunLicenceCheckReminder();
-    // The status bar's licence count: the reminder, or the box that no check is due.
-    void ShowLicenseCheckReminderNow();
+    bool RunLicenceCheckReminder() { return FReminders->RunLicenceCheckReminder(); }
+    void ShowLicenseCheckReminderNow() { FReminders->ShowLicenseCheckReminderNow(); }
 
-    // The enlarged photo of the selected record over its details (main_form_photos.cpp).
-    void ShowEnlargedPhoto() override;
-    void HideEnlargedPhoto();
-    TPhotoPanel* PicturePanel = nullptr;
-    // The record's photo into `image`, sized to it; emptied when the record has none.
-    void LoadPhoto(TImage* image, const std::string& key);
-    // An e-mail address of the master data, opened only as a mailto: URL.
-    void OpenMasterDataLink(const std::string& address);
+    // The records' photos and mail links (record_photos.h).
+    TRecordPhotos& Photos() { return *FPhotos; }
+    void ShowEnlargedPhoto() override { FPhotos->ShowEnlargedPhoto(); }
+    void HideEnlargedPhoto() { FPhotos->HideEnlargedPhoto(); }
+    void LoadPhoto(TImage* image, const std::string& key) { TRecordPhotos::LoadPhoto(image, key); }
     TXeltMasterDataList* DriverMasterDataList() const { return FDriverMasterDataList; }
     TXeltMasterDataList* VehicleMasterDataList() const { return FVehicleMasterDataList; }
 
@@ -486,19 +445,6 @@ private:
     // The signature and deactivation menus and the caption bars' links (main_form_record_menus.cpp).
     void WireRecordMenus();
     void WireCaptionBarLinks();
-    // The interval question, starting at 100 days, then the deactivation of drivers that old.
-    void DeactivateDriversByAge();
-    void OpenBranchMail(const TCompanyData& branch);
-    bool FLinkOpening = false;
-    // The check of each file under the progress panel, then the result.
-    void CheckSignaturesOf(const std::vector<std::string>& paths,
-                           const std::function<void(std::span<const std::uint8_t> image,
-                                                    const std::string& path, TErrorList& problems)>& check);
-    // The catalogued files of the rows: all rows, or the selected one.
-    template <class TRecord>
-    std::vector<std::string> RecordFiles(TKuvoListView* list, bool all, int noSelectionText,
-                                         const std::function<TRecord*(const std::string& key)>& find,
-                                         std::vector<TArchivedFile> TRecord::*files);
 
     // The design-time form, laid down in code.
     void LayDownForm();
@@ -588,26 +534,10 @@ private:
     void ResetLoop();
     void FreeMainWindow();
     void Command(const std::string& name);
-    bool MessageCommand(const std::string& name);
+    bool MessageCommand(const std::string& name) { return FMessageTab->Command(name); }
     void WireMessageList();
-    void CreateDriverMessage();
-    void EditDriverMessage();
-    void DeleteDriverMessage();
-    bool RunComposer(const std::string& key, std::string& mime, double& when, std::string topic,
-                     std::string text);
-    void LoadDriverMessages(const std::string& key);
-    void ReloadDriverMessages(const std::string& key);
-    bool FillMessageList(const std::string& key);
-    void ClearMessageList();
-    void ClearMessageDisplay();
-    void MessageSelected(TListViewItem* item);
-    void ShowMessageInHeader(const TDriverMessage& message);
-    void PutMessageRow(TListViewItem* item, const TDriverMessage& message);
-    void MessageAdded(TDriverMessage& message);
-    void MessageRemoved(TDriverMessage& message);
-    TDriverMessage* SelectedMessage() const;
-    std::string SelectedActiveDriverKey() const;
-    void LicenceCheckFolderChanged();
+    void LoadDriverMessages(const std::string& key) { FMessageTab->LoadDriverMessages(key); }
+    void ClearMessageList() { FMessageTab->ClearMessageList(); }
     // Runs a window's entry unless a window of that class is open; false when it did not run.
     bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
     bool ActiveListsEmpty() const;
@@ -749,7 +679,7 @@ private:
     void StartBackupCopies() override;
     void UpdateAnniversariesCount() override;
     void UpdateDueDatesCount() override;
-    void ShowLicenseCheckReminder() override;
+    void ShowLicenseCheckReminder() override { FReminders->RunLicenceCheckReminder(); }
     bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override;
     bool SmartCardServiceAvailable() override;
     void ShowSmartCardWarning() override;
@@ -757,7 +687,7 @@ private:
     bool CursorOverDriverPhoto() override;
     bool CursorOverVehiclePhoto() override;
     bool IsDialogOpen(const std::string& className) override;
-    void RefreshDriverMessages() override;
+    void RefreshDriverMessages() override { FMessageTab->RefreshDriverMessages(); }
     std::string ShownDriverKey() override;
     std::string ShownVehicleKey() override;
     void ReloadDriverDetails(const std::string& key) override;
@@ -775,9 +705,7 @@ private:
     bool RefreshImportFolder2() override;
     bool ImportFolderExists() override;
     bool ImportFolder2Exists() override;
-    void ReadLicenseCheckResults() override;
-    // The rows and the caption bar that show the driver take its new state.
-    void RefreshLicenceCheckViews(TDriverData& driver);
+    void ReadLicenseCheckResults() override { FLicenceChecks->ReadLicenseCheckResults(); }
     void StartRemoteDownload(const std::string& server, int port) override;
     void ScanKeys() override;
     bool DrivePresent(const std::string& drive) override;
@@ -853,6 +781,30 @@ private:
     void JumpToDriverActivities(TDriverData& driver);
     void JumpToVehicleActivities(TVehicleData& vehicle);
     void WireBranchPrinting();
+    class TRecordWindow;
+    std::unique_ptr<TRecordCommandsUi> FRecordWindow;
+    std::unique_ptr<TRecordCommands> FRecords;
+    class TMessageWindow;
+    std::unique_ptr<TMessageTabUi> FMessageWindow;
+    std::unique_ptr<TMessageTab> FMessageTab;
+    class TReminderWindow;
+    void WireReminders();
+    std::unique_ptr<TRemindersUi> FReminderWindow;
+    std::unique_ptr<TReminders> FReminders;
+    std::unique_ptr<TLicenceChecks> FLicenceChecks;
+    class TSignatureWindow;
+    void WireSignatureChecks();
+    std::unique_ptr<TSignatureChecksUi> FSignatureWindow;
+    std::unique_ptr<TSignatureChecks> FSignatures;
+    class TPhotoWindow;
+    std::unique_ptr<TRecordPhotosUi> FPhotoWindow;
+    std::unique_ptr<TRecordPhotos> FPhotos;
+    class TDetailWindow;
+    std::unique_ptr<TDetailCommandsUi> FDetailWindow;
+    std::unique_ptr<TDetailCommands> FDetails;
+    class TCommentWindow;
+    std::unique_ptr<TCommentCommandsUi> FCommentWindow;
+    std::unique_ptr<TCommentCommands> FComments;
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
     TTimer FCallsTimer;
@@ -889,8 +841,6 @@ private:
     TXeltMasterDataList* FVehicleMasterDataList = nullptr;
     TXeltMessageHeader* FMessageHeader = nullptr;
     TKuvoTntMemo* MsgMemo = nullptr;
-    // The message the news handler adds next is the one just written, and is selected.
-    bool OwnMessageWritten = false;
     std::map<std::string, TXeltPageControlTabsHeader*> FTabsHeaders;
     std::map<std::string, TKuvoListView*> FListViews;
     std::map<std::string, TToolBarS*> FToolBars;

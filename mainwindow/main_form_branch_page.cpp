@@ -1,7 +1,6 @@
-// The main window's side of the branch page: the page object over the window's lists, its tool
-// entries, pop-up menus and list events, the jumps to a record's activities, the attestation
-// list, and the window's own Yes/No question.
-#include "archive/attests_table.h"
+// The main window's side of the branch page: the page object over the window's lists and tools,
+// its tool entries, pop-up menus and list events, the jumps to a record's activities, and the
+// window's own Yes/No question.
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
@@ -14,14 +13,11 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/menu_item.h"
 #include "controls/xelt_question.h"
-#include "evaluation/driver_details_list.h"
-#include "evaluation/vehicle_details.h"
+#include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "platform/ui/window_messages.h"
-#include "reportforms/attest_list_form.h"
 #include "startup/languages.h"
-#include "startup/settings.h"
 #include "ui/xelt_message.h"
 
 namespace qelm {
@@ -41,15 +37,14 @@ public:
     void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F); }
     void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &F); }
     void DialogClosed() override { PostMessage(&F, WM_ACTIVATE, WA_ACTIVE, 0); }
-    void EnableEntry(const char* field, bool enabled) override { F.Entry(field)->SetEnabled(enabled); }
-    void EnableMenuItem(const char* item, bool enabled) override { F.MenuItem(item)->setEnabled(enabled); }
+    // The branch decides the profile: the record's day model is evaluated again.
     void DriverBranchChanged(TDriverData& driver) override {
         F.UpdateDriverBranchColumn(driver);
-        DropDriverDetails(driver.Key);
+        F.FDetails->DriverDataChanged(driver.Key);
     }
     void VehicleBranchChanged(TVehicleData& vehicle) override {
         F.UpdateVehicleBranchColumn(vehicle);
-        DropVehicleDetails(vehicle.Key);
+        F.FDetails->VehicleDataChanged(vehicle.Key);
     }
     void RefreshDriverBranchColumns() override { F.RefreshDriverBranchColumns(); }
     void RefreshVehicleBranchColumns() override { F.RefreshVehicleBranchColumns(); }
@@ -62,7 +57,7 @@ public:
     }
     void ShowDriverActivities(TDriverData& driver) override { F.JumpToDriverActivities(driver); }
     void ShowVehicleActivities(TVehicleData& vehicle) override { F.JumpToVehicleActivities(vehicle); }
-    void ShowDriverAttestations(TDriverData& driver) override { F.ShowDriverAttestations(&driver); }
+    void ShowDriverAttestations(TDriverData& driver) override { F.FDetails->ShowDriverAttestations(&driver); }
     void ShowBranch(const std::string& id) override { F.ShowBranchDetails(id); }
     bool WindowEnabled() override { return F.isEnabled(); }
     bool EditDriver(TDriverData& driver) override { return F.EditDriver(&driver); }
@@ -84,28 +79,32 @@ private:
         return created;
     }
 
-    // The branch decides the profile: the shown record is evaluated again by the main loop.
-    void DropDriverDetails(const std::string& key) {
-        if (F.ShownDriverKey() == key)
-            F.FLoop->State().FReloadDriverPending = true;
-        else if (DriverDetailsList)
-            DriverDetailsList->Remove(key);
-    }
-    void DropVehicleDetails(const std::string& key) {
-        if (F.ShownVehicleKey() == key)
-            F.FLoop->State().FReloadVehiclePending = true;
-        else if (VehicleDetailsList)
-            VehicleDetailsList->Remove(key);
-    }
-
     THobixMainForm_2934& F;
 };
 
 void THobixMainForm_2934::WireBranchPage() {
     FBranchWindow = std::make_unique<TBranchWindow>(*this);
+    const auto entries = [this](std::initializer_list<const char*> fields) {
+        std::vector<TEntryS*> found;
+        for (const char* field : fields)
+            found.push_back(Entry(field));
+        return found;
+    };
+    const TBranchListTools driverTools{
+        Entry("FCmpDrvAddEntry"),
+        entries({"FCmpDrvEditEntry", "FCmpDrvDeleteEntry", "FCmpDrvActivitiesEntry", "FCmpDrvTokenEntry",
+                 "FCmpDrvAttestsEntry"}),
+        entries({"FCmpDrvPrintEntry", "FCmpDrvExportEntry"}),
+        {}};
+    const TBranchListTools vehicleTools{
+        Entry("FCmpVehAddEntry"),
+        entries({"FCmpVehEditEntry", "FCmpVehDeleteEntry", "FCmpVehActivitiesEntry"}),
+        entries({"FCmpVehPrintEntry", "FCmpVehExportEntry"}),
+        {MenuItem("CmpPrintVehStammSelectedMenuItem")}};
     FBranchPage = std::make_unique<TBranchPage>(
-        *FBranchWindow, TBranchPageLists{FLists.Branches, FLists.BranchDrivers, FLists.BranchVehicles,
-                                         FCompanyListCaptionBar, FCompanyCaptionBar});
+        *FBranchWindow,
+        TBranchPageLists{FLists.Branches, FLists.BranchDrivers, FLists.BranchVehicles, FCompanyListCaptionBar,
+                         FCompanyCaptionBar, driverTools, vehicleTools});
     TBranchPage& page = *FBranchPage;
     // Their dates sort by day number, the texts as texts.
     FLists.BranchDrivers->SetNumericSort(false);
@@ -132,7 +131,7 @@ void THobixMainForm_2934::WireBranchPage() {
     menu("FCmpVehPrintEntry", "CmpPrintVehPopupActionBar");
     click("FCmpVehExportEntry", [&page] { page.ExportVehicles(); });
     click("FCmpVehActivitiesEntry", [&page] { page.ShowVehicleActivities(); });
-    click("FDrvArchivedEntry", [this] { ResetDaysSinceDownload(); });
+    click("FDrvArchivedEntry", [this] { FRecords->ResetDaysSinceDownload(); });
     click("FCmpDrvEditEntry", [&page] { page.EditDriver(); });
     click("FCmpVehEditEntry", [&page] { page.EditVehicle(); });
     MenuItem("CmpAddExistingDriverMenuItem")->OnClick = [&page] { page.AddExistingDrivers(); };
@@ -140,7 +139,9 @@ void THobixMainForm_2934::WireBranchPage() {
     MenuItem("CmpAddNewDriverMenuItem")->OnClick = [&page] { page.AddNewDriver(); };
     MenuItem("CmpAddNewVehicleMenuItem")->OnClick = [&page] { page.AddNewVehicle(); };
     WireBranchPrinting();
-    FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) { ShowDriverAttestations(driver); };
+    FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) {
+        FDetails->ShowDriverAttestations(driver);
+    };
     FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) { page.UpdateDriverTools(); };
     FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
         page.UpdateVehicleTools();
@@ -186,29 +187,6 @@ void THobixMainForm_2934::JumpToVehicleActivities(TVehicleData& vehicle) {
     GoToVehicle(vehicle.Key);
     FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivitiesTab);
     ShowVehicleDetails(vehicle.Key, false);
-}
-
-void THobixMainForm_2934::ShowDriverAttestations(TDriverData* driver) {
-    if (!driver)
-        return;
-    if (!AttestsTable || AttestsTable->CountFor(driver->Key) == 0) {
-        MsgBox.ShowError(LangText(2216) + "|" + LangText(2219), this);
-        return;
-    }
-    RunAttestList(this, driver->Key, 0, 0, [this](const std::string& key, const TAttestData* attestation) {
-        DriverAttestsChanged(key, attestation);
-    });
-}
-
-void THobixMainForm_2934::ResetDaysSinceDownload() {
-    if (!AskYesNo(LangText(3568), true))
-        return;
-    const std::string key = FLists.ActiveDrivers->SelectedKey();
-    TDriverData* driver = DriversTable && !key.empty() ? DriversTable->Find(key) : nullptr;
-    if (!driver)
-        return;
-    driver->MarkDownloaded();
-    UpdateDriverDaysColumn(*driver);
 }
 
 } // namespace qelm

@@ -106,8 +106,11 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireDriverViewCommands();
     WireViewPrinting();
     WireDriverReportMenu();
+    WireSignatureChecks();
     WireRecordCommands();
     WireRecordMenus();
+    WireMessageList();
+    WireReminders();
     WirePhotoPanel();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
@@ -174,9 +177,9 @@ void THobixMainForm_2934::BuildStatusBar() {
     FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
     FStatusBar->OnTimeZoneClicked = [this] { ShowOptions(1); };
     FStatusBar->OnDriversClicked = [this] { ShowCardDownloadReminderNow(); };
-    FStatusBar->OnVehiclesClicked = [this] { ShowVehicleDownloadReminderNow(); };
-    FStatusBar->OnDatesClicked = [this] { ShowDueDateList(); };
-    FStatusBar->OnAnniesClicked = [this] { ShowAnniversaryList(); };
+    FStatusBar->OnVehiclesClicked = [this] { FReminders->ShowVehicleDownloadReminderNow(); };
+    FStatusBar->OnDatesClicked = [this] { FReminders->ShowDueDateList(); };
+    FStatusBar->OnAnniesClicked = [this] { FReminders->ShowAnniversaryList(); };
     FStatusBar->OnLicensesClicked = [this] { ShowLicenseCheckReminderNow(); };
 }
 
@@ -370,7 +373,6 @@ void THobixMainForm_2934::BuildMessagePage() {
     MsgMemo->setObjectName("MsgMemo");
     MsgMemo->SetReadOnly(true);
     MsgMemo->hide();
-    WireMessageList();
 }
 
 TToolBarS* THobixMainForm_2934::ToolBar(const char* panel, const char* field) {

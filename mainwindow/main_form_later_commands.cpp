@@ -1,25 +1,57 @@
-// The activity views' commands wired to the main window.
+// The main window's side of the commands on a record beyond its page and of the log entries'
+// comments, and the activity views' commands wired to them.
+#include "chrome/kuvo_list_view.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_use_list.h"
+#include "mainwindow/comment_commands.h"
+#include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/test_trace.h"
+#include "mainwindow/main_loop.h"
 #include "vehicleviews/veh_log_list.h"
 
 namespace qelm {
 
+class THobixMainForm_2934::TCommentWindow final : public TCommentCommandsUi {
+public:
+    explicit TCommentWindow(THobixMainForm_2934& form) : F(form) {}
+
+    QWidget* Owner() override { return &F; }
+    bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
+    void RefreshDriverLogList(TDriverData& driver) override { F.RefreshDriverLogList(&driver); }
+    void RefreshVehicleLogList(TVehicleData& vehicle) override { F.RefreshVehicleLogList(&vehicle); }
+
+private:
+    THobixMainForm_2934& F;
+};
+
+class THobixMainForm_2934::TDetailWindow final : public TDetailCommandsUi {
+public:
+    explicit TDetailWindow(THobixMainForm_2934& form) : F(form) {}
+
+    QWidget* Owner() override { return &F; }
+    std::string SelectedDriverKey() override { return F.FLists.ActiveDrivers->SelectedKey(); }
+    std::string ShownDriverKey() override { return F.ShownDriverKey(); }
+    std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
+    void DriverReloadWanted() override { F.FLoop->State().FReloadDriverPending = true; }
+    void VehicleReloadWanted() override { F.FLoop->State().FReloadVehiclePending = true; }
+    void DriverAttestsChanged(const std::string& driverKey, const TAttestData* attest) override {
+        F.DriverAttestsChanged(driverKey, attest);
+    }
+
+private:
+    THobixMainForm_2934& F;
+};
+
 void THobixMainForm_2934::WireViewStandIns() {
-    FDriverLogList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
-    FDriverUseList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
-    FDriverLogList->OnAddComment = [this](TDriverEventData& entry) { return AddDriverComment(entry); };
-    FDriverLogList->OnEditComment = [this](TDriverEventData& entry) { return EditDriverComment(entry); };
-    FDriverLogList->OnDeleteComment = [this](TDriverEventData& entry) { return DeleteDriverComment(entry); };
-    VehicleViews().LogList->OnAddComment = [this](TVehicleEventData& entry) {
-        return AddVehicleComment(entry);
+    FDetailWindow = std::make_unique<TDetailWindow>(*this);
+    FDetails = std::make_unique<TDetailCommands>(*FDetailWindow);
+    const auto showDayAttests = [this](const std::string& key, int day) {
+        FDetails->ShowDayAttests(key, day);
     };
-    VehicleViews().LogList->OnEditComment = [this](TVehicleEventData& entry) { EditVehicleComment(entry); };
-    VehicleViews().LogList->OnDeleteComment = [this](TVehicleEventData& entry) {
-        DeleteVehicleComment(entry);
-    };
+    FDriverLogList->OnAttestClick = showDayAttests;
+    FDriverUseList->OnAttestClick = showDayAttests;
+    FCommentWindow = std::make_unique<TCommentWindow>(*this);
+    FComments = std::make_unique<TCommentCommands>(*FCommentWindow, *FDriverLogList, *VehicleViews().LogList);
 }
 
 } // namespace qelm

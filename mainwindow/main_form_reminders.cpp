@@ -1,99 +1,47 @@
-// The reminders of downloads due and the lists of due dates and anniversaries, opened after the
-// first load and from the status bar's counts.
-#include "archive/drivers_table.h"
-#include "archive/vehicles_table.h"
+// The main window's side of the reminders and the licence checks: their mails and driver
+// messages, the views that show a driver's check state, and the loop's reading of results.
+#include "archive/driver_messages.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "platform/ui/open_dialogs.h"
-#include "reportforms/jubel_driver_form.h"
-#include "reportforms/termin_list_form.h"
-#include "reportforms/warn_c_form.h"
-#include "reportforms/warn_l_form.h"
-#include "reportforms/warn_m_form.h"
-#include "startup/languages.h"
-#include "startup/settings.h"
-#include "ui/xelt_message.h"
+#include "mainwindow/licence_checks.h"
+#include "mainwindow/main_loop.h"
+#include "mainwindow/reminders.h"
 
 namespace qelm {
 
-namespace {
+class THobixMainForm_2934::TReminderWindow final : public TRemindersUi, public TLicenceChecksUi {
+public:
+    explicit TReminderWindow(THobixMainForm_2934& form) : F(form) {}
 
-// One window of the class at a time, its mail handed to the main window's composition.
-template <class TListForm>
-void RunListWindow(THobixMainForm_2934* main, const char* className,
-                   const std::function<void(TListForm&)>& wire = {}) {
-    RunDialogOnce<TListForm>(
-        className, main, [] { return std::make_unique<TListForm>(); },
-        [](TListForm& form) { form.CloseButtonClick(); },
-        [main, &wire](TListForm& form) {
-            form.OnSendMail = [main](const std::vector<std::string>& recipients, const std::string& subject,
-                                     const std::vector<std::string>& bodyLines) {
-                main->ComposeMail(recipients, subject, bodyLines);
-            };
-            if (wire)
-                wire(form);
-            form.Execute(main);
-        });
+    QWidget* Owner() override { return &F; }
+    void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
+                     const std::vector<std::string>& bodyLines) override {
+        F.ComposeMail(recipients, subject, bodyLines);
+    }
+    void SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
+                           const std::string& subject, const std::string& body) override {
+        F.FLicenceChecks->SendDriverMessage(driverKey, recipientName, subject, body);
+    }
+    std::string BranchName(const std::string& id) override { return F.BranchName(id); }
+    void DriverMessagesChanged(const std::string& driverKey) override {
+        if (F.FNewsHandler)
+            F.FNewsHandler->Refresh(driverKey);
+    }
+    void ResultsWanted() override { F.FLoop->State().LicenseCheckResultsCountdown = 10; }
+
+private:
+    THobixMainForm_2934& F;
+};
+
+void THobixMainForm_2934::WireReminders() {
+    auto window = std::make_unique<TReminderWindow>(*this);
+    FReminders = std::make_unique<TReminders>(*window);
+    FLicenceChecks = std::make_unique<TLicenceChecks>(
+        *window, TLicenceCheckViews{FLists.BranchDrivers, FDriverCaptionBar});
+    FReminderWindow = std::move(window);
 }
 
-template <class TListForm>
-bool RunReminder(THobixMainForm_2934* main, const char* className, int due,
-                 const std::function<void(TListForm&)>& wire = {}) {
-    if (due <= 0)
-        return false;
-    if (!TOpenDialogs::Instance().IsOpen(className))
-        RunListWindow<TListForm>(main, className, wire);
-    return true;
-}
-
-} // namespace
-
-bool THobixMainForm_2934::ShowCardDownloadReminder() {
-    const int due = DriversTable && Settings ? DriversTable->CountDownloadsDue(Settings->CRemindAfter) : 0;
-    return RunReminder<TWarnCForm>(this, "TWarnCForm", due);
-}
-
-bool THobixMainForm_2934::ShowVehicleDownloadReminder() {
-    const int due = VehiclesTable && Settings ? VehiclesTable->CountDownloadsDue(Settings->MRemindAfter) : 0;
-    return RunReminder<TWarnMForm>(this, "TWarnMForm", due);
-}
-
-void THobixMainForm_2934::ShowCardDownloadReminderNow() {
-    if (!ShowCardDownloadReminder())
-        MsgBox.ShowInfo(LangText(1409), this);
-}
-
-void THobixMainForm_2934::ShowVehicleDownloadReminderNow() {
-    if (!ShowVehicleDownloadReminder())
-        MsgBox.ShowInfo(LangText(1410), this);
-}
-
-bool THobixMainForm_2934::RunLicenceCheckReminder() {
-    const int due = DriversTable && Settings
-                        ? DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval)
-                        : 0;
-    return RunReminder<TWarnLForm>(this, "TWarnLForm", due, [this](TWarnLForm& form) {
-        form.OnCreateDriverMessage = [this](const std::string& key, const std::string& name,
-                                            const std::string& subject, const std::string& body) {
-            SendDriverMessage(key, name, subject, body);
-        };
-    });
-}
-
-void THobixMainForm_2934::ShowLicenseCheckReminder() {
-    RunLicenceCheckReminder();
-}
-
-void THobixMainForm_2934::ShowLicenseCheckReminderNow() {
-    if (!RunLicenceCheckReminder())
-        MsgBox.ShowInfo(LangText(2592), this);
-}
-
-void THobixMainForm_2934::ShowDueDateList() {
-    RunListWindow<TTerminListForm>(this, "TTerminListForm");
-}
-
-void THobixMainForm_2934::ShowAnniversaryList() {
-    RunListWindow<TJubelDriverForm>(this, "TJubelDriverForm");
+void THobixMainForm_2934::WriteDriverCheckFiles(const std::string& driverId) {
+    FLicenceChecks->WriteDriverCheckFiles(driverId);
 }
 
 } // namespace qelm

@@ -105,12 +105,12 @@ TEST_F(LicenceChecks, ResultLinesAreAppliedSavedAndTakenFromTheFile) {
 TEST_F(LicenceChecks, SecondsPastTheDayMoveTheCheckAndFutureDaysAreRefused) {
     THobixMainForm_2934& form = Loaded();
     const int t = Today();
-    EXPECT_TRUE(form.ApplyLicenseCheckResult(K, t - 3 + 86400 / 86400.0));
+    EXPECT_TRUE(form.LicenceChecks().ApplyLicenseCheckResult(K, t - 3 + 86400 / 86400.0));
     EXPECT_EQ(Checks(K).back(), t - 2);
-    EXPECT_TRUE(form.ApplyLicenseCheckResult(K, t + 1));
+    EXPECT_TRUE(form.LicenceChecks().ApplyLicenseCheckResult(K, t + 1));
     EXPECT_EQ(SavedChecks(K).back(), t - 2);
-    EXPECT_FALSE(form.ApplyLicenseCheckResult("999_UNKNOWN0000000", t));
-    EXPECT_FALSE(form.ApplyLicenseCheckResult(J, 39999));
+    EXPECT_FALSE(form.LicenceChecks().ApplyLicenseCheckResult("999_UNKNOWN0000000", t));
+    EXPECT_FALSE(form.LicenceChecks().ApplyLicenseCheckResult(J, 39999));
     EXPECT_TRUE(Checks(J).empty());
 }
 
@@ -133,18 +133,18 @@ TEST_F(LicenceChecks, AChangedMessageFolderGetsTheFilesAndIsReadTenTicksLater) {
 TEST_F(LicenceChecks, TheTokenCheckRecordsTodayOnceAndOnlyForTheDriversTag) {
     THobixMainForm_2934& form = Loaded();
     Settings->ShowLicenseTokenMessages = false;
-    EXPECT_FALSE(form.RecordTokenLicenseCheck(K, "04000000"));
+    EXPECT_FALSE(form.LicenceChecks().RecordTokenLicenseCheck(K, "04000000"));
     EXPECT_EQ(Checks(K).back(), Today() - 10);
-    EXPECT_TRUE(form.RecordTokenLicenseCheck(K, "04A1B2C3"));
-    EXPECT_TRUE(form.RecordTokenLicenseCheck(K, "04A1B2C3"));
+    EXPECT_TRUE(form.LicenceChecks().RecordTokenLicenseCheck(K, "04A1B2C3"));
+    EXPECT_TRUE(form.LicenceChecks().RecordTokenLicenseCheck(K, "04A1B2C3"));
     EXPECT_EQ(SavedChecks(K), (std::vector<int>{Today() - 10, Today()}));
-    EXPECT_FALSE(form.RecordTokenLicenseCheck(J, ""));
+    EXPECT_FALSE(form.LicenceChecks().RecordTokenLicenseCheck(J, ""));
 }
 
 TEST_F(LicenceChecks, AMessageForADriverGoesWithItsCheckFile) {
     THobixMainForm_2934& form = Loaded();
-    ASSERT_TRUE(
-        form.SendDriverMessage(J, "Jörg Müller", "Driving license verification required", "Bitte kommen."));
+    ASSERT_TRUE(form.LicenceChecks().SendDriverMessage(
+        J, "Jörg Müller", "Driving license verification required", "Bitte kommen."));
     EXPECT_TRUE(fs::exists(CheckFile(J)));
     std::vector<fs::path> messages;
     for (const auto& entry : fs::directory_iterator(MessageFolder() / J))
@@ -159,7 +159,7 @@ TEST_F(LicenceChecks, AMessageForADriverGoesWithItsCheckFile) {
 
     // A second message in the same second keeps the first.
     const std::string first = ReadAll(messages[0]);
-    form.SendDriverMessage(J, "Jörg Müller", "Other", "Other");
+    form.LicenceChecks().SendDriverMessage(J, "Jörg Müller", "Other", "Other");
     EXPECT_EQ(ReadAll(messages[0]), first);
 }
 
@@ -167,12 +167,12 @@ TEST_F(LicenceChecks, UnknownAndUnsafeKeysGetNoMessage) {
     THobixMainForm_2934& form = Loaded();
     for (const char* key : {"999_UNKNOWN0000000", "../outside", "..", "a/b"}) {
         SCOPED_TRACE(key);
-        EXPECT_FALSE(form.SendDriverMessage(key, "Name", "Subject", "Body"));
+        EXPECT_FALSE(form.LicenceChecks().SendDriverMessage(key, "Name", "Subject", "Body"));
     }
     EXPECT_TRUE(fs::is_empty(MessageFolder() / "999_UNKNOWN0000000"));
     EXPECT_FALSE(fs::exists(FRoot.Path() / "outside"));
     Settings->MessageFolder.clear();
-    EXPECT_FALSE(form.SendDriverMessage(J, "Name", "Subject", "Body"));
+    EXPECT_FALSE(form.LicenceChecks().SendDriverMessage(J, "Name", "Subject", "Body"));
 }
 
 } // namespace

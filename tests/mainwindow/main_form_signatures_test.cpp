@@ -106,7 +106,7 @@ protected:
     THobixMainForm_2934& Loaded() {
         test::WriteListArchive(1, 3, 1);
         THobixMainForm_2934& form = LoadedForm(3);
-        form.SignatureRootKey = test::TestPki().RootKey;
+        form.Signatures().SignatureRootKey = test::TestPki().RootKey;
         return form;
     }
     void GiveCardFiles(const std::string& key, const std::vector<std::vector<std::uint8_t>>& files) {
@@ -244,7 +244,7 @@ TEST_F(MainFormSignatures, AThrowingCheckLeavesTheWindowEnabled) {
     THobixMainForm_2934& form = Loaded();
     GiveCardFiles(First, {ValidCard()});
     Select(First);
-    form.ReadCheckedFile = [](const std::string&) -> std::vector<std::uint8_t> {
+    form.Signatures().ReadCheckedFile = [](const std::string&) -> std::vector<std::uint8_t> {
         throw std::runtime_error("seam");
     };
     EXPECT_THROW(form.CheckDriverSignatures(false), std::runtime_error);

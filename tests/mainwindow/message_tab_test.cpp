@@ -1,5 +1,6 @@
 #include "archive/driver_messages.h"
 #include "archive/mime_message.h"
+#include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -9,6 +10,7 @@
 #include "controls/xelt_question.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
+#include "mainwindow/message_tab.h"
 #include "platform/rtl/date_time.h"
 #include "startup/file_tools.h"
 #include "tests/fixtures/message_file.h"
@@ -55,7 +57,7 @@ protected:
 
     THobixMainForm_2934& Shown() {
         THobixMainForm_2934& form = Loaded();
-        form.MessageClock = [] { return EncodeDate(2024, 3, 4) + EncodeTime(10, 15, 0, 0); };
+        form.MessageTab().Clock = [] { return EncodeDate(2024, 3, 4) + EncodeTime(10, 15, 0, 0); };
         MainWindowHooks().ExecuteCreateMessage = [this](QWidget*, const std::string& recipient,
                                                         std::string& topic, std::string& text) {
             FRecipient = recipient;
@@ -271,6 +273,83 @@ TEST_F(MessageTab, DeleteAsksByReadStateAndEmptiesTheDisplayAfterTheLastRow) {
     Key(Qt::Key_Delete);
     Key(Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(FQuestion + FRecipient, "") << "disabled entries leave their keys without effect";
+}
+
+// The tab over its own widgets and a news handler of a folder, without the main window.
+class MessageTabAlone : public test::TConfigSandbox, private TMessageTabUi {
+protected:
+    QWidget* Owner() override { return &FWindow; }
+    std::string SelectedDriverKey() override { return FSelected; }
+    bool TabShown() override { return false; }
+    void WatchDriverFolder(const std::string& key) override { FWatched.push_back(key); }
+
+    std::string Folder() const { return (FRoot.Path() / "messages").string() + "/"; }
+    void Write(const std::string& key, const std::string& name, const std::string& topic) {
+        const fs::path file = Folder() + key + "/" + name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            << DriverMessageText(key, topic, MailDate(2024, 3, 1, 10, 15), "Text");
+    }
+    std::vector<std::string> Topics() const {
+        std::vector<std::string> topics;
+        for (int i = 0; i < FList->GetItemCount(); ++i)
+            topics.push_back(FList->GetItem(i)->Texts()[0]);
+        return topics;
+    }
+    TMessageTab& Tab() {
+        if (!FTab) {
+            for (int caption : {2317, 2096, 3186})
+                FList->AddSection(std::to_string(caption), 100);
+            FNews = std::make_unique<TNewsHandler>(Folder());
+            FTab = std::make_unique<TMessageTab>(
+                static_cast<TMessageTabUi&>(*this),
+                TMessageTabControls{FList, FHeader, FMemo, &FEdit, &FDelete, FBar}, *FNews);
+        }
+        return *FTab;
+    }
+
+    QWidget FWindow;
+    TKuvoListView* FList = new TKuvoListView(&FWindow, 0);
+    TXeltMessageHeader* FHeader = new TXeltMessageHeader(&FWindow);
+    TKuvoTntMemo* FMemo = new TKuvoTntMemo(&FWindow);
+    TDriverDetailsCaptionBar* FBar = new TDriverDetailsCaptionBar(&FWindow);
+    TEntryS FEdit{"Edit"}, FDelete{"Delete"};
+    std::unique_ptr<TNewsHandler> FNews;
+    std::unique_ptr<TMessageTab> FTab;
+    std::string FSelected;
+    std::vector<std::string> FWatched;
+};
+
+TEST_F(MessageTabAlone, LoadsTheDriversFolderSelectsTheFirstAndEmptiesOnAFolderChange) {
+    const std::string key = "013_ALONE000000001";
+    Write(key, "20240301101500.zeqmsg", "First");
+    Write(key, "20240302101500.zeqmsg", "Second");
+    Write("013_OTHER000000001", "20240301101500.zeqmsg", "Not this driver's");
+    Tab().LoadDriverMessages(key);
+    EXPECT_EQ(Topics().size(), 2u);
+    ASSERT_EQ(FList->GetItemIndex(), 0);
+    EXPECT_EQ(FHeader->MsgTopic(), Topics()[0]);
+    EXPECT_TRUE(FEdit.Enabled() && FDelete.Enabled());
+
+    // Without a selected driver a refresh keeps the list as it is.
+    Tab().RefreshDriverMessages();
+    EXPECT_EQ(Topics().size(), 2u);
+
+    Tab().FolderChanged((FRoot.Path() / "empty").string() + "/");
+    EXPECT_TRUE(Topics().empty());
+    EXPECT_EQ(FHeader->MsgTopic(), "");
+    FSelected = key;
+    Tab().RefreshDriverMessages();
+    EXPECT_TRUE(Topics().empty()) << "the new folder holds no messages";
+    EXPECT_TRUE(FWatched.empty());
+}
+
+TEST_F(MessageTabAlone, AnswersOnlyItsOwnCommandNames) {
+    EXPECT_FALSE(Tab().Command("MessageFolderChanged"));
+    // Nothing is selected, so the edit and delete commands run and do nothing.
+    EXPECT_TRUE(Tab().Command("MsgEditClick"));
+    EXPECT_TRUE(Tab().Command("DeleteDriverMessage"));
+    EXPECT_EQ(FList->GetItemCount(), 0);
 }
 
 } // namespace

@@ -112,14 +112,14 @@ TEST_F(PhotoPanel, ListPhotoAndEnlargedPhotoFollowTheRecordsFiles) {
         form.ShowEnlargedPhoto();
         if (c.Photo.isEmpty()) {
             EXPECT_TRUE(listPhoto->Picture().isNull());
-            EXPECT_FALSE(form.PicturePanel->isVisibleTo(&form));
+            EXPECT_FALSE(form.Photos().Panel()->isVisibleTo(&form));
             continue;
         }
         EXPECT_EQ(listPhoto->Picture().size(), c.Photo);
         EXPECT_EQ(listPhoto->size(), c.Photo);
-        ASSERT_TRUE(form.PicturePanel->isVisibleTo(&form));
-        EXPECT_EQ(form.PicturePanel->size(), c.Photo + QSize(2, 2));
-        EXPECT_EQ(form.PicturePanel->FotoImage->pos(), QPoint(1, 1));
+        ASSERT_TRUE(form.Photos().Panel()->isVisibleTo(&form));
+        EXPECT_EQ(form.Photos().Panel()->size(), c.Photo + QSize(2, 2));
+        EXPECT_EQ(form.Photos().Panel()->FotoImage->pos(), QPoint(1, 1));
     }
 }
 
@@ -129,27 +129,27 @@ TEST_F(PhotoPanel, EnlargedPhotoLiesOverTheDetailsAndHidesOnPageChangeAndLeave) 
     ASSERT_TRUE(SavePhotoImage(key, Filled(300, 400, 90)));
     Select(key);
     form.ShowEnlargedPhoto();
-    ASSERT_TRUE(form.PicturePanel->isVisibleTo(&form));
+    ASSERT_TRUE(form.Photos().Panel()->isVisibleTo(&form));
     QWidget* bar = form.findChild<QWidget*>("FDriverCaptionBar");
     QWidget* details = bar->parentWidget()->parentWidget();
     auto* mainNotebook = form.findChild<TZeqNotebook*>("_MainNotebook");
     ASSERT_NE(mainNotebook, nullptr);
-    EXPECT_EQ(form.PicturePanel->pos(), QPoint(details->mapTo(&form, QPoint(0, 0)).x() + 4,
-                                               mainNotebook->mapTo(&form, QPoint(0, 0)).y() + 4));
-    EXPECT_EQ(form.PicturePanel->size(), QSize(302, 402));
+    EXPECT_EQ(form.Photos().Panel()->pos(), QPoint(details->mapTo(&form, QPoint(0, 0)).x() + 4,
+                                                   mainNotebook->mapTo(&form, QPoint(0, 0)).y() + 4));
+    EXPECT_EQ(form.Photos().Panel()->size(), QSize(302, 402));
 
-    form.PicturePanel->OnMouseLeave();
-    EXPECT_FALSE(form.PicturePanel->isVisibleTo(&form));
+    form.Photos().Panel()->OnMouseLeave();
+    EXPECT_FALSE(form.Photos().Panel()->isVisibleTo(&form));
 
     form.ShowEnlargedPhoto();
     static_cast<TDetailsCaptionBar*>(bar)->OnPhotoLeave(); // the pointer is not on the panel
-    EXPECT_FALSE(form.PicturePanel->isVisibleTo(&form));
+    EXPECT_FALSE(form.Photos().Panel()->isVisibleTo(&form));
 
     form.ShowEnlargedPhoto();
     mainNotebook->SetPageIndex(2);
-    EXPECT_FALSE(form.PicturePanel->isVisibleTo(&form));
+    EXPECT_FALSE(form.Photos().Panel()->isVisibleTo(&form));
     form.ShowEnlargedPhoto(); // the branch page shows none
-    EXPECT_FALSE(form.PicturePanel->isVisibleTo(&form));
+    EXPECT_FALSE(form.Photos().Panel()->isVisibleTo(&form));
 }
 
 TEST_F(PhotoPanel, ExpandAndCollapseEntriesOpenAndCloseEveryGroup) {

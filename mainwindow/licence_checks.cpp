@@ -1,15 +1,11 @@
-// Licence checks exchanged with the terminal through the message folder, the token check at a
-// reader of this program, and messages left for drivers without the composer.
+#include "mainwindow/licence_checks.h"
 #include "archive/driver_data.h"
-#include "archive/driver_messages.h"
 #include "archive/drivers_table.h"
 #include "archive/mime_message.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/licence_check_files.h"
-#include "mainwindow/main_loop.h"
 #include "mainwindow/master_list_rows.h"
 #include "platform/rtl/date_time.h"
 #include "startup/atomic_file.h"
@@ -42,7 +38,7 @@ void RecordCheckDay(TDriverData& driver, int day) {
 
 } // namespace
 
-void THobixMainForm_2934::WriteDriverCheckFile(const std::string& driverId) {
+void TLicenceChecks::WriteDriverCheckFile(const std::string& driverId) {
     if (Settings->MessageFolder.empty())
         return;
     if (MakeDriverMessageFolder(Settings->MessageFolder, driverId).empty())
@@ -51,7 +47,7 @@ void THobixMainForm_2934::WriteDriverCheckFile(const std::string& driverId) {
         WriteDriverCheckFileIn(Settings->MessageFolder, *driver);
 }
 
-void THobixMainForm_2934::WriteDriverCheckFiles(const std::string& driverId) {
+void TLicenceChecks::WriteDriverCheckFiles(const std::string& driverId) {
     if (Settings->MessageFolder.empty() || !DriversTable)
         return;
     if (!driverId.empty()) {
@@ -66,7 +62,7 @@ void THobixMainForm_2934::WriteDriverCheckFiles(const std::string& driverId) {
     DriversTable->OnEnumerate = std::move(previous);
 }
 
-void THobixMainForm_2934::ReadLicenseCheckResults() {
+void TLicenceChecks::ReadLicenseCheckResults() {
     if (Settings->MessageFolder.empty())
         return;
     std::vector<TLicenseCheckResult> results;
@@ -76,7 +72,7 @@ void THobixMainForm_2934::ReadLicenseCheckResults() {
         ApplyLicenseCheckResult(result.DriverId, result.CheckTime);
 }
 
-bool THobixMainForm_2934::ApplyLicenseCheckResult(const std::string& driverId, double checkTime) {
+bool TLicenceChecks::ApplyLicenseCheckResult(const std::string& driverId, double checkTime) {
     TDriverData* driver =
         driverId.empty() || checkTime < 40000 || !DriversTable ? nullptr : DriversTable->Find(driverId);
     if (!driver)
@@ -86,7 +82,7 @@ bool THobixMainForm_2934::ApplyLicenseCheckResult(const std::string& driverId, d
     return true;
 }
 
-bool THobixMainForm_2934::RecordTokenLicenseCheck(const std::string& driverId, const std::string& tokenTag) {
+bool TLicenceChecks::RecordTokenLicenseCheck(const std::string& driverId, const std::string& tokenTag) {
     TDriverData* driver =
         driverId.empty() || tokenTag.empty() || !DriversTable ? nullptr : DriversTable->Find(driverId);
     if (!driver)
@@ -94,7 +90,7 @@ bool THobixMainForm_2934::RecordTokenLicenseCheck(const std::string& driverId, c
     const bool messages = Settings->ShowLicenseTokenMessages;
     if (driver->LicenceTokenId != tokenTag) {
         if (messages)
-            MsgBox.ShowError(LangText(2976), this);
+            MsgBox.ShowError(LangText(2976), FUi.Owner());
         else
             BeepSingle();
         return false;
@@ -104,23 +100,23 @@ bool THobixMainForm_2934::RecordTokenLicenseCheck(const std::string& driverId, c
     if (messages)
         MsgBox.ShowInfo(LangText(2974) + "|<b><u8>" + driver->FirstNames + " " + driver->Surname + "||" +
                             LangText(2975),
-                        this);
+                        FUi.Owner());
     else
         BeepDouble();
     return true;
 }
 
-void THobixMainForm_2934::RefreshLicenceCheckViews(TDriverData& driver) {
+void TLicenceChecks::RefreshLicenceCheckViews(TDriverData& driver) {
     const int today = TodayNumber();
-    for (int i = 0; i < FLists.BranchDrivers->GetItemCount(); ++i)
-        if (TListViewItem* row = FLists.BranchDrivers->GetItem(i); row->Key == driver.Key)
-            FillDriverRow(*row, driver, BranchName(driver.CompanyId()), today);
-    if (FDriverCaptionBar->Driver() == &driver)
-        FDriverCaptionBar->SetDriver(&driver);
+    for (int i = 0; i < FViews.BranchDrivers->GetItemCount(); ++i)
+        if (TListViewItem* row = FViews.BranchDrivers->GetItem(i); row->Key == driver.Key)
+            FillDriverRow(*row, driver, FUi.BranchName(driver.CompanyId()), today);
+    if (FViews.DriverBar->Driver() == &driver)
+        FViews.DriverBar->SetDriver(&driver);
 }
 
-bool THobixMainForm_2934::SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
-                                            const std::string& subject, const std::string& body) {
+bool TLicenceChecks::SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
+                                       const std::string& subject, const std::string& body) {
     if (!DirectoryExists(Settings->MessageFolder))
         return false;
     const std::string folder = MakeDriverMessageFolder(Settings->MessageFolder, driverKey);
@@ -134,15 +130,13 @@ bool THobixMainForm_2934::SendDriverMessage(const std::string& driverKey, const 
     if (WriteNewFileAtomic(folder + FormatDateTime("yyyymmddhhnnss", now) + ".zeqmsg", mime) !=
         TNewFileResult::Written)
         return false;
-    if (FNewsHandler)
-        FNewsHandler->Refresh(driverKey);
+    FUi.DriverMessagesChanged(driverKey);
     return true;
 }
 
-// The licence half of a changed message folder: check files for all drivers, results read soon.
-void THobixMainForm_2934::LicenceCheckFolderChanged() {
+void TLicenceChecks::FolderChanged() {
     WriteDriverCheckFiles("");
-    FLoop->State().LicenseCheckResultsCountdown = 10;
+    FUi.ResultsWanted();
 }
 
 } // namespace qelm

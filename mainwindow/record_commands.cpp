@@ -1,5 +1,4 @@
-// The record commands of the driver and vehicle lists: edit, deactivate, reactivate and delete,
-// with the rows, caption bars and counters kept in step.
+#include "mainwindow/record_commands.h"
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
@@ -7,18 +6,14 @@
 #include "archive/vehicles_table.h"
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
-#include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_master_data_list.h"
-#include "controls/xelt_question.h"
+#include "dialogs/archive_dialogs.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
-#include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
-#include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
@@ -51,56 +46,58 @@ bool OldEnough(const TDriverData& driver, int days) {
 
 } // namespace
 
-bool THobixMainForm_2934::EditDriver(TDriverData* driver) {
+TRecordCommands::TRecordCommands(TRecordCommandsUi& ui, const TRecordLists& lists) : FUi(ui), FLists(lists) {}
+
+bool TRecordCommands::EditDriver(TDriverData* driver) {
     const auto& edit = MainWindowHooks().ExecuteEditDriver;
     std::unique_ptr<TDriverData> created;
-    if (!driver || !edit || !edit(this, driver, nullptr, created))
+    if (!driver || !edit || !edit(FUi.Owner(), driver, nullptr, created))
         return false;
     DriverEdited(*driver);
     driver->Save();
-    FLoop->State().FReloadDriverPending = true;
+    FUi.DriverReloadWanted();
     return true;
 }
 
-void THobixMainForm_2934::DriverEdited(TDriverData& driver) {
+void TRecordCommands::DriverEdited(TDriverData& driver) {
     if (driver.Active() && FLists.ActiveDrivers->GetItemIndex() >= 0) {
         TListUpdate update(FLists.ActiveDrivers);
-        UpdateDriverBranchColumn(driver);
+        FUi.UpdateDriverBranchColumn(driver);
     }
     driver.ResetPhoto();
     driver.Modified = true;
-    UpdateStatusBarCounts();
-    FDriverCaptionBar->SetDriver(&driver);
-    FDriverMasterDataList->ShowDriver(&driver);
+    FUi.UpdateStatusBarCounts();
+    FLists.DriverBar->SetDriver(&driver);
+    FLists.DriverMasterData->ShowDriver(&driver);
 }
 
-bool THobixMainForm_2934::EditVehicle(TVehicleData* vehicle) {
+bool TRecordCommands::EditVehicle(TVehicleData* vehicle) {
     const auto& edit = MainWindowHooks().ExecuteEditVehicle;
     std::unique_ptr<TVehicleData> created;
-    if (!vehicle || !edit || !edit(this, vehicle, nullptr, created))
+    if (!vehicle || !edit || !edit(FUi.Owner(), vehicle, nullptr, created))
         return false;
     VehicleEdited(*vehicle);
     vehicle->Save();
-    FLoop->State().FReloadVehiclePending = true;
+    FUi.VehicleReloadWanted();
     return true;
 }
 
-void THobixMainForm_2934::VehicleEdited(TVehicleData& vehicle) {
+void TRecordCommands::VehicleEdited(TVehicleData& vehicle) {
     if (vehicle.Active() && FLists.ActiveVehicles->GetItemIndex() >= 0) {
         TListUpdate update(FLists.ActiveVehicles);
-        UpdateVehicleBranchColumn(vehicle);
+        FUi.UpdateVehicleBranchColumn(vehicle);
     }
     vehicle.ResetPhoto();
-    FVehicleCaptionBar->SetVehicle(&vehicle);
-    FVehicleMasterDataList->ShowVehicle(&vehicle);
+    FLists.VehicleBar->SetVehicle(&vehicle);
+    FLists.VehicleMasterData->ShowVehicle(&vehicle);
 }
 
-void THobixMainForm_2934::DeactivateDrivers(bool withoutData, int days) {
+void TRecordCommands::DeactivateDrivers(bool withoutData, int days) {
     TKuvoListView* active = FLists.ActiveDrivers;
     const bool bulk = days > 0 || withoutData;
     const TCountTexts texts = days > 0 ? TCountTexts{3592, 3593, 3594} : TCountTexts{2567, 2568, 2569};
     if (bulk && active->GetItemCount() == 0)
-        return void(MsgBox.ShowInfo(LangText(texts.None), this));
+        return void(MsgBox.ShowInfo(LangText(texts.None), FUi.Owner()));
     if (!bulk && active->GetItemIndex() < 0)
         return;
     int count = 0;
@@ -110,7 +107,7 @@ void THobixMainForm_2934::DeactivateDrivers(bool withoutData, int days) {
         const auto deactivate = [&](int row, TDriverData& driver) {
             driver.SetActive(0);
             active->DeleteItem(row);
-            AddDriverRow(driver);
+            FUi.AddDriverRow(driver);
             ++count;
         };
         if (!bulk) {
@@ -126,19 +123,19 @@ void THobixMainForm_2934::DeactivateDrivers(bool withoutData, int days) {
             }
         }
     }
-    UpdateStatusBarCounts();
-    UpdateAnniversariesCount();
-    UpdateDueDatesCount();
-    CountsOfShownList(FDriverListCaptionBar, active);
+    FUi.UpdateStatusBarCounts();
+    FUi.UpdateAnniversariesCount();
+    FUi.UpdateDueDatesCount();
+    FUi.CountsOfShownList(FLists.DriversBar, active);
     if (bulk)
-        MsgBox.ShowInfo(CountText(texts, count), this);
+        MsgBox.ShowInfo(CountText(texts, count), FUi.Owner());
 }
 
-void THobixMainForm_2934::DeactivateVehicles(bool withoutData) {
+void TRecordCommands::DeactivateVehicles(bool withoutData) {
     TKuvoListView* active = FLists.ActiveVehicles;
     const TCountTexts texts{2571, 2572, 2573};
     if (withoutData && active->GetItemCount() == 0)
-        return void(MsgBox.ShowInfo(LangText(texts.None), this));
+        return void(MsgBox.ShowInfo(LangText(texts.None), FUi.Owner()));
     if (!withoutData && active->GetItemIndex() < 0)
         return;
     int count = 0;
@@ -148,7 +145,7 @@ void THobixMainForm_2934::DeactivateVehicles(bool withoutData) {
         const auto deactivate = [&](int row, TVehicleData& vehicle) {
             vehicle.SetActive(0);
             active->DeleteItem(row);
-            AddVehicleRow(vehicle);
+            FUi.AddVehicleRow(vehicle);
             ++count;
         };
         if (!withoutData) {
@@ -162,15 +159,15 @@ void THobixMainForm_2934::DeactivateVehicles(bool withoutData) {
             }
         }
     }
-    UpdateStatusBarCounts();
-    UpdateDueDatesCount();
-    CountsOfShownList(FVehicleListCaptionBar, active);
+    FUi.UpdateStatusBarCounts();
+    FUi.UpdateDueDatesCount();
+    FUi.CountsOfShownList(FLists.VehiclesBar, active);
     if (withoutData)
-        MsgBox.ShowInfo(CountText(texts, count), this);
+        MsgBox.ShowInfo(CountText(texts, count), FUi.Owner());
 }
 
 // A reactivated record was not created by an import, so it is not queued for the branch question.
-void THobixMainForm_2934::ReactivateDriver() {
+void TRecordCommands::ReactivateDriver() {
     TKuvoListView* inactive = FLists.InactiveDrivers;
     TDriverData* driver = DriversTable ? DriversTable->Find(inactive->SelectedKey()) : nullptr;
     if (!driver)
@@ -180,15 +177,15 @@ void THobixMainForm_2934::ReactivateDriver() {
         TListUpdate updateInactive(inactive);
         driver->SetActive(1);
         inactive->DeleteItem(inactive->GetItemIndex());
-        AddDriverRow(*driver);
+        FUi.AddDriverRow(*driver);
     }
-    UpdateStatusBarCounts();
-    UpdateAnniversariesCount();
-    UpdateDueDatesCount();
-    CountsOfShownList(FDriverListCaptionBar, inactive);
+    FUi.UpdateStatusBarCounts();
+    FUi.UpdateAnniversariesCount();
+    FUi.UpdateDueDatesCount();
+    FUi.CountsOfShownList(FLists.DriversBar, inactive);
 }
 
-void THobixMainForm_2934::ReactivateVehicle() {
+void TRecordCommands::ReactivateVehicle() {
     TKuvoListView* inactive = FLists.InactiveVehicles;
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(inactive->SelectedKey()) : nullptr;
     if (!vehicle)
@@ -198,29 +195,29 @@ void THobixMainForm_2934::ReactivateVehicle() {
         TListUpdate updateInactive(inactive);
         vehicle->SetActive(1);
         inactive->DeleteItem(inactive->GetItemIndex());
-        AddVehicleRow(*vehicle);
+        FUi.AddVehicleRow(*vehicle);
     }
-    UpdateStatusBarCounts();
-    UpdateDueDatesCount();
-    CountsOfShownList(FVehicleListCaptionBar, inactive);
+    FUi.UpdateStatusBarCounts();
+    FUi.UpdateDueDatesCount();
+    FUi.CountsOfShownList(FLists.VehiclesBar, inactive);
 }
 
 // The key leaves its branch's set too, so the branch no longer counts the deleted driver.
-void THobixMainForm_2934::DeleteDriver() {
+void TRecordCommands::DeleteDriver() {
     TKuvoListView* inactive = FLists.InactiveDrivers;
     TDriverData* driver = DriversTable ? DriversTable->Find(inactive->SelectedKey()) : nullptr;
     if (!driver)
         return;
     if (!driver->CardFiles.empty())
-        return void(MsgBox.ShowError(TwoLines(3116, 3118), this));
+        return void(MsgBox.ShowError(TwoLines(3116, 3118), FUi.Owner()));
     int withFiles = 0;
     for (const TCFileVehicle& used : driver->Vehicles) {
         const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(used.VehicleKey) : nullptr;
         withFiles += vehicle && !vehicle->VehicleUnitFiles.empty();
     }
     if (withFiles > 0)
-        return void(MsgBox.ShowError(TwoLines(3119, 3121), this));
-    if (!AskYesNo(LangText(3123), true))
+        return void(MsgBox.ShowError(TwoLines(3119, 3121), FUi.Owner()));
+    if (!FUi.AskYesNo(LangText(3123), true))
         return;
     const std::string key = driver->Key;
     {
@@ -233,28 +230,28 @@ void THobixMainForm_2934::DeleteDriver() {
             DriverDetailsList->Remove(key);
         inactive->DeleteItem(inactive->GetItemIndex());
     }
-    if (FDriverCaptionBar->GetDriverKey() == key)
-        ShowDriverDetails(inactive->SelectedKey(), false);
-    UpdateStatusBarCounts();
-    UpdateAnniversariesCount();
-    UpdateDueDatesCount();
+    if (FLists.DriverBar->GetDriverKey() == key)
+        FUi.ShowDriverDetails(inactive->SelectedKey());
+    FUi.UpdateStatusBarCounts();
+    FUi.UpdateAnniversariesCount();
+    FUi.UpdateDueDatesCount();
 }
 
-void THobixMainForm_2934::DeleteVehicle() {
+void TRecordCommands::DeleteVehicle() {
     TKuvoListView* inactive = FLists.InactiveVehicles;
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(inactive->SelectedKey()) : nullptr;
     if (!vehicle)
         return;
     if (!vehicle->VehicleUnitFiles.empty())
-        return void(MsgBox.ShowError(TwoLines(3117, 3118), this));
+        return void(MsgBox.ShowError(TwoLines(3117, 3118), FUi.Owner()));
     int withFiles = 0;
     for (const TMFileDriver& used : vehicle->Drivers) {
         const TDriverData* driver = DriversTable ? DriversTable->Find(used.DriverKey) : nullptr;
         withFiles += driver && !driver->CardFiles.empty();
     }
     if (withFiles > 0)
-        return void(MsgBox.ShowError(TwoLines(3120, 3122), this));
-    if (!AskYesNo(LangText(3124), true))
+        return void(MsgBox.ShowError(TwoLines(3120, 3122), FUi.Owner()));
+    if (!FUi.AskYesNo(LangText(3124), true))
         return;
     const std::string key = vehicle->Key;
     {
@@ -267,29 +264,65 @@ void THobixMainForm_2934::DeleteVehicle() {
             VehicleDetailsList->Remove(key);
         inactive->DeleteItem(inactive->GetItemIndex());
     }
-    if (FVehicleCaptionBar->GetVehicleKey() == key)
-        ShowVehicleDetails(inactive->SelectedKey(), false);
-    UpdateStatusBarCounts();
-    UpdateAnniversariesCount();
-    UpdateDueDatesCount();
+    if (FLists.VehicleBar->GetVehicleKey() == key)
+        FUi.ShowVehicleDetails(inactive->SelectedKey());
+    FUi.UpdateStatusBarCounts();
+    FUi.UpdateAnniversariesCount();
+    FUi.UpdateDueDatesCount();
 }
 
-void THobixMainForm_2934::WireRecordCommands() {
-    const std::pair<const char*, std::function<void()>> clicks[] = {
-        {"FDrvOvEditEntry", [this] { EditSelectedDriver(); }},
-        {"FVehOvEditEntry", [this] { EditSelectedVehicle(); }},
-        {"FDrvDeactivateEntry", [this] { DeactivateDrivers(false, 0); }},
-        {"FDrvActivateEntry", [this] { ReactivateDriver(); }},
-        {"FDrvDeleteEntry", [this] { DeleteDriver(); }},
-        {"FVehDeactivateEntry", [this] { DeactivateVehicles(false); }},
-        {"FVehActivateEntry", [this] { ReactivateVehicle(); }},
-        {"FVehDeleteEntry", [this] { DeleteVehicle(); }},
-    };
-    for (const auto& [field, click] : clicks)
-        Entry(field)->OnClick = [field, click](TEntryS*) {
-            TestTrace(std::string("entry ") + field);
-            click();
-        };
+void TRecordCommands::ResetDaysSinceDownload() {
+    if (!FUi.AskYesNo(LangText(3568), true))
+        return;
+    const std::string key = FLists.ActiveDrivers->SelectedKey();
+    TDriverData* driver = DriversTable && !key.empty() ? DriversTable->Find(key) : nullptr;
+    if (!driver)
+        return;
+    driver->MarkDownloaded();
+    FUi.UpdateDriverDaysColumn(*driver);
+}
+
+void TRecordCommands::DeactivateDriversByAge() {
+    int days = 100;
+    if (AskDeactivateDays(FUi.Owner(), days))
+        DeactivateDrivers(true, days);
+}
+
+void TRecordCommands::ShowCardFiles(TDriverData* driver) {
+    if (!driver)
+        return;
+    if (driver->CardFiles.empty()) {
+        MsgBox.ShowError(LangText(2214), FUi.Owner());
+        return;
+    }
+    if (MainWindowHooks().ExecuteCardFiles)
+        MainWindowHooks().ExecuteCardFiles(
+            FUi.Owner(), *driver, [this](const std::vector<std::string>& paths) { FUi.MailCardFiles(paths); },
+            [this](const std::vector<std::string>& names) { FUi.CheckCardFileSignatures(names); });
+}
+
+void TRecordCommands::ShowVuFiles(TVehicleData& vehicle) {
+    if (vehicle.VehicleUnitFiles.empty()) {
+        MsgBox.ShowError(LangText(2223), FUi.Owner());
+        return;
+    }
+    if (MainWindowHooks().ExecuteVuFiles)
+        MainWindowHooks().ExecuteVuFiles(
+            FUi.Owner(), vehicle,
+            [this](const std::vector<std::string>& paths) { FUi.MailVehicleFiles(paths); },
+            [this](const std::vector<std::string>& names) { FUi.CheckVuFileSignatures(names); });
+}
+
+void TRecordCommands::ShowVehicleLocks(TVehicleData& vehicle) {
+    TVehicleDetailsData* model = VehicleDetailsList ? VehicleDetailsList->Cached(vehicle.Key) : nullptr;
+    if (!model)
+        return;
+    if (model->Locks.empty()) {
+        MsgBox.ShowError(LangText(3540), FUi.Owner());
+        return;
+    }
+    if (MainWindowHooks().ExecuteVehicleLocks)
+        MainWindowHooks().ExecuteVehicleLocks(FUi.Owner(), vehicle, *model);
 }
 
 } // namespace qelm

@@ -1,19 +1,16 @@
-// Comments on single entries of the driver and the vehicle log: asked for in the comment dialog,
-// kept in the owner's comment file and shown in the day model at once.
+#include "mainwindow/comment_commands.h"
 #include "archive/comment_data.h"
 #include "archive/comments.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
-#include "controls/xelt_question.h"
 #include "driverviews/drv_log_list.h"
 #include "evaluation/driver_details.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/driver_event.h"
 #include "evaluation/vehicle_details.h"
 #include "evaluation/vehicle_event.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/strings.h"
@@ -57,10 +54,28 @@ TCommentData* FindComment(std::vector<TCommentData>& comments, const TEventEntry
 
 } // namespace
 
-bool THobixMainForm_2934::AddDriverComment(TDriverEventData& entry) {
+TCommentCommands::TCommentCommands(TCommentCommandsUi& ui, TDrvLogList& driverLog, TVehLogList& vehicleLog)
+    : FUi(ui), FDriverLog(driverLog), FVehicleLog(vehicleLog) {
+    FDriverLog.OnAddComment = [this](TDriverEventData& entry) { return AddDriverComment(entry); };
+    FDriverLog.OnEditComment = [this](TDriverEventData& entry) { return EditDriverComment(entry); };
+    FDriverLog.OnDeleteComment = [this](TDriverEventData& entry) { return DeleteDriverComment(entry); };
+    FVehicleLog.OnAddComment = [this](TVehicleEventData& entry) { return AddVehicleComment(entry); };
+    FVehicleLog.OnEditComment = [this](TVehicleEventData& entry) { EditVehicleComment(entry); };
+    FVehicleLog.OnDeleteComment = [this](TVehicleEventData& entry) { DeleteVehicleComment(entry); };
+}
+
+TDriverData* TCommentCommands::LoggedDriver() const {
+    return DriversTable ? DriversTable->Find(FDriverLog.DriverKey) : nullptr;
+}
+
+TVehicleData* TCommentCommands::LoggedVehicle() const {
+    return VehiclesTable ? VehiclesTable->Find(FVehicleLog.VehicleKey) : nullptr;
+}
+
+bool TCommentCommands::AddDriverComment(TDriverEventData& entry) {
     TestTrace("command AddDriverComment");
-    const std::string text = AskNewComment(this);
-    TDriverData* driver = DriversTable ? DriversTable->Find(FDriverLogList->DriverKey) : nullptr;
+    const std::string text = AskNewComment(FUi.Owner());
+    TDriverData* driver = LoggedDriver();
     if (text.empty() || !driver || !DriverDetailsList)
         return false;
     TDriverDetailsData& model = DriverDetailsList->Get(driver->Key);
@@ -68,41 +83,41 @@ bool THobixMainForm_2934::AddDriverComment(TDriverEventData& entry) {
     if (!comment)
         return false;
     model.AddComment(*comment);
-    RefreshDriverLogList(driver);
+    FUi.RefreshDriverLogList(*driver);
     return true;
 }
 
-bool THobixMainForm_2934::EditDriverComment(TDriverEventData& entry) {
+bool TCommentCommands::EditDriverComment(TDriverEventData& entry) {
     TestTrace("command EditDriverComment");
-    const std::string text = AskChangedComment(this, entry.CommentText);
-    TDriverData* driver = DriversTable ? DriversTable->Find(FDriverLogList->DriverKey) : nullptr;
+    const std::string text = AskChangedComment(FUi.Owner(), entry.CommentText);
+    TDriverData* driver = LoggedDriver();
     if (text.empty() || !driver || !DriverDetailsList)
         return false;
     TDriverDetailsData& model = DriverDetailsList->Get(driver->Key);
     if (!model.Comments->Change(DayOf(entry), entry.StartMinute, entry.CommentId, text))
         return false;
     entry.CommentText = text;
-    FDriverLogList->update();
+    FDriverLog.update();
     return true;
 }
 
-bool THobixMainForm_2934::DeleteDriverComment(TDriverEventData& entry) {
+bool TCommentCommands::DeleteDriverComment(TDriverEventData& entry) {
     TestTrace("command DeleteDriverComment");
-    TDriverData* driver = DriversTable ? DriversTable->Find(FDriverLogList->DriverKey) : nullptr;
-    if (!AskYesNo(LangText(1933), true) || !driver || !DriverDetailsList)
+    TDriverData* driver = LoggedDriver();
+    if (!FUi.AskYesNo(LangText(1933), true) || !driver || !DriverDetailsList)
         return false;
     TDriverDetailsData& model = DriverDetailsList->Get(driver->Key);
     if (!model.Comments->Delete(DayOf(entry), entry.StartMinute, entry.CommentId))
         return false;
     model.DeleteComment(&entry);
-    RefreshDriverLogList(driver);
+    FUi.RefreshDriverLogList(*driver);
     return true;
 }
 
-bool THobixMainForm_2934::AddVehicleComment(TVehicleEventData& entry) {
+bool TCommentCommands::AddVehicleComment(TVehicleEventData& entry) {
     TestTrace("command AddVehicleComment");
-    const std::string text = AskNewComment(this);
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(VehicleViews().LogList->VehicleKey) : nullptr;
+    const std::string text = AskNewComment(FUi.Owner());
+    TVehicleData* vehicle = LoggedVehicle();
     TVehicleDetailsData* model =
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;
     if (text.empty() || !model)
@@ -114,14 +129,14 @@ bool THobixMainForm_2934::AddVehicleComment(TVehicleEventData& entry) {
         return false;
     model->Comments.push_back(*comment);
     model->AddComment(*comment);
-    RefreshVehicleLogList(vehicle);
+    FUi.RefreshVehicleLogList(*vehicle);
     return true;
 }
 
-void THobixMainForm_2934::EditVehicleComment(TVehicleEventData& entry) {
+void TCommentCommands::EditVehicleComment(TVehicleEventData& entry) {
     TestTrace("command EditVehicleComment");
-    const std::string text = AskChangedComment(this, entry.CommentText);
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(VehicleViews().LogList->VehicleKey) : nullptr;
+    const std::string text = AskChangedComment(FUi.Owner(), entry.CommentText);
+    TVehicleData* vehicle = LoggedVehicle();
     TVehicleDetailsData* model =
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;
     if (text.empty() || !model)
@@ -133,13 +148,13 @@ void THobixMainForm_2934::EditVehicleComment(TVehicleEventData& entry) {
     if (TCommentData* kept = FindComment(model->Comments, entry))
         kept->Text = text;
     entry.CommentText = text;
-    VehicleViews().LogList->update();
+    FVehicleLog.update();
 }
 
-void THobixMainForm_2934::DeleteVehicleComment(TVehicleEventData& entry) {
+void TCommentCommands::DeleteVehicleComment(TVehicleEventData& entry) {
     TestTrace("command DeleteVehicleComment");
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(VehicleViews().LogList->VehicleKey) : nullptr;
-    if (!AskYesNo(LangText(1933), true))
+    TVehicleData* vehicle = LoggedVehicle();
+    if (!FUi.AskYesNo(LangText(1933), true))
         return;
     TVehicleDetailsData* model =
         vehicle && VehicleDetailsList ? VehicleDetailsList->Get(vehicle->Key) : nullptr;
@@ -152,7 +167,7 @@ void THobixMainForm_2934::DeleteVehicleComment(TVehicleEventData& entry) {
     if (TCommentData* kept = FindComment(model->Comments, entry))
         model->Comments.erase(model->Comments.begin() + (kept - model->Comments.data()));
     model->DeleteComment(&entry);
-    RefreshVehicleLogList(vehicle);
+    FUi.RefreshVehicleLogList(*vehicle);
 }
 
 } // namespace qelm

@@ -1,4 +1,5 @@
 #include "mainwindow/comment_commands.h"
+
 #include "archive/comment_data.h"
 #include "archive/comments.h"
 #include "archive/driver_data.h"

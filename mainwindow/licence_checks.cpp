@@ -1,4 +1,5 @@
 #include "mainwindow/licence_checks.h"
+
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/mime_message.h"

@@ -1,4 +1,5 @@
 #include "mainwindow/message_tab.h"
+
 #include "acquisition/outside_names.h"
 #include "archive/driver_data.h"
 #include "archive/driver_messages.h"

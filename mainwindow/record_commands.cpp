@@ -1,4 +1,5 @@
 #include "mainwindow/record_commands.h"
+
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"

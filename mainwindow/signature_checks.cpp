@@ -1,4 +1,5 @@
 #include "mainwindow/signature_checks.h"
+
 #include "acquisition/file_types.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"

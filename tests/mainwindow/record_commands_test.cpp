@@ -4,10 +4,12 @@
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/company_details_caption_bar.h"
+#include "chrome/data_list_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_master_data_list.h"
 #include "controls/jaqo_edit.h"
 #include "controls/menu_item.h"
 #include "controls/xelt_question.h"
@@ -16,6 +18,7 @@
 #include "dialogs/ask_deactivate_form.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
+#include "mainwindow/record_commands.h"
 #include "masterdata/edit_driver_form.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
@@ -311,6 +314,80 @@ TEST_F(RecordCommands, TheCaptionBarsNamesOpenTheirRecordsEditor) {
         ->OnNameClick(CompanyTable->Find("FM000002"));
     EXPECT_EQ(edited, (std::vector<std::string>{driver.Key, vehicle.Key, "FM000002"}));
     MainWindowHooks().ExecuteEditBranch = nullptr;
+}
+
+// The commands over their own lists and a window that notes what it is asked to do.
+class RecordCommandsAlone : public test::TConfigSandbox, private TRecordCommandsUi {
+protected:
+    void SetUp() override {
+        TConfigSandbox::SetUp();
+        Settings = std::make_unique<TZeqAppSettings>();
+        Settings->DataFolder1 = (FRoot.Path() / "archive").string() + "/";
+        DriversTable = std::make_unique<TDriversTable>();
+    }
+    void TearDown() override {
+        DriversTable.reset();
+        Settings.reset();
+        TConfigSandbox::TearDown();
+    }
+
+    QWidget* Owner() override { return &FWindow; }
+    bool AskYesNo(const std::string&, bool) override { return Note("ask"), true; }
+    void UpdateDriverBranchColumn(TDriverData&) override { Note("branch column"); }
+    void UpdateVehicleBranchColumn(TVehicleData&) override { Note("branch column"); }
+    void UpdateDriverDaysColumn(TDriverData&) override { Note("days column"); }
+    void AddDriverRow(TDriverData& driver) override { Note("row " + driver.Key); }
+    void AddVehicleRow(TVehicleData& vehicle) override { Note("row " + vehicle.Key); }
+    void UpdateStatusBarCounts() override { Note("status counts"); }
+    void UpdateAnniversariesCount() override { Note("anniversaries"); }
+    void UpdateDueDatesCount() override { Note("due dates"); }
+    void CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list) override {
+        Note(bar == FDriversBar && list == FActive ? "driver list counts" : "other counts");
+    }
+    void ShowDriverDetails(const std::string& key) override { Note("details " + key); }
+    void ShowVehicleDetails(const std::string& key) override { Note("details " + key); }
+    void DriverReloadWanted() override { Note("reload"); }
+    void VehicleReloadWanted() override { Note("reload"); }
+    void MailCardFiles(const std::vector<std::string>&) override {}
+    void MailVehicleFiles(const std::vector<std::string>&) override {}
+    void CheckCardFileSignatures(const std::vector<std::string>&) override {}
+    void CheckVuFileSignatures(const std::vector<std::string>&) override {}
+    void Note(const std::string& what) { FAsked.push_back(what); }
+
+    TDriverData& ActiveDriver(const std::string& key) {
+        auto driver = std::make_unique<TDriverData>(key);
+        driver->SetActive(1);
+        FActive->AddItem()->Key = key;
+        return *DriversTable->Add(std::move(driver));
+    }
+
+    QWidget FWindow;
+    TKuvoListView* FActive = new TKuvoListView(&FWindow, 0);
+    TKuvoListView* FInactive = new TKuvoListView(&FWindow, 0);
+    TDataListCaptionBar* FDriversBar = new TDataListCaptionBar(&FWindow);
+    TRecordCommands FCommands{
+        *this, TRecordLists{FActive, FInactive, new TKuvoListView(&FWindow, 0),
+                            new TKuvoListView(&FWindow, 0), FDriversBar, new TDataListCaptionBar(&FWindow),
+                            new TDriverDetailsCaptionBar(&FWindow), new TVehicleDetailsCaptionBar(&FWindow),
+                            new TXeltMasterDataList(&FWindow), new TXeltMasterDataList(&FWindow)}};
+    std::vector<std::string> FAsked;
+};
+
+TEST_F(RecordCommandsAlone, TheSelectedDriverLeavesItsRowAndTheWindowKeepsItsListsAndCountsInStep) {
+    FActive->AddSection("Name", 100);
+    TDriverData& kept = ActiveDriver("013_KEPT");
+    TDriverData& gone = ActiveDriver("013_GONE");
+    FCommands.DeactivateDrivers(false, 0);
+    EXPECT_TRUE(FAsked.empty()) << "nothing is selected";
+
+    FActive->SetItemIndex(1);
+    FCommands.DeactivateDrivers(false, 0);
+    EXPECT_EQ(gone.Active(), 0);
+    EXPECT_EQ(kept.Active(), 1);
+    ASSERT_EQ(FActive->GetItemCount(), 1);
+    EXPECT_EQ(FActive->GetItem(0)->Key, "013_KEPT");
+    EXPECT_EQ(FAsked, (std::vector<std::string>{"row 013_GONE", "status counts", "anniversaries", "due dates",
+                                                "driver list counts"}));
 }
 
 } // namespace

@@ -781,6 +781,7 @@ private:
     void JumpToDriverActivities(TDriverData& driver);
     void JumpToVehicleActivities(TVehicleData& vehicle);
     void WireBranchPrinting();
+    // The command families, each over the window side it talks to.
     class TRecordWindow;
     std::unique_ptr<TRecordCommandsUi> FRecordWindow;
     std::unique_ptr<TRecordCommands> FRecords;

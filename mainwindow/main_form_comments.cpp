@@ -60,7 +60,7 @@ TCommentData* FindComment(std::vector<TCommentData>& comments, const TEventEntry
 bool THobixMainForm_2934::AddDriverComment(TDriverEventData& entry) {
     TestTrace("command AddDriverComment");
     const std::string text = AskNewComment(this);
-    TDriverData* driver = DriversTable ? DriversTable->Find(FDriverLogList->DriverKey) : nullptr;
+    TDriverData* driver = DriversTable ? DriversTable->Find(DriverViews().LogList->DriverKey) : nullptr;
     if (text.empty() || !driver || !DriverDetailsList)
         return false;
     TDriverDetailsData& model = DriverDetailsList->Get(driver->Key);
@@ -75,20 +75,20 @@ bool THobixMainForm_2934::AddDriverComment(TDriverEventData& entry) {
 bool THobixMainForm_2934::EditDriverComment(TDriverEventData& entry) {
     TestTrace("command EditDriverComment");
     const std::string text = AskChangedComment(this, entry.CommentText);
-    TDriverData* driver = DriversTable ? DriversTable->Find(FDriverLogList->DriverKey) : nullptr;
+    TDriverData* driver = DriversTable ? DriversTable->Find(DriverViews().LogList->DriverKey) : nullptr;
     if (text.empty() || !driver || !DriverDetailsList)
         return false;
     TDriverDetailsData& model = DriverDetailsList->Get(driver->Key);
     if (!model.Comments->Change(DayOf(entry), entry.StartMinute, entry.CommentId, text))
         return false;
     entry.CommentText = text;
-    FDriverLogList->update();
+    DriverViews().LogList->update();
     return true;
 }
 
 bool THobixMainForm_2934::DeleteDriverComment(TDriverEventData& entry) {
     TestTrace("command DeleteDriverComment");
-    TDriverData* driver = DriversTable ? DriversTable->Find(FDriverLogList->DriverKey) : nullptr;
+    TDriverData* driver = DriversTable ? DriversTable->Find(DriverViews().LogList->DriverKey) : nullptr;
     if (!AskYesNo(LangText(1933), true) || !driver || !DriverDetailsList)
         return false;
     TDriverDetailsData& model = DriverDetailsList->Get(driver->Key);

@@ -104,7 +104,8 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     FVehicleMasterDataList->UpdateLabelWidth();
     if (FNoDataPanel->isVisible())
         ShowNoDataPanel(FNoDataKind);
-    ShowIntervalTexts();
+    FDriverPage->ShowIntervalTexts();
+    FVehiclePage->ShowIntervalTexts();
     RewriteNeverArchivedRows();
     FStatusBar->update();
 }
@@ -167,23 +168,14 @@ void THobixMainForm_2934::ApplyActivityPageCaptions() {
     for (const TMenuItemText& text : ViewMenuTexts())
         if (TMenuItem* item = MenuItem(text.Item.c_str()))
             item->SetCaption(LangText(text.Text) + text.Suffix);
-    FitOptionsPanels();
+    FVehiclePage->FitOptionsPanel();
+    FDriverPage->FitOptionsPanels();
 }
 
 // The views whose layout is measured from texts, and the option lists.
 void THobixMainForm_2934::RefreshActivityViews() {
-    VehicleViews().SpeedList->Redraw();
-    VehicleViews().LogList->UpdateColumns();
-    VehicleViews().UseList->Redraw();
-    VehicleViews().CalList->Redraw();
-    FDriverLogList->UpdateColumns();
-    FDriverUseList->Redraw();
-    FDriverCalList->Redraw();
-    for (TXeltOptionsList* list :
-         {VehicleViews().LogOptions, VehicleViews().UseOptions, VehicleViews().CalOptions,
-          VehicleViews().UsageOptions, FDriverLogOptions, FDriverUseOptions, FDriverCalOptions,
-          FDriverShiftOptions, FRemTimesOptions})
-        list->Refresh();
+    FVehiclePage->RefreshTexts();
+    FDriverPage->RefreshTexts();
 }
 
 void THobixMainForm_2934::RewriteNeverArchivedRows() {

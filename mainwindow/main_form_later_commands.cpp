@@ -8,11 +8,11 @@
 namespace qelm {
 
 void THobixMainForm_2934::WireViewStandIns() {
-    FDriverLogList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
-    FDriverUseList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
-    FDriverLogList->OnAddComment = [this](TDriverEventData& entry) { return AddDriverComment(entry); };
-    FDriverLogList->OnEditComment = [this](TDriverEventData& entry) { return EditDriverComment(entry); };
-    FDriverLogList->OnDeleteComment = [this](TDriverEventData& entry) { return DeleteDriverComment(entry); };
+    DriverViews().LogList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
+    DriverViews().UseList->OnAttestClick = [this](const std::string& key, int day) { ShowDayAttests(key, day); };
+    DriverViews().LogList->OnAddComment = [this](TDriverEventData& entry) { return AddDriverComment(entry); };
+    DriverViews().LogList->OnEditComment = [this](TDriverEventData& entry) { return EditDriverComment(entry); };
+    DriverViews().LogList->OnDeleteComment = [this](TDriverEventData& entry) { return DeleteDriverComment(entry); };
     VehicleViews().LogList->OnAddComment = [this](TVehicleEventData& entry) {
         return AddVehicleComment(entry);
     };

@@ -7,7 +7,6 @@
 #include "acquisition/signature_check.h"
 #include "archive/archived_file.h"
 #include "dialogs/interval_choice.h"
-#include "mainwindow/activity_view_rules.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/driver_activity_page.h"
@@ -76,8 +75,6 @@ class TActivityHint;
 class TCompanyData;
 class TDriverData;
 class TVehicleData;
-class TVehicleDetailsData;
-class TDriverDetailsData;
 class TZeqBluePanel;
 class TZeqLabel;
 class TZeqProgressBar;
@@ -86,12 +83,6 @@ class TXPExActionMenu;
 struct TShownDriver;
 enum class TDriverReportCommand;
 class TScrollBox;
-class TXeltLogListHeader;
-class TVehLogList;
-class TVehUseList;
-class TVehCalList;
-class TXeltSpeedLineal;
-class TXeltSpeedList;
 class TXeltOptionsList;
 class TEntryLabel;
 class TMenuEntryS;

@@ -13,7 +13,6 @@
 #include "chrome/xelt_main_menu.h"
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_master_data_list.h"
-#include "chrome/xelt_options_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "chrome/xelt_tab.h"
@@ -22,9 +21,6 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_main_title_panel.h"
-#include "driverviews/drv_cal_list.h"
-#include "driverviews/drv_log_list.h"
-#include "driverviews/drv_use_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_entry_specs.h"
@@ -32,10 +28,6 @@
 #include "platform/ui/font_control.h"
 #include "startup/languages.h"
 #include "startup/text_tools.h"
-#include "vehicleviews/veh_cal_list.h"
-#include "vehicleviews/veh_log_list.h"
-#include "vehicleviews/veh_use_list.h"
-#include "vehicleviews/xelt_speed_list.h"
 
 namespace qelm {
 

@@ -4,6 +4,7 @@
 #include "archive/driver_data.h"
 #include "chrome/entry_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
+#include "mainwindow/activity_view_rules.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"

@@ -13,7 +13,9 @@
 #include "controls/xp_ex_action_menu.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/activity_view_rules.h"
 #include "mainwindow/vehicle_activity_page.h"
+#include "platform/rtl/date_time.h"
 #include "driverviews/zeq_splitter.h"
 #include "tests/mainwindow/activity_page_parts.h"
 #include "mainwindow/view_menu_specs.h"
@@ -249,6 +251,28 @@ TEST_F(VehicleActivityPage, SettingsComeBackAsSaved) {
     EXPECT_EQ(C().UseOptionsTop->height(), 120);
     EXPECT_FALSE(C().Items.at("MenuVUseFaults")->Checked);
     EXPECT_TRUE(C().Items.at("MenuVUseDrivers")->Checked);
+}
+
+// Each print goes to the window with the level's view; the speed diagram prints landscape.
+TEST_F(VehicleActivityPage, PrintsHandTheViewOfTheLevelToTheWindow) {
+    FPage->ShowVehicle(Key);
+    for (int level : {0, 1, 2}) {
+        FPage->SwitchLevel(level);
+        FPage->ExpandClicked();
+        C().Print->OnClick(C().Print);
+    }
+    EXPECT_EQ(FHost.PrintedLevels, (std::vector<int>{dlHigh, dlMedium, dlLow}));
+    C().SpeedPrint->OnClick(C().SpeedPrint);
+    EXPECT_EQ(FHost.Orientations, std::vector<std::uint8_t>{PrintLandscape});
+    EXPECT_TRUE(FHost.Printed);
+}
+
+TEST_F(VehicleActivityPage, ACalendarDayBringsTheActivitiesTabAndKeepsALevelWithoutThatDay) {
+    FPage->ShowVehicle(Key);
+    FPage->SwitchLevel(2);
+    C().CalList->OnDayClick(EncodeDate(2001, 5, 5));
+    EXPECT_EQ(FHost.TabShown, 1);
+    EXPECT_EQ(FPage->DetailLevel(), 2);
 }
 
 TEST_F(VehicleActivityPage, UsageBreakLimitFollowsTheFirstTickedBreakItem) {

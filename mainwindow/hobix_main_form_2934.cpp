@@ -1,4 +1,5 @@
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/activity_hint.h"
 
 #include "acquisition/device_events.h"
 #include "acquisition/download_key.h"

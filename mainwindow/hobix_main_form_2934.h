@@ -6,12 +6,12 @@
 
 #include "archive/archived_file.h"
 #include "dialogs/interval_choice.h"
-#include "mainwindow/activity_view_rules.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/licence_checks.h"
+#include "mainwindow/driver_activity_page.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/message_tab.h"
@@ -76,11 +76,10 @@ class TDownloadVantorFilesThread;
 class TNewsHandler;
 class TKuvoTntMemo;
 class TUsageColorStrip;
+class TActivityHint;
 class TCompanyData;
 class TDriverData;
 class TVehicleData;
-class TVehicleDetailsData;
-class TDriverDetailsData;
 class TZeqBluePanel;
 class TZeqLabel;
 class TZeqProgressBar;
@@ -89,23 +88,7 @@ class TXPExActionMenu;
 struct TShownDriver;
 enum class TDriverReportCommand;
 class TScrollBox;
-class TXeltLogListHeader;
-class TDrvLogList;
-class TDrvUseList;
-class TDrvCalList;
-class TDrvShiftList;
-class TDrvRemTimesList;
-class TVehLogList;
-class TVehUseList;
-class TVehCalList;
-class TXeltSpeedLineal;
-class TXeltSpeedList;
-class TFovuPanel;
-class TXeltXLabel;
 class TXeltOptionsList;
-class TXeltColorList;
-class TIntervalPanel;
-class TRadioEntry;
 class TEntryLabel;
 class TMenuEntryS;
 class TDriverEventData;
@@ -116,14 +99,14 @@ struct TMainEntrySpec;
 struct TImportCounts;
 struct TKindedFile;
 struct TFolderImportHooks;
-struct TDriverRefill;
-struct TDriverViews;
-struct TDriverSectionItem;
 class TAttestData;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
-class THobixMainForm_2934 : public QWidget, private TMainLoopTasks, private TVehicleActivityPageHost {
+class THobixMainForm_2934 : public QWidget,
+                            private TMainLoopTasks,
+                            private TVehicleActivityPageHost,
+                            private TDriverActivityPageHost {
     Q_OBJECT
 public:
     explicit THobixMainForm_2934(QWidget* parent = nullptr);
@@ -279,8 +262,6 @@ public:
     int VehicleUsageBreakLimit() const;
 
     // Interval bars, detail levels and splitters.
-    void DriverIntervalClicked();
-    void DriverShowAllClicked();
     void VehicleIntervalClicked();
     void VehicleShowAllClicked();
     void DriverIntervalChanged();
@@ -291,11 +272,9 @@ public:
     void VehicleHighClicked();
     void VehicleMediumClicked();
     void VehicleLowClicked();
-    void DriverViewOptionsClicked();
     void VehicleViewOptionsClicked();
     void VehicleActivitiesSplitterCanResize(QObject* sender, int& newSize, bool& accept);
-    void DriverDetailsShiftsSplitterMoved(QObject* sender);
-    TIntervalChoice& DriverInterval() { return FDriverInterval; }
+    TIntervalChoice& DriverInterval();
     TIntervalChoice& VehicleInterval();
 
     // The comments of the activity views' log entries (comment_commands.h).
@@ -332,49 +311,25 @@ public:
     void SpeedFitClick();
     void VehicleSpeedScrollBoxResize();
 
-    // Colour lists and the selection tip.
     void FillVehicleDriverColors(const TVehicleData* vehicle);
-    void FillDriverVehicleColors(const TDriverData* driver);
-    void ShowSelectionTip();
-
-    // Printing the activity views; each does nothing while a print preview is open.
-    void PrintDriverActivities();
-    void PrintVehicleActivities();
-    void PrintDriverShifts();
-    void PrintSpeedDiagram();
 
     // The activity hint panel and the driver view commands. X and Y are in the view's coordinates.
     void ShowActivityHint(QWidget* scrollBox, int x, int y, const std::string& hint);
     void ShowRemTimesHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
     void HideActivityHint();
     void ExpandDriverActivities();
-    void CollapseDriverActivities();
     void ShowCollapseMenu();
-    void CollapseAllMenuItemClick();
-    void CollapseMonthsMenuItemClick();
-    void CollapseDaysMenuItemClick();
-    void ZoomInDriverActivities();
-    void ZoomOutDriverActivities();
-    void ExpandDriverShifts();
-    void CollapseDriverShifts();
-    void ZoomInDriverShifts();
-    void ZoomOutDriverShifts();
     void GoToDriverDay(int day);
     void GoToVehicleDay(int day);
 
     // Driver views: refill from the shown driver, the period and the menu check marks.
     void ShowDriverViews(TDriverData* driver);
     void RefreshDriverLogList(TDriverData* driver);
-    void RefreshDriverUseList(TDriverData* driver);
-    void RefreshDriverCalList(TDriverData* driver);
     void RefreshDriverShiftList(TDriverData* driver);
-    void RefreshDriverRemTimes(TDriverData* driver);
     // The attestation list's OnAttestDeleted.
     void DriverAttestsChanged(const std::string& driverKey, const TAttestData* attest);
     // The remaining-times list's caption of a row code.
     void RemTimesCodeText(const std::string& code, std::string& text);
-    void DRemTimesViewOptionsClicked();
-    void DriverShiftsViewOptionsClicked();
     void PrintRemainingTimes();
 
     // Imports from watched folders and rescans.
@@ -483,44 +438,20 @@ private:
                                   std::initializer_list<const char*> items);
     void BuildVehicleLogViews(TVehicleActivityControls& v);
     void BuildVehicleUseViews(TVehicleActivityControls& v);
-    void BuildDriverLogViews();
-    void BuildDriverCalUseViews();
-    void BuildDriverShiftViews();
+    void BuildDriverLogViews(TDriverActivityControls& d);
+    void BuildDriverCalUseViews(TDriverActivityControls& d);
+    void BuildDriverShiftViews(TDriverActivityControls& d);
     void BuildVehicleCalViews(TVehicleActivityControls& v);
     void BuildSpeedPage(TVehicleActivityControls& v);
     void EmptyDetailLabels();
-    void BuildActivityToolBars(TVehicleActivityControls& v);
+    void BuildActivityToolBars(TVehicleActivityControls& v, TDriverActivityControls& d);
     TIntervalPanel* IntervalBar(const char* panel, const char* field);
     template <class TEntry>
     TEntry* ViewEntry(TToolBarS* bar, const char* field, int image, int caption, int shortCaption,
                       bool enabled);
-    void WireIntervalBars();
     void WireViewStandIns();
-    void WireDriverMenus();
-    void WireRemainingTimes();
-    TDriverData* ShownDriver() const;
-    // Keeps the scroll box's position in the details across the fill, also when the fill throws.
-    void RefillDriverView(TDriverData* driver, TScrollBox* box, int TDriverDetailsData::*position,
-                          const std::function<void(const TDriverRefill&)>& fill);
-    void FillDriverViews(TDriverData& driver);
-    void EmptyDriverViews(TDriverData& driver);
-    void ClearDriverActivityViews();
-    void DriverDetailsDropping(const std::string& key);
-    void StoreDriverViewPositions();
-    void EnableDriverViewEntries(bool enabled);
-    TDriverViews DriverViews() const;
-    void DriverSectionClick(const TDriverSectionItem& item);
-    void MenuDUseOldestTopClick();
-    void MenuDUseActivitiesClick();
-    void MenuDUseDriversClick();
-    void SetAllDriverSections(bool value);
-    bool MenuChecked(const char* item) const;
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
-    void SwitchDriverLevel(int level);
-    void ToggleViewOptions(const char* panel, const char* splitter, TEntryS* entry);
-    // The options panels widen to show their captions in the current language.
-    void FitOptionsPanels();
     void PopupBelow(const char* menu, TMenuEntryS* entry);
     void BuildPopupMenus();
     TToolBarS* ToolBar(const char* panel, const char* field);
@@ -566,21 +497,14 @@ private:
     void ApplyMenuCaptions();
     void ApplyActivityPageCaptions();
     void RefreshActivityViews();
-    void ShowIntervalTexts();
     void RewriteNeverArchivedRows();
     void SaveListLayout();
     void LoadListLayout();
     void LoadPages();
     void LoadActivityColors();
-    void LoadPeriods();
-    void LoadDetailPages();
     void LoadPalette();
-    void LoadViewOptions();
     void SaveActivityColors() const;
-    void SavePeriods() const;
     void SavePalette() const;
-    void SaveDetailPages() const;
-    void SaveViewOptions() const;
 
     void WireMasterLists();
     void WireProviderEvents();
@@ -630,32 +554,35 @@ private:
     void DetailLoadProgress(int percent);
     void DetailLoadFinished();
     void DetailFilesRejected(const std::vector<std::string>& files);
-    void WireColorLists();
-    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color);
     void WireViewPrinting();
-    void PrintActivityView(TDetailLevel level, bool canPrint, const TPageBuilder& pages);
     void RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
     // A branch printout of the kind through the print preview, portrait: the branch id for kinds
     // 0-4 and 7, the driver key for 5, the vehicle key for 6; nothing without an id.
     void PrintBranchList(int listKind, const std::string& id);
-    void WireActivityHint();
-    void PlaceActivityHint(QWidget* scrollBox, int x, int yBelow, int yAbove, const std::string& hint);
-    void WireDriverViewCommands();
-    void BuildCollapseMenu();
     void WireColumnChoosers();
     void ShowDriverColumnsMenu();
     void ShowVehicleColumnsMenu();
     void ShowCompanyColumnsMenu();
     void ShowColumnsMenu(TKuvoListView* list);
     void WirePhotoPanel();
-    // TVehicleActivityPageHost.
+    // TVehicleActivityPageHost and TDriverActivityPageHost.
     bool EditVehicleInterval(TIntervalChoice& choice) override;
     TVehicleData* SelectedVehicle() override;
     TVehicleData* ShownVehicle() override;
     bool InactiveVehiclesShown() override;
     void VehicleViewsRefilled() override;
-    // The level of the ticked radio entry of the driver activity toolbar.
-    TDetailLevel DriverDetailLevel() const;
+    void ShowVehicleActivitiesTab() override;
+    bool EditDriverInterval(TIntervalChoice& choice) override;
+    TDriverData* SelectedDriver() override;
+    TDriverData* ShownDriver() const override;
+    bool InactiveDriversShown() override;
+    void DriverViewsRefilled() override;
+    void RemainingTimesComputed() override;
+    void ShowDriverActivitiesTab() override;
+    void PrintView(int level, bool canPrint, const TViewPages& pages) override;
+    void PrintPages(const TViewPages& pages, std::uint8_t orientation) override;
+    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override;
+    void ShowSelectionTip() override;
 
     // TMainLoopTasks: the steps the loop decides on.
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
@@ -870,47 +797,19 @@ private:
     TZeqLabel* FNoDataLabel = nullptr;
     int FNoDataKind = 0;
 
-    // The activity-view pages.
-    TXeltLogListHeader* FDriverLogListHeader = nullptr;
-    TDrvLogList* FDriverLogList = nullptr;
-    TDrvUseList* FDriverUseList = nullptr;
-    TDrvCalList* FDriverCalList = nullptr;
-    TDrvShiftList* FDriverShiftList = nullptr;
-    TDrvRemTimesList* FRemTimesList = nullptr;
-    TFovuPanel* FActivityHintPanel = nullptr;
-    TXeltXLabel* FActivityHintLabelX = nullptr;
-    TXeltOptionsList* FDriverLogOptions = nullptr;
-    TXeltOptionsList* FDriverUseOptions = nullptr;
-    TXeltOptionsList* FDriverCalOptions = nullptr;
-    TXeltOptionsList* FDriverShiftOptions = nullptr;
-    TXeltOptionsList* FRemTimesOptions = nullptr;
-    TXeltColorList* FDriverVehicleColors = nullptr;
-    TIntervalPanel* FDriverIntervalPanel = nullptr;
-    TIntervalPanel* FShiftsIntervalPanel = nullptr;
+    // The activity pages, their toolbars and the one hint panel of their views.
     TToolBarS* FDrvActivitiesToolBar = nullptr;
     TToolBarS* FVehActivitiesToolBar = nullptr;
     TToolBarS* FSpeedToolBar = nullptr;
     TEntryLabel* FDrvDetailsLabel = nullptr;
-    TRadioEntry* FDrvHighEntry = nullptr;
-    TRadioEntry* FDrvMediumEntry = nullptr;
-    TRadioEntry* FDrvLowEntry = nullptr;
-    TEntryS* FDrvExpandEntry = nullptr;
-    TMenuEntryS* FDrvCollapseEntry = nullptr;
-    TEntryS* FDrvZoomInEntry = nullptr;
-    TEntryS* FDrvZoomOutEntry = nullptr;
-    TEntryS* FDrvPrintEntry = nullptr;
-    TMenuEntryS* FDrvReportEntry = nullptr;
-    TEntryS* FDrvViewEntry = nullptr;
     TEntryLabel* FVehDetailsLabel = nullptr;
-    TEntryS* FVehViewEntry = nullptr;
-    TIntervalChoice FDriverInterval;
-    // Whose cached details the driver views' rows point into.
-    std::string FDriverViewsKey;
+    std::unique_ptr<TActivityHint> FActivityHint;
     TVehicleActivityPage* FVehiclePage = nullptr;
     const TVehicleActivityControls& VehicleViews() const { return FVehiclePage->Controls(); }
+    TDriverActivityPage* FDriverPage = nullptr;
+    const TDriverActivityControls& DriverViews() const { return FDriverPage->Controls(); }
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
-    TXPExActionMenu* FCollapseMenu = nullptr;
     TXPExActionMenu* FListColumnsMenu = nullptr;
     bool FSelectingBaseFolder = false;
     // The activity pages' toolbar entries with their caption and short caption texts, re-captioned

@@ -14,13 +14,14 @@
 #include "controls/interval_panel.h"
 #include "controls/jaqo_label.h"
 #include "controls/menu_item.h"
-#include "controls/xelt_x_label.h"
 #include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_label.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
+#include "driverviews/zeq_splitter.h"
+#include "mainwindow/activity_hint.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/view_menu_specs.h"
@@ -41,8 +42,6 @@ namespace qelm {
 
 namespace {
 
-constexpr TColor HintColor = 0x00DDFFFF;
-constexpr TColor HintFrameColor = 0x00404040;
 constexpr int SpeedListHeight = 500;
 
 template <class T> T* Child(QWidget* form, const std::string& name) {
@@ -92,16 +91,6 @@ TXeltLogListHeader* HeaderOn(QWidget* form, const char* panel, const char* field
     return header;
 }
 
-TFovuPanel* HintPanel(QWidget* parent, int height) {
-    auto* panel = new TFovuPanel(parent);
-    panel->SetColor(HintColor);
-    panel->SetRahmenfarbe(HintFrameColor);
-    panel->SetRounded(false);
-    panel->setGeometry(150, 20, 150, height);
-    panel->hide();
-    return panel;
-}
-
 TXeltColorList* ColorList(QWidget* form, const char* panel, const char* field, bool driverMode) {
     auto* list = new TXeltColorList(Child<QWidget>(form, panel), driverMode);
     list->setObjectName(field);
@@ -134,11 +123,6 @@ void THobixMainForm_2934::BuildViewMenus(std::span<const TViewMenuItemSpec> item
     }
 }
 
-bool THobixMainForm_2934::MenuChecked(const char* item) const {
-    const TMenuItem* menuItem = MenuItem(item);
-    return menuItem && menuItem->Checked;
-}
-
 TXeltOptionsList* THobixMainForm_2934::OptionsList(const char* panel, const char* field,
                                                    std::initializer_list<const char*> items) {
     auto* list = new TXeltOptionsList(Named(panel));
@@ -154,21 +138,36 @@ void THobixMainForm_2934::BuildActivityViews() {
     BuildViewMenus(VehicleViewMenuItems());
     BuildViewMenus(DriverViewMenuItems());
     TVehicleActivityControls v;
+    TDriverActivityControls d;
     for (const TViewMenuItemSpec& spec : VehicleViewMenuItems())
         v.Items[spec.Item] = FMenuItems.at(spec.Item);
+    for (const TViewMenuItemSpec& spec : DriverViewMenuItems())
+        d.Items[spec.Item] = FMenuItems.at(spec.Item);
     v.ZoomMenu = static_cast<TXPExActionMenu*>(v.Items.at("VZoomMenu1x")->parent());
     v.SpeedMenu = static_cast<TXPExActionMenu*>(v.Items.at("VSpeedMenuVehicle")->parent());
     BuildVehicleLogViews(v);
+    // One hint panel for all views; it moves into the scroll box of the view that asks.
+    FActivityHint = std::make_unique<TActivityHint>(FScrollBoxes.VehicleHigh->viewport());
+    v.Hint = d.Hint = FActivityHint.get();
+    d.Images = FActionImageList.get();
     BuildVehicleUseViews(v);
-    BuildDriverLogViews();
-    BuildDriverCalUseViews();
-    BuildDriverShiftViews();
+    BuildDriverLogViews(d);
+    BuildDriverCalUseViews(d);
+    BuildDriverShiftViews(d);
+    d.RemTimesBox = FScrollBoxes.DriverRemTimes;
+    d.RemTimesList = ViewOn<TDrvRemTimesList>(d.RemTimesBox, "FRemTimesList");
+    d.RemTimesList->ParentScrollBox = d.RemTimesBox;
+    d.RemTimesBox->setWidget(d.RemTimesList);
     BuildVehicleCalViews(v);
     BuildSpeedPage(v);
     EmptyDetailLabels();
-    BuildActivityToolBars(v);
+    BuildActivityToolBars(v, d);
     FVehiclePage->Wire(v);
-    WireIntervalBars();
+    FDriverPage->Wire(d);
+    FDriverPage->ShowIntervalTexts();
+    FVehiclePage->ShowIntervalTexts();
+    FDriverPage->SetPalette(FColorPalette);
+    FVehiclePage->SetPalette(FColorPalette);
     WireViewStandIns();
 }
 
@@ -203,18 +202,6 @@ void THobixMainForm_2934::BuildVehicleLogViews(TVehicleActivityControls& v) {
                                 "N4",
                                 "MenuVUseShowAll",
                                 "MenuVUseHideAll"});
-    // One hint panel for all views; its handlers move it into the scroll box of the view that asks.
-    auto* highBox = FScrollBoxes.VehicleHigh;
-    FActivityHintPanel = HintPanel(highBox->viewport(), 50);
-    FActivityHintPanel->setObjectName("FActivityHintPanel");
-    FActivityHintLabelX = new TXeltXLabel(FActivityHintPanel);
-    FActivityHintLabelX->setObjectName("FActivityHintLabelX");
-    FActivityHintLabelX->move(8, 6);
-    FActivityHintLabelX->SetAutoSizeWidth(true);
-    FActivityHintLabelX->SetAutoSizeHeight(true);
-    FActivityHintLabelX->SetCaption(QString());
-    FActivityHintLabelX->SetColor(HintColor);
-    FActivityHintLabelX->SetFont(TFont("DejaVu Sans", 8, 0, clBlack));
 }
 
 void THobixMainForm_2934::BuildVehicleUseViews(TVehicleActivityControls& v) {
@@ -253,18 +240,15 @@ void THobixMainForm_2934::BuildVehicleUseViews(TVehicleActivityControls& v) {
                                 "N4",
                                 "MenuVUseShowAll",
                                 "MenuVUseHideAll"});
-    FRemTimesList = ViewOn<TDrvRemTimesList>(FScrollBoxes.DriverRemTimes, "FRemTimesList");
-    FRemTimesList->ParentScrollBox = FScrollBoxes.DriverRemTimes;
-    FRemTimesList->ParentScrollBox->setWidget(FRemTimesList);
 }
 
-void THobixMainForm_2934::BuildDriverLogViews() {
-    FDriverLogListHeader = HeaderOn(this, "DriverActivitiesHighPanel", "FDriverLogListHeader");
-    FDriverLogList = ViewOn<TDrvLogList>(FScrollBoxes.DriverHigh, "FDriverLogList");
-    FDriverLogList->Header = FDriverLogListHeader;
-    ConnectSelectionSums(this, FDriverLogList, "DriverActivitiesHighDetailsBorderPanel", "DriverHighSel",
-                         false);
-    FDriverLogOptions = OptionsList("DriverLogViewOptionsPanel", "FDriverLogOptions",
+void THobixMainForm_2934::BuildDriverLogViews(TDriverActivityControls& d) {
+    d.LogHeader = HeaderOn(this, "DriverActivitiesHighPanel", "FDriverLogListHeader");
+    d.HighBox = FScrollBoxes.DriverHigh;
+    d.LogList = ViewOn<TDrvLogList>(d.HighBox, "FDriverLogList");
+    d.LogList->Header = d.LogHeader;
+    ConnectSelectionSums(this, d.LogList, "DriverActivitiesHighDetailsBorderPanel", "DriverHighSel", false);
+    d.LogOptions = OptionsList("DriverLogViewOptionsPanel", "FDriverLogOptions",
                                     {"MenuDUseOldestTop",
                                      "N1_",
                                      "MenuDUseDriveTime",
@@ -291,28 +275,29 @@ void THobixMainForm_2934::BuildDriverLogViews() {
                                      "N4_",
                                      "MenuDUseShowAll",
                                      "MenuDUseHideAll"});
-    FRemTimesOptions =
+    d.RemTimesOptions =
         OptionsList("RemTimesViewOptionsPanel", "FRemTimesOptions",
                     {"DRemShowLegend", "DRemN1", "DRemCalcCaption", "DRemCalcNow", "DRemCalcActivity"});
 }
 
-void THobixMainForm_2934::BuildDriverCalUseViews() {
-    FDriverCalList = ViewOn<TDrvCalList>(FScrollBoxes.DriverLow, "FDriverCalList");
-    SetDayLabels(this, FDriverCalList, "DriverLow");
-    ConnectSelectionSums(this, FDriverCalList, "DriverActivitiesLowDetailsBorderPanel", "DriverLowSel", true);
-    FDriverCalOptions = OptionsList("DriverCalViewOptionsPanel", "FDriverCalOptions",
+void THobixMainForm_2934::BuildDriverCalUseViews(TDriverActivityControls& d) {
+    d.LowBox = FScrollBoxes.DriverLow;
+    d.CalList = ViewOn<TDrvCalList>(d.LowBox, "FDriverCalList");
+    SetDayLabels(this, d.CalList, "DriverLow");
+    ConnectSelectionSums(this, d.CalList, "DriverActivitiesLowDetailsBorderPanel", "DriverLowSel", true);
+    d.CalOptions = OptionsList("DriverCalViewOptionsPanel", "FDriverCalOptions",
                                     {"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
                                      "MenuDUseFerryTrain", "MenuDUseInfringements", "MenuDUseControls",
                                      "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"});
-    FDriverUseList = ViewOn<TDrvUseList>(FScrollBoxes.DriverMedium, "FDriverUseList");
-    SetHoverLabels(this, FDriverUseList, "Driver");
-    FDriverUseList->BeginLabel = Child<TZeqLabelBase>(this, "DriverActBeginLabel");
-    FDriverUseList->EndLabel = Child<TZeqLabelBase>(this, "DriverActEndLabel");
-    FDriverUseList->VehicleLabel = Child<TJaqoLabel>(this, "DriverVehicleLabel");
-    ConnectSelectionSums(this, FDriverUseList, "DriverActivitiesMediumDetailsBorderPanel", "DriverSel", true);
-    FDriverVehicleColors =
-        ColorList(this, "DriverUseViewOptionsVehiclesPanel", "FDriverVehicleColors", false);
-    FDriverUseOptions = OptionsList("DriverUseViewOptionsTopPanel", "FDriverUseOptions",
+    d.MediumBox = FScrollBoxes.DriverMedium;
+    d.UseList = ViewOn<TDrvUseList>(d.MediumBox, "FDriverUseList");
+    SetHoverLabels(this, d.UseList, "Driver");
+    d.UseList->BeginLabel = Child<TZeqLabelBase>(this, "DriverActBeginLabel");
+    d.UseList->EndLabel = Child<TZeqLabelBase>(this, "DriverActEndLabel");
+    d.UseList->VehicleLabel = Child<TJaqoLabel>(this, "DriverVehicleLabel");
+    ConnectSelectionSums(this, d.UseList, "DriverActivitiesMediumDetailsBorderPanel", "DriverSel", true);
+    d.VehicleColors = ColorList(this, "DriverUseViewOptionsVehiclesPanel", "FDriverVehicleColors", false);
+    d.UseOptions = OptionsList("DriverUseViewOptionsTopPanel", "FDriverUseOptions",
                                     {"MenuDUseOldestTop",
                                      "N1_",
                                      "MenuDUseActivities",
@@ -340,8 +325,8 @@ void THobixMainForm_2934::BuildDriverCalUseViews() {
                                      "MenuDUseHideAll"});
 }
 
-void THobixMainForm_2934::BuildDriverShiftViews() {
-    FDriverShiftOptions = OptionsList("DriverShiftsViewOptionsPanel", "FDriverShiftOptions",
+void THobixMainForm_2934::BuildDriverShiftViews(TDriverActivityControls& d) {
+    d.ShiftOptions = OptionsList("DriverShiftsViewOptionsPanel", "FDriverShiftOptions",
                                       {"MenuDUseOldestTop",
                                        "N1_",
                                        "MenuDUseSingleDriver",
@@ -363,7 +348,8 @@ void THobixMainForm_2934::BuildDriverShiftViews() {
                                        "N4_",
                                        "MenuDUseShowAll",
                                        "MenuDUseHideAll"});
-    FDriverShiftList = ViewOn<TDrvShiftList>(FScrollBoxes.DriverShifts, "FDriverShiftList");
+    d.ShiftsBox = FScrollBoxes.DriverShifts;
+    d.ShiftList = ViewOn<TDrvShiftList>(d.ShiftsBox, "FDriverShiftList");
 }
 
 void THobixMainForm_2934::BuildVehicleCalViews(TVehicleActivityControls& v) {
@@ -398,7 +384,7 @@ void THobixMainForm_2934::BuildSpeedPage(TVehicleActivityControls& v) {
     v.SpeedList->SetScrollBar(Child<QScrollBar>(this, "SpeedScrollBar"));
     v.SpeedList->SetScrollPanel(Named("SpeedScrollPanel"));
     v.SpeedList->SetReadoutLabel(Child<QLabel>(this, "SpeedDetailsLabel"));
-    v.SpeedReadout = HintPanel(box->viewport(), 17);
+    v.SpeedReadout = TActivityHint::MakePanel(box->viewport(), 17);
     v.SpeedReadout->setObjectName("FSpeedHintPanel");
     v.SpeedReadoutLabel = new QLabel(v.SpeedReadout);
     v.SpeedReadoutLabel->setObjectName("FSpeedHintLabel");
@@ -451,7 +437,7 @@ TIntervalPanel* THobixMainForm_2934::IntervalBar(const char* panel, const char* 
     return bar;
 }
 
-void THobixMainForm_2934::BuildActivityToolBars(TVehicleActivityControls& v) {
+void THobixMainForm_2934::BuildActivityToolBars(TVehicleActivityControls& v, TDriverActivityControls& d) {
     FVehActivitiesToolBar = ToolBar("VehicleActivitiesToolbarPanel", "FVehActivitiesToolBar");
     FVehDetailsLabel = ViewEntry<TEntryLabel>(FVehActivitiesToolBar, "FVehDetailsLabel", -1, 0, 0, true);
     FVehDetailsLabel->SetCaption(LangText(2213) + ":");
@@ -463,9 +449,9 @@ void THobixMainForm_2934::BuildActivityToolBars(TVehicleActivityControls& v) {
     v.ZoomIn = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomInEntry", 8, 1564, 2902, false);
     v.ZoomOut = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehZoomOutEntry", 9, 1565, 2903, false);
     v.Print = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehPrintEntry", 6, 1204, 1204, false);
-    FVehViewEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehViewEntry", 30, 2790, 1598, true);
-    FVehViewEntry->SetHotImageIndex(40);
-    FVehViewEntry->Side = 4;
+    v.ViewEntry = ViewEntry<TEntryS>(FVehActivitiesToolBar, "FVehViewEntry", 30, 2790, 1598, true);
+    v.ViewEntry->SetHotImageIndex(40);
+    v.ViewEntry->Side = 4;
     v.High->Check();
     // The High level has no zoom.
     v.ZoomIn->SetVisible(false);
@@ -473,32 +459,48 @@ void THobixMainForm_2934::BuildActivityToolBars(TVehicleActivityControls& v) {
     v.Views = FNotebooks.VehicleActivities;
     v.Options = FNotebooks.VehicleViewOptions;
     v.OptionsPanel = Named("VehicleViewOptionsPanel");
-    v.OptionsSplitter = Named("VehicleActivitiesSplitter");
+    v.OptionsSplitter = Child<TZeqSplitter>(this, "VehicleActivitiesSplitter");
     v.UseOptionsTop = Named("VehicleUseViewOptionsTopPanel");
-    v.ViewEntry = FVehViewEntry;
     v.IntervalBar = IntervalBar("VehicleActivitiesIntervalPanel", "FVehicleIntervalPanel");
 
     FDrvActivitiesToolBar = ToolBar("DriverActivitiesToolbarPanel", "FDrvActivitiesToolBar");
     FDrvDetailsLabel = ViewEntry<TEntryLabel>(FDrvActivitiesToolBar, "FDrvDetailsLabel", -1, 0, 0, true);
     FDrvDetailsLabel->SetCaption(LangText(2213) + ":");
-    FDrvHighEntry = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvHighEntry", 1, 2792, 2792, true);
-    FDrvMediumEntry = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvMediumEntry", 1, 2793, 2793, true);
-    FDrvLowEntry = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvLowEntry", 1, 2794, 2794, true);
-    FDrvExpandEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvExpandEntry", 4, 1063, 2900, false);
-    FDrvCollapseEntry =
-        ViewEntry<TMenuEntryS>(FDrvActivitiesToolBar, "FDrvCollapseEntry", 3, 1064, 2901, false);
-    FDrvZoomInEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvZoomInEntry", 8, 1564, 2902, false);
-    FDrvZoomOutEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvZoomOutEntry", 9, 1565, 2903, false);
-    FDrvPrintEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvPrintEntry", 6, 1204, 1204, false);
-    FDrvReportEntry = ViewEntry<TMenuEntryS>(FDrvActivitiesToolBar, "FDrvReportEntry", 31, 1665, 2899, false);
-    FDrvViewEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvViewEntry", 30, 2790, 1598, true);
-    FDrvViewEntry->SetHotImageIndex(40);
-    FDrvViewEntry->Side = 4;
-    FDrvHighEntry->Check();
-    FDrvZoomInEntry->SetVisible(false);
-    FDrvZoomOutEntry->SetVisible(false);
-    FDriverIntervalPanel = IntervalBar("DriverActivitiesIntervalPanel", "FDriverIntervalPanel");
-    FShiftsIntervalPanel = IntervalBar("DriverShiftsIntervalPanel", "FShiftsIntervalPanel");
+    d.High = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvHighEntry", 1, 2792, 2792, true);
+    d.Medium = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvMediumEntry", 1, 2793, 2793, true);
+    d.Low = ViewEntry<TRadioEntry>(FDrvActivitiesToolBar, "FDrvLowEntry", 1, 2794, 2794, true);
+    d.Expand = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvExpandEntry", 4, 1063, 2900, false);
+    d.Collapse = ViewEntry<TMenuEntryS>(FDrvActivitiesToolBar, "FDrvCollapseEntry", 3, 1064, 2901, false);
+    d.ZoomIn = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvZoomInEntry", 8, 1564, 2902, false);
+    d.ZoomOut = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvZoomOutEntry", 9, 1565, 2903, false);
+    d.Print = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvPrintEntry", 6, 1204, 1204, false);
+    d.Report = ViewEntry<TMenuEntryS>(FDrvActivitiesToolBar, "FDrvReportEntry", 31, 1665, 2899, false);
+    d.ViewEntry = ViewEntry<TEntryS>(FDrvActivitiesToolBar, "FDrvViewEntry", 30, 2790, 1598, true);
+    d.ViewEntry->SetHotImageIndex(40);
+    d.ViewEntry->Side = 4;
+    d.High->Check();
+    d.ZoomIn->SetVisible(false);
+    d.ZoomOut->SetVisible(false);
+    d.IntervalBar = IntervalBar("DriverActivitiesIntervalPanel", "FDriverIntervalPanel");
+    d.ShiftsIntervalBar = IntervalBar("DriverShiftsIntervalPanel", "FShiftsIntervalPanel");
+    d.Views = FNotebooks.DriverActivities;
+    d.Options = FNotebooks.DriverViewOptions;
+    d.OptionsPanel = Named("DriverViewOptionsPanel");
+    d.OptionsSplitter = Named("DriverActivitiesSplitter");
+    d.ShiftOptionsPanel = Named("DriverShiftsViewOptionsPanel");
+    d.ShiftsSplitter = Child<TZeqSplitter>(this, "DriverDetailsShiftsSplitter");
+    d.RemTimesOptionsPanel = Named("RemTimesViewOptionsPanel");
+    d.RemTimesSplitter = Named("RemTimesActivitiesSplitter");
+    d.UseOptionsTop = Named("DriverUseViewOptionsTopPanel");
+    // The shift and remaining-times toolbars are built from the entry table before these pages.
+    const std::pair<TEntryS**, const char*> tableEntries[] = {
+        {&d.ShiftsExpand, "FShiftsExpandEntry"},   {&d.ShiftsCollapse, "FShiftsCollapseEntry"},
+        {&d.ShiftsZoomIn, "FShiftsZoomInEntry"},   {&d.ShiftsZoomOut, "FShiftsZoomOutEntry"},
+        {&d.ShiftsPrint, "FShiftsPrintEntry"},     {&d.ShiftsReport, "FShiftsReportEntry"},
+        {&d.ShiftsViewEntry, "FShiftsViewEntry"},  {&d.RemTimesPrint, "FRemTimesPrintEntry"},
+        {&d.RemTimesReport, "FRemTimesReportEntry"}, {&d.RemTimesViewEntry, "FRemTimesViewEntry"}};
+    for (const auto& [entry, field] : tableEntries)
+        *entry = FEntries.at(field).get();
 
     FSpeedToolBar = ToolBar("VehicleSpeedToolbarPanel", "FSpeedToolBar");
     v.SpeedZoomIn = ViewEntry<TEntryS>(FSpeedToolBar, "FSpeedZoomInEntry", 8, 1564, 0, false);

@@ -45,17 +45,8 @@ void THobixMainForm_2934::WireDetailLoading() {
     VehicleDetailsList->OnCorruptFiles = [this](const std::string&, const std::vector<std::string>& files) {
         DetailFilesRejected(files);
     };
-    DriverDetailsList->OnDropping = [this](const std::string& key) { DriverDetailsDropping(key); };
+    DriverDetailsList->OnDropping = [this](const std::string& key) { FDriverPage->DetailsDropping(key); };
     VehicleDetailsList->OnDropping = [this](const std::string& key) { FVehiclePage->DetailsDropping(key); };
-}
-
-// The views' rows point into the cached details, so they empty before the details go; the
-// caller's refill (if any) fills them again.
-void THobixMainForm_2934::DriverDetailsDropping(const std::string& key) {
-    if (key != FDriverViewsKey)
-        return;
-    FDriverViewsKey.clear();
-    ClearDriverActivityViews();
 }
 
 // An open dialog keeps the window's enabled state, so the dialog is not cut off from it.

@@ -13,7 +13,6 @@
 #include "chrome/xelt_main_menu.h"
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_master_data_list.h"
-#include "chrome/xelt_options_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "chrome/xelt_tab.h"
@@ -22,9 +21,6 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_main_title_panel.h"
-#include "driverviews/drv_cal_list.h"
-#include "driverviews/drv_log_list.h"
-#include "driverviews/drv_use_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_entry_specs.h"
@@ -32,10 +28,6 @@
 #include "platform/ui/font_control.h"
 #include "startup/languages.h"
 #include "startup/text_tools.h"
-#include "vehicleviews/veh_cal_list.h"
-#include "vehicleviews/veh_log_list.h"
-#include "vehicleviews/veh_use_list.h"
-#include "vehicleviews/xelt_speed_list.h"
 
 namespace qelm {
 
@@ -104,7 +96,8 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     FVehicleMasterDataList->UpdateLabelWidth();
     if (FNoDataPanel->isVisible())
         ShowNoDataPanel(FNoDataKind);
-    ShowIntervalTexts();
+    FDriverPage->ShowIntervalTexts();
+    FVehiclePage->ShowIntervalTexts();
     RewriteNeverArchivedRows();
     FStatusBar->update();
 }
@@ -167,23 +160,14 @@ void THobixMainForm_2934::ApplyActivityPageCaptions() {
     for (const TMenuItemText& text : ViewMenuTexts())
         if (TMenuItem* item = MenuItem(text.Item.c_str()))
             item->SetCaption(LangText(text.Text) + text.Suffix);
-    FitOptionsPanels();
+    FVehiclePage->FitOptionsPanel();
+    FDriverPage->FitOptionsPanels();
 }
 
 // The views whose layout is measured from texts, and the option lists.
 void THobixMainForm_2934::RefreshActivityViews() {
-    VehicleViews().SpeedList->Redraw();
-    VehicleViews().LogList->UpdateColumns();
-    VehicleViews().UseList->Redraw();
-    VehicleViews().CalList->Redraw();
-    FDriverLogList->UpdateColumns();
-    FDriverUseList->Redraw();
-    FDriverCalList->Redraw();
-    for (TXeltOptionsList* list :
-         {VehicleViews().LogOptions, VehicleViews().UseOptions, VehicleViews().CalOptions,
-          VehicleViews().UsageOptions, FDriverLogOptions, FDriverUseOptions, FDriverCalOptions,
-          FDriverShiftOptions, FRemTimesOptions})
-        list->Refresh();
+    FVehiclePage->RefreshTexts();
+    FDriverPage->RefreshTexts();
 }
 
 void THobixMainForm_2934::RewriteNeverArchivedRows() {

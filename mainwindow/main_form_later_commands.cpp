@@ -48,10 +48,10 @@ void THobixMainForm_2934::WireViewStandIns() {
     const auto showDayAttests = [this](const std::string& key, int day) {
         FDetails->ShowDayAttests(key, day);
     };
-    FDriverLogList->OnAttestClick = showDayAttests;
-    FDriverUseList->OnAttestClick = showDayAttests;
+    DriverViews().LogList->OnAttestClick = showDayAttests;
+    DriverViews().UseList->OnAttestClick = showDayAttests;
     FCommentWindow = std::make_unique<TCommentWindow>(*this);
-    FComments = std::make_unique<TCommentCommands>(*FCommentWindow, *FDriverLogList, *VehicleViews().LogList);
+    FComments = std::make_unique<TCommentCommands>(*FCommentWindow, *DriverViews().LogList, *VehicleViews().LogList);
 }
 
 } // namespace qelm

@@ -109,7 +109,9 @@ void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
                  {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
                   "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
     Panel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    LayDownDriverActivities(pages->widget(1));
+    FDriverPage = new TDriverActivityPage(pages->widget(1), *this);
+    SetAlign(FDriverPage, alClient);
+    LayDownDriverActivities(FDriverPage);
     LayDownDriverShifts(pages->widget(2));
     LayDownDriverRemTimes(pages->widget(3));
     QWidget* messages = pages->widget(4);

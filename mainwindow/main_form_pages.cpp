@@ -202,9 +202,9 @@ void THobixMainForm_2934::EditSelectedBranch() {
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
     auto* notebook = FNotebooks.DriverList;
     notebook->setEnabled(false);
-    StoreDriverViewPositions();
+    FDriverPage->StorePositions();
     if (reload)
-        ClearDriverActivityViews();
+        FDriverPage->ClearActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (driver && bool(driver->Active()) == !inactiveTab) {
@@ -214,8 +214,8 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
     } else if (!driver) {
         FDriverCaptionBar->SetDriver(nullptr);
         FDriverMasterDataList->ShowDriver(nullptr);
-        ClearDriverActivityViews();
-        FDriverVehicleColors->ClearItems();
+        FDriverPage->ClearActivityViews();
+        FDriverPage->ClearVehicleColors();
     }
     SetDriverEntries(driver, inactiveTab);
     UpdateNoDataPanel();

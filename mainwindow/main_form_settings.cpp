@@ -118,10 +118,8 @@ void THobixMainForm_2934::LoadMainWindowSettings() {
     FDriverMasterDataList->SetGroupStates(RegReadString("DrvMasterState", ""));
     FVehicleMasterDataList->SetGroupStates(RegReadString("VehMasterState", ""));
     FVehiclePage->LoadSettings();
-    LoadPeriods();
-    LoadDetailPages();
+    FDriverPage->LoadSettings();
     LoadPalette();
-    LoadViewOptions();
     LoadListLayout();
 }
 
@@ -170,11 +168,9 @@ void SaveMainWindowSettings() {
     for (auto [value, list] : SortValues)
         RegWriteInteger(value, int(form->ListView(list)->SortState()));
     SaveColumnWidths(BranchColumnWidths(), *form);
-    form->SavePeriods();
     RegWriteInteger("DriversPage", form->FTabsHeaders.at("FDriverDetailsTabs")->GetActivePage());
     RegWriteInteger("VehiclesPage", form->FTabsHeaders.at("FVehicleDetailsTabs")->GetActivePage());
-    form->SaveDetailPages();
-    form->SaveViewOptions();
+    form->FDriverPage->SaveSettings();
     form->FVehiclePage->SaveSettings();
 }
 

@@ -3,10 +3,18 @@
 #include "archive/vehicles_table.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/vehicle_details_caption_bar.h"
+#include "chrome/xelt_page_control_tabs_header.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
 
 namespace qelm {
+
+namespace {
+
+// The details tab that holds the activity views.
+constexpr int ActivityDataTab = 1;
+
+} // namespace
 
 void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     FVehiclePage->Show(vehicle);
@@ -93,6 +101,16 @@ void THobixMainForm_2934::VehicleSpeedScrollBoxResize() {
     FVehiclePage->SpeedBoxResize();
 }
 
+void THobixMainForm_2934::VehicleViewOptionsClicked() {
+    FVehiclePage->ViewOptionsClicked();
+}
+void THobixMainForm_2934::VehicleActivitiesSplitterCanResize(QObject*, int& newSize, bool& accept) {
+    TVehicleActivityPage::OptionsSplitterCanResize(newSize, accept);
+}
+void THobixMainForm_2934::GoToVehicleDay(int day) {
+    FVehiclePage->GoToDay(day);
+}
+
 bool THobixMainForm_2934::EditVehicleInterval(TIntervalChoice& choice) {
     return EditIntervalChoice(choice);
 }
@@ -113,6 +131,10 @@ bool THobixMainForm_2934::InactiveVehiclesShown() {
 
 void THobixMainForm_2934::VehicleViewsRefilled() {
     UpdateNoDataPanel();
+}
+
+void THobixMainForm_2934::ShowVehicleActivitiesTab() {
+    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

@@ -47,6 +47,7 @@ void TVehicleActivityPage::Wire(const TVehicleActivityControls& controls) {
     WireEntries();
     WireMenus();
     WireSpeedDiagram();
+    WireViews();
     for (TIntervalPanel* bar : {F.IntervalBar, F.SpeedIntervalBar}) {
         bar->OnIntervalClick = [this] { IntervalClicked(); };
         bar->OnShowAllClick = [this] { ShowAllClicked(); };

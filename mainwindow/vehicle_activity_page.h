@@ -5,6 +5,7 @@
 // its period and remembers whose cached details its rows point into.
 
 #include "dialogs/interval_choice.h"
+#include "mainwindow/activity_page_host.h"
 
 #include <QWidget>
 #include <functional>
@@ -33,13 +34,13 @@ class TXeltOptionsList;
 class TXeltSpeedLineal;
 class TXeltSpeedList;
 class TZeqNotebook;
+class TZeqSplitter;
+class TActivityHint;
 struct TSpeedDay;
 
 // What the page asks of the window around it.
-class TVehicleActivityPageHost {
+class TVehicleActivityPageHost : public TActivityPageHost {
 public:
-    virtual ~TVehicleActivityPageHost() = default;
-    virtual std::string BranchName(const std::string& id) const = 0;
     // The period dialog over the choice; true when it was confirmed with a change.
     virtual bool EditVehicleInterval(TIntervalChoice& choice) = 0;
     // The vehicle selected in the vehicle list on screen; nullptr for none.
@@ -50,6 +51,8 @@ public:
     virtual bool InactiveVehiclesShown() = 0;
     // The page's views were refilled for a new period.
     virtual void VehicleViewsRefilled() = 0;
+    // The vehicle details tab that holds the activity views comes to the front.
+    virtual void ShowVehicleActivitiesTab() = 0;
 };
 
 // The page's controls, made by whoever lays the tabs down.
@@ -71,7 +74,7 @@ struct TVehicleActivityControls {
     TZeqNotebook* Options = nullptr;
     // The options panel beside the views, its splitter and the entry that shows or hides it.
     QWidget* OptionsPanel = nullptr;
-    QWidget* OptionsSplitter = nullptr;
+    TZeqSplitter* OptionsSplitter = nullptr;
     TEntryS* ViewEntry = nullptr;
     // The use list's option list above the drivers' colour list.
     QWidget* UseOptionsTop = nullptr;
@@ -95,6 +98,7 @@ struct TVehicleActivityControls {
     TXPExActionMenu* SpeedMenu = nullptr;
     QWidget* SpeedReadout = nullptr;
     QLabel* SpeedReadoutLabel = nullptr;
+    TActivityHint* Hint = nullptr;
     // The view-option menu items by name.
     std::map<std::string, TMenuItem*> Items;
 };
@@ -158,9 +162,17 @@ public:
     void SpeedFitClick();
     void SpeedBoxResize();
 
+    void PrintActivities();
+    void PrintSpeedDiagram();
+    // The day in the log list on the activities tab.
+    void GoToDay(int day);
+
     void ViewOptionsClicked();
     // The options panel widens to show its captions in the current language.
     void FitOptionsPanel();
+    // The views measured from texts and the option lists after a change of language.
+    void RefreshTexts();
+    void SetPalette(const TColorPalette& palette);
     // The splitter beside the options panel stops the panel at 250 pixels.
     static void OptionsSplitterCanResize(int& newSize, bool& accept);
 
@@ -172,6 +184,7 @@ private:
     void WireEntries();
     void WireMenus();
     void WireSpeedDiagram();
+    void WireViews();
     bool Checked(const char* item) const;
     TMenuItem* Item(const char* name) const;
     void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry);

@@ -4,6 +4,7 @@
 #include "chrome/xelt_options_list.h"
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
 #include "mainwindow/options_panel.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "mainwindow/view_setting_values.h"

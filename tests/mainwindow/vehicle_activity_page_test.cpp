@@ -13,7 +13,11 @@
 #include "controls/xp_ex_action_menu.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/activity_view_rules.h"
 #include "mainwindow/vehicle_activity_page.h"
+#include "platform/rtl/date_time.h"
+#include "driverviews/zeq_splitter.h"
+#include "tests/mainwindow/activity_page_parts.h"
 #include "mainwindow/view_menu_specs.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/registry_store.h"
@@ -36,9 +40,8 @@
 namespace qelm {
 namespace {
 
-class TRecordingHost : public TVehicleActivityPageHost {
+class TRecordingHost : public test::TRecordingPageHost<TVehicleActivityPageHost> {
 public:
-    std::string BranchName(const std::string&) const override { return "North"; }
     bool EditVehicleInterval(TIntervalChoice& choice) override {
         ++Edits;
         if (Answer)
@@ -49,12 +52,14 @@ public:
     TVehicleData* ShownVehicle() override { return Selected; }
     bool InactiveVehiclesShown() override { return Inactive; }
     void VehicleViewsRefilled() override { ++Refills; }
+    void ShowVehicleActivitiesTab() override { ++TabShown; }
 
     std::optional<TIntervalChoice> Answer;
     TVehicleData* Selected = nullptr;
     bool Inactive = false;
     int Edits = 0;
     int Refills = 0;
+    int TabShown = 0;
 };
 
 class VehicleActivityPage : public test::TConfigSandbox {
@@ -72,10 +77,11 @@ protected:
         FVehicle->VehicleUnitFiles.push_back({"a.ddd", 0});
         FWindow.resize(1000, 700);
         FPage = new TVehicleActivityPage(&FWindow, FHost);
+        FParts = std::make_unique<test::TActivityPageParts>(FPage);
         FPage->Wire(MakeControls());
     }
     void TearDown() override {
-        FEntries.clear();
+        FParts.reset();
         VehiclesTable.reset();
         VehicleDetailsList.reset();
         Settings.reset();
@@ -87,35 +93,11 @@ protected:
         box->resize(600, 400);
         return new TView(box);
     }
-    template <class TEntry> TEntry* Entry(TToolBarS* bar) {
-        FEntries.push_back(std::make_unique<TEntry>("x"));
-        bar->AddEntry(FEntries.back().get());
-        return static_cast<TEntry*>(FEntries.back().get());
-    }
-    TZeqNotebook* Notebook() {
-        auto* notebook = new TZeqNotebook(FPage);
-        for (int i = 0; i < 3; ++i)
-            notebook->addWidget(new QWidget(notebook));
-        return notebook;
-    }
     TVehicleActivityControls MakeControls() {
         TVehicleActivityControls c;
-        for (const TViewMenuItemSpec& spec : VehicleViewMenuItems()) {
-            TXPExActionMenu*& menu = FMenus[spec.Menu];
-            if (!menu)
-                menu = new TXPExActionMenu(FPage);
-            auto* item = new TMenuItem(menu);
-            item->setObjectName(spec.Item);
-            item->AutoCheck = spec.AutoCheck;
-            item->RadioItem = spec.Group != 0;
-            item->GroupIndex = spec.Group;
-            item->Tag = spec.Tag;
-            item->Checked = spec.Checked;
-            menu->addAction(item);
-            c.Items[spec.Item] = item;
-        }
-        c.ZoomMenu = FMenus.at("VZoomPopupActionBar");
-        c.SpeedMenu = FMenus.at("VSpeedPopupActionBar");
+        c.Items = FParts->Items(VehicleViewMenuItems());
+        c.ZoomMenu = FParts->Menus.at("VZoomPopupActionBar");
+        c.SpeedMenu = FParts->Menus.at("VSpeedPopupActionBar");
         TScrollBox* box = nullptr;
         c.LogHeader = new TXeltLogListHeader(FPage);
         c.LogList = View<TVehLogList>(box);
@@ -136,32 +118,33 @@ protected:
         c.UseOptions = new TXeltOptionsList(FPage);
         c.CalOptions = new TXeltOptionsList(FPage);
         c.UsageOptions = new TXeltOptionsList(FPage);
-        c.Views = Notebook();
-        c.Options = Notebook();
+        c.Views = FParts->Notebook();
+        c.Options = FParts->Notebook();
         c.OptionsPanel = new QWidget(FPage);
         c.OptionsPanel->resize(200, 600);
-        c.OptionsSplitter = new QWidget(FPage);
+        c.OptionsSplitter = new TZeqSplitter(FPage);
+        c.Hint = &FParts->Hint;
         c.UseOptionsTop = new QWidget(c.OptionsPanel);
         c.UseOptionsTop->resize(200, 395);
         c.IntervalBar = new TIntervalPanel(FPage);
         c.SpeedIntervalBar = new TIntervalPanel(FPage);
         auto* bar = new TToolBarS(FPage);
-        c.High = Entry<TRadioEntry>(bar);
-        c.Medium = Entry<TRadioEntry>(bar);
-        c.Low = Entry<TRadioEntry>(bar);
-        c.Expand = Entry<TEntryS>(bar);
-        c.Collapse = Entry<TEntryS>(bar);
-        c.ZoomIn = Entry<TEntryS>(bar);
-        c.ZoomOut = Entry<TEntryS>(bar);
-        c.Print = Entry<TEntryS>(bar);
-        c.ViewEntry = Entry<TEntryS>(bar);
+        c.High = FParts->Entry<TRadioEntry>(bar);
+        c.Medium = FParts->Entry<TRadioEntry>(bar);
+        c.Low = FParts->Entry<TRadioEntry>(bar);
+        c.Expand = FParts->Entry<TEntryS>(bar);
+        c.Collapse = FParts->Entry<TEntryS>(bar);
+        c.ZoomIn = FParts->Entry<TEntryS>(bar);
+        c.ZoomOut = FParts->Entry<TEntryS>(bar);
+        c.Print = FParts->Entry<TEntryS>(bar);
+        c.ViewEntry = FParts->Entry<TEntryS>(bar);
         auto* speedBar = new TToolBarS(FPage);
-        c.SpeedZoomIn = Entry<TEntryS>(speedBar);
-        c.SpeedZoomOut = Entry<TEntryS>(speedBar);
-        c.SpeedFit = Entry<TEntryS>(speedBar);
-        c.SpeedHeight = Entry<TMenuEntryS>(speedBar);
-        c.SpeedLimit = Entry<TMenuEntryS>(speedBar);
-        c.SpeedPrint = Entry<TEntryS>(speedBar);
+        c.SpeedZoomIn = FParts->Entry<TEntryS>(speedBar);
+        c.SpeedZoomOut = FParts->Entry<TEntryS>(speedBar);
+        c.SpeedFit = FParts->Entry<TEntryS>(speedBar);
+        c.SpeedHeight = FParts->Entry<TMenuEntryS>(speedBar);
+        c.SpeedLimit = FParts->Entry<TMenuEntryS>(speedBar);
+        c.SpeedPrint = FParts->Entry<TEntryS>(speedBar);
         return c;
     }
     const TVehicleActivityControls& C() const { return FPage->Controls(); }
@@ -172,8 +155,7 @@ protected:
     QWidget FWindow;
     TVehicleActivityPage* FPage = nullptr;
     TVehicleData* FVehicle = nullptr;
-    std::map<std::string, TXPExActionMenu*> FMenus;
-    std::vector<std::unique_ptr<TEntryS>> FEntries;
+    std::unique_ptr<test::TActivityPageParts> FParts;
 };
 
 TEST_F(VehicleActivityPage, ShowVehicleFillsEveryViewAndRemembersWhoseRowsTheyHold) {
@@ -269,6 +251,28 @@ TEST_F(VehicleActivityPage, SettingsComeBackAsSaved) {
     EXPECT_EQ(C().UseOptionsTop->height(), 120);
     EXPECT_FALSE(C().Items.at("MenuVUseFaults")->Checked);
     EXPECT_TRUE(C().Items.at("MenuVUseDrivers")->Checked);
+}
+
+// Each print goes to the window with the level's view; the speed diagram prints landscape.
+TEST_F(VehicleActivityPage, PrintsHandTheViewOfTheLevelToTheWindow) {
+    FPage->ShowVehicle(Key);
+    for (int level : {0, 1, 2}) {
+        FPage->SwitchLevel(level);
+        FPage->ExpandClicked();
+        C().Print->OnClick(C().Print);
+    }
+    EXPECT_EQ(FHost.PrintedLevels, (std::vector<int>{dlHigh, dlMedium, dlLow}));
+    C().SpeedPrint->OnClick(C().SpeedPrint);
+    EXPECT_EQ(FHost.Orientations, std::vector<std::uint8_t>{PrintLandscape});
+    EXPECT_TRUE(FHost.Printed);
+}
+
+TEST_F(VehicleActivityPage, ACalendarDayBringsTheActivitiesTabAndKeepsALevelWithoutThatDay) {
+    FPage->ShowVehicle(Key);
+    FPage->SwitchLevel(2);
+    C().CalList->OnDayClick(EncodeDate(2001, 5, 5));
+    EXPECT_EQ(FHost.TabShown, 1);
+    EXPECT_EQ(FPage->DetailLevel(), 2);
 }
 
 TEST_F(VehicleActivityPage, UsageBreakLimitFollowsTheFirstTickedBreakItem) {

@@ -1,0 +1,312 @@
+// The driver page's commands: the activity and shift toolbars (levels, expand, collapse with its
+// drop-down menu, zoom, print), the view-option menus, the colour list, the jumps from a calendar
+// day to the log list and the remaining times' calculation point.
+#include "archive/driver_data.h"
+#include "archive/profiles_data.h"
+#include "chrome/entry_s.h"
+#include "chrome/menu_entry_s.h"
+#include "chrome/radio_entry.h"
+#include "chrome/tool_bar_s.h"
+#include "controls/menu_item.h"
+#include "controls/xp_ex_action_menu.h"
+#include "driverviews/drv_cal_list.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_shift_list.h"
+#include "driverviews/drv_use_list.h"
+#include "driverviews/zeq_notebook.h"
+#include "driverviews/zeq_splitter.h"
+#include "evaluation/driver_act_list.h"
+#include "evaluation/driver_details_list.h"
+#include "mainwindow/activity_hint.h"
+#include "mainwindow/activity_view_rules.h"
+#include "mainwindow/driver_activity_page.h"
+#include "mainwindow/driver_view_sections.h"
+#include "mainwindow/rem_times_code_text.h"
+#include "mainwindow/rem_times_point.h"
+#include "platform/rtl/date_time.h"
+#include "reportforms/drv_rem_times_list.h"
+
+#include <string_view>
+
+namespace qelm {
+
+namespace {
+
+struct TCollapseItemSpec {
+    const char* Name;
+    const char* Caption;
+    void (TDriverActivityPage::*Handler)();
+};
+
+constexpr TCollapseItemSpec CollapseItems[] = {
+    {"CollapseAllMenuItem", "Collapse all", &TDriverActivityPage::CollapseAllClicked},
+    {"CollapseMonthsMenuItem", "Collapse months", &TDriverActivityPage::CollapseMonthsClicked},
+    {"CollapseDaysMenuItem", "Collapse days", &TDriverActivityPage::CollapseDaysClicked}};
+
+} // namespace
+
+void TDriverActivityPage::WireEntries() {
+    const std::pair<TEntryS*, void (TDriverActivityPage::*)()> entries[] = {
+        {F.Expand, &TDriverActivityPage::ExpandClicked},
+        {F.Collapse, &TDriverActivityPage::CollapseAllClicked},
+        {F.ZoomIn, &TDriverActivityPage::ZoomInClicked},
+        {F.ZoomOut, &TDriverActivityPage::ZoomOutClicked},
+        {F.Print, &TDriverActivityPage::PrintActivities},
+        {F.ViewEntry, &TDriverActivityPage::ViewOptionsClicked},
+        {F.ShiftsExpand, &TDriverActivityPage::ExpandShifts},
+        {F.ShiftsCollapse, &TDriverActivityPage::CollapseShifts},
+        {F.ShiftsZoomIn, &TDriverActivityPage::ZoomInShifts},
+        {F.ShiftsZoomOut, &TDriverActivityPage::ZoomOutShifts},
+        {F.ShiftsPrint, &TDriverActivityPage::PrintShifts},
+        {F.ShiftsViewEntry, &TDriverActivityPage::ShiftsViewOptionsClicked},
+        {F.RemTimesPrint, &TDriverActivityPage::PrintRemainingTimes},
+        {F.RemTimesViewEntry, &TDriverActivityPage::RemTimesViewOptionsClicked},
+    };
+    for (const auto& [entry, handler] : entries)
+        entry->OnClick = [this, handler = handler](TEntryS*) { (this->*handler)(); };
+    const std::array<TRadioEntry*, 3> levels = {F.High, F.Medium, F.Low};
+    for (int level = 0; level < 3; ++level)
+        levels[std::size_t(level)]->OnClick = [this, level](TEntryS*) { SwitchLevel(level); };
+    BuildCollapseMenu();
+    F.Collapse->OnDropDown = [this](TEntryS*) { ShowCollapseMenu(); };
+}
+
+void TDriverActivityPage::BuildCollapseMenu() {
+    FCollapseMenu = new TXPExActionMenu(this);
+    FCollapseMenu->setObjectName("CollapsePopupMenu");
+    FCollapseMenu->Images = F.Images;
+    for (const TCollapseItemSpec& spec : CollapseItems) {
+        auto* item = new TMenuItem(FCollapseMenu);
+        item->setObjectName(spec.Name);
+        item->SetCaption(spec.Caption);
+        item->OnClick = [this, handler = spec.Handler] { (this->*handler)(); };
+        FCollapseMenu->addAction(item);
+        F.Items[spec.Name] = item;
+    }
+}
+
+// The check marks flip before these handlers run (AutoCheck); each reads the new mark.
+void TDriverActivityPage::WireMenus() {
+    for (const TDriverSectionItem& item : DriverSectionItems)
+        Item(item.Item)->OnClick = [this, &item] { SectionClicked(item); };
+    Item("MenuDUseOldestTop")->OnClick = [this] { OldestTopClicked(); };
+    Item("MenuDUseActivities")->OnClick = [this] { ColorModeClicked(true); };
+    Item("MenuDUseDrivers")->OnClick = [this] { ColorModeClicked(false); };
+    Item("MenuDUseShowAll")->OnClick = [this] { SetAllSections(true); };
+    Item("MenuDUseHideAll")->OnClick = [this] { SetAllSections(false); };
+    for (auto [item, hint] : {std::pair{"MenuDUseDriveTime", "DT"}, std::pair{"MenuDUseBreakTime", "RT"},
+                              std::pair{"MenuDUseWorkTime", "WT"}, std::pair{"MenuDUseAvailTime", "AT"},
+                              std::pair{"MenuDUseUnknownTime", "UT"}})
+        Item(item)->Hint = hint;
+    Item("DRemShowLegend")->OnClick = [this] { F.RemTimesList->SetShowLegend(Checked("DRemShowLegend")); };
+    // Choosing the point already checked recomputes too.
+    Item("DRemCalcNow")->OnClick = [this] { RecalcRemainingTimes(); };
+    Item("DRemCalcActivity")->OnClick = [this] { RecalcRemainingTimes(); };
+}
+
+void TDriverActivityPage::WireViews() {
+    for (TXeltColorList* list : {F.VehicleColors}) {
+        list->OnChooseColor = [this](int row, TColorPalette& palette, TColor& color) {
+            FHost.ChooseListColor(row, palette, color);
+        };
+        list->OnColorChanged = list->OnCheckChanged = [this](int) {
+            F.UseList->RefreshSegments();
+            F.UseList->Redraw();
+        };
+    }
+    F.UseList->OnGetVehicleColor = [this](std::string& key, bool& shown, TColor& color) {
+        shown = F.VehicleColors->FindColor(key, color);
+    };
+    auto tip = [this](QObject*) { FHost.ShowSelectionTip(); };
+    F.LogList->OnSelectionTip = [this] { FHost.ShowSelectionTip(); };
+    F.UseList->OnSelectionTip = tip;
+    F.CalList->OnSelectionTip = tip;
+    F.Hint->Serve(*F.LogList);
+    F.Hint->Serve(*F.UseList);
+    F.Hint->Serve(*F.CalList);
+    F.Hint->Serve(*F.ShiftList);
+    F.RemTimesList->OnShowHint = [this](QWidget* box, int x, int yBelow, int yAbove, const std::string& hint) {
+        F.Hint->Show(box, x, yBelow, yAbove, hint);
+    };
+    F.RemTimesList->OnHideHint = [this](QObject*) { F.Hint->Hide(); };
+    F.CalList->OnDayClick = [this](int day) { GoToDay(day); };
+    F.RemTimesList->OnDayClick = [this](int day) { GoToDay(day); };
+    F.RemTimesList->OnGetCodeText = [this](const std::string& code, std::string& text) {
+        RemTimesCodeText(code, text);
+    };
+    F.ShiftsSplitter->OnMoved = [this](TZeqSplitter*) { F.ShiftList->update(); };
+}
+
+void TDriverActivityPage::SectionClicked(const TDriverSectionItem& item) {
+    const bool value = Checked(item.Item);
+    ApplyDriverSection(item, value, {F.LogList, F.UseList, F.CalList, F.ShiftList});
+    if (std::string_view(item.Item) == "MenuDUseInfringements")
+        Item("MenuDUseInfringementDetails")->setEnabled(value);
+}
+
+void TDriverActivityPage::OldestTopClicked() {
+    TDriverData* driver = FHost.ShownDriver();
+    if (!driver)
+        return;
+    RefreshCalList(driver);
+    RefreshUseList(driver);
+    RefreshLogList(driver);
+    RefreshShiftList(driver);
+}
+
+void TDriverActivityPage::ColorModeClicked(bool activities) {
+    Item(activities ? "MenuDUseActivities" : "MenuDUseDrivers")->SetChecked(true);
+    F.VehicleColors->SetColorSelectable(!activities);
+    F.UseList->SetColorActivities(activities);
+}
+
+// Show all and hide all leave oldest-on-top and the colour mode alone and refill nothing.
+void TDriverActivityPage::SetAllSections(bool value) {
+    for (const TDriverSectionItem& item : DriverSectionItems)
+        Item(item.Item)->Checked = value;
+    Item("MenuDUseInfringementDetails")->setEnabled(value);
+    const TItemChecked checked = [this](const char* item) { return Checked(item); };
+    SetUseSections(*F.UseList, checked);
+    SetLogSections(*F.LogList, checked);
+    SetCalSections(*F.CalList, checked);
+    SetShiftSections(*F.ShiftList, checked);
+}
+
+void TDriverActivityPage::ExpandClicked() {
+    switch (DetailLevel()) {
+    case dlHigh:
+        F.LogList->ExpandAll();
+        break;
+    case dlMedium:
+        F.UseList->ExpandAll();
+        break;
+    default:
+        F.CalList->ExpandAll();
+    }
+}
+
+void TDriverActivityPage::CollapseAllClicked() {
+    switch (DetailLevel()) {
+    case dlHigh:
+        F.LogList->CollapseAll();
+        break;
+    case dlMedium:
+        F.UseList->CollapseAll();
+        break;
+    default:
+        F.CalList->CollapseAll();
+    }
+}
+
+void TDriverActivityPage::CollapseMonthsClicked() {
+    if (DetailLevel() == dlHigh)
+        F.LogList->CollapseMonths();
+    else if (DetailLevel() == dlMedium)
+        F.UseList->CollapseMonths();
+}
+
+void TDriverActivityPage::CollapseDaysClicked() {
+    if (DetailLevel() == dlHigh)
+        F.LogList->CollapseDays();
+}
+
+void TDriverActivityPage::ShowCollapseMenu() {
+    const TCollapseMenuItems shown = CollapseMenuItemsOf(F.Views->GetPageIndex());
+    Item("CollapseAllMenuItem")->setVisible(shown.All);
+    Item("CollapseMonthsMenuItem")->setVisible(shown.Months);
+    Item("CollapseDaysMenuItem")->setVisible(shown.Days);
+    const TPoint at = F.Collapse->GetDropDownPoint();
+    QWidget* bar = F.Collapse->ToolBar ? static_cast<QWidget*>(F.Collapse->ToolBar) : this;
+    FCollapseMenu->popup(bar->mapToGlobal(QPoint(at.X, at.Y)));
+}
+
+void TDriverActivityPage::ZoomInClicked() {
+    if (DetailLevel() == dlMedium)
+        F.UseList->ZoomIn();
+    else if (DetailLevel() == dlLow)
+        F.CalList->ZoomIn();
+}
+
+void TDriverActivityPage::ZoomOutClicked() {
+    if (DetailLevel() == dlMedium)
+        F.UseList->ZoomOut();
+    else if (DetailLevel() == dlLow)
+        F.CalList->ZoomOut();
+}
+
+void TDriverActivityPage::ExpandShifts() {
+    F.ShiftList->ExpandAll();
+}
+
+void TDriverActivityPage::CollapseShifts() {
+    F.ShiftList->CollapseAll();
+}
+
+void TDriverActivityPage::ZoomInShifts() {
+    F.ShiftList->ZoomIn();
+}
+
+void TDriverActivityPage::ZoomOutShifts() {
+    F.ShiftList->ZoomOut();
+}
+
+void TDriverActivityPage::GoToDay(int day) {
+    const TDriverData* driver = FHost.ShownDriver();
+    if (!driver || !DriverDetailsList)
+        return;
+    TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
+    if (details.ActivityTree)
+        details.ActivityTree->ExpandToDay(day);
+    FHost.ShowDriverActivitiesTab();
+    if (F.LogList->ScrollToDay(day))
+        SwitchLevel(0);
+}
+
+void TDriverActivityPage::RecalcRemainingTimes() {
+    TDriverData* driver = FHost.ShownDriver();
+    if (!driver || !DriverDetailsList)
+        return;
+    TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
+    const bool atLastActivity = Checked("DRemCalcActivity");
+    details.ComputeRestTimes(details.RestTimesFlag,
+                             RemTimesCalculationPoint(atLastActivity, details.LastDataTime(), Now()));
+    F.RemTimesList->LoadTimes(*driver, details, atLastActivity);
+    FHost.RemainingTimesComputed();
+}
+
+bool TDriverActivityPage::CalculatesForNow() const {
+    return Checked("DRemCalcNow");
+}
+
+void TDriverActivityPage::RemTimesCodeText(const std::string& code, std::string& text) const {
+    std::optional<int> weeks;
+    if (const TDriverData* driver = FHost.ShownDriver()) {
+        const TProfilesData* profile = driver->Profile();
+        weeks = profile ? profile->AverageWeeks : TProfilesData().AverageWeeks;
+    }
+    RemTimesCodeCaption(code, text, weeks);
+}
+
+void TDriverActivityPage::PrintActivities() {
+    switch (DetailLevel()) {
+    case dlMedium:
+        FHost.PrintView(dlMedium, F.UseList->CanPrint(), ViewPagesOf(F.UseList));
+        break;
+    case dlLow:
+        FHost.PrintView(dlLow, F.CalList->CanPrint(), ViewPagesOf(F.CalList));
+        break;
+    default:
+        FHost.PrintView(dlHigh, F.LogList->CanPrint(), ViewPagesOf(F.LogList));
+    }
+}
+
+// The shift list prints its expanded months, as the use lists do, on landscape pages.
+void TDriverActivityPage::PrintShifts() {
+    FHost.PrintView(dlMedium, F.ShiftList->CanPrint(), ViewPagesOf(F.ShiftList));
+}
+
+void TDriverActivityPage::PrintRemainingTimes() {
+    FHost.PrintPages([this](TPrintPreview& preview) { F.RemTimesList->BuildPages(preview); }, 0);
+}
+
+} // namespace qelm

@@ -74,7 +74,6 @@ struct TMainLoopState {
     std::uint32_t LastRemoteDownloadTick = 0;
     bool RemoteDownloadRunning = false;
     std::uint32_t LastKeyPollTick = 0;
-    std::string FKeyDrive;
 
     std::string FRemTimesStamp;
 };
@@ -124,6 +123,7 @@ private:
     void StartRemoteDownloadWhenDue();
     void PollDownloadKey();
     void RunArchiveTask();
+    void ApplyCardArchive(const TCardArchiveResult& card);
     void RecalcRemainingTimesOnNewMinute();
 
     TMainLoopTasks& FTasks;

@@ -353,7 +353,7 @@ TEST_F(MainLoop, TheKeyIsPolledEveryThreeSecondsAndAGoneKeyReported) {
     for (int i = 0; i < 100; ++i)
         Tick();
     EXPECT_EQ(FTasks.Count("ScanKeys"), 3);
-    State().FKeyDrive = "/media/key";
+    FTasks.KeyDriveFound = "/media/key";
     FTasks.KeyDrivePresent = false;
     EXPECT_GT(TicksUntil("KeyDriveGone /media/key", 31), 0);
 }

@@ -9,6 +9,11 @@ namespace qelm {
 
 namespace {
 
+std::uint64_t NextReaderSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 constexpr LONG kErrorInvalidHandle = 6;
 constexpr LONG kErrorBrokenPipe = 109;
 constexpr LONG kErrorInvalidParameter = 87;
@@ -182,7 +187,7 @@ void TReaderListThread::Execute(std::stop_token stop) {
 }
 
 TPCSCReader::TPCSCReader(const TPCSCRaw& raw, TCallQueue& calls, std::string name, TCardEventPost post)
-    : Name(std::move(name)), FRaw(raw), FCalls(calls) {
+    : Name(std::move(name)), Serial(NextReaderSerial()), FRaw(raw), FCalls(calls) {
     Context = EstablishAnyContext(FRaw);
     ClearCardAtr();
     SendVendorEscape();
@@ -191,8 +196,8 @@ TPCSCReader::TPCSCReader(const TPCSCRaw& raw, TCallQueue& calls, std::string nam
         FCalls.Post(this, [this, state, atr = std::move(atr)] { Apply(state, atr); });
     };
     if (post)
-        change = [post = std::move(post), name = Name](std::uint8_t state, std::string atr) {
-            post(TCardEvent{name, state, std::move(atr)});
+        change = [post = std::move(post), name = Name, serial = Serial](std::uint8_t state, std::string atr) {
+            post(TCardEvent{name, state, std::move(atr), serial});
         };
     FThread = std::make_unique<TCardStateThread>(FRaw, Name, CardState, std::move(change));
     FThread->Start();
@@ -431,7 +436,8 @@ void TPCSC::UpdateReaders() {
 }
 
 void TPCSC::ApplyCardEvent(const TCardEvent& event) {
-    if (TPCSCReader* reader = FindReader(event.Reader))
+    TPCSCReader* reader = FindReader(event.Reader);
+    if (reader && reader->Serial == event.ReaderSerial)
         reader->Apply(event.State, event.Atr);
 }
 

@@ -121,6 +121,8 @@ public:
     SCARDCONTEXT Context = 0;
     std::string CardAtr;
     bool CardUsable = false;
+    // Unique for the run.
+    const std::uint64_t Serial;
 
 private:
     void RecordProtocol(DWORD active, bool direct);

@@ -135,6 +135,8 @@ void TDeviceController::SetCardState(int state) {
 }
 
 void TDeviceController::UpdateStatusBarTexts() {
+    if (!FStatusBar)
+        return;
     SetCardState(FCardState);
     FStatusBar->SetKeyStateStr(DeviceStateText(FKeyDrive, 1350, 1351));
     FStatusBar->SetQuilloStateStr(DeviceStateText(FQuilloDrive, 2733, 2731));

@@ -71,6 +71,8 @@ private:
 };
 
 TCardArchiveResult THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
+    if (!FDevices)
+        return {};
     if (!FCardArchiveWindow)
         FCardArchiveWindow = std::make_unique<TCardArchiveWindow>(*this);
     const TCardArchiveResult result = FDevices->ArchiveCard(reader, *FCardArchiveWindow);

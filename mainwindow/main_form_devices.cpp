@@ -39,10 +39,7 @@ public:
     void ShowError(const std::string& text) override { MsgBox.ShowError(text, &FForm); }
     void ImportKeyFiles(const std::vector<std::string>& files) override { FForm.ImportFiles(files, true); }
     bool MasterDataLoaded() override { return FForm.FDataReady; }
-    void RequestCardArchive(const std::string& reader) override {
-        FForm.FLoop->State().FCardReader = reader;
-        FForm.FLoop->State().FArchivePending = true;
-    }
+    void RequestCardArchive(const std::string& reader) override { FForm.FLoop->RequestCardArchive(reader); }
     bool SendingBusy() override { return FForm.FSending->Busy(); }
 
 private:
@@ -82,7 +79,8 @@ bool THobixMainForm_2934::DrivePresent(const std::string& drive) {
 }
 
 void THobixMainForm_2934::KeyDriveGone(const std::string& drive) {
-    FDevices->KeyDriveGone(drive);
+    if (FDevices)
+        FDevices->KeyDriveGone(drive);
 }
 
 } // namespace qelm

@@ -185,6 +185,7 @@ void THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
         FLoop->State().FDriverRescanCountdown = 10;
         return;
     }
+    TestTrace("rescan card folder");
     ScanCardFiles();
     UpdateStatusBarCounts();
     if (auto copy = StartBackupCopy(Settings->CFilesPath(), Settings->CFilesPath2()))

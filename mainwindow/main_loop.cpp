@@ -82,6 +82,11 @@ void TMainLoop::QueueImportFile(const std::string& path) {
     FState.FImportDueTick = FTickCount() + 2000;
 }
 
+void TMainLoop::RequestCardArchive(const std::string& reader) {
+    FState.FCardReader = reader;
+    FState.FArchivePending = true;
+}
+
 void TMainLoop::WMMessageFilesChanged(std::intptr_t wParam) {
     if (wParam != 0)
         FState.MessagesRefreshPending = true;

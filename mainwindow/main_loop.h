@@ -94,6 +94,8 @@ public:
     void FirstActivation(const std::string& startArgument);
     // A path handed over by a second start, imported 2000 ms after it arrived.
     void QueueImportFile(const std::string& path);
+    // The driver card waiting connected on that reader is archived once no dialog is open.
+    void RequestCardArchive(const std::string& reader);
 
     void Tick();
 

@@ -69,7 +69,7 @@ protected:
 
     TRecordedDeviceUi FUi;
     TDriveSource FDrives;
-    TXeltStatusBar FBar;
+    TXeltStatusBar FBar{nullptr};
     std::unique_ptr<TDeviceController> FDevices;
 };
 

@@ -354,12 +354,14 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
 }
 
 // The whole road of one insertion, from the reader thread to the driver's page: the card is
-// powered up once, the card folder scanned once and the driver's page filled once.
+// powered up once, the card folder scanned once and the driver's page filled once. The folder
+// watcher sees the new file too; its own rescan later finds nothing new and refills nothing.
 TEST_F(CardArchive, AnInsertedCardIsPoweredUpScannedAndShownOnce) {
     Reply(2964, {.Yes = true});
     State().DeviceEventsEnabled = true;
     const auto count = [this] {
-        return std::array{Traced("scan card files"), Traced("driver page " + kDriverKey)};
+        return std::array{Traced("scan card files") - Traced("rescan card folder"),
+                          Traced("driver page " + kDriverKey)};
     };
     const auto before = count();
     Insert(FixtureCard());

@@ -9,6 +9,11 @@ namespace qelm {
 
 namespace {
 
+std::uint64_t NextReaderSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 constexpr LONG kErrorInvalidHandle = 6;
 constexpr LONG kErrorBrokenPipe = 109;
 constexpr LONG kErrorInvalidParameter = 87;
@@ -181,21 +186,27 @@ void TReaderListThread::Execute(std::stop_token stop) {
     }
 }
 
-TPCSCReader::TPCSCReader(const TPCSCRaw& raw, TCallQueue& calls, std::string name)
-    : Name(std::move(name)), FRaw(raw), FCalls(calls) {
+TPCSCReader::TPCSCReader(const TPCSCRaw& raw, TCallQueue& calls, std::string name, TCardEventPost post)
+    : Name(std::move(name)), Serial(NextReaderSerial()), FRaw(raw), FCalls(calls) {
     Context = EstablishAnyContext(FRaw);
     ClearCardAtr();
     SendVendorEscape();
     PollState();
-    FThread = std::make_unique<TCardStateThread>(FRaw, Name, CardState,
-                                                 [this](std::uint8_t state, std::string atr) {
-                                                     FCalls.Post(this, [this, state, atr = std::move(atr)] {
-                                                         Atr = atr;
-                                                         PendingState = state;
-                                                         ApplyState();
-                                                     });
-                                                 });
+    TCardStateThread::TChange change = [this](std::uint8_t state, std::string atr) {
+        FCalls.Post(this, [this, state, atr = std::move(atr)] { Apply(state, atr); });
+    };
+    if (post)
+        change = [post = std::move(post), name = Name, serial = Serial](std::uint8_t state, std::string atr) {
+            post(TCardEvent{name, state, std::move(atr), serial});
+        };
+    FThread = std::make_unique<TCardStateThread>(FRaw, Name, CardState, std::move(change));
     FThread->Start();
+}
+
+void TPCSCReader::Apply(std::uint8_t state, const std::string& atr) {
+    Atr = atr;
+    PendingState = state;
+    ApplyState();
 }
 
 TPCSCReader::~TPCSCReader() {
@@ -415,13 +426,19 @@ void TPCSC::UpdateReaders() {
     for (const auto& name : names) {
         if (FindReader(name))
             continue;
-        auto reader = std::make_unique<TPCSCReader>(FRaw, FCalls, name);
+        auto reader = std::make_unique<TPCSCReader>(FRaw, FCalls, name, PostCardEvent);
         reader->OnStateChange = [this](TPCSCReader& r) { HandleReaderState(r); };
         Readers.push_back(std::move(reader));
         Readers.back()->PollState();
         if (OnReaderFound)
             OnReaderFound(this, name);
     }
+}
+
+void TPCSC::ApplyCardEvent(const TCardEvent& event) {
+    TPCSCReader* reader = FindReader(event.Reader);
+    if (reader && reader->Serial == event.ReaderSerial)
+        reader->Apply(event.State, event.Atr);
 }
 
 void TPCSC::HandleReaderListChange() {

@@ -2,9 +2,10 @@
 
 // The program's door to smart-card readers: the list of attached readers, one object per reader,
 // and worker threads that watch readers coming and going and cards being inserted and removed.
-// Workers hand every change to the main thread as a value through a call queue; only there are
-// the events raised. The card operations that the card commands need run on the main thread.
+// Workers hand every change to the main thread as a value, through a call queue or, for a card's
+// change, the poster the owner sets; only there are the events raised. The card operations that the card commands need run on the main thread.
 
+#include "acquisition/card_event.h"
 #include "platform/pcsc/pcsc_raw.h"
 #include "platform/threads/call_queue.h"
 
@@ -87,7 +88,8 @@ private:
 
 class TPCSCReader {
 public:
-    TPCSCReader(const TPCSCRaw& raw, TCallQueue& calls, std::string name);
+    // Without `post` a card's change goes through `calls`.
+    TPCSCReader(const TPCSCRaw& raw, TCallQueue& calls, std::string name, TCardEventPost post = {});
     ~TPCSCReader();
     TPCSCReader(const TPCSCReader&) = delete;
     TPCSCReader& operator=(const TPCSCReader&) = delete;
@@ -103,6 +105,8 @@ public:
     LONG Transmit(std::span<const std::uint8_t> command, std::uint16_t& status, DWORD& answerLength,
                   std::uint8_t* answer);
     void PollState();
+    // A state the watcher thread saw, with its answer to reset.
+    void Apply(std::uint8_t state, const std::string& atr);
     void ApplyState();
     void ClearCardAtr();
     bool SendVendorEscape();
@@ -117,6 +121,8 @@ public:
     SCARDCONTEXT Context = 0;
     std::string CardAtr;
     bool CardUsable = false;
+    // Unique for the run.
+    const std::uint64_t Serial;
 
 private:
     void RecordProtocol(DWORD active, bool direct);
@@ -139,6 +145,10 @@ public:
 
     // Reports every attached reader, then watches the list.
     void Start();
+    // Set before Start: the readers' threads post their card changes through it.
+    TCardEventPost PostCardEvent;
+    // A card change posted by a reader thread, on the main thread; nothing once its reader is gone.
+    void ApplyCardEvent(const TCardEvent& event);
     TPCSCReader* FindReader(const std::string& name) const;
     bool ServiceAvailable();
     static bool CheckServiceConfig();

@@ -1,10 +1,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/activity_hint.h"
 
-#include "acquisition/device_events.h"
-#include "acquisition/download_key.h"
 #include "acquisition/folder_monitors.h"
-#include "acquisition/pcsc.h"
 #include "acquisition/vantor_download.h"
 #include "archive/data_provider.h"
 #include "archive/driver_messages.h"
@@ -22,7 +19,10 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
+#include "mainwindow/card_archive_ui.h"
 #include "mainwindow/date_time_formats.h"
+#include "mainwindow/device_controller.h"
+#include "mainwindow/device_controller_ui.h"
 #include "mainwindow/status_bar_texts.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/window_placement.h"
@@ -398,13 +398,6 @@ TKuvoListView* THobixMainForm_2934::ListView(const std::string& field) const {
     return it == FListViews.end() ? nullptr : it->second;
 }
 
-void THobixMainForm_2934::SetCardState(int state) {
-    TestTrace("card state " + std::to_string(state));
-    FCardState = state;
-    if (state >= 1 && state <= 5)
-        FStatusBar->SetCardStateStr(LangText(2737 + state));
-}
-
 void THobixMainForm_2934::ApplySettings(bool withFolders) {
     ApplyDateTimeFormats();
     ApplyMainWindowLanguage();
@@ -419,9 +412,7 @@ void THobixMainForm_2934::ApplySettings(bool withFolders) {
 void THobixMainForm_2934::UpdateStatusBarTexts() {
     FStatusBar->SetTimeStr(StatusBarTimeZoneText(Settings->TimeZone, Settings->UseSummerTime));
     FStatusBar->SetDataPathStr(Settings->DataFolder1);
-    SetCardState(FCardState);
-    FStatusBar->SetKeyStateStr(DeviceStateText(FLoop->State().FKeyDrive, 1350, 1351));
-    FStatusBar->SetQuilloStateStr(DeviceStateText(FQuilloDrive, 2733, 2731));
+    FDevices->UpdateStatusBarTexts();
 }
 
 } // namespace qelm

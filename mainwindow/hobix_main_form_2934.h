@@ -41,6 +41,9 @@ class QLabel;
 namespace qelm {
 
 class TInstanceServer;
+class TCardArchiveUi;
+class TDeviceController;
+class TDeviceControllerUi;
 class TImage;
 struct TInstanceMessage;
 class TZeqMainTitlePanel;
@@ -63,13 +66,6 @@ class TListViewItem;
 class TMenuItem;
 class TImageList;
 class TXeltDataProvider;
-class TXeltEventList;
-class TPCSC;
-class TPCSCCard;
-class TPCSCReader;
-class TArchiveFile;
-class TDownLoadKey;
-class TComponentUSB;
 class TMessageFilesMonitorThread;
 class TFileSystemMonitorThread;
 class TDownloadVantorFilesThread;
@@ -138,7 +134,7 @@ public:
     void EventTimerTimer();
     TMainLoop& Loop() { return *FLoop; }
     TTimer& EventTimer() { return FEventTimer; }
-    TXeltEventList* EventList() const { return FEventList.get(); }
+    TDeviceController& Devices() { return *FDevices; }
 
     // The toolbar entry or menu item of that field name; nullptr for an unknown name.
     TEntryS* Entry(const std::string& field) const;
@@ -151,7 +147,6 @@ public:
     bool IsAnyDialogOpen() override;
     void CloseAllDialogs(bool withBoxes) override;
     void ClearAllData() override;
-    void SetCardState(int state);
     void SetMonitoredFolders() override;
     void ApplySettings(bool withFolders);
     void UpdateStatusBarTexts();
@@ -338,28 +333,10 @@ public:
                            int tachoPresent, int incorrect, bool cancelled);
     bool IsBusy();
 
-    // The card read's progress: a part of `size` bytes starts after `done` of `total`, and the
-    // percent read of that part; the bar never runs backwards.
-    void CardReadPartStarted(int done, int size, int total);
-    void CardReadProgress(int percent);
+    // The card read's bar at that position; a hidden panel gets the reading caption.
+    void ShowCardReadProgress(int position);
 
-    // Device events: drives, download keys and devices, cards and readers (main_form_devices.cpp).
-    // A drive is a mount point.
-    void UsbVolumeArrived(const std::string& drive, bool network);
-    void UsbVolumeRemoved(const std::string& drive);
-    void DownloadKeyInserted(const std::string& drive, bool atStart);
-    void QuilloInserted(const std::string& drive);
-    void QuilloSyncProgress(int percent);
-    void CardInserted(const std::string& reader, const std::string& atr);
-    void CardRemoved(const std::string& reader);
-    void CardError(const std::string& reader);
-    void ReaderFound(const std::string& reader);
-    void ReaderRemoved(const std::string& reader);
-    void EjectDrive(const std::string& drive);
-    TPCSC* PCSC() const { return FPCSC.get(); }
     TXeltStatusBar* StatusBar() const { return FStatusBar; }
-    int CardState() const { return FCardState; }
-    const std::string& QuilloDrive() const { return FQuilloDrive; }
 
     // Signature checks of archived and chosen files (signature_checks.h).
     TSignatureChecks& Signatures() { return *FSignatures; }
@@ -539,15 +516,9 @@ private:
     TFolderImportHooks FolderImportHooks();
     void RunFolderImport(const std::string& folder, bool remote);
     bool DeleteKeyFilesWanted();
-    bool ReadInsertedCard(TPCSCReader& reader, TArchiveFile& file);
-    void ArchiveReadCard(TPCSCReader& reader, TArchiveFile& file);
-    bool CardSignaturesAccepted(std::span<const std::uint8_t> image);
-    std::string SaveCardImage(const TArchiveFile& file, TDriverData* driver);
-    bool SaveReadOnly(const TArchiveFile& file, const std::string& folder, const std::string& fileName);
-    void WriteCardDownloadTime(TPCSCReader& reader, TArchiveFile& file);
-    void RefreshCardDriver(const std::string& key, bool known, std::span<const std::uint8_t> image,
-                           bool saved);
-    void QueueCardFollowUps(const std::string& key, const std::string& savedPath);
+    // The window side of the card archiving: progress, questions and boxes.
+    class TCardArchiveWindow;
+    void RefreshCardDriver(const TCardArchiveResult& card);
     // The detail caches' load events: progress panel and rejected files.
     void WireDetailLoading();
     void DetailLoadStarted(int captionText);
@@ -627,6 +598,8 @@ private:
     void ImportFolder2Task() override;
     void ImportRemoteDownloadFolder() override;
     void RescanCardFilesTask(const std::string& driverKey) override;
+    // The card-file folder's files into the archive, raising an add or a change per driver.
+    void ScanCardFiles();
     void RescanVuFilesTask() override;
     bool RefreshImportFolder() override;
     bool RefreshImportFolder2() override;
@@ -637,21 +610,12 @@ private:
     void ScanKeys() override;
     bool DrivePresent(const std::string& drive) override;
     void KeyDriveGone(const std::string& drive) override;
+    std::string KeyDrive() override;
     void HideIdleActivityHint() override;
     void ProcessMessages() override;
-    void ArchiveInsertedCard(const std::string& reader) override;
+    TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override;
     bool RemainingTimesLive() override;
     void RecalcRemainingTimes() override;
-    // A contactless licence token put on a reader while the master data are loaded.
-    void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card);
-    // Connects to the card in shared mode, three tries 500 ms apart.
-    bool ConnectCard(TPCSCReader& reader);
-    void HandleInsertedCard(const std::string& reader, const std::string& atr);
-    // The token card of that reader is gone.
-    void ForgetTokenCard(const std::string& reader);
-    void ImportKeyFiles(const std::string& drive);
-    void ShowEmptyKeyProgress();
-    bool SyncQuillo(const std::string& drive);
     // The progress panel with the caption of that number and "Please wait.".
     void ShowWaitingPanel(int caption);
 
@@ -701,6 +665,11 @@ private:
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;
     std::unique_ptr<TSendingController> FSending;
+    std::unique_ptr<TCardArchiveUi> FCardArchiveWindow;
+    class TDeviceWindow;
+    std::unique_ptr<TDeviceControllerUi> FDeviceWindow;
+    std::unique_ptr<TDeviceController> FDevices;
+    void CreateDevices();
     class TBranchWindow;
     std::unique_ptr<TBranchPageUi> FBranchWindow;
     std::unique_ptr<TBranchPage> FBranchPage;
@@ -743,15 +712,7 @@ private:
     bool FClosing = false;
     bool FDataReady = false;
     bool FStartUpDone = false;
-    int FCardState = 2;
-    bool FArchiveBusy = false;
-    std::string FQuilloDrive;
-    std::string FTokenReader;
-    std::string FTokenAtr;
     std::string FProgramFolder;
-    double FCardReadTime = 0;
-    int FProgressStart = 0;
-    int FProgressSpan = 0;
 
     TZeqMainTitlePanel* FTitleBar = nullptr;
     QWidget* FTitlePanel = nullptr;
@@ -780,10 +741,6 @@ private:
 
     std::unique_ptr<TXeltDataProvider> FDataProvider;
     std::unique_ptr<TNewsHandler> FNewsHandler;
-    std::unique_ptr<TXeltEventList> FEventList;
-    std::unique_ptr<TComponentUSB> FComponentUSB;
-    std::unique_ptr<TDownLoadKey> FDownLoadKey;
-    std::unique_ptr<TPCSC> FPCSC;
     std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
     std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
     std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;

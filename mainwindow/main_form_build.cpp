@@ -22,6 +22,7 @@
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
+#include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/test_trace.h"
@@ -118,8 +119,7 @@ void THobixMainForm_2934::BuildMainWindow() {
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    if (FPCSC)
-        FPCSC->Start();
+    FDevices->Start();
     FStartUpDone = true;
     TestTrace("built");
 }
@@ -162,6 +162,7 @@ void THobixMainForm_2934::BuildTitleBar() {
 void THobixMainForm_2934::BuildStatusBar() {
     FStatusBar = Aligned(new TXeltStatusBar(FStatusBarPanel));
     FStatusBar->setObjectName("FStatusBar");
+    FDevices->SetStatusBar(FStatusBar);
     FStatusBar->Font = TFont(UiFontName, UiFontSize, 0, clWhite);
     FStatusBar->OnMaximizeClicked = [this] {
         FStatusBarPanel->resize(FStatusBarPanel->width(), 54), RealignChildren(this);

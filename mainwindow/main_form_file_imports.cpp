@@ -78,7 +78,7 @@ bool THobixMainForm_2934::DeleteKeyFilesWanted() {
 void THobixMainForm_2934::ImportFormFilesImported(int cardCount, int vuCount) {
     if (cardCount + vuCount <= 0)
         return;
-    FDataProvider->ScanCFiles();
+    ScanCardFiles();
     FDataProvider->ScanMFiles();
     ResortAndReshow(true);
     ResortAndReshow(false);

@@ -124,7 +124,7 @@ void THobixMainForm_2934::RunFolderImport(const std::string& folder, bool remote
         ImportFolderFiles(folder, *Settings, TachoFileKind, FolderImportHooks());
     if (result.Imported) {
         FEventTimer.SetEnabled(false);
-        FDataProvider->ScanCFiles();
+        ScanCardFiles();
         FDataProvider->ScanMFiles();
         FEventTimer.SetEnabled(eventTimer);
         HideProgressPanel();
@@ -175,12 +175,18 @@ void THobixMainForm_2934::ImportFolder2Task() {
     ImportFolderTask(FLoop->State().ImportFolder2Countdown, Settings->ImportFolder2);
 }
 
+void THobixMainForm_2934::ScanCardFiles() {
+    TestTrace("scan card files");
+    FDataProvider->ScanCFiles();
+}
+
 void THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
     if (IsBusy()) {
         FLoop->State().FDriverRescanCountdown = 10;
         return;
     }
-    FDataProvider->ScanCFiles();
+    TestTrace("rescan card folder");
+    ScanCardFiles();
     UpdateStatusBarCounts();
     if (auto copy = StartBackupCopy(Settings->CFilesPath(), Settings->CFilesPath2()))
         FBackupCopies.push_back(std::move(copy));

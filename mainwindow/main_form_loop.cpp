@@ -1,9 +1,6 @@
 // The main loop's side of the main window: the timer tick, the three worker messages, and the
 // steps the loop decides on. Steps whose bodies belong to commands not built yet go through
 // Command, which records them and does nothing else.
-#include "acquisition/device_events.h"
-#include "acquisition/download_key.h"
-#include "acquisition/pcsc.h"
 #include "acquisition/vantor_download.h"
 #include "archive/company_table.h"
 #include "archive/data_provider.h"
@@ -46,11 +43,6 @@ void THobixMainForm_2934::Command(const std::string& name) {
     if (name == "FindVehiclesOfSelectedDriver")
         FindVehiclesOfSelectedDriver();
     MessageCommand(name);
-}
-
-void THobixMainForm_2934::ProcessNextDeviceEvent(bool keyEventsAllowed) {
-    if (FEventList)
-        FEventList->ProcessNext(keyEventsAllowed);
 }
 
 void THobixMainForm_2934::ResetMenuButtons() {
@@ -186,10 +178,6 @@ bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver)
     return check && check(this, mode, selfEmployedDriver);
 }
 
-bool THobixMainForm_2934::SmartCardServiceAvailable() {
-    return FPCSC && FPCSC->ServiceAvailable();
-}
-
 void THobixMainForm_2934::ShowSmartCardWarning() {
     TestTrace("smart card warning");
     MsgBox.ShowWarning(
@@ -292,15 +280,6 @@ void THobixMainForm_2934::StartRemoteDownload(const std::string& server, int por
             PostMessage(this, msg, wParam, lParam);
         },
         Settings->VantorTempFolder, port, server);
-}
-
-void THobixMainForm_2934::ScanKeys() {
-    if (FDownLoadKey)
-        FDownLoadKey->ScanKeys();
-}
-
-bool THobixMainForm_2934::DrivePresent(const std::string& drive) {
-    return FDownLoadKey && FDownLoadKey->DrivePresent(drive);
 }
 
 void THobixMainForm_2934::ProcessMessages() {

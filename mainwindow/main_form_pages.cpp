@@ -200,6 +200,7 @@ void THobixMainForm_2934::EditSelectedBranch() {
 }
 
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
+    TestTrace("driver page " + key);
     auto* notebook = FNotebooks.DriverList;
     notebook->setEnabled(false);
     FDriverPage->StorePositions();

@@ -82,6 +82,11 @@ void TMainLoop::QueueImportFile(const std::string& path) {
     FState.FImportDueTick = FTickCount() + 2000;
 }
 
+void TMainLoop::RequestCardArchive(const std::string& reader) {
+    FState.FCardReader = reader;
+    FState.FArchivePending = true;
+}
+
 void TMainLoop::WMMessageFilesChanged(std::intptr_t wParam) {
     if (wParam != 0)
         FState.MessagesRefreshPending = true;
@@ -409,10 +414,11 @@ void TMainLoop::StartRemoteDownloadWhenDue() {
 void TMainLoop::PollDownloadKey() {
     if (!(FTickCount() > FState.LastKeyPollTick + 3000))
         return;
-    if (FState.FKeyDrive.empty())
+    const std::string keyDrive = FTasks.KeyDrive();
+    if (keyDrive.empty())
         FTasks.ScanKeys();
-    else if (!FTasks.DrivePresent(FState.FKeyDrive))
-        FTasks.KeyDriveGone(FState.FKeyDrive);
+    else if (!FTasks.DrivePresent(keyDrive))
+        FTasks.KeyDriveGone(keyDrive);
     FState.LastKeyPollTick = FTickCount();
 }
 
@@ -425,7 +431,24 @@ void TMainLoop::RunArchiveTask() {
         return;
     }
     FState.FArchivePending = false;
-    FTasks.ArchiveInsertedCard(FState.FCardReader);
+    ApplyCardArchive(FTasks.ArchiveInsertedCard(FState.FCardReader));
+}
+
+// The window took the accepted card in and shows its driver; the saved file goes to the sends
+// the answers asked for.
+void TMainLoop::ApplyCardArchive(const TCardArchiveResult& card) {
+    if (!card.Accepted)
+        return;
+    constexpr int cardFileKind = 1;
+    if (card.FollowUps.Upload)
+        FSendQueue.QueueUpload(card.SavedPath, cardFileKind);
+    if (card.FollowUps.Mail)
+        FSendQueue.QueueMail(card.SavedPath, cardFileKind);
+    if (card.FollowUps.PrintOverview) {
+        FState.FPrintOverviewPending = true;
+        FState.FPrintOverviewDriver = card.DriverKey;
+        FState.FPrintOverviewReadTime = card.ReadTime;
+    }
 }
 
 void TMainLoop::RecalcRemainingTimesOnNewMinute() {

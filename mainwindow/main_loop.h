@@ -74,7 +74,6 @@ struct TMainLoopState {
     std::uint32_t LastRemoteDownloadTick = 0;
     bool RemoteDownloadRunning = false;
     std::uint32_t LastKeyPollTick = 0;
-    std::string FKeyDrive;
 
     std::string FRemTimesStamp;
 };
@@ -95,6 +94,8 @@ public:
     void FirstActivation(const std::string& startArgument);
     // A path handed over by a second start, imported 2000 ms after it arrived.
     void QueueImportFile(const std::string& path);
+    // The driver card waiting connected on that reader is archived once no dialog is open.
+    void RequestCardArchive(const std::string& reader);
 
     void Tick();
 
@@ -124,6 +125,7 @@ private:
     void StartRemoteDownloadWhenDue();
     void PollDownloadKey();
     void RunArchiveTask();
+    void ApplyCardArchive(const TCardArchiveResult& card);
     void RecalcRemainingTimesOnNewMinute();
 
     TMainLoopTasks& FTasks;

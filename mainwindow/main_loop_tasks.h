@@ -2,6 +2,8 @@
 // What the main loop calls: the main window implements it; tests record the calls. Each operation
 // does the whole of one step the loop decides on, including the list updates around it.
 
+#include "mainwindow/card_archive_result.h"
+
 #include <string>
 
 namespace qelm {
@@ -81,6 +83,8 @@ public:
     virtual bool ImportFolder2Exists() = 0;
     virtual void ReadLicenseCheckResults() = 0;
     virtual void StartRemoteDownload(const std::string& server, int port) = 0;
+    // The drive of the download key found; empty when none.
+    virtual std::string KeyDrive() = 0;
     virtual void ScanKeys() = 0;
     virtual bool DrivePresent(const std::string& drive) = 0;
     virtual void KeyDriveGone(const std::string& drive) = 0;
@@ -89,7 +93,8 @@ public:
     virtual void CloseAllDialogs(bool withBoxes) = 0;
     virtual bool IsAnyDialogOpen() = 0;
     virtual void ProcessMessages() = 0;
-    virtual void ArchiveInsertedCard(const std::string& reader) = 0;
+    // Archives the card and shows its driver; the loop applies the rest of the result.
+    virtual TCardArchiveResult ArchiveInsertedCard(const std::string& reader) = 0;
     // The remaining-times page is in front and "calculate for now" is ticked.
     virtual bool RemainingTimesLive() = 0;
     virtual void RecalcRemainingTimes() = 0;

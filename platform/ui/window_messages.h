@@ -2,8 +2,10 @@
 // The program's window messages: a number with two parameters, posted to a
 // window object from any thread and handled on the main thread in the order
 // they were posted.
+#include <QCoreApplication>
 #include <QEvent>
 #include <cstdint>
+#include <utility>
 
 class QObject;
 
@@ -31,5 +33,31 @@ public:
 void PostMessage(QObject* target, unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
 // The message an event carries, or nullptr when it is no window message.
 TMessage* WindowMessageOf(QEvent* event);
+
+// A message that carries one value of its own type, for a worker's report that two parameters
+// cannot hold; it keeps its place in the order of the posted messages.
+template <class TValue> class TValueMessage : public QEvent {
+public:
+    explicit TValueMessage(TValue value) : QEvent(EventType()), Value(std::move(value)) {}
+    static QEvent::Type EventType() {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    TValue Value;
+};
+
+// Safe from any thread; the target must live on the main thread. A target that goes away drops
+// what was posted to it.
+template <class TValue> void PostValue(QObject* target, TValue value) {
+    if (target)
+        QCoreApplication::postEvent(target, new TValueMessage<TValue>(std::move(value)));
+}
+
+// The value an event carries, or nullptr when it carries none of that type.
+template <class TValue> const TValue* PostedValueOf(QEvent* event) {
+    if (!event || event->type() != TValueMessage<TValue>::EventType())
+        return nullptr;
+    return &static_cast<TValueMessage<TValue>*>(event)->Value;
+}
 
 } // namespace qelm

@@ -1,15 +1,14 @@
 #include "acquisition/device_events.h"
 #include "acquisition/download_key.h"
-#include "acquisition/pcsc.h"
 #include "chrome/xelt_status_bar.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "mainwindow/device_controller.h"
 #include "mainwindow/main_window_drives.h"
 #include "mainwindow/main_window_hooks.h"
-#include "platform/threads/call_queue.h"
 #include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -118,56 +117,12 @@ protected:
         return static_cast<TZeqLabel*>(Form().InitPanel()->findChild<QWidget*>("InitCaptionLabel"))
             ->Caption();
     }
-    void AddReader(const std::string& name) {
-        TPCSC& pcsc = *Form().PCSC();
-        pcsc.Readers.push_back(std::make_unique<TPCSCReader>(pcsc.Raw(), MainThreadCalls(), name));
-    }
-    void DropReader(const std::string& name) {
-        std::erase_if(Form().PCSC()->Readers, [&](const auto& reader) { return reader->Name == name; });
-    }
 
     std::vector<TVolume> FVolumes;
     std::string FQuilloMount;
     std::vector<std::string> FEjected;
     std::vector<std::string> FImported;
 };
-
-TEST_F(MainFormDevices, ReaderAndCardErrorEventsSetTheCardState) {
-    THobixMainForm_2934& form = Running();
-    form.PCSC()->Readers.clear();
-    AddReader("R1");
-    form.SetCardState(1);
-    form.ReaderFound("R1");
-    EXPECT_EQ(Bar().CardStateStr(), "No driver card inserted");
-
-    AddReader("R2");
-    form.SetCardState(1);
-    form.ReaderFound("R2");
-    form.CardError("R2");
-    EXPECT_EQ(Bar().CardStateStr(), "No card reader present") << "with two readers both change nothing";
-
-    DropReader("R2");
-    form.CardError("R1");
-    EXPECT_EQ(Bar().CardStateStr(), "Invalid card");
-    QElapsedTimer clock;
-    clock.start();
-    form.CardInserted("R1", "\x3B");
-    EXPECT_LT(clock.elapsed(), 400) << "an insert is ignored while the faulty card blocks the reader";
-    EXPECT_EQ(form.CardState(), 3);
-
-    DropReader("R1");
-    form.ReaderRemoved("R1");
-    EXPECT_EQ(Bar().CardStateStr(), "No card reader present");
-    AddReader("R1");
-    form.CardInserted("R1", "\x3B");
-    EXPECT_EQ(form.CardState(), 5) << "the reader's removal ended the block: the empty reader is tried";
-
-    for (int other : {0, 6}) {
-        form.SetCardState(other);
-        EXPECT_EQ(form.CardState(), other);
-        EXPECT_EQ(Bar().CardStateStr(), "Card access error");
-    }
-}
 
 TEST_F(MainFormDevices, AKeyPresentAtStartIsAskedForAndNoLeavesItUnreadUntilItIsGone) {
     const std::string mount = AddDrive("key", {"C_1.DDD"});
@@ -200,7 +155,7 @@ TEST_F(MainFormDevices, AKeysFilesInSubfoldersAreImportedFromTheKeyAndTheKeyIsEj
     THobixMainForm_2934& form = Running();
     const std::string mount = AddDrive("key", {"in/C_1.DDD", "in/deep/M_2.DDD", "readme.txt"});
     const std::string second = AddDrive("key2", {"C_3.DDD"});
-    form.DownloadKeyInserted(mount, false);
+    form.Devices().DownloadKeyInserted(mount, false);
     EXPECT_EQ(FImported, (std::vector<std::string>{mount + "in/C_1.DDD", mount + "in/deep/M_2.DDD"}));
     EXPECT_EQ(Traced("import files from key"), 1);
     EXPECT_EQ(FEjected, std::vector<std::string>{mount});
@@ -208,7 +163,7 @@ TEST_F(MainFormDevices, AKeysFilesInSubfoldersAreImportedFromTheKeyAndTheKeyIsEj
     EXPECT_TRUE(form.InitPanel()->isHidden());
     EXPECT_EQ(Bar().KeyStateStr(), "Download-Key found in drive " + mount.substr(0, mount.size() - 1));
 
-    form.DownloadKeyInserted(second, false);
+    form.Devices().DownloadKeyInserted(second, false);
     EXPECT_EQ(FImported.size(), 2u) << "a second key waits until the first is gone";
     EXPECT_EQ(FEjected.size(), 1u);
 }
@@ -230,7 +185,7 @@ TEST_F(MainFormDevices, AKeyWithoutTachographFilesShowsItsMessageAfterASecondOfP
             MsgBox.CloseCurrent();
         });
     clock.start();
-    form.DownloadKeyInserted(mount, false);
+    form.Devices().DownloadKeyInserted(mount, false);
     EXPECT_EQ(shown, "The download key does not contain new archive files.");
     EXPECT_EQ(steps, 20);
     EXPECT_GE(shownAfter, 1000 + 20 * 50);
@@ -270,15 +225,15 @@ TEST_F(MainFormDevices, ArrivingVolumesQueueEventsAndLeaveTheWindowAsItWas) {
     const std::string key = AddDrive("net", {"C_1.DDD"});
     IsRemoteSession = true;
     form.setEnabled(false);
-    form.UsbVolumeArrived(FQuilloMount, false);
-    form.UsbVolumeArrived(FQuilloMount, false);
-    form.UsbVolumeArrived(key, true);
+    form.Devices().UsbVolumeArrived(FQuilloMount, false);
+    form.Devices().UsbVolumeArrived(FQuilloMount, false);
+    form.Devices().UsbVolumeArrived(key, true);
     EXPECT_FALSE(form.isEnabled());
     form.setEnabled(true);
-    form.UsbVolumeArrived(key, true);
+    form.Devices().UsbVolumeArrived(key, true);
     EXPECT_TRUE(form.isEnabled());
-    EXPECT_TRUE(form.EventList()->IsQueued(xeQuilloInserted, FQuilloMount));
-    EXPECT_TRUE(form.EventList()->IsQueued(xeKeyInserted, key));
+    EXPECT_TRUE(form.Devices().EventList()->IsQueued(xeQuilloInserted, FQuilloMount));
+    EXPECT_TRUE(form.Devices().EventList()->IsQueued(xeKeyInserted, key));
 }
 
 TEST_F(MainFormDevices, ADeviceIsSynchronisedEjectedAndForgottenWhenRemoved) {
@@ -286,23 +241,23 @@ TEST_F(MainFormDevices, ADeviceIsSynchronisedEjectedAndForgottenWhenRemoved) {
     FQuilloMount = AddDrive("device", {"C_Files/C_1.DDD"});
     fs::create_directories(Settings->CFilesPath());
     fs::create_directories(Settings->MFilesPath());
-    form.QuilloSyncProgress(100);
+    form.Devices().QuilloSyncProgress(100);
     EXPECT_EQ(Bar().QuilloStateStr(), "Synchronizing Varrow... (100 %)");
 
-    form.QuilloInserted(FQuilloMount);
+    form.Devices().QuilloInserted(FQuilloMount);
     EXPECT_EQ(Bar().QuilloStateStr(), "Synchronization with Varrow completed.");
     EXPECT_TRUE(fs::exists(Settings->CFilesPath() + "C_1.DDD"));
     EXPECT_EQ(FEjected, std::vector<std::string>{FQuilloMount});
     EXPECT_TRUE(form.isEnabled());
     EXPECT_TRUE(form.InitPanel()->isHidden());
-    form.QuilloInserted(FQuilloMount);
+    form.Devices().QuilloInserted(FQuilloMount);
     EXPECT_EQ(FEjected.size(), 1u) << "a second device event waits until the device is gone";
 
-    form.UsbVolumeRemoved(FQuilloMount + "other/");
-    EXPECT_EQ(form.QuilloDrive(), FQuilloMount);
-    form.UsbVolumeRemoved(FQuilloMount.substr(0, FQuilloMount.size() - 1));
+    form.Devices().UsbVolumeRemoved(FQuilloMount + "other/");
+    EXPECT_EQ(form.Devices().QuilloDrive(), FQuilloMount);
+    form.Devices().UsbVolumeRemoved(FQuilloMount.substr(0, FQuilloMount.size() - 1));
     EXPECT_EQ(Bar().QuilloStateStr(), "No Varrow connected.");
-    EXPECT_TRUE(form.QuilloDrive().empty());
+    EXPECT_TRUE(form.Devices().QuilloDrive().empty());
 }
 
 TEST_F(MainFormDevices, AFailedSynchronisationShowsItsErrorAndStillEjects) {
@@ -319,7 +274,7 @@ TEST_F(MainFormDevices, AFailedSynchronisationShowsItsErrorAndStillEjects) {
             shown = MessageLines(3);
             MsgBox.CloseCurrent();
         });
-    form.QuilloInserted(FQuilloMount);
+    form.Devices().QuilloInserted(FQuilloMount);
     EXPECT_EQ(shown, "<b>Synchronization with Varrow||Error copying data!");
     EXPECT_EQ(Bar().QuilloStateStr(), "Synchronization with Varrow failed.");
     EXPECT_EQ(FEjected, std::vector<std::string>{FQuilloMount});

@@ -1,5 +1,6 @@
 #include "acquisition/device_events.h"
 #include "acquisition/pcsc.h"
+#include "mainwindow/device_controller.h"
 #include "mainwindow/main_window_hooks.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
@@ -50,13 +51,13 @@ protected:
 TEST_F(MainFormServices, TeardownDropsQueuedEventsAndPendingSending) {
     THobixMainForm_2934& form = Running();
     // Readers of a smart-card service on this machine may be listed and queued before it.
-    form.PCSC()->Readers.clear();
-    form.EventList()->AddReaderRemoved(nullptr, "R1");
-    for (int i = 0; i < 10 && form.EventList()->Count() > 0; ++i)
+    form.Devices().PCSC()->Readers.clear();
+    form.Devices().EventList()->AddReaderRemoved(nullptr, "R1");
+    for (int i = 0; i < 10 && form.Devices().EventList()->Count() > 0; ++i)
         form.Loop().Tick();
     ASSERT_EQ(Traced("card state 1"), 1) << "a queued event reaches its handler";
 
-    form.EventList()->AddReaderRemoved(nullptr, "R2");
+    form.Devices().EventList()->AddReaderRemoved(nullptr, "R2");
     form.Sending().Queue().QueueMail("/archive/C_1.DDD", 1);
     FForm.reset();
     QApplication::processEvents();

@@ -247,8 +247,7 @@ TEST_F(MainLoop, SynchronisationWindowHoldsTheTailWhileARescanIsArmed) {
     State().LastRemoteDownloadTick = 0;
     State().RemoteDownloadRunning = false;
     State().LastKeyPollTick = 0;
-    State().FArchivePending = true;
-    State().FCardReader = "R1";
+    FLoop->RequestCardArchive("R1");
     FLoop->WMScheduleTask(1);
     FTasks.OpenDialogs["TSynchronizeForm"] = true;
     for (int i = 0; i < 50; ++i)
@@ -267,8 +266,7 @@ TEST_F(MainLoop, SynchronisationWindowHoldsTheTailWhileARescanIsArmed) {
 
 TEST_F(MainLoop, ACardWaitsUntilTheDialogsAreClosed) {
     StartRunning();
-    State().FArchivePending = true;
-    State().FCardReader = "R1";
+    FLoop->RequestCardArchive("R1");
     FTasks.BoxesOpen = true;
     Tick();
     Tick();
@@ -280,6 +278,31 @@ TEST_F(MainLoop, ACardWaitsUntilTheDialogsAreClosed) {
     Tick();
     EXPECT_EQ(FTasks.Count("ArchiveInsertedCard R1"), 1);
     EXPECT_FALSE(State().FArchivePending);
+}
+
+TEST_F(MainLoop, TheArchivedCardsFollowUpsAreQueuedOnlyForAnAcceptedCard) {
+    StartRunning();
+    TCardArchiveResult& card = FTasks.ArchiveResult;
+    card.DriverKey = "D1";
+    card.SavedPath = "/archive/C_Files/C_1.DDD";
+    card.ReadTime = 46000.25;
+    card.FollowUps = {.Upload = true, .Mail = true, .PrintOverview = true};
+    FLoop->RequestCardArchive("R1");
+    Tick();
+    EXPECT_EQ(FTasks.Count("ArchiveInsertedCard R1"), 1);
+    EXPECT_TRUE(FSends.Uploads().empty()) << "a card refused or not read queues nothing";
+    EXPECT_FALSE(State().FPrintOverviewPending);
+
+    card.Accepted = true;
+    FLoop->RequestCardArchive("R1");
+    Tick();
+    EXPECT_EQ(FSends.Uploads(), std::vector<std::string>{card.SavedPath});
+    EXPECT_EQ(FSends.Mails(), std::vector<std::string>{card.SavedPath});
+    EXPECT_EQ(FSends.KindOf(card.SavedPath), 1);
+    EXPECT_TRUE(State().FPrintOverviewPending);
+    EXPECT_EQ(State().FPrintOverviewDriver, "D1");
+    EXPECT_EQ(State().FPrintOverviewReadTime, 46000.25);
+    EXPECT_EQ(State().FDriverRescanCountdown, -1) << "the window took the file in itself";
 }
 
 TEST_F(MainLoop, RemindersWaitForAPendingReload) {
@@ -353,7 +376,7 @@ TEST_F(MainLoop, TheKeyIsPolledEveryThreeSecondsAndAGoneKeyReported) {
     for (int i = 0; i < 100; ++i)
         Tick();
     EXPECT_EQ(FTasks.Count("ScanKeys"), 3);
-    State().FKeyDrive = "/media/key";
+    FTasks.KeyDriveFound = "/media/key";
     FTasks.KeyDrivePresent = false;
     EXPECT_GT(TicksUntil("KeyDriveGone /media/key", 31), 0);
 }

@@ -29,6 +29,8 @@ public:
     bool RemTimesLive = false;
     int Page = 0;
     bool KeyDrivePresent = true;
+    std::string KeyDriveFound;
+    TCardArchiveResult ArchiveResult;
     // Runs inside a task that pumps messages, as a modal dialog would.
     std::function<void()> WhilePumping;
 
@@ -93,6 +95,7 @@ public:
     void StartRemoteDownload(const std::string& server, int) override {
         Record("StartRemoteDownload " + server);
     }
+    std::string KeyDrive() override { return KeyDriveFound; }
     void ScanKeys() override { Record("ScanKeys"); }
     bool DrivePresent(const std::string&) override { return KeyDrivePresent; }
     void KeyDriveGone(const std::string& drive) override { Record("KeyDriveGone " + drive); }
@@ -100,7 +103,10 @@ public:
     void CloseAllDialogs(bool withBoxes) override;
     bool IsAnyDialogOpen() override;
     void ProcessMessages() override { Pump("ProcessMessages"); }
-    void ArchiveInsertedCard(const std::string& reader) override { Record("ArchiveInsertedCard " + reader); }
+    TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override {
+        Record("ArchiveInsertedCard " + reader);
+        return ArchiveResult;
+    }
     bool RemainingTimesLive() override { return RemTimesLive; }
     void RecalcRemainingTimes() override { Record("RecalcRemainingTimes"); }
 

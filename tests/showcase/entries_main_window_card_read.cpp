@@ -1,5 +1,6 @@
 // The main window while an inserted driver card is read: the progress panel a third of the way
 // through and the card state in the status bar.
+#include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "startup/languages.h"
 #include "tests/showcase/demo_archive.h"
@@ -12,12 +13,11 @@ namespace {
 QImage RenderMainWindowCardRead() {
     TDemoArchive archive;
     return RenderMainWindow([](THobixMainForm_2934& form) {
-        form.SetCardState(4);
+        form.Devices().SetCardState(4);
         form.HideNoDataPanel();
         form.ShowProgressPanel(LangText(1134));
         // Half of the second quarter read: 37 %.
-        form.CardReadPartStarted(50, 50, 200);
-        form.CardReadProgress(50);
+        form.ShowCardReadProgress(37);
     });
 }
 

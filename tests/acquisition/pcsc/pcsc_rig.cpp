@@ -244,6 +244,14 @@ std::vector<std::string> TVirtualCard::Commands() const {
     return commands;
 }
 
+int TVirtualCard::PowerUps() const {
+    std::ifstream log(FFolder / "apdu.log");
+    int count = 0;
+    for (std::string line; std::getline(log, line);)
+        count += line == "= power on";
+    return count;
+}
+
 bool PumpUntil(TCallQueue& calls, const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {

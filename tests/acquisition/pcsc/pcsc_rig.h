@@ -77,6 +77,8 @@ public:
     void Remove();
     // The APDUs the card has received, as upper-case hex.
     std::vector<std::string> Commands() const;
+    // How often the reader powered the card up.
+    int PowerUps() const;
 
 private:
     TTempDir FFolder;

@@ -3,7 +3,8 @@
 
 It connects to the driver's port and answers its requests: the driver sends a two-byte
 big-endian length and the payload; one byte is a control code (0 power off, 1 power on,
-2 reset, 4 the answer to reset), anything longer is an APDU, answered the same way.
+2 reset, 4 the answer to reset), anything longer is an APDU, answered the same way. The log
+holds each APDU with its answer and each power-up as "= power on".
 
 Two kinds of card, read from a card file of text lines:
   tachograph  "atr HEX", "key MODULUS PRIVATE-EXPONENT", "ef mf|tacho FID DATA",
@@ -220,6 +221,9 @@ def serve(card, port, log):
         if length == 1:
             if payload[0] in (0, 1, 2):
                 card.reset()
+            if payload[0] == 1:
+                log.write("= power on\n")
+                log.flush()
             elif payload[0] == 4:
                 send(connection, card.atr)
             continue

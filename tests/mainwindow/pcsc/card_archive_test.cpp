@@ -5,6 +5,7 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_label.h"
+#include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_window_hooks.h"
 #include "platform/threads/call_queue.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -73,7 +75,7 @@ protected:
             return FArchiveAnswer;
         };
         FForm = std::make_unique<THobixMainForm_2934>();
-        // The card handler is another part of the window: the tests mark the card themselves.
+        // The tests hand the card to the card handler themselves.
         State().DeviceEventsEnabled = false;
         for (int i = 0; i < 20 && !State().ListsLoaded; ++i)
             Tick();
@@ -92,7 +94,7 @@ protected:
     TMainLoopState& State() { return FForm->Loop().State(); }
     TSendQueue& Sends() { return FForm->Sending().Queue(); }
     void Tick() {
-        test::PumpFor(MainThreadCalls(), std::chrono::milliseconds(20));
+        test::PumpWindowFor(std::chrono::milliseconds(20));
         QApplication::processEvents();
         FForm->Loop().Tick();
     }
@@ -100,23 +102,24 @@ protected:
     void Insert(const test::TVirtualCardFile& card, const std::vector<std::string>& quirks = {}) {
         if (FCard) {
             FCard->Remove();
-            ASSERT_TRUE(test::PumpUntil(MainThreadCalls(), [this] { return !Reader().CardUsable; }));
+            ASSERT_TRUE(test::PumpWindowUntil([this] { return !Reader().CardUsable; }));
         }
         FCard = std::make_unique<test::TVirtualCard>();
         ASSERT_TRUE(FCard->Insert(40001, "tachograph", card, quirks));
         ASSERT_TRUE(
-            test::PumpUntil(MainThreadCalls(), [this] { return FPcscReader() && Reader().CardUsable; }));
+            test::PumpWindowUntil([this] { return FPcscReader() && Reader().CardUsable; }));
     }
-    TPCSCReader* FPcscReader() { return FForm->PCSC() ? FForm->PCSC()->FindReader(test::kReader0) : nullptr; }
+    TPCSCReader* FPcscReader() { return FForm->Devices().PCSC()->FindReader(test::kReader0); }
     TPCSCReader& Reader() { return *FPcscReader(); }
 
-    // The card handler's mark, then ticks until the loop has archived the card.
+    // The card handler takes the card as newly inserted, then ticks until the loop has archived it.
     void Archive() {
         FShown.clear();
         const std::string line = "archive card " + test::kReader0;
         const int before = Traced(line);
-        State().FCardReader = test::kReader0;
-        State().FArchivePending = true;
+        FForm->Devices().CardRemoved(test::kReader0);
+        FForm->Devices().CardInserted(test::kReader0, Reader().CardAtr);
+        ASSERT_TRUE(State().FArchivePending);
         for (int i = 0; i < 50 && Traced(line) == before; ++i)
             Tick();
         ASSERT_EQ(Traced(line), before + 1);
@@ -218,11 +221,7 @@ TEST_F(CardArchive, NewDriverGetsAReadOnlyFileAndTheCardItsDownloadTime) {
     EXPECT_EQ(write->substr(0, 10), "00D6000004");
     EXPECT_EQ(*(write - 1), "00A4020C02050E");
     EXPECT_GT(write - commands.begin(), commands.rend() - lastRead - 1) << "written after every read";
-    // The rescan comes with the next tick, or once the folder monitor's own countdown for the new
-    // file has run out.
-    EXPECT_EQ(State().FDriverRescanCountdown, 1);
-    for (int i = 0; i < 30 && SelectedDriver() != kDriverKey; ++i)
-        Tick();
+    // The archiving takes the new file in and selects its driver itself.
     ASSERT_NE(DriversTable->Find(kDriverKey), nullptr);
     EXPECT_EQ(SelectedDriver(), kDriverKey);
 
@@ -352,6 +351,33 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
     EXPECT_TRUE(Sends().Uploads().empty());
     EXPECT_FALSE(Sends().UploadRequested());
     EXPECT_FALSE(State().FPrintOverviewPending) << "no question follows a cancelled one";
+}
+
+// The whole road of one insertion, from the reader thread to the driver's page: the card is
+// powered up once, the card folder scanned once and the driver's page filled once. The folder
+// watcher sees the new file too; its own rescan later finds nothing new and refills nothing.
+TEST_F(CardArchive, AnInsertedCardIsPoweredUpScannedAndShownOnce) {
+    Reply(2964, {.Yes = true});
+    State().DeviceEventsEnabled = true;
+    const auto count = [this] {
+        return std::array{Traced("scan card files") - Traced("rescan card folder"),
+                          Traced("driver page " + kDriverKey)};
+    };
+    const auto before = count();
+    Insert(FixtureCard());
+    for (int i = 0; i < 100 && SelectedDriver() != kDriverKey; ++i)
+        Tick();
+    ASSERT_EQ(SelectedDriver(), kDriverKey);
+    EXPECT_EQ(Traced("archive card " + test::kReader0), 1);
+    // Long enough for every countdown the new file arms.
+    for (int i = 0; i < 40; ++i)
+        Tick();
+    const auto after = count();
+    EXPECT_EQ(after[0] - before[0], 1) << "folder scans";
+    EXPECT_EQ(after[1] - before[1], 1) << "driver page refills";
+    EXPECT_EQ(FCard->PowerUps(), 1);
+    EXPECT_EQ(CardFiles().size(), 1u);
+    EXPECT_EQ(FForm->Devices().CardState(), 4);
 }
 
 } // namespace

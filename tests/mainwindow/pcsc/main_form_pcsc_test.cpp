@@ -1,6 +1,7 @@
 #include "acquisition/device_events.h"
 #include "acquisition/pcsc.h"
 #include "chrome/xelt_status_bar.h"
+#include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
@@ -41,7 +42,7 @@ protected:
     // Ticks of the main loop with the calls of the reader threads run in between.
     void Run(int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            test::PumpFor(MainThreadCalls(), std::chrono::milliseconds(100));
+            test::PumpWindowFor(std::chrono::milliseconds(100));
             QApplication::processEvents();
             FForm->Loop().Tick();
         }
@@ -66,13 +67,13 @@ test::TVirtualCardFile TachoCard(bool driverCard = true) {
 TEST_F(MainFormPcsc, ReadersFoundAtTheEndOfTheBuildAndNoWarningWithADaemon) {
     test::TVirtualCard card;
     ASSERT_TRUE(card.Insert(40001, "tachograph", TachoCard()));
-    test::PumpFor(MainThreadCalls(), std::chrono::milliseconds(700));
+    test::PumpWindowFor(std::chrono::milliseconds(700));
     THobixMainForm_2934& form = Build();
-    EXPECT_TRUE(form.EventList()->IsQueued(xeReaderFound, test::kReader0));
-    EXPECT_FALSE(form.EventList()->IsQueued(xeCardInsert, test::kReader0))
+    EXPECT_TRUE(form.Devices().EventList()->IsQueued(xeReaderFound, test::kReader0));
+    EXPECT_FALSE(form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0))
         << "a card already there is no insert";
     Run(6);
-    EXPECT_FALSE(form.EventList()->IsQueued(xeReaderFound, test::kReader0));
+    EXPECT_FALSE(form.Devices().EventList()->IsQueued(xeReaderFound, test::kReader0));
     EXPECT_EQ(Traced("smart card warning"), 0);
     EXPECT_EQ(Traced("card state 4"), 0);
 
@@ -89,7 +90,7 @@ TEST_F(MainFormPcsc, ACardInsertedWhileClosingReachesNothing) {
     ASSERT_TRUE(card.Insert(40001, "tachograph", TachoCard()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     FForm.reset();
-    test::PumpFor(MainThreadCalls(), std::chrono::milliseconds(500));
+    test::PumpWindowFor(std::chrono::milliseconds(500));
     EXPECT_EQ(Traced("card state 4"), 0);
     EXPECT_TRUE(MainThreadCalls().Empty());
 }
@@ -99,13 +100,13 @@ TEST_F(MainFormPcsc, ADriverCardWaitsForArchivingAndACardInTheOtherReaderNeedsAN
     Run(3);
     test::TVirtualCard first, second;
     ASSERT_TRUE(first.Insert(40001, "tachograph", TachoCard()));
-    ASSERT_TRUE(test::PumpUntil(MainThreadCalls(),
-                                [&] { return form.EventList()->IsQueued(xeCardInsert, test::kReader0); }));
-    while (form.EventList()->Count() > 0)
-        form.EventList()->ProcessNext(true);
+    ASSERT_TRUE(test::PumpWindowUntil(
+                                [&] { return form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0); }));
+    while (form.Devices().EventList()->Count() > 0)
+        form.Devices().EventList()->ProcessNext(true);
     EXPECT_EQ(form.StatusBar()->CardStateStr(), "Driver card found");
     EXPECT_TRUE(form.Loop().State().FArchivePending);
-    EXPECT_EQ(form.Loop().State().FCardReader, test::kReader0);
+    EXPECT_EQ(form.Devices().CardReader(), test::kReader0);
     RunUntil([&] { return Traced("archive card " + test::kReader0) > 0; });
     EXPECT_EQ(Traced("archive card " + test::kReader0), 1);
 
@@ -126,13 +127,13 @@ TEST_F(MainFormPcsc, ADriverCardWaitsForArchivingAndACardInTheOtherReaderNeedsAN
 
 TEST_F(MainFormPcsc, AnInsertForAnEmptyReaderIsACardAccessErrorAfterThreeTries) {
     THobixMainForm_2934& form = Build();
-    RunUntil([&] { return form.PCSC()->FindReader(test::kReader0) != nullptr; });
+    RunUntil([&] { return form.Devices().PCSC()->FindReader(test::kReader0) != nullptr; });
     QElapsedTimer clock;
     clock.start();
-    form.CardInserted(test::kReader0, std::string(test::kTachoAtr.begin(), test::kTachoAtr.end()));
+    form.Devices().CardInserted(test::kReader0, std::string(test::kTachoAtr.begin(), test::kTachoAtr.end()));
     EXPECT_GE(clock.elapsed(), 1000) << "three tries, 500 ms apart";
     EXPECT_EQ(form.StatusBar()->CardStateStr(), "Card access error");
-    EXPECT_TRUE(form.Loop().State().FCardReader.empty());
+    EXPECT_TRUE(form.Devices().CardReader().empty());
 }
 
 TEST_F(MainFormPcsc, ACardWithoutTheDriverActivityFileChangesNothing) {
@@ -141,12 +142,12 @@ TEST_F(MainFormPcsc, ACardWithoutTheDriverActivityFileChangesNothing) {
     const std::string before = form.StatusBar()->CardStateStr();
     test::TVirtualCard card;
     ASSERT_TRUE(card.Insert(40001, "tachograph", TachoCard(false)));
-    ASSERT_TRUE(test::PumpUntil(MainThreadCalls(),
-                                [&] { return form.EventList()->IsQueued(xeCardInsert, test::kReader0); }));
+    ASSERT_TRUE(test::PumpWindowUntil(
+                                [&] { return form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0); }));
     Run(5);
-    EXPECT_FALSE(form.EventList()->IsQueued(xeCardInsert, test::kReader0));
+    EXPECT_FALSE(form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0));
     EXPECT_EQ(form.StatusBar()->CardStateStr(), before);
-    EXPECT_TRUE(form.Loop().State().FCardReader.empty());
+    EXPECT_TRUE(form.Devices().CardReader().empty());
     EXPECT_FALSE(form.Loop().State().FArchivePending);
 }
 
@@ -158,8 +159,8 @@ TEST_F(MainFormPcsc, ATokenReachesItsHandlerOnlyOnceTheMasterDataAreLoaded) {
     token.Uid({1, 2, 3, 4});
     test::TVirtualCard card;
     ASSERT_TRUE(card.Insert(40001, "storage", token));
-    ASSERT_TRUE(test::PumpUntil(MainThreadCalls(),
-                                [&] { return form.EventList()->IsQueued(xeCardInsert, test::kReader0); }));
+    ASSERT_TRUE(test::PumpWindowUntil(
+                                [&] { return form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0); }));
     Run(5);
     EXPECT_EQ(Traced("command TokenCardInserted " + test::kReader0), 0);
 
@@ -170,7 +171,7 @@ TEST_F(MainFormPcsc, ATokenReachesItsHandlerOnlyOnceTheMasterDataAreLoaded) {
     ASSERT_TRUE(card.Insert(40001, "storage", token));
     RunUntil([&] { return Traced("command TokenCardInserted " + test::kReader0) > 0; });
     EXPECT_EQ(Traced("command TokenCardInserted " + test::kReader0), 1);
-    EXPECT_TRUE(form.Loop().State().FCardReader.empty());
+    EXPECT_TRUE(form.Devices().CardReader().empty());
 }
 
 } // namespace

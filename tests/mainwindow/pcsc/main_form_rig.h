@@ -2,17 +2,34 @@
 // The main window on the rig: its settings, archive and trace in the rig's folder. Each test
 // builds the window itself, once the daemon and its cards are as it needs them.
 #include "mainwindow/hobix_main_form_2934.h"
+#include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/rig_test.h"
 #include "tests/mainwindow/trace_file.h"
 #include "tests/support/settings_sandbox.h"
 
+#include <QCoreApplication>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace qelm::test {
+
+// The reader threads' card changes come as posted events, the reader list's as queued calls: both
+// run until the condition holds, five seconds at most.
+inline bool PumpWindowUntil(const std::function<bool()>& condition) {
+    return PumpUntil(MainThreadCalls(), [&] {
+        QCoreApplication::processEvents();
+        return condition();
+    });
+}
+
+inline void PumpWindowFor(std::chrono::milliseconds time) {
+    PumpWindowUntil([end = std::chrono::steady_clock::now() + time] { return std::chrono::steady_clock::now() >= end; });
+}
 
 class TMainFormRigTest : public TPcscRigTest {
 protected:

@@ -118,15 +118,6 @@ int LineText(const TDrvLogPrintLayout& p, int top) {
 
 } // namespace
 
-void TDrvLogList::SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                               const std::string& surname, const std::string& company) {
-    FPrintFrom = fromDate;
-    FPrintTo = toDate;
-    FPrintFirstNames = firstNames;
-    FPrintSurname = surname;
-    FPrintCompany = company;
-}
-
 void TDrvLogList::PrintPages(TPrintPreview& preview) {
     preview.PrintJobTitle = LangText(1681);
     TCanvas& c = preview.Canvas();
@@ -165,8 +156,8 @@ void TDrvLogList::PrintPageHeader(TCanvas& c, TDrvLogPrintLayout& p) {
     int top = p.Area.Top + 15;
     SetPageFont(c, 8, fsBold);
     TextRight(c, p.Area.Right - 10, top, T(1112) + " (" + T(1067) + ")");
-    c.TextOut(p.M + 2 * p.Ux, top, ToQString(FPrintFirstNames + " " + FPrintSurname));
-    c.TextOut(p.M + 2 * p.Ux, top + p.H, ToQString(FPrintCompany));
+    c.TextOut(p.M + 2 * p.Ux, top, ToQString(FPrint.FirstNames + " " + FPrint.Name));
+    c.TextOut(p.M + 2 * p.Ux, top + p.H, ToQString(FPrint.Company));
     SetPageFont(c, 8);
     const std::string zone = TimeZoneCaption(UtcOffsetMinutes, UseSummerTime);
     top += p.H + p.H * 3 / 2;
@@ -200,7 +191,7 @@ void TDrvLogList::PrintRow(TCanvas& c, TDrvLogPrintLayout& p, int row, int lines
     c.Brush = {clWhite, bsSolid};
     c.Font.Color = clBlack;
     c.Font.Style = 0;
-    const TActRow& r = Rows[row];
+    const TActTreeRow& r = Rows[row];
     switch (LogRowKind(r.Key)) {
     case TLogRowKind::Year:
         PrintYearRow(c, p, *static_cast<const TActListYear*>(r.Node));

@@ -49,16 +49,10 @@ void GreyFrame(TCanvas& c, int width, int left, int top, int right, int bottom) 
 
 } // namespace
 
-void TVehCalList::SetPrintInfo(double, double, const std::string& vehicleName,
-                               const std::string& companyName) {
-    PrintVehicleName = vehicleName;
-    PrintCompanyName = companyName;
-}
-
 bool TVehCalList::CanPrint() const {
-    for (int i = 0; i < Rows.Count(); ++i)
-        if (Rows[i].starts_with('2') && Rows.Objects(i) &&
-            static_cast<const vehact::TActListYear*>(Rows.Objects(i))->Expanded)
+    for (int i = 0; i < int(Rows.size()); ++i)
+        if (Rows[i].Key.starts_with('2') && Rows[i].Node &&
+            static_cast<const vehact::TActListYear*>(Rows[i].Node)->Expanded)
             return true;
     return false;
 }
@@ -69,9 +63,9 @@ void TVehCalList::PrintPages(TPrintPreview& preview) {
     p.U = TPrintPreview::ConvertXY(10, 10, mmLoMetric, preview.Units).X;
     PrintIconOffsets = ComputePrintIconOffsets();
     bool first = true;
-    for (int i = 0; i < Rows.Count(); ++i) {
-        const auto* year = static_cast<const vehact::TActListYear*>(Rows.Objects(i));
-        if (!Rows[i].starts_with('2') || !year || !year->Expanded)
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        const auto* year = static_cast<const vehact::TActListYear*>(Rows[i].Node);
+        if (!Rows[i].Key.starts_with('2') || !year || !year->Expanded)
             continue;
         if (!first)
             preview.NewPage();
@@ -81,11 +75,10 @@ void TVehCalList::PrintPages(TPrintPreview& preview) {
         p.R = ContentArea(preview, p.U);
         p.C = PrintLineHeight(c);
         p.K = PrintFontHeight(c) * 12 / 10;
-        PrintViewHeader(c, p.R, p.U, T(2821), QString::number(year->Year), PrintVehicleName,
-                        PrintCompanyName);
+        PrintViewHeader(c, p.R, p.U, T(2821), QString::number(year->Year), FPrint.Name, FPrint.Company);
         SetFont(c, 8);
         p.Top = p.R.Top;
-        for (int j = i + 1; j < Rows.Count() && !Rows[j].starts_with('2'); ++j)
+        for (int j = i + 1; j < int(Rows.size()) && !Rows[j].Key.starts_with('2'); ++j)
             if (const vehact::TActListMonth* month = MonthAt(j))
                 PrintMonthBlock(c, p, *month);
         PrintLegend(c, p);

@@ -142,7 +142,7 @@ void TVehLogList::PrintPages(TPrintPreview& preview) {
     Measure(c, p);
     PrintPageHeader(c, p);
     PrintTotalsBlock(c, p);
-    for (int index = 0; index < Rows.Count(); ++index) {
+    for (int index = 0; index < int(Rows.size()); ++index) {
         const int lines = PrintRowHeight(index) / 16;
         if (lines < 1)
             continue;
@@ -165,8 +165,8 @@ void TVehLogList::PrintPageHeader(TCanvas& c, TVehLogPrintLayout& p) {
     Box(c, HeaderColor, {p.Area.Left, t0, p.Area.Right, t0 + 2 * p.C + 30});
     SetPageFont(c, 8, fsBold);
     TextRight(c, p.Area.Right - 10, t0 + 15, T(1112) + " (" + T(1207) + ")");
-    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15, ToQString(PrintVehicleName));
-    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15 + p.C, ToQString(PrintCompanyName));
+    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15, ToQString(FPrint.Name));
+    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15 + p.C, ToQString(FPrint.Company));
     const std::string zone = ZoneText();
     const int third = t0 + 15 + 2 * p.C;
     p.Top = t0 + 15 + 3 * p.C;
@@ -203,8 +203,8 @@ void TVehLogList::PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lin
     c.Brush = {clWhite, bsSolid};
     c.Font.Color = clBlack;
     c.Font.Style = 0;
-    const std::string& key = Rows[index];
-    TActListEntry* node = Rows.Objects(index);
+    const std::string& key = Rows[index].Key;
+    TActListEntry* node = Rows[index].Node;
     // Only day, co-driver heading and diagram rows are day nodes.
     auto day = [node]() -> const vehact::TActListDay& {
         return *static_cast<const vehact::TActListDay*>(node);

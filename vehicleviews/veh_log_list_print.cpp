@@ -2,6 +2,7 @@
 // header, the totals block on the first page and page breaks between rows.
 #include "activityviews/canvas_texts.h"
 #include "activityviews/log_list_header.h"
+#include "activityviews/log_print_totals.h"
 #include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
 #include "driverviews/log_list_rows.h"
@@ -42,9 +43,7 @@ struct TVehLogPrintLayout {
 
 namespace {
 
-constexpr TColor HeaderColor = 0xEEDEDE;
 constexpr TColor BandColor = 0xF0F0F0;
-constexpr int TotalCaptions[6] = {1094, 1089, 1090, 1091, 1092, 1387};
 enum { cTime, cDuration, cActivity, cKm, cSingle, cCard, cDetails };
 
 void Box(TCanvas& c, TColor color, const TRect& r) {
@@ -96,7 +95,7 @@ void Measure(TCanvas& c, TVehLogPrintLayout& p) {
     for (int i = 0; i < 6; ++i) {
         *lefts[i] = right + 10 * u;
         right = *lefts[i] +
-                std::max(tw(LangText(TotalCaptions[i]) + ":"), tw(i == 0 ? "9.999.999 km" : "00000:00 h"));
+                std::max(tw(LangText(LogTotalCaptions[i]) + ":"), tw(i == 0 ? "9.999.999 km" : "00000:00 h"));
         *rights[i] = right;
         if (boxes[i])
             *boxes[i] = right - percent;
@@ -162,7 +161,7 @@ void TVehLogList::NewPrintPage(TPrintPreview& preview, TVehLogPrintLayout& p) {
 
 void TVehLogList::PrintPageHeader(TCanvas& c, TVehLogPrintLayout& p) {
     const int t0 = p.Area.Top;
-    Box(c, HeaderColor, {p.Area.Left, t0, p.Area.Right, t0 + 2 * p.C + 30});
+    Box(c, LogPrintHeaderColor, {p.Area.Left, t0, p.Area.Right, t0 + 2 * p.C + 30});
     SetPageFont(c, 8, fsBold);
     TextRight(c, p.Area.Right - 10, t0 + 15, T(1112) + " (" + T(1207) + ")");
     c.TextOut(p.Area.Left + 2 * p.U, t0 + 15, ToQString(FPrint.Name));
@@ -182,21 +181,17 @@ void TVehLogList::PrintPageHeader(TCanvas& c, TVehLogPrintLayout& p) {
 void TVehLogList::PrintTotalsBlock(TCanvas& c, TVehLogPrintLayout& p) {
     if (!Header)
         return;
-    Box(c, HeaderColor, {p.Area.Left, p.Top, p.Area.Right, p.Top + 2 * p.L + p.L / 4});
-    const int first = LineText(p, p.Top);
-    const int second = LineText(p, p.Top + p.L);
-    const TXeltLogListHeader& h = *Header;
-    const std::string values[6] = {DistanceTotalText(h.Distance),     TimeTotalText(h.DrivingTime),
-                                   TimeTotalText(h.BreakTime),        TimeTotalText(h.WorkTime),
-                                   TimeTotalText(h.AvailabilityTime), TimeTotalText(h.UnknownTime)};
-    const int rights[6] = {p.Totals.DistanceRight, p.Totals.DrivingRight, p.Totals.BreakRight,
-                           p.Totals.WorkRight,     p.Totals.AvailRight,   p.Totals.UnknownRight};
-    c.TextOut(p.Area.Left + 10 * p.U, second, T(1093) + ":");
-    for (int i = 0; i < 6; ++i) {
-        TextRight(c, p.Area.Left + rights[i], first, T(TotalCaptions[i]));
-        TextRight(c, p.Area.Left + rights[i], second, ToQString(values[i]));
-    }
-    p.Top += 2 * p.L + p.L / 2;
+    const TVehLogColumns& k = p.Totals;
+    p.Top = PrintLogTotals(
+        c, *Header,
+        {p.Area.Left,
+         p.Area.Right,
+         p.Top,
+         p.L,
+         p.TH,
+         p.Area.Left + 10 * p.U,
+         p.Area.Left,
+         {k.DistanceRight, k.DrivingRight, k.BreakRight, k.WorkRight, k.AvailRight, k.UnknownRight}});
 }
 
 void TVehLogList::PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lines) {

@@ -9,21 +9,22 @@
 
 namespace qelm {
 
-int PrintLogTotals(TCanvas& c, const TXeltLogListHeader& h, const TLogTotalsPlace& at) {
+int PrintLogTotals(TCanvas& c, const TXeltLogListHeader& h, const TRect& box, int line, int textHeight,
+                   int labelX, const std::array<int, 6>& rights) {
     c.Brush = {LogPrintHeaderColor, bsSolid};
     c.Pen = {LogPrintHeaderColor, 1, psSolid};
-    c.Rectangle(TRect{at.BoxLeft, at.Top, at.BoxRight, at.Top + 2 * at.Line + at.Line / 4});
-    const int first = at.Top + (at.Line - at.TextHeight) / 2;
-    const int second = first + at.Line;
+    c.Rectangle(TRect{box.Left, box.Top, box.Right, box.Top + 2 * line + line / 4});
+    const int first = box.Top + (line - textHeight) / 2;
+    const int second = first + line;
     const std::string values[6] = {DistanceTotalText(h.Distance),     TimeTotalText(h.DrivingTime),
                                    TimeTotalText(h.BreakTime),        TimeTotalText(h.WorkTime),
                                    TimeTotalText(h.AvailabilityTime), TimeTotalText(h.UnknownTime)};
-    c.TextOut(at.LabelX, second, T(1093) + ":");
+    c.TextOut(labelX, second, T(1093) + ":");
     for (std::size_t i = 0; i < 6; ++i) {
-        TextRight(c, at.ColumnsLeft + at.Rights[i], first, T(LogTotalCaptions[i]));
-        TextRight(c, at.ColumnsLeft + at.Rights[i], second, ToQString(values[i]));
+        TextRight(c, rights[i], first, T(LogTotalCaptions[i]));
+        TextRight(c, rights[i], second, ToQString(values[i]));
     }
-    return at.Top + 2 * at.Line + at.Line / 2;
+    return box.Top + 2 * line + line / 2;
 }
 
 } // namespace qelm

@@ -171,9 +171,11 @@ void TDrvLogList::PrintPageHeader(TCanvas& c, TDrvLogPrintLayout& p) {
 void TDrvLogList::PrintTotalsBlock(TCanvas& c, TDrvLogPrintLayout& p) {
     if (!Header)
         return;
-    TLogTotalsPlace at{p.Area.Left, p.Area.Right, p.Top, p.L, p.TextH, p.M + 10 * p.Ux, p.M, {}};
-    std::copy(std::begin(p.Rights), std::end(p.Rights), at.Rights.begin());
-    p.Top = PrintLogTotals(c, *Header, at);
+    std::array<int, 6> rights{};
+    for (std::size_t i = 0; i < rights.size(); ++i)
+        rights[i] = p.M + p.Rights[i];
+    p.Top = PrintLogTotals(c, *Header, {p.Area.Left, p.Top, p.Area.Right, 0}, p.L, p.TextH, p.M + 10 * p.Ux,
+                           rights);
 }
 
 void TDrvLogList::PrintRow(TCanvas& c, TDrvLogPrintLayout& p, int row, int lines) {

@@ -28,15 +28,6 @@ struct TVehCalPrintLayout {
 
 namespace {
 
-void SetFont(TCanvas& c, int points, TFontStyles style = 0) {
-    c.Font.Name = UiFontName;
-    c.Font.PixelsPerInch = 254;
-    c.Font.SetSize(points);
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-    c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
-}
-
 TRect ContentArea(const TPrintPreview& preview, int u) {
     return {25 * u, 10 * u, preview.PaperWidth() - 10 * u, preview.PaperHeight() - 10 * u};
 }
@@ -71,12 +62,12 @@ void TVehCalList::PrintPages(TPrintPreview& preview) {
             preview.NewPage();
         first = false;
         TCanvas& c = preview.Canvas();
-        SetFont(c, 8);
+        SetPageFont(c, 8);
         p.R = ContentArea(preview, p.U);
         p.C = PrintLineHeight(c);
         p.K = PrintFontHeight(c) * 12 / 10;
         PrintViewHeader(c, p.R, p.U, T(2821), QString::number(year->Year), FPrint.Name, FPrint.Company);
-        SetFont(c, 8);
+        SetPageFont(c, 8);
         p.Top = p.R.Top;
         for (int j = i + 1; j < int(Rows.size()) && !Rows[j].Key.starts_with('2'); ++j)
             if (const vehact::TActListMonth* month = MonthAt(j))

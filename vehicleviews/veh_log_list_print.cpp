@@ -182,16 +182,10 @@ void TVehLogList::PrintTotalsBlock(TCanvas& c, TVehLogPrintLayout& p) {
     if (!Header)
         return;
     const TVehLogColumns& k = p.Totals;
-    p.Top = PrintLogTotals(
-        c, *Header,
-        {p.Area.Left,
-         p.Area.Right,
-         p.Top,
-         p.L,
-         p.TH,
-         p.Area.Left + 10 * p.U,
-         p.Area.Left,
-         {k.DistanceRight, k.DrivingRight, k.BreakRight, k.WorkRight, k.AvailRight, k.UnknownRight}});
+    const int l = p.Area.Left;
+    p.Top = PrintLogTotals(c, *Header, {l, p.Top, p.Area.Right, 0}, p.L, p.TH, l + 10 * p.U,
+                           {l + k.DistanceRight, l + k.DrivingRight, l + k.BreakRight, l + k.WorkRight,
+                            l + k.AvailRight, l + k.UnknownRight});
 }
 
 void TVehLogList::PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lines) {

@@ -54,6 +54,7 @@ int TXeltSpeedList::AddDay(const TSpeedDay& day) {
 void TXeltSpeedList::Clear() {
     BeginUpdate();
     FItems.clear();
+    FShown.clear();
     SetPrintInfo(0, 0, {}, {});
     EndUpdate();
 }
@@ -165,11 +166,24 @@ TSpeedStatistics TXeltSpeedList::IntervalStatistics(int row) const {
     return DisplayedStatistics(*FItems[std::size_t(row)]);
 }
 
+TXeltSpeedList::TShownDay& TXeltSpeedList::Shown(const TSpeedDay& day) const {
+    const std::array<int, 6> key{ScrollOffset(), FDayWidth, GraphWidth(),
+                                 FRowHeight,     FAxisTop,  FOverspeedLimit};
+    TShownDay& shown = FShown[&day];
+    if (shown.Key != key)
+        shown = {key, {}, {}};
+    return shown;
+}
+
 TSpeedStatistics TXeltSpeedList::DisplayedStatistics(const TSpeedDay& day) const {
-    const double s = SecondsPerPixel();
-    const int o = ScrollOffset();
-    return SpeedRangeStatistics(day.Speeds, RoundHalfEven(s * o), RoundHalfEven(s * (o + GraphWidth())),
-                                FOverspeedLimit);
+    TShownDay& shown = Shown(day);
+    if (!shown.Statistics) {
+        const double s = SecondsPerPixel();
+        const int o = ScrollOffset();
+        shown.Statistics = SpeedRangeStatistics(day.Speeds, RoundHalfEven(s * o),
+                                                RoundHalfEven(s * (o + GraphWidth())), FOverspeedLimit);
+    }
+    return *shown.Statistics;
 }
 
 bool TXeltSpeedList::DayAt(int y, int& row, int& d) const {
@@ -185,6 +199,9 @@ bool TXeltSpeedList::BeginPaint(TCanvas& canvas, const QRect& band) {
         return false;
     }
     canvas.Font = Font;
+    // The band's days are painted again at once; those scrolled away need not stay.
+    if (FShown.size() > 32)
+        FShown.clear();
     return true;
 }
 
@@ -228,15 +245,22 @@ void TXeltSpeedList::PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) con
 // one-pixel-wide lines one by one costs a call per pixel. The image's top row is the frame's
 // top edge, which the highest columns reach.
 void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) const {
+    TShownDay& shown = Shown(day);
+    if (shown.Curve.isNull())
+        shown.Curve = CurveImage(day);
+    canvas.Painter().drawImage(GraphLeft, y1 - FRowHeight + 5, shown.Curve);
+}
+
+// Row coordinates with the bottom at FRowHeight - 5, the image's height.
+QImage TXeltSpeedList::CurveImage(const TSpeedDay& day) const {
     const double s = SecondsPerPixel(), p = double(FRowHeight) / FAxisTop;
     const int o = ScrollOffset(), run = std::max(RoundHalfEven(s), 1), cap = FRowHeight - 5;
-    const int hT = RoundHalfEven(FOverspeedLimit * p), top = y1 - FRowHeight + 5;
-    if (FCurveImage.size() != QSize(GraphWidth(), y1 - top))
-        FCurveImage = QImage(GraphWidth(), y1 - top, QImage::Format_RGB32);
-    FCurveImage.fill(ToQColor(RowBackground));
-    QRgb* pixels = reinterpret_cast<QRgb*>(FCurveImage.bits());
-    const qsizetype stride = FCurveImage.bytesPerLine() / qsizetype(sizeof(QRgb));
-    std::fill_n(pixels, FCurveImage.width(), ToQColor(clGray).rgb());
+    const int hT = RoundHalfEven(FOverspeedLimit * p), y1 = FRowHeight - 5, top = 0;
+    QImage image(GraphWidth(), y1 - top, QImage::Format_RGB32);
+    image.fill(ToQColor(RowBackground));
+    QRgb* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::fill_n(pixels, image.width(), ToQColor(clGray).rgb());
     for (int i = 0; i < GraphWidth(); ++i) {
         const TSpeedSample sample = SampleSpeeds(day.Speeds, (long long)std::nearbyint(s * (i + o)), run);
         if (sample.Empty)
@@ -254,7 +278,7 @@ void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) c
             from = to;
         }
     }
-    canvas.Painter().drawImage(GraphLeft, top, FCurveImage);
+    return image;
 }
 
 void TXeltSpeedList::DrawSpeedColumn(TCanvas& canvas, int x, int bottom, int hAvg, int hMax, int hT) {

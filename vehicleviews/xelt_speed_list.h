@@ -10,8 +10,11 @@
 #include "vehicleviews/xelt_speed_lineal.h"
 #include <QImage>
 #include <QPointer>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -105,6 +108,7 @@ private:
     bool DayAt(int y, int& row, int& d) const;
     void PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) const;
     void PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) const;
+    QImage CurveImage(const TSpeedDay& day) const;
     TSpeedStatistics DisplayedStatistics(const TSpeedDay& day) const;
     // Shared by the screen and the page: a column drawn up from bottom, the speed labels and grid of
     // a row, the statistics block.
@@ -136,7 +140,15 @@ private:
     bool FInGraph = false;
     bool FHintShown = false;
     bool FSettingWidth = false;
-    mutable QImage FCurveImage;
+    // What a day's row showed when last painted, while the scroll position, zoom and limit stay:
+    // its statistics and its curve each read all the seconds on screen. At most a few screens full.
+    struct TShownDay {
+        std::array<int, 6> Key{};
+        std::optional<TSpeedStatistics> Statistics;
+        QImage Curve;
+    };
+    TShownDay& Shown(const TSpeedDay& day) const;
+    mutable std::unordered_map<const TSpeedDay*, TShownDay> FShown;
 };
 
 } // namespace qelm

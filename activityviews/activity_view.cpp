@@ -40,16 +40,16 @@ void TActivityView::EndUpdate() {
 void TActivityView::UpdateLayout() {
     FLayout.Invalidate(FInvalidFrom == INT_MAX ? 0 : FInvalidFrom, RowCount());
     FInvalidFrom = INT_MAX;
-    resize(width(), FLayout.Height());
+    resize(width(), FLayout.Height() + BottomMargin);
     if (ScrollBox)
-        ScrollBox->VertScrollBar.SetRange(FLayout.Height());
+        ScrollBox->VertScrollBar.SetRange(FLayout.Height() + BottomMargin);
     repaint();
 }
 
 int TActivityView::ContentHeight() {
     Relayout();
-    resize(width(), FLayout.Height());
-    return FLayout.Height();
+    resize(width(), FLayout.Height() + BottomMargin);
+    return FLayout.Height() + BottomMargin;
 }
 
 int TActivityView::RowAtWithOffset(int y, int& offset) const {

@@ -14,11 +14,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 namespace qelm {
 
 class TCanvas;
 class TScrollBox;
+
+// What a view's printout heads its pages with: the period, whose data it is (a driver's first names
+// and surname, or a vehicle's name) and the company.
+struct TViewPrintInfo {
+    double From = 0;
+    double To = 0;
+    std::string FirstNames;
+    std::string Name;
+    std::string Company;
+};
 
 class TActivityView : public QWidget {
 public:
@@ -38,6 +49,14 @@ public:
     // The same row and the distance from y to its bottom.
     int RowAtWithOffset(int y, int& offset) const;
     const TActRowLayout& Layout() const { return FLayout; }
+
+    void SetPrintInfo(double from, double to, const std::string& firstNames, const std::string& surname,
+                      const std::string& company) {
+        FPrint = {from, to, firstNames, surname, company};
+    }
+    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& company) {
+        FPrint = {from, to, {}, vehicleName, company};
+    }
 
     TScrollBox* ScrollBox = nullptr;
     // Whenever the selection changes, with what it sums up.
@@ -102,6 +121,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
     TUpdateCount FUpdateCount;
+    TViewPrintInfo FPrint;
+    // Empty space below the last row, part of the view's height.
+    int BottomMargin = 0;
     // The part of the paint's band that the scroll box shows, horizontally.
     int FClipLeft = 0;
     int FClipRight = 0;

@@ -33,6 +33,18 @@ TSelectionSums SumSelection(const TSelection* selection, bool withUnknown, TMinu
     return sums;
 }
 
+// Unmarks the entries of a selection and empties it; with dayStates their days lose their marks too.
+template <class TSelection> void UnmarkSelection(TSelection* selection, bool dayStates) {
+    if (!selection)
+        return;
+    for (auto* node : *selection) {
+        node->Selected = false;
+        if (dayStates)
+            node->DayNode->SelectionState = 0;
+    }
+    selection->clear();
+}
+
 struct TSelectionLabels {
     QWidget* Panel = nullptr;
     QWidget* Caption = nullptr;

@@ -38,4 +38,11 @@ void SetPageFont(TCanvas& c, int points, TFontStyles style) {
     c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
 }
 
+void Outline(TCanvas& c, int left, int top, int right, int bottom) {
+    HLine(c, top, left, right);
+    HLine(c, bottom, left, right);
+    VLine(c, left, top, bottom);
+    VLine(c, right, top, bottom + 1);
+}
+
 } // namespace qelm

@@ -2,8 +2,8 @@
 #include "activityviews/view_canvas.h"
 
 #include "activityviews/canvas_texts.h"
+#include "activityviews/expander.h"
 #include "controls/skin_images.h"
-#include "driverviews/expander.h"
 #include "driverviews/hint_texts.h"
 #include "driverviews/nation_flags.h"
 #include "driverviews/use_list_borders.h"
@@ -92,8 +92,8 @@ std::vector<int> FineGridOffsets(int step, int hour) {
 
 } // namespace
 
-int BarRowHeight(const TActRows& rows, int row, int defaultHeight) {
-    const TActRow& r = rows[std::size_t(row)];
+int BarRowHeight(const TActTreeRows& rows, int row, int defaultHeight) {
+    const TActTreeRow& r = rows[std::size_t(row)];
     if (r.Key.empty())
         return defaultHeight;
     if (!r.Node || !r.Node->Visible)
@@ -110,30 +110,12 @@ int BarRowHeight(const TActRows& rows, int row, int defaultHeight) {
     }
 }
 
-void SetAllExpanded(const TActRows& rows, bool expand) {
-    for (int i = 0; i < int(rows.size()); ++i) {
-        SetRowExpanded(rows, i, '2', expand);
-        SetRowExpanded(rows, i, '1', expand);
-    }
-}
-
-void SetRowExpanded(const TActRows& rows, int row, char kind, bool expand) {
-    if (row < 0 || row >= int(rows.size()) || !rows[std::size_t(row)].Node ||
-        !rows[std::size_t(row)].Key.starts_with(kind))
-        return;
-    TActListEntry* node = rows[std::size_t(row)].Node;
-    if (kind == '2')
-        expand ? static_cast<TActListYear*>(node)->Expand() : static_cast<TActListYear*>(node)->Collapse();
-    else
-        expand ? static_cast<TActListMonth*>(node)->Expand() : static_cast<TActListMonth*>(node)->Collapse();
-}
-
 bool InExpandBox(char kind, int x, int relativeY) {
     const int left = kind == '2' ? 8 : 24;
     return (kind == '2' || kind == '1') && x >= left && x <= left + 8 && relativeY >= 18 && relativeY <= 26;
 }
 
-void DrawBarTreeLines(TCanvas& c, const TActRows& rows, int row, const TRect& r) {
+void DrawBarTreeLines(TCanvas& c, const TActTreeRows& rows, int row, const TRect& r) {
     const char kind = rows[std::size_t(row)].Key[0];
     const bool afterYear = kind == '1' && row > 0 && rows[std::size_t(row - 1)].Key.starts_with('2');
     DrawBarTreeLines(c, row == 0, kind, afterYear, r);
@@ -147,12 +129,20 @@ void DrawBarTreeLines(TCanvas& c, bool firstRow, char kind, bool afterYear, cons
     VLine(c, 28, afterYear ? r.Top + 20 : r.Top, r.Bottom);
 }
 
-void DrawBarYearRow(TCanvas& c, const TActListYear& year, const TRect& r) {
-    DrawBarYearBand(c, year.Expanded, year.Year, r);
-}
-
-void DrawBarMonthRow(TCanvas& c, const TActListMonth& month, const TRect& r) {
-    DrawBarMonthBand(c, month.Expanded, month.Month, month.Year, r);
+bool DrawBarTreeRow(TCanvas& c, const TActTreeRows& rows, int row, const TRect& r) {
+    DrawBarTreeLines(c, rows, row, r);
+    const TActTreeRow& data = rows[std::size_t(row)];
+    if (data.Key.starts_with('2')) {
+        const auto& year = *static_cast<const TActListYear*>(data.Node);
+        DrawBarYearBand(c, year.Expanded, year.Year, r);
+        return true;
+    }
+    if (data.Key.starts_with('1')) {
+        const auto& month = *static_cast<const TActListMonth*>(data.Node);
+        DrawBarMonthBand(c, month.Expanded, month.Month, month.Year, r);
+        return true;
+    }
+    return false;
 }
 
 void DrawBarYearBand(TCanvas& c, bool expanded, int year, const TRect& r) {

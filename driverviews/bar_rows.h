@@ -20,15 +20,9 @@ class TScrollBox;
 inline constexpr int BarRowIndent = 35;
 
 // Years, months and scales 32, days 16, an empty key `defaultHeight`; hidden nodes and other kinds 0.
-int BarRowHeight(const TActRows& rows, int row, int defaultHeight);
+int BarRowHeight(const TActTreeRows& rows, int row, int defaultHeight);
 // A year's box at x 8-16, a month's at 24-32, both at y 18-26 of the row.
 bool InExpandBox(char kind, int x, int relativeY);
-// Every year and month row's node opened or closed.
-void SetAllExpanded(const TActRows& rows, bool expand);
-// The row's node opened or closed when the row is of that kind ('2' a year, '1' a month).
-void SetRowExpanded(const TActRows& rows, int row, char kind, bool expand);
-// Opens a closed year or month row of the view and closes an open one.
-template <class TView> void ToggleBarRow(TView& view, int row);
 
 // The part of the view the scroll box shows, horizontally.
 struct TBarWindow {
@@ -36,11 +30,12 @@ struct TBarWindow {
     int Width = 0;
 };
 
-void DrawBarTreeLines(TCanvas& c, const TActRows& rows, int row, const TRect& r);
+void DrawBarTreeLines(TCanvas& c, const TActTreeRows& rows, int row, const TRect& r);
 // The same for a row of any tree: `afterYear` for a month row right under its year row.
 void DrawBarTreeLines(TCanvas& c, bool firstRow, char kind, bool afterYear, const TRect& r);
-void DrawBarYearRow(TCanvas& c, const TActListYear& year, const TRect& r);
-void DrawBarMonthRow(TCanvas& c, const TActListMonth& month, const TRect& r);
+// The tree lines of a driver tree's row and the band of a year or month row; false for the rows
+// the view draws itself.
+bool DrawBarTreeRow(TCanvas& c, const TActTreeRows& rows, int row, const TRect& r);
 void DrawBarYearBand(TCanvas& c, bool expanded, int year, const TRect& r);
 void DrawBarMonthBand(TCanvas& c, bool expanded, int month, int year, const TRect& r);
 // The ticks and labels of the hour scale at the zoom step, its base line excluded.
@@ -63,15 +58,5 @@ void DrawBarSymbol(TCanvas& c, const TDriverEventData& entry, const TUseListSect
 
 // The hint line of an entry that a bar symbol stands for; empty for a country without a flag.
 std::string BarSymbolHintLine(const TDriverEventData& entry);
-
-template <class TView> void ToggleBarRow(TView& view, int row) {
-    const TActRow& r = view.Rows[std::size_t(row)];
-    if (r.Key.starts_with('2'))
-        static_cast<const TActListYear*>(r.Node)->Expanded ? view.CollapseYearRow(row)
-                                                           : view.ExpandYearRow(row);
-    else if (r.Key.starts_with('1'))
-        static_cast<const TActListMonth*>(r.Node)->Expanded ? view.CollapseMonthRow(row)
-                                                            : view.ExpandMonthRow(row);
-}
 
 } // namespace qelm

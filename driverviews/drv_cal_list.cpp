@@ -1,9 +1,9 @@
 #include "driverviews/drv_cal_list.h"
 #include "activityviews/view_canvas.h"
 
+#include "activityviews/expander.h"
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
-#include "driverviews/expander.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "platform/rtl/date_time.h"
@@ -19,7 +19,7 @@ namespace qelm {
 namespace {} // namespace
 
 TDrvCalList::TDrvCalList(QWidget* owner)
-    : TActivityView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {}
+    : TActTreeView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {}
 
 TDrvCalList::~TDrvCalList() = default;
 
@@ -85,20 +85,8 @@ void TDrvCalList::Clear() {
     FUpdateCount.Reset();
 }
 
-void TDrvCalList::ExpandAll() {
-    BeginUpdate();
-    SetAllExpanded(Rows, true);
-    EndUpdate();
-}
-
-void TDrvCalList::CollapseAll() {
-    BeginUpdate();
-    SetAllExpanded(Rows, false);
-    EndUpdate();
-}
-
 int TDrvCalList::RowHeight(int row) const {
-    const TActRow& r = Rows[std::size_t(row)];
+    const TActTreeRow& r = Rows[std::size_t(row)];
     if (r.Key.empty())
         return DefaultRowHeight;
     if (!r.Node || !r.Node->Visible)
@@ -131,7 +119,7 @@ int TDrvCalList::PaintRow(TCanvas& c, int row, const TRect& r) {
         return needed;
     c.Font = Font;
     BeginCalRow(c, row, r);
-    const TActRow& rowData = Rows[std::size_t(row)];
+    const TActTreeRow& rowData = Rows[std::size_t(row)];
     if (rowData.Key == "2")
         DrawYearRow(c, *static_cast<const TActListYear*>(rowData.Node), r);
     else if (rowData.Key == "1")

@@ -5,7 +5,7 @@
 // and a bar of its main activity. The view is as tall as its rows inside a scroll box and draws
 // only what the box shows; it never owns the activity-list tree.
 
-#include "activityviews/activity_view.h"
+#include "activityviews/act_tree_view.h"
 #include "driverviews/cal_cells.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
@@ -22,7 +22,7 @@ class TDriverDetailsData;
 class TPrintPreview;
 class TZeqLabelBase;
 
-class TDrvCalList : public TActivityView {
+class TDrvCalList : public TActTreeView<TDriverTree> {
     Q_OBJECT
 public:
     explicit TDrvCalList(QWidget* owner);
@@ -49,8 +49,6 @@ public:
     void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
                        bool oldestTop, bool toLastData);
     void Clear();
-    void ExpandAll();
-    void CollapseAll();
 
     int RowHeight(int row) const override;
 
@@ -58,13 +56,10 @@ public:
     void SelectRange(TActListDay& anchor, TActListDay& clicked);
     void UpdateSelectionSummary();
 
-    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                      const std::string& surname, const std::string& company);
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
     // Read by the main window: it shows its no-data panel while there are none.
-    TActRows Rows;
     int DefaultRowHeight = 16;
     TFont Font;
     TCalIconOffsets IconOffsets{};
@@ -95,7 +90,6 @@ public:
     std::function<void(int day)> OnDayClick;
 
 protected:
-    int RowCount() const override { return int(Rows.size()); }
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
@@ -130,9 +124,6 @@ private:
     void ShowHint(const std::vector<int>& symbols, const TDriverDay& day, int x, int y);
     void ClearHoverDetails();
     void OpenDay(int x, int y);
-    void CollapseYear(int row);
-    void ExpandYear(int row);
-    void ToggleYear(int row);
 
     // Printing.
     void StartPrintPage(TPrintPreview& preview, TRect& page);
@@ -145,11 +136,6 @@ private:
     TCalColors FColors{};
     int FZoomStep = 1;
     int FMm = 10;
-    double FPrintFrom = 0;
-    double FPrintTo = 0;
-    std::string FPrintFirstNames;
-    std::string FPrintSurname;
-    std::string FPrintCompany;
 };
 
 } // namespace qelm

@@ -88,7 +88,7 @@ TDrvCalList::THit TDrvCalList::HitAt(int x, int y) const {
     if (hit.Row < 0)
         return hit;
     hit.Y = y - RowTop(hit.Row);
-    const TActRow& row = Rows[std::size_t(hit.Row)];
+    const TActTreeRow& row = Rows[std::size_t(hit.Row)];
     if (row.Key != "1" || !row.Node)
         return hit;
     hit.Month = static_cast<const TActListMonth*>(row.Node);
@@ -129,7 +129,7 @@ void TDrvCalList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
     const bool year = Rows[std::size_t(hit.Row)].Key == "2";
     if (isDouble) {
         if (year && x > 17)
-            ToggleYear(hit.Row);
+            ToggleRow(hit.Row);
         return;
     }
     if (year) {
@@ -165,7 +165,7 @@ void TDrvCalList::MouseUp(int x, int y) {
     if (Rows[std::size_t(hit.Row)].Key == "2") {
         if (x > 7 && x < 17 && hit.Y > 17 && hit.Y < 27 && hit.Row == PressedBoxRow) {
             PressedBoxRow = -1;
-            ToggleYear(hit.Row);
+            ToggleRow(hit.Row);
         }
         return;
     }
@@ -281,33 +281,8 @@ void TDrvCalList::OpenDay(int x, int y) {
         OnDayClick(hit.Node->Day->DayNumber);
 }
 
-void TDrvCalList::CollapseYear(int row) {
-    BeginUpdateFrom(row);
-    SetRowExpanded(Rows, row, '2', false);
-    EndUpdate();
-}
-
-void TDrvCalList::ExpandYear(int row) {
-    BeginUpdateFrom(row);
-    SetRowExpanded(Rows, row, '2', true);
-    EndUpdate();
-}
-
-void TDrvCalList::ToggleYear(int row) {
-    if (static_cast<const TActListYear*>(Rows[std::size_t(row)].Node)->Expanded)
-        CollapseYear(row);
-    else
-        ExpandYear(row);
-}
-
 void TDrvCalList::ClearSelection() {
-    if (Selection) {
-        for (TActListActivity* node : *Selection) {
-            node->Selected = false;
-            node->DayNode->SelectionState = 0;
-        }
-        Selection->clear();
-    }
+    UnmarkSelection(Selection, true);
     repaint();
 }
 

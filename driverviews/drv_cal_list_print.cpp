@@ -22,20 +22,11 @@ TRect PageArea(const TPrintPreview& preview, int mm) {
     return {b.Left + 25 * mm, b.Top + 10 * mm, b.Right - 10 * mm, b.Bottom - 10 * mm};
 }
 
-bool ExpandedYear(const TActRow& row) {
+bool ExpandedYear(const TActTreeRow& row) {
     return row.Key == "2" && row.Node && static_cast<const TActListYear*>(row.Node)->Expanded;
 }
 
 } // namespace
-
-void TDrvCalList::SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                               const std::string& surname, const std::string& company) {
-    FPrintFrom = fromDate;
-    FPrintTo = toDate;
-    FPrintFirstNames = firstNames;
-    FPrintSurname = surname;
-    FPrintCompany = company;
-}
 
 bool TDrvCalList::CanPrint() const {
     return std::any_of(Rows.begin(), Rows.end(), ExpandedYear);
@@ -76,7 +67,7 @@ void TDrvCalList::ComputePrintIconOffsets() {
 
 void TDrvCalList::PrintYearHeader(TCanvas& c, const TActListYear& year, TRect& r) {
     PrintViewHeader(c, r, FMm, ToQString(LangText(1681)), QString::number(year.Year),
-                    FPrintFirstNames + " " + FPrintSurname, FPrintCompany);
+                    FPrint.FirstNames + " " + FPrint.Name, FPrint.Company);
 }
 
 void TDrvCalList::PrintMonths(TCanvas& c, int firstRow, TRect& r) {

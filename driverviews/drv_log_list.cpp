@@ -16,7 +16,7 @@
 
 namespace qelm {
 
-TDrvLogList::TDrvLogList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
+TDrvLogList::TDrvLogList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
     FMeasure = std::make_unique<TCanvas>(&FMeasureImage);
     FScreenLines = [this](const TDriverEventData& e) {
         const int width = Columns.RowEndX - Columns.ActivityX;
@@ -138,97 +138,6 @@ void TDrvLogList::Clear() {
     FUpdateCount.Reset();
 }
 
-template <class F> void TDrvLogList::ForEachNode(F apply) {
-    BeginUpdate();
-    for (const TActRow& row : Rows) {
-        if (!row.Node)
-            continue;
-        switch (LogRowKind(row.Key)) {
-        case TLogRowKind::Year:
-            apply(static_cast<TActListYear*>(row.Node), nullptr, nullptr);
-            break;
-        case TLogRowKind::Month:
-            apply(nullptr, static_cast<TActListMonth*>(row.Node), nullptr);
-            break;
-        case TLogRowKind::Day:
-            apply(nullptr, nullptr, static_cast<TActListDay*>(row.Node));
-            break;
-        default:
-            break;
-        }
-    }
-    EndUpdate();
-}
-
-void TDrvLogList::ExpandAll() {
-    ForEachNode([](TActListYear* y, TActListMonth* m, TActListDay* d) {
-        if (y)
-            y->Expand();
-        if (m)
-            m->Expand();
-        if (d)
-            d->Expand();
-    });
-}
-
-void TDrvLogList::CollapseAll() {
-    ForEachNode([](TActListYear* y, TActListMonth* m, TActListDay* d) {
-        if (y)
-            y->Collapse();
-        if (m)
-            m->Collapse();
-        if (d)
-            d->Collapse();
-    });
-}
-
-void TDrvLogList::CollapseMonths() {
-    ForEachNode([](TActListYear*, TActListMonth* m, TActListDay* d) {
-        if (m)
-            m->Collapse();
-        if (d)
-            d->Collapse();
-    });
-}
-
-void TDrvLogList::CollapseDays() {
-    ForEachNode([](TActListYear*, TActListMonth*, TActListDay* d) {
-        if (d)
-            d->Collapse();
-    });
-}
-
-template <class TNode> void TDrvLogList::SetExpanded(int row, TLogRowKind kind, bool expand) {
-    BeginUpdateFrom(row);
-    if (row >= 0 && row < int(Rows.size()) && Rows[row].Node && LogRowKind(Rows[row].Key) == kind) {
-        auto* node = static_cast<TNode*>(Rows[row].Node);
-        if (expand)
-            node->Expand();
-        else
-            node->Collapse();
-    }
-    EndUpdate();
-}
-
-void TDrvLogList::ExpandYear(int row) {
-    SetExpanded<TActListYear>(row, TLogRowKind::Year, true);
-}
-void TDrvLogList::CollapseYear(int row) {
-    SetExpanded<TActListYear>(row, TLogRowKind::Year, false);
-}
-void TDrvLogList::ExpandMonth(int row) {
-    SetExpanded<TActListMonth>(row, TLogRowKind::Month, true);
-}
-void TDrvLogList::CollapseMonth(int row) {
-    SetExpanded<TActListMonth>(row, TLogRowKind::Month, false);
-}
-void TDrvLogList::ExpandDay(int row) {
-    SetExpanded<TActListDay>(row, TLogRowKind::Day, true);
-}
-void TDrvLogList::CollapseDay(int row) {
-    SetExpanded<TActListDay>(row, TLogRowKind::Day, false);
-}
-
 void TDrvLogList::UpdateColumns() {
     const auto tw = [this](const std::string& text) {
         return TextMetrics().TextWidth(Font, ToQString(text));
@@ -243,7 +152,7 @@ void TDrvLogList::UpdateColumns() {
 
 bool TDrvLogList::ScrollToDay(int day) {
     for (int i = 0; i < int(Rows.size()); ++i) {
-        const TActRow& row = Rows[i];
+        const TActTreeRow& row = Rows[i];
         if (LogRowKind(row.Key) == TLogRowKind::Day && row.Node &&
             static_cast<const TActListDay*>(row.Node)->Day->DayNumber == day) {
             if (ScrollBox)

@@ -5,7 +5,7 @@
 // 24-hour diagram. The view is as tall as its rows inside a scroll box and draws only the rows
 // the paint exposes; it never owns the activity-list tree.
 
-#include "activityviews/activity_view.h"
+#include "activityviews/act_tree_view.h"
 #include "activityviews/log_list_hover.h"
 #include "driverviews/drv_log_list_columns.h"
 #include "driverviews/log_list_rows.h"
@@ -32,7 +32,7 @@ class TProfilesData;
 class TXeltLogListHeader;
 struct TDrvLogPrintLayout;
 
-class TDrvLogList : public TActivityView {
+class TDrvLogList : public TActTreeView<TDriverTree> {
     Q_OBJECT
 public:
     explicit TDrvLogList(QWidget* owner);
@@ -66,31 +66,17 @@ public:
                        bool oldestTop);
     void Clear();
 
-    void ExpandAll();
-    void CollapseAll();
-    void CollapseMonths();
-    void CollapseDays();
-    void ExpandYear(int row);
-    void CollapseYear(int row);
-    void ExpandMonth(int row);
-    void CollapseMonth(int row);
-    void ExpandDay(int row);
-    void CollapseDay(int row);
-
     void UpdateColumns();
     bool ScrollToDay(int day);
 
     int RowHeight(int row) const override;
 
-    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                      const std::string& surname, const std::string& company);
     bool CanPrint() const { return true; }
     void PrintPages(TPrintPreview& preview);
     int PrintRowHeight(int row) const;
     // One bar of the printed diagram into the first scan line of a 1440 × 1 bitmap.
     void PaintBarPixels(TBitmap& bitmap, const TActListActivity& node) const;
 
-    TActRows Rows;
     int LineHeight = LogLineHeight;
     TXeltLogListHeader* Header = nullptr;
     const TProfilesData* Profile = nullptr;
@@ -113,7 +99,6 @@ public:
     std::function<bool(TDriverEventData& entry)> OnDeleteComment;
 
 protected:
-    int RowCount() const override { return int(Rows.size()); }
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
@@ -127,12 +112,9 @@ private:
     void SetSection(bool TLogListSections::*flag, bool value) {
         TActivityView::SetSection(FSections, flag, value);
     }
-    template <class F> void ForEachNode(F apply);
-    template <class TNode> void SetExpanded(int row, TLogRowKind kind, bool expand);
     int InfringementLineCount(TCanvas& canvas, const TDriverEventData& entry, int width) const;
 
     // Drawing.
-    void DrawTreeLines(TCanvas& c, int row, const TRect& rect);
     int DrawYearRow(TCanvas& c, int row, const TRect& rect);
     int DrawMonthRow(TCanvas& c, int row, const TRect& rect);
     int DrawDayRow(TCanvas& c, int row, const TRect& rect);
@@ -166,7 +148,6 @@ private:
     bool InExpanderZone(TLogRowKind kind, int x, int relativeY) const;
     bool InCaptionZone(const TDriverEventData& e, int x) const;
     TActListActivity* ActivityAtMinute(const TActListDay& day, int minute, bool endIncluded) const;
-    void ToggleNode(int row);
     void ShowDayIconHint(int slot, int row, int y);
     void HideHint();
     void UnselectAll();
@@ -198,11 +179,6 @@ private:
     std::int64_t FLastIconClick = 0;
     int FLastScrollPos = -1;
     // The printed period is kept for the callers; the pages do not show it.
-    double FPrintFrom = 0;
-    double FPrintTo = 0;
-    std::string FPrintFirstNames;
-    std::string FPrintSurname;
-    std::string FPrintCompany;
     // A small surface to measure wrapped texts on outside a paint.
     QImage FMeasureImage{1, 1, QImage::Format_RGB32};
     std::unique_ptr<TCanvas> FMeasure;

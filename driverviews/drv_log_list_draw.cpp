@@ -1,6 +1,8 @@
 // How the driver log list draws each kind of row on the screen.
 #include "activityviews/canvas_texts.h"
+#include "activityviews/expander.h"
 #include "activityviews/log_list_header.h"
+#include "activityviews/log_list_paint.h"
 #include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
@@ -9,7 +11,6 @@
 #include "driverviews/day_symbols.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/entry_style.h"
-#include "driverviews/expander.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/driver_day.h"
 #include "platform/rtl/date_time.h"
@@ -22,17 +23,8 @@
 namespace qelm {
 namespace {
 
-constexpr TColor BandColor = 0xF0F0F0;
-constexpr TColor SundayColor = 0xEBEBFF;
-
-void SetText(TCanvas& c, TColor color, TFontStyles style) {
-    c.Font.Color = color;
-    c.Font.Style = style;
-    c.Brush.Style = bsClear;
-}
-
 void SetCaptionText(TCanvas& c, bool hovered) {
-    SetText(c, hovered ? clBlue : clBlack, hovered ? TFontStyles(fsUnderline) : 0);
+    SetLogText(c, hovered ? clBlue : clBlack, hovered ? TFontStyles(fsUnderline) : 0);
 }
 
 void ClippedText(TCanvas& c, const QString& text, int left, int right, int top) {
@@ -52,7 +44,7 @@ int TDrvLogList::PaintRow(TCanvas& c, int row, const TRect& rect) {
     c.Brush = {clWhite, bsSolid};
     c.Pen = {clWhite, 1, psSolid};
     c.FillRect(rect);
-    DrawTreeLines(c, row, rect);
+    DrawLogTreeLines(c, Rows, row, rect);
     c.Font = Font;
     switch (LogRowKind(Rows[row].Key)) {
     case TLogRowKind::Year:
@@ -78,20 +70,6 @@ int TDrvLogList::PaintRow(TCanvas& c, int row, const TRect& rect) {
     }
 }
 
-void TDrvLogList::DrawTreeLines(TCanvas& c, int row, const TRect& rect) {
-    const TLogRowKind kind = LogRowKind(Rows[row].Key);
-    const TLogRowKind before = row > 0 ? LogRowKind(Rows[row - 1].Key) : TLogRowKind::None;
-    c.Pen = {clSilver, 1, psSolid};
-    VLine(c, 12, rect.Top + (row == 0 ? 20 : 0), rect.Bottom);
-    if (kind == TLogRowKind::Year)
-        return;
-    VLine(c, 28, rect.Top + (kind == TLogRowKind::Month && before == TLogRowKind::Year ? 12 : 0),
-          rect.Bottom);
-    if (kind == TLogRowKind::Month)
-        return;
-    VLine(c, 44, rect.Top + (kind == TLogRowKind::Day && before == TLogRowKind::Month ? 4 : 0), rect.Bottom);
-}
-
 void TDrvLogList::DrawTotals(TCanvas& c, const TActTotals& t, int y, bool bold) {
     c.Font.Style = bold ? TFontStyles(fsBold) : 0;
     if (t.Distance != 0)
@@ -108,20 +86,14 @@ void TDrvLogList::DrawTotals(TCanvas& c, const TActTotals& t, int y, bool bold) 
 
 int TDrvLogList::DrawYearRow(TCanvas& c, int row, const TRect& rect) {
     const auto& year = *static_cast<const TActListYear*>(Rows[row].Node);
-    DrawExpander(c, 8, rect.Top + 18, year.Expanded);
-    Fill(c, year.Expanded ? clGray : BandColor, {21, rect.Top + 14, rect.Right, rect.Bottom});
-    SetText(c, year.Expanded ? clWhite : clBlack, fsBold);
-    c.TextOut(24, rect.Top + 16, QString::number(year.Year));
+    DrawLogYearBand(c, year.Expanded, year.Year, rect);
     DrawTotals(c, year.Totals, rect.Top + 16, year.Expanded);
     return Columns.UnknownRight + 18;
 }
 
 int TDrvLogList::DrawMonthRow(TCanvas& c, int row, const TRect& rect) {
     const auto& month = *static_cast<const TActListMonth*>(Rows[row].Node);
-    DrawExpander(c, 24, rect.Top + 10, month.Expanded);
-    Fill(c, month.Expanded ? clSilver : BandColor, {37, rect.Top + 6, rect.Right, rect.Bottom - 8});
-    SetText(c, clBlack, fsBold);
-    c.TextOut(40, rect.Top + 8, ToQString(MonthName(month.Month) + " " + std::to_string(month.Year)));
+    DrawLogMonthBand(c, month.Expanded, month.Month, month.Year, rect);
     DrawTotals(c, month.Totals, rect.Top + 8, month.Expanded);
     return Columns.UnknownRight + 18;
 }
@@ -133,16 +105,16 @@ int TDrvLogList::DrawDayRow(TCanvas& c, int row, const TRect& rect) {
     DrawExpander(c, 40, rect.Top + 2, expanded);
     Fill(c,
          expanded             ? clGray
-         : day.DayOfWeek == 7 ? SundayColor
-                              : BandColor,
+         : day.DayOfWeek == 7 ? LogSundayColor
+                              : LogBandColor,
          {70, rect.Top, rect.Right, rect.Bottom});
     const TBitmap& picture = SkinImages().CalendarDayGlyph;
     c.Draw(53, rect.Top, picture);
-    SetText(c, day.DayOfWeek == 7 ? clRed : clBlack, fsBold);
+    SetLogText(c, day.DayOfWeek == 7 ? clRed : clBlack, fsBold);
     c.Font.SetSize(5);
     TextCentred(c, 53, 53 + picture.Width(), rect.Top + 3, QString::number(day.DayOfMonth));
     c.Font = Font;
-    SetText(c, expanded ? clWhite : clBlack, 0);
+    SetLogText(c, expanded ? clWhite : clBlack, 0);
     c.TextOut(73, rect.Top,
               ToQString(FormatDateTime(DateFormatText, day.DayNumber) + "  " + ShortDayName(day.DayOfWeek)));
     if (expanded)
@@ -168,7 +140,7 @@ void TDrvLogList::DrawDayCells(TCanvas& c, const TActListDay& node, const TRect&
         for (const TDayTimeCell& cell : cells)
             if (cell.Minutes > 0)
                 Fill(c, cell.Color, {cell.PercentX - 2, rect.Top, cell.Right + 2, rect.Bottom});
-    SetText(c, node.Expanded ? clWhite : clBlack, 0);
+    SetLogText(c, node.Expanded ? clWhite : clBlack, 0);
     if (day.Distance != 0)
         TextRight(c, k.DistanceRight, rect.Top, ToQString(DayDistanceText(day.Distance)));
     const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DrivingMinutes) : "";
@@ -192,7 +164,7 @@ int TDrvLogList::DrawDaySymbols(TCanvas& c, const TActListDay& node, const TRect
             symbols.Draw(c, Columns.IconsX + slot * (symbols.Width() + 2), rect.Top + 2,
                          DaySymbolImage(day, slot));
     const QString text = ToQString(DaySymbolsText(day, FSections));
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     c.TextOut(Columns.IconsRight + 8, rect.Top, text);
     return Columns.IconsRight + 12 + (text.isEmpty() ? 0 : c.TextWidth(text));
 }
@@ -210,7 +182,7 @@ int TDrvLogList::DrawTableHead(TCanvas& c, int, const TRect& rect) {
     for (int i = 0; i < 8; ++i) {
         const auto& [x, w] = columns[i];
         Fill(c, clSilver, {x - 6, rect.Top + 16, x + w + 7, rect.Bottom});
-        SetText(c, clBlack, 0);
+        SetLogText(c, clBlack, 0);
         TextCentred(c, x, x + w, rect.Top + 16, T(captions[i]));
         VLine(c, x - 8, rect.Top + 14, rect.Bottom);
     }
@@ -231,7 +203,7 @@ int TDrvLogList::DrawTableFoot(TCanvas& c, int, const TRect& rect) {
 
 int TDrvLogList::DrawHourScale(TCanvas& c, int, const TRect& rect) {
     c.Pen = {clGray, 1, psSolid};
-    SetText(c, clGray, 0);
+    SetLogText(c, clGray, 0);
     for (int h = 0; h <= 24; ++h) {
         const int x = Columns.TimeX - 8 + 30 * h;
         VLine(c, x, rect.Bottom - 4, rect.Bottom);
@@ -292,7 +264,7 @@ int TDrvLogList::DrawEntryRow(TCanvas& c, int row, const TRect& rect) {
         VLine(c, x - 8, rect.Top + (fromSecond ? LineHeight : 0), rect.Bottom);
     }
     VLine(c, right + 8, rect.Top, rect.Bottom);
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     if (e.Kind != dekNoData && e.Kind != dekComment)
         TextRight(c, k.TimeX + k.TimeWidth, rect.Top, ToQString(FormatDateTime(TimeSecFormat, e.Moment)));
     if (style.Duration && e.DurationSeconds > 0)
@@ -311,7 +283,7 @@ int TDrvLogList::DrawEntryRow(TCanvas& c, int row, const TRect& rect) {
 
 int TDrvLogList::DrawEntryVehicle(TCanvas& c, const TDriverEventData& e, int top) {
     const TDrvLogColumns& k = Columns;
-    SetText(c, clNavy, 0);
+    SetLogText(c, clNavy, 0);
     const QString country = e.PlaceCountry != 0 ? ToQString(CountryName(e.PlaceCountry)) : QString();
     if (e.VehicleKey.empty()) {
         c.TextOut(k.DetailsX, top, FitText(c, country, k.DetailsWidth));
@@ -320,19 +292,19 @@ int TDrvLogList::DrawEntryVehicle(TCanvas& c, const TDriverEventData& e, int top
     int w = 0;
     const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(e.VehicleKey) : nullptr;
     if (vehicle) {
-        SetText(c, clBlack, 0);
+        SetLogText(c, clBlack, 0);
         const QString name = FitText(c, ToQString(vehicle->DisplayName()), k.DetailsWidth);
         c.TextOut(k.DetailsX, top, name);
         w = c.TextWidth(name);
     }
     if (!country.isEmpty()) {
-        SetText(c, clNavy, 0);
+        SetLogText(c, clNavy, 0);
         const QString text = FitText(c, (vehicle ? ", " : "") + country, k.DetailsWidth - w);
         c.TextOut(k.DetailsX + w, top, text);
         w += c.TextWidth(text);
     }
     if (e.OutOfScope) {
-        SetText(c, clBlack, 0);
+        SetLogText(c, clBlack, 0);
         c.TextOut(k.DetailsX + w, top, FitText(c, (w > 0 ? ", " : "") + T(2191), k.DetailsWidth - w));
     }
     return w;
@@ -347,7 +319,7 @@ void TDrvLogList::DrawActivityCells(TCanvas& c, int row, const TDriverEventData&
     }
     SetCaptionText(c, row == FHover.Row);
     c.TextOut(x, top, ToQString(ActivityCaption(e, EntryDurationMinutes(e))));
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     if (e.ManualEntry) {
         TextCentred(c, k.SingleX, k.DetailsX - 16, top, T(2028));
         return;
@@ -374,7 +346,7 @@ void TDrvLogList::DrawEntryTexts(TCanvas& c, int row, const TDriverEventData& e,
     const bool hovered = row == FHover.Row;
     SetCaptionText(c, hovered);
     c.TextOut(k.ActivityX, rect.Top, ToQString(EntryCaption(e)));
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     switch (e.Kind) {
     case dekControl: {
         int top = rect.Top;
@@ -385,7 +357,7 @@ void TDrvLogList::DrawEntryTexts(TCanvas& c, int row, const TDriverEventData& e,
         return;
     }
     case dekNoData:
-        SetText(c, clRed, fsBold);
+        SetLogText(c, clRed, fsBold);
         c.TextOut(k.DetailsX, rect.Top, T(2828) + "!");
         return;
     case dekInformation:

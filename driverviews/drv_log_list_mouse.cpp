@@ -32,7 +32,7 @@ bool IsActivityEntry(const TDriverEventData& e) {
     return e.Kind <= dekUnknown;
 }
 
-TActListDay& DayNodeOf(const TActRow& row) {
+TActListDay& DayNodeOf(const TActTreeRow& row) {
     return *static_cast<TActListDay*>(row.Node);
 }
 
@@ -85,23 +85,6 @@ TActListActivity* TDrvLogList::ActivityAtMinute(const TActListDay& day, int minu
     return nullptr;
 }
 
-void TDrvLogList::ToggleNode(int row) {
-    const TActRow& r = Rows[row];
-    switch (LogRowKind(r.Key)) {
-    case TLogRowKind::Year:
-        static_cast<TActListYear*>(r.Node)->Expanded ? CollapseYear(row) : ExpandYear(row);
-        break;
-    case TLogRowKind::Month:
-        static_cast<TActListMonth*>(r.Node)->Expanded ? CollapseMonth(row) : ExpandMonth(row);
-        break;
-    case TLogRowKind::Day:
-        DayNodeOf(r).Expanded ? CollapseDay(row) : ExpandDay(row);
-        break;
-    default:
-        break;
-    }
-}
-
 void TDrvLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
                             int y) {
     FPressedExpanderRow = -1;
@@ -143,7 +126,7 @@ void TDrvLogList::DoubleClick(int row, int x) {
     if ((kind == TLogRowKind::Year && x > 20) || (kind == TLogRowKind::Month && x > 36) ||
         (kind == TLogRowKind::Day && x > 53)) {
         FPressedExpanderRow = -1;
-        ToggleNode(row);
+        ToggleRow(row);
     }
 }
 
@@ -263,7 +246,7 @@ void TDrvLogList::MouseUp(int x, int y) {
     const bool inExpander = InExpanderZone(kind, x, RowHeight(row) - offset);
     if (inExpander && row == FPressedExpanderRow) {
         FPressedExpanderRow = -1;
-        ToggleNode(row);
+        ToggleRow(row);
     }
     if (kind != TLogRowKind::Day || inExpander)
         return;

@@ -2,6 +2,7 @@
 // header, the totals block on the first page and page breaks between rows.
 #include "activityviews/canvas_texts.h"
 #include "activityviews/log_list_header.h"
+#include "activityviews/log_print_totals.h"
 #include "activityviews/view_canvas.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
@@ -50,9 +51,7 @@ struct TDrvLogPrintLayout {
 
 namespace {
 
-constexpr TColor HeaderColor = 0xEEDEDE;
 constexpr TColor BandColor = 0xF0F0F0;
-constexpr int TotalCaptions[6] = {1094, 1089, 1090, 1091, 1092, 1387};
 constexpr int ActivitySymbols[] = {1, 3, 2, 0, 5};
 
 void Box(TCanvas& c, TColor color, const TRect& r, int penWidth = 1) {
@@ -85,7 +84,7 @@ void Measure(TCanvas& c, TDrvLogPrintLayout& p) {
     int right = p.PeriodEnd;
     for (int i = 0; i < 6; ++i) {
         p.Lefts[i] = right + 10 * ux;
-        p.Rights[i] = p.Lefts[i] + std::max(tw(LangText(TotalCaptions[i]) + ":"),
+        p.Rights[i] = p.Lefts[i] + std::max(tw(LangText(LogTotalCaptions[i]) + ":"),
                                             tw(i == 0 ? "9.999.999 km" : "00000:00 h"));
         right = p.Rights[i];
     }
@@ -117,15 +116,6 @@ int LineText(const TDrvLogPrintLayout& p, int top) {
 }
 
 } // namespace
-
-void TDrvLogList::SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                               const std::string& surname, const std::string& company) {
-    FPrintFrom = fromDate;
-    FPrintTo = toDate;
-    FPrintFirstNames = firstNames;
-    FPrintSurname = surname;
-    FPrintCompany = company;
-}
 
 void TDrvLogList::PrintPages(TPrintPreview& preview) {
     preview.PrintJobTitle = LangText(1681);
@@ -161,12 +151,12 @@ void TDrvLogList::NewPrintPage(TPrintPreview& preview, TDrvLogPrintLayout& p) {
 }
 
 void TDrvLogList::PrintPageHeader(TCanvas& c, TDrvLogPrintLayout& p) {
-    Box(c, HeaderColor, {p.Area.Left, p.Area.Top, p.Area.Right, p.Area.Top + 2 * p.H + 30});
+    Box(c, LogPrintHeaderColor, {p.Area.Left, p.Area.Top, p.Area.Right, p.Area.Top + 2 * p.H + 30});
     int top = p.Area.Top + 15;
     SetPageFont(c, 8, fsBold);
     TextRight(c, p.Area.Right - 10, top, T(1112) + " (" + T(1067) + ")");
-    c.TextOut(p.M + 2 * p.Ux, top, ToQString(FPrintFirstNames + " " + FPrintSurname));
-    c.TextOut(p.M + 2 * p.Ux, top + p.H, ToQString(FPrintCompany));
+    c.TextOut(p.M + 2 * p.Ux, top, ToQString(FPrint.FirstNames + " " + FPrint.Name));
+    c.TextOut(p.M + 2 * p.Ux, top + p.H, ToQString(FPrint.Company));
     SetPageFont(c, 8);
     const std::string zone = TimeZoneCaption(UtcOffsetMinutes, UseSummerTime);
     top += p.H + p.H * 3 / 2;
@@ -181,26 +171,18 @@ void TDrvLogList::PrintPageHeader(TCanvas& c, TDrvLogPrintLayout& p) {
 void TDrvLogList::PrintTotalsBlock(TCanvas& c, TDrvLogPrintLayout& p) {
     if (!Header)
         return;
-    Box(c, HeaderColor, {p.Area.Left, p.Top, p.Area.Right, p.Top + 2 * p.L + p.L / 4});
-    const int first = LineText(p, p.Top);
-    const int second = LineText(p, p.Top + p.L);
-    const TXeltLogListHeader& h = *Header;
-    const std::string values[6] = {DistanceTotalText(h.Distance),     TimeTotalText(h.DrivingTime),
-                                   TimeTotalText(h.BreakTime),        TimeTotalText(h.WorkTime),
-                                   TimeTotalText(h.AvailabilityTime), TimeTotalText(h.UnknownTime)};
-    c.TextOut(p.M + 10 * p.Ux, second, T(1093) + ":");
-    for (int i = 0; i < 6; ++i) {
-        TextRight(c, p.M + p.Rights[i], first, T(TotalCaptions[i]));
-        TextRight(c, p.M + p.Rights[i], second, ToQString(values[i]));
-    }
-    p.Top += 2 * p.L + p.L / 2;
+    std::array<int, 6> rights{};
+    for (std::size_t i = 0; i < rights.size(); ++i)
+        rights[i] = p.M + p.Rights[i];
+    p.Top = PrintLogTotals(c, *Header, {p.Area.Left, p.Top, p.Area.Right, 0}, p.L, p.TextH, p.M + 10 * p.Ux,
+                           rights);
 }
 
 void TDrvLogList::PrintRow(TCanvas& c, TDrvLogPrintLayout& p, int row, int lines) {
     c.Brush = {clWhite, bsSolid};
     c.Font.Color = clBlack;
     c.Font.Style = 0;
-    const TActRow& r = Rows[row];
+    const TActTreeRow& r = Rows[row];
     switch (LogRowKind(r.Key)) {
     case TLogRowKind::Year:
         PrintYearRow(c, p, *static_cast<const TActListYear*>(r.Node));

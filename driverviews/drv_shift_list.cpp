@@ -19,7 +19,7 @@ constexpr TColor SundayColor = 0xE8E8FF;
 
 } // namespace
 
-TDrvShiftList::TDrvShiftList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {}
+TDrvShiftList::TDrvShiftList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {}
 
 TDrvShiftList::~TDrvShiftList() = default;
 
@@ -100,37 +100,6 @@ void TDrvShiftList::SetAllSections(bool singleDriver, bool multiDriver, bool ful
     EndUpdate();
 }
 
-void TDrvShiftList::ExpandAll() {
-    BeginUpdate();
-    SetAllExpanded(Rows, true);
-    EndUpdate();
-}
-
-void TDrvShiftList::CollapseAll() {
-    BeginUpdate();
-    SetAllExpanded(Rows, false);
-    EndUpdate();
-}
-
-void TDrvShiftList::SetExpanded(int row, char kind, bool expand) {
-    BeginUpdateFrom(row);
-    SetRowExpanded(Rows, row, kind, expand);
-    EndUpdate();
-}
-
-void TDrvShiftList::ExpandYearRow(int row) {
-    SetExpanded(row, '2', true);
-}
-void TDrvShiftList::CollapseYearRow(int row) {
-    SetExpanded(row, '2', false);
-}
-void TDrvShiftList::ExpandMonthRow(int row) {
-    SetExpanded(row, '1', true);
-}
-void TDrvShiftList::CollapseMonthRow(int row) {
-    SetExpanded(row, '1', false);
-}
-
 int TDrvShiftList::RowHeight(int row) const {
     return BarRowHeight(Rows, row, DefaultRowHeight);
 }
@@ -169,15 +138,10 @@ int TDrvShiftList::PaintRow(TCanvas& c, int row, const TRect& r) {
     c.Font = Font;
     c.Brush = {clWhite, bsSolid};
     c.FillRect({std::max(r.Left, FClipLeft), r.Top, std::min(r.Right, FClipRight), r.Bottom});
-    DrawBarTreeLines(c, Rows, row, r);
-    const TActRow& rowData = Rows[std::size_t(row)];
+    if (DrawBarTreeRow(c, Rows, row, r))
+        return needed;
+    const TActTreeRow& rowData = Rows[std::size_t(row)];
     switch (rowData.Key[0]) {
-    case '2':
-        DrawBarYearRow(c, *static_cast<const TActListYear*>(rowData.Node), r);
-        break;
-    case '1':
-        DrawBarMonthRow(c, *static_cast<const TActListMonth*>(rowData.Node), r);
-        break;
     case 'x': {
         const TBorders& b = UseListBorders;
         const int l = r.Left + BarRowIndent;

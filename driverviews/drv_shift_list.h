@@ -5,7 +5,7 @@
 // collapsible years and months with a scale row per month. The view is as tall as its rows inside
 // a scroll box and draws only what the box shows; it never owns the activity-list tree.
 
-#include "activityviews/activity_view.h"
+#include "activityviews/act_tree_view.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
@@ -34,7 +34,7 @@ struct TShiftSections {
     bool ShowCompensation = true;
 };
 
-class TDrvShiftList : public TActivityView {
+class TDrvShiftList : public TActTreeView<TDriverTree> {
     Q_OBJECT
 public:
     explicit TDrvShiftList(QWidget* owner);
@@ -67,13 +67,6 @@ public:
     const TShiftSections& Sections() const { return FSections; }
     const TUseListSections& Symbols() const { return FSymbols; }
 
-    void ExpandAll();
-    void CollapseAll();
-    void ExpandYearRow(int row);
-    void CollapseYearRow(int row);
-    void ExpandMonthRow(int row);
-    void CollapseMonthRow(int row);
-
     int RowHeight(int row) const override;
     int MinuteToX(int minute) const;
     int MinuteAt(int position) const;
@@ -83,12 +76,9 @@ public:
     void ZoomIn();
     void ZoomOut();
 
-    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                      const std::string& surname, const std::string& company);
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
-    TActRows Rows;
     int DefaultRowHeight = 16;
     bool OldestTop = true;
     TFont Font;
@@ -100,7 +90,6 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    int RowCount() const override { return int(Rows.size()); }
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
@@ -110,7 +99,6 @@ protected:
     void MouseLeave() override;
 
 private:
-    void SetExpanded(int row, char kind, bool expand);
     void FitWidth();
 
     // Drawing.
@@ -139,9 +127,6 @@ private:
     int FZoomStep = 1;
     int FPaintCount = 0;
     int FMm = 10;
-    std::string FPrintFirstNames;
-    std::string FPrintSurname;
-    std::string FPrintCompany;
 };
 
 } // namespace qelm

@@ -40,7 +40,7 @@ void TDrvShiftList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, boo
     const char kind = Rows[std::size_t(row)].Key[0];
     if (isDouble) {
         if ((kind == '2' && x > 17) || (kind == '1' && x > 33))
-            ToggleBarRow(*this, row);
+            ToggleRow(row);
         return;
     }
     if (InExpandBox(kind, x, y - RowTop(row)))
@@ -53,7 +53,7 @@ void TDrvShiftList::MouseUp(int x, int y) {
         return;
     if (InExpandBox(Rows[std::size_t(row)].Key[0], x, y - RowTop(row)) && row == PressedBoxRow) {
         PressedBoxRow = -1;
-        ToggleBarRow(*this, row);
+        ToggleRow(row);
     }
 }
 
@@ -68,7 +68,7 @@ void TDrvShiftList::MouseMove(int x, int y) {
     }
     int rest = 0;
     const int row = isEnabled() && !Rows.empty() ? RowAtWithOffset(y, rest) : -1;
-    const TActRow* r = row >= 0 ? &Rows[std::size_t(row)] : nullptr;
+    const TActTreeRow* r = row >= 0 ? &Rows[std::size_t(row)] : nullptr;
     const auto* day = r && r->Key.starts_with('|') ? static_cast<const TActListDay*>(r->Node) : nullptr;
     if (!day || !day->Day) {
         if (row < 0)

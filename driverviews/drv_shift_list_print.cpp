@@ -37,7 +37,7 @@ TRect PageArea(const TPrintPreview& preview, int mm) {
 }
 
 // The kind first: a year row's node is no month.
-bool PrintedMonth(const TActRow& row) {
+bool PrintedMonth(const TActTreeRow& row) {
     if (!row.Key.starts_with('1') || !row.Node)
         return false;
     const auto* month = static_cast<const TActListMonth*>(row.Node);
@@ -74,13 +74,6 @@ void DrawLegendSwatch(TBitmap& swatch, TColor color, bool striped) {
 
 } // namespace
 
-void TDrvShiftList::SetPrintInfo(double, double, const std::string& firstNames, const std::string& surname,
-                                 const std::string& company) {
-    FPrintFirstNames = firstNames;
-    FPrintSurname = surname;
-    FPrintCompany = company;
-}
-
 bool TDrvShiftList::CanPrint() const {
     return std::any_of(Rows.begin(), Rows.end(), PrintedMonth);
 }
@@ -94,7 +87,7 @@ void TDrvShiftList::PrintPages(TPrintPreview& preview) {
     c.Font.Name = Font.Name;
     TRect page = PageArea(preview, FMm);
     bool first = true;
-    for (const TActRow& row : Rows) {
+    for (const TActTreeRow& row : Rows) {
         if (!PrintedMonth(row))
             continue;
         if (!first)
@@ -116,7 +109,7 @@ void TDrvShiftList::NewShiftPrintPage(TPrintPreview& preview, TRect& page) {
 void TDrvShiftList::PrintHeader(TCanvas& c, TRect& r, const TActListMonth& month) {
     PrintViewHeader(c, r, FMm, ToQString(LangText(3248)),
                     ToQString(MonthName(month.Month)) + ' ' + QString::number(month.Year),
-                    FPrintFirstNames + " " + FPrintSurname, FPrintCompany);
+                    FPrint.FirstNames + " " + FPrint.Name, FPrint.Company);
 }
 
 void TDrvShiftList::PrintMonth(TCanvas& c, TRect& r, const TActListMonth& month) {

@@ -14,7 +14,7 @@
 namespace qelm {
 namespace {
 
-char KindOf(const TActRow& row) {
+char KindOf(const TActTreeRow& row) {
     return row.Key.empty() ? 0 : row.Key[0];
 }
 
@@ -40,7 +40,7 @@ bool KindShown(const TUseListSections& s, int kind) {
 
 } // namespace
 
-TDrvUseList::TDrvUseList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
+TDrvUseList::TDrvUseList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
     UpdateDerivedColors();
     SelDriveColor = ScopeDriveColor = DriveColor;
     SelWorkColor = ScopeWorkColor = WorkColor;
@@ -158,7 +158,7 @@ void TDrvUseList::RefreshSegments() {
         TColor Color = 0;
     };
     std::unordered_map<std::string, TAnswer> cache;
-    for (const TActRow& row : Rows) {
+    for (const TActTreeRow& row : Rows) {
         if (KindOf(row) != '|' || !row.Node)
             continue;
         std::string previousKey;
@@ -190,57 +190,6 @@ void TDrvUseList::RefreshSegments() {
             node->Tag = static_cast<std::int32_t>(answer.Color);
         }
     }
-}
-
-template <class F> void TDrvUseList::ForEachNode(F apply) {
-    BeginUpdate();
-    for (const TActRow& row : Rows) {
-        if (!row.Node)
-            continue;
-        if (KindOf(row) == '2')
-            apply(static_cast<TActListYear*>(row.Node), nullptr);
-        else if (KindOf(row) == '1')
-            apply(nullptr, static_cast<TActListMonth*>(row.Node));
-    }
-    EndUpdate();
-}
-
-void TDrvUseList::ExpandAll() {
-    BeginUpdate();
-    SetAllExpanded(Rows, true);
-    EndUpdate();
-}
-
-void TDrvUseList::CollapseAll() {
-    BeginUpdate();
-    SetAllExpanded(Rows, false);
-    EndUpdate();
-}
-
-void TDrvUseList::CollapseMonths() {
-    ForEachNode([](TActListYear*, TActListMonth* m) {
-        if (m)
-            m->Collapse();
-    });
-}
-
-void TDrvUseList::SetExpanded(int row, char kind, bool expand) {
-    BeginUpdateFrom(row);
-    SetRowExpanded(Rows, row, kind, expand);
-    EndUpdate();
-}
-
-void TDrvUseList::ExpandYearRow(int row) {
-    SetExpanded(row, '2', true);
-}
-void TDrvUseList::CollapseYearRow(int row) {
-    SetExpanded(row, '2', false);
-}
-void TDrvUseList::ExpandMonthRow(int row) {
-    SetExpanded(row, '1', true);
-}
-void TDrvUseList::CollapseMonthRow(int row) {
-    SetExpanded(row, '1', false);
 }
 
 int TDrvUseList::RowHeight(int row) const {

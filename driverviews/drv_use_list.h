@@ -6,7 +6,7 @@
 // as tall as its rows inside a scroll box and draws only what the box shows; it never owns the
 // activity-list tree.
 
-#include "activityviews/activity_view.h"
+#include "activityviews/act_tree_view.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
@@ -26,7 +26,7 @@ class TPrintPreview;
 class TZeqLabelBase;
 struct TUsePrintLayout;
 
-class TDrvUseList : public TActivityView {
+class TDrvUseList : public TActTreeView<TDriverTree> {
     Q_OBJECT
 public:
     using TOnGetVehicleColor = std::function<void(std::string& key, bool& shown, TColor& color)>;
@@ -61,13 +61,6 @@ public:
     // Which activities are visible and, for vehicle colouring, in which colour.
     void RefreshSegments();
 
-    void ExpandAll();
-    void CollapseAll();
-    void CollapseMonths();
-    void ExpandYearRow(int row);
-    void CollapseYearRow(int row);
-    void ExpandMonthRow(int row);
-    void CollapseMonthRow(int row);
     void Redraw() { repaint(); }
 
     int RowHeight(int row) const override;
@@ -85,12 +78,9 @@ public:
     void UpdateSelectionSummary();
     void ShowHint(int x, int y, const std::vector<const TDriverEventData*>& events);
 
-    void SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                      const std::string& surname, const std::string& branchName);
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
-    TActRows Rows;
     int DefaultRowHeight = 16;
     bool OldestTop = true;
     TFont Font;
@@ -125,7 +115,6 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    int RowCount() const override { return int(Rows.size()); }
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
@@ -136,8 +125,6 @@ protected:
 
 private:
     void SetSection(bool TUseListSections::*flag, bool value, bool refresh);
-    template <class F> void ForEachNode(F apply);
-    void SetExpanded(int row, char kind, bool expand);
     void ApplyZoom() const;
     void UpdateDerivedColors();
     // The width every row needs at the zoom in force.
@@ -175,11 +162,6 @@ private:
     TUseListSections FSections;
     bool FColorByActivity = true;
     int FZoomStep = 1;
-    double FPrintFrom = 0;
-    double FPrintTo = 0;
-    std::string FPrintFirstNames;
-    std::string FPrintSurname;
-    std::string FPrintCompany;
 };
 
 } // namespace qelm

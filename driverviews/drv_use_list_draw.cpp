@@ -27,13 +27,6 @@ constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int RowIndent = BarRowIndent;
 
-void Outline(TCanvas& c, int left, int top, int right, int bottom) {
-    HLine(c, top, left, right);
-    HLine(c, bottom, left, right);
-    VLine(c, left, top, bottom);
-    VLine(c, right, top, bottom + 1);
-}
-
 } // namespace
 
 int TDrvUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
@@ -44,15 +37,9 @@ int TDrvUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     c.Brush = {clWhite, bsSolid};
     c.Pen = {clWhite, 1, psSolid};
     c.FillRect({std::max(r.Left, FClipLeft), r.Top, std::min(r.Right, FClipRight), r.Bottom});
-    DrawBarTreeLines(c, Rows, row, r);
-    const TActRow& rowData = Rows[std::size_t(row)];
-    switch (rowData.Key[0]) {
-    case '2':
-        DrawBarYearRow(c, *static_cast<const TActListYear*>(rowData.Node), r);
-        break;
-    case '1':
-        DrawBarMonthRow(c, *static_cast<const TActListMonth*>(rowData.Node), r);
-        break;
+    if (DrawBarTreeRow(c, Rows, row, r))
+        return needed;
+    switch (Rows[std::size_t(row)].Key[0]) {
     case 'x':
         DrawScaleRow(c, r);
         break;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int RowIndent = BarRowIndent;
 
-TActListDay* DayOf(const TActRow& row) {
+TActListDay* DayOf(const TActTreeRow& row) {
     return row.Key.starts_with('|') ? static_cast<TActListDay*>(row.Node) : nullptr;
 }
 
@@ -104,7 +104,7 @@ void TDrvUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
 void TDrvUseList::DoubleClick(int row, int x) {
     const char kind = Rows[std::size_t(row)].Key[0];
     if ((kind == '2' && x > 17) || (kind == '1' && x > 33))
-        ToggleBarRow(*this, row);
+        ToggleRow(row);
 }
 
 void TDrvUseList::ClickBar(int row, int x, Qt::KeyboardModifiers shift) {
@@ -157,7 +157,7 @@ void TDrvUseList::MouseUp(int x, int y) {
     if (kind == '2' || kind == '1') {
         if (InExpandBox(kind, x, y - RowTop(row)) && row == PressedBoxRow) {
             PressedBoxRow = -1;
-            ToggleBarRow(*this, row);
+            ToggleRow(row);
         }
         return;
     }
@@ -319,13 +319,7 @@ void TDrvUseList::MouseLeave() {
 }
 
 void TDrvUseList::ClearSelection() {
-    if (Selection) {
-        for (TActListActivity* node : *Selection) {
-            node->Selected = false;
-            node->DayNode->SelectionState = 0;
-        }
-        Selection->clear();
-    }
+    UnmarkSelection(Selection, true);
     repaint();
 }
 

@@ -19,7 +19,7 @@ namespace qelm {
 namespace {
 
 // The kind first: a year row's node is no month.
-bool PrintedMonth(const TActRow& row) {
+bool PrintedMonth(const TActTreeRow& row) {
     if (!row.Key.starts_with('1') || !row.Node)
         return false;
     const auto* month = static_cast<const TActListMonth*>(row.Node);
@@ -27,15 +27,6 @@ bool PrintedMonth(const TActRow& row) {
 }
 
 } // namespace
-
-void TDrvUseList::SetPrintInfo(double fromDate, double toDate, const std::string& firstNames,
-                               const std::string& surname, const std::string& branchName) {
-    FPrintFrom = fromDate;
-    FPrintTo = toDate;
-    FPrintFirstNames = firstNames;
-    FPrintSurname = surname;
-    FPrintCompany = branchName;
-}
 
 bool TDrvUseList::CanPrint() const {
     return std::any_of(Rows.begin(), Rows.end(), PrintedMonth);
@@ -45,7 +36,7 @@ void TDrvUseList::PrintPages(TPrintPreview& preview) {
     TUsePrintLayout p;
     StartUsePrint(preview, p, Font, 1681);
     bool first = true;
-    for (const TActRow& row : Rows) {
+    for (const TActTreeRow& row : Rows) {
         if (!PrintedMonth(row))
             continue;
         const auto& month = *static_cast<const TActListMonth*>(row.Node);
@@ -54,7 +45,7 @@ void TDrvUseList::PrintPages(TPrintPreview& preview) {
         first = false;
         p.R = p.Area;
         PrintUseMonthHeader(preview.Canvas(), p, 1681, month.Month, month.Year,
-                            FPrintFirstNames + " " + FPrintSurname, FPrintCompany);
+                            FPrint.FirstNames + " " + FPrint.Name, FPrint.Company);
         PrintMonthTable(preview.Canvas(), p, month);
     }
 }

@@ -91,7 +91,7 @@ bool DayShowsEntries(const TActListDay& day) {
     return day.Expanded && day.Visible;
 }
 
-const TActListDay& DayOf(const TActRow& row) {
+const TActListDay& DayOf(const TActTreeRow& row) {
     return *static_cast<const TActListDay*>(row.Node);
 }
 
@@ -142,7 +142,7 @@ int DriverEntryHeight(const TDriverEventData& entry, const TLogListSections& s,
     }
 }
 
-int DriverLogRowHeight(const TActRow& row, const TLogListSections& s,
+int DriverLogRowHeight(const TActTreeRow& row, const TLogListSections& s,
                        const TInfringementLineCount& infringementLines, bool print) {
     const TLogRowKind kind = LogRowKind(row.Key);
     if (kind == TLogRowKind::None)

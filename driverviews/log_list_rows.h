@@ -39,7 +39,7 @@ int DriverEntryHeight(const TDriverEventData& entry, const TLogListSections& sec
                       const TInfringementLineCount& infringementLines);
 
 // Height of a driver log row; `print` gives the hour scale the whole diagram's three lines.
-int DriverLogRowHeight(const TActRow& row, const TLogListSections& sections,
+int DriverLogRowHeight(const TActTreeRow& row, const TLogListSections& sections,
                        const TInfringementLineCount& infringementLines, bool print = false);
 
 } // namespace qelm

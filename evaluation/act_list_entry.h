@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qelm {
@@ -25,6 +26,15 @@ public:
 
     bool Visible = true;
 };
+
+// One row of a view of either tree: its code, whose first character is the row's kind ("22014" a
+// year, "103" a month, "3..." a day, "|005" an entry, ...), and the node it shows (none for a day
+// without a day object).
+struct TActTreeRow {
+    std::string Key;
+    TActListEntry* Node = nullptr;
+};
+using TActTreeRows = std::vector<TActTreeRow>;
 
 struct TActTotals {
     std::int32_t Distance = 0;

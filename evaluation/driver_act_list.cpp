@@ -216,7 +216,7 @@ void TDriverActListData::WalkDays(int from, int to, bool ascending, FYear onYear
     });
 }
 
-void TDriverActListData::BuildUseListRows(TActRows& rows, int lastDay, bool ascending, double dateA,
+void TDriverActListData::BuildUseListRows(TActTreeRows& rows, int lastDay, bool ascending, double dateA,
                                           double dateB) const {
     rows.clear();
     int from = 0, to = 0;
@@ -236,7 +236,7 @@ void TDriverActListData::BuildUseListRows(TActRows& rows, int lastDay, bool asce
         });
 }
 
-void TDriverActListData::BuildLogListRows(TActRows& rows, int lastDay, bool ascending, double dateA,
+void TDriverActListData::BuildLogListRows(TActTreeRows& rows, int lastDay, bool ascending, double dateA,
                                           double dateB) {
     rows.clear();
     Totals = {};
@@ -276,7 +276,7 @@ void TDriverActListData::BuildLogListRows(TActRows& rows, int lastDay, bool asce
         Totals.Add(year->Totals);
 }
 
-void TDriverActListData::BuildCalendarRows(TActRows& rows, bool toDataEnd, bool ascending, double dateA,
+void TDriverActListData::BuildCalendarRows(TActTreeRows& rows, bool toDataEnd, bool ascending, double dateA,
                                            double dateB) const {
     rows.clear();
     if (Empty())

@@ -16,14 +16,6 @@ namespace qelm {
 
 class TDriverDayList;
 
-// One row of a view: its code ("22014", "103", "|005", ...) and the node it shows (none for a day
-// without a day object).
-struct TActRow {
-    std::string Key;
-    TActListEntry* Node = nullptr;
-};
-using TActRows = std::vector<TActRow>;
-
 struct TActDate {
     std::uint16_t Year = 0;
     std::uint16_t Month = 0;
@@ -55,9 +47,10 @@ public:
     // One interval per run of selected activities; the empty interval when none was made.
     void SelectionToIntervals(TIntervalList& intervals) const;
 
-    void BuildUseListRows(TActRows& rows, int lastDay, bool ascending, double dateA, double dateB) const;
-    void BuildLogListRows(TActRows& rows, int lastDay, bool ascending, double dateA, double dateB);
-    void BuildCalendarRows(TActRows& rows, bool toDataEnd, bool ascending, double dateA, double dateB) const;
+    void BuildUseListRows(TActTreeRows& rows, int lastDay, bool ascending, double dateA, double dateB) const;
+    void BuildLogListRows(TActTreeRows& rows, int lastDay, bool ascending, double dateA, double dateB);
+    void BuildCalendarRows(TActTreeRows& rows, bool toDataEnd, bool ascending, double dateA,
+                           double dateB) const;
 
     TActDate RangeStart;
     TActDate RangeEnd;

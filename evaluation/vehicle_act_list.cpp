@@ -358,15 +358,15 @@ bool TVehicleActListData::ListRange(double dateA, double dateB, TRowRange& range
     return range.To.Year >= range.From.Year;
 }
 
-void TVehicleActListData::BuildUseListRows(TVehicleActListRows& rows, bool ascending, double dateA,
-                                           double dateB) {
-    rows.Clear();
+void TVehicleActListData::BuildUseListRows(TActTreeRows& rows, bool ascending, double dateA, double dateB) {
+    rows.clear();
     TRowRange range;
     if (!ListRange(dateA, dateB, range))
         return;
     for (int year : Ordered(range.From.Year, range.To.Year, ascending)) {
         TActListYear& yearNode = *YearNode(year);
-        const int yearRow = rows.AddObject(Code("2", year, "%04d"), &yearNode);
+        const std::size_t yearRow = rows.size();
+        rows.push_back({Code("2", year, "%04d"), &yearNode});
         bool monthListed = false;
         for (int month : Ordered(range.FirstMonth(year), range.LastMonth(year), ascending)) {
             TActListMonth& monthNode = *yearNode.Months[static_cast<std::size_t>(month - 1)];
@@ -375,22 +375,22 @@ void TVehicleActListData::BuildUseListRows(TVehicleActListRows& rows, bool ascen
             if (days.empty())
                 continue;
             monthListed = true;
-            rows.AddObject(Code("1", month, "%02d"), &monthNode);
-            rows.AddObject("x", monthNode.TotalEntry.get());
+            rows.push_back({Code("1", month, "%02d"), &monthNode});
+            rows.push_back({"x", monthNode.TotalEntry.get()});
             for (int day : days)
-                rows.AddObject(Code("|", day, "%02d"),
-                               monthNode.Days[static_cast<std::size_t>(day - 1)].get());
+                rows.push_back(
+                    {Code("|", day, "%02d"), monthNode.Days[static_cast<std::size_t>(day - 1)].get()});
         }
         if (!monthListed)
-            rows.Delete(yearRow);
+            rows.erase(rows.begin() + std::ptrdiff_t(yearRow));
     }
 }
 
 namespace {
 
-void AddDayRows(TVehicleActListRows& rows, TActListDay& day, int dayOfMonth) {
+void AddDayRows(TActTreeRows& rows, TActListDay& day, int dayOfMonth) {
     const auto add = [&](const char* prefix, TActListEntry* object) {
-        rows.AddObject(Code(prefix, dayOfMonth, "%02d"), object);
+        rows.push_back({Code(prefix, dayOfMonth, "%02d"), object});
     };
     add("3", &day);
     add("[0", &day);
@@ -415,9 +415,8 @@ void AddDayTotals(TActTotals& totals, const TVehicleDay& day) {
 
 } // namespace
 
-void TVehicleActListData::BuildLogListRows(TVehicleActListRows& rows, bool ascending, double dateA,
-                                           double dateB) {
-    rows.Clear();
+void TVehicleActListData::BuildLogListRows(TActTreeRows& rows, bool ascending, double dateA, double dateB) {
+    rows.clear();
     Totals = {};
     TRowRange range;
     if (!ListRange(dateA, dateB, range))
@@ -425,11 +424,11 @@ void TVehicleActListData::BuildLogListRows(TVehicleActListRows& rows, bool ascen
     for (int year : Ordered(range.From.Year, range.To.Year, ascending)) {
         TActListYear& yearNode = *YearNode(year);
         yearNode.Totals = {};
-        rows.AddObject(Code("2", year, "%04d"), &yearNode);
+        rows.push_back({Code("2", year, "%04d"), &yearNode});
         for (int month : Ordered(range.FirstMonth(year), range.LastMonth(year), ascending)) {
             TActListMonth& monthNode = *yearNode.Months[static_cast<std::size_t>(month - 1)];
             monthNode.Totals = {};
-            rows.AddObject(Code("1", month, "%02d"), &monthNode);
+            rows.push_back({Code("1", month, "%02d"), &monthNode});
             for (int day : Ordered(range.FirstDay(year, month),
                                    range.LastDay(year, month, monthNode.DayCount), ascending)) {
                 TActListDay* dayNode = monthNode.Days[static_cast<std::size_t>(day - 1)].get();
@@ -444,9 +443,8 @@ void TVehicleActListData::BuildLogListRows(TVehicleActListRows& rows, bool ascen
     }
 }
 
-void TVehicleActListData::BuildCalendarRows(TVehicleActListRows& rows, bool ascending, double dateA,
-                                            double dateB) {
-    rows.Clear();
+void TVehicleActListData::BuildCalendarRows(TActTreeRows& rows, bool ascending, double dateA, double dateB) {
+    rows.clear();
     if (RangeStart.Year == 0)
         return;
     TActListDate from = DateOfDay(std::floor(std::min(dateA, dateB)));
@@ -458,11 +456,11 @@ void TVehicleActListData::BuildCalendarRows(TVehicleActListRows& rows, bool asce
         return;
     for (int year : Ordered(first / 12, last / 12, ascending)) {
         TActListYear& yearNode = *YearNode(year);
-        rows.AddObject("2", &yearNode);
+        rows.push_back({"2", &yearNode});
         const int firstMonth = year == first / 12 ? first % 12 + 1 : 1;
         const int lastMonth = year == last / 12 ? last % 12 + 1 : 12;
         for (int month : Ordered(firstMonth, lastMonth, ascending))
-            rows.AddObject("1", yearNode.Months[static_cast<std::size_t>(month - 1)].get());
+            rows.push_back({"1", yearNode.Months[static_cast<std::size_t>(month - 1)].get()});
     }
 }
 

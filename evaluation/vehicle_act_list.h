@@ -5,7 +5,6 @@
 // list, the log list and the calendar draw. A row list pairs a short code text with its node.
 
 #include "evaluation/act_list_entry.h"
-#include "platform/rtl/string_list.h"
 
 #include <array>
 #include <cstdint>
@@ -98,8 +97,6 @@ struct TActListDate {
 
 } // namespace vehact
 
-using TVehicleActListRows = TStringList<vehact::TActListEntry>;
-
 class TVehicleActListData {
 public:
     static constexpr int FirstYear = 2000;
@@ -122,9 +119,9 @@ public:
     void SelectRange(vehact::TActListSlot slot, int fromYear, int fromMonth, int fromDay, int fromMinute,
                      int toYear, int toMonth, int toDay, int toMinute);
 
-    void BuildUseListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
-    void BuildLogListRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
-    void BuildCalendarRows(TVehicleActListRows& rows, bool ascending, double dateA, double dateB);
+    void BuildUseListRows(TActTreeRows& rows, bool ascending, double dateA, double dateB);
+    void BuildLogListRows(TActTreeRows& rows, bool ascending, double dateA, double dateB);
+    void BuildCalendarRows(TActTreeRows& rows, bool ascending, double dateA, double dateB);
 
     vehact::TActListDate RangeStart;
     vehact::TActListDate RangeEnd;

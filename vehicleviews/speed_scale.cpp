@@ -1,7 +1,6 @@
 #include "vehicleviews/speed_scale.h"
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <set>
 
 namespace qelm {
@@ -81,12 +80,16 @@ TSpeedSample SampleSpeeds(const TSpeedSeconds& speeds, long long first, int coun
     if (first < 0 || first >= size)
         return {};
     count = int(std::min<long long>(std::max(count, 1), size - first));
-    const auto begin = speeds.begin() + first, end = begin + count;
-    const int maximum = *std::max_element(begin, end);
+    const std::uint8_t* p = speeds.data() + first;
+    // One pass over both, without branches: the fitted day reads every second of it per row.
+    unsigned maximum = 0, sum = 0;
+    for (int i = 0; i < count; ++i) {
+        maximum = std::max<unsigned>(maximum, p[i]);
+        sum += p[i];
+    }
     if (maximum == 0)
         return {};
-    const int sum = std::accumulate(begin, end, 0);
-    return {false, sum / count, maximum};
+    return {false, int(sum) / count, int(maximum)};
 }
 
 TColumnParts ColumnSegments(int hAvg, int hMax, int hT) {

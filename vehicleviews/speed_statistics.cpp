@@ -10,20 +10,18 @@ TSpeedStatistics SpeedRangeStatistics(const TSpeedSeconds& speeds, int a, int b,
     b = std::min(b, int(speeds.size()) - 1);
     long long sum = 0, overSum = 0;
     int run = 0;
+    // Without branches on the speeds, which the fitted day reads whole for every row. A stop
+    // neither counts nor ends a run above the threshold.
     for (int i = a; i <= b; ++i) {
         const int v = speeds[std::size_t(i)];
+        const int moving = v != 0, over = moving & (v > threshold);
         result.mS = std::max(result.mS, v);
-        if (v == 0)
-            continue;
-        ++result.Dt;
+        result.Dt += moving;
         sum += v;
-        if (v > threshold) {
-            ++result.tOv;
-            overSum += v;
-            result.lOv = std::max(result.lOv, ++run);
-        } else {
-            run = 0;
-        }
+        result.tOv += over;
+        overSum += over * v;
+        run = over ? run + 1 : run * (1 - moving);
+        result.lOv = std::max(result.lOv, run);
     }
     result.aS = result.Dt > 0 ? int(sum / result.Dt) : 0;
     result.aOv = result.tOv > 0 ? int(overSum / result.tOv) : 0;

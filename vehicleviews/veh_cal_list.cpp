@@ -18,11 +18,10 @@
 namespace qelm {
 namespace {
 
-
 } // namespace
 
 TVehCalList::TVehCalList(QWidget* owner)
-    : TActivityView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
+    : TActTreeView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
     IconOffsets = ComputeIconOffsets(CellWidth());
     PrintIconOffsets = ComputePrintIconOffsets();
 }
@@ -32,7 +31,7 @@ TVehCalList::~TVehCalList() = default;
 void TVehCalList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& details, bool oldestFirst,
                                  double from, double to) {
     BeginUpdate();
-    Rows.Clear();
+    Rows.clear();
     Tree = &details.ActListData;
     Tree->BuildCalendarRows(Rows, oldestFirst, from, to);
     Selection1 = &Tree->Selection;
@@ -41,7 +40,7 @@ void TVehCalList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& detai
 }
 
 void TVehCalList::Clear() {
-    Rows.Clear();
+    Rows.clear();
     Selection1 = nullptr;
     Anchor = nullptr;
     Tree = nullptr;
@@ -110,50 +109,13 @@ void TVehCalList::SetAllSections(bool faults, bool events, bool overspeedings, b
     repaint();
 }
 
-void TVehCalList::SetYearExpanded(int row, bool expand) {
-    BeginUpdateFrom(row);
-    if (row >= 0 && row < Rows.Count() && Rows[row].starts_with('2') && Rows.Objects(row)) {
-        auto* year = static_cast<vehact::TActListYear*>(Rows.Objects(row));
-        expand ? year->Expand() : year->Collapse();
-    }
-    EndUpdate();
-}
-
-void TVehCalList::ExpandYear(int row) {
-    SetYearExpanded(row, true);
-}
-
-void TVehCalList::CollapseYear(int row) {
-    SetYearExpanded(row, false);
-}
-
-void TVehCalList::ExpandAll() {
-    BeginUpdate();
-    for (int i = 0; i < Rows.Count(); ++i) {
-        ExpandYear(i);
-        if (Rows[i].starts_with('1') && Rows.Objects(i))
-            static_cast<vehact::TActListMonth*>(Rows.Objects(i))->Expand();
-    }
-    EndUpdate();
-}
-
-void TVehCalList::CollapseAll() {
-    BeginUpdate();
-    for (int i = 0; i < Rows.Count(); ++i) {
-        CollapseYear(i);
-        if (Rows[i].starts_with('1') && Rows.Objects(i))
-            static_cast<vehact::TActListMonth*>(Rows.Objects(i))->Collapse();
-    }
-    EndUpdate();
-}
-
 int TVehCalList::RowHeight(int row) const {
-    if (row < 0 || row >= Rows.Count())
+    if (row < 0 || row >= int(Rows.size()))
         return 0;
-    const std::string& key = Rows[row];
+    const std::string& key = Rows[row].Key;
     if (key.empty())
         return EmptyRowHeight;
-    const TActListEntry* node = Rows.Objects(row);
+    const TActListEntry* node = Rows[row].Node;
     if (!node || !node->Visible)
         return 0;
     return key[0] == '2' ? 32 : key[0] == '1' ? 66 : 0;
@@ -178,15 +140,15 @@ void TVehCalList::ZoomOut() {
 }
 
 void TVehCalList::FitWidth() {
-    if (Rows.Count() <= 1)
+    if (int(Rows.size()) <= 1)
         return;
     FitWidthTo(CalRowWidth(CellWidth()));
 }
 
 const vehact::TActListMonth* TVehCalList::MonthAt(int row) const {
-    if (row < 0 || row >= Rows.Count() || !Rows[row].starts_with('1'))
+    if (row < 0 || row >= int(Rows.size()) || !Rows[row].Key.starts_with('1'))
         return nullptr;
-    return static_cast<const vehact::TActListMonth*>(Rows.Objects(row));
+    return static_cast<const vehact::TActListMonth*>(Rows[row].Node);
 }
 
 vehact::TActListDay* TVehCalList::DayNodeOf(const vehact::TActListMonth& month, int day) const {
@@ -212,8 +174,8 @@ int TVehCalList::PaintRow(TCanvas& c, int row, const TRect& r) {
         return needed;
     c.Font = Font;
     BeginCalRow(c, row, r);
-    if (Rows[row].starts_with('2')) {
-        const auto& year = *static_cast<const vehact::TActListYear*>(Rows.Objects(row));
+    if (Rows[row].Key.starts_with('2')) {
+        const auto& year = *static_cast<const vehact::TActListYear*>(Rows[row].Node);
         DrawBarYearBand(c, year.Expanded, year.Year, r);
     } else if (const vehact::TActListMonth* month = MonthAt(row)) {
         c.Font.Style = fsBold;

@@ -5,7 +5,7 @@
 // grade. The view is as tall as its rows inside a scroll box and draws only what the box shows; it
 // shares the activity-list tree with the log list and the use list and never owns it.
 
-#include "activityviews/activity_view.h"
+#include "activityviews/act_tree_view.h"
 #include "driverviews/cal_cells.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/canvas.h"
@@ -24,7 +24,7 @@ class TVehicleDetailsData;
 class TZeqLabelBase;
 struct TVehCalPrintLayout;
 
-class TVehCalList : public TActivityView {
+class TVehCalList : public TActTreeView<TVehicleTree> {
     Q_OBJECT
 public:
     explicit TVehCalList(QWidget* owner);
@@ -53,11 +53,6 @@ public:
     const TVehCalSections& Sections() const { return FSections; }
     const TVehUsage& Usage() const { return FUsage; }
 
-    void ExpandAll();
-    void CollapseAll();
-    void ExpandYear(int row);
-    void CollapseYear(int row);
-
     int RowHeight(int row) const override;
     int CellWidth() const { return CalCellWidth(FZoom); }
 
@@ -68,11 +63,9 @@ public:
 
     void UpdateSelectionSummary();
 
-    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& companyName);
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
-    TVehicleActListRows Rows;
     int EmptyRowHeight = 16;
     TFont Font;
     TVehicleActListData* Tree = nullptr;
@@ -81,8 +74,6 @@ public:
     bool SelectionTipPending = true;
     TCalIconOffsets IconOffsets{};
     TCalIconOffsets PrintIconOffsets{};
-    std::string PrintVehicleName;
-    std::string PrintCompanyName;
     int LastHintDay = -1;
     int LastHintMarks = -1;
     std::uint32_t LastClickTime = 0;
@@ -104,7 +95,6 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    int RowCount() const override { return Rows.Count(); }
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
@@ -117,7 +107,6 @@ protected:
 private:
     void SetSection(bool TVehCalSections::*flag, bool value);
     void SetUsage(bool TVehUsage::*flag, bool value);
-    void SetYearExpanded(int row, bool expand);
     void FitWidth();
     const vehact::TActListMonth* MonthAt(int row) const;
     // The day under x of a month row; 0 outside the cells.

@@ -35,7 +35,7 @@ int TVehCalList::DayUnder(const vehact::TActListMonth& month, int x, int relativ
 
 void TVehCalList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool systemDouble, int x,
                             int y) {
-    if (Rows.Count() == 0)
+    if (int(Rows.size()) == 0)
         return;
     if (button == Qt::RightButton) {
         Anchor = nullptr;
@@ -65,10 +65,10 @@ void TVehCalList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
     }
     if (row < 0)
         return;
-    const bool yearRow = Rows[row].starts_with('2');
+    const bool yearRow = Rows[row].Key.starts_with('2');
     if (systemDouble) {
         if (yearRow && x > 17)
-            SetYearExpanded(row, !static_cast<vehact::TActListYear*>(Rows.Objects(row))->Expanded);
+            ToggleRow(row);
         return;
     }
     if (yearRow && InExpandBox('2', x, y - RowTop(row)))
@@ -121,10 +121,10 @@ void TVehCalList::MouseUp(int x, int y) {
     const int row = RowAt(y);
     if (row < 0)
         return;
-    if (Rows[row].starts_with('2')) {
+    if (Rows[row].Key.starts_with('2')) {
         if (row == ArmedRow && InExpandBox('2', x, y - RowTop(row))) {
             ArmedRow = -1;
-            SetYearExpanded(row, !static_cast<vehact::TActListYear*>(Rows.Objects(row))->Expanded);
+            ToggleRow(row);
         }
         return;
     }
@@ -211,7 +211,7 @@ void TVehCalList::ResetDetails() {
     if (!isEnabled() || !DateLabel)
         return;
     std::string text;
-    if (Rows.Count() > 0) {
+    if (int(Rows.size()) > 0) {
         text = LangText(3022);
         if (!Selection1 || Selection1->empty())
             text += " " + LangText(3023);

@@ -28,15 +28,6 @@ struct TVehCalPrintLayout {
 
 namespace {
 
-void SetFont(TCanvas& c, int points, TFontStyles style = 0) {
-    c.Font.Name = UiFontName;
-    c.Font.PixelsPerInch = 254;
-    c.Font.SetSize(points);
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-    c.Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
-}
-
 TRect ContentArea(const TPrintPreview& preview, int u) {
     return {25 * u, 10 * u, preview.PaperWidth() - 10 * u, preview.PaperHeight() - 10 * u};
 }
@@ -49,16 +40,10 @@ void GreyFrame(TCanvas& c, int width, int left, int top, int right, int bottom) 
 
 } // namespace
 
-void TVehCalList::SetPrintInfo(double, double, const std::string& vehicleName,
-                               const std::string& companyName) {
-    PrintVehicleName = vehicleName;
-    PrintCompanyName = companyName;
-}
-
 bool TVehCalList::CanPrint() const {
-    for (int i = 0; i < Rows.Count(); ++i)
-        if (Rows[i].starts_with('2') && Rows.Objects(i) &&
-            static_cast<const vehact::TActListYear*>(Rows.Objects(i))->Expanded)
+    for (int i = 0; i < int(Rows.size()); ++i)
+        if (Rows[i].Key.starts_with('2') && Rows[i].Node &&
+            static_cast<const vehact::TActListYear*>(Rows[i].Node)->Expanded)
             return true;
     return false;
 }
@@ -69,23 +54,22 @@ void TVehCalList::PrintPages(TPrintPreview& preview) {
     p.U = TPrintPreview::ConvertXY(10, 10, mmLoMetric, preview.Units).X;
     PrintIconOffsets = ComputePrintIconOffsets();
     bool first = true;
-    for (int i = 0; i < Rows.Count(); ++i) {
-        const auto* year = static_cast<const vehact::TActListYear*>(Rows.Objects(i));
-        if (!Rows[i].starts_with('2') || !year || !year->Expanded)
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        const auto* year = static_cast<const vehact::TActListYear*>(Rows[i].Node);
+        if (!Rows[i].Key.starts_with('2') || !year || !year->Expanded)
             continue;
         if (!first)
             preview.NewPage();
         first = false;
         TCanvas& c = preview.Canvas();
-        SetFont(c, 8);
+        SetPageFont(c, 8);
         p.R = ContentArea(preview, p.U);
         p.C = PrintLineHeight(c);
         p.K = PrintFontHeight(c) * 12 / 10;
-        PrintViewHeader(c, p.R, p.U, T(2821), QString::number(year->Year), PrintVehicleName,
-                        PrintCompanyName);
-        SetFont(c, 8);
+        PrintViewHeader(c, p.R, p.U, T(2821), QString::number(year->Year), FPrint.Name, FPrint.Company);
+        SetPageFont(c, 8);
         p.Top = p.R.Top;
-        for (int j = i + 1; j < Rows.Count() && !Rows[j].starts_with('2'); ++j)
+        for (int j = i + 1; j < int(Rows.size()) && !Rows[j].Key.starts_with('2'); ++j)
             if (const vehact::TActListMonth* month = MonthAt(j))
                 PrintMonthBlock(c, p, *month);
         PrintLegend(c, p);

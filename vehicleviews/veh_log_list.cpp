@@ -21,7 +21,7 @@
 
 namespace qelm {
 
-TVehLogList::TVehLogList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
+TVehLogList::TVehLogList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
     UpdateColumns();
 }
 
@@ -104,7 +104,7 @@ void TVehLogList::SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsDat
         TVehLogList& View;
         ~TEnd() { View.EndUpdate(); }
     } end{*this};
-    Rows.Clear();
+    Rows.clear();
     Tree = &details.ActListData;
     Selection1 = &Tree->Selection;
     Selection2 = &Tree->CoSelection;
@@ -117,7 +117,7 @@ void TVehLogList::SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsDat
 }
 
 void TVehLogList::Clear() {
-    Rows.Clear();
+    Rows.clear();
     Tree = nullptr;
     Selection1 = nullptr;
     Selection2 = nullptr;
@@ -125,81 +125,6 @@ void TVehLogList::Clear() {
     if (FUpdateCount.Idle())
         UpdateLayout();
     FUpdateCount.Reset();
-}
-
-template <class F> void TVehLogList::ForEachNode(F apply) {
-    BeginUpdate();
-    for (const auto& row : Rows) {
-        if (!row.Object)
-            continue;
-        switch (LogRowKind(row.String)) {
-        case TLogRowKind::Year:
-            apply(static_cast<vehact::TActListYear*>(row.Object), nullptr, nullptr);
-            break;
-        case TLogRowKind::Month:
-            apply(nullptr, static_cast<vehact::TActListMonth*>(row.Object), nullptr);
-            break;
-        case TLogRowKind::Day:
-            apply(nullptr, nullptr, static_cast<vehact::TActListDay*>(row.Object));
-            break;
-        default:
-            break;
-        }
-    }
-    EndUpdate();
-}
-
-void TVehLogList::ExpandAll() {
-    ForEachNode([](vehact::TActListYear* y, vehact::TActListMonth* m, vehact::TActListDay* d) {
-        if (y)
-            y->Expand();
-        if (m)
-            m->Expand();
-        if (d)
-            d->Expanded = true;
-    });
-}
-
-void TVehLogList::CollapseAll() {
-    ForEachNode([](vehact::TActListYear* y, vehact::TActListMonth* m, vehact::TActListDay* d) {
-        if (y)
-            y->Collapse();
-        if (m)
-            m->Collapse();
-        if (d)
-            d->Expanded = false;
-    });
-}
-
-template <class TNode> void TVehLogList::SetExpanded(int index, char kind, bool expand) {
-    BeginUpdateFrom(index);
-    if (index >= 0 && index < Rows.Count() && Rows.Objects(index) && Rows[index][0] == kind) {
-        auto* node = static_cast<TNode*>(Rows.Objects(index));
-        if (expand)
-            node->Expand();
-        else
-            node->Collapse();
-    }
-    EndUpdate();
-}
-
-void TVehLogList::ExpandYear(int index) {
-    SetExpanded<vehact::TActListYear>(index, '2', true);
-}
-void TVehLogList::CollapseYear(int index) {
-    SetExpanded<vehact::TActListYear>(index, '2', false);
-}
-void TVehLogList::ExpandMonth(int index) {
-    SetExpanded<vehact::TActListMonth>(index, '1', true);
-}
-void TVehLogList::CollapseMonth(int index) {
-    SetExpanded<vehact::TActListMonth>(index, '1', false);
-}
-void TVehLogList::ExpandDay(int index) {
-    SetExpanded<vehact::TActListDay>(index, '3', true);
-}
-void TVehLogList::CollapseDay(int index) {
-    SetExpanded<vehact::TActListDay>(index, '3', false);
 }
 
 void TVehLogList::UpdateColumns() {
@@ -215,20 +140,14 @@ void TVehLogList::SetColumnWidth(int index, int width) {
     Columns.SetColumnWidth(index, width);
 }
 
-void TVehLogList::SetPrintInfo(double, double, const std::string& vehicleName,
-                               const std::string& companyName) {
-    PrintVehicleName = vehicleName;
-    PrintCompanyName = companyName;
-}
-
 bool TVehLogList::ScrollToDay(int day) {
     // The calendar expands the day just before; the range must already hold its new height.
     const int height = ContentHeight();
     if (ScrollBox)
         ScrollBox->VertScrollBar.SetRange(height);
-    for (int i = 0; i < Rows.Count(); ++i) {
-        if (Rows[i][0] == '3' && Rows.Objects(i) &&
-            static_cast<const vehact::TActListDay*>(Rows.Objects(i))->Day->DayNumber == day) {
+    for (int i = 0; i < int(Rows.size()); ++i) {
+        if (Rows[i].Key[0] == '3' && Rows[i].Node &&
+            static_cast<const vehact::TActListDay*>(Rows[i].Node)->Day->DayNumber == day) {
             if (ScrollBox)
                 ScrollBox->VertScrollBar.SetPosition(Layout().RowTop(i));
             return true;
@@ -238,7 +157,7 @@ bool TVehLogList::ScrollToDay(int day) {
 }
 
 int TVehLogList::RowHeight(int index) const {
-    return VehLogRowHeight(Rows[index], Rows.Objects(index), FSections);
+    return VehLogRowHeight(Rows[index].Key, Rows[index].Node, FSections);
 }
 
 int TVehLogList::EntryRowHeight(const vehact::TActListActivity& entry, bool coDriverSlot) const {
@@ -246,11 +165,11 @@ int TVehLogList::EntryRowHeight(const vehact::TActListActivity& entry, bool coDr
 }
 
 int TVehLogList::PrintRowHeight(int index) const {
-    return VehLogRowHeight(Rows[index], Rows.Objects(index), FSections, true);
+    return VehLogRowHeight(Rows[index].Key, Rows[index].Node, FSections, true);
 }
 
 bool TVehLogList::BeginPaint(TCanvas& c, const QRect&) {
-    if (Rows.IsEmpty())
+    if (Rows.empty())
         return false;
     if (ScrollPosition() != FLastScrollPos && FHover.Row >= 0)
         FHover.Reset(*this);
@@ -262,7 +181,7 @@ bool TVehLogList::BeginPaint(TCanvas& c, const QRect&) {
 }
 
 void TVehLogList::EndPaint(int needed, bool) {
-    if (Rows.Count() > 1 && needed != FNeededWidth) {
+    if (int(Rows.size()) > 1 && needed != FNeededWidth) {
         FNeededWidth = needed;
         QMetaObject::invokeMethod(
             this, [this] { ApplyNeededWidth(); }, Qt::QueuedConnection);

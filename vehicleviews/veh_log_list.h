@@ -5,7 +5,7 @@
 // recorded entries, each with a 24-hour diagram. The view is as tall as its rows inside a scroll
 // box and draws only the rows the paint exposes; it never owns the activity-list tree.
 
-#include "activityviews/activity_view.h"
+#include "activityviews/act_tree_view.h"
 #include "activityviews/log_list_hover.h"
 #include "evaluation/vehicle_act_list.h"
 #include "platform/ui/color.h"
@@ -29,7 +29,7 @@ class TVehicleEventData;
 class TXeltLogListHeader;
 struct TVehLogPrintLayout;
 
-class TVehLogList : public TActivityView {
+class TVehLogList : public TActTreeView<TVehicleTree> {
     Q_OBJECT
 public:
     explicit TVehLogList(QWidget* owner);
@@ -64,18 +64,8 @@ public:
                         bool oldestFirst);
     void Clear();
 
-    void ExpandAll();
-    void CollapseAll();
-    void ExpandYear(int index);
-    void CollapseYear(int index);
-    void ExpandMonth(int index);
-    void CollapseMonth(int index);
-    void ExpandDay(int index);
-    void CollapseDay(int index);
-
     void UpdateColumns();
     void SetColumnWidth(int index, int width);
-    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& companyName);
     bool CanPrint() const { return true; }
     // The day's row reaches the top of the scroll box; false when the list holds no such day.
     bool ScrollToDay(int day);
@@ -92,7 +82,6 @@ public:
     void PrintPages(TPrintPreview& preview);
     int PrintRowHeight(int index) const;
 
-    TVehicleActListRows Rows;
     int EmptyRowHeight = 16;
     TXeltLogListHeader* Header = nullptr;
     TVehLogColumns Columns;
@@ -103,8 +92,6 @@ public:
     vehact::TActListSelection* Selection2 = nullptr;
     vehact::TActListActivity* Anchor = nullptr;
     std::array<TColor, 4> SelectedColors{}; // driving, work, availability, break
-    std::string PrintVehicleName;
-    std::string PrintCompanyName;
 
     // The main window's summary panel: the panel, its caption and the four sums.
 
@@ -115,7 +102,6 @@ public:
     std::function<void(TVehicleEventData& entry)> OnDeleteComment;
 
 protected:
-    int RowCount() const override { return Rows.Count(); }
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
@@ -128,13 +114,10 @@ private:
     void SetSection(bool TVehLogSections::*flag, bool value) {
         TActivityView::SetSection(FSections, flag, value);
     }
-    template <class F> void ForEachNode(F apply);
-    template <class TNode> void SetExpanded(int index, char kind, bool expand);
     void ApplyNeededWidth();
     bool DayIconShown(const TVehicleDay& day, int slot) const;
 
     // Drawing.
-    void PaintTreeLines(TCanvas& c, int index, const TRect& rect);
     void PaintTotals(TCanvas& c, const TActTotals& totals, int y, bool bold);
     int PaintYearRow(TCanvas& c, const vehact::TActListYear& year, const TRect& rect);
     int PaintMonthRow(TCanvas& c, const vehact::TActListMonth& month, const TRect& rect);
@@ -158,7 +141,6 @@ private:
     bool MoveOnEntry(int index, int x, int y);
     bool MoveOnDiagram(int index, int x, int y, int offset);
     void ToggleEntry(vehact::TActListActivity& entry);
-    void ToggleNode(int index);
     void RepaintRect(const TActRect& r);
     void RepaintBlockActivities(int diagramIndex);
     void RepaintBlockDiagram(int entryIndex);

@@ -1,9 +1,10 @@
 // How the vehicle log list paints each kind of row on the screen.
 #include "activityviews/canvas_texts.h"
+#include "activityviews/expander.h"
 #include "activityviews/log_list_header.h"
+#include "activityviews/log_list_paint.h"
 #include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
-#include "driverviews/expander.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_texts.h"
 #include "evaluation/vehicle_day.h"
@@ -23,20 +24,12 @@ namespace qelm {
 
 namespace {
 
-constexpr TColor BandColor = 0xF0F0F0;
-constexpr TColor SundayColor = 0xEBEBFF;
 constexpr TColor CoDriverColor = 0xA0A0A0;
 
 void Box(TCanvas& c, TColor color, const TRect& r) {
     c.Brush = {color, bsSolid};
     c.Pen = {color, 1, psSolid};
     c.Rectangle(r);
-}
-
-void SetText(TCanvas& c, TColor color, TFontStyles style) {
-    c.Font.Color = color;
-    c.Font.Style = style;
-    c.Brush.Style = bsClear;
 }
 
 void ClippedText(TCanvas& c, const QString& text, int left, int right, int top) {
@@ -58,14 +51,14 @@ std::array<std::pair<int, int>, 7> TableColumns(const TVehLogColumns& k) {
 } // namespace
 
 int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
-    if (rect.Bottom < 0 || rect.Top > height() || index < 0 || index >= Rows.Count())
+    if (rect.Bottom < 0 || rect.Top > height() || index < 0 || index >= int(Rows.size()))
         return 830;
     c.Font = Font;
     Fill(c, clWhite, rect);
-    PaintTreeLines(c, index, rect);
+    DrawLogTreeLines(c, Rows, index, rect);
     c.Font = Font;
-    TActListEntry* node = Rows.Objects(index);
-    const std::string& key = Rows[index];
+    TActListEntry* node = Rows[index].Node;
+    const std::string& key = Rows[index].Key;
     // Only the rows of a day hold its node; a year or month row holds its own.
     const auto day = [node]() -> vehact::TActListDay& { return *static_cast<vehact::TActListDay*>(node); };
     const bool coDriverSlot = LogRowSlot(key) == '1';
@@ -100,20 +93,6 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
     }
 }
 
-void TVehLogList::PaintTreeLines(TCanvas& c, int index, const TRect& rect) {
-    const TLogRowKind kind = LogRowKind(Rows[index]);
-    const TLogRowKind before = index > 0 ? LogRowKind(Rows[index - 1]) : TLogRowKind::None;
-    c.Pen = {clSilver, 1, psSolid};
-    VLine(c, 12, rect.Top + (index == 0 ? 20 : 0), rect.Bottom);
-    if (kind == TLogRowKind::Year)
-        return;
-    VLine(c, 28, rect.Top + (kind == TLogRowKind::Month && before == TLogRowKind::Year ? 12 : 0),
-          rect.Bottom);
-    if (kind == TLogRowKind::Month)
-        return;
-    VLine(c, 44, rect.Top + (kind == TLogRowKind::Day && before == TLogRowKind::Month ? 4 : 0), rect.Bottom);
-}
-
 void TVehLogList::PaintTotals(TCanvas& c, const TActTotals& t, int y, bool bold) {
     c.Font.Style = bold ? fsBold : 0;
     if (t.Distance != 0)
@@ -124,19 +103,13 @@ void TVehLogList::PaintTotals(TCanvas& c, const TActTotals& t, int y, bool bold)
 }
 
 int TVehLogList::PaintYearRow(TCanvas& c, const vehact::TActListYear& year, const TRect& rect) {
-    DrawExpander(c, 8, rect.Top + 18, year.Expanded);
-    Fill(c, year.Expanded ? clGray : BandColor, {21, rect.Top + 14, rect.Right, rect.Bottom});
-    SetText(c, year.Expanded ? clWhite : clBlack, fsBold);
-    c.TextOut(24, rect.Top + 16, QString::number(year.Year));
+    DrawLogYearBand(c, year.Expanded, year.Year, rect);
     PaintTotals(c, year.Totals, rect.Top + 16, year.Expanded);
     return Columns.UnknownRight + 18;
 }
 
 int TVehLogList::PaintMonthRow(TCanvas& c, const vehact::TActListMonth& month, const TRect& rect) {
-    DrawExpander(c, 24, rect.Top + 10, month.Expanded);
-    Fill(c, month.Expanded ? clSilver : BandColor, {37, rect.Top + 6, rect.Right, rect.Bottom - 8});
-    SetText(c, clBlack, fsBold);
-    c.TextOut(40, rect.Top + 8, ToQString(MonthName(month.Month) + " " + std::to_string(month.Year)));
+    DrawLogMonthBand(c, month.Expanded, month.Month, month.Year, rect);
     PaintTotals(c, month.Totals, rect.Top + 8, month.Expanded);
     return Columns.UnknownRight + 18;
 }
@@ -146,14 +119,18 @@ int TVehLogList::PaintDayRow(TCanvas& c, const vehact::TActListDay& node, const 
     const bool expanded = node.Expanded;
     const bool sunday = day.DayOfWeek == 7;
     DrawExpander(c, 40, rect.Top + 2, expanded);
-    Fill(c, expanded ? clGray : sunday ? SundayColor : BandColor, {70, rect.Top, rect.Right, rect.Bottom});
+    Fill(c,
+         expanded ? clGray
+         : sunday ? LogSundayColor
+                  : LogBandColor,
+         {70, rect.Top, rect.Right, rect.Bottom});
     const TBitmap& badge = SkinImages().CalendarDayGlyph;
     c.Draw(53, rect.Top, badge);
-    SetText(c, sunday ? clRed : clBlack, fsBold);
+    SetLogText(c, sunday ? clRed : clBlack, fsBold);
     c.Font.SetSize(5);
     TextCentred(c, 53, 53 + badge.Width(), rect.Top + 3, QString::number(day.DayOfMonth));
     c.Font = Font;
-    SetText(c, expanded ? clWhite : clBlack, 0);
+    SetLogText(c, expanded ? clWhite : clBlack, 0);
     c.TextOut(73, rect.Top,
               ToQString(FormatDateTime("dd.mm.yyyy", day.DayNumber) + "  " + ShortDayName(day.DayOfWeek)));
     PaintDayValues(c, node, rect);
@@ -187,7 +164,7 @@ void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, co
             if (cell.Minutes > 0)
                 Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});
     }
-    SetText(c, node.Expanded ? clWhite : clBlack, 0);
+    SetLogText(c, node.Expanded ? clWhite : clBlack, 0);
     if (day.Distance != 0)
         TextRight(c, k.DistanceRight, rect.Top, ToQString(DayDistanceText(day.Distance)));
     const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DriveMinutes) : "";
@@ -198,7 +175,7 @@ void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, co
             continue;
         const QString text = ToQString(TimeTotalText(cell.Minutes));
         if (!node.Expanded) {
-            SetText(c, clBlack, 0);
+            SetLogText(c, clBlack, 0);
             TextRight(c, cell.Right, rect.Top, text);
             continue;
         }
@@ -213,7 +190,7 @@ void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, co
 void TVehLogList::PaintCoDriverRow(TCanvas& c, const vehact::TActListDay& day, const TRect& rect) {
     const TVehLogColumns& k = Columns;
     Box(c, CoDriverColor, {70, rect.Top, k.DetailsRight + 2 * (k.TimeX - 70), rect.Bottom});
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     c.TextOut(75, rect.Top + 1, ToQString(LangText(1106)));
     for (const TVehTimeCell& cell : CoDriverTimeCells(*day.Day, k)) {
         if (cell.Minutes <= 0)
@@ -237,7 +214,7 @@ int TVehLogList::PaintBlockBegin(TCanvas& c, const TRect& rect) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto& [x, w] = columns[i];
         Fill(c, clSilver, {x - 6, rect.Top + 16, x + w + 7, rect.Bottom});
-        SetText(c, clBlack, 0);
+        SetLogText(c, clBlack, 0);
         TextCentred(c, x, x + w, rect.Top + 16, ToQString(LangText(captions[i])));
         VLine(c, x - 8, rect.Top + 14, rect.Bottom);
     }
@@ -257,7 +234,7 @@ int TVehLogList::PaintBlockEnd(TCanvas& c, const TRect& rect) {
 
 void TVehLogList::PaintHourScale(TCanvas& c, const TRect& rect) {
     c.Pen = {clGray, 1, psSolid};
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     for (int h = 0; h <= 24; ++h) {
         const int x = Columns.TimeX - 8 + 30 * h;
         VLine(c, x, rect.Bottom - 4, rect.Bottom);
@@ -292,7 +269,7 @@ void TVehLogList::PaintDiagram(TCanvas& c, vehact::TActListDay& day, bool coDriv
 
 int TVehLogList::PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fillActivities,
                                bool coDriverSlot) {
-    auto& node = *static_cast<vehact::TActListActivity*>(Rows.Objects(index));
+    auto& node = *static_cast<vehact::TActListActivity*>(Rows[index].Node);
     node.Bounds = {rect.Left, rect.Top, rect.Right, rect.Bottom};
     const TVehicleEventData& e = *node.Entry;
     const TVehLogColumns& k = Columns;
@@ -309,7 +286,7 @@ int TVehLogList::PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fi
         if (!(manual && x == k.CardX))
             VLine(c, x - 8, rect.Top + (look.TwoLine ? 16 : 0), rect.Bottom);
     VLine(c, end + 8, rect.Top, rect.Bottom);
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     if (e.Kind != vekNoData && e.Kind != vekComment)
         TextRight(c, k.TimeX + k.TimeWidth, rect.Top, ToQString(FormatDateTime("hh:nn:ss", e.Moment)));
     if (VehEntryDurationShown(e))
@@ -337,9 +314,9 @@ void TVehLogList::PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, boo
         SkinImages().TinySkinImages.Draw(c, x, rect.Top + 3, ActivitySymbolImage(e.Kind));
         x += 16;
     }
-    SetText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : 0);
+    SetLogText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : 0);
     c.TextOut(x, rect.Top, ToQString(VehEntryName(e)));
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     if (e.ManualEntry) {
         TextCentred(c, k.SingleX, k.DetailsX - 16, rect.Top, ToQString(LangText(2028)));
     } else if (e.OutOfScope) {
@@ -355,7 +332,7 @@ void TVehLogList::PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, boo
 void TVehLogList::PaintEntryTexts(TCanvas& c, const TVehicleEventData& e, bool hovered, const TRect& rect) {
     const TVehLogColumns& k = Columns;
     if (e.Kind == vekNoData) {
-        SetText(c, clRed, fsBold);
+        SetLogText(c, clRed, fsBold);
         c.TextOut(k.DetailsX, rect.Top, ToQString(LangText(2828) + "!"));
         return;
     }
@@ -367,13 +344,13 @@ void TVehLogList::PaintEntryTexts(TCanvas& c, const TVehicleEventData& e, bool h
         icons.Draw(c, k.DeleteButtonX, rect.Top + 2, 21);
         return;
     }
-    SetText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : 0);
+    SetLogText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : 0);
     c.TextOut(k.ActivityX, rect.Top, ToQString(VehEntryName(e)));
     if (e.Kind == vekOverspeedBegin) {
         c.TextOut(k.ActivityX, rect.Top + 16, ToQString(OverspeedLine(e, true)));
         return;
     }
-    SetText(c, clBlack, 0);
+    SetLogText(c, clBlack, 0);
     int top = rect.Top;
     for (const std::string& line : VehEntryDetails(e)) {
         ClippedText(c, FitText(c, ToQString(line), k.DetailsRight - k.DetailsX), k.DetailsX, k.DetailsRight,

@@ -111,23 +111,6 @@ void TVehLogList::MouseWheel(int delta) {
     FHover.Clear(*this);
 }
 
-void TVehLogList::ToggleNode(int index) {
-    TActListEntry* node = Rows.Objects(index);
-    switch (Rows[index][0]) {
-    case '2':
-        static_cast<vehact::TActListYear*>(node)->Expanded ? CollapseYear(index) : ExpandYear(index);
-        break;
-    case '1':
-        static_cast<vehact::TActListMonth*>(node)->Expanded ? CollapseMonth(index) : ExpandMonth(index);
-        break;
-    case '3':
-        static_cast<vehact::TActListDay*>(node)->Expanded ? CollapseDay(index) : ExpandDay(index);
-        break;
-    default:
-        break;
-    }
-}
-
 void TVehLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
                             int y) {
     ArmedRow = -1;
@@ -142,13 +125,13 @@ void TVehLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
         return;
     int offset = 0;
     const int index = RowAtWithOffset(y, offset);
-    if (index < 0 || Rows[index].size() < 2 || !Rows.Objects(index))
+    if (index < 0 || Rows[index].Key.size() < 2 || !Rows[index].Node)
         return;
     if (isDouble) {
         DoubleClick(index, x);
         return;
     }
-    const std::string& key = Rows[index];
+    const std::string& key = Rows[index].Key;
     const int relativeY = RowHeight(index) - offset;
     const bool shiftLeft = shift == Qt::ShiftModifier;
     if (InGlyph(key[0], x, relativeY))
@@ -157,7 +140,7 @@ void TVehLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
         PressDay(index, x, relativeY);
     else if (key[0] == '*' && key[1] == '0')
         PressDiagram(index, x, shiftLeft);
-    else if (key[0] == '|' && key[1] == '0' && Rows.Objects(index)->Visible)
+    else if (key[0] == '|' && key[1] == '0' && Rows[index].Node->Visible)
         PressEntry(index, x, shiftLeft);
 }
 
@@ -165,13 +148,13 @@ void TVehLogList::DoubleClick(int index, int x) {
     if (TickCount() - IconClickTime < 500)
         return;
     IconClickTime = 0;
-    const char kind = Rows[index][0];
+    const char kind = Rows[index].Key[0];
     if ((kind == '2' && x > 20) || (kind == '1' && x > 36) || (kind == '3' && x > 53))
-        ToggleNode(index);
+        ToggleRow(index);
 }
 
 void TVehLogList::PressDay(int index, int x, int) {
-    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows.Objects(index));
+    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows[index].Node);
     if (day.Expanded || !day.Visible || x < Columns.IconsX || x > Columns.IconsRight)
         return;
     const int slot = Columns.IconSlotAt(x);
@@ -185,7 +168,7 @@ void TVehLogList::PressDay(int index, int x, int) {
 void TVehLogList::PressDiagram(int index, int x, bool shiftLeft) {
     if (x < Columns.TimeX - 8 || x > Columns.TimeX + 712)
         return;
-    auto& day = *static_cast<vehact::TActListDay*>(Rows.Objects(index));
+    auto& day = *static_cast<vehact::TActListDay*>(Rows[index].Node);
     vehact::TActListActivity* entry = EntryAtMinute(day.Rows, (x - (Columns.TimeX - 8)) * 2, true);
     if (!entry)
         return;
@@ -200,7 +183,7 @@ void TVehLogList::PressDiagram(int index, int x, bool shiftLeft) {
 }
 
 void TVehLogList::PressEntry(int index, int x, bool shiftLeft) {
-    auto& node = *static_cast<vehact::TActListActivity*>(Rows.Objects(index));
+    auto& node = *static_cast<vehact::TActListActivity*>(Rows[index].Node);
     TVehicleEventData& e = *node.Entry;
     const TVehLogColumns& k = Columns;
     int left = 0, right = 0;
@@ -262,19 +245,19 @@ bool EndsBlockWalk(const std::string& key) {
 } // namespace
 
 void TVehLogList::RepaintBlockActivities(int diagramIndex) {
-    for (int i = diagramIndex - 1; i >= 0 && !EndsBlockWalk(Rows[i]); --i) {
-        if (Rows[i][0] != '|' || !Rows.Objects(i)->Visible)
+    for (int i = diagramIndex - 1; i >= 0 && !EndsBlockWalk(Rows[i].Key); --i) {
+        if (Rows[i].Key[0] != '|' || !Rows[i].Node->Visible)
             continue;
-        const auto& entry = *static_cast<const vehact::TActListActivity*>(Rows.Objects(i));
+        const auto& entry = *static_cast<const vehact::TActListActivity*>(Rows[i].Node);
         if (IsActivityEntry(*entry.Entry))
             RepaintRect(entry.Bounds);
     }
 }
 
 void TVehLogList::RepaintBlockDiagram(int entryIndex) {
-    for (int i = entryIndex + 1; i < Rows.Count() && !EndsBlockWalk(Rows[i]); ++i)
-        if (Rows[i][0] == '*') {
-            RepaintRect(static_cast<const vehact::TActListDay*>(Rows.Objects(i))->Bounds);
+    for (int i = entryIndex + 1; i < int(Rows.size()) && !EndsBlockWalk(Rows[i].Key); ++i)
+        if (Rows[i].Key[0] == '*') {
+            RepaintRect(static_cast<const vehact::TActListDay*>(Rows[i].Node)->Bounds);
             return;
         }
 }
@@ -282,19 +265,19 @@ void TVehLogList::RepaintBlockDiagram(int entryIndex) {
 void TVehLogList::MouseUp(int x, int y) {
     int offset = 0;
     const int index = RowAtWithOffset(y, offset);
-    if (index < 0 || Rows[index].empty() || !Rows.Objects(index))
+    if (index < 0 || Rows[index].Key.empty() || !Rows[index].Node)
         return;
-    const char kind = Rows[index][0];
+    const char kind = Rows[index].Key[0];
     if (InGlyph(kind, x, RowHeight(index) - offset)) {
         if (index == ArmedRow) {
             ArmedRow = -1;
-            ToggleNode(index);
+            ToggleRow(index);
         }
         return;
     }
     if (kind != '3' || x < Columns.IconsX || x > Columns.IconsRight || ArmedIcon < 0)
         return;
-    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows.Objects(index));
+    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows[index].Node);
     const bool hit = day.Visible && Columns.IconSlotAt(x) == ArmedIcon && index == ArmedIconRow;
     ArmedIconRow = -1;
     ArmedIcon = -1;
@@ -309,11 +292,11 @@ void TVehLogList::MouseMove(int x, int y) {
     const int index = RowAtWithOffset(y, offset);
     bool keepHint = false;
     bool hand = false;
-    if (index >= 0 && Rows.Objects(index) && !Rows[index].empty()) {
-        const char kind = Rows[index][0];
+    if (index >= 0 && Rows[index].Node && !Rows[index].Key.empty()) {
+        const char kind = Rows[index].Key[0];
         if (kind == '3' && x >= Columns.IconsX && x <= Columns.IconsRight)
             keepHint = MoveOnDayIcons(index, x, y);
-        else if (kind == '|' && Rows.Objects(index)->Visible)
+        else if (kind == '|' && Rows[index].Node->Visible)
             hand = MoveOnEntry(index, x, y);
         else if (kind == '*')
             keepHint = MoveOnDiagram(index, x, y, offset);
@@ -329,7 +312,7 @@ void TVehLogList::MouseMove(int x, int y) {
 }
 
 bool TVehLogList::MoveOnDayIcons(int index, int x, int y) {
-    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows.Objects(index));
+    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows[index].Node);
     const int slot = Columns.IconSlotAt(x);
     if (y % 16 < 2 || !day.Visible || day.Expanded || slot < 0)
         return false;
@@ -339,7 +322,7 @@ bool TVehLogList::MoveOnDayIcons(int index, int x, int y) {
 }
 
 bool TVehLogList::MoveOnEntry(int index, int x, int y) {
-    const TVehicleEventData& e = *static_cast<const vehact::TActListActivity*>(Rows.Objects(index))->Entry;
+    const TVehicleEventData& e = *static_cast<const vehact::TActListActivity*>(Rows[index].Node)->Entry;
     const TVehLogColumns& k = Columns;
     if (e.Kind == vekComment) {
         FHover.Clear(*this);
@@ -372,10 +355,10 @@ bool TVehLogList::MoveOnEntry(int index, int x, int y) {
 bool TVehLogList::MoveOnDiagram(int index, int x, int y, int offset) {
     if (x < Columns.TimeX - 8 || x > Columns.TimeX + 712)
         return false;
-    auto& day = *static_cast<vehact::TActListDay*>(Rows.Objects(index));
+    auto& day = *static_cast<vehact::TActListDay*>(Rows[index].Node);
     const int minute = (x - (Columns.TimeX - 8)) * 2;
     bool shown = false;
-    for (const auto& row : LogRowSlot(Rows[index]) == '1' ? day.CoRows : day.Rows) {
+    for (const auto& row : LogRowSlot(Rows[index].Key) == '1' ? day.CoRows : day.Rows) {
         const TVehicleEventData& e = *row->Entry;
         if (IsActivityEntry(e) && row->Visible && e.DurationSeconds > 0 && e.StartMinute <= minute &&
             minute < e.StartMinute + e.DurationMinutes) {
@@ -390,9 +373,9 @@ void TVehLogList::ShowDayIconHint(int slot, int index, int y) {
     if (!FHover.TakeIconHint(slot, index))
         return;
     std::string text;
-    for (int i = index + 2; i < Rows.Count() && Rows[i][0] == '|'; ++i) {
+    for (int i = index + 2; i < int(Rows.size()) && Rows[i].Key[0] == '|'; ++i) {
         const std::string line =
-            IconHintLine(slot, *static_cast<const vehact::TActListActivity*>(Rows.Objects(i))->Entry);
+            IconHintLine(slot, *static_cast<const vehact::TActListActivity*>(Rows[i].Node)->Entry);
         if (!line.empty())
             AppendHintLine(text, line);
     }

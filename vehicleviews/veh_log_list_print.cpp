@@ -2,6 +2,7 @@
 // header, the totals block on the first page and page breaks between rows.
 #include "activityviews/canvas_texts.h"
 #include "activityviews/log_list_header.h"
+#include "activityviews/log_print_totals.h"
 #include "activityviews/view_canvas.h"
 #include "controls/skin_images.h"
 #include "driverviews/log_list_rows.h"
@@ -42,9 +43,7 @@ struct TVehLogPrintLayout {
 
 namespace {
 
-constexpr TColor HeaderColor = 0xEEDEDE;
 constexpr TColor BandColor = 0xF0F0F0;
-constexpr int TotalCaptions[6] = {1094, 1089, 1090, 1091, 1092, 1387};
 enum { cTime, cDuration, cActivity, cKm, cSingle, cCard, cDetails };
 
 void Box(TCanvas& c, TColor color, const TRect& r) {
@@ -96,7 +95,7 @@ void Measure(TCanvas& c, TVehLogPrintLayout& p) {
     for (int i = 0; i < 6; ++i) {
         *lefts[i] = right + 10 * u;
         right = *lefts[i] +
-                std::max(tw(LangText(TotalCaptions[i]) + ":"), tw(i == 0 ? "9.999.999 km" : "00000:00 h"));
+                std::max(tw(LangText(LogTotalCaptions[i]) + ":"), tw(i == 0 ? "9.999.999 km" : "00000:00 h"));
         *rights[i] = right;
         if (boxes[i])
             *boxes[i] = right - percent;
@@ -142,7 +141,7 @@ void TVehLogList::PrintPages(TPrintPreview& preview) {
     Measure(c, p);
     PrintPageHeader(c, p);
     PrintTotalsBlock(c, p);
-    for (int index = 0; index < Rows.Count(); ++index) {
+    for (int index = 0; index < int(Rows.size()); ++index) {
         const int lines = PrintRowHeight(index) / 16;
         if (lines < 1)
             continue;
@@ -162,11 +161,11 @@ void TVehLogList::NewPrintPage(TPrintPreview& preview, TVehLogPrintLayout& p) {
 
 void TVehLogList::PrintPageHeader(TCanvas& c, TVehLogPrintLayout& p) {
     const int t0 = p.Area.Top;
-    Box(c, HeaderColor, {p.Area.Left, t0, p.Area.Right, t0 + 2 * p.C + 30});
+    Box(c, LogPrintHeaderColor, {p.Area.Left, t0, p.Area.Right, t0 + 2 * p.C + 30});
     SetPageFont(c, 8, fsBold);
     TextRight(c, p.Area.Right - 10, t0 + 15, T(1112) + " (" + T(1207) + ")");
-    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15, ToQString(PrintVehicleName));
-    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15 + p.C, ToQString(PrintCompanyName));
+    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15, ToQString(FPrint.Name));
+    c.TextOut(p.Area.Left + 2 * p.U, t0 + 15 + p.C, ToQString(FPrint.Company));
     const std::string zone = ZoneText();
     const int third = t0 + 15 + 2 * p.C;
     p.Top = t0 + 15 + 3 * p.C;
@@ -182,29 +181,19 @@ void TVehLogList::PrintPageHeader(TCanvas& c, TVehLogPrintLayout& p) {
 void TVehLogList::PrintTotalsBlock(TCanvas& c, TVehLogPrintLayout& p) {
     if (!Header)
         return;
-    Box(c, HeaderColor, {p.Area.Left, p.Top, p.Area.Right, p.Top + 2 * p.L + p.L / 4});
-    const int first = LineText(p, p.Top);
-    const int second = LineText(p, p.Top + p.L);
-    const TXeltLogListHeader& h = *Header;
-    const std::string values[6] = {DistanceTotalText(h.Distance),     TimeTotalText(h.DrivingTime),
-                                   TimeTotalText(h.BreakTime),        TimeTotalText(h.WorkTime),
-                                   TimeTotalText(h.AvailabilityTime), TimeTotalText(h.UnknownTime)};
-    const int rights[6] = {p.Totals.DistanceRight, p.Totals.DrivingRight, p.Totals.BreakRight,
-                           p.Totals.WorkRight,     p.Totals.AvailRight,   p.Totals.UnknownRight};
-    c.TextOut(p.Area.Left + 10 * p.U, second, T(1093) + ":");
-    for (int i = 0; i < 6; ++i) {
-        TextRight(c, p.Area.Left + rights[i], first, T(TotalCaptions[i]));
-        TextRight(c, p.Area.Left + rights[i], second, ToQString(values[i]));
-    }
-    p.Top += 2 * p.L + p.L / 2;
+    const TVehLogColumns& k = p.Totals;
+    const int l = p.Area.Left;
+    p.Top = PrintLogTotals(c, *Header, {l, p.Top, p.Area.Right, 0}, p.L, p.TH, l + 10 * p.U,
+                           {l + k.DistanceRight, l + k.DrivingRight, l + k.BreakRight, l + k.WorkRight,
+                            l + k.AvailRight, l + k.UnknownRight});
 }
 
 void TVehLogList::PrintRow(TCanvas& c, TVehLogPrintLayout& p, int index, int lines) {
     c.Brush = {clWhite, bsSolid};
     c.Font.Color = clBlack;
     c.Font.Style = 0;
-    const std::string& key = Rows[index];
-    TActListEntry* node = Rows.Objects(index);
+    const std::string& key = Rows[index].Key;
+    TActListEntry* node = Rows[index].Node;
     // Only day, co-driver heading and diagram rows are day nodes.
     auto day = [node]() -> const vehact::TActListDay& {
         return *static_cast<const vehact::TActListDay*>(node);

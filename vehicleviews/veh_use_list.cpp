@@ -1,5 +1,6 @@
 #include "vehicleviews/veh_use_list.h"
 
+#include "driverviews/bar_rows.h"
 #include "driverviews/use_list_borders.h"
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
@@ -19,7 +20,7 @@ char KindOf(const std::string& key) {
 
 } // namespace
 
-TVehUseList::TVehUseList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
+TVehUseList::TVehUseList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
     UpdateDerivedColors();
 }
 
@@ -28,7 +29,7 @@ TVehUseList::~TVehUseList() = default;
 void TVehUseList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& details, bool oldestFirst,
                                  double from, double to) {
     BeginUpdate();
-    Rows.Clear();
+    Rows.clear();
     OldestFirst = oldestFirst;
     Tree = &details.ActListData;
     Tree->BuildUseListRows(Rows, oldestFirst, from, to);
@@ -39,7 +40,7 @@ void TVehUseList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& detai
 }
 
 void TVehUseList::Clear() {
-    Rows.Clear();
+    Rows.clear();
     Selection1 = Selection2 = nullptr;
     Anchor = nullptr;
     Tree = nullptr;
@@ -152,7 +153,7 @@ void TVehUseList::RefreshSegments() {
     };
     // Lives for this run only, so a colour changed in the colour list shows at the next one.
     std::unordered_map<std::string, TAnswer> cache;
-    for (int i = 0; i < Rows.Count(); ++i) {
+    for (int i = 0; i < int(Rows.size()); ++i) {
         vehact::TActListDay* day = DayAt(i);
         if (!day)
             continue;
@@ -187,84 +188,16 @@ void TVehUseList::RefreshSegments() {
     }
 }
 
-void TVehUseList::ExpandAll() {
-    BeginUpdate();
-    for (int i = 0; i < Rows.Count(); ++i) {
-        SetExpanded(i, '2', true);
-        SetExpanded(i, '1', true);
-    }
-    EndUpdate();
-}
-
-void TVehUseList::CollapseAll() {
-    BeginUpdate();
-    for (int i = 0; i < Rows.Count(); ++i) {
-        SetExpanded(i, '2', false);
-        SetExpanded(i, '1', false);
-    }
-    EndUpdate();
-}
-
-void TVehUseList::SetExpanded(int row, char kind, bool expand) {
-    BeginUpdateFrom(row);
-    if (row >= 0 && row < Rows.Count() && Rows.Objects(row) && KindOf(Rows[row]) == kind) {
-        if (kind == '2') {
-            auto* year = static_cast<vehact::TActListYear*>(Rows.Objects(row));
-            expand ? year->Expand() : year->Collapse();
-        } else {
-            auto* month = static_cast<vehact::TActListMonth*>(Rows.Objects(row));
-            expand ? month->Expand() : month->Collapse();
-        }
-    }
-    EndUpdate();
-}
-
-void TVehUseList::ExpandYear(int row) {
-    SetExpanded(row, '2', true);
-}
-void TVehUseList::CollapseYear(int row) {
-    SetExpanded(row, '2', false);
-}
-void TVehUseList::ExpandMonth(int row) {
-    SetExpanded(row, '1', true);
-}
-void TVehUseList::CollapseMonth(int row) {
-    SetExpanded(row, '1', false);
-}
-
-void TVehUseList::ToggleRow(int row) {
-    const char kind = KindOf(Rows[row]);
-    if (kind == '2')
-        SetExpanded(row, kind, !static_cast<vehact::TActListYear*>(Rows.Objects(row))->Expanded);
-    else if (kind == '1')
-        SetExpanded(row, kind, !static_cast<vehact::TActListMonth*>(Rows.Objects(row))->Expanded);
-}
-
 vehact::TActListDay* TVehUseList::DayAt(int row) const {
-    if (row < 0 || row >= Rows.Count() || KindOf(Rows[row]) != '|')
+    if (row < 0 || row >= int(Rows.size()) || KindOf(Rows[row].Key) != '|')
         return nullptr;
-    return static_cast<vehact::TActListDay*>(Rows.Objects(row));
+    return static_cast<vehact::TActListDay*>(Rows[row].Node);
 }
 
 int TVehUseList::RowHeight(int row) const {
-    if (row < 0 || row >= Rows.Count())
+    if (row < 0 || row >= int(Rows.size()))
         return 0;
-    const std::string& key = Rows[row];
-    if (key.empty())
-        return EmptyRowHeight;
-    const TActListEntry* node = Rows.Objects(row);
-    if (!node || !node->Visible)
-        return 0;
-    switch (key[0]) {
-    case '2':
-    case '1':
-    case 'x':
-        return 32;
-    case '|':
-        return 16;
-    default:
-        return 0;
-    }
+    return BarRowHeight(Rows, row, EmptyRowHeight);
 }
 
 void TVehUseList::ApplyZoom() const {
@@ -292,7 +225,7 @@ int TVehUseList::RowWidth() const {
 }
 
 void TVehUseList::FitWidth() {
-    if (Rows.Count() <= 1)
+    if (int(Rows.size()) <= 1)
         return;
     ApplyZoom();
     FitWidthTo(RowWidth());

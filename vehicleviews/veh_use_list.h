@@ -6,7 +6,7 @@
 // per month. The view is as tall as its rows inside a scroll box and draws only what the box shows;
 // it never owns the activity-list tree, which it shares with the log list and the calendar.
 
-#include "activityviews/activity_view.h"
+#include "activityviews/act_tree_view.h"
 #include "evaluation/vehicle_act_list.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/ui/canvas.h"
@@ -27,7 +27,7 @@ class TVehicleDetailsData;
 class TZeqLabelBase;
 struct TUsePrintLayout;
 
-class TVehUseList : public TActivityView {
+class TVehUseList : public TActTreeView<TVehicleTree> {
     Q_OBJECT
 public:
     using TOnGetDriverColor = std::function<void(const std::string& key, bool& shown, TColor& color)>;
@@ -66,13 +66,6 @@ public:
     // Which activities are visible and, for driver colouring, in which colour.
     void RefreshSegments();
 
-    void ExpandAll();
-    void CollapseAll();
-    void ExpandYear(int row);
-    void CollapseYear(int row);
-    void ExpandMonth(int row);
-    void CollapseMonth(int row);
-
     int RowHeight(int row) const override;
     // Pixels from the bar's left edge at the view's own zoom step, and back.
     int MinuteToX(int minute) const;
@@ -86,11 +79,9 @@ public:
     void ClearSelection();
     void UpdateSelectionSummary();
 
-    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& companyName);
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
-    TVehicleActListRows Rows;
     int EmptyRowHeight = 16;
     bool OldestFirst = true;
     TFont Font;
@@ -100,8 +91,6 @@ public:
     vehact::TActListActivity* Anchor = nullptr;
     bool SelectionTipPending = true;
     std::string LastHint;
-    std::string PrintVehicleName;
-    std::string PrintCompanyName;
     // Driving, work, availability and break: darker when selected, lighter out of scope; taken
     // from the activity colours at every paint.
     std::array<TColor, 4> SelectedColors{};
@@ -121,7 +110,6 @@ public:
     std::function<void(QObject* sender)> OnHideHint;
 
 protected:
-    int RowCount() const override { return Rows.Count(); }
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
@@ -132,8 +120,6 @@ protected:
 
 private:
     void SetSection(bool TVehUseSections::*flag, bool value, bool refresh);
-    void SetExpanded(int row, char kind, bool expand);
-    void ToggleRow(int row);
     void ApplyZoom() const;
     void UpdateDerivedColors();
     int RowWidth() const;

@@ -22,13 +22,6 @@ constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int RowIndent = BarRowIndent;
 
-void Outline(TCanvas& c, int left, int top, int right, int bottom) {
-    HLine(c, top, left, right);
-    HLine(c, bottom, left, right);
-    VLine(c, left, top, bottom);
-    VLine(c, right, top, bottom + 1);
-}
-
 // The total block's outline and the silver lines between its columns.
 void SumBlockLines(TCanvas& c, int l, int t, int bottom) {
     const TBorders& b = UseListBorders;
@@ -48,19 +41,19 @@ int TVehUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     c.Font = Font;
     c.Brush = {clWhite, bsSolid};
     c.FillRect({std::max(r.Left, FClipLeft), r.Top, std::min(r.Right, FClipRight), r.Bottom});
-    const char kind = Rows[row].empty() ? 0 : Rows[row][0];
+    const char kind = Rows[row].Key.empty() ? 0 : Rows[row].Key[0];
     if (kind == 0)
         return needed;
-    const bool afterYear = row == 0 || (kind == '1' && row > 0 && Rows[row - 1].starts_with('2'));
+    const bool afterYear = row == 0 || (kind == '1' && row > 0 && Rows[row - 1].Key.starts_with('2'));
     DrawBarTreeLines(c, row == 0, kind, afterYear, r);
     switch (kind) {
     case '2': {
-        const auto& year = *static_cast<const vehact::TActListYear*>(Rows.Objects(row));
+        const auto& year = *static_cast<const vehact::TActListYear*>(Rows[row].Node);
         DrawBarYearBand(c, year.Expanded, year.Year, r);
         break;
     }
     case '1': {
-        const auto& month = *static_cast<const vehact::TActListMonth*>(Rows.Objects(row));
+        const auto& month = *static_cast<const vehact::TActListMonth*>(Rows[row].Node);
         DrawBarMonthBand(c, month.Expanded, month.Month, month.Year, r);
         break;
     }

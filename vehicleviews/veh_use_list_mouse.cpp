@@ -64,9 +64,9 @@ void TVehUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
         return;
     ApplyZoom();
     const int row = RowAt(y);
-    if (row < 0 || Rows[row].empty())
+    if (row < 0 || Rows[row].Key.empty())
         return;
-    const char kind = Rows[row][0];
+    const char kind = Rows[row].Key[0];
     if (isDouble) {
         if ((kind == '2' && x > 17) || (kind == '1' && x > 33))
             ToggleRow(row);
@@ -133,23 +133,16 @@ void TVehUseList::SelectRangeBetween(const vehact::TActListActivity& a, const ve
 }
 
 void TVehUseList::ClearSelection() {
-    if (vehact::TActListSelection* list = ShownSelection()) {
-        for (vehact::TActListActivity* node : *list) {
-            node->Selected = false;
-            if (!FPaintCoDrivers)
-                node->DayNode->SelectionState = 0;
-        }
-        list->clear();
-    }
+    UnmarkSelection(ShownSelection(), !FPaintCoDrivers);
     repaint();
 }
 
 void TVehUseList::MouseUp(int x, int y) {
     ApplyZoom();
     const int row = RowAt(y);
-    if (row < 0 || Rows[row].empty())
+    if (row < 0 || Rows[row].Key.empty())
         return;
-    const char kind = Rows[row][0];
+    const char kind = Rows[row].Key[0];
     if (kind == '2' || kind == '1') {
         if (row == ArmedRow && InExpandBox(kind, x, y - RowTop(row))) {
             ArmedRow = -1;
@@ -257,7 +250,7 @@ void TVehUseList::MouseLeave() {
     if (!isEnabled() || !DateTimeLabel)
         return;
     std::string text;
-    if (Rows.Count() > 0) {
+    if (int(Rows.size()) > 0) {
         text = LangText(3024);
         if (!Selection1 || Selection1->empty())
             text += " " + LangText(3025);

@@ -28,15 +28,9 @@ const vehact::TActListMonth* PrintedMonth(const std::string& key, const TActList
 
 } // namespace
 
-void TVehUseList::SetPrintInfo(double, double, const std::string& vehicleName,
-                               const std::string& companyName) {
-    PrintVehicleName = vehicleName;
-    PrintCompanyName = companyName;
-}
-
 bool TVehUseList::CanPrint() const {
     return std::any_of(Rows.begin(), Rows.end(),
-                       [](const auto& row) { return PrintedMonth(row.String, row.Object) != nullptr; });
+                       [](const auto& row) { return PrintedMonth(row.Key, row.Node) != nullptr; });
 }
 
 void TVehUseList::PrintPages(TPrintPreview& preview) {
@@ -44,15 +38,15 @@ void TVehUseList::PrintPages(TPrintPreview& preview) {
     StartUsePrint(preview, p, Font, 1685);
     bool first = true;
     for (const auto& row : Rows) {
-        const vehact::TActListMonth* month = PrintedMonth(row.String, row.Object);
+        const vehact::TActListMonth* month = PrintedMonth(row.Key, row.Node);
         if (!month)
             continue;
         if (!first)
             NewUsePrintPage(preview, p);
         first = false;
         p.R = p.Area;
-        PrintUseMonthHeader(preview.Canvas(), p, 1685, month->Month, month->Year, PrintVehicleName,
-                            PrintCompanyName);
+        PrintUseMonthHeader(preview.Canvas(), p, 1685, month->Month, month->Year, FPrint.Name,
+                            FPrint.Company);
         PrintMonthTable(preview.Canvas(), p, *month);
     }
 }

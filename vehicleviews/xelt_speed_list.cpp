@@ -9,12 +9,9 @@
 #include "vehicleviews/speed_scale.h"
 #include "vehicleviews/xelt_speed_lineal.h"
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -29,8 +26,8 @@ constexpr int GraphLeft = 130;
 
 } // namespace
 
-TXeltSpeedList::TXeltSpeedList(QWidget* owner) : QWidget(owner), Font(UiFontName, 8) {
-    setMouseTracking(true);
+TXeltSpeedList::TXeltSpeedList(QWidget* owner) : TActivityView(owner), Font(UiFontName, 8) {
+    BottomMargin = 4;
     FDayWidth = std::max(GraphWidth(), 1);
 }
 
@@ -49,14 +46,6 @@ void TXeltSpeedList::SetScrollBar(QScrollBar* bar) {
     });
 }
 
-void TXeltSpeedList::EndUpdate() {
-    FUpdating = std::max(FUpdating - 1, 0);
-    if (FUpdating > 0)
-        return;
-    resize(width(), int(FItems.size()) * FRowHeight + 4);
-    update();
-}
-
 int TXeltSpeedList::AddDay(const TSpeedDay& day) {
     FItems.push_back(&day);
     return int(FItems.size()) - 1;
@@ -65,16 +54,9 @@ int TXeltSpeedList::AddDay(const TSpeedDay& day) {
 void TXeltSpeedList::Clear() {
     BeginUpdate();
     FItems.clear();
+    FShown.clear();
     SetPrintInfo(0, 0, {}, {});
     EndUpdate();
-}
-
-void TXeltSpeedList::SetPrintInfo(double from, double to, const std::string& vehicleName,
-                                  const std::string& companyName) {
-    FPrintFrom = from;
-    FPrintTo = to;
-    FPrintVehicle = vehicleName;
-    FPrintCompany = companyName;
 }
 
 void TXeltSpeedList::SetVehicleSpeedLimit(int kmh) {
@@ -184,44 +166,48 @@ TSpeedStatistics TXeltSpeedList::IntervalStatistics(int row) const {
     return DisplayedStatistics(*FItems[std::size_t(row)]);
 }
 
+TXeltSpeedList::TShownDay& TXeltSpeedList::Shown(const TSpeedDay& day) const {
+    const std::array<int, 6> key{ScrollOffset(), FDayWidth, GraphWidth(),
+                                 FRowHeight,     FAxisTop,  FOverspeedLimit};
+    TShownDay& shown = FShown[&day];
+    if (shown.Key != key)
+        shown = {key, {}, {}};
+    return shown;
+}
+
 TSpeedStatistics TXeltSpeedList::DisplayedStatistics(const TSpeedDay& day) const {
-    const double s = SecondsPerPixel();
-    const int o = ScrollOffset();
-    return SpeedRangeStatistics(day.Speeds, RoundHalfEven(s * o), RoundHalfEven(s * (o + GraphWidth())),
-                                FOverspeedLimit);
-}
-
-bool TXeltSpeedList::RowAt(int y, int& row, int& d) const {
-    if (y < 0 || y > height() || FRowHeight < 1)
-        return false;
-    row = y == 0 ? 0 : (y - 1) / FRowHeight;
-    d = (row + 1) * FRowHeight - y;
-    return row < int(FItems.size());
-}
-
-void TXeltSpeedList::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    TCanvas canvas(painter);
-    QRect band = event->rect();
-    canvas.Brush = {clWhite, bsSolid};
-    if (FUpdating > 0) {
-        canvas.FillRect(TRect::FromQRect(band));
-        return;
+    TShownDay& shown = Shown(day);
+    if (!shown.Statistics) {
+        const double s = SecondsPerPixel();
+        const int o = ScrollOffset();
+        shown.Statistics = SpeedRangeStatistics(day.Speeds, RoundHalfEven(s * o),
+                                                RoundHalfEven(s * (o + GraphWidth())), FOverspeedLimit);
     }
-    if (FParentScrollBox) {
-        const int top = FParentScrollBox->verticalScrollBar()->value();
-        band &= QRect(0, top, width(), FParentScrollBox->viewport()->height());
+    return *shown.Statistics;
+}
+
+bool TXeltSpeedList::DayAt(int y, int& row, int& d) const {
+    if (y < 0 || FRowHeight < 1)
+        return false;
+    row = RowAtWithOffset(y, d);
+    return row >= 0;
+}
+
+bool TXeltSpeedList::BeginPaint(TCanvas& canvas, const QRect& band) {
+    if (UpdateCount() > 0) {
+        FillBand(canvas, band);
+        return false;
     }
     canvas.Font = Font;
-    for (std::size_t k = 0; k < FItems.size(); ++k) {
-        const int y0 = int(k) * FRowHeight;
-        if (y0 > band.bottom())
-            break;
-        if (y0 + FRowHeight > band.top())
-            PaintDay(canvas, *FItems[k], y0);
-    }
-    canvas.Brush = {clWhite, bsSolid};
-    canvas.FillRect({0, int(FItems.size()) * FRowHeight, width(), height()});
+    // The band's days are painted again at once; those scrolled away need not stay.
+    if (FShown.size() > 32)
+        FShown.clear();
+    return true;
+}
+
+int TXeltSpeedList::PaintRow(TCanvas& canvas, int row, const TRect& rect) {
+    PaintDay(canvas, *FItems[std::size_t(row)], rect.Top);
+    return 0;
 }
 
 void TXeltSpeedList::PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) const {
@@ -259,15 +245,22 @@ void TXeltSpeedList::PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) con
 // one-pixel-wide lines one by one costs a call per pixel. The image's top row is the frame's
 // top edge, which the highest columns reach.
 void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) const {
+    TShownDay& shown = Shown(day);
+    if (shown.Curve.isNull())
+        shown.Curve = CurveImage(day);
+    canvas.Painter().drawImage(GraphLeft, y1 - FRowHeight + 5, shown.Curve);
+}
+
+// Row coordinates with the bottom at FRowHeight - 5, the image's height.
+QImage TXeltSpeedList::CurveImage(const TSpeedDay& day) const {
     const double s = SecondsPerPixel(), p = double(FRowHeight) / FAxisTop;
     const int o = ScrollOffset(), run = std::max(RoundHalfEven(s), 1), cap = FRowHeight - 5;
-    const int hT = RoundHalfEven(FOverspeedLimit * p), top = y1 - FRowHeight + 5;
-    if (FCurveImage.size() != QSize(GraphWidth(), y1 - top))
-        FCurveImage = QImage(GraphWidth(), y1 - top, QImage::Format_RGB32);
-    FCurveImage.fill(ToQColor(RowBackground));
-    QRgb* pixels = reinterpret_cast<QRgb*>(FCurveImage.bits());
-    const qsizetype stride = FCurveImage.bytesPerLine() / qsizetype(sizeof(QRgb));
-    std::fill_n(pixels, FCurveImage.width(), ToQColor(clGray).rgb());
+    const int hT = RoundHalfEven(FOverspeedLimit * p), y1 = FRowHeight - 5, top = 0;
+    QImage image(GraphWidth(), y1 - top, QImage::Format_RGB32);
+    image.fill(ToQColor(RowBackground));
+    QRgb* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::fill_n(pixels, image.width(), ToQColor(clGray).rgb());
     for (int i = 0; i < GraphWidth(); ++i) {
         const TSpeedSample sample = SampleSpeeds(day.Speeds, (long long)std::nearbyint(s * (i + o)), run);
         if (sample.Empty)
@@ -285,7 +278,7 @@ void TXeltSpeedList::PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) c
             from = to;
         }
     }
-    canvas.Painter().drawImage(GraphLeft, top, FCurveImage);
+    return image;
 }
 
 void TXeltSpeedList::DrawSpeedColumn(TCanvas& canvas, int x, int bottom, int hAvg, int hMax, int hT) {
@@ -339,34 +332,31 @@ void TXeltSpeedList::DrawStatistics(TCanvas& canvas, const TSpeedStatistics& sta
     }
 }
 
-void TXeltSpeedList::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    if (InGraph(at.x()) && at.y() > 0 && at.y() < height()) {
-        if (event->button() == Qt::LeftButton)
-            ctrl ? VertZoomIn() : ZoomInAt(at.x());
-        else if (event->button() == Qt::RightButton)
-            ctrl ? VertZoomOut() : ZoomOutAt(at.x());
-    }
-    QWidget::mousePressEvent(event);
+// A double click zooms twice, as two clicks do.
+void TXeltSpeedList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool, int x, int y) {
+    if (!InGraph(x) || y <= 0 || y >= height())
+        return;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (button == Qt::LeftButton)
+        ctrl ? VertZoomIn() : ZoomInAt(x);
+    else if (button == Qt::RightButton)
+        ctrl ? VertZoomOut() : ZoomOutAt(x);
 }
 
-void TXeltSpeedList::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+void TXeltSpeedList::MouseMove(int x, int y) {
     int row = 0, d = 0;
-    if (!RowAt(at.y(), row, d)) {
+    if (!DayAt(y, row, d)) {
         if (OnHideHint)
             OnHideHint();
         FHintShown = false;
         ClearReadout();
     } else {
-        ShowStatisticsHint(at.x(), row, d);
-        if (!InGraph(at.x()))
+        ShowStatisticsHint(x, row, d);
+        if (!InGraph(x))
             ClearReadout();
         else if (isEnabled())
-            ShowReadout(at.x(), d);
+            ShowReadout(x, d);
     }
-    QWidget::mouseMoveEvent(event);
 }
 
 void TXeltSpeedList::ShowStatisticsHint(int x, int row, int d) {
@@ -380,7 +370,7 @@ void TXeltSpeedList::ShowStatisticsHint(int x, int row, int d) {
     const int scrolled = FParentScrollBox ? FParentScrollBox->verticalScrollBar()->value() : 0;
     FHintShown = true;
     if (OnShowHint)
-        OnShowHint(LangText(1556 + line), 98, row * FRowHeight - scrolled + 13 * line + 31);
+        OnShowHint(LangText(1556 + line), 98, RowTop(row) - scrolled + 13 * line + 31);
 }
 
 void TXeltSpeedList::HideHint() {
@@ -415,26 +405,20 @@ void TXeltSpeedList::ShowReadout(int x, int d) {
     FReadoutLabel->setText(ToQString(time + " - " + std::to_string(speed) + " km/h"));
 }
 
-void TXeltSpeedList::wheelEvent(QWheelEvent* event) {
-    if (!FParentScrollBox) {
-        event->ignore();
+// The box the main window hands in need not be one of ours: its own bar steps.
+void TXeltSpeedList::MouseWheel(int delta) {
+    if (!FParentScrollBox)
         return;
-    }
     QScrollBar* bar = FParentScrollBox->verticalScrollBar();
-    const int steps = FWheel.Add(event->angleDelta().y());
-    for (int i = steps; i < 0; ++i)
-        bar->setValue(bar->value() < bar->maximum() ? bar->value() + bar->singleStep() : bar->maximum());
-    for (int i = steps; i > 0; --i)
-        bar->setValue(bar->singleStep() < bar->value() ? bar->value() - bar->singleStep() : 0);
-    event->accept();
+    bar->setValue(delta < 0 ? std::min(bar->value() + bar->singleStep(), bar->maximum())
+                            : std::max(bar->value() - bar->singleStep(), 0));
 }
 
-void TXeltSpeedList::leaveEvent(QEvent* event) {
+void TXeltSpeedList::MouseLeave() {
     if (isEnabled()) {
         ClearReadout();
         HideHint();
     }
-    QWidget::leaveEvent(event);
 }
 
 } // namespace qelm

@@ -3,16 +3,18 @@
 // axis, with the overspeed threshold in red and six statistics of the part of the day on screen.
 // The time axis zooms by clicks and scrolls with a scroll bar the main window hands in; the speed
 // axis zooms in nine steps. The rows print on landscape pages through the print preview.
+#include "activityviews/activity_view.h"
 #include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
-#include "platform/ui/wheel_steps.h"
 #include "vehicleviews/speed_statistics.h"
 #include "vehicleviews/xelt_speed_lineal.h"
 #include <QImage>
 #include <QPointer>
-#include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -34,7 +36,7 @@ struct TSpeedMarkPlaces {
 inline constexpr int MinSpeedDayWidth = 108;
 inline constexpr int MaxSpeedDayWidth = 8640000; // 100 px a second
 
-class TXeltSpeedList : public QWidget {
+class TXeltSpeedList : public TActivityView {
     Q_OBJECT
 public:
     explicit TXeltSpeedList(QWidget* owner);
@@ -47,14 +49,10 @@ public:
     void SetScrollPanel(QWidget* panel) { FScrollPanel = panel; }
     void SetReadoutLabel(QLabel* label) { FReadoutLabel = label; }
 
-    void BeginUpdate() { ++FUpdating; }
-    // Sizes the view to its rows; the scroll box's range follows.
-    void EndUpdate();
     // The view reads the day and never owns it.
     int AddDay(const TSpeedDay& day);
     void Clear();
     const std::vector<const TSpeedDay*>& Items() const { return FItems; }
-    void SetPrintInfo(double from, double to, const std::string& vehicleName, const std::string& companyName);
 
     void SetVehicleSpeedLimit(int kmh);
     // -1 takes the vehicle's limit.
@@ -78,6 +76,7 @@ public:
     int DayWidth() const { return FDayWidth; }
     int AxisTop() const { return FAxisTop; }
     int RowHeight() const { return FRowHeight; }
+    int RowHeight(int) const override { return FRowHeight; }
     int VertZoom() const { return FVertZoom; }
     int OverspeedLimit() const { return FOverspeedLimit; }
     int ScrollOffset() const;
@@ -91,21 +90,25 @@ public:
     TFont Font;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int RowCount() const override { return int(FItems.size()); }
+    bool BeginPaint(TCanvas& canvas, const QRect& band) override;
+    int PaintRow(TCanvas& canvas, int row, const TRect& rect) override;
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool isDouble, int x,
+                   int y) override;
+    void MouseMove(int x, int y) override;
+    void MouseLeave() override;
+    void MouseWheel(int delta) override;
 
 private:
     double SecondsPerPixel() const { return 86400.0 / FDayWidth; }
     bool InGraph(int x) const { return GraphWidth() >= 1 && x >= 130 && x <= width() - 6; }
     void SetDayWidthAt(int width, int anchor, bool keepAnchor);
     int ZoomAnchor(int x) const;
-    // The row under y and its distance d from the row's bottom; false below the last row.
-    bool RowAt(int y, int& row, int& d) const;
+    // The row under y and its distance d from the row's bottom; false outside the rows.
+    bool DayAt(int y, int& row, int& d) const;
     void PaintDay(TCanvas& canvas, const TSpeedDay& day, int y0) const;
     void PaintCurve(TCanvas& canvas, const TSpeedDay& day, int y1) const;
+    QImage CurveImage(const TSpeedDay& day) const;
     TSpeedStatistics DisplayedStatistics(const TSpeedDay& day) const;
     // Shared by the screen and the page: a column drawn up from bottom, the speed labels and grid of
     // a row, the statistics block.
@@ -137,13 +140,15 @@ private:
     bool FInGraph = false;
     bool FHintShown = false;
     bool FSettingWidth = false;
-    int FUpdating = 0;
-    TWheelSteps FWheel;
-    double FPrintFrom = 0;
-    double FPrintTo = 0;
-    std::string FPrintVehicle;
-    std::string FPrintCompany;
-    mutable QImage FCurveImage;
+    // What a day's row showed when last painted, while the scroll position, zoom and limit stay:
+    // its statistics and its curve each read all the seconds on screen. At most a few screens full.
+    struct TShownDay {
+        std::array<int, 6> Key{};
+        std::optional<TSpeedStatistics> Statistics;
+        QImage Curve;
+    };
+    TShownDay& Shown(const TSpeedDay& day) const;
+    mutable std::unordered_map<const TSpeedDay*, TShownDay> FShown;
 };
 
 } // namespace qelm

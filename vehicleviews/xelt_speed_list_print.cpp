@@ -86,9 +86,9 @@ void TXeltSpeedList::PrintHeader(TCanvas& canvas, TRect& rect) const {
         canvas.TextOut(rect.Right - Mm - canvas.TextWidth(text), y, text);
     };
     rightAligned(line1, ToQString(LangText(1502)));
-    rightAligned(line2, DayText(FPrintFrom) + " - " + DayText(FPrintTo));
-    canvas.TextOut(rect.Left + 2 * Mm, line1, ToQString(FPrintVehicle));
-    canvas.TextOut(rect.Left + 2 * Mm, line2, ToQString(FPrintCompany));
+    rightAligned(line2, DayText(FPrint.From) + " - " + DayText(FPrint.To));
+    canvas.TextOut(rect.Left + 2 * Mm, line1, ToQString(FPrint.Name));
+    canvas.TextOut(rect.Left + 2 * Mm, line2, ToQString(FPrint.Company));
     SetPrintFont(canvas, 6, 0);
     const int zoneY = boxBottom + RoundHalfEven(pitch / 2);
     canvas.TextOut(rect.Left, zoneY,

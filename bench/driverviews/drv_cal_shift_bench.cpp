@@ -69,21 +69,24 @@ TFiveYearViews& Fixture() {
     return fixture;
 }
 
-void RenderEnd(benchmark::State& state, QWidget& view, int left) {
-    const int top = std::max(0, view.height() - 800);
+// The band's top at perMille of the height less the box.
+void RenderEnd(benchmark::State& state, QWidget& view, int left, int perMille) {
+    const int top = int(std::int64_t(std::max(0, view.height() - 800)) * perMille / 1000);
     QImage image(1280, 800, QImage::Format_RGB32);
     for (auto _ : state)
         view.render(&image, QPoint(), QRegion(left, top, 1280, 800));
     state.counters["height"] = view.height();
 }
 
+// range(0): the band's top in per mille.
 void BM_CalendarRepaintAtTheEnd(benchmark::State& state) {
     TFiveYearViews& f = Fixture();
-    RenderEnd(state, *f.Calendar, 0);
+    RenderEnd(state, *f.Calendar, 0, int(state.range(0)));
 }
-BENCHMARK(BM_CalendarRepaintAtTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarRepaintAtTheEnd)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// range(0): the zoom step; at step 10 the band lies in the middle of the bar.
+// range(0): the zoom step, at step 10 the band lies in the middle of the bar; range(1): the band's
+// top in per mille.
 void BM_ShiftListRepaintAtTheEnd(benchmark::State& state) {
     TFiveYearViews& f = Fixture();
     f.Shifts->SetZoom(int(state.range(0)));
@@ -92,9 +95,11 @@ void BM_ShiftListRepaintAtTheEnd(benchmark::State& state) {
     const int left =
         state.range(0) == 1 ? 0 : BarRowIndent + UseListBorders.BarLeft + UseListBorders.BarWidth / 2;
     f.ShiftBox->HorzScrollBar.SetPosition(left);
-    RenderEnd(state, *f.Shifts, left);
+    RenderEnd(state, *f.Shifts, left, int(state.range(1)));
 }
-BENCHMARK(BM_ShiftListRepaintAtTheEnd)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShiftListRepaintAtTheEnd)
+    ->ArgsProduct({{1, 10}, {0, 500, 1000}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ShiftListRestHint(benchmark::State& state) {
     TFiveYearViews& f = Fixture();

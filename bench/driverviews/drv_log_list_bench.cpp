@@ -77,18 +77,20 @@ void BM_RepaintBand(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintBand)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// range(0): where, in per mille of the content height.
 void BM_MouseMoveAtTheEnd(benchmark::State& state) {
     TFiveYearView& f = Fixture();
-    int y = f.Height - 40;
+    const int at = std::max(60, int(std::int64_t(f.Height - 40) * state.range(0) / 1000));
+    int y = at;
     for (auto _ : state) {
-        y = y == f.Height - 40 ? f.Height - 60 : f.Height - 40;
+        y = y == at ? at - 20 : at;
         QMouseEvent move(QEvent::MouseMove, QPointF(300, y), QPointF(300, y), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(f.View.get(), &move);
     }
     Counters(state, f);
 }
-BENCHMARK(BM_MouseMoveAtTheEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MouseMoveAtTheEnd)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelm

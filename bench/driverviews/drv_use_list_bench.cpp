@@ -82,18 +82,20 @@ TFiveYearUseList& Fixture() {
     return fixture;
 }
 
-// range(0): the zoom step; step 10 scrolls to the middle of the bar.
-void ScrollToEnd(TFiveYearUseList& f, int step) {
+// The zoom step (step 10 scrolls to the middle of the bar) and the band's top as a per mille of
+// the content height less the box.
+void ScrollTo(TFiveYearUseList& f, int step, int perMille) {
     f.View->SetZoom(step);
     f.View->ContentHeight();
-    f.Box->VertScrollBar.SetPosition(std::max(0, f.Height - 800));
+    f.Box->VertScrollBar.SetPosition(int(std::int64_t(std::max(0, f.Height - 800)) * perMille / 1000));
     f.Box->HorzScrollBar.SetPosition(step == 10 ? 84 + 43200 - 640 : 0);
 }
 
+// range(0): the zoom step, range(1): the band's top in per mille.
 void BM_UseListRepaintAtTheEnd(benchmark::State& state) {
     TFiveYearUseList& f = Fixture();
     const int step = int(state.range(0));
-    ScrollToEnd(f, step);
+    ScrollTo(f, step, int(state.range(1)));
     const int left = f.Box->HorzScrollBar.Position();
     const int top = f.Box->VertScrollBar.Position();
     QImage image(1280, 800, QImage::Format_RGB32);
@@ -101,21 +103,25 @@ void BM_UseListRepaintAtTheEnd(benchmark::State& state) {
         f.View->render(&image, QPoint(), QRegion(left, top, 1280, 800));
     state.counters["rows"] = double(f.View->Rows.size());
 }
-BENCHMARK(BM_UseListRepaintAtTheEnd)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UseListRepaintAtTheEnd)
+    ->ArgsProduct({{1, 10}, {0, 500, 1000}})
+    ->Unit(benchmark::kMillisecond);
 
+// range(0): where, in per mille of the content height.
 void BM_UseListMouseMoveAtTheEnd(benchmark::State& state) {
     TFiveYearUseList& f = Fixture();
-    ScrollToEnd(f, 10);
+    ScrollTo(f, 10, int(state.range(0)));
     const int x = f.Box->HorzScrollBar.Position() + 300;
-    int y = f.Height - 40;
+    const int at = std::max(60, int(std::int64_t(f.Height - 40) * state.range(0) / 1000));
+    int y = at;
     for (auto _ : state) {
-        y = y == f.Height - 40 ? f.Height - 60 : f.Height - 40;
+        y = y == at ? at - 20 : at;
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(f.View.get(), &move);
     }
 }
-BENCHMARK(BM_UseListMouseMoveAtTheEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UseListMouseMoveAtTheEnd)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_UseListRefreshSegmentsByVehicle(benchmark::State& state) {
     TFiveYearUseList& f = Fixture();

@@ -4,6 +4,7 @@
 #include "platform/ui/app_fonts.h"
 #include "tests/vehicleviews/speed_harness.h"
 #include <QApplication>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
@@ -63,6 +64,21 @@ void BM_SpeedListScrollStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpeedListScrollStep)->Unit(benchmark::kMillisecond);
+
+// Over the graph of the last day, two rows apart in turn.
+void BM_SpeedListMouseMove(benchmark::State& state) {
+    TTenDays& days = Fixture();
+    days.Harness.List->ResetZoom();
+    const int bottom = days.Harness.List->height() - 40;
+    int at = bottom;
+    for (auto _ : state) {
+        at = at == bottom ? bottom - 2 * days.Harness.List->RowHeight() : bottom;
+        QMouseEvent move(QEvent::MouseMove, QPointF(600, at), QPointF(600, at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(days.Harness.List, &move);
+    }
+}
+BENCHMARK(BM_SpeedListMouseMove)->Unit(benchmark::kMicrosecond);
 
 void BM_SpeedLinealPaint(benchmark::State& state) {
     TTenDays& days = Fixture();

@@ -86,10 +86,11 @@ void VehLogListRowAtBottom(benchmark::State& state) {
 }
 BENCHMARK(VehLogListRowAtBottom)->Unit(benchmark::kMicrosecond);
 
-// Two rows apart at the end, in turn, so that every move changes the row under the mouse.
+// Two rows apart, in turn, so that every move changes the row under the mouse: 0 at the top, 1 in
+// the middle, 2 at the end.
 void VehLogListMouseMoveAtBottom(benchmark::State& state) {
     TYearView& y = Year();
-    const int bottom = y.View.height() - 40;
+    const int bottom = std::max(60, int(state.range(0) * (y.View.height() - 40) / 2));
     int at = bottom;
     for (auto _ : state) {
         at = at == bottom ? bottom - 20 : bottom;
@@ -98,7 +99,7 @@ void VehLogListMouseMoveAtBottom(benchmark::State& state) {
         QApplication::sendEvent(&y.View, &move);
     }
 }
-BENCHMARK(VehLogListMouseMoveAtBottom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VehLogListMouseMoveAtBottom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelm

@@ -88,10 +88,10 @@ void VehUseListZoomStep(benchmark::State& state) {
 }
 BENCHMARK(VehUseListZoomStep)->Unit(benchmark::kMillisecond);
 
-// Over the bars at the end, two rows apart in turn.
+// Over the bars, two rows apart in turn: 0 at the top, 1 in the middle, 2 at the end.
 void VehUseListMouseMoveAtBottom(benchmark::State& state) {
     TYearViews& y = Year();
-    const int bottom = y.Use.height() - 40;
+    const int bottom = std::max(72, int(state.range(0) * (y.Use.height() - 40) / 2));
     int at = bottom;
     for (auto _ : state) {
         at = at == bottom ? bottom - 32 : bottom;
@@ -100,7 +100,7 @@ void VehUseListMouseMoveAtBottom(benchmark::State& state) {
         QApplication::sendEvent(&y.Use, &move);
     }
 }
-BENCHMARK(VehUseListMouseMoveAtBottom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VehUseListMouseMoveAtBottom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void VehUseListRefreshSegments(benchmark::State& state) {
     TYearViews& y = Year();
@@ -109,12 +109,14 @@ void VehUseListRefreshSegments(benchmark::State& state) {
 }
 BENCHMARK(VehUseListRefreshSegments)->Unit(benchmark::kMillisecond);
 
+// The band: 0 top, 1 middle, 2 bottom.
 void VehCalListRepaint(benchmark::State& state) {
     TYearViews& y = Year();
+    const int top = int(state.range(0) * std::max(0, y.Cal.height() - Height) / 2);
     for (auto _ : state)
-        y.Cal.render(&y.Picture, QPoint(), QRegion(0, 0, Width, Height));
+        y.Cal.render(&y.Picture, QPoint(), QRegion(0, top, Width, Height));
 }
-BENCHMARK(VehCalListRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(VehCalListRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qelm

@@ -97,7 +97,7 @@ protected:
     }
     std::vector<std::string> RowNames() const {
         std::vector<std::string> names;
-        for (const TActRow& row : FView->Rows) {
+        for (const TActTreeRow& row : FView->Rows) {
             if (row.Key == "2")
                 names.push_back(std::to_string(static_cast<TActListYear*>(row.Node)->Year));
             else

@@ -62,9 +62,9 @@ TEST_F(DrvUseListPrint, OnlyExpandedVisibleMonthsPrint) {
     TDrvUseList& view = Load();
     EXPECT_TRUE(view.CanPrint());
     EXPECT_EQ(Print(), 2);
-    view.CollapseYearRow(0);
+    view.CollapseYear(0);
     EXPECT_FALSE(view.CanPrint()) << "the months stay expanded under a collapsed year";
-    view.ExpandYearRow(0);
+    view.ExpandYear(0);
     view.CollapseMonths();
     EXPECT_FALSE(view.CanPrint());
 }
@@ -90,7 +90,7 @@ TEST_F(DrvUseListPrint, BarsSpanTheirColumnsInTheDaysColours) {
     FFixture.AddDay(DayOf(2014, 3, 9), {{0, 0}, {3, 0}});
     FFixture.AddDay(DayOf(2014, 3, 10), {{0, 0}, {3, 0}});
     TDrvUseList& view = Load();
-    view.CollapseMonthRow(view.Rows.size() > 4 ? 4 : 1);
+    view.CollapseMonth(view.Rows.size() > 4 ? 4 : 1);
     view.SetShowDriveTime(false);
     Print();
     // The table starts below the header; the Sunday is the table's first day.

@@ -38,14 +38,14 @@ TEST_F(DrvUseList, CollapsedMonthsAndYearsHideTheirRows) {
     ASSERT_EQ(scale, month + 1);
     EXPECT_EQ(view.RowHeight(scale), 32);
     EXPECT_EQ(view.RowHeight(day), 16);
-    view.CollapseMonthRow(month);
+    view.CollapseMonth(month);
     EXPECT_EQ(view.RowHeight(month), 32);
     EXPECT_EQ(view.RowHeight(scale), 0);
     EXPECT_EQ(view.RowHeight(day), 0);
     EXPECT_EQ(view.ContentHeight(), 64);
     EXPECT_EQ(view.RowAt(65), -1) << "hidden rows are never hit";
-    view.ExpandMonthRow(month);
-    view.CollapseYearRow(0);
+    view.ExpandMonth(month);
+    view.CollapseYear(0);
     EXPECT_EQ(view.RowHeight(month), 0);
     EXPECT_EQ(view.ContentHeight(), 32);
 }
@@ -57,7 +57,7 @@ TEST_F(DrvUseList, NewestFirstKeepsEachScaleRowUnderItsMonth) {
     FView = std::make_unique<TDrvUseList>(nullptr);
     FView->SetDriverData(FFixture.Driver, FFixture.Details, DayOf(2014, 2, 1), DayOf(2014, 3, 31), false);
     std::vector<std::string> keys;
-    for (const TActRow& row : FView->Rows)
+    for (const TActTreeRow& row : FView->Rows)
         keys.push_back(row.Key);
     ASSERT_GE(keys.size(), 6u);
     EXPECT_EQ(keys[1], "103");

@@ -35,9 +35,9 @@ TDriverDay& AddDay(TDriverDayList& days, int dayNumber, std::initializer_list<st
     return day;
 }
 
-std::vector<std::string> Keys(const TActRows& rows) {
+std::vector<std::string> Keys(const TActTreeRows& rows) {
     std::vector<std::string> keys;
-    for (const TActRow& row : rows)
+    for (const TActTreeRow& row : rows)
         keys.push_back(row.Key);
     return keys;
 }
@@ -47,7 +47,7 @@ TEST(DriverActList, LogRowsOfADayReadAsCodesWithTheDay) {
     AddDay(days, Day(2014, 3, 5), {{0, 0}, {3, 480}});
     TDriverActListData tree;
     tree.Build(days, Day(2014, 3, 5) - FirstDayNumber, "", 0);
-    TActRows rows;
+    TActTreeRows rows;
     tree.BuildLogListRows(rows, Day(2100, 1, 1), true, Day(2014, 3, 1), Day(2014, 3, 31));
     EXPECT_EQ(Keys(rows), (std::vector<std::string>{"22014", "103", "305", "[005", "|005", "|005", "]005",
                                                     "(005", "*005", ")005"}));
@@ -67,7 +67,7 @@ TEST(DriverActList, UnknownAndMissingDaysInTheRowLists) {
     TDriverActListData tree;
     tree.Build(days, Day(2014, 3, 3) - FirstDayNumber, "", 0);
 
-    TActRows rows;
+    TActTreeRows rows;
     tree.BuildUseListRows(rows, Day(2100, 1, 1), true, Day(2014, 3, 3), Day(2014, 3, 5));
     EXPECT_EQ(Keys(rows), (std::vector<std::string>{"22014", "103", "x", "|03", "|04", "|05"}));
     EXPECT_NE(rows[3].Node, nullptr);
@@ -114,7 +114,7 @@ TEST(DriverActList, TreeEndsAtTheLimitAfterToday) {
     if (limit + 1 < Day(endYear + 1, 1, 1)) {
         EXPECT_NE(tree.DayNode(limit + 1), nullptr) << "the node exists, but no row list reaches it";
     }
-    TActRows rows;
+    TActTreeRows rows;
     tree.BuildUseListRows(rows, Day(2100, 1, 1), true, limit - 10, Day(2100, 1, 1));
     EXPECT_EQ(rows.back().Key, "|" + Format("%.2d", dayOfMonth));
 }

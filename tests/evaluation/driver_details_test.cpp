@@ -116,13 +116,13 @@ TEST_F(DriverDetails, CardFileGivesDaysShiftsRestsAndInfringementsOnTheirDays) {
     EXPECT_TRUE(std::any_of(monday.begin(), monday.end(), [](auto* e) { return e->InfringementType == 7; }))
         << "no break after 4:30 of driving";
 
-    TActRows rows;
+    TActTreeRows rows;
     details.ActivityTree->BuildLogListRows(rows, Day(2100, 1, 1), true, Day(2021, 3, 2), Day(2021, 3, 2));
     std::vector<std::string> expected = {"22021", "103", "302", "[002"};
     expected.insert(expected.end(), details.ActivityTree->DayNode(Day(2021, 3, 2))->Rows.size(), "|002");
     expected.insert(expected.end(), {"]002", "(002", "*002", ")002"});
     std::vector<std::string> keys;
-    for (const TActRow& row : rows)
+    for (const TActTreeRow& row : rows)
         keys.push_back(row.Key);
     EXPECT_EQ(keys, expected);
 
@@ -322,7 +322,7 @@ TEST_F(DriverDetails, RealCardSamplesLoadAndFileTheirInfringements) {
         EXPECT_FALSE(details->Shifts.empty());
         EXPECT_LE(details->FirstDay(), details->LastDay());
         CheckInfringementDays(*details);
-        TActRows rows;
+        TActTreeRows rows;
         details->ActivityTree->BuildLogListRows(rows, details->LastDay(), true, details->FirstDay(),
                                                 details->LastDay());
         EXPECT_FALSE(rows.empty());

@@ -15,10 +15,10 @@ int DayNumber(int year, int month, int day) {
     return static_cast<int>(EncodeDate(year, month, day));
 }
 
-std::vector<std::string> Codes(const TVehicleActListRows& rows) {
+std::vector<std::string> Codes(const TActTreeRows& rows) {
     std::vector<std::string> codes;
     for (const auto& row : rows)
-        codes.push_back(row.String);
+        codes.push_back(row.Key);
     return codes;
 }
 
@@ -40,15 +40,15 @@ protected:
 TEST_F(VehicleActList, LogListRowsOfOneDay) {
     Build(DayNumber(2014, 3, 5), DayNumber(2014, 3, 5),
           {ChangeWord(0, 0), ChangeWord(3, 600), ChangeWord(1, 0, true)});
-    TVehicleActListRows rows;
+    TActTreeRows rows;
     Tree.BuildLogListRows(rows, true, DayNumber(2014, 1, 1), DayNumber(2014, 12, 31));
     EXPECT_EQ(Codes(rows),
               (std::vector<std::string>{"22014", "103", "305", "[005", "|005", "|005", "]005", "(005", "*005",
                                         ")005", "405", "[105", "|105", "]105", "(105", "*105", ")105"}));
     TActListDay* day = Tree.DayNode(DayNumber(2014, 3, 5));
-    EXPECT_EQ(rows.Objects(2), day);
-    EXPECT_EQ(rows.Objects(4), day->Rows[0].get());
-    EXPECT_EQ(rows.Objects(12), day->CoRows[0].get());
+    EXPECT_EQ(rows[2].Node, day);
+    EXPECT_EQ(rows[4].Node, day->Rows[0].get());
+    EXPECT_EQ(rows[12].Node, day->CoRows[0].get());
     EXPECT_EQ(day->Rows[0]->DriverKey, "D20000000000000000");
     EXPECT_EQ(day->CoRows[0]->CoDriverKey, "D10000000000000000");
     EXPECT_EQ(Tree.Totals.Unknown, 0);
@@ -67,7 +67,7 @@ TEST_F(VehicleActList, MonthsHaveTheirDayCounts) {
 
 TEST_F(VehicleActList, UseListCoversOnlyTheLoadedRange) {
     Build(DayNumber(2021, 1, 30), DayNumber(2021, 2, 2), {ChangeWord(2, 0)});
-    TVehicleActListRows rows;
+    TActTreeRows rows;
     Tree.BuildUseListRows(rows, true, DayNumber(2021, 1, 1), DayNumber(2021, 12, 31));
     EXPECT_EQ(Codes(rows),
               (std::vector<std::string>{"22021", "101", "x", "|30", "|31", "102", "x", "|01", "|02"}));
@@ -80,13 +80,13 @@ TEST_F(VehicleActList, UseListCoversOnlyTheLoadedRange) {
 
 TEST_F(VehicleActList, CalendarDescendingListsTheLaterYearFirst) {
     Build(DayNumber(2020, 11, 30), DayNumber(2021, 2, 1), {ChangeWord(2, 0)});
-    TVehicleActListRows rows;
+    TActTreeRows rows;
     Tree.BuildCalendarRows(rows, false, DayNumber(2000, 1, 1), DayNumber(2030, 1, 1));
     EXPECT_EQ(Codes(rows), (std::vector<std::string>{"2", "1", "1", "2", "1", "1"}));
-    EXPECT_EQ(rows.Objects(0), Tree.YearNode(2021));
-    EXPECT_EQ(rows.Objects(1), Tree.YearNode(2021)->Months[1].get());
-    EXPECT_EQ(rows.Objects(4), Tree.YearNode(2020)->Months[11].get());
-    EXPECT_EQ(rows.Objects(5), Tree.YearNode(2020)->Months[10].get());
+    EXPECT_EQ(rows[0].Node, Tree.YearNode(2021));
+    EXPECT_EQ(rows[1].Node, Tree.YearNode(2021)->Months[1].get());
+    EXPECT_EQ(rows[4].Node, Tree.YearNode(2020)->Months[11].get());
+    EXPECT_EQ(rows[5].Node, Tree.YearNode(2020)->Months[10].get());
 }
 
 TEST_F(VehicleActList, SelectionByStartMinuteAndSlot) {

@@ -54,9 +54,9 @@ std::vector<std::uint8_t> MonthCard() {
     return builder.Build();
 }
 
-std::vector<std::string> Keys(const TActRows& rows) {
+std::vector<std::string> Keys(const TActTreeRows& rows) {
     std::vector<std::string> keys;
-    for (const TActRow& row : rows)
+    for (const TActTreeRow& row : rows)
         keys.push_back(row.Key);
     return keys;
 }

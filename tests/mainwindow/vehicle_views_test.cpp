@@ -337,13 +337,13 @@ TEST_F(VehicleViews, DroppedDetailsNeverLeaveRowsInTheViews) {
             if (level.Level)
                 (Form().*level.Level)();
             QApplication::processEvents();
-            ASSERT_GT(Log().Rows.Count(), 0);
+            ASSERT_GT(Log().Rows.size(), 0u);
             ASSERT_FALSE(Speed().Items().empty());
             road.Drop();
             for (QWidget* view : std::initializer_list<QWidget*>{&Log(), &Use(), &Cal(), &Speed()})
                 view->repaint();
             QApplication::processEvents();
-            EXPECT_EQ(Log().Rows.Count() + Use().Rows.Count() + Cal().Rows.Count(), 0);
+            EXPECT_EQ(Log().Rows.size() + Use().Rows.size() + Cal().Rows.size(), 0u);
             EXPECT_TRUE(Speed().Items().empty());
         }
 }

@@ -45,9 +45,9 @@ protected:
         return *View;
     }
     int MonthTop(int month) const {
-        for (int i = 0; i < View->Rows.Count(); ++i)
-            if (View->Rows[i] == "1" &&
-                static_cast<vehact::TActListMonth*>(View->Rows.Objects(i))->Month == month)
+        for (int i = 0; i < int(View->Rows.size()); ++i)
+            if (View->Rows[i].Key == "1" &&
+                static_cast<vehact::TActListMonth*>(View->Rows[i].Node)->Month == month)
                 return View->RowTop(i);
         return -1;
     }

@@ -57,8 +57,8 @@ TVehLogList& TVehLogFixture::Load(int boxHeight) {
 }
 
 int TVehLogFixture::RowOf(const std::string& code, int n) const {
-    for (int i = 0; i < View->Rows.Count(); ++i)
-        if (View->Rows[i].starts_with(code) && n-- == 0)
+    for (int i = 0; i < int(View->Rows.size()); ++i)
+        if (View->Rows[i].Key.starts_with(code) && n-- == 0)
             return i;
     return -1;
 }

@@ -69,7 +69,7 @@ protected:
     }
     int DayHeight() const {
         int height = 0;
-        for (int i = F.RowOf("3"); i < F.View->Rows.Count(); ++i)
+        for (int i = F.RowOf("3"); i < int(F.View->Rows.size()); ++i)
             height += F.View->RowHeight(i);
         return height;
     }
@@ -82,7 +82,7 @@ TEST_F(VehLogHeights, ExpandedDayBySections) {
     F.View->SetShowDiagrams(false);
     F.View->SetShowCoDrivers(false);
     EXPECT_EQ(DayHeight(), 160);
-    EXPECT_EQ(F.View->height(), F.TopOf(F.View->Rows.Count()));
+    EXPECT_EQ(F.View->height(), F.TopOf(int(F.View->Rows.size())));
 }
 
 TEST_F(VehLogHeights, CollapsedYearHidesItsMonthsAndDays) {

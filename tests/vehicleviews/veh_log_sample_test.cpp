@@ -23,7 +23,7 @@ TEST(VehLogSample, FullyExpandedRealVehiclePaintsEveryRow) {
     view.Header = &strip;
     view.SetVehicleData(TVehicleData("vehicle"), details, 0, 100000, true);
     view.ExpandAll();
-    ASSERT_GT(view.Rows.Count(), 0);
+    ASSERT_GT(view.Rows.size(), 0u);
     const TActTotals& t = details.ActListData.Totals;
     EXPECT_EQ(strip.Distance, t.Distance);
     EXPECT_EQ(strip.DrivingTime, t.Driving);
@@ -31,11 +31,11 @@ TEST(VehLogSample, FullyExpandedRealVehiclePaintsEveryRow) {
     QImage picture(1100, 64, QImage::Format_RGB32);
     TCanvas canvas(&picture);
     int top = 0;
-    for (int i = 0; i < view.Rows.Count(); ++i) {
+    for (int i = 0; i < int(view.Rows.size()); ++i) {
         const int height = view.RowHeight(i);
         if (height == 0)
             continue;
-        EXPECT_GT(view.PaintRow(canvas, i, {0, 0, 1100, height}), -1) << view.Rows[i];
+        EXPECT_GT(view.PaintRow(canvas, i, {0, 0, 1100, height}), -1) << view.Rows[i].Key;
         top += height;
     }
     EXPECT_EQ(top, view.height());

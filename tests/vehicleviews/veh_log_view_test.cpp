@@ -37,16 +37,16 @@ protected:
         return *F.View;
     }
     int DayRow(int dayNumber) const {
-        for (int i = 0; i < F.View->Rows.Count(); ++i)
-            if (F.View->Rows[i][0] == '3' &&
-                static_cast<vehact::TActListDay*>(F.View->Rows.Objects(i))->Day->DayNumber == dayNumber)
+        for (int i = 0; i < int(F.View->Rows.size()); ++i)
+            if (F.View->Rows[i].Key[0] == '3' &&
+                static_cast<vehact::TActListDay*>(F.View->Rows[i].Node)->Day->DayNumber == dayNumber)
                 return i;
         return -1;
     }
     // The first row of Monday's that starts with the code.
     int MondayRow(const std::string& code) const {
-        for (int i = DayRow(VehDay(2014, 3, 4)); i < F.View->Rows.Count(); ++i)
-            if (F.View->Rows[i].starts_with(code))
+        for (int i = DayRow(VehDay(2014, 3, 4)); i < int(F.View->Rows.size()); ++i)
+            if (F.View->Rows[i].Key.starts_with(code))
                 return i;
         return -1;
     }
@@ -79,8 +79,8 @@ TEST_F(VehLogView, BandsAndGlyphs) {
 TEST_F(VehLogView, YearAndMonthRowsPaintAlone) {
     Load();
     const QImage full = F.Paint();
-    ASSERT_EQ(F.View->Rows[0][0], '2');
-    ASSERT_EQ(F.View->Rows[1][0], '1');
+    ASSERT_EQ(F.View->Rows[0].Key[0], '2');
+    ASSERT_EQ(F.View->Rows[1].Key[0], '1');
     for (int row : {0, 1}) {
         const QRect band(0, F.TopOf(row), F.View->width(), F.View->RowHeight(row));
         QImage alone(band.size(), QImage::Format_RGB32);
@@ -222,7 +222,7 @@ TEST_F(VehLogView, LastRowIsPaintedWhenTheListEndsInTheBand) {
     F.View->resize(F.View->width(), F.View->height() + 40);
     const QImage image = test::Picture(*F.View);
     const int ticks = MondayRow(")1");
-    ASSERT_EQ(ticks, F.View->Rows.Count() - 1);
+    ASSERT_EQ(ticks, int(F.View->Rows.size()) - 1);
     EXPECT_NE(PixelAt(image, 97 - 8, F.TopOf(ticks) + 2), clWhite);
 }
 

@@ -28,16 +28,16 @@ TEST(VehUseCalSample, EveryDayOfTheRealVehicleHasABarAndACell) {
     TVehCalList cal(nullptr);
     cal.SetVehicleData(TVehicleData("vehicle"), details, true, 0, 100000);
     int dayRows = 0;
-    for (int i = 0; i < use.Rows.Count(); ++i)
-        if (use.Rows[i].starts_with('|')) {
+    for (int i = 0; i < int(use.Rows.size()); ++i)
+        if (use.Rows[i].Key.starts_with('|')) {
             ++dayRows;
             EXPECT_EQ(use.RowHeight(i), 16) << i;
-            EXPECT_NE(static_cast<vehact::TActListDay*>(use.Rows.Objects(i))->Day, nullptr);
+            EXPECT_NE(static_cast<vehact::TActListDay*>(use.Rows[i].Node)->Day, nullptr);
         }
     int cells = 0;
-    for (int i = 0; i < cal.Rows.Count(); ++i)
-        if (cal.Rows[i] == "1")
-            for (const auto& day : static_cast<vehact::TActListMonth*>(cal.Rows.Objects(i))->Days)
+    for (int i = 0; i < int(cal.Rows.size()); ++i)
+        if (cal.Rows[i].Key == "1")
+            for (const auto& day : static_cast<vehact::TActListMonth*>(cal.Rows[i].Node)->Days)
                 cells += day != nullptr;
     EXPECT_GT(dayRows, 0);
     EXPECT_EQ(cells, dayRows);

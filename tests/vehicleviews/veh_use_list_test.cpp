@@ -62,8 +62,8 @@ protected:
     }
 
     int DayRow(int dayOfMonth) const {
-        for (int i = 0; i < View->Rows.Count(); ++i)
-            if (View->Rows[i] == "|" + QString::number(dayOfMonth).rightJustified(2, '0').toStdString())
+        for (int i = 0; i < int(View->Rows.size()); ++i)
+            if (View->Rows[i].Key == "|" + QString::number(dayOfMonth).rightJustified(2, '0').toStdString())
                 return i;
         return -1;
     }

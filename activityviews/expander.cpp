@@ -1,4 +1,4 @@
-#include "driverviews/expander.h"
+#include "activityviews/expander.h"
 
 #include "controls/skin_images.h"
 #include "platform/ui/canvas.h"

@@ -1,0 +1,51 @@
+#pragma once
+
+// A view whose rows stand for the nodes of a driver or vehicle tree: it holds the rows and opens
+// and closes their year, month and day nodes, each change laying out again only from its row.
+
+#include "activityviews/act_tree_rows.h"
+#include "activityviews/activity_view.h"
+
+#include <string_view>
+
+namespace qelm {
+
+template <class TTree> class TActTreeView : public TActivityView {
+public:
+    using TActivityView::TActivityView;
+
+    void ExpandAll() { SetAllExpanded("213", true); }
+    void CollapseAll() { SetAllExpanded("213", false); }
+    // Years stay open.
+    void CollapseMonths() { SetAllExpanded("13", false); }
+    void CollapseDays() { SetAllExpanded("3", false); }
+    void ExpandYear(int row) { SetExpanded(row, '2', true); }
+    void CollapseYear(int row) { SetExpanded(row, '2', false); }
+    void ExpandMonth(int row) { SetExpanded(row, '1', true); }
+    void CollapseMonth(int row) { SetExpanded(row, '1', false); }
+    void ExpandDay(int row) { SetExpanded(row, '3', true); }
+    void CollapseDay(int row) { SetExpanded(row, '3', false); }
+    // Opens a closed node and closes an open one.
+    void ToggleRow(int row) {
+        BeginUpdateFrom(row);
+        TTree::Toggle(Rows, row);
+        EndUpdate();
+    }
+
+    TActTreeRows Rows;
+
+protected:
+    int RowCount() const override { return int(Rows.size()); }
+    void SetExpanded(int row, char kind, bool expand) {
+        BeginUpdateFrom(row);
+        TTree::SetExpanded(Rows, row, kind, expand);
+        EndUpdate();
+    }
+    void SetAllExpanded(std::string_view kinds, bool expand) {
+        BeginUpdate();
+        TTree::SetAllExpanded(Rows, kinds, expand);
+        EndUpdate();
+    }
+};
+
+} // namespace qelm

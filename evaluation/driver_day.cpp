@@ -4,6 +4,7 @@
 #include "archive/comment_data.h"
 #include "evaluation/card_records.h"
 #include "evaluation/driver_day_list.h"
+#include "evaluation/eval_line.h"
 #include "evaluation/infringement.h"
 #include "platform/rtl/date_time.h"
 
@@ -15,6 +16,20 @@ namespace qelm {
 namespace {
 
 constexpr std::uint8_t ReportableKinds[] = {1, 2, 3, 5, 6, 7, 8, 10, 11, 14, 15, 16, 20, 21, 29};
+
+// The activity line of an entry; false for an entry that gives none.
+bool ActivityValues(const TDriverEventData& entry, TEvalLine& line) {
+    const int minutes = entry.DurationSeconds / 60;
+    if (minutes <= 0 || (entry.Kind > dekUnknown && entry.Kind != dekAttested))
+        return false;
+    const bool attested = entry.Kind == dekAttested;
+    line.Code = attested ? int{dekUnknown} : int{entry.Kind};
+    line.Crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
+    line.Start = entry.StartMinute;
+    line.Length = minutes;
+    line.Ferry = !attested && entry.FerryRest;
+    return true;
+}
 
 int RoundedMinuteOfDay(double moment) {
     return static_cast<int>(std::nearbyint((moment - std::floor(moment)) * 1440.0));
@@ -239,27 +254,35 @@ void TDriverDay::DeleteCommentEvent(const TDriverEventData* entry) {
                               [](const TDayEntry& item) { return item.Event->Kind == dekComment; });
 }
 
+void TDriverDay::AppendEvalLines(TEvalLines& lines) {
+    for (const TDayEntry& item : Events) {
+        TEvalLine line;
+        // Values the line's text could not hold are what reading the text would refuse.
+        if (ActivityValues(*item.Event, line) && line.Start >= 0 && line.Start <= 9999 &&
+            line.Length <= 99999999) {
+            line.Day = this;
+            line.DayNumber = DayNumber;
+            lines.push_back(line);
+        }
+    }
+}
+
 void TDriverDay::AppendActivityLines(TActivityLines& lines) {
     const std::string date = DateText(DayNumber);
     for (const TDayEntry& item : Events) {
-        const TDriverEventData& entry = *item.Event;
-        const int minutes = entry.DurationSeconds / 60;
-        if (minutes <= 0 || (entry.Kind > dekUnknown && entry.Kind != dekAttested))
+        TEvalLine line;
+        if (!ActivityValues(*item.Event, line))
             continue;
-        const bool attested = entry.Kind == dekAttested;
-        const int kind = attested ? int{dekUnknown} : int{entry.Kind};
-        const bool crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
-        const bool ferry = !attested && entry.FerryRest;
         std::string text;
         text.reserve(29);
-        AppendZeroPadded(text, kind, 2);
-        text += crew ? "_1_" : "_0_";
-        AppendZeroPadded(text, entry.StartMinute, 4);
+        AppendZeroPadded(text, line.Code, 2);
+        text += line.Crew ? "_1_" : "_0_";
+        AppendZeroPadded(text, line.Start, 4);
         text += '_';
-        AppendZeroPadded(text, minutes, 8);
+        AppendZeroPadded(text, line.Length, 8);
         text += '_';
         text += date;
-        text += ferry ? "_1" : "_0";
+        text += line.Ferry ? "_1" : "_0";
         lines.push_back({std::move(text), this});
     }
 }

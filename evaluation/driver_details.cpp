@@ -222,7 +222,7 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
             day->AddNoDataMarker();
     }
     RunTotalPasses(Days, load.First, load.Last, Profile->IgnoreSuspectWork != 0);
-    TActivityLines lines;
+    TEvalLines lines;
     for (int i = load.First; i <= load.Last; ++i) {
         TDriverDay* day = Days.At(i);
         if (day->UnknownDay)
@@ -230,7 +230,7 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
         // Days keep plain pointers to the records of the last evaluation.
         day->ClearShifts();
         day->ShiftsAndRests.clear();
-        day->AppendActivityLines(lines);
+        day->AppendEvalLines(lines);
     }
     Shifts.clear();
     TInfringementList infringements;

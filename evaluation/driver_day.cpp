@@ -35,12 +35,6 @@ int RoundedMinuteOfDay(double moment) {
     return static_cast<int>(std::nearbyint((moment - std::floor(moment)) * 1440.0));
 }
 
-std::string FourDigits(int value) {
-    std::string text;
-    AppendZeroPadded(text, value, 4);
-    return text;
-}
-
 } // namespace
 
 TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
@@ -106,13 +100,16 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
         kept.push_back(change);
     }
     const std::string date = DayKeyPrefix(DayNumber);
+    Events.reserve(Events.size() + kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
         kept[i].Duration = end - kept[i].Minute;
         if (kept[i].Duration <= 0)
             continue;
-        AddEntry(date + TimeKey(kept[i].Minute * 60) + FourDigits(1000 + kept[i].Index),
-                 TDriverEventData::CreateActivity(kept[i], DayNumber), false);
+        std::string key = date;
+        key += TimeKey(kept[i].Minute * 60);
+        AppendZeroPadded(key, 1000 + kept[i].Index, 4);
+        AddEntry(std::move(key), TDriverEventData::CreateActivity(kept[i], DayNumber), false);
     }
 }
 
@@ -443,7 +440,7 @@ void TDriverDay::RemoveAt(std::size_t index) {
 }
 
 void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
     if (!std::is_sorted(Events.begin(), Events.end(), byKey)) {
         AddEntry(std::move(key), std::move(entry), withListKey);
         SortEvents();
@@ -454,12 +451,12 @@ void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData>
         entry->ListKey = key;
     const auto at =
         std::upper_bound(Events.begin(), Events.end(), key,
-                         [](const std::string& k, const TDayEntry& item) { return k < item.Key; });
+                         [](const std::string& k, const TDayEntry& item) { return KeyLess(k, item.Key); });
     Events.insert(at, {std::move(key), std::move(entry)});
 }
 
 void TDriverDay::SortEvents() {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
     // A day's few entries, mostly in order already, sort in place faster than with a merge buffer.
     constexpr std::size_t FewEntries = 64;
     if (Events.size() > FewEntries) {

@@ -150,8 +150,11 @@ void TDriverDetailsData::ReadCardFiles(TLoad& load) {
     }
     // Newest download first; of two downloads of one day, the name that sorts last.
     std::vector<std::pair<std::string, std::string>> files;
-    for (const TArchivedFile& file : load.Record->CardFiles)
-        files.emplace_back(Format("%.5d", file.Day) + file.FileName, file.FileName);
+    for (const TArchivedFile& file : load.Record->CardFiles) {
+        std::string order;
+        AppendZeroPadded(order, file.Day, 5);
+        files.emplace_back(order + file.FileName, file.FileName);
+    }
     std::sort(files.begin(), files.end());
     for (auto it = files.rbegin(); it != files.rend(); ++it) {
         const std::string& name = it->second;

@@ -123,8 +123,7 @@ bool ParseActivityLine(const TActivityLine& raw, TEvalLine& line) {
     return true;
 }
 
-void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines,
-                        TTemporaryDays& temporaryDays) {
+TEvalLines ReadActivityLines(const TActivityLines& rawLines) {
     TEvalLines values;
     values.reserve(rawLines.size());
     for (const TActivityLine& rawLine : rawLines) {
@@ -132,7 +131,12 @@ void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines,
         if (ParseActivityLine(rawLine, line))
             values.push_back(line);
     }
-    BuildEvalLines(values, evalLines, temporaryDays);
+    return values;
+}
+
+void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines,
+                        TTemporaryDays& temporaryDays) {
+    BuildEvalLines(ReadActivityLines(rawLines), evalLines, temporaryDays);
 }
 
 void BuildEvalLines(const TEvalLines& rawLines, TEvalLines& evalLines, TTemporaryDays& temporaryDays) {

@@ -22,9 +22,11 @@ using TTemporaryDays = std::vector<std::unique_ptr<TDriverDay>>;
 
 // Reads a raw line; false for a text that is not a line of the day model.
 bool ParseActivityLine(const TActivityLine& raw, TEvalLine& line);
+// The values of the raw lines that read, in their order.
+TEvalLines ReadActivityLines(const TActivityLines& rawLines);
 
 void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines, TTemporaryDays& temporaryDays);
-// The same from the lines' values as the days give them (TDriverDay::AppendEvalLines).
+// The same from the lines' values as the days give them (AppendEvalLines).
 void BuildEvalLines(const TEvalLines& rawLines, TEvalLines& evalLines, TTemporaryDays& temporaryDays);
 
 // A rest interrupted by a ferry or train crossing, added up from a line on.

@@ -9,7 +9,10 @@
 #include "platform/rtl/date_time.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace qelm {
 
@@ -17,18 +20,26 @@ namespace {
 
 constexpr std::uint8_t ReportableKinds[] = {1, 2, 3, 5, 6, 7, 8, 10, 11, 14, 15, 16, 20, 21, 29};
 
-// The activity line of an entry; false for an entry that gives none.
-bool ActivityValues(const TDriverEventData& entry, TEvalLine& line) {
-    const int minutes = entry.DurationSeconds / 60;
-    if (minutes <= 0 || (entry.Kind > dekUnknown && entry.Kind != dekAttested))
-        return false;
-    const bool attested = entry.Kind == dekAttested;
-    line.Code = attested ? int{dekUnknown} : int{entry.Kind};
-    line.Crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
-    line.Start = entry.StartMinute;
-    line.Length = minutes;
-    line.Ferry = !attested && entry.FerryRest;
-    return true;
+// `a < b` as std::string orders them, eight bytes at a time: keys of one day share their first
+// eight, and a day's entries are compared on every sort of it.
+bool KeyLess(const std::string& a, const std::string& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    for (; i + 8 <= common; i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x == y)
+            continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return __builtin_bswap64(x) < __builtin_bswap64(y);
+        return x < y;
+    }
+    for (; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
 }
 
 int RoundedMinuteOfDay(double moment) {
@@ -251,24 +262,11 @@ void TDriverDay::DeleteCommentEvent(const TDriverEventData* entry) {
                               [](const TDayEntry& item) { return item.Event->Kind == dekComment; });
 }
 
-void TDriverDay::AppendEvalLines(TEvalLines& lines) {
-    for (const TDayEntry& item : Events) {
-        TEvalLine line;
-        // Values the line's text could not hold are what reading the text would refuse.
-        if (ActivityValues(*item.Event, line) && line.Start >= 0 && line.Start <= 9999 &&
-            line.Length <= 99999999) {
-            line.Day = this;
-            line.DayNumber = DayNumber;
-            lines.push_back(line);
-        }
-    }
-}
-
 void TDriverDay::AppendActivityLines(TActivityLines& lines) {
     const std::string date = DateText(DayNumber);
     for (const TDayEntry& item : Events) {
         TEvalLine line;
-        if (!ActivityValues(*item.Event, line))
+        if (!ActivityLineValues(*item.Event, line))
             continue;
         std::string text;
         text.reserve(29);

@@ -28,7 +28,6 @@ struct TDecCardVehicleRecord;
 struct TDecEventRecord;
 struct TDecPlaceRecord;
 struct TDecSpecificConditionRecord;
-struct TEvalLine;
 
 // 2005-01-01, index 0 of every driver's day list.
 constexpr int FirstDayNumber = 38353;
@@ -81,8 +80,6 @@ public:
     void DeleteCommentEvent(const TDriverEventData* entry);
 
     void AppendActivityLines(TActivityLines& lines);
-    // The same lines as values, for the evaluation.
-    void AppendEvalLines(std::vector<TEvalLine>& lines);
 
     bool IsBlank() const;
     int ManualEntryValue() const;

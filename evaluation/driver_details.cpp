@@ -233,7 +233,7 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
         // Days keep plain pointers to the records of the last evaluation.
         day->ClearShifts();
         day->ShiftsAndRests.clear();
-        day->AppendEvalLines(lines);
+        AppendEvalLines(*day, lines);
     }
     Shifts.clear();
     TInfringementList infringements;

@@ -37,36 +37,6 @@ TShiftData2* LastShift(const TShiftRestList& list) {
     return nullptr;
 }
 
-void EvaluateLines(const TProfilesData& profile, const TDriverDayList& days, const TEvalLines& lines,
-                   TInfringementList& infringements, TShiftRestList& shiftRestList,
-                   const TVehicleTypeLookup& vehicleType) {
-    const bool availNotWork = profile.AvailabilityIsWork != 1;
-    const bool shortBreaksAsWork = profile.ShortBreaksOption != 1;
-    CutShiftsAndRests(profile, lines, days, shiftRestList);
-    for (const auto& entry : shiftRestList) {
-        if (entry->IsRest)
-            continue;
-        auto& shift = static_cast<TShiftData2&>(*entry);
-        ShiftNightMinutes(shift, lines, profile.NightFrom, profile.NightTo, availNotWork);
-        ShiftSums(shift, lines, availNotWork);
-    }
-    AttachToDays(shiftRestList, days);
-    if (TShiftData2* last = LastShift(shiftRestList))
-        LastShiftBreakState(*last, lines, availNotWork);
-
-    CheckDailyRests(shiftRestList, lines, infringements);
-    CheckWeeklyRests(shiftRestList, days, lines, vehicleType, infringements);
-    CheckDailyDriving(shiftRestList, infringements);
-    CheckWeeklyDriving(lines, infringements);
-    CheckContinuousDriving(lines, infringements);
-    CheckReducedDailyRests(shiftRestList, infringements);
-    CheckWeeklyWorkingTime(lines, profile.AverageWeeks, infringements);
-    if (profile.CheckNightWork != 0)
-        CheckNightWork(shiftRestList, lines, availNotWork, infringements);
-    CheckWorkingTimeAndBreaks(shiftRestList, lines, profile.MaxDailyWork, shortBreaksAsWork, availNotWork,
-                              infringements);
-}
-
 } // namespace
 
 void ShiftSums(TShiftData2& shift, const TEvalLines& lines, bool availNotWork) {
@@ -156,10 +126,7 @@ void LastShiftBreakState(TShiftData2& shift, const TEvalLines& lines, bool avail
 void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TActivityLines& rawLines,
                     TInfringementList& infringements, TShiftRestList& shiftRestList,
                     const TVehicleTypeLookup& vehicleType) {
-    TTemporaryDays temporaryDays;
-    TEvalLines lines;
-    BuildActivityLines(rawLines, lines, temporaryDays);
-    EvaluateLines(profile, days, lines, infringements, shiftRestList, vehicleType);
+    EvaluateDriver(profile, days, ReadActivityLines(rawLines), infringements, shiftRestList, vehicleType);
 }
 
 void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TEvalLines& rawLines,
@@ -168,7 +135,31 @@ void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, co
     TTemporaryDays temporaryDays;
     TEvalLines lines;
     BuildEvalLines(rawLines, lines, temporaryDays);
-    EvaluateLines(profile, days, lines, infringements, shiftRestList, vehicleType);
+    const bool availNotWork = profile.AvailabilityIsWork != 1;
+    const bool shortBreaksAsWork = profile.ShortBreaksOption != 1;
+    CutShiftsAndRests(profile, lines, days, shiftRestList);
+    for (const auto& entry : shiftRestList) {
+        if (entry->IsRest)
+            continue;
+        auto& shift = static_cast<TShiftData2&>(*entry);
+        ShiftNightMinutes(shift, lines, profile.NightFrom, profile.NightTo, availNotWork);
+        ShiftSums(shift, lines, availNotWork);
+    }
+    AttachToDays(shiftRestList, days);
+    if (TShiftData2* last = LastShift(shiftRestList))
+        LastShiftBreakState(*last, lines, availNotWork);
+
+    CheckDailyRests(shiftRestList, lines, infringements);
+    CheckWeeklyRests(shiftRestList, days, lines, vehicleType, infringements);
+    CheckDailyDriving(shiftRestList, infringements);
+    CheckWeeklyDriving(lines, infringements);
+    CheckContinuousDriving(lines, infringements);
+    CheckReducedDailyRests(shiftRestList, infringements);
+    CheckWeeklyWorkingTime(lines, profile.AverageWeeks, infringements);
+    if (profile.CheckNightWork != 0)
+        CheckNightWork(shiftRestList, lines, availNotWork, infringements);
+    CheckWorkingTimeAndBreaks(shiftRestList, lines, profile.MaxDailyWork, shortBreaksAsWork, availNotWork,
+                              infringements);
 }
 
 } // namespace qelm

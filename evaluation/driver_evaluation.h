@@ -18,7 +18,7 @@ class TProfilesData;
 void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TActivityLines& rawLines,
                     TInfringementList& infringements, TShiftRestList& shiftRestList,
                     const TVehicleTypeLookup& vehicleType = {});
-// The same from the lines' values (TDriverDay::AppendEvalLines).
+// The same from the lines' values (AppendEvalLines).
 void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TEvalLines& rawLines,
                     TInfringementList& infringements, TShiftRestList& shiftRestList,
                     const TVehicleTypeLookup& vehicleType = {});

@@ -9,6 +9,7 @@
 namespace qelm {
 
 class TDriverDay;
+class TDriverEventData;
 
 enum TLineCode : int { lcRest = 0, lcAvailability = 1, lcWork = 2, lcDriving = 3, lcUnknown = 4 };
 
@@ -28,5 +29,10 @@ struct TEvalLine {
     std::string Text() const;
 };
 using TEvalLines = std::vector<TEvalLine>;
+
+// The activity line of a day entry, without its day; false for an entry that gives none.
+bool ActivityLineValues(const TDriverEventData& entry, TEvalLine& line);
+// The lines of a day's activities in the day's order, as AppendActivityLines writes them.
+void AppendEvalLines(TDriverDay& day, TEvalLines& lines);
 
 } // namespace qelm

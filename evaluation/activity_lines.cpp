@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace qelm {
 
@@ -122,20 +123,30 @@ bool ParseActivityLine(const TActivityLine& raw, TEvalLine& line) {
     return true;
 }
 
-void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines,
-                        TTemporaryDays& temporaryDays) {
-    evalLines.clear();
-    std::vector<TEvalLine> raw;
-    raw.reserve(rawLines.size());
-    bool activitySeen = false;
+TEvalLines ReadActivityLines(const TActivityLines& rawLines) {
+    TEvalLines values;
+    values.reserve(rawLines.size());
     for (const TActivityLine& rawLine : rawLines) {
         TEvalLine line;
-        if (!ParseActivityLine(rawLine, line) || line.Code > lcUnknown)
-            continue;
-        activitySeen = activitySeen || IsActivity(line.Code);
-        if (activitySeen)
-            raw.push_back(line);
+        if (ParseActivityLine(rawLine, line))
+            values.push_back(line);
     }
+    return values;
+}
+
+void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines,
+                        TTemporaryDays& temporaryDays) {
+    BuildEvalLines(ReadActivityLines(rawLines), evalLines, temporaryDays);
+}
+
+void BuildEvalLines(const TEvalLines& rawLines, TEvalLines& evalLines, TTemporaryDays& temporaryDays) {
+    evalLines.clear();
+    const auto firstActivity = std::find_if(rawLines.begin(), rawLines.end(),
+                                            [](const TEvalLine& line) { return IsActivity(line.Code); });
+    std::vector<TEvalLine> raw;
+    raw.reserve(static_cast<std::size_t>(rawLines.end() - firstActivity));
+    std::copy_if(firstActivity, rawLines.end(), std::back_inserter(raw),
+                 [](const TEvalLine& line) { return line.Code >= lcRest && line.Code <= lcUnknown; });
     evalLines.reserve(raw.size() + 2);
     for (std::size_t i = 0; i < raw.size();) {
         if (IsActivity(raw[i].Code))

@@ -5,6 +5,7 @@
 // alternating list of shifts and rests.
 
 #include "evaluation/driver_day.h"
+#include "evaluation/eval_line.h"
 #include "evaluation/shift_rest.h"
 
 #include <memory>
@@ -16,33 +17,17 @@ namespace qelm {
 class TDriverDayList;
 class TProfilesData;
 
-enum TLineCode : int { lcRest = 0, lcAvailability = 1, lcWork = 2, lcDriving = 3, lcUnknown = 4 };
-
-// One evaluation line, read from the 29-character text once.
-struct TEvalLine {
-    int Code = lcRest;
-    bool Crew = false;
-    int Start = 0;  // minute of the day
-    int Length = 0; // minutes
-    bool Ferry = false;
-    TDriverDay* Day = nullptr;
-    int DayNumber = 0;
-
-    bool IsRest() const { return Code == lcRest; }
-    double StartMoment() const { return DayNumber + Start / 1440.0; }
-    double EndMoment() const { return DayNumber + (Start + Length) / 1440.0; }
-    // The line as the day model writes it: "03_0_0390_00000095_20140305_0".
-    std::string Text() const;
-};
-using TEvalLines = std::vector<TEvalLine>;
-
 // Day objects made for the evaluation only (days after the last recorded one), owned by one run.
 using TTemporaryDays = std::vector<std::unique_ptr<TDriverDay>>;
 
 // Reads a raw line; false for a text that is not a line of the day model.
 bool ParseActivityLine(const TActivityLine& raw, TEvalLine& line);
+// The values of the raw lines that read, in their order.
+TEvalLines ReadActivityLines(const TActivityLines& rawLines);
 
 void BuildActivityLines(const TActivityLines& rawLines, TEvalLines& evalLines, TTemporaryDays& temporaryDays);
+// The same from the lines' values as the days give them (AppendEvalLines).
+void BuildEvalLines(const TEvalLines& rawLines, TEvalLines& evalLines, TTemporaryDays& temporaryDays);
 
 // A rest interrupted by a ferry or train crossing, added up from a line on.
 struct TFerryRestParts {

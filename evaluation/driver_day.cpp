@@ -4,11 +4,15 @@
 #include "archive/comment_data.h"
 #include "evaluation/card_records.h"
 #include "evaluation/driver_day_list.h"
+#include "evaluation/eval_line.h"
 #include "evaluation/infringement.h"
 #include "platform/rtl/date_time.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace qelm {
 
@@ -16,14 +20,30 @@ namespace {
 
 constexpr std::uint8_t ReportableKinds[] = {1, 2, 3, 5, 6, 7, 8, 10, 11, 14, 15, 16, 20, 21, 29};
 
-int RoundedMinuteOfDay(double moment) {
-    return static_cast<int>(std::nearbyint((moment - std::floor(moment)) * 1440.0));
+// `a < b` as std::string orders them, eight bytes at a time: keys of one day share their first
+// eight, and a day's entries are compared on every sort of it.
+bool KeyLess(const std::string& a, const std::string& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    for (; i + 8 <= common; i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x == y)
+            continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return __builtin_bswap64(x) < __builtin_bswap64(y);
+        return x < y;
+    }
+    for (; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
 }
 
-std::string FourDigits(int value) {
-    std::string text;
-    AppendZeroPadded(text, value, 4);
-    return text;
+int RoundedMinuteOfDay(double moment) {
+    return static_cast<int>(std::nearbyint((moment - std::floor(moment)) * 1440.0));
 }
 
 } // namespace
@@ -91,13 +111,16 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
         kept.push_back(change);
     }
     const std::string date = DayKeyPrefix(DayNumber);
+    Events.reserve(Events.size() + kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
         kept[i].Duration = end - kept[i].Minute;
         if (kept[i].Duration <= 0)
             continue;
-        AddEntry(date + TimeKey(kept[i].Minute * 60) + FourDigits(1000 + kept[i].Index),
-                 TDriverEventData::CreateActivity(kept[i], DayNumber), false);
+        std::string key = date;
+        key += TimeKey(kept[i].Minute * 60);
+        AppendZeroPadded(key, 1000 + kept[i].Index, 4);
+        AddEntry(std::move(key), TDriverEventData::CreateActivity(kept[i], DayNumber), false);
     }
 }
 
@@ -242,24 +265,19 @@ void TDriverDay::DeleteCommentEvent(const TDriverEventData* entry) {
 void TDriverDay::AppendActivityLines(TActivityLines& lines) {
     const std::string date = DateText(DayNumber);
     for (const TDayEntry& item : Events) {
-        const TDriverEventData& entry = *item.Event;
-        const int minutes = entry.DurationSeconds / 60;
-        if (minutes <= 0 || (entry.Kind > dekUnknown && entry.Kind != dekAttested))
+        TEvalLine line;
+        if (!ActivityLineValues(*item.Event, line))
             continue;
-        const bool attested = entry.Kind == dekAttested;
-        const int kind = attested ? int{dekUnknown} : int{entry.Kind};
-        const bool crew = !attested && entry.CrewOrKnown && !entry.CardNotInserted;
-        const bool ferry = !attested && entry.FerryRest;
         std::string text;
         text.reserve(29);
-        AppendZeroPadded(text, kind, 2);
-        text += crew ? "_1_" : "_0_";
-        AppendZeroPadded(text, entry.StartMinute, 4);
+        AppendZeroPadded(text, line.Code, 2);
+        text += line.Crew ? "_1_" : "_0_";
+        AppendZeroPadded(text, line.Start, 4);
         text += '_';
-        AppendZeroPadded(text, minutes, 8);
+        AppendZeroPadded(text, line.Length, 8);
         text += '_';
         text += date;
-        text += ferry ? "_1" : "_0";
+        text += line.Ferry ? "_1" : "_0";
         lines.push_back({std::move(text), this});
     }
 }
@@ -420,7 +438,7 @@ void TDriverDay::RemoveAt(std::size_t index) {
 }
 
 void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
     if (!std::is_sorted(Events.begin(), Events.end(), byKey)) {
         AddEntry(std::move(key), std::move(entry), withListKey);
         SortEvents();
@@ -431,12 +449,12 @@ void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData>
         entry->ListKey = key;
     const auto at =
         std::upper_bound(Events.begin(), Events.end(), key,
-                         [](const std::string& k, const TDayEntry& item) { return k < item.Key; });
+                         [](const std::string& k, const TDayEntry& item) { return KeyLess(k, item.Key); });
     Events.insert(at, {std::move(key), std::move(entry)});
 }
 
 void TDriverDay::SortEvents() {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return a.Key < b.Key; };
+    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
     // A day's few entries, mostly in order already, sort in place faster than with a merge buffer.
     constexpr std::size_t FewEntries = 64;
     if (Events.size() > FewEntries) {

@@ -150,8 +150,11 @@ void TDriverDetailsData::ReadCardFiles(TLoad& load) {
     }
     // Newest download first; of two downloads of one day, the name that sorts last.
     std::vector<std::pair<std::string, std::string>> files;
-    for (const TArchivedFile& file : load.Record->CardFiles)
-        files.emplace_back(Format("%.5d", file.Day) + file.FileName, file.FileName);
+    for (const TArchivedFile& file : load.Record->CardFiles) {
+        std::string order;
+        AppendZeroPadded(order, file.Day, 5);
+        files.emplace_back(order + file.FileName, file.FileName);
+    }
     std::sort(files.begin(), files.end());
     for (auto it = files.rbegin(); it != files.rend(); ++it) {
         const std::string& name = it->second;
@@ -222,7 +225,7 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
             day->AddNoDataMarker();
     }
     RunTotalPasses(Days, load.First, load.Last, Profile->IgnoreSuspectWork != 0);
-    TActivityLines lines;
+    TEvalLines lines;
     for (int i = load.First; i <= load.Last; ++i) {
         TDriverDay* day = Days.At(i);
         if (day->UnknownDay)
@@ -230,7 +233,7 @@ void TDriverDetailsData::Evaluate(TLoad& load) {
         // Days keep plain pointers to the records of the last evaluation.
         day->ClearShifts();
         day->ShiftsAndRests.clear();
-        day->AppendActivityLines(lines);
+        AppendEvalLines(*day, lines);
     }
     Shifts.clear();
     TInfringementList infringements;

@@ -126,11 +126,17 @@ void LastShiftBreakState(TShiftData2& shift, const TEvalLines& lines, bool avail
 void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TActivityLines& rawLines,
                     TInfringementList& infringements, TShiftRestList& shiftRestList,
                     const TVehicleTypeLookup& vehicleType) {
-    const bool availNotWork = profile.AvailabilityIsWork != 1;
-    const bool shortBreaksAsWork = profile.ShortBreaksOption != 1;
+    EvaluateDriver(profile, days, ReadActivityLines(rawLines), infringements, shiftRestList, vehicleType);
+}
+
+void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TEvalLines& rawLines,
+                    TInfringementList& infringements, TShiftRestList& shiftRestList,
+                    const TVehicleTypeLookup& vehicleType) {
     TTemporaryDays temporaryDays;
     TEvalLines lines;
-    BuildActivityLines(rawLines, lines, temporaryDays);
+    BuildEvalLines(rawLines, lines, temporaryDays);
+    const bool availNotWork = profile.AvailabilityIsWork != 1;
+    const bool shortBreaksAsWork = profile.ShortBreaksOption != 1;
     CutShiftsAndRests(profile, lines, days, shiftRestList);
     for (const auto& entry : shiftRestList) {
         if (entry->IsRest)

@@ -18,6 +18,10 @@ class TProfilesData;
 void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TActivityLines& rawLines,
                     TInfringementList& infringements, TShiftRestList& shiftRestList,
                     const TVehicleTypeLookup& vehicleType = {});
+// The same from the lines' values (AppendEvalLines).
+void EvaluateDriver(const TProfilesData& profile, const TDriverDayList& days, const TEvalLines& rawLines,
+                    TInfringementList& infringements, TShiftRestList& shiftRestList,
+                    const TVehicleTypeLookup& vehicleType = {});
 
 void ShiftNightMinutes(TShiftData2& shift, const TEvalLines& lines, int nightFrom, int nightTo,
                        bool availNotWork);

@@ -136,6 +136,10 @@ const TNationRow* FindAbbreviation(const std::string& abbreviation) {
 }
 
 std::string ThreeDigits(int nation) {
+    // Vehicle keys are made for every card record on a driver's load: no formatted print for them.
+    if (nation >= 0 && nation <= 999)
+        return {static_cast<char>('0' + nation / 100), static_cast<char>('0' + nation / 10 % 10),
+                static_cast<char>('0' + nation % 10)};
     char digits[8];
     std::snprintf(digits, sizeof digits, "%.3d", nation);
     return digits;

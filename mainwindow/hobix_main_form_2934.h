@@ -44,6 +44,7 @@ class TXeltMainTabsHeader;
 class TXeltMainMenu;
 class TXeltStatusBar;
 class TXeltPageControlTabsHeader;
+class TCreateTokenForm;
 class TDataListCaptionBar;
 class TDriverDetailsCaptionBar;
 class TVehicleDetailsCaptionBar;
@@ -429,6 +430,9 @@ public:
     // The vehicles the driver selected in the list, or the given one, used; once at a time.
     void FindVehiclesOfSelectedDriver();
     void FindVehiclesOfDriver(TDriverData* driver);
+    // The drivers of the vehicle selected in the list, or of the given one; once at a time.
+    void FindDriversOfSelectedVehicle();
+    void FindDriversOfVehicle(TVehicleData* vehicle);
     // The file dialog for any download files, started in the folder chosen last, then their check.
     void CheckChosenFileSignatures();
     // The root key the checks trust; tests set a test root.
@@ -461,6 +465,20 @@ public:
     bool RunLicenceCheckReminder();
     // The status bar's licence count: the reminder, or the box that no check is due.
     void ShowLicenseCheckReminderNow();
+    // The driver's check history, once at a time; a confirmed check shows at once.
+    void ShowLicenceChecks(TDriverData* driver);
+    // The update check and what it needs of the window (main_form_update_check.cpp).
+    void RunUpdateCheck();
+    // Stores the session's settings and ends the program for the installer.
+    [[noreturn]] void EndForInstaller();
+    // Opens the update page and the pages the check names in place of the browser, for tests.
+    std::function<bool(const std::string&)> UpdateLinkOpener;
+    // Licence tokens (main_form_create_token.cpp): the token window for the selected driver of the
+    // driver or branch page, asking first when the driver has a token already.
+    void CreateToken();
+    bool IsDriversToken(const std::string& driverKey, const std::string& uid) const;
+    // The token's tag becomes the driver's (and no other driver's), with today's check.
+    bool AssignTokenToDriver(const std::string& driverKey, const std::string& uid);
 
     // The enlarged photo of the selected record over its details (main_form_photos.cpp).
     void ShowEnlargedPhoto() override;
@@ -794,6 +812,15 @@ private:
     void HandleInsertedCard(const std::string& reader, const std::string& atr);
     // The token card of that reader is gone.
     void ForgetTokenCard(const std::string& reader);
+    TDriverData* TokenTargetDriver() const;
+    std::vector<std::string> ReaderNames() const;
+    // A token on a reader: the check of its driver, or, in the token window, its preparation.
+    void HandleTokenCard(const std::string& reader, const std::string& atr, TPCSCCard& card);
+    void ReadToken(TPCSCCard& card);
+    void WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey);
+    // The open token window follows the readers and shows a card error.
+    void TokenReadersChanged();
+    void TokenCardFailed();
     void ImportKeyFiles(const std::string& drive);
     void ShowEmptyKeyProgress();
     bool SyncQuillo(const std::string& drive);
@@ -868,6 +895,7 @@ private:
     std::string FQuilloDrive;
     std::string FTokenReader;
     std::string FTokenAtr;
+    TCreateTokenForm* FTokenForm = nullptr; // while the token window runs
     std::string FProgramFolder;
     double FCardReadTime = 0;
     int FProgressStart = 0;

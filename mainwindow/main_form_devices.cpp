@@ -220,6 +220,7 @@ void THobixMainForm_2934::HandleInsertedCard(const std::string& reader, const st
 }
 
 void THobixMainForm_2934::CardRemoved(const std::string& reader) {
+    TokenReadersChanged();
     TMainLoopState& state = FLoop->State();
     if (state.FCardReader == reader) {
         state.FCardReader.clear();
@@ -234,6 +235,7 @@ void THobixMainForm_2934::CardRemoved(const std::string& reader) {
 
 // A card error blocks its reader until the card is pulled; with two or more readers it is ignored.
 void THobixMainForm_2934::CardError(const std::string& reader) {
+    TokenCardFailed();
     if (FPCSC->Readers.size() > 1)
         return;
     TMainLoopState& state = FLoop->State();
@@ -252,11 +254,13 @@ void THobixMainForm_2934::ForgetTokenCard(const std::string& reader) {
 }
 
 void THobixMainForm_2934::ReaderFound(const std::string&) {
+    TokenReadersChanged();
     if (FLoop->State().FCardReader.empty() && FPCSC->Readers.size() == 1)
         SetCardState(2);
 }
 
 void THobixMainForm_2934::ReaderRemoved(const std::string& reader) {
+    TokenReadersChanged();
     if (FLoop->State().FCardReader == reader)
         FLoop->State().FCardReader.clear();
     if (FPCSC->Readers.empty())

@@ -81,6 +81,8 @@ void THobixMainForm_2934::WireCaptionBarLinks() {
     };
     FDriverCaptionBar->OnVehicleClick = [this](const std::string& key) { GoToVehicle(key); };
     FDriverCaptionBar->OnLastVehiclesClick = [this](TDriverData* driver) { FindVehiclesOfDriver(driver); };
+    FDriverCaptionBar->OnLicenceCheckClick = [this](TDriverData* driver) { ShowLicenceChecks(driver); };
+    FVehicleCaptionBar->OnLastDriversClick = [this](TVehicleData* vehicle) { FindDriversOfVehicle(vehicle); };
     FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
         if (vehicle)
             ShowVuFiles(*vehicle);

@@ -51,9 +51,8 @@ TCreateTokenForm::TCreateTokenForm() {
     CreateTokenDriverLabel->SetFont(TFont("Tahoma", 8, fsBold));
     Bevel = new TZeqBevel(this);
     Bevel->setGeometry(0, 69, FormWidth, 2);
-    Label5 = NewPlainLabel(this, 23, 88);
-    Label5->SetAutoSize(false);
-    Label5->resize(LineWidth, 14);
+    Label5 = NewLabel(this, 23, 88, LineWidth);
+    Label5->SetTextAlignment(taCenter);
     Label6 = NewLabel(this, 23, 106, LineWidth);
     Label6->SetTextAlignment(taCenter);
     AttentionLabel1 = NewPlainLabel(this, 20, 140);
@@ -98,7 +97,7 @@ void TCreateTokenForm::ApplyLanguage() {
 }
 
 void TCreateTokenForm::ShowLines(const std::string& first, const std::string& second) {
-    Label5->SetCaption(first);
+    Label5->SetCaptionUTF8(first);
     Label6->SetCaptionUTF8(second);
     QApplication::processEvents();
 }

@@ -42,7 +42,7 @@ public:
     TZeqLabel* CreateTokenLabel1;
     TZeqLabel* CreateTokenDriverLabel;
     TZeqBevel* Bevel;
-    TZeqLabel* Label5;
+    TJaqoLabel* Label5;
     TJaqoLabel* Label6;
     TZeqLabel* AttentionLabel1;
     TZeqLabel* AttentionLabel2;

@@ -41,7 +41,7 @@ protected:
         form.Execute(nullptr, *Jana, readers);
     }
     static std::pair<std::string, std::string> Lines(const TCreateTokenForm& form) {
-        return {form.Label5->Caption(), form.Label6->CaptionUTF8()};
+        return {form.Label5->CaptionUTF8(), form.Label6->CaptionUTF8()};
     }
 
     test::TTempDir FRoot;

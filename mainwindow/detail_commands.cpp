@@ -6,6 +6,9 @@
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "reportforms/attest_list_form.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
+#include "reportforms/find_drivers_form.h"
 #include "reportforms/find_vehicles_form.h"
 #include "startup/languages.h"
 #include "ui/xelt_message.h"
@@ -41,6 +44,16 @@ void TDetailCommands::FindVehiclesOfSelectedDriver() {
 void TDetailCommands::FindVehiclesOfDriver(TDriverData* driver) {
     if (driver)
         ShowVehiclesOfDriver(FUi.Owner(), *driver);
+}
+
+void TDetailCommands::FindDriversOfSelectedVehicle() {
+    const std::string key = FUi.SelectedVehicleKey();
+    FindDriversOfVehicle(VehiclesTable && !key.empty() ? VehiclesTable->Find(key) : nullptr);
+}
+
+void TDetailCommands::FindDriversOfVehicle(TVehicleData* vehicle) {
+    if (vehicle)
+        ShowDriversOfVehicle(FUi.Owner(), *vehicle);
 }
 
 void TDetailCommands::DriverDataChanged(const std::string& key) {

@@ -1,6 +1,6 @@
 #pragma once
 // The commands on a record beyond its own page: the archived attestations of a day or of the
-// driver, the vehicles the driver used, and the record's data changed elsewhere (an attestation, a
+// driver, the vehicles the driver used and the drivers of a vehicle, and the record's data changed elsewhere (an attestation, a
 // branch assignment), whose cached day model goes at once unless its record is on screen; that one
 // the loop reloads later, so the views never point into a freed model.
 
@@ -12,6 +12,7 @@ namespace qelm {
 
 class TAttestData;
 class TDriverData;
+class TVehicleData;
 
 // What the commands need of the window they are on.
 class TDetailCommandsUi {
@@ -20,6 +21,7 @@ public:
     virtual QWidget* Owner() = 0;
     // The key of the selected active driver, empty for none.
     virtual std::string SelectedDriverKey() = 0;
+    virtual std::string SelectedVehicleKey() = 0;
     // The keys of the records on the details pages, empty for none.
     virtual std::string ShownDriverKey() = 0;
     virtual std::string ShownVehicleKey() = 0;
@@ -40,6 +42,9 @@ public:
     // The vehicles the driver selected in the list, or the given one, used; once at a time.
     void FindVehiclesOfSelectedDriver();
     void FindVehiclesOfDriver(TDriverData* driver);
+    // The drivers of the vehicle selected in the list, or of the given one; once at a time.
+    void FindDriversOfSelectedVehicle();
+    void FindDriversOfVehicle(TVehicleData* vehicle);
     void DriverDataChanged(const std::string& key);
     void VehicleDataChanged(const std::string& key);
 

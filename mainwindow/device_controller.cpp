@@ -320,7 +320,7 @@ bool TDeviceController::HandleInsertedCard(const std::string& reader, const std:
     TPCSCCard card(*FPCSC, reader);
     if (TPCSCCard::IsTokenAtr(atr)) {
         if (FUi.MasterDataLoaded())
-            TokenCardInserted(reader);
+            TokenCardInserted(reader, atr, card);
         return false;
     }
     if (!card.IsTachoCard())
@@ -343,13 +343,14 @@ TCardArchiveResult TDeviceController::ArchiveCard(const std::string& reader, TCa
     return FArchiver->Archive(*device, ui);
 }
 
-// Until the token commands exist, a token only shows in the test trace.
-void TDeviceController::TokenCardInserted(const std::string& reader) {
+void TDeviceController::TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card) {
     FTokenReader = reader;
-    TestTrace("command TokenCardInserted " + reader);
+    FTokenAtr = atr;
+    FUi.TokenCardInserted(reader, atr, card);
 }
 
 void TDeviceController::CardRemoved(const std::string& reader) {
+    FUi.TokenReadersChanged();
     if (FCardReader == reader) {
         FCardReader.clear();
         if (FArchiver->Busy() || FUi.SendingBusy()) {
@@ -363,6 +364,7 @@ void TDeviceController::CardRemoved(const std::string& reader) {
 
 // A card error blocks its reader until the card is pulled; with two or more readers it is ignored.
 void TDeviceController::CardError(const std::string& reader) {
+    FUi.TokenCardFailed();
     if (FPCSC->Readers.size() > 1)
         return;
     if (FCardReader.empty()) {
@@ -373,16 +375,20 @@ void TDeviceController::CardError(const std::string& reader) {
 }
 
 void TDeviceController::ForgetTokenCard(const std::string& reader) {
-    if (FTokenReader == reader)
-        FTokenReader.clear();
+    if (FTokenReader != reader)
+        return;
+    FTokenReader.clear();
+    FTokenAtr.clear();
 }
 
 void TDeviceController::ReaderFound(const std::string&) {
+    FUi.TokenReadersChanged();
     if (FCardReader.empty() && FPCSC->Readers.size() == 1)
         SetCardState(2);
 }
 
 void TDeviceController::ReaderRemoved(const std::string& reader) {
+    FUi.TokenReadersChanged();
     if (FCardReader == reader)
         FCardReader.clear();
     if (FPCSC->Readers.empty())

@@ -19,6 +19,7 @@ class TComponentUSB;
 class TDeviceControllerUi;
 class TDownLoadKey;
 class TPCSC;
+class TPCSCCard;
 class TPCSCReader;
 class TXeltEventList;
 class TXeltStatusBar;
@@ -70,6 +71,9 @@ public:
     const std::string& QuilloDrive() const { return FQuilloDrive; }
     // The reader whose card is handled or blocked; empty when none.
     const std::string& CardReader() const { return FCardReader; }
+    // The reader and answer-to-reset of the licence token lying on a reader; empty when none.
+    const std::string& TokenReader() const { return FTokenReader; }
+    const std::string& TokenAtr() const { return FTokenAtr; }
 
 protected:
     bool event(QEvent* event) override;
@@ -83,7 +87,7 @@ private:
     bool ConnectCard(TPCSCReader& reader);
     // True when the card stays connected for its archiving.
     bool HandleInsertedCard(const std::string& reader, const std::string& atr);
-    void TokenCardInserted(const std::string& reader);
+    void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card);
     void ForgetTokenCard(const std::string& reader);
 
     TDeviceControllerUi& FUi;
@@ -100,6 +104,7 @@ private:
     std::string FKeyDrive;
     std::string FQuilloDrive;
     std::string FTokenReader;
+    std::string FTokenAtr;
 };
 
 } // namespace qelm

@@ -7,6 +7,8 @@
 
 namespace qelm {
 
+class TPCSCCard;
+
 class TDeviceControllerUi {
 public:
     virtual ~TDeviceControllerUi() = default;
@@ -33,6 +35,11 @@ public:
     // A driver card waits connected on that reader; the loop archives it when it may.
     virtual void RequestCardArchive(const std::string& reader) = 0;
     virtual bool SendingBusy() = 0;
+    // A licence token lies connected on that reader while the master data are loaded.
+    virtual void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card) = 0;
+    // Readers came or went, or a card failed: an open token window follows.
+    virtual void TokenReadersChanged() = 0;
+    virtual void TokenCardFailed() = 0;
 };
 
 } // namespace qelm

@@ -53,6 +53,7 @@ class TXeltMainTabsHeader;
 class TXeltMainMenu;
 class TXeltStatusBar;
 class TXeltPageControlTabsHeader;
+class TCreateTokenForm;
 class TDataListCaptionBar;
 class TDriverDetailsCaptionBar;
 class TVehicleDetailsCaptionBar;
@@ -343,6 +344,7 @@ public:
     void CheckDriverSignatures(bool all) { FSignatures->CheckDriverSignatures(all); }
     void CheckFileSignatures(const std::vector<std::string>& paths);
     void FindVehiclesOfSelectedDriver() { FDetails->FindVehiclesOfSelectedDriver(); }
+    void FindDriversOfSelectedVehicle() { FDetails->FindDriversOfSelectedVehicle(); }
     // The branch page's lists and commands (main_form_branch_page.cpp).
     TBranchPage& BranchPage() { return *FBranchPage; }
     // The question box over the window while it is visible; true for Yes.
@@ -355,6 +357,20 @@ public:
     void MessageFolderChanged();
     bool RunLicenceCheckReminder() { return FReminders->RunLicenceCheckReminder(); }
     void ShowLicenseCheckReminderNow() { FReminders->ShowLicenseCheckReminderNow(); }
+    // The driver's check history, once at a time; a confirmed check shows at once.
+    void ShowLicenceChecks(TDriverData* driver);
+    // The update check and what it needs of the window (main_form_update_check.cpp).
+    void RunUpdateCheck();
+    // Stores the session's settings and ends the program for the installer.
+    [[noreturn]] void EndForInstaller();
+    // Opens the update page and the pages the check names in place of the browser, for tests.
+    std::function<bool(const std::string&)> UpdateLinkOpener;
+    // Licence tokens (main_form_create_token.cpp): the token window for the selected driver of the
+    // driver or branch page, asking first when the driver has a token already.
+    void CreateToken();
+    bool IsDriversToken(const std::string& driverKey, const std::string& uid) const;
+    // The token's tag becomes the driver's (and no other driver's), with today's check.
+    bool AssignTokenToDriver(const std::string& driverKey, const std::string& uid);
 
     // The records' photos and mail links (record_photos.h).
     TRecordPhotos& Photos() { return *FPhotos; }
@@ -616,6 +632,15 @@ private:
     TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override;
     bool RemainingTimesLive() override;
     void RecalcRemainingTimes() override;
+    TDriverData* TokenTargetDriver() const;
+    std::vector<std::string> ReaderNames() const;
+    // A token on a reader: the check of its driver, or, in the token window, its preparation.
+    void HandleTokenCard(const std::string& reader, const std::string& atr, TPCSCCard& card);
+    void ReadToken(TPCSCCard& card);
+    void WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey);
+    // The open token window follows the readers and shows a card error.
+    void TokenReadersChanged();
+    void TokenCardFailed();
     // The progress panel with the caption of that number and "Please wait.".
     void ShowWaitingPanel(int caption);
 
@@ -712,6 +737,7 @@ private:
     bool FClosing = false;
     bool FDataReady = false;
     bool FStartUpDone = false;
+    TCreateTokenForm* FTokenForm = nullptr; // while the token window runs
     std::string FProgramFolder;
 
     TZeqMainTitlePanel* FTitleBar = nullptr;

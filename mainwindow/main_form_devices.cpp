@@ -41,6 +41,11 @@ public:
     bool MasterDataLoaded() override { return FForm.FDataReady; }
     void RequestCardArchive(const std::string& reader) override { FForm.FLoop->RequestCardArchive(reader); }
     bool SendingBusy() override { return FForm.FSending->Busy(); }
+    void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card) override {
+        FForm.HandleTokenCard(reader, atr, card);
+    }
+    void TokenReadersChanged() override { FForm.TokenReadersChanged(); }
+    void TokenCardFailed() override { FForm.TokenCardFailed(); }
 
 private:
     THobixMainForm_2934& FForm;

@@ -30,6 +30,7 @@ public:
 
     QWidget* Owner() override { return &F; }
     std::string SelectedDriverKey() override { return F.FLists.ActiveDrivers->SelectedKey(); }
+    std::string SelectedVehicleKey() override { return F.FLists.ActiveVehicles->SelectedKey(); }
     std::string ShownDriverKey() override { return F.ShownDriverKey(); }
     std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
     void DriverReloadWanted() override { F.FLoop->State().FReloadDriverPending = true; }

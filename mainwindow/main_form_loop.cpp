@@ -42,6 +42,10 @@ void THobixMainForm_2934::Command(const std::string& name) {
     TestTrace("command " + name);
     if (name == "FindVehiclesOfSelectedDriver")
         FindVehiclesOfSelectedDriver();
+    if (name == "FindDriversOfSelectedVehicle")
+        FindDriversOfSelectedVehicle();
+    if (name == "CreateTokenClick")
+        CreateToken();
     MessageCommand(name);
 }
 
@@ -241,7 +245,7 @@ void THobixMainForm_2934::AssignNewRecordsToBranch() {
 }
 
 void THobixMainForm_2934::CheckForUpdate() {
-    Command("CheckForUpdate");
+    RunUpdateCheck();
 }
 
 void THobixMainForm_2934::ImportHandedOverFiles() {

@@ -131,6 +131,8 @@ void THobixMainForm_2934::WireCaptionBarLinks() {
     FDriverCaptionBar->OnLastVehiclesClick = [this](TDriverData* driver) {
         FDetails->FindVehiclesOfDriver(driver);
     };
+    FDriverCaptionBar->OnLicenceCheckClick = [this](TDriverData* driver) { ShowLicenceChecks(driver); };
+    FVehicleCaptionBar->OnLastDriversClick = [this](TVehicleData* vehicle) { FDetails->FindDriversOfVehicle(vehicle); };
     FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
         if (vehicle)
             FRecords->ShowVuFiles(*vehicle);

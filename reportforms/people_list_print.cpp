@@ -95,7 +95,7 @@ private:
         TextRight(FormatDateTime(DateTimeSecFormat, Now()), true, Right - Mm, line2);
         const std::string company = CompanyTable ? CompanyTable->MainCompanyName() : std::string();
         const std::string companyLabel = LangText(1526) + ":";
-        const std::string periodLabel = FList.Period.empty() ? std::string() : LangText(1197) + ":";
+        const std::string periodLabel = FList.Period.empty() ? std::string() : LangText(FList.PeriodLabel) + ":";
         SetFont(false, false);
         const int x = Left + 2 * Mm +
                       std::max(C.TextWidth(ToQString(companyLabel)), C.TextWidth(ToQString(periodLabel))) +

@@ -42,6 +42,8 @@ struct TPrintedList {
     std::string Caption;
     // Set: the band's second line "Period:" with it, in place of the caption below the band.
     std::string Period;
+    // The text number of that line's label.
+    int PeriodLabel = 1197;
     std::vector<TPrintedColumn> Columns;
     std::vector<TPrintedRow> Rows;
 };

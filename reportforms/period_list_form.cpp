@@ -11,13 +11,12 @@
 #include "platform/rtl/strings.h"
 #include "platform/ui/align.h"
 #include "platform/ui/form.h"
+#include "reportforms/list_form_keys.h"
 #include "reportforms/page_controls.h"
 #include "reportforms/period_list_rows.h"
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
-#include <QKeyEvent>
-#include <QWheelEvent>
 #include <cmath>
 
 namespace qelm {
@@ -150,27 +149,11 @@ void TPeriodListForm::PrintButtonClick() {
 }
 
 bool TPeriodListForm::FormShortCut(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        CloseButtonClick();
-        return true;
-    case Qt::Key_Up:
-        ListView->SelectPrior();
-        return true;
-    case Qt::Key_Down:
-        ListView->SelectNext();
-        return true;
-    case Qt::Key_F1:
-        return true;
-    default:
-        return false;
-    }
+    return ListFormShortCut(event, *ListView, [this] { CloseButtonClick(); });
 }
 
 void TPeriodListForm::wheelEvent(QWheelEvent* event) {
-    const QPoint at = ListView->mapFromGlobal(event->globalPosition().toPoint());
-    if (ListView->rect().contains(at))
-        ListView->WheelScroll(event->modifiers(), event->angleDelta().y(), at);
+    ListFormWheel(event, *ListView);
 }
 
 void TPeriodListForm::resizeEvent(QResizeEvent* event) {

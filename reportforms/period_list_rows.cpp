@@ -1,5 +1,6 @@
 #include "reportforms/period_list_rows.h"
 #include "acquisition/file_records.h"
+#include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
 #include "evaluation/vehicle_locks.h"
 #include "platform/rtl/date_time.h"
@@ -47,28 +48,74 @@ bool KnownOdometer(int km) {
     return km != 0 && km != NoOdometer;
 }
 
+bool NonZeroOdometer(int km) {
+    return km != 0;
+}
+
 void Put(TUseCells& cells, int column, std::string text, std::int64_t key) {
     cells.Texts[std::size_t(column)] = std::move(text);
     cells.Keys[std::size_t(column)] = key;
 }
 
-void PutOdometer(TUseCells& cells, int column, int km) {
-    if (KnownOdometer(km))
-        Put(cells, column, GroupedDigits(km), km);
+// What the two kinds of use read differently.
+struct TUseRule {
+    std::string MissingBegin; // date and time-from of a missing first use
+    bool (*Known)(int km);
+};
+
+// The eight cells from the date on, starting at `column`.
+void PutUse(TUseCells& cells, int column, int kmBegin, int kmEnd, const TUseRule& rule) {
+    const double first = cells.FirstUse, last = cells.LastUse;
+    if (first > 0) {
+        Put(cells, column, FormatDateTime(DateFormatText, first), std::lround(first * 1440));
+        Put(cells, column + 1, FormatDateTime(TimeFormatText, first), MinuteOfDay(first));
+    } else {
+        Put(cells, column, rule.MissingBegin, 0);
+        Put(cells, column + 1, rule.MissingBegin, 0);
+    }
+    if (last > 0)
+        Put(cells, column + 2, FormatDateTime(TimeFormatText, last), MinuteOfDay(last));
     else
-        Put(cells, column, "---", 0);
+        Put(cells, column + 2, "---", 0);
+    if (first > 0 && last > 0) {
+        const int minutes = int(std::lround((last - first) * 1440));
+        Put(cells, column + 3, Trim(MinutesToHourText(minutes, 4)), minutes);
+    } else {
+        Put(cells, column + 3, "---", 0);
+    }
+    const int readings[2] = {kmBegin, kmEnd};
+    for (int i = 0; i < 2; ++i) {
+        if (rule.Known(readings[i]))
+            Put(cells, column + 4 + i, GroupedDigits(readings[i]), readings[i]);
+        else
+            Put(cells, column + 4 + i, "---", 0);
+    }
+    if (rule.Known(kmBegin) && rule.Known(kmEnd))
+        Put(cells, column + 6, std::to_string(kmEnd - kmBegin), kmEnd - kmBegin);
+    else
+        Put(cells, column + 6, "---", 0);
 }
 
-void PutStatus(TUseCells& cells, const TVehicleData& vehicle) {
-    if (!vehicle.Active()) {
-        cells.Texts[8] = LangText(2536);
+void PutStatus(TUseCells& cells, bool active, bool hasFiles) {
+    std::string& text = cells.Texts.back();
+    if (!active) {
+        text = LangText(2536);
         cells.Status = usInactive;
-    } else if (vehicle.VehicleUnitFiles.empty()) {
-        cells.Texts[8] = LangText(3561);
+    } else if (!hasFiles) {
+        text = LangText(3561);
         cells.Status = usNoData;
     } else {
-        cells.Texts[8] = LangText(2535);
+        text = LangText(2535);
     }
+}
+
+TUseCells EmptyCells(int count, double first, double last) {
+    TUseCells cells;
+    cells.Texts.resize(std::size_t(count));
+    cells.Keys.resize(std::size_t(count));
+    cells.FirstUse = first;
+    cells.LastUse = last;
+    return cells;
 }
 
 } // namespace
@@ -81,33 +128,21 @@ std::string GroupedDigits(std::int64_t value) {
 }
 
 TUseCells UseCells(const TCFileVehicleUseData& use, const TVehicleData& vehicle) {
-    TUseCells cells;
-    cells.FirstUse = Local(use.FirstUse);
-    cells.LastUse = Local(use.LastUse);
-    const double first = cells.FirstUse, last = cells.LastUse;
+    TUseCells cells = EmptyCells(9, Local(use.FirstUse), Local(use.LastUse));
     cells.Texts[0] = vehicle.DisplayName();
-    if (first > 0) {
-        Put(cells, 1, FormatDateTime(DateFormatText, first), std::lround(first * 1440));
-        Put(cells, 2, FormatDateTime(TimeFormatText, first), MinuteOfDay(first));
-    }
-    if (last > 0)
-        Put(cells, 3, FormatDateTime(TimeFormatText, last), MinuteOfDay(last));
-    else
-        Put(cells, 3, "---", 0);
-    if (first > 0 && last > 0) {
-        const int minutes = int(std::lround((last - first) * 1440));
-        Put(cells, 4, Trim(MinutesToHourText(minutes, 4)), minutes);
-    } else {
-        Put(cells, 4, "---", 0);
-    }
-    PutOdometer(cells, 5, use.OdometerBegin);
-    PutOdometer(cells, 6, use.OdometerEnd);
-    if (KnownOdometer(use.OdometerBegin) && KnownOdometer(use.OdometerEnd))
-        Put(cells, 7, std::to_string(use.OdometerEnd - use.OdometerBegin),
-            use.OdometerEnd - use.OdometerBegin);
-    else
-        Put(cells, 7, "---", 0);
-    PutStatus(cells, vehicle);
+    cells.RecordKey = vehicle.Key;
+    PutUse(cells, 1, use.OdometerBegin, use.OdometerEnd, {"", KnownOdometer});
+    PutStatus(cells, vehicle.Active(), !vehicle.VehicleUnitFiles.empty());
+    return cells;
+}
+
+TUseCells UseCells(const TMFileDriverUseData& use, const TDriverData& driver) {
+    TUseCells cells = EmptyCells(10, std::max(0.0, use.Inserted), std::max(0.0, use.Withdrawn));
+    cells.Texts[0] = driver.Surname;
+    cells.Texts[1] = driver.FirstNames;
+    cells.RecordKey = driver.Key;
+    PutUse(cells, 2, use.OdometerInserted, use.OdometerWithdrawn, {"---", NonZeroOdometer});
+    PutStatus(cells, driver.Active(), !driver.CardFiles.empty());
     return cells;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The plain side of the period list windows: cells of a company lock, the period filter and the
 // days the date fields open with.
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qelm {
 
 struct TCFileVehicleUseData;
+class TDriverData;
+struct TMFileDriverUseData;
 class TVehicleData;
 struct TVehicleLocksData;
 
@@ -27,18 +29,22 @@ TLockCells LockCells(const TVehicleLocksData& lock);
 // Active with unit files (black), active without (blue), inactive (red).
 enum TUseStatus { usActive, usNoData, usInactive };
 
-// A vehicle use as its row shows it: the vehicle, date, times, duration, odometer readings,
-// distance and status, each cell with its sort key; the times moved to local time.
+// A use as its row shows it: the name cells, date, times, duration, odometer readings, distance
+// and status, each cell with its sort key; the times in local time.
 struct TUseCells {
-    static constexpr int Count = 9;
-    std::array<std::string, Count> Texts;
-    std::array<std::int64_t, Count> Keys{};
+    std::vector<std::string> Texts;
+    std::vector<std::int64_t> Keys;
+    std::string RecordKey; // the vehicle or driver the row names
     TUseStatus Status = usActive;
     double FirstUse = 0; // local; 0 when missing
     double LastUse = 0;
 };
 
+// A vehicle used by a driver: nine cells, the card's UTC times moved to local time.
 TUseCells UseCells(const TCFileVehicleUseData& use, const TVehicleData& vehicle);
+// A card inserted into a vehicle: surname and first names, then the cells of a vehicle use; a
+// missing insertion shows "---" and only 0 marks a missing odometer reading.
+TUseCells UseCells(const TMFileDriverUseData& use, const TDriverData& driver);
 // Digits in groups of three from the right, one blank between groups.
 std::string GroupedDigits(std::int64_t value);
 

@@ -119,6 +119,13 @@ const std::pair<const char*, std::string S::*> kCompanyTexts[] = {
     {"CompanyPerson", &S::CompanyPerson}, {"CompanyJob", &S::CompanyJob},
 };
 
+// Read, never written, with their defaults.
+const std::pair<const char*, std::string S::*> kUpdateTexts[] = {
+    {"UpdateCheckURL", &S::UpdateCheckURL},
+    {"UpdatePageURL", &S::UpdatePageURL},
+    {"UpdateKeyFile", &S::UpdateKeyFile},
+};
+
 struct TColorValue {
     const char* Name;
     TColor* Color;
@@ -256,6 +263,8 @@ void TZeqAppSettings::Load() {
         this->*value.Field = value.Secret ? RegReadSecret(value.Name, "") : RegReadString(value.Name, "");
     for (const auto& [name, field] : kCompanyTexts)
         this->*field = RegReadString(name, "");
+    for (const auto& [name, field] : kUpdateTexts)
+        this->*field = RegReadString(name, this->*field);
     CompanyCountry = RegReadInteger("CompanyCountry", 0);
     ImportFolder = RegReadString("ImportFolder", DefaultImportFolder);
     ImportFolder2 = RegReadString("ImportFolder2", "");

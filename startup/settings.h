@@ -112,6 +112,11 @@ public:
     std::string ImportFolder2;
     std::string VantorTempFolder;
     std::string DataBackupFolder;
+    // The update check's addresses and the public key its downloads must be signed with (a file
+    // name in the program folder); read only, on no options page.
+    std::string UpdateCheckURL = "https://update.qelm.example/test/php/zequpdatecheck3.php?";
+    std::string UpdatePageURL = "https://www.qelm.example/update.php?";
+    std::string UpdateKeyFile = "update-key.asc";
     std::string OutsideProgramFolder;
     int ImportInterval = 0;
     bool EmailUseDefault = false;

@@ -11,6 +11,7 @@ class DetailCommands : public testing::Test, private TDetailCommandsUi {
 protected:
     QWidget* Owner() override { return &FWindow; }
     std::string SelectedDriverKey() override { return {}; }
+    std::string SelectedVehicleKey() override { return {}; }
     std::string ShownDriverKey() override { return "013_SHOWN"; }
     std::string ShownVehicleKey() override { return "VEH_SHOWN"; }
     void DriverReloadWanted() override { FReloads.push_back("driver"); }

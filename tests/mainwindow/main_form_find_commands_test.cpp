@@ -1,13 +1,17 @@
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/tool_bar_s.h"
+#include "chrome/vehicle_details_caption_bar.h"
 #include "controls/zeq_label.h"
 #include "mainwindow/main_window_hooks.h"
 #include "platform/ui/open_dialogs.h"
+#include "reportforms/find_drivers_form.h"
 #include "reportforms/find_vehicles_form.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
@@ -31,19 +35,20 @@ protected:
             form.Loop().Tick();
         return form;
     }
-    static void Click(THobixMainForm_2934& form) {
-        TEntryS* entry = form.Entry("FDrvFindVehiclesEntry");
+    static void Click(THobixMainForm_2934& form, const char* name = "FDrvFindVehiclesEntry") {
+        TEntryS* entry = form.Entry(name);
         entry->OnClick(entry);
     }
-    // The name label of every vehicles window that opened while `act` ran; a second request
+    // The name label of every window of that kind that opened while `act` ran; a second request
     // while one is open is made from inside it.
+    template <class TWindow = TFindVehiclesForm>
     std::vector<std::string> Opened(const std::function<void()>& act) {
         std::vector<std::string> names;
         bool asked = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* window = dynamic_cast<TFindVehiclesForm*>(widget); window && window->isVisible()) {
+                if (auto* window = dynamic_cast<TWindow*>(widget); window && window->isVisible()) {
                     names.push_back(window->NameLabel->Caption());
                     if (!asked) {
                         asked = true;
@@ -79,6 +84,22 @@ TEST_F(MainFormFindCommands, TheLastVehiclesLinkOpensForTheShownDriver) {
     bar->SetDriver(driver);
     EXPECT_EQ(Opened([&] { bar->OnLastVehiclesClick(bar->Driver()); }),
               std::vector<std::string>{driver->FirstNames + " " + driver->Surname});
+}
+
+TEST_F(MainFormFindCommands, FindDriversOpensForTheSelectedVehicleAndFromTheCaptionBar) {
+    THobixMainForm_2934& form = Loaded();
+    TKuvoListView* list = form.ListView("FActiveVehicleListView");
+    ASSERT_GT(list->GetItemCount(), 0);
+    list->SetItemIndex(-1);
+    EXPECT_TRUE(Opened<TFindDriversForm>([&] { Click(form, "FVehFindDriversEntry"); }).empty());
+    list->SetItemIndex(0);
+    TVehicleData* vehicle = VehiclesTable->Find(list->GetItem(0)->Key);
+    ASSERT_NE(vehicle, nullptr);
+    const std::vector<std::string> shown{vehicle->DisplayName()};
+    EXPECT_EQ(Opened<TFindDriversForm>([&] { Click(form, "FVehFindDriversEntry"); }), shown);
+    auto* bar = form.findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar");
+    bar->SetVehicle(vehicle);
+    EXPECT_EQ(Opened<TFindDriversForm>([&] { bar->OnLastDriversClick(bar->Vehicle()); }), shown);
 }
 
 } // namespace

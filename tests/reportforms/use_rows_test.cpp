@@ -1,4 +1,5 @@
 #include "acquisition/file_records.h"
+#include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/period_list_rows.h"
@@ -95,6 +96,44 @@ TEST_F(UseRows, StatusByActivityAndUnitFiles) {
     Vehicle.SetActive(0);
     EXPECT_EQ(UseCells(use, Vehicle).Texts[8], "Inactive");
     EXPECT_EQ(UseCells(use, Vehicle).Status, usInactive);
+}
+
+// A card insertion seen from the vehicle: the driver's two name cells, "---" for a missing
+// insertion, and 16777215 is a reading like any other.
+TEST_F(UseRows, CellsOfACardInsertion) {
+    TDriverData driver("013_D1");
+    driver.Surname = "Mustermann";
+    driver.FirstNames = "Erika";
+    driver.CardFiles.push_back({"C_A.DDD", 0});
+    struct TCase {
+        int Inserted, Withdrawn;
+        double In, Out;
+        std::array<std::string, 9> Texts; // cells 1-9
+    } cases[] = {
+        {16777000,
+         16777215,
+         At(2026, 3, 2, 6, 0),
+         At(2026, 3, 3, 9, 45),
+         {"Erika", "02.03.2026", "06:00", "09:45", "27:45", "16 777 000", "16 777 215", "215", "Active"}},
+        {0, 500, 0, At(2026, 3, 3, 9, 45), {"Erika", "---", "---", "09:45", "---", "---", "500", "---", "Active"}},
+        {500, 0, At(2026, 3, 2, 6, 0), 0, {"Erika", "02.03.2026", "06:00", "---", "---", "500", "---", "---", "Active"}},
+    };
+    for (const TCase& c : cases) {
+        const TMFileDriverUseData use(driver.Key, c.Inserted, c.Withdrawn, c.In, c.Out, 0, 0);
+        const TUseCells cells = UseCells(use, driver);
+        ASSERT_EQ(cells.Texts.size(), 10u);
+        EXPECT_EQ(cells.Texts[0], "Mustermann");
+        EXPECT_EQ(cells.RecordKey, "013_D1");
+        for (std::size_t i = 1; i < 10; ++i)
+            EXPECT_EQ(cells.Texts[i], c.Texts[i - 1]) << c.Inserted << " cell " << i;
+    }
+    const TMFileDriverUseData use(driver.Key, 1, 2, At(2026, 3, 2), At(2026, 3, 2, 1, 0), 0, 0);
+    EXPECT_EQ(UseCells(use, driver).Keys[8], 1);
+    EXPECT_DOUBLE_EQ(UseCells(use, driver).FirstUse, At(2026, 3, 2)); // stored in local time
+    driver.CardFiles.clear();
+    EXPECT_EQ(UseCells(use, driver).Status, usNoData);
+    driver.SetActive(0);
+    EXPECT_EQ(UseCells(use, driver).Texts[9], "Inactive");
 }
 
 TEST(GroupedDigits, GroupsOfThree) {

@@ -11,6 +11,7 @@
 #include "evaluation/vehicle_locks.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
+#include "reportforms/find_drivers_form.h"
 #include "reportforms/find_vehicles_form.h"
 #include "reportforms/vehicle_locks_form.h"
 #include "startup/settings.h"
@@ -19,6 +20,7 @@
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/showcase.h"
 #include <QTimer>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,24 @@ void WriteUnitFile(const std::string& name, std::uint32_t download) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The first printed page of a period list while `execute` shows the window.
+template <class TForm>
+QImage FirstPrintedPage(const std::function<void(TForm&)>& execute) {
+    QImage page;
+    GrabModal([&] {
+        TForm form;
+        QTimer::singleShot(0, [&] {
+            TPrintPreview preview;
+            preview.BeginDoc();
+            form.BuildPages(preview);
+            preview.EndDoc();
+            page = preview.PageImage(1, 1240);
+        });
+        execute(form);
+    });
+    return page;
 }
 
 QImage RenderVehicleUnitFiles() {
@@ -106,19 +126,9 @@ QImage RenderCompanyLocks() {
 QImage RenderCompanyLocksPrint() {
     TDemoArchive archive;
     const TVehicleLockList locks = DemoLocks();
-    QImage page;
-    GrabModal([&] {
-        TVehicleLocksForm form;
-        QTimer::singleShot(0, [&] {
-            TPrintPreview preview;
-            preview.BeginDoc();
-            form.BuildPages(preview);
-            preview.EndDoc();
-            page = preview.PageImage(1, 1240);
-        });
+    return FirstPrintedPage<TVehicleLocksForm>([&](TVehicleLocksForm& form) {
         form.Execute(nullptr, TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto), &locks);
     });
-    return page;
 }
 
 // Jana Novak's vehicles: one active with unit files, one without (blue), one inactive (red).
@@ -155,24 +165,49 @@ QImage RenderVehiclesOfDriver() {
 QImage RenderVehiclesOfDriverPrint() {
     TDemoArchive archive;
     TDriverData& driver = DemoDriver();
-    QImage page;
-    GrabModal([&] {
-        TFindVehiclesForm form;
-        QTimer::singleShot(0, [&] {
-            TPrintPreview preview;
-            preview.BeginDoc();
-            form.BuildPages(preview);
-            preview.EndDoc();
-            page = preview.PageImage(1, 1240);
-        });
-        form.Execute(nullptr, driver);
-    });
-    return page;
+    return FirstPrintedPage<TFindVehiclesForm>([&](TFindVehiclesForm& form) { form.Execute(nullptr, driver); });
+}
+
+// The lorry's card insertions: an active driver twice, one still inserted, an inactive driver.
+TVehicleData& DemoVehicle() {
+    TVehicleData& lorry = TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto);
+    TDemoArchive::Driver(TDemoArchive::DriverWithoutPhoto).SetActive(0);
+    struct TUse {
+        const char* Driver;
+        int Day, In, Out, Minutes;
+    } const uses[] = {
+        {TDemoArchive::DriverWithPhoto, 9, 123456, 124000, 10 * 60 + 15},
+        {TDemoArchive::DriverWithoutPhoto, 6, 124000, 124410, 8 * 60 + 10},
+        {TDemoArchive::DriverWithPhoto, 3, 124410, 124800, 9 * 60},
+        {TDemoArchive::DriverWithPhoto, 1, 124800, 0, 0},
+    };
+    int key = 0;
+    for (const TUse& use : uses) {
+        const double in = std::floor(Date()) - use.Day + 6 / 24.0;
+        lorry.DriverUses.Insert(++key, std::make_unique<TMFileDriverUseData>(
+                                           use.Driver, use.In, use.Out, in,
+                                           use.Minutes ? in + use.Minutes / 1440.0 : 0.0, 1, 0));
+    }
+    return lorry;
+}
+
+QImage RenderDriversOfVehicle() {
+    TDemoArchive archive;
+    TVehicleData& vehicle = DemoVehicle();
+    return GrabModal([&] { TFindDriversForm().Execute(nullptr, vehicle); });
+}
+
+QImage RenderDriversOfVehiclePrint() {
+    TDemoArchive archive;
+    TVehicleData& vehicle = DemoVehicle();
+    return FirstPrintedPage<TFindDriversForm>([&](TFindDriversForm& form) { form.Execute(nullptr, vehicle); });
 }
 
 QELM_SHOWCASE_ENTRY("vehicle-unit-files", RenderVehicleUnitFiles);
 QELM_SHOWCASE_ENTRY("vehicles-of-driver", RenderVehiclesOfDriver);
 QELM_SHOWCASE_ENTRY("vehicles-of-driver-print", RenderVehiclesOfDriverPrint);
+QELM_SHOWCASE_ENTRY("drivers-of-vehicle", RenderDriversOfVehicle);
+QELM_SHOWCASE_ENTRY("drivers-of-vehicle-print", RenderDriversOfVehiclePrint);
 QELM_SHOWCASE_ENTRY("company-locks", RenderCompanyLocks);
 QELM_SHOWCASE_ENTRY("company-locks-print", RenderCompanyLocksPrint);
 

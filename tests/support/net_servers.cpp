@@ -92,6 +92,61 @@ std::vector<std::string> TFtpTestServer::Commands() const {
     return commands;
 }
 
+THttpTestServer::THttpTestServer() {
+    Answer({});
+    const std::string port = FProcess.Start({TestPython, Script("http_server.py"), "--routes",
+                                             (FDir / "routes.json").string(), "--log", (FDir / "posts.log").string()});
+    FPort = port.empty() ? 0 : std::stoi(port);
+}
+
+namespace {
+
+std::string JsonText(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        if (c == '\r' || c == '\n') {
+            quoted += c == '\r' ? "\\r" : "\\n";
+            continue;
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+void THttpTestServer::Answer(const std::vector<THttpRoute>& routes) {
+    std::string table = "{";
+    for (const THttpRoute& route : routes) {
+        table += (table.size() > 1 ? "," : "") + JsonText(route.Path) + ":{\"status\":" +
+                 std::to_string(route.Status) + ",\"body\":" + JsonText(route.Body) +
+                 ",\"pause\":" + std::to_string(route.Pause);
+        if (!route.Location.empty())
+            table += ",\"location\":" + JsonText(route.Location);
+        if (!route.File.empty())
+            table += ",\"file\":" + JsonText(route.File);
+        if (route.PauseAfter >= 0)
+            table += ",\"pause_after\":" + std::to_string(route.PauseAfter);
+        if (route.Hang > 0)
+            table += ",\"hang\":" + std::to_string(route.Hang);
+        table += "}";
+    }
+    // Written whole under another name first, so that a request never reads half a table.
+    const fs::path file = FDir / "routes.json", part = FDir / "routes.part";
+    std::ofstream(part) << table << "}";
+    fs::rename(part, file);
+}
+
+std::vector<std::string> THttpTestServer::Posts() const {
+    std::vector<std::string> posts;
+    std::ifstream log(FDir / "posts.log");
+    for (std::string line; std::getline(log, line);)
+        posts.push_back(line);
+    return posts;
+}
+
 TSmtpTestServer::TSmtpTestServer(const std::string& host, const TSmtpOptions& options) {
     if (geteuid() != 0) {
         FFailure = "port 25 needs root";

@@ -57,6 +57,37 @@ private:
     int FPort = 0;
 };
 
+// One answer of the HTTP server, by path; see http_server.py for the keys.
+struct THttpRoute {
+    std::string Path;
+    int Status = 200;
+    std::string Body;
+    std::string Location;
+    std::string File;
+    // Sends this many bytes of the file, waits `Pause` seconds, then the rest.
+    long PauseAfter = -1;
+    double Pause = 2.0;
+    // Takes the request and answers nothing for this many seconds.
+    int Hang = 0;
+};
+
+class THttpTestServer {
+public:
+    THttpTestServer();
+    // 0 when the server did not start.
+    int Port() const { return FPort; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(FPort) + path; }
+    // Replaces the answers; the next request reads them.
+    void Answer(const std::vector<THttpRoute>& routes);
+    // The bodies of the POSTs received, in order.
+    std::vector<std::string> Posts() const;
+
+private:
+    TTempDir FDir;
+    TServerProcess FProcess;
+    int FPort = 0;
+};
+
 struct TSmtpOptions {
     // Answers every RCPT with this reply when not empty.
     std::string RcptReply;

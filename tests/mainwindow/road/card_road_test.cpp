@@ -1,6 +1,11 @@
 // The main road with the real program: a driver card put into a reader ends archived, uploaded
 // and mailed without a question, or archived and its summary printed on the direct printer.
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "platform/registry/registry.h"
+#include "platform/rtl/date_time.h"
 #include "tests/acquisition/pcsc/pcsc_rig.h"
+#include "tests/acquisition/pcsc/token_tags.h"
 #include "tests/mainwindow/road/road_session.h"
 #include "tests/mainwindow/sending/mail_test_support.h"
 #include "tests/platform/print/cups_server.h"
@@ -9,6 +14,7 @@
 #include "tests/support/samples.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -81,9 +87,56 @@ protected:
         MarkConfigured();
     }
 
+    // Works on the program's driver records under its stored settings, as the program would.
+    void WithRecords(const std::function<void()>& work) const {
+        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
+        auto previous = std::exchange(Settings, std::make_unique<TZeqAppSettings>());
+        Settings->DoubleSave = false;
+        Settings->EnsureDataFolders();
+        SetRegistryFolder(TRegScope::CurrentUser, "");
+        work();
+        Settings = std::move(previous);
+    }
+    int SavedLastCheck(const std::string& key) const {
+        int day = -1;
+        WithRecords([&] {
+            TDriversTable table;
+            table.LoadAll();
+            if (const TDriverData* driver = table.Find(key))
+                day = driver->LastLicenceCheck();
+        });
+        return day;
+    }
+
     test::TRigLock FLock;
     test::TPcscDaemon FDaemon;
 };
+
+// A driver's prepared licence token laid on a reader records today's check of that driver.
+TEST_F(CardRoad, ADriversTokenOnAReaderRecordsTodaysCheck) {
+    const std::string key = "013_DF000001234560";
+    Configure(0, [](TZeqAppSettings& settings) { settings.ShowLicenseTokenMessages = false; });
+    WithRecords([&] {
+        TDriverData driver(key);
+        driver.Surname = "M\xC3\xBCller";
+        driver.FirstNames = "J\xC3\xB6rg";
+        driver.CardNation = 13;
+        driver.CardNumber = "DF000001234560";
+        driver.LicenceTokenId = "112233449000";
+        driver.Modified = true;
+        driver.Save();
+    });
+    ASSERT_EQ(SavedLastCheck(key), 0) << "the driver was not stored";
+    QProcess& program = Start({});
+    ASSERT_TRUE(WaitForTrace("reload master lists"));
+    ASSERT_TRUE(WaitForTrace("card state 2")) << "the reader was not found";
+    test::TVirtualCard token;
+    ASSERT_TRUE(token.Insert(40001, "storage", test::PreparedToken()));
+    const int today = int(std::floor(Date()));
+    EXPECT_TRUE(Eventually([&] { return SavedLastCheck(key) == today; })) << "no check recorded";
+    token.Remove();
+    StopProgram(program);
+}
 
 TEST_F(CardRoad, AnInsertedCardIsArchivedUploadedAndMailed) {
     QELM_REQUIRE_SAMPLE(sample, "g1_card_ES.tgd");

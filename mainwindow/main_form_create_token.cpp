@@ -1,0 +1,171 @@
+// Licence tokens: a token laid on a contactless reader records a check of its driver, or, while
+// the token window is open, is prepared for the driver that window names.
+#include "acquisition/device_events.h"
+#include "acquisition/pcsc.h"
+#include "acquisition/pcsc_card.h"
+#include "archive/driver_data.h"
+#include "archive/drivers_table.h"
+#include "chrome/kuvo_list_view.h"
+#include "driverviews/zeq_notebook.h"
+#include "mainwindow/hobix_main_form_2934.h"
+#include "platform/rtl/date_time.h"
+#include "reportforms/create_token_form.h"
+#include "startup/languages.h"
+#include "startup/settings.h"
+#include "startup/tone_player.h"
+#include "ui/xelt_message.h"
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace qelm {
+
+namespace {
+
+bool BeginTransaction(TPCSCReader* reader) {
+    for (int attempt = 0; reader && attempt < 3; ++attempt) {
+        if (reader->BeginTransaction())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return false;
+}
+
+} // namespace
+
+TDriverData* THobixMainForm_2934::TokenTargetDriver() const {
+    if (!DriversTable)
+        return nullptr;
+    std::string key;
+    if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 0 && FNotebooks.DriverList->GetPageIndex() == 0)
+        key = FLists.ActiveDrivers->SelectedKey();
+    else if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 2)
+        key = FLists.BranchDrivers->SelectedKey();
+    return key.empty() ? nullptr : DriversTable->Find(key);
+}
+
+void THobixMainForm_2934::CreateToken() {
+    TDriverData* driver = TokenTargetDriver();
+    if (!driver || FTokenForm)
+        return;
+    if (!driver->LicenceTokenId.empty() &&
+        !AskYesNo(LangText(2967) + "|" + LangText(2968) + "||<b>" + LangText(2969), true))
+        return;
+    if (!FDevices->TokenReader().empty() && FDevices->EventList())
+        FDevices->EventList()->AddCardInsert(this, FDevices->TokenReader(), FDevices->TokenAtr());
+    RunCreateTokenWindow(this, *driver, ReaderNames(), FTokenForm);
+}
+
+std::vector<std::string> THobixMainForm_2934::ReaderNames() const {
+    std::vector<std::string> readers;
+    if (FDevices && FDevices->PCSC())
+        FDevices->PCSC()->ListReaderNames(readers);
+    return readers;
+}
+
+void THobixMainForm_2934::TokenReadersChanged() {
+    if (FTokenForm)
+        FTokenForm->CheckReaders(ReaderNames());
+}
+
+void THobixMainForm_2934::TokenCardFailed() {
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(8);
+}
+
+void THobixMainForm_2934::HandleTokenCard(const std::string& reader, const std::string& atr,
+                                          TPCSCCard& card) {
+    if (FTokenForm && !TCreateTokenForm::IsTokenReader(reader))
+        return FTokenForm->ShowTokenState(1);
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(2);
+    TPCSC* pcsc = FDevices->PCSC();
+    TPCSCReader* device = pcsc ? pcsc->FindReader(reader) : nullptr;
+    const bool inTransaction = BeginTransaction(device);
+    try {
+        ReadToken(card);
+    } catch (const std::exception&) {
+        // The transaction ends below all the same.
+    }
+    if (inTransaction && (device = pcsc->FindReader(reader)))
+        device->EndTransaction();
+}
+
+void THobixMainForm_2934::ReadToken(TPCSCCard& card) {
+    const bool messages = Settings->ShowLicenseTokenMessages;
+    std::string uid;
+    card.GetUid(uid);
+    if (!card.IsGenuineToken()) {
+        if (FTokenForm)
+            FTokenForm->ShowTokenState(6);
+        else if (!messages)
+            BeepSingle();
+        return;
+    }
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(3);
+    std::string key;
+    const bool hasKey = card.ReadTokenDriver(key) && !key.empty();
+    if (!FTokenForm) {
+        // A known driver's key: its check, or the box that this token was replaced.
+        if (hasKey && DriversTable && DriversTable->Find(key))
+            RecordTokenLicenseCheck(key, uid);
+        else if (messages)
+            MsgBox.ShowError(LangText(2977), this);
+        else
+            BeepSingle();
+        return;
+    }
+    if (hasKey && IsDriversToken(key, uid)) {
+        FTokenForm->ShowTokenState(4, key);
+        if (!FTokenForm->ConfirmReassign(key))
+            return;
+    }
+    WriteToken(card, uid, hasKey);
+}
+
+void THobixMainForm_2934::WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey) {
+    const std::string target = FTokenForm ? FTokenForm->GetDriverId() : std::string();
+    if (target.empty())
+        return;
+    if (!hasKey)
+        FTokenForm->ShowTokenState(5);
+    const bool written = hasKey ? card.WriteTokenDriver(target) : card.InitializeToken(target);
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(written && AssignTokenToDriver(target, uid) ? 9 : 10);
+}
+
+bool THobixMainForm_2934::IsDriversToken(const std::string& driverKey, const std::string& uid) const {
+    const TDriverData* driver =
+        driverKey.empty() || uid.empty() || !DriversTable ? nullptr : DriversTable->Find(driverKey);
+    return driver && driver->LicenceTokenId == uid;
+}
+
+bool THobixMainForm_2934::AssignTokenToDriver(const std::string& driverKey, const std::string& uid) {
+    TDriverData* driver =
+        driverKey.empty() || uid.empty() || !DriversTable ? nullptr : DriversTable->Find(driverKey);
+    if (!driver)
+        return false;
+    // One token names one driver: a previous holder loses the tag, or two check files would name it.
+    std::vector<TDriverData*> previous;
+    auto saved = std::exchange(DriversTable->OnEnumerate, [&](TDriverData& other) {
+        if (&other != driver && other.LicenceTokenId == uid)
+            previous.push_back(&other);
+    });
+    DriversTable->ForEachActive();
+    DriversTable->OnEnumerate = std::move(saved);
+    for (TDriverData* other : previous) {
+        other->LicenceTokenId.clear();
+        other->Modified = true;
+        other->Save();
+        WriteDriverCheckFiles(other->Key);
+    }
+    driver->LicenceTokenId = uid;
+    driver->Modified = true; // saved even when built from a card only
+    driver->AddLicenceCheck(int(std::floor(Date())));
+    WriteDriverCheckFiles(driverKey);
+    RefreshLicenceCheckViews(*driver);
+    return true;
+}
+
+} // namespace qelm

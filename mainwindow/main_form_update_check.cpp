@@ -1,0 +1,64 @@
+// The main menu's update check, run by the main loop on the tick after the menu asked for it.
+#include "mainwindow/hobix_main_form_2934.h"
+#include "platform/shell/shell_open.h"
+#include "platform/system/build_info.h"
+#include "platform/system/special_folders.h"
+#include "startup/entry/program_entry.h"
+#include "startup/languages.h"
+#include "startup/settings.h"
+#include "ui/xelt_message.h"
+#include "update/update_check.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace qelm {
+
+namespace {
+
+class TMainWindowUpdateHost : public TUpdateCheckHost {
+public:
+    explicit TMainWindowUpdateHost(THobixMainForm_2934& form) : F(form) {}
+    QWidget* Window() override { return &F; }
+    void SetWindowEnabled(bool enabled) override { F.setEnabled(enabled); }
+    bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
+    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F); }
+    void OpenLink(const std::string& url) override {
+        if (F.UpdateLinkOpener)
+            F.UpdateLinkOpener(url);
+        else
+            qelm::OpenLink(url);
+    }
+    void EndForInstaller() override { F.EndForInstaller(); }
+
+private:
+    THobixMainForm_2934& F;
+};
+
+} // namespace
+
+void THobixMainForm_2934::RunUpdateCheck() {
+    TUpdateCheckSettings settings;
+    settings.CheckUrl = Settings->UpdateCheckURL;
+    settings.PageUrl = Settings->UpdatePageURL;
+    settings.KeyFile = (std::filesystem::path(ProgramFolder) / Settings->UpdateKeyFile).string();
+    settings.Folder = PrivateTempFolder();
+    settings.LangId = Languages ? Languages->LangID() : 9;
+    settings.Version = VersionNumbersOf(ProgramFileVersion());
+    settings.System = WindowsVersion();
+    TMainWindowUpdateHost host(*this);
+    qelm::CheckForUpdate(host, settings);
+}
+
+// The closing saves first, so that the session's layout survives; then the program ends as a
+// start-up quit does.
+void THobixMainForm_2934::EndForInstaller() {
+    FEventTimer.SetEnabled(false);
+    SaveWindowPlacement();
+    SaveMainWindowSettings();
+    FreeMainWindow();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace qelm

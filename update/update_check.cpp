@@ -1,0 +1,95 @@
+#include "update/update_check.h"
+#include "platform/net/http_client.h"
+#include "startup/languages.h"
+#include "update/download_form.h"
+#include "update/update_rules.h"
+#include "update/update_signature.h"
+#include <QApplication>
+#include <QProcess>
+#include <QString>
+#include <filesystem>
+
+namespace qelm {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TUpdateAnswer RequestUpdateInfo(const TUpdateCheckSettings& settings) {
+    THttpClient client([] { QApplication::processEvents(); });
+    client.CaFile = settings.CaFile;
+    std::string body;
+    if (!client.PostForm(settings.CheckUrl, UpdateCheckFields(settings.Version, settings.System), body).Ok())
+        return {};
+    return MapUpdateAnswer(body);
+}
+
+void RemoveFiles(std::initializer_list<const fs::path*> files) {
+    std::error_code ignored;
+    for (const fs::path* file : files)
+        fs::remove(*file, ignored);
+}
+
+// The installer downloaded with its signature; true when it verified and now lies, executable
+// for the user only, under `program`.
+bool FetchVerified(TUpdateCheckHost& host, const TUpdateCheckSettings& settings, const std::string& address,
+                   const fs::path& program) {
+    const fs::path folder(settings.Folder);
+    const fs::path part = folder / "zequpdate.part", signature = folder / "zequpdate.sig";
+    RemoveFiles({&part, &signature, &program});
+    const bool fetched = DownloadFile(host.Window(), address, part.string(), settings.CaFile) &&
+                         DownloadFile(host.Window(), address + ".sig", signature.string(), settings.CaFile);
+    const bool verified =
+        fetched && VerifyDetachedSignature(part.string(), signature.string(), settings.KeyFile);
+    std::error_code error;
+    if (verified) {
+        fs::rename(part, program, error);
+        if (!error)
+            fs::permissions(program, fs::perms::owner_all, fs::perm_options::replace, error);
+    }
+    RemoveFiles({&part, &signature});
+    if (verified && !error)
+        return true;
+    RemoveFiles({&program});
+    return false;
+}
+
+void InstallUpdate(TUpdateCheckHost& host, const TUpdateCheckSettings& settings, const std::string& address) {
+    if (!host.AskYesNo(LangText(3035) + "|" + LangText(3036), true))
+        return;
+    const fs::path program = fs::path(settings.Folder) / "zequpdate";
+    if (!FetchVerified(host, settings, address, program))
+        return host.ShowError(LangText(3037));
+    // Started as it is, with no arguments: never through a shell or the desktop's opener.
+    if (QProcess::startDetached(QString::fromStdString(program.string()), {}))
+        return host.EndForInstaller();
+    host.ShowError(LangText(3038) + "||" + LangText(3056) + ":|" + program.string());
+}
+
+} // namespace
+
+void CheckForUpdate(TUpdateCheckHost& host, const TUpdateCheckSettings& settings) {
+    host.SetWindowEnabled(false);
+    TUpdateAnswer answer;
+    try {
+        answer = RequestUpdateInfo(settings);
+    } catch (...) {
+        host.SetWindowEnabled(true);
+        throw;
+    }
+    host.SetWindowEnabled(true);
+    switch (answer.Kind) {
+    case TUpdateAnswer::uaUnknown:
+        return host.OpenLink(UpdatePageAddress(settings.PageUrl, settings.LangId, settings.Version));
+    case TUpdateAnswer::uaNone:
+        return host.ShowError(LangText(3034));
+    case TUpdateAnswer::uaPage:
+        if (!answer.Text.empty())
+            host.OpenLink(answer.Text);
+        return;
+    case TUpdateAnswer::uaInstaller:
+        return InstallUpdate(host, settings, answer.Text);
+    }
+}
+
+} // namespace qelm

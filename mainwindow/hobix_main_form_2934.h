@@ -7,17 +7,18 @@
 #include "acquisition/signature_check.h"
 #include "archive/archived_file.h"
 #include "dialogs/interval_choice.h"
+#include "dialogs/options_opener.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/main_loop.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/sending_controller.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
 #include "platform/ui/window_messages.h"
+#include "reports/page_builder.h"
 
 #include <QWidget>
 
@@ -118,7 +119,10 @@ class TAttestData;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
-class THobixMainForm_2934 : public QWidget, private TMainLoopTasks, private TVehicleActivityPageHost {
+class THobixMainForm_2934 : public QWidget,
+                            private TMainLoopTasks,
+                            private TVehicleActivityPageHost,
+                            private TOptionsOpener {
     Q_OBJECT
 public:
     explicit THobixMainForm_2934(QWidget* parent = nullptr);
@@ -199,7 +203,7 @@ public:
 
     // The commands of the main menu, the status bar and the title bar. A command whose window is
     // open already does nothing; ShowOptions then returns false.
-    bool ShowOptions(int startPage);
+    bool ShowOptions(int startPage) override;
     void ExportCommand();
     void ReportCommand();
     void UpdateCommand();

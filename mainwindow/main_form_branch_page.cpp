@@ -17,7 +17,8 @@
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
+#include "masterdata/edit_driver_form.h"
+#include "masterdata/edit_vehicle_form.h"
 #include "platform/ui/window_messages.h"
 #include "reportforms/attest_list_form.h"
 #include "startup/languages.h"
@@ -68,10 +69,10 @@ public:
     bool EditDriver(TDriverData& driver) override { return F.EditDriver(&driver); }
     bool EditVehicle(TVehicleData& vehicle) override { return F.EditVehicle(&vehicle); }
     std::unique_ptr<TDriverData> NewDriver(const TCompanyData& branch) override {
-        return NewRecord<TDriverData>(MainWindowHooks().ExecuteEditDriver, branch);
+        return NewRecord<TDriverData>(ExecuteEditDriver, branch);
     }
     std::unique_ptr<TVehicleData> NewVehicle(const TCompanyData& branch) override {
-        return NewRecord<TVehicleData>(MainWindowHooks().ExecuteEditVehicle, branch);
+        return NewRecord<TVehicleData>(ExecuteEditVehicle, branch);
     }
     void DriverCountsChanged() override { F.UpdateStatusBarCounts(); }
 
@@ -79,7 +80,7 @@ private:
     template <class TRecord, class TEditor>
     std::unique_ptr<TRecord> NewRecord(const TEditor& editor, const TCompanyData& branch) {
         std::unique_ptr<TRecord> created;
-        if (!editor || !editor(&F, nullptr, &branch, created))
+        if (!editor(&F, nullptr, &branch, created))
             return nullptr;
         return created;
     }

@@ -11,10 +11,10 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "dialogs/archive_dialogs.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/card_archive_choices.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
 #include "startup/file_tools.h"
@@ -138,10 +138,8 @@ void THobixMainForm_2934::ArchiveReadCard(TPCSCReader& reader, TArchiveFile& fil
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     const int days =
         CardDaysSinceDownload(driver != nullptr, driver ? driver->LastDownload : 0, FCardReadTime);
-    const TCardArchiveDecision decision = DecideCardArchive(*Settings, days, [this](int due) {
-        const auto& ask = MainWindowHooks().AskSaveCard;
-        return ask && ask(this, due);
-    });
+    const TCardArchiveDecision decision =
+        DecideCardArchive(*Settings, days, [this](int due) { return AskSaveCard(this, due); });
     std::vector<std::uint8_t> image(kCardImageBufferSize);
     std::size_t length = 0;
     if (!file.BuildImage(image, length)) {

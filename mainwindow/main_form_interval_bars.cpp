@@ -8,6 +8,7 @@
 #include "chrome/radio_entry.h"
 #include "chrome/xelt_options_list.h"
 #include "controls/interval_panel.h"
+#include "dialogs/interval_form.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
@@ -16,7 +17,6 @@
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/interval_bar_text.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/options_panel.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/align.h"
@@ -37,8 +37,7 @@ constexpr int OptionsLimit = 300;
 // The period dialog over the choice; true when it was confirmed with a change.
 bool EditInterval(THobixMainForm_2934* form, TIntervalChoice& choice) {
     const TIntervalChoice before = choice;
-    const auto& execute = MainWindowHooks().ExecuteIntervalForm;
-    return execute && execute(form, choice) && choice != before;
+    return ExecuteIntervalForm(form, choice, Date()) && choice != before;
 }
 
 template <class TView> void Recount(TView* view) {

@@ -5,6 +5,7 @@
 #include "archive/driver_data.h"
 #include "archive/driver_messages.h"
 #include "archive/drivers_table.h"
+#include "archive/mime_message.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
@@ -12,10 +13,10 @@
 #include "chrome/xelt_message_header.h"
 #include "controls/kuvo_tnt_memo.h"
 #include "controls/xelt_question.h"
+#include "dialogs/create_message_form.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/message_rows.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/paths.h"
@@ -92,15 +93,13 @@ TDriverMessage* THobixMainForm_2934::SelectedMessage() const {
 bool THobixMainForm_2934::RunComposer(const std::string& key, std::string& mime, double& when,
                                       std::string topic, std::string text) {
     const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-    const auto& execute = MainWindowHooks().ExecuteCreateMessage;
-    if (!driver || !execute)
+    if (!driver)
         return false;
     const std::string recipient = driver->FirstNames + " " + driver->Surname;
-    if (!execute(this, recipient, topic, text))
+    if (!ExecuteCreateMessageForm(this, recipient, topic, text))
         return false;
     when = MessageClock ? MessageClock() : Now();
-    const auto& build = MainWindowHooks().BuildDriverMessageMime;
-    mime = build ? build(recipient, key, topic, when, text) : std::string();
+    mime = BuildDriverMessageMime(recipient, key, topic, when, text);
     return true;
 }
 

@@ -17,8 +17,9 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_loop.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
+#include "masterdata/edit_driver_form.h"
+#include "masterdata/edit_vehicle_form.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
@@ -52,9 +53,8 @@ bool OldEnough(const TDriverData& driver, int days) {
 } // namespace
 
 bool THobixMainForm_2934::EditDriver(TDriverData* driver) {
-    const auto& edit = MainWindowHooks().ExecuteEditDriver;
     std::unique_ptr<TDriverData> created;
-    if (!driver || !edit || !edit(this, driver, nullptr, created))
+    if (!driver || !ExecuteEditDriver(this, driver, nullptr, created))
         return false;
     DriverEdited(*driver);
     driver->Save();
@@ -75,9 +75,8 @@ void THobixMainForm_2934::DriverEdited(TDriverData& driver) {
 }
 
 bool THobixMainForm_2934::EditVehicle(TVehicleData* vehicle) {
-    const auto& edit = MainWindowHooks().ExecuteEditVehicle;
     std::unique_ptr<TVehicleData> created;
-    if (!vehicle || !edit || !edit(this, vehicle, nullptr, created))
+    if (!vehicle || !ExecuteEditVehicle(this, vehicle, nullptr, created))
         return false;
     VehicleEdited(*vehicle);
     vehicle->Save();

@@ -11,6 +11,8 @@
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
 #include "dialogs/archive_dialogs.h"
+#include "dialogs/cfile_form.h"
+#include "dialogs/mfile_form.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -18,6 +20,7 @@
 #include "platform/shell/open_file_dialog.h"
 #include "platform/shell/shell_open.h"
 #include "platform/system/special_folders.h"
+#include "reportforms/vehicle_locks_form.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "ui/xelt_message.h"
@@ -111,10 +114,9 @@ void THobixMainForm_2934::ShowCardFiles() {
         MsgBox.ShowError(LangText(2214), this);
         return;
     }
-    if (MainWindowHooks().ExecuteCardFiles)
-        MainWindowHooks().ExecuteCardFiles(
-            this, *driver, [this](const std::vector<std::string>& paths) { MailCardFiles(paths); },
-            [this](const std::vector<std::string>& names) { CheckCardFileSignatures(names); });
+    ShowCardFileWindow(
+        this, *driver, [this](const std::vector<std::string>& paths) { MailCardFiles(paths); },
+        [this](const std::vector<std::string>& names) { CheckCardFileSignatures(names); });
 }
 
 void THobixMainForm_2934::ShowVuFiles(TVehicleData& vehicle) {
@@ -122,10 +124,9 @@ void THobixMainForm_2934::ShowVuFiles(TVehicleData& vehicle) {
         MsgBox.ShowError(LangText(2223), this);
         return;
     }
-    if (MainWindowHooks().ExecuteVuFiles)
-        MainWindowHooks().ExecuteVuFiles(
-            this, vehicle, [this](const std::vector<std::string>& paths) { MailVehicleFiles(paths); },
-            [this](const std::vector<std::string>& names) { CheckVuFileSignatures(names); });
+    ShowVuFileWindow(
+        this, vehicle, [this](const std::vector<std::string>& paths) { MailVehicleFiles(paths); },
+        [this](const std::vector<std::string>& names) { CheckVuFileSignatures(names); });
 }
 
 void THobixMainForm_2934::ShowVehicleLocks(TVehicleData& vehicle) {
@@ -136,8 +137,7 @@ void THobixMainForm_2934::ShowVehicleLocks(TVehicleData& vehicle) {
         MsgBox.ShowError(LangText(3540), this);
         return;
     }
-    if (MainWindowHooks().ExecuteVehicleLocks)
-        MainWindowHooks().ExecuteVehicleLocks(this, vehicle, *model);
+    ShowVehicleLocksWindow(this, vehicle, *model);
 }
 
 void THobixMainForm_2934::CheckChosenFileSignatures() {

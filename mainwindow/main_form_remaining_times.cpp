@@ -8,12 +8,12 @@
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/driver_details_list.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/rem_times_code_text.h"
 #include "mainwindow/rem_times_point.h"
 #include "mainwindow/scroll_box_keeper.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/drv_rem_times_list.h"
+#include "reports/print_form.h"
 
 namespace qelm {
 
@@ -81,11 +81,7 @@ void THobixMainForm_2934::DriverShiftsViewOptionsClicked() {
 }
 
 void THobixMainForm_2934::PrintRemainingTimes() {
-    TMainWindowHooks& hooks = MainWindowHooks();
-    if (!hooks.ExecutePrintPreview)
-        return;
-    hooks.ExecutePrintPreview(
-        this, [this](TPrintPreview& preview) { FRemTimesList->BuildPages(preview); }, 0);
+    RunPrintForm(this, {[this](TPrintPreview& preview) { FRemTimesList->BuildPages(preview); }, {}, 0, {}});
 }
 
 } // namespace qelm

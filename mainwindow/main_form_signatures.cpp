@@ -9,6 +9,7 @@
 #include "controls/xelt_question.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "dialogs/sig_error_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
@@ -185,10 +186,8 @@ void THobixMainForm_2934::ShowSignatureResult(const TErrorList& problems, int fi
         MsgBox.ShowInfo(SignaturesCheckedText(fileCount) + "|" + LangText(1419), this);
         return;
     }
-    if (MainWindowHooks().ExecuteSignatureErrors)
-        MainWindowHooks().ExecuteSignatureErrors(
-            this, problems, fileCount,
-            [this](const std::vector<std::string>& paths) { MailCardFiles(paths); });
+    ShowSignatureErrors(this, problems, fileCount,
+                        [this](const std::vector<std::string>& paths) { MailCardFiles(paths); });
 }
 
 } // namespace qelm

@@ -1,8 +1,7 @@
 // Printing the activity views: the driver and vehicle views of the chosen
 // detail level, the shift list and the speed diagram. A view with nothing
 // expanded says so instead; the print preview itself is a window of the report
-// engine, reached through the main window's hooks, and does nothing while one
-// is open.
+// engine and does nothing while one is open.
 #include "archive/driver_data.h"
 #include "chrome/entry_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
@@ -10,9 +9,10 @@
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
+#include "export/company_list_print.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
+#include "reports/print_form.h"
 #include "ui/xelt_message.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_log_list.h"
@@ -60,9 +60,8 @@ void THobixMainForm_2934::WireViewPrinting() {
 }
 
 void THobixMainForm_2934::PrintBranchList(int listKind, const std::string& id) {
-    const auto& pages = MainWindowHooks().BranchListPages;
-    if (pages && !id.empty())
-        RunPrintPreview(pages(listKind, id), 0);
+    if (!id.empty())
+        RunPrintPreview(CompanyListPages(listKind, id), 0);
 }
 
 void THobixMainForm_2934::PrintDriverActivities() {
@@ -99,8 +98,7 @@ void THobixMainForm_2934::PrintActivityView(TDetailLevel level, bool canPrint, c
 }
 
 void THobixMainForm_2934::RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation) {
-    if (const auto& preview = MainWindowHooks().ExecutePrintPreview)
-        preview(this, pages, orientation);
+    RunPrintForm(this, {pages, {}, orientation, {}});
 }
 
 } // namespace qelm

@@ -6,7 +6,6 @@
 #include "chrome/list_view_item.h"
 #include "chrome/tool_bar_s.h"
 #include "controls/zeq_label.h"
-#include "mainwindow/main_window_hooks.h"
 #include "platform/ui/open_dialogs.h"
 #include "reportforms/find_vehicles_form.h"
 #include "tests/mainwindow/list_archive.h"

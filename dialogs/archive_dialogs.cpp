@@ -3,6 +3,7 @@
 #include "dialogs/ask_del_form.h"
 #include "dialogs/ask_save_form.h"
 #include "dialogs/import_form.h"
+#include "dialogs/options_opener.h"
 #include "dialogs/outdated_form.h"
 #include "dialogs/sel_base_folder_form.h"
 #include "platform/ui/open_dialogs.h"
@@ -11,9 +12,18 @@
 
 namespace qelm {
 
-std::function<bool(int category)> ShowOptions = [](int) { return false; };
+std::function<decltype(RunImportWindow)> RunImportWindowRunner;
+std::function<decltype(AskSaveCard)> AskSaveCardRunner;
+std::function<decltype(AskDeleteKeyFiles)> AskDeleteKeyFilesRunner;
+std::function<decltype(SelectOtherDataFolder)> SelectOtherDataFolderRunner;
 
 namespace {
+
+TOptionsOpener* Opener = nullptr;
+
+bool OpenSettings(int category) {
+    return Opener && Opener->ShowOptions(category);
+}
 
 // Runs the dialog once; `whenOpen` is the answer while one of its class is open.
 template <class TDialog, class TRun>
@@ -35,9 +45,15 @@ bool SavedWhenConfirmed(bool confirmed) {
 
 } // namespace
 
+void SetOptionsOpener(TOptionsOpener* opener) {
+    Opener = opener;
+}
+
 bool RunImportWindow(QWidget* mainWindow, const std::vector<std::string>& files,
                      const std::function<void(int cardCount, int vehicleUnitCount)>& onImportDone,
                      std::vector<TArchivedImport>& archived, std::vector<std::string>& copied) {
+    if (RunImportWindowRunner)
+        return RunImportWindowRunner(mainWindow, files, onImportDone, archived, copied);
     if (files.empty())
         return false;
     return RunOnce<TImportForm>("TImportForm", mainWindow, &TImportForm::CloseButtonClick, false,
@@ -60,17 +76,21 @@ bool AskDeactivateDays(QWidget* mainWindow, int& days) {
 }
 
 bool AskSaveCard(QWidget* mainWindow, int days) {
+    if (AskSaveCardRunner)
+        return AskSaveCardRunner(mainWindow, days);
     return RunOnce<TAskSaveForm>("TAskSaveForm", mainWindow, &TAskSaveForm::CloseButtonClick, false,
                                  [&](TAskSaveForm& form) {
-                                     form.OnOpenSettings = ShowOptions;
+                                     form.OnOpenSettings = OpenSettings;
                                      return SavedWhenConfirmed(form.Execute(mainWindow, days));
                                  });
 }
 
 bool AskDeleteKeyFiles(QWidget* mainWindow, int value) {
+    if (AskDeleteKeyFilesRunner)
+        return AskDeleteKeyFilesRunner(mainWindow, value);
     return RunOnce<TAskDelForm>("TAskDelForm", mainWindow, &TAskDelForm::CloseButtonClick, false,
                                 [&](TAskDelForm& form) {
-                                    form.OnOpenSettings = ShowOptions;
+                                    form.OnOpenSettings = OpenSettings;
                                     return SavedWhenConfirmed(form.Execute(mainWindow, value != 0));
                                 });
 }
@@ -81,6 +101,8 @@ bool ShowOutdatedFiles(QWidget* mainWindow, const std::vector<TOutdatedEntry>& e
 }
 
 bool SelectOtherDataFolder(QWidget* mainWindow, std::string& folder) {
+    if (SelectOtherDataFolderRunner)
+        return SelectOtherDataFolderRunner(mainWindow, folder);
     return RunOnce<TSelBaseFolderForm>(
         "TSelBaseFolderForm", mainWindow, &TSelBaseFolderForm::AbbruchKnopfClick, true,
         [&](TSelBaseFolderForm& form) { return form.Execute(mainWindow, folder); });

@@ -33,9 +33,15 @@ void TCFileForm::Fill(const TDriverData& driver) {
     ListView->EndUpdate();
 }
 
+std::function<decltype(ShowCardFileWindow)> ShowCardFileWindowRunner;
+
 void ShowCardFileWindow(QWidget* owner, const TDriverData& driver,
                         const std::function<void(const std::vector<std::string>& paths)>& sendMail,
                         const std::function<void(const std::vector<std::string>& names)>& checkSignatures) {
+    if (ShowCardFileWindowRunner) {
+        ShowCardFileWindowRunner(owner, driver, sendMail, checkSignatures);
+        return;
+    }
     RunDialogOnce<TCFileForm>(
         "TCFileForm", owner, [] { return std::make_unique<TCFileForm>(); },
         [](TCFileForm& form) { form.CloseButtonClick(); },

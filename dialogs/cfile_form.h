@@ -21,5 +21,7 @@ private:
 void ShowCardFileWindow(QWidget* owner, const TDriverData& driver,
                         const std::function<void(const std::vector<std::string>& paths)>& sendMail,
                         const std::function<void(const std::vector<std::string>& names)>& checkSignatures);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ShowCardFileWindow)> ShowCardFileWindowRunner;
 
 } // namespace qelm

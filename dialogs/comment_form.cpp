@@ -102,7 +102,11 @@ bool TCommentForm::FormShortCut(QKeyEvent* event) {
     }
 }
 
+std::function<decltype(ExecuteCommentForm)> ExecuteCommentFormRunner;
+
 bool ExecuteCommentForm(QWidget* owner, std::string& text) {
+    if (ExecuteCommentFormRunner)
+        return ExecuteCommentFormRunner(owner, text);
     bool changed = false;
     RunDialogOnce<TCommentForm>(
         TCommentForm::ClassName, owner, [] { return std::make_unique<TCommentForm>(); },

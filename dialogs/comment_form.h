@@ -47,5 +47,7 @@ private:
 
 // The dialog for one call, nothing while one is open; WM_ACTIVATE is posted to the owner after it.
 bool ExecuteCommentForm(QWidget* owner, std::string& text);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteCommentForm)> ExecuteCommentFormRunner;
 
 } // namespace qelm

@@ -135,8 +135,12 @@ bool TCreateMessageForm::FormShortCut(QKeyEvent* event) {
     }
 }
 
+std::function<decltype(ExecuteCreateMessageForm)> ExecuteCreateMessageFormRunner;
+
 bool ExecuteCreateMessageForm(QWidget* owner, const std::string& recipientName, std::string& topic,
                               std::string& text) {
+    if (ExecuteCreateMessageFormRunner)
+        return ExecuteCreateMessageFormRunner(owner, recipientName, topic, text);
     bool confirmed = false;
     RunDialogOnce<TCreateMessageForm>(
         TCreateMessageForm::ClassName, owner, [] { return std::make_unique<TCreateMessageForm>(); },

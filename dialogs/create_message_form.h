@@ -60,5 +60,7 @@ private:
 // The composer for one call, nothing while one is open; WM_ACTIVATE is posted to the owner after it.
 bool ExecuteCreateMessageForm(QWidget* owner, const std::string& recipientName, std::string& topic,
                               std::string& text);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteCreateMessageForm)> ExecuteCreateMessageFormRunner;
 
 } // namespace qelm

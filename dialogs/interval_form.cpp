@@ -393,7 +393,11 @@ bool TIntervalForm::eventFilter(QObject* watched, QEvent* event) {
     return TDialogForm::eventFilter(watched, event);
 }
 
+std::function<decltype(ExecuteIntervalForm)> ExecuteIntervalFormRunner;
+
 bool ExecuteIntervalForm(QWidget* owner, TIntervalChoice& choice, double today) {
+    if (ExecuteIntervalFormRunner)
+        return ExecuteIntervalFormRunner(owner, choice, today);
     bool accepted = false;
     RunDialogOnce<TIntervalForm>(
         "TIntervalForm", owner, [] { return std::make_unique<TIntervalForm>(); },

@@ -124,5 +124,7 @@ private:
 
 // The dialog over the choice, once at a time (Cancel when close-all runs); true after OK.
 bool ExecuteIntervalForm(QWidget* owner, TIntervalChoice& choice, double today);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteIntervalForm)> ExecuteIntervalFormRunner;
 
 } // namespace qelm

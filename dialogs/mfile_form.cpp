@@ -35,9 +35,15 @@ void TMFileForm::Fill(const TVehicleData& vehicle) {
     ListView->EndUpdate();
 }
 
+std::function<decltype(ShowVuFileWindow)> ShowVuFileWindowRunner;
+
 void ShowVuFileWindow(QWidget* owner, const TVehicleData& vehicle,
                       const std::function<void(const std::vector<std::string>& paths)>& sendMail,
                       const std::function<void(const std::vector<std::string>& names)>& checkSignatures) {
+    if (ShowVuFileWindowRunner) {
+        ShowVuFileWindowRunner(owner, vehicle, sendMail, checkSignatures);
+        return;
+    }
     RunDialogOnce<TMFileForm>(
         "TMFileForm", owner, [] { return std::make_unique<TMFileForm>(); },
         [](TMFileForm& form) { form.CloseButtonClick(); },

@@ -22,5 +22,7 @@ private:
 void ShowVuFileWindow(QWidget* owner, const TVehicleData& vehicle,
                       const std::function<void(const std::vector<std::string>& paths)>& sendMail,
                       const std::function<void(const std::vector<std::string>& names)>& checkSignatures);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ShowVuFileWindow)> ShowVuFileWindowRunner;
 
 } // namespace qelm

@@ -343,7 +343,11 @@ bool TOptionenForm::FormShortCut(QKeyEvent* event) {
     }
 }
 
+std::function<decltype(ShowOptionenForm)> ShowOptionenFormRunner;
+
 bool ShowOptionenForm(QWidget* owner, std::uint8_t startCategory, TOptionsChanges& changes) {
+    if (ShowOptionenFormRunner)
+        return ShowOptionenFormRunner(owner, startCategory, changes);
     bool confirmed = false;
     RunDialogOnce<TOptionenForm>(
         TOptionenForm::ClassName, owner, [] { return std::make_unique<TOptionenForm>(); },

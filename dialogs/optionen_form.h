@@ -140,5 +140,7 @@ private:
 // The main window's entry: nothing when the dialog is open already; otherwise the dialog runs
 // once, registered as open. True when the user confirmed.
 bool ShowOptionenForm(QWidget* owner, std::uint8_t startCategory, TOptionsChanges& changes);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ShowOptionenForm)> ShowOptionenFormRunner;
 
 } // namespace qelm

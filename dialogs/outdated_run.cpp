@@ -80,7 +80,11 @@ bool MoveOutdatedEntry(const TOutdatedEntry& entry, const TArchiveFolders& folde
     return done;
 }
 
+std::function<decltype(HandleOutdatedFiles)> HandleOutdatedFilesRunner;
+
 bool HandleOutdatedFiles(int mode, bool selfEmployed, double today, const TShowOutdatedWindow& showWindow) {
+    if (HandleOutdatedFilesRunner)
+        return HandleOutdatedFilesRunner(mode, selfEmployed, today, showWindow);
     if (mode != 0 && mode != 2 && mode != 3)
         return false;
     const std::vector<TOutdatedEntry> entries = CollectOutdatedFiles(HistoryStartDate(selfEmployed, today));

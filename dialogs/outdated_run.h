@@ -40,5 +40,7 @@ using TShowOutdatedWindow = std::function<bool(const std::vector<TOutdatedEntry>
 // The main loop's outdated check by "HandleOutdatedFiles" (0 ask, 1 keep, 2 delete, 3 move into
 // "DataBackupFolder"), counted back from `today`; true when files were deleted or moved.
 bool HandleOutdatedFiles(int mode, bool selfEmployed, double today, const TShowOutdatedWindow& showWindow);
+// Tests answer the window in its place while set.
+extern std::function<decltype(HandleOutdatedFiles)> HandleOutdatedFilesRunner;
 
 } // namespace qelm

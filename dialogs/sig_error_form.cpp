@@ -260,8 +260,14 @@ void TSigErrorForm::BuildPages(TPrintPreview& preview) const {
     TProblemPrintout(preview, rows).Print(HeaderLine1->Caption(), HeaderLine2->Caption());
 }
 
+std::function<decltype(ShowSignatureErrors)> ShowSignatureErrorsRunner;
+
 void ShowSignatureErrors(QWidget* owner, const TErrorList& problems, int fileCount,
                          const std::function<void(const std::vector<std::string>& paths)>& sendMail) {
+    if (ShowSignatureErrorsRunner) {
+        ShowSignatureErrorsRunner(owner, problems, fileCount, sendMail);
+        return;
+    }
     RunDialogOnce<TSigErrorForm>(
         "TSigErrorForm", owner, [] { return std::make_unique<TSigErrorForm>(); },
         [](TSigErrorForm& form) { form.CloseButtonClick(); },

@@ -47,5 +47,7 @@ private:
 // The window once at a time; nothing while one is open.
 void ShowSignatureErrors(QWidget* owner, const TErrorList& problems, int fileCount,
                          const std::function<void(const std::vector<std::string>& paths)>& sendMail);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ShowSignatureErrors)> ShowSignatureErrorsRunner;
 
 } // namespace qelm

@@ -302,4 +302,13 @@ bool ExportBranchWorkbook(const TWorkbookRun& run, const std::string& fileName) 
     return false;
 }
 
+std::function<decltype(ExportBranchMasterData)> ExportBranchMasterDataRunner;
+
+bool ExportBranchMasterData(const std::string& branchId, bool drivers, const std::string& file) {
+    if (ExportBranchMasterDataRunner)
+        return ExportBranchMasterDataRunner(branchId, drivers, file);
+    TCompanyListExportData data = TCompanyListExportData::CreateForBranch(branchId);
+    return drivers ? data.ExportDrivers(file) : data.ExportVehicles(file);
+}
+
 } // namespace qelm

@@ -1,6 +1,7 @@
 #pragma once
 // The master data of drivers or vehicles branch by branch: one sheet per branch, one row per
 // driver or vehicle.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,10 @@ private:
     void CollectDrivers(const std::string& branchId);
     void CollectVehicles(const std::string& branchId);
 };
+
+// The master data of the branch's drivers (or vehicles) written into the workbook; true when saved.
+bool ExportBranchMasterData(const std::string& branchId, bool drivers, const std::string& file);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExportBranchMasterData)> ExportBranchMasterDataRunner;
 
 } // namespace qelm

@@ -359,7 +359,11 @@ void TCompanyListPrintData::LicenceDateCell(const TColumn& column, bool set, boo
 
 namespace qelm {
 
+std::function<decltype(CompanyListPages)> CompanyListPagesRunner;
+
 std::function<void(TPrintPreview& preview)> CompanyListPages(int listKind, const std::string& id) {
+    if (CompanyListPagesRunner)
+        return CompanyListPagesRunner(listKind, id);
     return [listKind, id](TPrintPreview& preview) {
         if (listKind == clkOneDriver) {
             if (const TDriverData* driver = DriversTable ? DriversTable->Find(id) : nullptr)

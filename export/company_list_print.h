@@ -117,6 +117,8 @@ namespace qelm {
 // a driver key, 6 for a vehicle key. The record is looked up whenever the pages are built; an
 // unknown one draws nothing.
 std::function<void(TPrintPreview& preview)> CompanyListPages(int listKind, const std::string& id);
+// Tests answer the window in its place while set.
+extern std::function<decltype(CompanyListPages)> CompanyListPagesRunner;
 // One branch's printout of the kind, as the branch reports have it drawn.
 void PrintCompanyList(TPrintPreview& preview, const TCompanyData& branch, int listKind);
 

@@ -49,7 +49,13 @@ int WholeDay(double date) {
 
 } // namespace
 
+std::function<decltype(ExecuteExportWizard)> ExecuteExportWizardRunner;
+
 void ExecuteExportWizard(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey) {
+    if (ExecuteExportWizardRunner) {
+        ExecuteExportWizardRunner(owner, driverKey, vehicleKey);
+        return;
+    }
     RunDialogOnce(
         "TExportForm", owner,
         [] {

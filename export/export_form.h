@@ -153,5 +153,7 @@ extern TExportForm* ExportForm;
 
 // Runs the wizard once: nothing when it is already open.
 void ExecuteExportWizard(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteExportWizard)> ExecuteExportWizardRunner;
 
 } // namespace qelm

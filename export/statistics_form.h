@@ -133,6 +133,8 @@ extern TStatisticsForm* StatisticsForm;
 // The main window's statistics command: a new request, the wizard run once (a card being archived
 // closes it as Cancel does) and, when confirmed, the print preview of the pages.
 void ExecuteStatistics(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteStatistics)> ExecuteStatisticsRunner;
 // The request's pages in the print preview in its orientation; nothing while a preview is open.
 void PrintStatistics(QWidget* owner, TStatData& stat);
 

@@ -12,7 +12,13 @@ void PrintStatistics(QWidget* owner, TStatData& stat) {
                          {}});
 }
 
+std::function<decltype(ExecuteStatistics)> ExecuteStatisticsRunner;
+
 void ExecuteStatistics(QWidget* owner, const std::string& driverKey, const std::string& vehicleKey) {
+    if (ExecuteStatisticsRunner) {
+        ExecuteStatisticsRunner(owner, driverKey, vehicleKey);
+        return;
+    }
     if (StatisticsForm)
         return;
     TStatData stat;

@@ -13,8 +13,10 @@
 #include "controls/menu_item.h"
 #include "mainwindow/branch_list_rows.h"
 #include "mainwindow/list_update.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/master_list_rows.h"
+#include "masterdata/ask_assign_form.h"
+#include "masterdata/assign_picker_form.h"
+#include "masterdata/edit_company_form.h"
 #include "startup/avl_string_tree.h"
 #include "startup/languages.h"
 
@@ -153,16 +155,6 @@ void TBranchPage::UpdateTools(TKuvoListView* list, const TBranchListTools& tools
         item->setEnabled(selected);
 }
 
-namespace {
-
-bool RunBranchEditor(QWidget* owner, TCompanyData* branch, bool prefill,
-                     std::unique_ptr<TCompanyData>& created) {
-    const auto& editor = MainWindowHooks().ExecuteEditBranch;
-    return editor && editor(owner, branch, prefill, created);
-}
-
-} // namespace
-
 void TBranchPage::NewBranch() {
     if (FEditorOpen || !CompanyTable)
         return;
@@ -170,7 +162,7 @@ void TBranchPage::NewBranch() {
     bool confirmed = false;
     {
         TOpenDialog open(FEditorOpen, FUi);
-        confirmed = RunBranchEditor(FUi.Owner(), nullptr, false, created);
+        confirmed = ExecuteEditCompany(FUi.Owner(), nullptr, false, created);
     }
     if (!confirmed || !created)
         return;
@@ -199,7 +191,7 @@ void TBranchPage::EditBranch(TCompanyData* branch) {
     bool confirmed = false;
     {
         TOpenDialog open(FEditorOpen, FUi);
-        confirmed = RunBranchEditor(FUi.Owner(), branch, false, unused);
+        confirmed = ExecuteEditCompany(FUi.Owner(), branch, false, unused);
     }
     if (!confirmed)
         return;
@@ -275,7 +267,7 @@ bool TBranchPage::EnsureBranchExists() {
     bool confirmed = false;
     {
         TOpenDialog open(FEditorOpen, FUi);
-        confirmed = RunBranchEditor(FUi.Owner(), nullptr, true, created);
+        confirmed = ExecuteEditCompany(FUi.Owner(), nullptr, true, created);
     }
     if (confirmed && created) {
         CompanyTable->Add(std::move(created));
@@ -326,7 +318,7 @@ bool TBranchPage::AddExisting(
 }
 
 void TBranchPage::AddExistingDrivers() {
-    const bool ran = AddExisting(MainWindowHooks().ExecuteAssignDrivers, FLists.Drivers,
+    const bool ran = AddExisting(ExecuteAssignDrivers, FLists.Drivers,
                                  [this](const std::string& key, const std::string& branchId) {
                                      TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
                                      if (!driver)
@@ -341,7 +333,7 @@ void TBranchPage::AddExistingDrivers() {
 }
 
 void TBranchPage::AddExistingVehicles() {
-    const bool ran = AddExisting(MainWindowHooks().ExecuteAssignVehicles, FLists.Vehicles,
+    const bool ran = AddExisting(ExecuteAssignVehicles, FLists.Vehicles,
                                  [this](const std::string& key, const std::string& branchId) {
                                      TVehicleData* vehicle =
                                          VehiclesTable ? VehiclesTable->Find(key) : nullptr;
@@ -542,8 +534,7 @@ void TBranchPage::AssignToBranch(const std::string& id, const std::vector<std::s
 
 void TBranchPage::RunAskAssign(const std::vector<std::string>& driverKeys,
                                const std::vector<std::string>& vehicleKeys) {
-    const auto& question = MainWindowHooks().ExecuteAskAssign;
-    if (FAskAssignOpen || !question)
+    if (FAskAssignOpen)
         return;
     bool confirmed = false;
     {
@@ -551,7 +542,7 @@ void TBranchPage::RunAskAssign(const std::vector<std::string>& driverKeys,
         const TAssignEvents events{[this] { AssignBeginUpdate(); }, [this] { AssignEndUpdate(); },
                                    [this](TDriverData& driver) { AssignAddDriverRow(driver); },
                                    [this](TVehicleData& vehicle) { AssignAddVehicleRow(vehicle); }};
-        confirmed = question(FUi.Owner(), driverKeys, vehicleKeys, events);
+        confirmed = ExecuteAskAssign(FUi.Owner(), driverKeys, vehicleKeys, events);
     }
     if (!confirmed)
         return;

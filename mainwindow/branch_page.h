@@ -2,7 +2,7 @@
 // The branch page: the branches, the selected branch's employees and vehicles under their tool
 // bars, and the commands on them, including the assignment of new records to a branch. The
 // window answers questions, shows messages and keeps its other lists in step through
-// TBranchPageUi; the editors and pickers are hooks of the main window.
+// TBranchPageUi; the editors and pickers are the windows of masterdata/.
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // The branch page's workbook exports: the save dialog with the program's captions, the remembered
-// folder and the workbook hook.
+// folder and the workbook writer.
 #include "archive/company_table.h"
+#include "export/branch_workbook.h"
 #include "mainwindow/branch_page.h"
-#include "mainwindow/main_window_hooks.h"
 #include "platform/rtl/paths.h"
 #include "platform/shell/save_file_dialog.h"
 #include "platform/system/special_folders.h"
@@ -69,8 +69,7 @@ void TBranchPage::Export(bool drivers) {
             FUi.Owner(), ExportRequest(drivers, folder),
             [this](std::string& name) { return ExportDialogCanClose(name); }, chosen))
         return;
-    const auto& write = MainWindowHooks().ExportBranchWorkbook;
-    if (write && write(id, drivers, chosen))
+    if (ExportBranchMasterData(id, drivers, chosen))
         FUi.ShowInfo(LangText(2693));
     else
         FUi.ShowError(LangText(2692));

@@ -6,13 +6,14 @@
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
+#include "controls/xelt_question.h"
+#include "dialogs/comment_form.h"
 #include "driverviews/drv_log_list.h"
 #include "evaluation/driver_details.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/driver_event.h"
 #include "evaluation/vehicle_details.h"
 #include "evaluation/vehicle_event.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
@@ -32,15 +33,13 @@ int DayOf(const TEventEntry& entry) {
 // The text of a new comment, trimmed; empty when the dialog was cancelled or left blank.
 std::string AskNewComment(QWidget* owner) {
     std::string text;
-    const auto& ask = MainWindowHooks().ExecuteComment;
-    return ask && ask(owner, text) ? Trim(text) : std::string();
+    return ExecuteCommentForm(owner, text) ? Trim(text) : std::string();
 }
 
 // The changed text, trimmed; empty when cancelled, blank or the same after trimming.
 std::string AskChangedComment(QWidget* owner, const std::string& current) {
     std::string text = current;
-    const auto& ask = MainWindowHooks().ExecuteComment;
-    if (!ask || !ask(owner, text))
+    if (!ExecuteCommentForm(owner, text))
         return {};
     text = Trim(text);
     return text == current ? std::string() : text;

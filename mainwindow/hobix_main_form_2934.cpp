@@ -97,9 +97,11 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
     BuildMainWindow();
     FInstanceServer = std::make_unique<TInstanceServer>(MainWindowClassName);
     FInstanceServer->OnMessage = [this](const TInstanceMessage& message) { return InstanceMessage(message); };
+    SetOptionsOpener(this);
 }
 
 THobixMainForm_2934::~THobixMainForm_2934() {
+    SetOptionsOpener(nullptr);
     FreeMainWindow();
     if (HobixMainForm == this)
         HobixMainForm = nullptr;

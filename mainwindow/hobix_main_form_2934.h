@@ -6,6 +6,8 @@
 
 #include "archive/archived_file.h"
 #include "dialogs/interval_choice.h"
+#include "dialogs/options_opener.h"
+#include "mainwindow/activity_view_rules.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
@@ -13,7 +15,6 @@
 #include "mainwindow/licence_checks.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/main_loop.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/message_tab.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/record_photos.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
 #include "platform/ui/window_messages.h"
+#include "reports/page_builder.h"
 
 #include <QWidget>
 
@@ -103,7 +105,8 @@ inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 class THobixMainForm_2934 : public QWidget,
                             private TMainLoopTasks,
                             private TVehicleActivityPageHost,
-                            private TDriverActivityPageHost {
+                            private TDriverActivityPageHost,
+                            private TOptionsOpener {
     Q_OBJECT
 public:
     explicit THobixMainForm_2934(QWidget* parent = nullptr);
@@ -178,7 +181,7 @@ public:
 
     // The commands of the main menu, the status bar and the title bar. A command whose window is
     // open already does nothing; ShowOptions then returns false.
-    bool ShowOptions(int startPage);
+    bool ShowOptions(int startPage) override;
     void ExportCommand();
     void ReportCommand();
     void UpdateCommand();

@@ -15,7 +15,8 @@
 #include "controls/xelt_question.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
+#include "masterdata/edit_driver_form.h"
+#include "masterdata/edit_vehicle_form.h"
 #include "platform/ui/window_messages.h"
 #include "startup/languages.h"
 #include "ui/xelt_message.h"
@@ -63,10 +64,10 @@ public:
     bool EditDriver(TDriverData& driver) override { return F.EditDriver(&driver); }
     bool EditVehicle(TVehicleData& vehicle) override { return F.EditVehicle(&vehicle); }
     std::unique_ptr<TDriverData> NewDriver(const TCompanyData& branch) override {
-        return NewRecord<TDriverData>(MainWindowHooks().ExecuteEditDriver, branch);
+        return NewRecord<TDriverData>(ExecuteEditDriver, branch);
     }
     std::unique_ptr<TVehicleData> NewVehicle(const TCompanyData& branch) override {
-        return NewRecord<TVehicleData>(MainWindowHooks().ExecuteEditVehicle, branch);
+        return NewRecord<TVehicleData>(ExecuteEditVehicle, branch);
     }
     void DriverCountsChanged() override { F.UpdateStatusBarCounts(); }
 
@@ -74,7 +75,7 @@ private:
     template <class TRecord, class TEditor>
     std::unique_ptr<TRecord> NewRecord(const TEditor& editor, const TCompanyData& branch) {
         std::unique_ptr<TRecord> created;
-        if (!editor || !editor(&F, nullptr, &branch, created))
+        if (!editor(&F, nullptr, &branch, created))
             return nullptr;
         return created;
     }

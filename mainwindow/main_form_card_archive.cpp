@@ -8,11 +8,14 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "dialogs/archive_dialogs.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/card_archive_ui.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
+#include "mainwindow/test_trace.h"
+#include "platform/rtl/date_time.h"
+#include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "ui/xelt_message.h"
@@ -49,8 +52,7 @@ public:
         QApplication::restoreOverrideCursor();
     }
     bool AskArchive(int days) override {
-        const auto& ask = MainWindowHooks().AskSaveCard;
-        return ask && ask(&FForm, days);
+        return AskSaveCard(&FForm, days);
     }
     bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&FForm, text); }
     // No send starts while a question about the new file is open.

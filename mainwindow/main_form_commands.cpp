@@ -2,14 +2,19 @@
 // help of the page on screen, and the settings applied after the options dialog.
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "dialogs/about_form.h"
+#include "dialogs/calc_form.h"
+#include "dialogs/optionen_form.h"
 #include "dialogs/synchronize_form.h"
 #include "driverviews/zeq_notebook.h"
+#include "export/export_form.h"
+#include "export/statistics_form.h"
 #include "mainwindow/help_topics.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/usage_color_strip.h"
 #include "platform/shell/shell_open.h"
+#include "platform/system/build_info.h"
 #include "platform/ui/open_dialogs.h"
 #include "reportforms/report_form.h"
 #include "reports/card_overview_drivers.h"
@@ -18,6 +23,7 @@
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
+#include "startup/versions.h"
 #include "ui/xelt_help.h"
 #include "ui/xelt_message.h"
 
@@ -43,10 +49,8 @@ void THobixMainForm_2934::ExportCommand() {
         MsgBox.ShowError(LangText(1940), this);
         return;
     }
-    RunDialogCommand("TExportForm", [this] {
-        if (const auto& execute = MainWindowHooks().ExecuteExport)
-            execute(this, ShownDriverKey(), ShownVehicleKey());
-    });
+    RunDialogCommand("TExportForm",
+                     [this] { ExecuteExportWizard(this, ShownDriverKey(), ShownVehicleKey()); });
 }
 
 void THobixMainForm_2934::ReportCommand() {
@@ -73,14 +77,13 @@ void THobixMainForm_2934::UpdateCommand() {
 }
 
 void THobixMainForm_2934::ToggleCalculator() {
-    if (const auto& toggle = MainWindowHooks().ToggleCalculator)
-        toggle();
+    if (CalcForm)
+        ToggleCalcForm(*CalcForm);
 }
 
 void THobixMainForm_2934::ShowAbout() {
     RunDialogCommand(AboutFormClass, [this] {
-        if (const auto& execute = MainWindowHooks().ExecuteAbout)
-            execute(this);
+        ExecuteAboutForm(this, VersionNumbersOf(ProgramFileVersion()), ProgramBuildTime());
     });
 }
 
@@ -91,10 +94,7 @@ void THobixMainForm_2934::StartStatistics() {
     }
     const std::string driverKey = FListViews.at("FActiveDriverListView")->SelectedKey();
     const std::string vehicleKey = FListViews.at("FActiveVehicleListView")->SelectedKey();
-    RunDialogCommand("TStatisticsForm", [&] {
-        if (const auto& execute = MainWindowHooks().ExecuteStatistics)
-            execute(this, driverKey, vehicleKey);
-    });
+    RunDialogCommand("TStatisticsForm", [&] { ExecuteStatistics(this, driverKey, vehicleKey); });
 }
 
 void THobixMainForm_2934::OpenSynchronisation() {
@@ -146,11 +146,10 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
     const std::string importFolder = Settings->ImportFolder;
     const std::string importFolder2 = Settings->ImportFolder2;
     const int handleOutdated = Settings->HandleOutdatedFiles;
-    TOptionsOutFlags flags;
+    TOptionsChanges changes;
     bool confirmed = false;
-    RunDialogCommand("TOptionenForm", [this, startPage, &flags, &confirmed] {
-        if (const auto& execute = MainWindowHooks().ExecuteOptions)
-            confirmed = execute(this, startPage, flags);
+    RunDialogCommand("TOptionenForm", [this, startPage, &changes, &confirmed] {
+        confirmed = ShowOptionenForm(this, std::uint8_t(startPage), changes);
     });
     if (!confirmed)
         return false;
@@ -158,7 +157,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
     ApplySettings(true);
     UpdateStatusBarTexts();
     TMainLoopState& state = FLoop->State();
-    if (flags.DataLocationChanged) {
+    if (changes.DataFolder1Changed) {
         ReloadMasterData();
     } else {
         if (Settings->MessageFolder != messageFolder)
@@ -169,8 +168,8 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
         if (Settings->ImportFolder2 != importFolder2 && DirectoryExists(Settings->ImportFolder2) &&
             state.ImportFolder2Countdown < 0)
             state.ImportFolder2Countdown = 1;
-        state.DriverViewsResetPending |= flags.DriverViewsChanged;
-        state.VehicleViewsResetPending |= flags.VehicleViewsChanged;
+        state.DriverViewsResetPending |= changes.EvaluationChanged || changes.ZoneChanged;
+        state.VehicleViewsResetPending |= changes.ZoneChanged;
         if (Settings->HandleOutdatedFiles != handleOutdated && Settings->HandleOutdatedFiles != 1)
             state.OutdatedCheckPending = true;
     }

@@ -4,9 +4,9 @@
 #include "controls/xelt_question.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "dialogs/archive_dialogs.h"
 #include "mainwindow/folder_import.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "platform/shell/open_file_dialog.h"
 #include "platform/system/special_folders.h"
@@ -47,17 +47,19 @@ void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, boo
         SetMonitoredFolders();
     TMainLoopState& state = FLoop->State();
     state.ImportRunning = true;
-    std::vector<TKindedFile> archived;
+    std::vector<TArchivedImport> made;
     std::vector<std::string> keyFiles;
     RunDialogCommand("TImportForm", [&] {
-        if (const auto& execute = MainWindowHooks().ExecuteImport)
-            execute(
-                this, files, [this](int cards, int units) { ImportFormFilesImported(cards, units); },
-                archived, keyFiles);
+        RunImportWindow(
+            this, files, [this](int cards, int units) { ImportFormFilesImported(cards, units); }, made,
+            keyFiles);
         PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
     });
     if (fromDownloadKey && !keyFiles.empty() && DeleteKeyFilesWanted())
         DeleteSourceFiles(keyFiles, true);
+    std::vector<TKindedFile> archived;
+    for (const TArchivedImport& file : made)
+        archived.push_back({file.Path, file.Kind});
     AskSendArchived(archived);
     UpdateNoDataPanel();
     RefreshListPages();
@@ -67,8 +69,7 @@ void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, boo
 bool THobixMainForm_2934::DeleteKeyFilesWanted() {
     bool wanted = Settings->AutoDelKey;
     if (Settings->AskDelKey) {
-        const auto& ask = MainWindowHooks().AskDeleteKeyFiles;
-        wanted = ask && ask(this, 1);
+        wanted = AskDeleteKeyFiles(this, 1);
     }
     QApplication::processEvents();
     QApplication::processEvents();

@@ -12,10 +12,10 @@
 #include "controls/xelt_question.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "dialogs/notify_message.h"
 #include "mainwindow/folder_import.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/import_summary.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
@@ -55,8 +55,7 @@ void THobixMainForm_2934::ShowImportSummary(int cardsImported, int tachoImported
     const std::string text = ImportSummaryText(
         {cardsImported, tachoImported, notCopied, cardsPresent, tachoPresent, incorrect, cancelled});
     if (!text.empty())
-        if (const auto& notify = MainWindowHooks().ShowNotification)
-            notify(text, this);
+        NotifyBox.ShowText(text, this);
 }
 
 // The FTP and e-mail questions after new archive files, and their queues.

@@ -1,6 +1,7 @@
 // The period dialog that the interval bars of both activity pages open.
+#include "dialogs/interval_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
+#include "platform/rtl/date_time.h"
 
 namespace qelm {
 
@@ -9,8 +10,7 @@ namespace {
 // The period dialog over the choice; true when it was confirmed with a change.
 bool EditInterval(THobixMainForm_2934* form, TIntervalChoice& choice) {
     const TIntervalChoice before = choice;
-    const auto& execute = MainWindowHooks().ExecuteIntervalForm;
-    return execute && execute(form, choice) && choice != before;
+    return ExecuteIntervalForm(form, choice, Date()) && choice != before;
 }
 
 } // namespace

@@ -10,13 +10,16 @@
 #include "chrome/xelt_main_menu.h"
 #include "chrome/xelt_status_bar.h"
 #include "controls/zeq_progress_bar.h"
+#include "dialogs/archive_dialogs.h"
+#include "dialogs/outdated_run.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
+#include "masterdata/config_form.h"
+#include "platform/rtl/date_time.h"
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/window_messages.h"
 #include "reports/report_job_run.h"
@@ -85,10 +88,9 @@ bool THobixMainForm_2934::DataFolderDriveMissing() {
 bool THobixMainForm_2934::SelectBaseFolder() {
     if (FSelectingBaseFolder)
         return true;
-    const auto& select = MainWindowHooks().SelectOtherDataFolder;
     std::string folder = Settings->DataFolder1;
     FSelectingBaseFolder = true;
-    const bool chosen = select && select(this, folder);
+    const bool chosen = SelectOtherDataFolder(this, folder);
     FSelectingBaseFolder = false;
     if (!chosen)
         return false;
@@ -109,8 +111,7 @@ bool THobixMainForm_2934::DataFolderIsDefault() {
 bool THobixMainForm_2934::RunConfigWizard() {
     TestTrace("wizard");
     const std::string dataFolder = Settings->DataFolder1;
-    const auto& wizard = MainWindowHooks().ExecuteConfigWizard;
-    const bool finished = wizard && wizard(this);
+    const bool finished = ExecuteConfigWizard(this);
     if (finished) {
         RegWriteBool("Configured", true);
         ApplySettings(true);
@@ -178,8 +179,9 @@ void THobixMainForm_2934::RouteProviderChangeEvents() {
 
 bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
     TestTrace("outdated check " + std::to_string(mode));
-    const auto& check = MainWindowHooks().HandleOutdatedFiles;
-    return check && check(this, mode, selfEmployedDriver);
+    return qelm::HandleOutdatedFiles(mode, selfEmployedDriver, Date(), [this](const auto& entries) {
+        return ShowOutdatedFiles(this, entries);
+    });
 }
 
 void THobixMainForm_2934::ShowSmartCardWarning() {

@@ -11,6 +11,10 @@
 #include "chrome/vehicle_details_caption_bar.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
+#include "dialogs/archive_dialogs.h"
+#include "dialogs/cfile_form.h"
+#include "dialogs/mfile_form.h"
+#include "evaluation/vehicle_details.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -19,6 +23,14 @@
 #include "mainwindow/record_photos.h"
 #include "mainwindow/signature_checks.h"
 #include "mainwindow/test_trace.h"
+#include "platform/rtl/paths.h"
+#include "platform/shell/open_file_dialog.h"
+#include "platform/shell/shell_open.h"
+#include "platform/system/special_folders.h"
+#include "reportforms/vehicle_locks_form.h"
+#include "startup/languages.h"
+#include "startup/registry_store.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 

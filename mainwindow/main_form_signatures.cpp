@@ -2,6 +2,7 @@
 // window's progress panel.
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "dialogs/sig_error_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/signature_checks.h"
 

@@ -1,13 +1,18 @@
 // Printing from the activity pages and the overview tabs: a view with nothing expanded says so
-// instead; the print preview itself is a window of the report engine, reached through the main
-// window's hooks, and does nothing while one is open.
+// instead; the print preview itself is a window of the report engine, and does nothing while one
+// is open.
 #include "archive/driver_data.h"
 #include "chrome/entry_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
+#include "driverviews/drv_cal_list.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_shift_list.h"
+#include "driverviews/drv_use_list.h"
+#include "export/company_list_print.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/test_trace.h"
+#include "reports/print_form.h"
 #include "ui/xelt_message.h"
 
 namespace qelm {
@@ -26,9 +31,8 @@ void THobixMainForm_2934::WireViewPrinting() {
 }
 
 void THobixMainForm_2934::PrintBranchList(int listKind, const std::string& id) {
-    const auto& pages = MainWindowHooks().BranchListPages;
-    if (pages && !id.empty())
-        RunPrintPreview(pages(listKind, id), 0);
+    if (!id.empty())
+        RunPrintPreview(CompanyListPages(listKind, id), 0);
 }
 
 void THobixMainForm_2934::PrintView(int level, bool canPrint, const TViewPages& pages) {
@@ -45,8 +49,7 @@ void THobixMainForm_2934::PrintPages(const TViewPages& pages, std::uint8_t orien
 }
 
 void THobixMainForm_2934::RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation) {
-    if (const auto& preview = MainWindowHooks().ExecutePrintPreview)
-        preview(this, pages, orientation);
+    RunPrintForm(this, {pages, {}, orientation, {}});
 }
 
 } // namespace qelm

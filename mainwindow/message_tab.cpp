@@ -4,6 +4,7 @@
 #include "archive/driver_data.h"
 #include "archive/driver_messages.h"
 #include "archive/drivers_table.h"
+#include "archive/mime_message.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
@@ -11,8 +12,8 @@
 #include "chrome/xelt_message_header.h"
 #include "controls/kuvo_tnt_memo.h"
 #include "controls/xelt_question.h"
+#include "dialogs/create_message_form.h"
 #include "mainwindow/list_update.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/message_rows.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/paths.h"
@@ -86,15 +87,13 @@ TDriverMessage* TMessageTab::SelectedMessage() const {
 bool TMessageTab::RunComposer(const std::string& key, std::string& mime, double& when, std::string topic,
                               std::string text) {
     const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-    const auto& execute = MainWindowHooks().ExecuteCreateMessage;
-    if (!driver || !execute)
+    if (!driver)
         return false;
     const std::string recipient = driver->FirstNames + " " + driver->Surname;
-    if (!execute(FUi.Owner(), recipient, topic, text))
+    if (!ExecuteCreateMessageForm(FUi.Owner(), recipient, topic, text))
         return false;
     when = Clock ? Clock() : Now();
-    const auto& build = MainWindowHooks().BuildDriverMessageMime;
-    mime = build ? build(recipient, key, topic, when, text) : std::string();
+    mime = BuildDriverMessageMime(recipient, key, topic, when, text);
     return true;
 }
 

@@ -11,10 +11,16 @@
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_master_data_list.h"
 #include "dialogs/archive_dialogs.h"
+#include "dialogs/cfile_form.h"
+#include "dialogs/mfile_form.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/list_update.h"
-#include "mainwindow/main_window_hooks.h"
+#include "mainwindow/main_loop.h"
+#include "mainwindow/test_trace.h"
+#include "reportforms/vehicle_locks_form.h"
+#include "masterdata/edit_driver_form.h"
+#include "masterdata/edit_vehicle_form.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
@@ -50,9 +56,8 @@ bool OldEnough(const TDriverData& driver, int days) {
 TRecordCommands::TRecordCommands(TRecordCommandsUi& ui, const TRecordLists& lists) : FUi(ui), FLists(lists) {}
 
 bool TRecordCommands::EditDriver(TDriverData* driver) {
-    const auto& edit = MainWindowHooks().ExecuteEditDriver;
     std::unique_ptr<TDriverData> created;
-    if (!driver || !edit || !edit(FUi.Owner(), driver, nullptr, created))
+    if (!driver || !ExecuteEditDriver(FUi.Owner(), driver, nullptr, created))
         return false;
     DriverEdited(*driver);
     driver->Save();
@@ -73,9 +78,8 @@ void TRecordCommands::DriverEdited(TDriverData& driver) {
 }
 
 bool TRecordCommands::EditVehicle(TVehicleData* vehicle) {
-    const auto& edit = MainWindowHooks().ExecuteEditVehicle;
     std::unique_ptr<TVehicleData> created;
-    if (!vehicle || !edit || !edit(FUi.Owner(), vehicle, nullptr, created))
+    if (!vehicle || !ExecuteEditVehicle(FUi.Owner(), vehicle, nullptr, created))
         return false;
     VehicleEdited(*vehicle);
     vehicle->Save();
@@ -296,8 +300,7 @@ void TRecordCommands::ShowCardFiles(TDriverData* driver) {
         MsgBox.ShowError(LangText(2214), FUi.Owner());
         return;
     }
-    if (MainWindowHooks().ExecuteCardFiles)
-        MainWindowHooks().ExecuteCardFiles(
+    ShowCardFileWindow(
             FUi.Owner(), *driver, [this](const std::vector<std::string>& paths) { FUi.MailCardFiles(paths); },
             [this](const std::vector<std::string>& names) { FUi.CheckCardFileSignatures(names); });
 }
@@ -307,8 +310,7 @@ void TRecordCommands::ShowVuFiles(TVehicleData& vehicle) {
         MsgBox.ShowError(LangText(2223), FUi.Owner());
         return;
     }
-    if (MainWindowHooks().ExecuteVuFiles)
-        MainWindowHooks().ExecuteVuFiles(
+    ShowVuFileWindow(
             FUi.Owner(), vehicle,
             [this](const std::vector<std::string>& paths) { FUi.MailVehicleFiles(paths); },
             [this](const std::vector<std::string>& names) { FUi.CheckVuFileSignatures(names); });
@@ -322,8 +324,7 @@ void TRecordCommands::ShowVehicleLocks(TVehicleData& vehicle) {
         MsgBox.ShowError(LangText(3540), FUi.Owner());
         return;
     }
-    if (MainWindowHooks().ExecuteVehicleLocks)
-        MainWindowHooks().ExecuteVehicleLocks(FUi.Owner(), vehicle, *model);
+    ShowVehicleLocksWindow(FUi.Owner(), vehicle, *model);
 }
 
 } // namespace qelm

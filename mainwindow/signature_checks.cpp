@@ -8,7 +8,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "controls/xelt_question.h"
-#include "mainwindow/main_window_hooks.h"
+#include "dialogs/sig_error_form.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/shell/open_file_dialog.h"
@@ -202,10 +202,8 @@ void TSignatureChecks::ShowSignatureResult(const TErrorList& problems, int fileC
         MsgBox.ShowInfo(SignaturesCheckedText(fileCount) + "|" + LangText(1419), FUi.Owner());
         return;
     }
-    if (MainWindowHooks().ExecuteSignatureErrors)
-        MainWindowHooks().ExecuteSignatureErrors(
-            FUi.Owner(), problems, fileCount,
-            [this](const std::vector<std::string>& paths) { FUi.MailCardFiles(paths); });
+    ShowSignatureErrors(FUi.Owner(), problems, fileCount,
+                        [this](const std::vector<std::string>& paths) { FUi.MailCardFiles(paths); });
 }
 
 } // namespace qelm

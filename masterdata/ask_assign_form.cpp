@@ -340,4 +340,18 @@ void TAskAssignForm::paintEvent(QPaintEvent*) {
     c.FillRect({0, 0, width(), height()});
 }
 
+std::function<decltype(ExecuteAskAssign)> ExecuteAskAssignRunner;
+
+bool ExecuteAskAssign(QWidget* owner, const std::vector<std::string>& driverKeys,
+                      const std::vector<std::string>& vehicleKeys, const TAssignEvents& events) {
+    if (ExecuteAskAssignRunner)
+        return ExecuteAskAssignRunner(owner, driverKeys, vehicleKeys, events);
+    TAskAssignForm question;
+    question.OnBeginAssign = events.BeginUpdate;
+    question.OnEndAssign = events.EndUpdate;
+    question.OnDriverAssigned = events.DriverAssigned;
+    question.OnVehicleAssigned = events.VehicleAssigned;
+    return question.Execute(owner, driverKeys, vehicleKeys);
+}
+
 } // namespace qelm

@@ -22,6 +22,14 @@ class TZeqComboBox;
 class TZeqLabel;
 class TZeqSimpleTitlePanel;
 
+// The question's events around and for each record it gives a branch.
+struct TAssignEvents {
+    std::function<void()> BeginUpdate;
+    std::function<void()> EndUpdate;
+    std::function<void(TDriverData&)> DriverAssigned;
+    std::function<void(TVehicleData&)> VehicleAssigned;
+};
+
 class TAskAssignForm : public TForm {
 public:
     static constexpr const char* ClassName = "TAskAssignForm";
@@ -72,5 +80,11 @@ private:
     void ButtonPanelResize();
     void SetMaximized(bool maximized);
 };
+
+// The question after an import over its new records; true when confirmed.
+bool ExecuteAskAssign(QWidget* owner, const std::vector<std::string>& driverKeys,
+                      const std::vector<std::string>& vehicleKeys, const TAssignEvents& events);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteAskAssign)> ExecuteAskAssignRunner;
 
 } // namespace qelm

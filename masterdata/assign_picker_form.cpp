@@ -275,4 +275,21 @@ void TAssignVehicleForm::FillRows() {
     VehiclesTable->OnEnumerate = nullptr;
 }
 
+std::function<decltype(ExecuteAssignDrivers)> ExecuteAssignDriversRunner;
+std::function<decltype(ExecuteAssignVehicles)> ExecuteAssignVehiclesRunner;
+
+bool ExecuteAssignDrivers(QWidget* owner, std::vector<std::string>& keys) {
+    if (ExecuteAssignDriversRunner)
+        return ExecuteAssignDriversRunner(owner, keys);
+    TAssignDriverForm picker;
+    return picker.Execute(owner, keys);
+}
+
+bool ExecuteAssignVehicles(QWidget* owner, std::vector<std::string>& keys) {
+    if (ExecuteAssignVehiclesRunner)
+        return ExecuteAssignVehiclesRunner(owner, keys);
+    TAssignVehicleForm picker;
+    return picker.Execute(owner, keys);
+}
+
 } // namespace qelm

@@ -5,6 +5,7 @@
 
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,12 @@ public:
 protected:
     void FillRows() override;
 };
+
+// The pickers of active records without branch; true when confirmed, the ticked keys in `keys`.
+bool ExecuteAssignDrivers(QWidget* owner, std::vector<std::string>& keys);
+bool ExecuteAssignVehicles(QWidget* owner, std::vector<std::string>& keys);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteAssignDrivers)> ExecuteAssignDriversRunner;
+extern std::function<decltype(ExecuteAssignVehicles)> ExecuteAssignVehiclesRunner;
 
 } // namespace qelm

@@ -239,4 +239,13 @@ void TConfigForm::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+std::function<decltype(ExecuteConfigWizard)> ExecuteConfigWizardRunner;
+
+bool ExecuteConfigWizard(QWidget* owner) {
+    if (ExecuteConfigWizardRunner)
+        return ExecuteConfigWizardRunner(owner);
+    TConfigForm wizard;
+    return wizard.Execute(owner);
+}
+
 } // namespace qelm

@@ -6,6 +6,7 @@
 
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,5 +110,10 @@ private:
     // The libraries in chooser order: the current one first.
     std::vector<TLibLanguage*> FChooserLanguages;
 };
+
+// The first-run wizard over the owner; true when it was finished.
+bool ExecuteConfigWizard(QWidget* owner);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteConfigWizard)> ExecuteConfigWizardRunner;
 
 } // namespace qelm

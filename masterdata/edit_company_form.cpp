@@ -248,4 +248,17 @@ void TEditCompanyForm::paintEvent(QPaintEvent*) {
     c.FillRect({0, 25, width(), 25 + HeaderHeight});
 }
 
+std::function<decltype(ExecuteEditCompany)> ExecuteEditCompanyRunner;
+
+bool ExecuteEditCompany(QWidget* owner, TCompanyData* branch, bool prefill,
+                        std::unique_ptr<TCompanyData>& created) {
+    if (ExecuteEditCompanyRunner)
+        return ExecuteEditCompanyRunner(owner, branch, prefill, created);
+    TEditCompanyForm editor;
+    if (!editor.Execute(owner, branch, prefill))
+        return false;
+    created = std::move(editor.NewCompany);
+    return true;
+}
+
 } // namespace qelm

@@ -70,4 +70,11 @@ private:
     bool FFirstActivation = false;
 };
 
+// The branch editor over `branch`, or over a new one when it is nullptr, which comes back in
+// `created` for the caller to add; `prefill` takes the own firm's data. True when confirmed.
+bool ExecuteEditCompany(QWidget* owner, TCompanyData* branch, bool prefill,
+                        std::unique_ptr<TCompanyData>& created);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteEditCompany)> ExecuteEditCompanyRunner;
+
 } // namespace qelm

@@ -533,8 +533,12 @@ void TEditDriverForm::LanguageComboDrawItem(int index, TCanvas& canvas, const TR
     canvas.DrawText(ToQString(name.empty() ? code : name), text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 }
 
+std::function<decltype(ExecuteEditDriver)> ExecuteEditDriverRunner;
+
 bool ExecuteEditDriver(QWidget* owner, TDriverData* driver, const TCompanyData* branch,
                        std::unique_ptr<TDriverData>& created) {
+    if (ExecuteEditDriverRunner)
+        return ExecuteEditDriverRunner(owner, driver, branch, created);
     return RunEditorOnce(owner, driver, branch, created, &TEditDriverForm::NewDriver);
 }
 

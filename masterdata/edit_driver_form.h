@@ -85,5 +85,7 @@ private:
 // in `created`. WM_ACTIVATE is posted to the owner once the editor is gone.
 bool ExecuteEditDriver(QWidget* owner, TDriverData* driver, const TCompanyData* branch,
                        std::unique_ptr<TDriverData>& created);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteEditDriver)> ExecuteEditDriverRunner;
 
 } // namespace qelm

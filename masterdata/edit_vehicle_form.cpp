@@ -384,8 +384,12 @@ void TEditVehicleForm::DrawTachographItem(int index, TCanvas& canvas, const TRec
     canvas.DrawText(ToQString(TachoCombo->ItemText(index)), text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 }
 
+std::function<decltype(ExecuteEditVehicle)> ExecuteEditVehicleRunner;
+
 bool ExecuteEditVehicle(QWidget* owner, TVehicleData* vehicle, const TCompanyData* branch,
                         std::unique_ptr<TVehicleData>& created) {
+    if (ExecuteEditVehicleRunner)
+        return ExecuteEditVehicleRunner(owner, vehicle, branch, created);
     return RunEditorOnce(owner, vehicle, branch, created, &TEditVehicleForm::NewVehicle);
 }
 

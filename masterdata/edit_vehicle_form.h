@@ -75,5 +75,7 @@ private:
 // in `created`. WM_ACTIVATE is posted to the owner once the editor is gone.
 bool ExecuteEditVehicle(QWidget* owner, TVehicleData* vehicle, const TCompanyData* branch,
                         std::unique_ptr<TVehicleData>& created);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ExecuteEditVehicle)> ExecuteEditVehicleRunner;
 
 } // namespace qelm

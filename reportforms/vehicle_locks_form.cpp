@@ -109,7 +109,13 @@ void TVehicleLocksForm::BuildPages(TPrintPreview& preview) {
     BuildPrintedList(preview, list);
 }
 
+std::function<decltype(ShowVehicleLocksWindow)> ShowVehicleLocksWindowRunner;
+
 void ShowVehicleLocksWindow(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& details) {
+    if (ShowVehicleLocksWindowRunner) {
+        ShowVehicleLocksWindowRunner(owner, vehicle, details);
+        return;
+    }
     RunDialogOnce<TVehicleLocksForm>(
         "TVehicleLocksForm", owner, [] { return std::make_unique<TVehicleLocksForm>(); },
         [](TVehicleLocksForm& form) { form.CloseButtonClick(); },

@@ -28,5 +28,7 @@ private:
 
 // The window once at a time; nothing while one is open.
 void ShowVehicleLocksWindow(QWidget* owner, TVehicleData& vehicle, TVehicleDetailsData& details);
+// Tests answer the window in its place while set.
+extern std::function<decltype(ShowVehicleLocksWindow)> ShowVehicleLocksWindowRunner;
 
 } // namespace qelm

@@ -6,6 +6,7 @@
 #include "controls/jaqo_edit.h"
 #include "controls/zeq_combo_box.h"
 #include "platform/ui/form.h"
+#include "reports/page_builder.h"
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -158,5 +159,7 @@ struct TPrintRequest {
 // Does nothing while a print form exists; else creates it into PrintForm, runs the request and
 // frees it again, also when an exception passes. True when the pages were printed.
 bool RunPrintForm(QWidget* owner, const TPrintRequest& request);
+// Tests answer the window in its place while set.
+extern std::function<decltype(RunPrintForm)> RunPrintFormRunner;
 
 } // namespace qelm

@@ -412,7 +412,11 @@ void TPrintForm::SaveGeometry() {
     RegWriteInteger("PrintTop", r.top());
 }
 
+std::function<decltype(RunPrintForm)> RunPrintFormRunner;
+
 bool RunPrintForm(QWidget* owner, const TPrintRequest& request) {
+    if (RunPrintFormRunner)
+        return RunPrintFormRunner(owner, request);
     if (PrintForm)
         return false;
     struct TRelease {

@@ -47,10 +47,10 @@ protected:
     }
     // Records every preview the window asks for instead of showing one.
     void RecordPrints() {
-        MainWindowHooks().ExecutePrintPreview = [this](QWidget*, const TPageBuilder& pages,
-                                                       std::uint8_t orientation) {
-            FPrints.push_back(orientation);
-            EXPECT_TRUE(pages);
+        RunPrintFormRunner = [this](QWidget*, const TPrintRequest& request) {
+            FPrints.push_back(request.Orientation);
+            EXPECT_TRUE(request.BuildPages);
+            return true;
         };
     }
     // The record on its page, loaded afresh.
@@ -314,13 +314,6 @@ TEST_F(ActivityCommands, DriverViewsPrintByLevelAndTheShiftListNeedsAnExpandedMo
 TEST_F(ActivityCommands, PrintWhilePreviewIsOpenDoesNothing) {
     Loaded();
     SelectVehicle();
-    MainWindowHooks().ExecutePrintPreview = [](QWidget* owner, const TPageBuilder& pages,
-                                               std::uint8_t orientation) {
-        TPrintRequest request;
-        request.BuildPages = pages;
-        request.Orientation = orientation;
-        RunPrintForm(owner, request);
-    };
     Form().VehicleHighClicked();
     int seen = 0;
     std::uint8_t orientation = 9;

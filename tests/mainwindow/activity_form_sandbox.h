@@ -5,7 +5,6 @@
 
 #include "controls/menu_item.h"
 #include "controls/zeq_label.h"
-#include "mainwindow/main_window_hooks.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "tests/fixtures/card_image_builder.h"
@@ -32,7 +31,6 @@ protected:
         WriteFile("M_Files/VU_0001.DDD", vu.Build());
     }
     void TearDown() override {
-        MainWindowHooks() = {};
         MsgBox.CloseCurrent();
         FForm.reset();
         Languages.reset();

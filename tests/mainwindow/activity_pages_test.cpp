@@ -4,15 +4,17 @@
 #include "controls/fovu_panel.h"
 #include "controls/interval_panel.h"
 #include "controls/menu_item.h"
+#include "controls/zeq_button.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
-#include "mainwindow/main_window_hooks.h"
+#include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/modal_steps.h"
 #include "vehicleviews/veh_cal_list.h"
 #include "vehicleviews/veh_log_list.h"
 #include "vehicleviews/veh_use_list.h"
@@ -27,10 +29,6 @@ namespace {
 
 class ActivityPages : public test::TMainFormSandbox {
 protected:
-    void TearDown() override {
-        MainWindowHooks().ExecuteIntervalForm = nullptr;
-        TMainFormSandbox::TearDown();
-    }
     template <class T> T& Child(const char* name) {
         T* child = Form().findChild<T*>(name);
         EXPECT_NE(child, nullptr) << name;
@@ -211,8 +209,9 @@ TEST_F(ActivityPages, IntervalDialogChangesOnlyWhenConfirmedWithADifference) {
     int runs = 0;
     TIntervalChoice next;
     bool confirm = true;
-    MainWindowHooks().ExecuteIntervalForm = [&](QWidget* owner, TIntervalChoice& choice) {
+    ExecuteIntervalFormRunner = [&](QWidget* owner, TIntervalChoice& choice, double today) {
         EXPECT_EQ(owner, &form);
+        EXPECT_EQ(today, Date());
         ++runs;
         if (confirm)
             choice = next;
@@ -233,10 +232,18 @@ TEST_F(ActivityPages, IntervalDialogChangesOnlyWhenConfirmedWithADifference) {
     EXPECT_TRUE(Child<TIntervalPanel>("FSpeedIntervalPanel").ShowAllLink());
 }
 
-TEST_F(ActivityPages, WithoutTheIntervalDialogTheBarAnswersAsCancelled) {
+TEST_F(ActivityPages, ACancelledIntervalDialogLeavesTheBarAsItWas) {
     Form();
     auto& bar = Child<TIntervalPanel>("FDriverIntervalPanel");
+    bool shown = false;
+    test::WhenReady(
+        [] { return dynamic_cast<TIntervalForm*>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            shown = true;
+            dynamic_cast<TIntervalForm*>(QApplication::activeModalWidget())->AbbruchKnopf->OnClick();
+        });
     bar.OnIntervalClick();
+    EXPECT_TRUE(shown);
     EXPECT_EQ(Form().DriverInterval(), TIntervalChoice());
     EXPECT_EQ(bar.IntervalText(), "All available data");
 }

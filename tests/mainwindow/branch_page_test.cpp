@@ -23,7 +23,6 @@
 #include "driverviews/zeq_notebook.h"
 #include "export/branch_workbook.h"
 #include "mainwindow/branch_list_rows.h"
-#include "mainwindow/main_window_hooks.h"
 #include "platform/rtl/date_time.h"
 #include "platform/shell/save_file_dialog.h"
 #include "platform/system/special_folders.h"
@@ -115,7 +114,6 @@ bool HasLine(const std::string& text, const std::string& prefix) {
 class BranchPage : public test::TMainFormSandbox {
 protected:
     void TearDown() override {
-        MainWindowHooks() = TMainWindowHooks{};
         SaveFileDialogHook = nullptr;
         TMainFormSandbox::TearDown();
     }
@@ -332,7 +330,7 @@ TEST_F(BranchPage, AssigningExistingDriversMovesThemIntoTheShownBranch) {
     SelectRow(Employees(), test::ListDriverKey(3));
     std::vector<std::string> ticked = {Loose1, Loose2};
     bool confirm = true;
-    MainWindowHooks().ExecuteAssignDrivers = [&](QWidget*, std::vector<std::string>& keys) {
+    ExecuteAssignDriversRunner = [&](QWidget*, std::vector<std::string>& keys) {
         keys = ticked;
         return confirm;
     };
@@ -450,8 +448,8 @@ TEST_F(BranchPage, ANewBranchIsStoredSelectedAndCounted) {
     Loaded();
     auto* bar = Child<TDataListCaptionBar>("FCompanyListCaptionBar");
     const int before = Branches()->GetItemCount();
-    MainWindowHooks().ExecuteEditBranch = [](QWidget*, TCompanyData* branch, bool prefill,
-                                             std::unique_ptr<TCompanyData>& created) {
+    ExecuteEditCompanyRunner = [](QWidget*, TCompanyData* branch, bool prefill,
+                                  std::unique_ptr<TCompanyData>& created) {
         EXPECT_EQ(branch, nullptr);
         EXPECT_FALSE(prefill);
         created = std::make_unique<TCompanyData>("FM000009");
@@ -473,8 +471,7 @@ TEST_F(BranchPage, EditingABranchRenamesItsColumnsOrResetsTheViews) {
     Show(BranchA);
     const std::string old = form.BranchName(BranchA);
     std::function<void(TCompanyData&)> edit;
-    MainWindowHooks().ExecuteEditBranch = [&](QWidget*, TCompanyData* branch, bool,
-                                              std::unique_ptr<TCompanyData>&) {
+    ExecuteEditCompanyRunner = [&](QWidget*, TCompanyData* branch, bool, std::unique_ptr<TCompanyData>&) {
         edit(*branch);
         return true;
     };
@@ -501,8 +498,8 @@ TEST_F(BranchPage, WithoutABranchTheEditorOpensPrefilledFromTheOwnFirm) {
     Loaded(0);
     int opened = 0;
     bool confirm = false;
-    MainWindowHooks().ExecuteEditBranch = [&](QWidget*, TCompanyData*, bool prefill,
-                                              std::unique_ptr<TCompanyData>& created) {
+    ExecuteEditCompanyRunner = [&](QWidget*, TCompanyData*, bool prefill,
+                                   std::unique_ptr<TCompanyData>& created) {
         ++opened;
         EXPECT_TRUE(prefill);
         if (confirm)
@@ -531,8 +528,7 @@ TEST_F(BranchPage, ExportWritesTheWorkbookAndRemembersTheFolder) {
         return true;
     };
     std::vector<std::string> written;
-    MainWindowHooks().ExportBranchWorkbook = [&](const std::string& id, bool drivers,
-                                                 const std::string& file) {
+    ExportBranchMasterDataRunner = [&](const std::string& id, bool drivers, const std::string& file) {
         written.push_back(id + (drivers ? " drivers " : " vehicles ") + file);
         std::ofstream(file) << "book";
         return true;
@@ -550,7 +546,7 @@ TEST_F(BranchPage, ExportWritesTheWorkbookAndRemembersTheFolder) {
     EXPECT_EQ(requests[0].StartFolder, DocumentsFolder() + (DocumentsFolder().ends_with('/') ? "" : "/"));
 
     typed = (FRoot.Path() / "missing" / "cars.xls").string();
-    MainWindowHooks().ExportBranchWorkbook = nullptr;
+    ExportBranchMasterDataRunner = nullptr;
     form.Entry("FCmpVehExportEntry")->OnClick(nullptr);
     EXPECT_EQ(requests[1].FileName, "Master data - Vehicles");
     EXPECT_EQ(requests[1].StartFolder, folder.string() + "/");
@@ -582,8 +578,7 @@ TEST_F(BranchPage, TheWorkbookHoldsOneRowPerEmployee) {
         name = file;
         return true;
     };
-    MainWindowHooks().ExportBranchWorkbook = [](const std::string& id, bool drivers,
-                                                const std::string& file) {
+    ExportBranchMasterDataRunner = [](const std::string& id, bool drivers, const std::string& file) {
         TCompanyListExportData data = TCompanyListExportData::CreateForBranch(id);
         return drivers ? data.ExportDrivers(file) : data.ExportVehicles(file);
     };
@@ -726,9 +721,8 @@ TEST_F(BranchPage, NewRecordsOfAnImportGoToABranchAsTheSettingsSay) {
         Settings->ShowAskAssign = c.Ask;
         TMainLoopState& state = form.Loop().State();
         int questions = 0;
-        MainWindowHooks().ExecuteAskAssign = [&](QWidget*, const std::vector<std::string>& drivers,
-                                                 const std::vector<std::string>&,
-                                                 const TAssignEvents& events) {
+        ExecuteAskAssignRunner = [&](QWidget*, const std::vector<std::string>& drivers,
+                                     const std::vector<std::string>&, const TAssignEvents& events) {
             ++questions;
             bool again = false;
             form.BranchPage().AssignNewRecords(drivers, {}, again, true);
@@ -767,8 +761,8 @@ TEST_F(BranchPage, RecordsAssignedToAnotherBranchGetNoRowInTheShownOne) {
     EXPECT_EQ(Employees()->GetItemCount(), rows);
     EXPECT_EQ(RowOf(Vehicles(), LooseVehicle), -1);
 
-    MainWindowHooks().ExecuteAskAssign = [&](QWidget*, const std::vector<std::string>& drivers,
-                                             const std::vector<std::string>&, const TAssignEvents& events) {
+    ExecuteAskAssignRunner = [&](QWidget*, const std::vector<std::string>& drivers,
+                                 const std::vector<std::string>&, const TAssignEvents& events) {
         events.BeginUpdate();
         TDriverData& driver = *DriversTable->Find(drivers[0]);
         driver.SetCompany(first);
@@ -811,12 +805,13 @@ TEST_F(BranchPage, PrintItemsAskTheBranchPrinterForTheirListKind) {
     Loaded();
     std::vector<std::pair<int, std::string>> asked;
     int previews = 0;
-    MainWindowHooks().BranchListPages = [&](int kind, const std::string& id) {
+    CompanyListPagesRunner = [&](int kind, const std::string& id) {
         asked.emplace_back(kind, id);
         return TPageBuilder([](TPrintPreview&) {});
     };
-    MainWindowHooks().ExecutePrintPreview = [&](QWidget*, const TPageBuilder& pages, std::uint8_t) {
-        previews += pages ? 1 : 0;
+    RunPrintFormRunner = [&](QWidget*, const TPrintRequest& request) {
+        previews += request.BuildPages ? 1 : 0;
+        return true;
     };
     const char* const items[] = {"CmpPrintDrvBirthdayMenuItem", "CmpPrintDrvListMenuItem",
                                  "CmpPrintVehListMenuItem",     "CmpPrintDrvStammMenuItem",
@@ -850,8 +845,8 @@ TEST_F(BranchPage, CreatedEmployeesAndVehiclesJoinTheBranchSelected) {
     Show(BranchA);
     const std::string employee = "013_MANUAL00000005";
     const TCompanyData* preset = nullptr;
-    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* driver, const TCompanyData* branch,
-                                              std::unique_ptr<TDriverData>& created) {
+    ExecuteEditDriverRunner = [&](QWidget*, TDriverData* driver, const TCompanyData* branch,
+                                  std::unique_ptr<TDriverData>& created) {
         EXPECT_EQ(driver, nullptr) << "a new record";
         preset = branch;
         created = std::make_unique<TDriverData>(employee);
@@ -871,8 +866,8 @@ TEST_F(BranchPage, CreatedEmployeesAndVehiclesJoinTheBranchSelected) {
     EXPECT_EQ(Employees()->GetItem(Employees()->GetItemIndex())->Color(), ManualBranchRowColor);
 
     const std::string vehicle = test::ListVehicleKey(80);
-    MainWindowHooks().ExecuteEditVehicle = [&](QWidget*, TVehicleData*, const TCompanyData* branch,
-                                               std::unique_ptr<TVehicleData>& created) {
+    ExecuteEditVehicleRunner = [&](QWidget*, TVehicleData*, const TCompanyData* branch,
+                                   std::unique_ptr<TVehicleData>& created) {
         created = std::make_unique<TVehicleData>(vehicle);
         created->Loading = true;
         created->Nation = 0x0D;
@@ -890,8 +885,9 @@ TEST_F(BranchPage, CreatedEmployeesAndVehiclesJoinTheBranchSelected) {
 
     // A cancelled editor adds nothing.
     const int rows = Employees()->GetItemCount();
-    MainWindowHooks().ExecuteEditDriver = [](QWidget*, TDriverData*, const TCompanyData*,
-                                             std::unique_ptr<TDriverData>&) { return false; };
+    ExecuteEditDriverRunner = [](QWidget*, TDriverData*, const TCompanyData*, std::unique_ptr<TDriverData>&) {
+        return false;
+    };
     Form().MenuItem("CmpAddNewDriverMenuItem")->OnClick();
     EXPECT_EQ(Employees()->GetItemCount(), rows);
 }
@@ -902,8 +898,8 @@ TEST_F(BranchPage, EditedEmployeesLeaveTheListOrHaveTheirRowRewritten) {
     const std::string moved = test::ListDriverKey(0), changed = test::ListDriverKey(3);
     std::string toBranch;
     int edits = 0;
-    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* driver, const TCompanyData*,
-                                              std::unique_ptr<TDriverData>&) {
+    ExecuteEditDriverRunner = [&](QWidget*, TDriverData* driver, const TCompanyData*,
+                                  std::unique_ptr<TDriverData>&) {
         ++edits;
         if (!toBranch.empty())
             driver->SetCompany(toBranch);
@@ -927,8 +923,8 @@ TEST_F(BranchPage, EditedEmployeesLeaveTheListOrHaveTheirRowRewritten) {
     EXPECT_EQ(RowOf(Employees(), moved), -1);
     EXPECT_EQ(CompanyTable->Find(BranchA)->DriverCount(), before - 1);
 
-    MainWindowHooks().ExecuteEditVehicle = [&](QWidget*, TVehicleData* vehicle, const TCompanyData*,
-                                               std::unique_ptr<TVehicleData>&) {
+    ExecuteEditVehicleRunner = [&](QWidget*, TVehicleData* vehicle, const TCompanyData*,
+                                   std::unique_ptr<TVehicleData>&) {
         vehicle->Brand = "Atlas 40";
         return true;
     };

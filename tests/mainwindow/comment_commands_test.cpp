@@ -30,7 +30,7 @@ protected:
         for (int i = 0; i < drivers->GetItemCount(); ++i)
             if (drivers->GetItem(i)->Key == CardDriverKey)
                 drivers->SetItemIndex(i);
-        MainWindowHooks().ExecuteComment = [this](QWidget*, std::string& text) {
+        ExecuteCommentFormRunner = [this](QWidget*, std::string& text) {
             ++FAsked;
             text = FAnswer;
             return true;

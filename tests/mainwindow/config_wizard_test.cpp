@@ -1,6 +1,5 @@
 #include "archive/company_table.h"
 #include "controls/jaqo_edit.h"
-#include "mainwindow/main_window_hooks.h"
 #include "masterdata/company_fields.h"
 #include "masterdata/config_form.h"
 #include "startup/entry/program_entry.h"
@@ -18,10 +17,6 @@ class MainWindowWizard : public test::TMainFormSandbox {
 protected:
     void SetUp() override {
         TMainFormSandbox::SetUp();
-        MainWindowHooks().ExecuteConfigWizard = [](QWidget* owner) {
-            TConfigForm wizard;
-            return wizard.Execute(owner);
-        };
         FKeptHalt = HaltProgram;
         HaltProgram = [this] {
             ++FHalts;
@@ -30,7 +25,6 @@ protected:
     }
     void TearDown() override {
         HaltProgram = FKeptHalt;
-        MainWindowHooks().ExecuteConfigWizard = nullptr;
         TMainFormSandbox::TearDown();
     }
 

@@ -1,7 +1,6 @@
 // A data folder on a drive that is gone: the window asks for another before any list loads.
 #include "archive/drivers_table.h"
 #include "chrome/kuvo_list_view.h"
-#include "mainwindow/main_window_hooks.h"
 #include "startup/entry/program_entry.h"
 #include "startup/registry_store.h"
 #include "tests/mainwindow/list_archive.h"
@@ -27,12 +26,12 @@ protected:
     }
     void TearDown() override {
         HaltProgram = FKeptHalt;
-        MainWindowHooks().SelectOtherDataFolder = nullptr;
+        SelectOtherDataFolderRunner = nullptr;
         TMainFormSandbox::TearDown();
     }
     // The answers in turn; each call records the folder it was shown.
     void Answer(std::vector<std::pair<bool, std::string>> answers) {
-        MainWindowHooks().SelectOtherDataFolder = [this, answers](QWidget*, std::string& folder) {
+        SelectOtherDataFolderRunner = [this, answers](QWidget*, std::string& folder) {
             FShown.push_back(folder);
             const auto& [ok, chosen] = answers.at(std::min(FShown.size(), answers.size()) - 1);
             if (ok)
@@ -83,7 +82,7 @@ TEST_F(DataFolderCheck, AWizardThatChoosesAnotherFolderLoadsThatFolderAlone) {
     test::WriteListArchive(1, 5, 0);
     Settings->Save();
     RegWriteBool("Configured", false);
-    MainWindowHooks().ExecuteConfigWizard = [newFolder](QWidget*) {
+    ExecuteConfigWizardRunner = [newFolder](QWidget*) {
         Settings->DataFolder1 = newFolder;
         return true;
     };
@@ -95,7 +94,7 @@ TEST_F(DataFolderCheck, AWizardThatChoosesAnotherFolderLoadsThatFolderAlone) {
     };
     const std::set<std::string> oldFiles = listing(oldFolder);
     Ticks(8);
-    MainWindowHooks().ExecuteConfigWizard = nullptr;
+    ExecuteConfigWizardRunner = nullptr;
     EXPECT_EQ(Form().ListView("FActiveDriverListView")->GetItemCount(), 2) << "the last driver is inactive";
     EXPECT_EQ(Form().ListView("FActiveCompanyListView")->GetItemCount(), 2);
     EXPECT_EQ(listing(oldFolder), oldFiles) << "nothing is written below the old folder";

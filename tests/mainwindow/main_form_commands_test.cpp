@@ -6,9 +6,9 @@
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/help_topics.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/status_bar_texts.h"
 #include "mainwindow/usage_color_strip.h"
+#include "platform/rtl/date_time.h"
 #include "platform/ui/color.h"
 #include "platform/ui/open_dialogs.h"
 #include "startup/color_tools.h"
@@ -98,18 +98,16 @@ protected:
     void SetUp() override {
         TMainFormSandbox::SetUp();
         setenv("QELM_TEST_TRACE", (FRoot.Path() / "trace").c_str(), 1);
-        MainWindowHooks() = {};
-        MainWindowHooks().ExecuteOptions = [this](QWidget*, int startPage, TOptionsOutFlags& flags) {
+        ShowOptionenFormRunner = [this](QWidget*, std::uint8_t startPage, TOptionsChanges& changes) {
             FStartPages.push_back(startPage);
             if (FInsideOptions)
                 FInsideOptions();
             if (FConfirm && FChange)
-                FChange(flags);
+                FChange(changes);
             return FConfirm;
         };
     }
     void TearDown() override {
-        MainWindowHooks() = {};
         MsgBox.CloseCurrent();
         TMainFormSandbox::TearDown();
         unsetenv("QELM_TEST_TRACE");
@@ -117,7 +115,7 @@ protected:
     // The window with its start-up tasks done and the import countdowns idle.
     THobixMainForm_2934& Running() {
         TMainLoopState& state = Form().Loop().State();
-        state.BranchListReloadPending = state.MasterListsReloadPending = false;
+        state.BranchListReloadPending = state.MasterListsReloadPending = state.FirstRunConfigPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = -1;
         return Form();
     }
@@ -145,7 +143,7 @@ protected:
 
     std::vector<int> FStartPages;
     bool FConfirm = true;
-    std::function<void(TOptionsOutFlags&)> FChange;
+    std::function<void(TOptionsChanges&)> FChange;
     std::function<void()> FInsideOptions;
 };
 
@@ -166,36 +164,40 @@ TEST_F(MainFormCommands, SettingsOpenArchivingPageAndTimeZoneTheViewPageOneAtATi
 TEST_F(MainFormCommands, ConfirmedOptionsArmWhatChanged) {
     struct TCase {
         const char* What;
-        std::function<void(TMainLoopState&, TOptionsOutFlags&)> Change;
+        std::function<void(TMainLoopState&, TOptionsChanges&)> Change;
         std::function<void(const TMainLoopState&)> Check;
     } const cases[] = {
         {"new import folder, countdown idle",
-         [this](TMainLoopState&, TOptionsOutFlags&) { Settings->ImportFolder = Folder("in1"); },
+         [this](TMainLoopState&, TOptionsChanges&) { Settings->ImportFolder = Folder("in1"); },
          [](const TMainLoopState& s) { EXPECT_EQ(s.ImportFolder1Countdown, 1); }},
         {"new import folder, countdown running",
-         [this](TMainLoopState& s, TOptionsOutFlags&) {
+         [this](TMainLoopState& s, TOptionsChanges&) {
              s.ImportFolder1Countdown = 7;
              Settings->ImportFolder = Folder("in2");
          },
          [](const TMainLoopState& s) { EXPECT_EQ(s.ImportFolder1Countdown, 7); }},
         {"new second import folder that does not exist",
-         [this](TMainLoopState&, TOptionsOutFlags&) {
+         [this](TMainLoopState&, TOptionsChanges&) {
              Settings->ImportFolder2 = (FRoot.Path() / "no").string();
          },
          [](const TMainLoopState& s) { EXPECT_EQ(s.ImportFolder2Countdown, -1); }},
         {"outdated files deleted",
-         [](TMainLoopState&, TOptionsOutFlags&) { Settings->HandleOutdatedFiles = 2; },
+         [](TMainLoopState&, TOptionsChanges&) { Settings->HandleOutdatedFiles = 2; },
          [](const TMainLoopState& s) { EXPECT_TRUE(s.OutdatedCheckPending); }},
-        {"outdated files kept", [](TMainLoopState&, TOptionsOutFlags&) { Settings->HandleOutdatedFiles = 1; },
+        {"outdated files kept", [](TMainLoopState&, TOptionsChanges&) { Settings->HandleOutdatedFiles = 1; },
          [](const TMainLoopState& s) { EXPECT_FALSE(s.OutdatedCheckPending); }},
-        {"view flags",
-         [](TMainLoopState&, TOptionsOutFlags& f) { f.DriverViewsChanged = f.VehicleViewsChanged = true; },
+        {"evaluation rules", [](TMainLoopState&, TOptionsChanges& f) { f.EvaluationChanged = true; },
+         [](const TMainLoopState& s) {
+             EXPECT_TRUE(s.DriverViewsResetPending);
+             EXPECT_FALSE(s.VehicleViewsResetPending);
+         }},
+        {"time zone", [](TMainLoopState&, TOptionsChanges& f) { f.ZoneChanged = true; },
          [](const TMainLoopState& s) {
              EXPECT_TRUE(s.DriverViewsResetPending && s.VehicleViewsResetPending);
          }},
         {"data location, with the rest ignored",
-         [this](TMainLoopState&, TOptionsOutFlags& f) {
-             f.DataLocationChanged = f.DriverViewsChanged = true;
+         [this](TMainLoopState&, TOptionsChanges& f) {
+             f.DataFolder1Changed = f.EvaluationChanged = true;
              Settings->ImportFolder = Folder("in3");
              Settings->HandleOutdatedFiles = 2;
          },
@@ -211,7 +213,7 @@ TEST_F(MainFormCommands, ConfirmedOptionsArmWhatChanged) {
         Settings->ImportFolder = Settings->ImportFolder2 = "";
         Settings->HandleOutdatedFiles = 0;
         TMainLoopState& state = Running().Loop().State();
-        FChange = [&](TOptionsOutFlags& flags) { c.Change(state, flags); };
+        FChange = [&](TOptionsChanges& flags) { c.Change(state, flags); };
         EXPECT_TRUE(form.ShowOptions(2));
         c.Check(state);
     }
@@ -220,7 +222,7 @@ TEST_F(MainFormCommands, ConfirmedOptionsArmWhatChanged) {
 TEST_F(MainFormCommands, SettingsAreSavedAndBackupsStartOnlyAfterOk) {
     THobixMainForm_2934& form = Running();
     Settings->DoubleSave = true;
-    FChange = [](TOptionsOutFlags&) { Settings->HandleOutdatedFiles = 2; };
+    FChange = [](TOptionsChanges&) { Settings->HandleOutdatedFiles = 2; };
     FConfirm = false;
     EXPECT_FALSE(form.ShowOptions(2));
     EXPECT_EQ(RegReadInteger("HandleOutdatedFiles", -1), -1);
@@ -233,11 +235,11 @@ TEST_F(MainFormCommands, SettingsAreSavedAndBackupsStartOnlyAfterOk) {
     EXPECT_EQ(Traced("start backup copies"), 1);
 }
 
-TEST_F(MainFormCommands, OutdatedCheckOfTheLoopGoesToItsHookInTheSetMode) {
+TEST_F(MainFormCommands, OutdatedCheckOfTheLoopRunsInTheSetModeForToday) {
     THobixMainForm_2934& form = Running();
     std::vector<std::pair<int, bool>> calls;
-    MainWindowHooks().HandleOutdatedFiles = [&](QWidget* owner, int mode, bool selfEmployed) {
-        EXPECT_EQ(owner, &form);
+    HandleOutdatedFilesRunner = [&](int mode, bool selfEmployed, double today, const TShowOutdatedWindow&) {
+        EXPECT_EQ(today, Date());
         calls.emplace_back(mode, selfEmployed);
         return false;
     };
@@ -253,7 +255,7 @@ TEST_F(MainFormCommands, OutdatedCheckOfTheLoopGoesToItsHookInTheSetMode) {
 TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnce) {
     THobixMainForm_2934& form = Running();
     int exports = 0, reports = 0;
-    MainWindowHooks().ExecuteExport = [&](QWidget*, const std::string&, const std::string&) {
+    ExecuteExportWizardRunner = [&](QWidget*, const std::string&, const std::string&) {
         ++exports;
         form.ExportCommand();
     };
@@ -281,8 +283,7 @@ TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnce) {
 TEST_F(MainFormCommands, StatisticsNeedRowsPassTheSelectedKeysAndOpenOnce) {
     THobixMainForm_2934& form = Running();
     std::vector<std::pair<std::string, std::string>> runs;
-    MainWindowHooks().ExecuteStatistics = [&](QWidget*, const std::string& driverKey,
-                                              const std::string& vehicleKey) {
+    ExecuteStatisticsRunner = [&](QWidget*, const std::string& driverKey, const std::string& vehicleKey) {
         runs.push_back({driverKey, vehicleKey});
         form.StartStatistics();
     };

@@ -8,7 +8,7 @@
 #include "controls/zeq_progress_bar.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/main_window_drives.h"
-#include "mainwindow/main_window_hooks.h"
+#include "platform/threads/call_queue.h"
 #include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -75,15 +75,15 @@ protected:
             FEjected.push_back(volume.MountPoint);
             return true;
         };
-        MainWindowHooks().ExecuteImport = [this](QWidget*, const std::vector<std::string>& files,
-                                                 const std::function<void(int, int)>&,
-                                                 std::vector<TKindedFile>&, std::vector<std::string>&) {
+        RunImportWindowRunner = [this](QWidget*, const std::vector<std::string>& files,
+                                       const std::function<void(int, int)>&, std::vector<TArchivedImport>&,
+                                       std::vector<std::string>&) {
             FImported.insert(FImported.end(), files.begin(), files.end());
+            return true;
         };
     }
     void TearDown() override {
         MsgBox.CloseCurrent();
-        MainWindowHooks() = {};
         TMainFormSandbox::TearDown();
         MainWindowDrives() = {};
         IsRemoteSession = false;

@@ -14,7 +14,6 @@
 #include "driverviews/zeq_splitter.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/driver_view_sections.h"
-#include "mainwindow/main_window_hooks.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/registry_store.h"
@@ -334,12 +333,12 @@ TEST_F(MainFormDriverViews, RemainingTimesPrintPortraitOverTheMainWindow) {
     THobixMainForm_2934& form = Selected();
     QWidget* owner = nullptr;
     int orientation = -1;
-    MainWindowHooks().ExecutePrintPreview = [&](QWidget* o, const auto&, std::uint8_t value) {
+    RunPrintFormRunner = [&](QWidget* o, const TPrintRequest& request) {
         owner = o;
-        orientation = value;
+        orientation = request.Orientation;
+        return true;
     };
     form.Entry("FRemTimesPrintEntry")->OnClick(form.Entry("FRemTimesPrintEntry"));
-    MainWindowHooks().ExecutePrintPreview = nullptr;
     EXPECT_EQ(owner, &form);
     EXPECT_EQ(orientation, 0);
 }

@@ -9,7 +9,6 @@
 #include "chrome/tool_bar_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "controls/zeq_label.h"
-#include "mainwindow/main_window_hooks.h"
 #include "platform/ui/open_dialogs.h"
 #include "reportforms/find_drivers_form.h"
 #include "reportforms/find_vehicles_form.h"

@@ -1,12 +1,14 @@
 #include "acquisition/signature_check.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "controls/jaqo_label.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_label.h"
-#include "mainwindow/main_window_hooks.h"
+#include "dialogs/notify_message.h"
+#include "dialogs/notify_message_form.h"
 #include "platform/rtl/strings.h"
 #include "platform/shell/open_file_dialog.h"
 #include "platform/ui/open_dialogs.h"
@@ -47,20 +49,15 @@ std::vector<std::uint8_t> Bytes(const std::string& path) {
     return test::ReadFileBytes(path).value_or(std::vector<std::uint8_t>{});
 }
 
-// The main window past its start-up tasks, with the notifications it shows kept and its hooks
-// restored afterwards.
+// The main window past its start-up tasks, with the notices it shows read off the corner window.
 class MainFormImports : public test::TMainFormSandbox {
 protected:
     void SetUp() override {
         TMainFormSandbox::SetUp();
         setenv("QELM_TEST_TRACE", (FRoot.Path() / "trace").c_str(), 1);
-        FHooks = MainWindowHooks();
-        MainWindowHooks().ShowNotification = [this](const std::string& text, QWidget*) {
-            FShown.push_back(text);
-        };
     }
     void TearDown() override {
-        MainWindowHooks() = FHooks;
+        Shown();
         TMainFormSandbox::TearDown();
         unsetenv("QELM_TEST_TRACE");
     }
@@ -114,7 +111,15 @@ protected:
         }
     }
 
-    TMainWindowHooks FHooks;
+    // The notices shown so far: the corner notice read and hidden once it shows.
+    std::vector<std::string>& Shown() {
+        if (TNotifyMessageForm* notice = NotifyBox.Form(); notice && notice->isVisible()) {
+            FShown.push_back(notice->MessageLabel->CaptionUTF8());
+            notice->hide();
+        }
+        return FShown;
+    }
+
     std::vector<std::string> FShown;
     QTimer FAnswerTimer;
     std::string FAsked;
@@ -143,8 +148,8 @@ TEST_F(MainFormImports, WatchedFolderArchivesTheRealDownloadsAndLeavesTheRest) {
     EXPECT_FALSE(fs::exists(Watched(VuSample)));
     EXPECT_TRUE(fs::exists(Watched("generated.DDD")));
     EXPECT_TRUE(fs::exists(Watched("x.DDD")));
-    ASSERT_EQ(FShown.size(), 1u);
-    EXPECT_EQ(FShown[0],
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0],
               "2 driver card archives successfully imported.<br>One tachograph archive successfully "
               "imported.<br>2 incorrect files ignored.");
     EXPECT_EQ(FAsked, LangText(3017));
@@ -165,21 +170,21 @@ TEST_F(MainFormImports, ANameAlreadyArchivedDeletesOnlyAnEqualSource) {
     if (!PutSample(CardSampleA) || !PutSample(VuSample))
         GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
     form.ImportFolder(Settings->ImportFolder);
-    FShown.clear();
+    Shown().clear();
 
     // The archive holds the vehicle unit's bytes as they came.
     PutSample(VuSample);
     form.ImportFolder(Settings->ImportFolder);
     EXPECT_FALSE(fs::exists(Watched(VuSample)));
-    ASSERT_EQ(FShown.size(), 1u);
-    EXPECT_EQ(FShown[0], LangText(1518));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LangText(1518));
 
     // The archived card was rewritten; the same download is still known by that form.
     PutSample(CardSampleA);
     form.ImportFolder(Settings->ImportFolder);
     EXPECT_FALSE(fs::exists(Watched(CardSampleA)));
-    ASSERT_EQ(FShown.size(), 2u);
-    EXPECT_EQ(FShown[1], LangText(1518));
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[1], LangText(1518));
 }
 
 TEST_F(MainFormImports, SwitchedOffVehicleUnitsStayWithoutASummary) {
@@ -190,7 +195,7 @@ TEST_F(MainFormImports, SwitchedOffVehicleUnitsStayWithoutASummary) {
     form.ImportFolder(Settings->ImportFolder);
     EXPECT_TRUE(fs::exists(Watched(VuSample)));
     EXPECT_TRUE(fs::is_empty(Settings->MFilesPath()));
-    EXPECT_TRUE(FShown.empty());
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(MainFormImports, AFailedCopyAsksAndNoStopsWithTheRestInTheFolder) {
@@ -209,8 +214,9 @@ TEST_F(MainFormImports, AFailedCopyAsksAndNoStopsWithTheRestInTheFolder) {
     EXPECT_TRUE(fs::exists(Watched(VuSample)));
     // Files are copied from the last found to the first: the card left only if it came first.
     EXPECT_NE(fs::exists(Watched(CardSampleA)), fs::exists(Settings->CFilesPath() + CardSampleA));
-    ASSERT_EQ(FShown.size(), 1u);
-    EXPECT_EQ(FShown[0].rfind("<b>Procedd cancelled.<br>One file could not be copied.", 0), 0u) << FShown[0];
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].rfind("<b>Procedd cancelled.<br>One file could not be copied.", 0), 0u)
+        << Shown()[0];
     EXPECT_TRUE(form.isEnabled());
 }
 
@@ -221,7 +227,7 @@ TEST_F(MainFormImports, BadInputImportsNothingAndLosesNothing) {
     form.Loop().State().ImportFolder1Countdown = 1;
     Ticks(form, 3);
     EXPECT_EQ(Traced("import folder " + Settings->ImportFolder), 0);
-    EXPECT_TRUE(FShown.empty());
+    EXPECT_TRUE(Shown().empty());
 
     fs::create_directories(Settings->ImportFolder);
     if (!PutSample(VuSample, 4000))
@@ -229,8 +235,8 @@ TEST_F(MainFormImports, BadInputImportsNothingAndLosesNothing) {
     form.ImportFolder(Settings->ImportFolder);
     EXPECT_EQ(Bytes(Watched(VuSample)).size(), 4000u) << "a truncated download stays as it was";
     EXPECT_TRUE(fs::is_empty(Settings->MFilesPath()));
-    ASSERT_EQ(FShown.size(), 1u);
-    EXPECT_EQ(FShown[0], LangText(1516));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LangText(1516));
 }
 
 TEST_F(MainFormImports, AFolderTaskWaitsInStepsOfTenTicksWhileADialogIsOpen) {
@@ -320,21 +326,22 @@ TEST_F(MainFormImports, CardRescanFillsTheSecondFolderAndSelectsTheDriver) {
     EXPECT_TRUE(state.FDriverToSelect.empty());
 }
 
-// The import window stands in through its hook: it hands back one archive file and its source.
+// The import window stands in through its runner: it hands back one archive file and its source.
 class MainFormFileImports : public MainFormImports {
 protected:
     void SetUp() override {
         MainFormImports::SetUp();
-        MainWindowHooks().ExecuteImport = [this](QWidget*, const std::vector<std::string>& files,
-                                                 const std::function<void(int, int)>& onImported,
-                                                 std::vector<TKindedFile>& archived,
-                                                 std::vector<std::string>& sources) {
+        RunImportWindowRunner = [this](QWidget*, const std::vector<std::string>& files,
+                                       const std::function<void(int, int)>& onImported,
+                                       std::vector<TArchivedImport>& archived,
+                                       std::vector<std::string>& sources) {
             FRunningDuringImport = Form().Loop().State().ImportRunning;
             FOnImported = onImported;
             archived = {{Settings->CFilesPath() + "C_1.DDD", 1}};
             sources = files;
+            return true;
         };
-        MainWindowHooks().AskDeleteKeyFiles = [this](QWidget*, int value) {
+        AskDeleteKeyFilesRunner = [this](QWidget*, int value) {
             FAskedValues.push_back(value);
             return FDeleteAnswer;
         };
@@ -401,14 +408,15 @@ TEST_F(MainFormFileImports, TheWindowsImportEventRescansTheCatalogues) {
     auto sample = test::ReadSample(VuSample);
     if (!sample)
         GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
-    MainWindowHooks().ExecuteImport = [&](QWidget*, const std::vector<std::string>&,
-                                          const std::function<void(int, int)>& onImported,
-                                          std::vector<TKindedFile>&, std::vector<std::string>&) {
+    RunImportWindowRunner = [&](QWidget*, const std::vector<std::string>&,
+                                const std::function<void(int, int)>& onImported,
+                                std::vector<TArchivedImport>&, std::vector<std::string>&) {
         Write(Settings->MFilesPath() + "unit.ddd", *sample);
         onImported(0, 0);
         EXPECT_EQ(form.ListView("FActiveVehicleListView")->GetItemCount(), 0)
             << "nothing imported, no rescan";
         onImported(0, 1);
+        return true;
     };
     form.ImportFiles({"/unit.ddd"}, false);
     EXPECT_EQ(form.ListView("FActiveVehicleListView")->GetItemCount(), 1);
@@ -424,9 +432,12 @@ TEST_F(MainFormFileImports, ImportByHandRemembersTheFolder) {
         return true;
     };
     std::vector<std::string> imported;
-    MainWindowHooks().ExecuteImport = [&](QWidget*, const std::vector<std::string>& files,
-                                          const std::function<void(int, int)>&, std::vector<TKindedFile>&,
-                                          std::vector<std::string>&) { imported = files; };
+    RunImportWindowRunner = [&](QWidget*, const std::vector<std::string>& files,
+                                const std::function<void(int, int)>&, std::vector<TArchivedImport>&,
+                                std::vector<std::string>&) {
+        imported = files;
+        return true;
+    };
     form.ImportFilesByHand();
     form.ImportFilesByHand();
     OpenFilesDialogHook = nullptr;

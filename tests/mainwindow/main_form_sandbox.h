@@ -5,6 +5,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_loop.h"
 #include "startup/settings.h"
+#include "tests/mainwindow/window_runners.h"
 #include "tests/support/config_sandbox.h"
 
 #include <cstdlib>
@@ -27,9 +28,12 @@ protected:
         Settings->MessageFolder.clear();
         // The start-up reminders are modal; a test that wants them turns them on.
         Settings->CShowReminder = Settings->MShowReminder = false;
+        // So is the outdated-files window, and a generated archive's files are old: they are kept.
+        Settings->HandleOutdatedFiles = 1;
     }
     void TearDown() override {
         FForm.reset();
+        ResetWindowRunners();
         Settings.reset();
         TConfigSandbox::TearDown();
     }

@@ -1,7 +1,6 @@
 #include "acquisition/device_events.h"
 #include "acquisition/pcsc.h"
 #include "mainwindow/device_controller.h"
-#include "mainwindow/main_window_hooks.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/mainwindow/main_form_sandbox.h"
@@ -72,11 +71,13 @@ TEST_F(MainFormServices, HandedOverFilesThatExistAreImported) {
     form.Loop().QueueImportFile(existing);
     form.Loop().QueueImportFile((FRoot.Path() / "gone.DDD").string());
     std::vector<std::string> imported;
-    MainWindowHooks().ExecuteImport =
-        [&imported](QWidget*, const std::vector<std::string>& files, const std::function<void(int, int)>&,
-                    std::vector<TKindedFile>&, std::vector<std::string>&) { imported = files; };
+    RunImportWindowRunner = [&imported](QWidget*, const std::vector<std::string>& files,
+                                        const std::function<void(int, int)>&, std::vector<TArchivedImport>&,
+                                        std::vector<std::string>&) {
+        imported = files;
+        return true;
+    };
     form.ImportHandedOverFiles();
-    MainWindowHooks().ExecuteImport = nullptr;
     EXPECT_EQ(imported, std::vector<std::string>{existing});
     EXPECT_TRUE(form.PendingImportFiles().empty());
 }

@@ -91,16 +91,13 @@ class MainFormSignatures : public test::TMainFormSandbox {
 protected:
     void SetUp() override {
         TMainFormSandbox::SetUp();
-        MainWindowHooks() = {};
         Watcher.emplace();
-        MainWindowHooks().ExecuteSignatureErrors = [this](QWidget*, const TErrorList& problems, int fileCount,
-                                                          const auto&) {
+        ShowSignatureErrorsRunner = [this](QWidget*, const TErrorList& problems, int fileCount, const auto&) {
             Shown.push_back({problems, fileCount});
         };
     }
     void TearDown() override {
         Watcher.reset();
-        MainWindowHooks() = {};
         TMainFormSandbox::TearDown();
     }
     THobixMainForm_2934& Loaded() {
@@ -336,8 +333,7 @@ TEST_F(MainFormSignatures, AnyFilesStartWhereTheLastChoiceWasAndGoToTheirOwnChec
 TEST_F(MainFormSignatures, TheFilesLinkOpensTheCardFileWindowOnlyWithFiles) {
     THobixMainForm_2934& form = Loaded();
     std::vector<std::string> opened;
-    MainWindowHooks().ExecuteCardFiles = [&](QWidget*, const TDriverData& driver, const auto&,
-                                             const auto& check) {
+    ShowCardFileWindowRunner = [&](QWidget*, const TDriverData& driver, const auto&, const auto& check) {
         opened.push_back(driver.Key);
         check({"C_" + First + "_0.DDD"});
     };
@@ -357,7 +353,7 @@ TEST_F(MainFormSignatures, TheFilesLinkOpensTheCardFileWindowOnlyWithFiles) {
     TVehicleData* vehicle = VehiclesTable->Find(test::ListVehicleKey(0));
     ASSERT_NE(vehicle, nullptr);
     std::vector<std::string> vuOpened;
-    MainWindowHooks().ExecuteVuFiles = [&](QWidget*, const TVehicleData& shown, const auto&, const auto&) {
+    ShowVuFileWindowRunner = [&](QWidget*, const TVehicleData& shown, const auto&, const auto&) {
         vuOpened.push_back(shown.Key);
     };
     vehicle->VehicleUnitFiles.clear();
@@ -375,7 +371,7 @@ TEST_F(MainFormSignatures, TheLocksLinkNeedsACachedModelWithLocks) {
     TVehicleData* vehicle = VehiclesTable->Find(test::ListVehicleKey(0));
     ASSERT_NE(vehicle, nullptr);
     std::vector<const TVehicleDetailsData*> opened;
-    MainWindowHooks().ExecuteVehicleLocks = [&](QWidget*, TVehicleData& shown, TVehicleDetailsData& model) {
+    ShowVehicleLocksWindowRunner = [&](QWidget*, TVehicleData& shown, TVehicleDetailsData& model) {
         EXPECT_EQ(&shown, vehicle);
         opened.push_back(&model);
     };

@@ -2,7 +2,6 @@
 // record's sheet and hand it to the print preview.
 #include "chrome/entry_s.h"
 #include "mainwindow/main_loop.h"
-#include "mainwindow/main_window_hooks.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 
@@ -13,20 +12,15 @@ class MasterDataPrint : public test::TMainFormSandbox {
 protected:
     void SetUp() override {
         test::TMainFormSandbox::SetUp();
-        MainWindowHooks().BranchListPages = [this](int kind, const std::string& id) {
+        CompanyListPagesRunner = [this](int kind, const std::string& id) {
             Asked.emplace_back(kind, id);
             return [](TPrintPreview&) {};
         };
-        MainWindowHooks().ExecutePrintPreview = [this](QWidget*, const TPageBuilder& pages,
-                                                       std::uint8_t orientation) {
-            Previews += pages ? 1 : 0;
-            Orientation = orientation;
+        RunPrintFormRunner = [this](QWidget*, const TPrintRequest& request) {
+            Previews += request.BuildPages ? 1 : 0;
+            Orientation = request.Orientation;
+            return true;
         };
-    }
-    void TearDown() override {
-        MainWindowHooks().BranchListPages = nullptr;
-        MainWindowHooks().ExecutePrintPreview = nullptr;
-        test::TMainFormSandbox::TearDown();
     }
     THobixMainForm_2934& Loaded() {
         test::WriteListArchive(2, 3, 3);

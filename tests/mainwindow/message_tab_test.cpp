@@ -58,19 +58,14 @@ protected:
     THobixMainForm_2934& Shown() {
         THobixMainForm_2934& form = Loaded();
         form.MessageTab().Clock = [] { return EncodeDate(2024, 3, 4) + EncodeTime(10, 15, 0, 0); };
-        MainWindowHooks().ExecuteCreateMessage = [this](QWidget*, const std::string& recipient,
-                                                        std::string& topic, std::string& text) {
+        ExecuteCreateMessageFormRunner = [this](QWidget*, const std::string& recipient, std::string& topic,
+                                                std::string& text) {
             FRecipient = recipient;
             FPassedTopic = topic;
             FPassedText = text;
             topic = FTopic;
             text = FText;
             return FConfirm;
-        };
-        MainWindowHooks().BuildDriverMessageMime = [](const std::string&, const std::string& key,
-                                                      const std::string& topic, double when,
-                                                      const std::string& text) {
-            return DriverMessageText(key, topic, MailDate(2024, 3, 4, 10, 15) + (when > 0 ? "" : "x"), text);
         };
         TKuvoListView* drivers = form.ListView("FActiveDriverListView");
         for (int i = 0; i < drivers->GetItemCount(); ++i)

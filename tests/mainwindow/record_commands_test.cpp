@@ -17,7 +17,6 @@
 #include "controls/zeq_label.h"
 #include "dialogs/ask_deactivate_form.h"
 #include "mainwindow/main_loop.h"
-#include "mainwindow/main_window_hooks.h"
 #include "mainwindow/record_commands.h"
 #include "masterdata/edit_driver_form.h"
 #include "platform/rtl/date_time.h"
@@ -44,11 +43,6 @@ protected:
         test::TMainFormSandbox::SetUp();
         QObject::connect(&FPoll, &QTimer::timeout, [this] { AnswerBoxes(); });
         FPoll.start(5);
-    }
-    void TearDown() override {
-        MainWindowHooks().ExecuteEditDriver = nullptr;
-        MainWindowHooks().ExecuteEditVehicle = nullptr;
-        test::TMainFormSandbox::TearDown();
     }
 
     THobixMainForm_2934& Loaded(int drivers = 6) {
@@ -92,8 +86,8 @@ TEST_F(RecordCommands, EditDriverRewritesTheRowAndSavesOnlyWhenConfirmed) {
     TDriverData& driver = Driver(0);
     Select("FActiveDriverListView", driver.Key);
     bool confirm = false;
-    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* d, const TCompanyData*,
-                                              std::unique_ptr<TDriverData>&) {
+    ExecuteEditDriverRunner = [&](QWidget*, TDriverData* d, const TCompanyData*,
+                                  std::unique_ptr<TDriverData>&) {
         if (!confirm)
             return false;
         d->Division = "Nord";
@@ -117,7 +111,7 @@ TEST_F(RecordCommands, EditDriverRewritesTheRowAndSavesOnlyWhenConfirmed) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "div:Nord"), lines.end());
 
     // With the editor open the real entry refuses at once.
-    MainWindowHooks().ExecuteEditDriver = ExecuteEditDriver;
+    ExecuteEditDriverRunner = nullptr;
     ASSERT_TRUE(TOpenDialogs::Instance().Register(TEditDriverForm::ClassName, [] {}));
     EXPECT_FALSE(form.EditDriver(&driver));
     TOpenDialogs::Instance().Unregister(TEditDriverForm::ClassName);
@@ -291,18 +285,17 @@ TEST_F(RecordCommands, DeactivationItemsRunTheirModesAndTheIntervalStartsAt100Da
 TEST_F(RecordCommands, TheCaptionBarsNamesOpenTheirRecordsEditor) {
     THobixMainForm_2934& form = Loaded();
     std::vector<std::string> edited;
-    MainWindowHooks().ExecuteEditDriver = [&](QWidget*, TDriverData* driver, const TCompanyData*,
-                                              std::unique_ptr<TDriverData>&) {
+    ExecuteEditDriverRunner = [&](QWidget*, TDriverData* driver, const TCompanyData*,
+                                  std::unique_ptr<TDriverData>&) {
         edited.push_back(driver->Key);
         return false;
     };
-    MainWindowHooks().ExecuteEditVehicle = [&](QWidget*, TVehicleData* vehicle, const TCompanyData*,
-                                               std::unique_ptr<TVehicleData>&) {
+    ExecuteEditVehicleRunner = [&](QWidget*, TVehicleData* vehicle, const TCompanyData*,
+                                   std::unique_ptr<TVehicleData>&) {
         edited.push_back(vehicle->Key);
         return false;
     };
-    MainWindowHooks().ExecuteEditBranch = [&](QWidget*, TCompanyData* branch, bool,
-                                              std::unique_ptr<TCompanyData>&) {
+    ExecuteEditCompanyRunner = [&](QWidget*, TCompanyData* branch, bool, std::unique_ptr<TCompanyData>&) {
         edited.push_back(branch->Id);
         return false;
     };
@@ -313,7 +306,7 @@ TEST_F(RecordCommands, TheCaptionBarsNamesOpenTheirRecordsEditor) {
     static_cast<TCompanyDetailsCaptionBar*>(form.findChild<QWidget*>("FCompanyCaptionBar"))
         ->OnNameClick(CompanyTable->Find("FM000002"));
     EXPECT_EQ(edited, (std::vector<std::string>{driver.Key, vehicle.Key, "FM000002"}));
-    MainWindowHooks().ExecuteEditBranch = nullptr;
+    ExecuteEditCompanyRunner = nullptr;
 }
 
 // The commands over their own lists and a window that notes what it is asked to do.

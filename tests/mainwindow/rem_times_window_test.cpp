@@ -64,11 +64,12 @@ TEST_F(RemTimesWindow, PrintEntryPreviewsOnePortraitStatisticsPage) {
     CurrentStatus();
     int orientation = -1;
     TPrintPreview preview;
-    MainWindowHooks().ExecutePrintPreview = [&](QWidget*, const auto& buildPages, std::uint8_t value) {
-        orientation = value;
+    RunPrintFormRunner = [&](QWidget*, const TPrintRequest& request) {
+        orientation = request.Orientation;
         preview.BeginDoc();
-        buildPages(preview);
+        request.BuildPages(preview);
         preview.EndDoc();
+        return true;
     };
     Form().Entry("FRemTimesPrintEntry")->OnClick(Form().Entry("FRemTimesPrintEntry"));
     EXPECT_EQ(orientation, 0);
@@ -105,9 +106,6 @@ TEST_F(RemTimesWindow, InfringementBarLeadsToItsDayAndTheWheelScrolls) {
 
 TEST_F(RemTimesWindow, PeriodDialogFromTheDriverBarSetsTheYear) {
     THobixMainForm_2934& form = Loaded();
-    MainWindowHooks().ExecuteIntervalForm = [](QWidget* owner, TIntervalChoice& choice) {
-        return ExecuteIntervalForm(owner, choice, Date());
-    };
     auto& activities = Child<TIntervalPanel>("FDriverIntervalPanel");
     auto& shifts = Child<TIntervalPanel>("FShiftsIntervalPanel");
     int year = 0, month = 0, day = 0;
@@ -138,7 +136,7 @@ TEST_F(RemTimesWindow, PeriodDialogFromTheDriverBarSetsTheYear) {
 TEST_F(RemTimesWindow, MainMenuAndF2ToggleTheCalculator) {
     THobixMainForm_2934& form = Loaded();
     TCalcForm calculator;
-    MainWindowHooks().ToggleCalculator = [&] { ToggleCalcForm(calculator); };
+    CalcForm = &calculator;
     form.findChild<TXeltMainMenu*>("FMainMenu")->OnTimeCalculator();
     EXPECT_TRUE(calculator.isVisible());
     form.findChild<TXeltMainMenu*>("FMainMenu")->OnTimeCalculator();
@@ -146,6 +144,7 @@ TEST_F(RemTimesWindow, MainMenuAndF2ToggleTheCalculator) {
     EXPECT_TRUE(form.FormShortCut(Qt::Key_F2, {}));
     EXPECT_TRUE(calculator.isVisible());
     calculator.hide();
+    CalcForm = nullptr;
 }
 
 } // namespace

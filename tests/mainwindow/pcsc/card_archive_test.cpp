@@ -5,9 +5,9 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_label.h"
+#include "dialogs/archive_dialogs.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_window_hooks.h"
 #include "platform/threads/call_queue.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -70,7 +70,7 @@ protected:
         Settings->CSaveAfter = 7;
         Settings->AskSendFTP = Settings->AskSendEmail = Settings->AskDirectPrint = false;
         Settings->AutoSendFTP = Settings->AutoSendEmail = Settings->AutoDirectPrint = false;
-        MainWindowHooks().AskSaveCard = [this](QWidget*, int days) {
+        AskSaveCardRunner = [this](QWidget*, int days) {
             FArchiveQuestions.push_back(days);
             return FArchiveAnswer;
         };
@@ -87,7 +87,7 @@ protected:
         FDialogs.stop();
         FCard.reset();
         FForm.reset();
-        MainWindowHooks().AskSaveCard = nullptr;
+        AskSaveCardRunner = nullptr;
         TMainFormRigTest::TearDown();
     }
 

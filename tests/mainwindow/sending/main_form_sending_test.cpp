@@ -3,7 +3,6 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
-#include "mainwindow/main_window_hooks.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/support/net_servers.h"
 #include "ui/xelt_message.h"
@@ -39,15 +38,10 @@ class MainFormSending : public test::TMainFormSandbox {
 protected:
     void SetUp() override {
         TMainFormSandbox::SetUp();
-        MainWindowHooks() = {};
-        MainWindowHooks().ExecuteOptions = [this](QWidget*, int page, TOptionsOutFlags&) {
+        ShowOptionenFormRunner = [this](QWidget*, std::uint8_t page, TOptionsChanges&) {
             FOptionPages.push_back(page);
             return false;
         };
-    }
-    void TearDown() override {
-        MainWindowHooks() = {};
-        TMainFormSandbox::TearDown();
     }
     TMainLoopState& Running() {
         TMainLoopState& state = Form().Loop().State();

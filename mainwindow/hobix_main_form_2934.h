@@ -56,6 +56,7 @@ class TXeltMainMenu;
 class TXeltStatusBar;
 class TXeltPageControlTabsHeader;
 class TCreateTokenForm;
+class TPCSCCard;
 class TDataListCaptionBar;
 class TDriverDetailsCaptionBar;
 class TVehicleDetailsCaptionBar;

@@ -22,6 +22,7 @@
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/date_time_formats.h"
+#include "mainwindow/save_failure_notice.h"
 #include "mainwindow/status_bar_texts.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/window_placement.h"
@@ -84,6 +85,8 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
     resize(942, 653);
     FSendingWindow = MakeSendingWindow();
     FSending = std::make_unique<TSendingController>(*FSendingWindow, FTempFolder);
+    FSaveFailureNotice =
+        new TSaveFailureNotice(this, [this](const std::string& text) { MsgBox.ShowError(text, this); });
     FLoop = std::make_unique<TMainLoop>(
         static_cast<TMainLoopTasks&>(*this), *Settings, FSending->Queue(), [] { return GetTickCount(); },
         [] { return Now(); });

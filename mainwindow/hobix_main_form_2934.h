@@ -83,6 +83,7 @@ class TCopyBackupFilesThread;
 class TXPExActionMenu;
 struct TShownDriver;
 enum class TDriverReportCommand;
+class TSaveFailureNotice;
 class TScrollBox;
 class TXeltLogListHeader;
 class TDrvLogList;
@@ -846,6 +847,7 @@ private:
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;
     std::unique_ptr<TSendingController> FSending;
+    TSaveFailureNotice* FSaveFailureNotice = nullptr;
     class TBranchWindow;
     std::unique_ptr<TBranchPageUi> FBranchWindow;
     std::unique_ptr<TBranchPage> FBranchPage;

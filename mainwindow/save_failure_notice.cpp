@@ -25,7 +25,8 @@ TSaveFailureNotice::~TSaveFailureNotice() {
 // Saves run on worker threads too; the box belongs to the GUI thread, and a notice that goes
 // first drops what is still queued for it.
 void TSaveFailureNotice::SaveFailed(const TSaveFailure& failure) {
-    QMetaObject::invokeMethod(this, [this, failure] { Tell(failure); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, failure] { Tell(failure); }, Qt::QueuedConnection);
 }
 
 std::string TSaveFailureNotice::NoticeText(const TSaveFailure& failure) {

@@ -171,7 +171,9 @@ TEST_F(MainMenuTest, OnlyTheEntryUnderThePointerStaysLit) {
                 hovered.push_back(button);
         return hovered;
     };
-    const auto move = [](QWidget* widget, QPoint at) { SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton); };
+    const auto move = [](QWidget* widget, QPoint at) {
+        SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton);
+    };
     menu->MainButtonClick();
     move(form.MenuImportButton, Centre(form.MenuImportButton));
     EXPECT_EQ(lit(), std::vector<TZeqMenuButton*>{form.MenuImportButton});

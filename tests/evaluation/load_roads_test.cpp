@@ -77,7 +77,8 @@ TEST_F(LoadRoads, ImportedAndArchivedCardGiveOneDayModelInEveryTimeZone) {
     for (const TLocalTimeRule& rule : rules) {
         UtcOffsetMinutes = rule.UtcOffsetMinutes;
         UseSummerTime = rule.UseSummerTime;
-        const std::string where = std::to_string(rule.UtcOffsetMinutes) + (rule.UseSummerTime ? " summer" : "");
+        const std::string where =
+            std::to_string(rule.UtcOffsetMinutes) + (rule.UseSummerTime ? " summer" : "");
         const auto [imported, archived] = BothRoads(image, 1);
         EXPECT_EQ(imported, archived) << where;
         const auto [importedTwice, archivedTwice] = BothRoads(image, 2);

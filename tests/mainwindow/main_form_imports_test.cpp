@@ -401,9 +401,11 @@ TEST_F(MainFormFileImports, SendingIsAskedOnlyWhereAServerOrRecipientIsSet) {
         const char* Recipient;
         std::vector<int> Asked;
     };
-    const TCase cases[] = {
-        {"", "", {}}, {" ", "", {}}, {"ftp.example.net", "", {3003}}, {"", "office@example.net", {1241}},
-        {"ftp.example.net", "office@example.net", {3003, 1241}}};
+    const TCase cases[] = {{"", "", {}},
+                           {" ", "", {}},
+                           {"ftp.example.net", "", {3003}},
+                           {"", "office@example.net", {1241}},
+                           {"ftp.example.net", "office@example.net", {3003, 1241}}};
     THobixMainForm_2934& form = Running();
     std::vector<std::string> asked;
     QTimer answer;

@@ -191,7 +191,27 @@ void TXeltMainMenuForm::mousePressEvent(QMouseEvent*) {
     Close();
 }
 
+// Under the pop-up's grab the leave of an entry can go missing (a quick move onto the next entry,
+// off the drop-down, or the close by a click), so each move marks only the entry under the pointer.
+void TXeltMainMenuForm::HoverOnly(const QObject* lit) {
+    for (QObject* child : children())
+        if (auto* button = dynamic_cast<TZeqMenuButton*>(child); button && button != lit && button->Hovered())
+            button->ClearHover();
+}
+
+// The form watches the whole application while it shows; the entries are its children, the bar's
+// quick buttons among them while it is open.
+bool TXeltMainMenuForm::eventFilter(QObject* watched, QEvent* event) {
+    const bool move = event->type() == QEvent::MouseMove;
+    if (watched == this && move)
+        HoverOnly(childAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+    else if (watched->parent() == this && (move || event->type() == QEvent::Enter))
+        HoverOnly(watched);
+    return TForm::eventFilter(watched, event);
+}
+
 void TXeltMainMenuForm::hideEvent(QHideEvent* event) {
+    HoverOnly(nullptr);
     TForm::hideEvent(event);
     if (OnClose)
         OnClose();

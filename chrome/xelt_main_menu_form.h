@@ -43,12 +43,15 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TZeqMenuButton* AddEntry(const char* caption, int image, int level, int top, int command);
     TZeqMenuDivider* AddDivider(int top);
     // The entries from import to info, in order.
     std::vector<TZeqMenuButton*> Entries() const;
+    // Every entry but `lit` loses its hover mark.
+    void HoverOnly(const QObject* lit);
 
     int FMenuWidth = 0;
     bool FToolsOpen = false;

@@ -68,6 +68,7 @@ TOptionsUser DialogOptionsUser(QWidget* owner) {
 }
 
 TOptionenForm::TOptionenForm() : User(DialogOptionsUser(this)) {
+    setObjectName("TOptionenForm");
     SetKeyPreview(true);
     SetClientSize(ClientWidth, ClientHeight);
     CreateFrame();
@@ -105,6 +106,7 @@ void TOptionenForm::CreateFrame() {
     ButtonPanel = new TZeqBottomPanel(this);
     ButtonPanel->setGeometry(0, ClientHeight - 45, ClientWidth, 45);
     OKKnopf = FrameButton(ButtonPanel, ClientWidth - 250, 11, 113, [this] { OKKnopfClick(); });
+    OKKnopf->setObjectName("OKKnopf");
     AbbruchKnopf = FrameButton(ButtonPanel, ClientWidth - 125, 11, 113, [this] { AbbruchKnopfClick(); });
 }
 

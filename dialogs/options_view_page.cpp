@@ -100,6 +100,7 @@ void TViewPage::CreateDateGroup() {
     DateGroup = NewGroup(12, 12, 670, 100);
     DateFormatLabel = NewCaption(DateGroup, 12, 29);
     DateFormatComboBox = NewCombo(DateGroup, 110, 26, 120, 0);
+    DateFormatComboBox->setObjectName("DateFormatComboBox");
     TimeFormatLabel = NewCaption(DateGroup, 250, 29);
     TimeFormatComboBox = NewCombo(DateGroup, 340, 26, 70, 0);
     TimeZoneLabel = NewCaption(DateGroup, 430, 29);
@@ -144,6 +145,7 @@ void TViewPage::CreateColorGroup() {
 void TViewPage::CreateLanguageGroup() {
     LanguageGroup = NewGroup(12, 412, 670, 61);
     LangComboBox = new TZeqLangCombo(LanguageGroup);
+    LangComboBox->setObjectName("LangComboBox");
     LangComboBox->setGeometry(12, 26, 200, 22);
     TranslateLabel = new TJaqoLabel(LanguageGroup);
     TranslateLabel->SetAutoSizeWidth(false);

@@ -63,6 +63,7 @@ TDriverDay* DayOf(TDriverDayList& days, double moment) {
 
 struct TWordSlot {
     bool HasRecord = false;
+    bool OnlyWrapped = false; // only what the day before ran past midnight in local time
     std::vector<std::uint16_t> Words;
 };
 
@@ -79,7 +80,7 @@ public:
         FBase = Range.First;
         FSlots.resize(static_cast<std::size_t>(Range.Last - Range.First + 2));
         for (auto& [index, words] : FRecords)
-            FSlots[static_cast<std::size_t>(index - FBase)] = {true, std::move(words)};
+            FSlots[static_cast<std::size_t>(index - FBase)] = {true, false, std::move(words)};
         FRecords.clear();
     }
 
@@ -311,6 +312,7 @@ void TCardFileBuild::ReceiveWrapped(int dayIndex, int summerState, std::vector<s
             wrapped.push_back(static_cast<std::uint16_t>(UnknownWord + offset));
         TWordSlot& slot = FStore.Slot(dayIndex);
         slot.Words = std::move(wrapped);
+        slot.OnlyWrapped = true;
         if (dayIndex > FStore.Range.Last)
             FStore.Range.Last = dayIndex;
     }
@@ -377,10 +379,12 @@ void TCardFileBuild::ShiftToLocalTime(bool inPeriod) {
 }
 
 // A day that another file filled keeps its entries; only its activities give way to a file with
-// more change words.
+// more change words. The tail an older download carries past its last day is no record of that
+// day: it never replaces what a newer download, read first, built there (the newer one's end).
 void TCardFileBuild::BuildDays(bool fromHeldImage, bool markHeldImage) {
     for (int index = FStore.Range.First; index <= FStore.Range.Last; ++index) {
-        const std::vector<std::uint16_t>& words = FStore.Slot(index).Words;
+        const TWordSlot& slot = FStore.Slot(index);
+        const std::vector<std::uint16_t>& words = slot.Words;
         const int dayNumber = index + FirstDayNumber;
         TDriverDay* day = FDays.Find(dayNumber);
         if (words.empty()) {
@@ -388,7 +392,7 @@ void TCardFileBuild::BuildDays(bool fromHeldImage, bool markHeldImage) {
                 FDays.Replace(std::make_unique<TDriverDay>(dayNumber, false, false))->MarkNoRecordDay();
             continue;
         }
-        if (day != nullptr && day->ChangeCount >= static_cast<int>(words.size()))
+        if (day != nullptr && (slot.OnlyWrapped || day->ChangeCount >= static_cast<int>(words.size())))
             continue;
         if (day == nullptr)
             day = FDays.Replace(std::make_unique<TDriverDay>(dayNumber, false, false));

@@ -23,6 +23,7 @@
 #include "mainwindow/date_time_formats.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/device_controller_ui.h"
+#include "mainwindow/save_failure_notice.h"
 #include "mainwindow/status_bar_texts.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/window_placement.h"
@@ -85,6 +86,8 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
     resize(942, 653);
     FSendingWindow = MakeSendingWindow();
     FSending = std::make_unique<TSendingController>(*FSendingWindow, FTempFolder);
+    FSaveFailureNotice =
+        new TSaveFailureNotice(this, [this](const std::string& text) { MsgBox.ShowError(text, this); });
     FLoop = std::make_unique<TMainLoop>(
         static_cast<TMainLoopTasks&>(*this), *Settings, FSending->Queue(), [] { return GetTickCount(); },
         [] { return Now(); });

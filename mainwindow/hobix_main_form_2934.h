@@ -87,6 +87,7 @@ class TCopyBackupFilesThread;
 class TXPExActionMenu;
 struct TShownDriver;
 enum class TDriverReportCommand;
+class TSaveFailureNotice;
 class TScrollBox;
 class TXeltOptionsList;
 class TEntryLabel;
@@ -699,6 +700,7 @@ private:
     std::unique_ptr<TDeviceControllerUi> FDeviceWindow;
     std::unique_ptr<TDeviceController> FDevices;
     void CreateDevices();
+    TSaveFailureNotice* FSaveFailureNotice = nullptr;
     class TBranchWindow;
     std::unique_ptr<TBranchPageUi> FBranchWindow;
     std::unique_ptr<TBranchPage> FBranchPage;

@@ -416,6 +416,7 @@ TEntry* THobixMainForm_2934::ViewEntry(TToolBarS* bar, const char* field, int im
                                        int shortCaption, bool enabled) {
     auto entry = std::make_unique<TEntry>(caption ? LangText(caption) : std::string());
     TEntry* raw = entry.get();
+    raw->Name = field;
     if (shortCaption)
         raw->SetShortCaption(LangText(shortCaption));
     raw->ImageList = FActionImageList.get();

@@ -58,18 +58,21 @@ void THobixMainForm_2934::ShowImportSummary(int cardsImported, int tachoImported
         NotifyBox.ShowText(text, this);
 }
 
-// The FTP and e-mail questions after new archive files, and their queues.
+// The FTP and e-mail questions after new archive files, asked only where a server or recipient
+// was entered, and their queues.
 void THobixMainForm_2934::AskSendArchived(const std::vector<TKindedFile>& files) {
     if (files.empty())
         return;
     TSendQueue& sends = FSending->Queue();
     const TSendQueue::THold hold(sends);
     const bool several = files.size() > 1;
-    AskStanding(Settings->AskSendFTP, Settings->AutoSendFTP, LangText(several ? 3017 : 3003), this);
+    if (Settings->FtpSetUp())
+        AskStanding(Settings->AskSendFTP, Settings->AutoSendFTP, LangText(several ? 3017 : 3003), this);
     if (Settings->AutoSendFTP)
         for (const TKindedFile& file : files)
             sends.QueueUpload(file.Path, file.Kind);
-    AskStanding(Settings->AskSendEmail, Settings->AutoSendEmail, LangText(several ? 3018 : 1241), this);
+    if (Settings->EmailSetUp())
+        AskStanding(Settings->AskSendEmail, Settings->AutoSendEmail, LangText(several ? 3018 : 1241), this);
     if (Settings->AutoSendEmail)
         for (const TKindedFile& file : files)
             sends.QueueMail(file.Path, file.Kind);
@@ -134,7 +137,7 @@ void THobixMainForm_2934::RunFolderImport(const std::string& folder, bool remote
             ResortAndReshow(false);
         if (!remote)
             DeleteFilesForced(result.Archived);
-        UpdateStatusBarCounts();
+        RefreshListPages();
         FLoop->State().FDriverRescanCountdown = FLoop->State().VuFilesRescanCountdown = -1;
     }
     ShowImportSummary(result.CardsCopied, result.VuCopied, result.Failed, result.AlreadyCards,

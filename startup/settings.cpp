@@ -294,6 +294,14 @@ void TZeqAppSettings::ApplyLoadRules() {
     TimeZone = InRangeOrZero(TimeZone, 0, 2);
 }
 
+bool TZeqAppSettings::FtpSetUp() const {
+    return !Trim(FTPServer).empty();
+}
+
+bool TZeqAppSettings::EmailSetUp() const {
+    return !Trim(EmailRecipient).empty();
+}
+
 void TZeqAppSettings::ApplyTimeValues() const {
     UtcOffsetMinutes = TimeZone * 60;
     qelm::UseSummerTime = UseSummerTime;

@@ -61,6 +61,10 @@ public:
     // -bias / 60, truncated, clamped to 0..2.
     static int TimeZoneFromBias(int biasMinutes);
     int DrvLicenseWarnDays() const;
+    // Whether an FTP server, an e-mail recipient was entered at all: without one there is nothing
+    // to upload to or mail to, so the sending questions stay away.
+    bool FtpSetUp() const;
+    bool EmailSetUp() const;
 
     std::string DataFolder1;
     std::string DataFolder2;

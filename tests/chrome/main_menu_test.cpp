@@ -160,5 +160,37 @@ TEST_F(MainMenuTest, CaptionsLoseTheirAccessKeys) {
     EXPECT_EQ(menu->SettingsButton->Caption(), "Settings");
 }
 
+// The grab of the pop-up can swallow an entry's leave: moves reach the next entry or the free area
+// without one, and a close leaves none. Only the entry under the pointer stays lit.
+TEST_F(MainMenuTest, OnlyTheEntryUnderThePointerStaysLit) {
+    TXeltMainMenuForm& form = menu->DropDown();
+    const auto lit = [&] {
+        std::vector<TZeqMenuButton*> hovered;
+        for (QObject* child : form.children())
+            if (auto* button = dynamic_cast<TZeqMenuButton*>(child); button && button->Hovered())
+                hovered.push_back(button);
+        return hovered;
+    };
+    const auto move = [](QWidget* widget, QPoint at) {
+        SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton);
+    };
+    menu->MainButtonClick();
+    move(form.MenuImportButton, Centre(form.MenuImportButton));
+    EXPECT_EQ(lit(), std::vector<TZeqMenuButton*>{form.MenuImportButton});
+    move(form.MenuExportButton, Centre(form.MenuExportButton));
+    EXPECT_EQ(lit(), std::vector<TZeqMenuButton*>{form.MenuExportButton});
+    move(menu->ReportsButton, Centre(menu->ReportsButton));
+    EXPECT_EQ(lit(), std::vector<TZeqMenuButton*>{menu->ReportsButton}) << "a quick button in the drop-down";
+    move(&form, {form.width() - 5, form.height() - 5});
+    EXPECT_TRUE(lit().empty()) << "off the entries";
+
+    move(form.MenuHelpButton, Centre(form.MenuHelpButton));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&form, &escape);
+    menu->MainButtonClick();
+    EXPECT_TRUE(lit().empty()) << "lit from the last time the drop-down showed";
+    EXPECT_FALSE(menu->ReportsButton->Hovered());
+}
+
 } // namespace
 } // namespace qelm

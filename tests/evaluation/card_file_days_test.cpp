@@ -208,6 +208,34 @@ TEST_F(CardFileDays, NewestFileEndsWithUnknownFromTheDownload) {
     EXPECT_EQ(Activities(later.Find(Day(2021, 3, 1))), "0@0+480 2@480+1 4@481+959");
 }
 
+// A second download of the same card, read after the newest, drives on past the newest one's end:
+// its tail over midnight in local time does not replace what the newest built there.
+TEST_F(CardFileDays, AnOlderDownloadsTailPastMidnightLeavesTheNewestEnd) {
+    TCardContents c = Contents();
+    c.Days = {{TimeRealOf(2021, 3, 1), 1, 0, {ChangeWord(Rest, 0), ChangeWord(Driving, 1140)}},
+              {TimeRealOf(2021, 3, 3), 1, 0, {ChangeWord(Rest, 0)}}};
+    c.Vehicles.clear();
+    TCardContents last = c;
+    last.Days.pop_back();
+    const TLocalTimeRule utcPlusTwo{120, false};
+    Load(last, utcPlusTwo, {false, "C_20210301_1930_Driver.DDD", true});
+    const std::string newestEnd = Activities(Days.Find(Day(2021, 3, 2)));
+    EXPECT_EQ(newestEnd, "4@0+1440");
+    Load(last, utcPlusTwo, {false, "C_20210301_1930_Driver (2).DDD", false});
+    EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 2))), newestEnd);
+    EXPECT_EQ(Activities(Days.Find(Day(2021, 3, 1))), "4@0+120 0@120+1140 3@1260+30 4@1290+150");
+
+    // Days that only the older download recorded still come from it.
+    TDriverDayList days;
+    TCardDayRange range;
+    TCardImageBuilder builder;
+    builder.Contents = last;
+    ASSERT_TRUE(LoadCardImage(days, range, builder.Build(), utcPlusTwo, {false, "a.DDD", true}));
+    builder.Contents = c;
+    ASSERT_TRUE(LoadCardImage(days, range, builder.Build(), utcPlusTwo, {false, "b.DDD", false}));
+    EXPECT_EQ(Activities(days.Find(Day(2021, 3, 3))), "4@0+120 0@120+1320");
+}
+
 TEST_F(CardFileDays, ManualEntryCoversDaysWithoutRecords) {
     TCardContents c = Contents();
     const std::uint16_t manualRest = 0x6000 | ChangeWord(Rest, 0);

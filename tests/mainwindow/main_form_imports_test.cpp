@@ -1,4 +1,5 @@
 #include "acquisition/signature_check.h"
+#include "chrome/data_list_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "controls/jaqo_label.h"
@@ -132,6 +133,7 @@ TEST_F(MainFormImports, WatchedFolderArchivesTheRealDownloadsAndLeavesTheRest) {
     Write(Watched("generated.DDD"), test::TCardImageBuilder().Build());
     Write(Watched("x.DDD"), std::vector<std::uint8_t>(10, 'x'));
     Settings->AskSendFTP = true;
+    Settings->FTPServer = "ftp.example.net";
     AnswerNextQuestion(&TXELTQuestionForm::JaKnopf, false);
 
     form.ImportFolder(Settings->ImportFolder);
@@ -162,7 +164,14 @@ TEST_F(MainFormImports, WatchedFolderArchivesTheRealDownloadsAndLeavesTheRest) {
         EXPECT_EQ(kind == 2, path == Settings->MFilesPath() + VuSample) << kind;
         EXPECT_TRUE(kind >= 1 && kind <= 3) << kind;
     }
-    EXPECT_GT(form.ListView("FActiveDriverListView")->GetItemCount(), 0) << "the catalogues were rescanned";
+    for (const char* name : {"Driver", "Vehicle"}) {
+        const int rows = form.ListView(std::string("FActive") + name + "ListView")->GetItemCount();
+        EXPECT_GT(rows, 0) << name << ": the catalogues were rescanned";
+        const std::string counts = std::to_string(rows) + " of " + std::to_string(rows);
+        const std::string line =
+            form.findChild<TDataListCaptionBar*>(QString("F%1ListCaptionBar").arg(name))->CountLine();
+        EXPECT_EQ(line.rfind(counts, 0), 0u) << name << ": " << line;
+    }
 }
 
 TEST_F(MainFormImports, ANameAlreadyArchivedDeletesOnlyAnEqualSource) {
@@ -265,6 +274,7 @@ TEST_F(MainFormImports, TheTerminalsFolderShowsItsCaptionAndDeletesAfterTheQuest
     const std::string source = Settings->VantorTempFolder + "unit.ddd";
     Write(source, *sample);
     Settings->AskSendEmail = true;
+    Settings->EmailRecipient = "office@example.net";
     std::string firstCaption;
     AnswerNextQuestion(&TXELTQuestionForm::NeinKnopf, true);
     bool sourceDuringQuestion = false;
@@ -388,6 +398,43 @@ TEST_F(MainFormFileImports, KeyFilesGoAsTheStandingOrAskedAnswerSays) {
         EXPECT_EQ(sends.KindOf(Settings->CFilesPath() + "C_1.DDD"), 1) << label;
         EXPECT_TRUE(sends.Mails().empty()) << label;
         fs::remove(source);
+    }
+}
+
+// Without a server or a recipient there is nothing to upload to or mail to, so nothing is asked.
+TEST_F(MainFormFileImports, SendingIsAskedOnlyWhereAServerOrRecipientIsSet) {
+    struct TCase {
+        const char* Server;
+        const char* Recipient;
+        std::vector<int> Asked;
+    };
+    const TCase cases[] = {{"", "", {}},
+                           {" ", "", {}},
+                           {"ftp.example.net", "", {3003}},
+                           {"", "office@example.net", {1241}},
+                           {"ftp.example.net", "office@example.net", {3003, 1241}}};
+    THobixMainForm_2934& form = Running();
+    std::vector<std::string> asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        if (!QuestionBox.IsShowing() || !QuestionBox.Form->isVisible())
+            return;
+        asked.push_back(QuestionBox.Form->LineLabels[0]->Caption());
+        test::Click(QuestionBox.Form->NeinKnopf, {10, 10});
+    });
+    answer.start(5);
+    for (const TCase& c : cases) {
+        Settings->FTPServer = c.Server;
+        Settings->EmailRecipient = c.Recipient;
+        Settings->AskSendFTP = Settings->AskSendEmail = true;
+        asked.clear();
+        form.ImportFiles({(FRoot.Path() / "card.DDD").string()}, false);
+        std::vector<std::string> expected;
+        for (int text : c.Asked)
+            expected.push_back(LangText(text));
+        EXPECT_EQ(asked, expected) << c.Server << "|" << c.Recipient;
+        EXPECT_TRUE(form.Sending().Queue().Uploads().empty());
+        EXPECT_TRUE(form.Sending().Queue().Mails().empty());
     }
 }
 

@@ -1,0 +1,42 @@
+#include "mainwindow/save_failure_notice.h"
+
+#include "startup/languages.h"
+
+#include <QMetaObject>
+
+namespace qelm {
+
+namespace {
+
+// "Check whether there is enough space left on the destination drive and that the media is not
+// write protected."
+constexpr int SpaceAndProtectionHint = 1792;
+
+} // namespace
+
+TSaveFailureNotice::TSaveFailureNotice(QObject* owner, TTell tell) : QObject(owner), FTell(std::move(tell)) {
+    SetSaveFailureSink(this);
+}
+
+TSaveFailureNotice::~TSaveFailureNotice() {
+    SetSaveFailureSink(nullptr);
+}
+
+// Saves run on worker threads too; the box belongs to the GUI thread, and a notice that goes
+// first drops what is still queued for it.
+void TSaveFailureNotice::SaveFailed(const TSaveFailure& failure) {
+    QMetaObject::invokeMethod(
+        this, [this, failure] { Tell(failure); }, Qt::QueuedConnection);
+}
+
+std::string TSaveFailureNotice::NoticeText(const TSaveFailure& failure) {
+    return failure.Folder + "|" + failure.Reason() + "|" + LangText(SpaceAndProtectionHint);
+}
+
+void TSaveFailureNotice::Tell(const TSaveFailure& failure) {
+    if (!FToldFolders.insert(failure.Folder).second || !FTell)
+        return;
+    FTell(NoticeText(failure));
+}
+
+} // namespace qelm

@@ -1,0 +1,32 @@
+#pragma once
+// Tells the user of failed saves of the archive's record and catalogue files: once per folder,
+// on the GUI thread whichever thread saved, with the folder and the system's reason.
+#include "archive/save_failures.h"
+
+#include <QObject>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace qelm {
+
+class TSaveFailureNotice final : public QObject, public TSaveFailureSink {
+public:
+    using TTell = std::function<void(const std::string& text)>;
+
+    // Registered as the save-failure sink while it lives; `tell` shows the text.
+    TSaveFailureNotice(QObject* owner, TTell tell);
+    ~TSaveFailureNotice() override;
+
+    void SaveFailed(const TSaveFailure& failure) override;
+    // The folder, the system's reason and the program's hint, as lines of a message box.
+    static std::string NoticeText(const TSaveFailure& failure);
+
+private:
+    void Tell(const TSaveFailure& failure);
+
+    TTell FTell;
+    std::set<std::string> FToldFolders;
+};
+
+} // namespace qelm

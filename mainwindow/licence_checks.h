@@ -49,10 +49,10 @@ public:
                            const std::string& subject, const std::string& body);
     // The licence half of a changed message folder: check files for all drivers, results read soon.
     void FolderChanged();
-
-private:
     // The rows and the caption bar that show the driver take its new state.
     void RefreshLicenceCheckViews(TDriverData& driver);
+
+private:
 
     TLicenceChecksUi& FUi;
     TLicenceCheckViews FViews;

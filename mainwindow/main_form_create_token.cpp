@@ -7,7 +7,9 @@
 #include "archive/drivers_table.h"
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
+#include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/licence_checks.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/create_token_form.h"
 #include "startup/languages.h"
@@ -109,7 +111,7 @@ void THobixMainForm_2934::ReadToken(TPCSCCard& card) {
     if (!FTokenForm) {
         // A known driver's key: its check, or the box that this token was replaced.
         if (hasKey && DriversTable && DriversTable->Find(key))
-            RecordTokenLicenseCheck(key, uid);
+            FLicenceChecks->RecordTokenLicenseCheck(key, uid);
         else if (messages)
             MsgBox.ShowError(LangText(2977), this);
         else
@@ -164,7 +166,7 @@ bool THobixMainForm_2934::AssignTokenToDriver(const std::string& driverKey, cons
     driver->Modified = true; // saved even when built from a card only
     driver->AddLicenceCheck(int(std::floor(Date())));
     WriteDriverCheckFiles(driverKey);
-    RefreshLicenceCheckViews(*driver);
+    FLicenceChecks->RefreshLicenceCheckViews(*driver);
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     bool MasterDataLoaded() override { return true; }
     void RequestCardArchive(const std::string& reader) override { Calls.push_back("archive " + reader); }
     bool SendingBusy() override { return false; }
+    void TokenCardInserted(const std::string&, const std::string&, TPCSCCard&) override {}
+    void TokenReadersChanged() override {}
+    void TokenCardFailed() override {}
 
     std::vector<std::string> Calls;
     bool Enabled = true;

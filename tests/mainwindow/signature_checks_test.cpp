@@ -2,6 +2,7 @@
 
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "dialogs/sig_error_form.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -23,6 +24,14 @@ protected:
     void SetProgressText(const std::string& text) override { FTexts.push_back(text); }
     void MailCardFiles(const std::vector<std::string>&) override {}
 
+    // The problem window answers in place of the real one, which would need the settings.
+    void SetUp() override {
+        ShowSignatureErrorsRunner = [this](QWidget*, const TErrorList& problems, int, const auto&) {
+            FProblemWindows.push_back(problems.size());
+        };
+    }
+    void TearDown() override { ShowSignatureErrorsRunner = nullptr; }
+
     TSignatureChecks& Checks() {
         FChecks.ReadCheckedFile = [this](const std::string& path) {
             FRead.push_back(path);
@@ -38,6 +47,7 @@ protected:
     int FPanelsShown = 0, FPanelsHidden = 0, FMax = 0;
     bool FEnabledWhileShown = true;
     std::vector<int> FPositions;
+    std::vector<std::size_t> FProblemWindows;
     std::vector<std::string> FTexts, FRead;
 };
 
@@ -51,6 +61,8 @@ TEST_F(SignatureChecks, EachFileStepsTheProgressPanelWhileTheWindowIsDisabled) {
     EXPECT_EQ(FTexts.size(), 3u);
     EXPECT_EQ(FPanelsHidden, 1);
     EXPECT_TRUE(FWindow.isEnabled());
+    // Unreadable files are problems, shown once in one window.
+    EXPECT_EQ(FProblemWindows, (std::vector<std::size_t>{3}));
 }
 
 TEST_F(SignatureChecks, FewFilesRunWithoutThePanelAndADisabledWindowChecksNothing) {

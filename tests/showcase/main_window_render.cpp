@@ -13,8 +13,11 @@ QImage RenderMainWindow(const std::function<void(THobixMainForm_2934& form)>& st
     // A configured program, or the loop would stop in the modal first-run wizard.
     RegWriteBool("Configured", true);
     // The reminders are modal windows with entries of their own; here they would stop the loop.
-    if (Settings)
+    if (Settings) {
         Settings->CShowReminder = Settings->MShowReminder = false;
+        // So is the outdated-files window, and the demo archive's files are old: they are kept.
+        Settings->HandleOutdatedFiles = 1;
+    }
     THobixMainForm_2934 form;
     HobixMainForm = &form;
     form.resize(1280, 800);

@@ -20,6 +20,7 @@
 #include "driverviews/drv_use_list.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/driver_details_list.h"
+#include "mainwindow/activity_levels.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/driver_view_sections.h"
 #include "mainwindow/interval_bar_text.h"
@@ -58,11 +59,6 @@ void RefillView(TView& view, const TDriverRefill& r, void (*sections)(TView&, co
     if constexpr (std::is_same_v<TView, TDrvUseList>)
         view.RefreshSegments();
     view.SetPrintInfo(r.From, r.To, r.Driver.FirstNames, r.Driver.Surname, r.Branch);
-}
-
-template <class TView> void Recount(TView* view) {
-    view->BeginUpdate();
-    view->EndUpdate();
 }
 
 } // namespace
@@ -247,21 +243,8 @@ int TDriverActivityPage::DetailLevel() const {
     return F.Medium->Down ? 1 : F.Low->Down ? 2 : 0;
 }
 
-// The page of both notebooks, the tick, the zoom entries (not on High) and the view of the level
-// measured and painted once.
 void TDriverActivityPage::SwitchLevel(int level) {
-    F.Views->SetPageIndex(level);
-    F.Options->SetPageIndex(level);
-    const std::array<TRadioEntry*, 3> entries = {F.High, F.Medium, F.Low};
-    entries[std::size_t(level)]->Check();
-    F.ZoomIn->SetVisible(level != 0);
-    F.ZoomOut->SetVisible(level != 0);
-    if (level == 0)
-        Recount(F.LogList);
-    else if (level == 1)
-        Recount(F.UseList);
-    else
-        Recount(F.CalList);
+    SwitchActivityLevel(F, level);
 }
 
 void TDriverActivityPage::IntervalClicked() {

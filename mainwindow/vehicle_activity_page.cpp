@@ -2,6 +2,7 @@
 // calendar and the speed diagram, each from the period and the check marks of the vehicle menus.
 // A refill keeps the view's scroll position in the vehicle's evaluated data.
 #include "mainwindow/vehicle_activity_page.h"
+
 #include "activityviews/log_list_header.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
@@ -15,6 +16,7 @@
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/activity_levels.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/interval_bar_text.h"
 #include "mainwindow/scroll_box_keeper.h"
@@ -29,15 +31,6 @@
 #include <array>
 
 namespace qelm {
-
-namespace {
-
-template <class TView> void Recount(TView* view) {
-    view->BeginUpdate();
-    view->EndUpdate();
-}
-
-} // namespace
 
 TVehicleActivityPage::TVehicleActivityPage(QWidget* parent, TVehicleActivityPageHost& host)
     : QWidget(parent), FHost(host) {}
@@ -265,21 +258,8 @@ int TVehicleActivityPage::DetailLevel() const {
     return F.High->Down ? 0 : F.Medium->Down ? 1 : F.Low->Down ? 2 : -1;
 }
 
-// The page of both notebooks, the tick, the zoom entries (not on High) and the view of the level
-// measured and painted once.
 void TVehicleActivityPage::SwitchLevel(int level) {
-    F.Views->SetPageIndex(level);
-    F.Options->SetPageIndex(level);
-    const std::array<TRadioEntry*, 3> entries = {F.High, F.Medium, F.Low};
-    entries[std::size_t(level)]->Check();
-    F.ZoomIn->SetVisible(level != 0);
-    F.ZoomOut->SetVisible(level != 0);
-    if (level == 0)
-        Recount(F.LogList);
-    else if (level == 1)
-        Recount(F.UseList);
-    else
-        Recount(F.CalList);
+    SwitchActivityLevel(F, level);
 }
 
 void TVehicleActivityPage::IntervalClicked() {

@@ -52,6 +52,8 @@ protected:
         FVehicle.VehicleUnitFiles.push_back({"a.ddd", 0});
         FVehicle.AuthorisedSpeed = 90;
         Form().resize(1200, 800);
+        // The events these tests process may tick the loop: no start-up question may stop it.
+        QuietLoop(Form());
         auto details = std::make_unique<TVehicleDetailsData>(Key, FFolder, TTimeZone{0, false});
         ASSERT_TRUE(details->Load());
         FDetails = details.get();

@@ -2,6 +2,9 @@
 // The three detail levels both activity pages switch between: 0 High (log list), 1 Medium (use
 // list), 2 Low (calendar).
 
+#include "mainwindow/activity_page_host.h"
+#include "mainwindow/activity_view_rules.h"
+
 #include <array>
 #include <cstddef>
 
@@ -28,6 +31,16 @@ template <class TControls> void SwitchActivityLevel(const TControls& controls, i
         Recount(controls.UseList);
     else
         Recount(controls.CalList);
+}
+
+// The view of that level through the print preview, or the message that nothing is expanded.
+template <class TControls> void PrintActivityLevel(TActivityPageHost& host, const TControls& controls, int level) {
+    if (level == dlMedium)
+        host.PrintView(dlMedium, controls.UseList->CanPrint(), ViewPagesOf(controls.UseList));
+    else if (level == dlLow)
+        host.PrintView(dlLow, controls.CalList->CanPrint(), ViewPagesOf(controls.CalList));
+    else
+        host.PrintView(dlHigh, controls.LogList->CanPrint(), ViewPagesOf(controls.LogList));
 }
 
 } // namespace qelm

@@ -18,6 +18,7 @@
 #include "evaluation/driver_act_list.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/activity_hint.h"
+#include "mainwindow/activity_levels.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/driver_view_sections.h"
@@ -288,16 +289,7 @@ void TDriverActivityPage::RemTimesCodeText(const std::string& code, std::string&
 }
 
 void TDriverActivityPage::PrintActivities() {
-    switch (DetailLevel()) {
-    case dlMedium:
-        FHost.PrintView(dlMedium, F.UseList->CanPrint(), ViewPagesOf(F.UseList));
-        break;
-    case dlLow:
-        FHost.PrintView(dlLow, F.CalList->CanPrint(), ViewPagesOf(F.CalList));
-        break;
-    default:
-        FHost.PrintView(dlHigh, F.LogList->CanPrint(), ViewPagesOf(F.LogList));
-    }
+    PrintActivityLevel(FHost, F, DetailLevel());
 }
 
 // The shift list prints its expanded months, as the use lists do, on landscape pages.

@@ -7,6 +7,7 @@
 #include "chrome/radio_entry.h"
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/activity_hint.h"
+#include "mainwindow/activity_levels.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "vehicleviews/veh_cal_list.h"
@@ -51,16 +52,7 @@ void TVehicleActivityPage::GoToDay(int day) {
 }
 
 void TVehicleActivityPage::PrintActivities() {
-    switch (DetailLevel()) {
-    case dlMedium:
-        FHost.PrintView(dlMedium, F.UseList->CanPrint(), ViewPagesOf(F.UseList));
-        break;
-    case dlLow:
-        FHost.PrintView(dlLow, F.CalList->CanPrint(), ViewPagesOf(F.CalList));
-        break;
-    default:
-        FHost.PrintView(dlHigh, F.LogList->CanPrint(), ViewPagesOf(F.LogList));
-    }
+    PrintActivityLevel(FHost, F, DetailLevel());
 }
 
 void TVehicleActivityPage::PrintSpeedDiagram() {

@@ -44,6 +44,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 #include <cstdio>
@@ -231,6 +232,26 @@ void THobixMainForm_2934::showEvent(QShowEvent* event) {
         return;
     FFirstShow = false;
     FTitlePanel->setFocus();
+}
+
+// A child that ignores a press passes it on to the form, so the hit test asks for the child again.
+bool THobixMainForm_2934::WMNCHitTest(QPoint pos) const {
+    return rect().contains(pos) && !childAt(pos);
+}
+
+void THobixMainForm_2934::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && WMNCHitTest(event->position().toPoint()))
+        FBareAreaDrag.Press(this, event);
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void THobixMainForm_2934::mouseMoveEvent(QMouseEvent* event) {
+    FBareAreaDrag.Move(this, event);
+}
+
+void THobixMainForm_2934::mouseReleaseEvent(QMouseEvent*) {
+    FBareAreaDrag.Release();
 }
 
 void THobixMainForm_2934::closeEvent(QCloseEvent* event) {

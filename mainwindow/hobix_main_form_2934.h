@@ -5,6 +5,7 @@
 // the language each live in a file of their own (main_form_*.cpp).
 
 #include "archive/archived_file.h"
+#include "controls/title_drag.h"
 #include "dialogs/interval_choice.h"
 #include "dialogs/options_opener.h"
 #include "mainwindow/activity_view_rules.h"
@@ -392,6 +393,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     friend void SaveMainWindowSettings();
@@ -474,6 +478,8 @@ private:
     void FormActivate();
     void FormResize();
     QRect MaximizedBounds() const;
+    // True where a press drags the window: the form's own area that no child covers.
+    bool WMNCHitTest(QPoint pos) const;
     std::intptr_t InstanceMessage(const TInstanceMessage& message);
     void Dispatch(TMessage& message);
     void TitleBarPanelResize();
@@ -736,6 +742,7 @@ private:
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
     TTimer FCallsTimer;
+    TTitleDrag FBareAreaDrag;
     TWheelSteps FWheelSteps;
     bool FWindowReady = false;
     bool FFirstActivation = true;

@@ -18,6 +18,7 @@
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
+#include "tests/controls/render.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "vehicleviews/xelt_speed_list.h"
 
@@ -424,6 +425,33 @@ TEST_F(MainFormInput, AResizeRecentresTheNoDataPanelAndFitsTheSpeedView) {
     EXPECT_EQ(panel->x(), (form.width() - panel->width()) / 2);
     EXPECT_EQ(panel->y(), (form.height() - panel->height()) / 2);
     EXPECT_EQ(speed.DayWidth(), speed.GraphWidth());
+}
+
+// A child that ignores a press hands it to the form: only where no child lies does the form drag.
+TEST_F(MainFormInput, APressOnTheFormsBareAreaDragsTheWindow) {
+    THobixMainForm_2934& form = Form();
+    Notebook("_MainNotebook").hide();
+    const QPoint bare(form.width() / 2, form.height() / 2);
+    const QPoint statusBar(form.width() / 2, form.height() - 10);
+    ASSERT_EQ(form.childAt(bare), nullptr);
+    ASSERT_NE(form.childAt(statusBar), nullptr);
+    const struct {
+        const char* What;
+        QPoint At;
+        Qt::MouseButton Button;
+        QPoint Moved;
+    } cases[] = {
+        {"left press on the bare area", bare, Qt::LeftButton, {30, 10}},
+        {"right press on the bare area", bare, Qt::RightButton, {}},
+        {"left press passed on by the status bar", statusBar, Qt::LeftButton, {}},
+    };
+    for (const auto& c : cases) {
+        const QPoint placed = form.pos();
+        test::SendMouse(&form, QEvent::MouseButtonPress, c.At, c.Button);
+        test::SendMouse(&form, QEvent::MouseMove, c.At + QPoint(30, 10), c.Button);
+        test::SendMouse(&form, QEvent::MouseButtonRelease, c.At + QPoint(30, 10), c.Button);
+        EXPECT_EQ(form.pos(), placed + c.Moved) << c.What;
+    }
 }
 
 TEST_F(MainFormInput, UseListOptionSplittersStopAtTheirLimits) {

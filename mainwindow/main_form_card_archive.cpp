@@ -17,7 +17,6 @@
 #include "platform/rtl/date_time.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
-#include "startup/settings.h"
 #include "ui/xelt_message.h"
 
 #include <QApplication>
@@ -40,7 +39,7 @@ public:
         FForm.setEnabled(false);
         FForm.HideNoDataPanel();
         FForm.ShowProgressPanel(caption);
-        if (Settings->EnsureDataFolders())
+        if (FForm.EnsureDataFolders())
             FForm.SetMonitoredFolders();
         QApplication::processEvents();
     }

@@ -43,7 +43,7 @@ void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, boo
     if (files.empty())
         return;
     TestTrace(fromDownloadKey ? "import files from key" : "import files");
-    if (Settings->EnsureDataFolders())
+    if (EnsureDataFolders())
         SetMonitoredFolders();
     TMainLoopState& state = FLoop->State();
     state.ImportRunning = true;

@@ -77,7 +77,13 @@ int THobixMainForm_2934::ReloadCompanies() {
     return branches->GetItemCount();
 }
 
+// The settings would move the archive of a gone drive to the default folder: the folder is asked
+// for on the next tick instead.
 bool THobixMainForm_2934::EnsureDataFolders() {
+    if (DataFolderDriveMissing()) {
+        FLoop->RequestDataFolderCheck();
+        return false;
+    }
     return Settings->EnsureDataFolders();
 }
 

@@ -148,7 +148,9 @@ bool TMainLoop::EnsureDataFolders() {
 }
 
 bool TMainLoop::RunFirstTasks() {
-    if (FState.DataFolderCheckPending && RunDataFolderCheck())
+    // A reload never reads a gone drive: the folder is asked for first and the reload waits.
+    const bool reloadPending = FState.BranchListReloadPending || FState.MasterListsReloadPending;
+    if ((FState.DataFolderCheckPending || reloadPending) && RunDataFolderCheck())
         return true;
     if (FState.BranchListReloadPending) {
         FState.BranchListReloadPending = false;

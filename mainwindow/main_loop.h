@@ -96,6 +96,8 @@ public:
     void QueueImportFile(const std::string& path);
     // The driver card waiting connected on that reader is archived once no dialog is open.
     void RequestCardArchive(const std::string& reader);
+    // The data folder is checked on the next tick, before anything else runs.
+    void RequestDataFolderCheck() { FState.DataFolderCheckPending = true; }
 
     void Tick();
 

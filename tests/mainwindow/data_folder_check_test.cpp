@@ -1,5 +1,8 @@
 // A data folder on a drive that is gone: the window asks for another before any list loads.
+#include "archive/company_table.h"
 #include "archive/drivers_table.h"
+#include "chrome/list_view_item.h"
+#include "dialogs/archive_dialogs.h"
 #include "chrome/kuvo_list_view.h"
 #include "startup/entry/program_entry.h"
 #include "startup/registry_store.h"
@@ -27,12 +30,15 @@ protected:
     void TearDown() override {
         HaltProgram = FKeptHalt;
         SelectOtherDataFolderRunner = nullptr;
+        RunImportWindowRunner = nullptr;
         TMainFormSandbox::TearDown();
     }
     // The answers in turn; each call records the folder it was shown.
     void Answer(std::vector<std::pair<bool, std::string>> answers) {
         SelectOtherDataFolderRunner = [this, answers](QWidget*, std::string& folder) {
             FShown.push_back(folder);
+            FLoadedWhenAsked = FLoadedWhenAsked || Form().Loop().State().ListsLoaded ||
+                               Form().ListView("FActiveCompanyListView")->GetItemCount() > 0;
             const auto& [ok, chosen] = answers.at(std::min(FShown.size(), answers.size()) - 1);
             if (ok)
                 folder = chosen;
@@ -49,14 +55,20 @@ protected:
     std::function<void()> FKeptHalt;
     int FHalts = 0;
     std::vector<std::string> FShown;
+    bool FLoadedWhenAsked = false;
 };
 
 TEST_F(DataFolderCheck, AChosenFolderIsStoredAndTheListsLoadFromIt) {
     const std::string chosen = (FRoot.Path() / "other").string() + "/";
+    Settings->DataFolder1 = chosen;
+    test::WriteListArchive(1, 4, 0);
+    Settings->DataFolder1 = GoneFolder;
     Answer({{true, GoneFolder}, {true, chosen}});
     Ticks(6);
     ASSERT_EQ(FShown.size(), 2u) << "the same gone folder is asked for again on the next tick";
     EXPECT_EQ(FShown[0], GoneFolder);
+    EXPECT_FALSE(FLoadedWhenAsked);
+    EXPECT_EQ(Form().ListView("FActiveDriverListView")->GetItemCount(), 3) << "the last driver is inactive";
     EXPECT_EQ(Settings->DataFolder1, chosen);
     EXPECT_EQ(TZeqAppSettings().DataFolder1, chosen) << "saved";
     EXPECT_TRUE(Form().Loop().State().ListsLoaded);
@@ -72,6 +84,36 @@ TEST_F(DataFolderCheck, NoChoiceEndsTheProgramWithTheSettingsUnchanged) {
     EXPECT_EQ(TZeqAppSettings().DataFolder1, GoneFolder);
 }
 
+TEST_F(DataFolderCheck, APresentDriveAsksNothing) {
+    Settings->DataFolder1 = (FRoot.Path() / "present").string() + "/";
+    Settings->Save();
+    Answer({{false, ""}});
+    Ticks(4);
+    EXPECT_TRUE(FShown.empty());
+    EXPECT_TRUE(Form().Loop().State().ListsLoaded);
+    EXPECT_EQ(FHalts, 0);
+}
+
+// A drive gone after the start: an import neither moves the archive to the default folder nor
+// waits for the question, which comes on the next tick.
+TEST_F(DataFolderCheck, AnImportOnADriveGoneSinceTheStartAsksOnTheNextTick) {
+    const std::string present = (FRoot.Path() / "present").string() + "/";
+    Settings->DataFolder1 = present;
+    Ticks(4);
+    ASSERT_TRUE(Form().Loop().State().ListsLoaded);
+    Settings->DataFolder1 = GoneFolder;
+    RunImportWindowRunner = [](QWidget*, const std::vector<std::string>&, const std::function<void(int, int)>&,
+                               std::vector<TArchivedImport>&, std::vector<std::string>&) { return true; };
+    Answer({{true, present}});
+    Form().ImportFiles({(FRoot.Path() / "card.DDD").string()}, false);
+    RunImportWindowRunner = nullptr;
+    EXPECT_EQ(Settings->DataFolder1, GoneFolder);
+    EXPECT_TRUE(FShown.empty());
+    Ticks(1);
+    EXPECT_EQ(FShown, std::vector<std::string>{GoneFolder});
+    EXPECT_EQ(Settings->DataFolder1, present);
+}
+
 // The first-run wizard may choose another data folder: the lists then come from that one only.
 TEST_F(DataFolderCheck, AWizardThatChoosesAnotherFolderLoadsThatFolderAlone) {
     const std::string oldFolder = (FRoot.Path() / "old").string() + "/";
@@ -82,9 +124,16 @@ TEST_F(DataFolderCheck, AWizardThatChoosesAnotherFolderLoadsThatFolderAlone) {
     test::WriteListArchive(1, 5, 0);
     Settings->Save();
     RegWriteBool("Configured", false);
+    // As the wizard finishes: its own firm goes into the branches of the folder it chose.
     ExecuteConfigWizardRunner = [newFolder](QWidget*) {
         Settings->DataFolder1 = newFolder;
-        return true;
+        Settings->Save();
+        CompanyTable->Reload();
+        TCompanyData* firm = CompanyTable->MainCompany();
+        if (!firm)
+            return false;
+        firm->Name = "Brandt Logistik";
+        return CompanyTable->Save();
     };
     auto listing = [](const std::string& folder) {
         std::set<std::string> files;
@@ -96,7 +145,12 @@ TEST_F(DataFolderCheck, AWizardThatChoosesAnotherFolderLoadsThatFolderAlone) {
     Ticks(8);
     ExecuteConfigWizardRunner = nullptr;
     EXPECT_EQ(Form().ListView("FActiveDriverListView")->GetItemCount(), 2) << "the last driver is inactive";
-    EXPECT_EQ(Form().ListView("FActiveCompanyListView")->GetItemCount(), 2);
+    std::set<std::string> branches;
+    TKuvoListView* branchList = Form().ListView("FActiveCompanyListView");
+    for (int i = 0; i < branchList->GetItemCount(); ++i)
+        branches.insert(branchList->GetItem(i)->Texts()[0]);
+    EXPECT_EQ(branches.size(), 2u) << "the new folder's branches, the first of them the firm";
+    EXPECT_TRUE(branches.contains("Brandt Logistik"));
     EXPECT_EQ(listing(oldFolder), oldFiles) << "nothing is written below the old folder";
 }
 

@@ -76,20 +76,32 @@ TEST_F(MainLoop, NoChosenDataFolderEndsTheProgram) {
     EXPECT_EQ(FTasks.Count("ReloadCompanies"), 0);
 }
 
-TEST_F(MainLoop, ADriveGoneLaterIsAskedForInsteadOfMovingTheArchive) {
+// A reload armed later (options, outdated files moved) waits while the drive is gone: the
+// settings would otherwise move the archive to the default folder, and the lists would read nothing.
+TEST_F(MainLoop, AReloadOnAGoneDriveWaitsForTheChosenFolder) {
+    for (const bool branches : {false, true}) {
+        StartRunning();
+        FTasks.DriveMissing = true;
+        State().MasterListsReloadPending = true;
+        State().BranchListReloadPending = branches;
+        Tick();
+        EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 1);
+        for (const char* call : {"EnsureDataFolders", "ReloadCompanies", "BeginMasterListsReload", "LoadAll"})
+            EXPECT_EQ(FTasks.Count(call), 0) << call << ", branches " << branches;
+        FTasks.DriveMissing = false;
+        EXPECT_GT(TicksUntil("LoadAll", 3), 0) << "branches " << branches;
+        EXPECT_EQ(FTasks.Count("ReloadCompanies"), branches ? 1 : 0);
+        EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 1) << "the chosen folder's drive is there";
+        EXPECT_EQ(FTasks.Count("Halt"), 0);
+    }
+}
+
+TEST_F(MainLoop, AReloadOnAPresentDriveAsksNothing) {
     StartRunning();
-    FTasks.DriveMissing = true;
+    State().BranchListReloadPending = true;
     State().MasterListsReloadPending = true;
-    Tick();
-    EXPECT_EQ(FTasks.Count("EnsureDataFolders"), 0) << "the settings would reset the folder to the default";
-    FTasks.DriveMissing = false;
-    Tick();
-    EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 0) << "the drive came back before the next tick";
-    FTasks.DriveMissing = true;
-    State().MasterListsReloadPending = true;
-    Tick();
-    Tick();
-    EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 1);
+    EXPECT_EQ(TicksUntil("LoadAll", 2), 2);
+    EXPECT_EQ(FTasks.Count("SelectBaseFolder"), 0);
 }
 
 TEST_F(MainLoop, StartUpRunsTheLoadingTasksOnePerTickInOrder) {

@@ -343,6 +343,23 @@ TEST_F(SettingsTest, AFirstDataFolderThatCannotBeHadFallsBackToTheDefault) {
     EXPECT_FALSE(fs::exists("relative"));
 }
 
+// Only a drive path whose drive is gone makes the window ask for another folder.
+TEST_F(SettingsTest, TheDataFoldersDriveIsMissingOnlyForAGoneDrive) {
+    const std::pair<std::string, bool> cases[] = {
+        {"/media/qelmtest-absent/usb/Qelm/", true},
+        {"/run/media/qelmtest-absent/STICK/Qelm/", true},
+        {"//qelmtest-server/share/Qelm/", false},
+        {Folder("archive"), false},
+        {"/no-such-folder-qelm/Qelm/", false},
+        {"relative/Qelm/", false},
+    };
+    for (const auto& [folder, missing] : cases) {
+        TZeqAppSettings settings;
+        settings.DataFolder1 = folder;
+        EXPECT_EQ(settings.DataFolderDriveMissing(), missing) << folder;
+    }
+}
+
 TEST_F(SettingsTest, AFolderOfTheTreeThatCannotBeMadeIsReported) {
     TZeqAppSettings settings;
     settings.DataFolder1 = Folder("archive");

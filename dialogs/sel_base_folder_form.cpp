@@ -23,6 +23,7 @@ TZeqButton* MakeButton(QWidget* parent, int left, int top, int width, std::funct
 } // namespace
 
 TSelBaseFolderForm::TSelBaseFolderForm() {
+    setObjectName("TSelBaseFolderForm"); // the name the test trace gives the window
     SetKeyPreview(true);
     SetClientSize(560, 194);
     TitlePanel = new TZeqSimpleTitlePanel(this);
@@ -39,6 +40,8 @@ TSelBaseFolderForm::TSelBaseFolderForm() {
     ButtonPanel->setGeometry(0, 194 - 45, 560, 45);
     OKKnopf = MakeButton(ButtonPanel, 312, 11, 113, [this] { OKKnopfClick(); });
     AbbruchKnopf = MakeButton(ButtonPanel, 436, 11, 113, [this] { AbbruchKnopfClick(); });
+    OKKnopf->setObjectName("OKKnopf");
+    AbbruchKnopf->setObjectName("AbbruchKnopf");
 }
 
 bool TSelBaseFolderForm::Execute(QWidget* owner, std::string& folder) {

@@ -1,9 +1,9 @@
 // A data folder on a drive that is gone: the window asks for another before any list loads.
 #include "archive/company_table.h"
 #include "archive/drivers_table.h"
+#include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "dialogs/archive_dialogs.h"
-#include "chrome/kuvo_list_view.h"
 #include "startup/entry/program_entry.h"
 #include "startup/registry_store.h"
 #include "tests/mainwindow/list_archive.h"
@@ -102,8 +102,9 @@ TEST_F(DataFolderCheck, AnImportOnADriveGoneSinceTheStartAsksOnTheNextTick) {
     Ticks(4);
     ASSERT_TRUE(Form().Loop().State().ListsLoaded);
     Settings->DataFolder1 = GoneFolder;
-    RunImportWindowRunner = [](QWidget*, const std::vector<std::string>&, const std::function<void(int, int)>&,
-                               std::vector<TArchivedImport>&, std::vector<std::string>&) { return true; };
+    RunImportWindowRunner = [](QWidget*, const std::vector<std::string>&,
+                               const std::function<void(int, int)>&, std::vector<TArchivedImport>&,
+                               std::vector<std::string>&) { return true; };
     Answer({{true, present}});
     Form().ImportFiles({(FRoot.Path() / "card.DDD").string()}, false);
     RunImportWindowRunner = nullptr;

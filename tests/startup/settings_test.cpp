@@ -346,12 +346,9 @@ TEST_F(SettingsTest, AFirstDataFolderThatCannotBeHadFallsBackToTheDefault) {
 // Only a drive path whose drive is gone makes the window ask for another folder.
 TEST_F(SettingsTest, TheDataFoldersDriveIsMissingOnlyForAGoneDrive) {
     const std::pair<std::string, bool> cases[] = {
-        {"/media/qelmtest-absent/usb/Qelm/", true},
-        {"/run/media/qelmtest-absent/STICK/Qelm/", true},
-        {"//qelmtest-server/share/Qelm/", false},
-        {Folder("archive"), false},
-        {"/no-such-folder-qelm/Qelm/", false},
-        {"relative/Qelm/", false},
+        {"/media/qelmtest-absent/usb/Qelm/", true}, {"/run/media/qelmtest-absent/STICK/Qelm/", true},
+        {"//qelmtest-server/share/Qelm/", false},   {Folder("archive"), false},
+        {"/no-such-folder-qelm/Qelm/", false},      {"relative/Qelm/", false},
     };
     for (const auto& [folder, missing] : cases) {
         TZeqAppSettings settings;

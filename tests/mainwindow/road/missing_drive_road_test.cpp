@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(MissingDriveRoad, CancelInTheFolderDialogEndsTheProgramWithTheSettingsUnchanged) {
-    WriteSettings([](TZeqAppSettings& settings) { settings.DataFolder1 = "/media/qelmtest-absent/usb/Qelm/"; });
+    WriteSettings(
+        [](TZeqAppSettings& settings) { settings.DataFolder1 = "/media/qelmtest-absent/usb/Qelm/"; });
     const std::string before = StoredSettings();
     ASSERT_NE(before.find("qelmtest-absent"), std::string::npos);
     QProcess& program = Start({});

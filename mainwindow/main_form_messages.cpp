@@ -60,14 +60,16 @@ void THobixMainForm_2934::WireMessageList() {
         TMessageTabControls{FListViews.at("FMessageListView"), FMessageHeader, MsgMemo,
                             Entry("FMsgEditEntry"), Entry("FMsgDeleteEntry"), FDriverCaptionBar},
         *FNewsHandler);
+    TMessageTab& tab = *FMessageTab;
+    Entry("FMsgCreateEntry")->OnClick = [&tab](TEntryS*) { tab.CreateDriverMessage(); };
+    Entry("FMsgEditEntry")->OnClick = [&tab](TEntryS*) { tab.EditDriverMessage(); };
+    Entry("FMsgDeleteEntry")->OnClick = [&tab](TEntryS*) { tab.DeleteDriverMessage(); };
 }
 
-// The licence checks' half of a changed folder follows as its own command.
 void THobixMainForm_2934::MessageFolderChanged() {
     FMessageTab->FolderChanged(Settings->MessageFolder);
     RefreshDriverMessages();
     FLicenceChecks->FolderChanged();
-    Command("MessageFolderChanged");
 }
 
 } // namespace qelm

@@ -44,24 +44,6 @@ QString MemoText(const std::string& body) {
 
 } // namespace
 
-bool TMessageTab::Command(const std::string& name) {
-    static const std::pair<const char*, void (TMessageTab::*)()> commands[] = {
-        {"CreateDriverMessage", &TMessageTab::CreateDriverMessage},
-        {"MsgCreateClick", &TMessageTab::CreateDriverMessage},
-        {"EditDriverMessage", &TMessageTab::EditDriverMessage},
-        {"MsgEditClick", &TMessageTab::EditDriverMessage},
-        {"MessageListDblClick", &TMessageTab::EditDriverMessage},
-        {"DeleteDriverMessage", &TMessageTab::DeleteDriverMessage},
-        {"MsgDeleteClick", &TMessageTab::DeleteDriverMessage},
-    };
-    for (const auto& [command, handler] : commands)
-        if (name == command) {
-            (this->*handler)();
-            return true;
-        }
-    return false;
-}
-
 TMessageTab::TMessageTab(TMessageTabUi& ui, const TMessageTabControls& controls, TNewsHandler& news)
     : FUi(ui), F(controls), FNews(news) {
     TKuvoListView* list = F.List;

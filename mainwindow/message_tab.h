@@ -47,8 +47,6 @@ public:
     // Takes over the list's and the news handler's events.
     TMessageTab(TMessageTabUi& ui, const TMessageTabControls& controls, TNewsHandler& news);
 
-    // The commands of that name; false for a name that is none of them.
-    bool Command(const std::string& name);
     void CreateDriverMessage();
     void EditDriverMessage();
     void DeleteDriverMessage();

@@ -170,6 +170,21 @@ TEST_F(MessageTab, CreateWritesOneFileASecondAndSelectsTheNewRow) {
     EXPECT_EQ(List()->GetItemCount(), 5) << "a cancelled composer writes nothing";
 }
 
+// The toolbar's entries run the same commands as their keys.
+TEST_F(MessageTab, TheToolbarEntriesCreateEditAndDelete) {
+    WriteFixtureMessages();
+    Shown();
+    Form().Entry("FMsgCreateEntry")->Click(0);
+    EXPECT_EQ(FRecipient, "Erika Mustermann");
+    ASSERT_EQ(List()->GetItemCount(), 4);
+    FRecipient.clear();
+    Form().Entry("FMsgEditEntry")->Click(0);
+    EXPECT_EQ(FPassedTopic, "Prüfung morgen") << "the new message is selected and opened";
+    AnswerYes();
+    Form().Entry("FMsgDeleteEntry")->Click(0);
+    EXPECT_EQ(List()->GetItemCount(), 3);
+}
+
 TEST_F(MessageTab, CreateTellsWhyTheFolderCannotTakeTheMessage) {
     Shown();
     const std::string folder = Settings->MessageFolder;
@@ -339,11 +354,9 @@ TEST_F(MessageTabAlone, LoadsTheDriversFolderSelectsTheFirstAndEmptiesOnAFolderC
     EXPECT_TRUE(FWatched.empty());
 }
 
-TEST_F(MessageTabAlone, AnswersOnlyItsOwnCommandNames) {
-    EXPECT_FALSE(Tab().Command("MessageFolderChanged"));
-    // Nothing is selected, so the edit and delete commands run and do nothing.
-    EXPECT_TRUE(Tab().Command("MsgEditClick"));
-    EXPECT_TRUE(Tab().Command("DeleteDriverMessage"));
+TEST_F(MessageTabAlone, EditAndDeleteWithNothingSelectedDoNothing) {
+    Tab().EditDriverMessage();
+    Tab().DeleteDriverMessage();
     EXPECT_EQ(FList->GetItemCount(), 0);
 }
 

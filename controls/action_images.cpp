@@ -1,16 +1,13 @@
 #include "controls/action_images.h"
-#include "controls/pixel_art.h"
+#include "controls/pixel_art_list.h"
 #include "controls/skin_colors.h"
-#include "platform/ui/bitmap.h"
 #include "platform/ui/image_list.h"
 #include <array>
-#include <functional>
 
 namespace qelm {
 
 namespace {
 
-constexpr int Size = 16;
 constexpr TColor Mask = clFuchsia;
 constexpr TColor Ink = SkinLineColor;
 constexpr TColor Blue = 0xD07820;
@@ -236,7 +233,7 @@ void Vehicle(TArt& a) {
     Truck(a, 1, 4);
 }
 
-using TDraw = std::function<void(TArt&)>;
+using TDraw = TPixelArtDrawing;
 
 std::array<TDraw, ActionImageCount> Glyphs() {
     std::array<TDraw, ActionImageCount> g{};
@@ -272,15 +269,7 @@ std::array<TDraw, ActionImageCount> Glyphs() {
 } // namespace
 
 void FillActionImages(TImageList& list) {
-    list.Clear();
-    for (const TDraw& draw : Glyphs()) {
-        TPixelArt art(Size, Size, Mask);
-        if (draw)
-            draw(art);
-        TBitmap bitmap;
-        BitmapFromPixels(bitmap, art.Pixels(), Size, Size);
-        list.AddMasked(bitmap, Mask);
-    }
+    FillFromPixelArt(list, Glyphs(), Mask);
 }
 
 } // namespace qelm

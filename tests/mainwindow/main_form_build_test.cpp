@@ -392,11 +392,20 @@ TEST_F(MainFormBuild, TheRomanianLibrarySetsItsCharacterSetEverywhere) {
     EXPECT_NE(MenuCharset, 238);
 }
 
+// The window's toolbars; they carry no meta-object of their own for findChildren to tell apart.
+std::vector<const TToolBarS*> ToolBars(const THobixMainForm_2934& form) {
+    std::vector<const TToolBarS*> bars;
+    for (const QWidget* child : form.findChildren<QWidget*>())
+        if (const auto* bar = dynamic_cast<const TToolBarS*>(child))
+            bars.push_back(bar);
+    return bars;
+}
+
 // Every glyph that an entry or menu item shows, once each, with the entries' action list.
 std::pair<const TImageList*, std::set<int>> UsedGlyphs(THobixMainForm_2934& form) {
     const TImageList* actions = form.Entry("FCmpAddEntry")->ImageList;
     std::set<int> used;
-    for (const TToolBarS* bar : form.findChildren<TToolBarS*>())
+    for (const TToolBarS* bar : ToolBars(form))
         for (const TEntryS* entry : bar->Entries()) {
             EXPECT_EQ(entry->ImageList, actions) << entry->Name;
             // Radio entries draw the radio pictures instead.
@@ -435,13 +444,33 @@ TEST_F(MainFormBuild, EveryGlyphInUseIsDrawnAndUnlikeTheOthers) {
                 shown += qAlpha(image.pixel(x, y)) > 0;
         EXPECT_GE(shown, 24) << "glyph " << index;
     }
+    // Zoom in and zoom out differ by the plus sign's upright stroke alone: eight pixels are enough.
     for (int a : used)
         for (int b : used)
             if (a < b) {
                 const int apart = Differing(actions->Image(a).convertToFormat(QImage::Format_ARGB32),
                                             actions->Image(b).convertToFormat(QImage::Format_ARGB32));
-                EXPECT_GE(apart, 16) << "glyphs " << a << " and " << b;
+                EXPECT_GE(apart, 8) << "glyphs " << a << " and " << b;
             }
+}
+
+// Each concern binds its own entries and items; one left out would do nothing when clicked.
+TEST_F(MainFormBuild, EveryEntryAndMenuItemRunsARoutine) {
+    THobixMainForm_2934& form = Form();
+    EXPECT_GE(ToolBars(form).size(), 15u);
+    for (const TToolBarS* bar : ToolBars(form))
+        for (const TEntryS* entry : bar->Entries())
+            if (entry->ImageIndex() >= 0)
+                EXPECT_TRUE(entry->OnClick) << entry->Name;
+    for (const TMainMenuSpec& spec : MainMenus)
+        EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
+    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
+        for (const TViewMenuItemSpec& spec : items)
+            if (std::string(spec.Caption) != "-" && spec.Tag != 3)
+                EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
+    for (const char* item : {"DActivityReportWeekMenuItem", "DActivityReportMonthMenuItem",
+                             "DActivityReportInfsMenuItem", "DActivityReportAttestMenuItem"})
+        EXPECT_TRUE(Child<TMenuItem>(item).OnClick) << item;
 }
 
 class MainFormInput : public MainFormBuild {

@@ -1,6 +1,5 @@
 // The main window's side of the commands on a record beyond its page and of the log entries'
-// comments, and the entries and views wired to them.
-#include "chrome/entry_s.h"
+// comments, and the activity views' events wired to them.
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_use_list.h"
@@ -47,9 +46,6 @@ private:
 void THobixMainForm_2934::WireDetailCommands() {
     FDetailWindow = std::make_unique<TDetailWindow>(*this);
     FDetails = std::make_unique<TDetailCommands>(*FDetailWindow);
-    TDetailCommands& details = *FDetails;
-    Entry("FDrvFindVehiclesEntry")->OnClick = [&details](TEntryS*) { details.FindVehiclesOfSelectedDriver(); };
-    Entry("FVehFindDriversEntry")->OnClick = [&details](TEntryS*) { details.FindDriversOfSelectedVehicle(); };
     const auto showDayAttests = [this](const std::string& key, int day) {
         FDetails->ShowDayAttests(key, day);
     };

@@ -57,13 +57,9 @@ void THobixMainForm_2934::WireMessageList() {
     FMessageWindow = std::make_unique<TMessageWindow>(*this);
     FMessageTab = std::make_unique<TMessageTab>(
         *FMessageWindow,
-        TMessageTabControls{FListViews.at("FMessageListView"), FMessageHeader, MsgMemo,
+        TMessageTabControls{FListViews.at("FMessageListView"), FMessageHeader, MsgMemo, Entry("FMsgCreateEntry"),
                             Entry("FMsgEditEntry"), Entry("FMsgDeleteEntry"), FDriverCaptionBar},
         *FNewsHandler);
-    TMessageTab& tab = *FMessageTab;
-    Entry("FMsgCreateEntry")->OnClick = [&tab](TEntryS*) { tab.CreateDriverMessage(); };
-    Entry("FMsgEditEntry")->OnClick = [&tab](TEntryS*) { tab.EditDriverMessage(); };
-    Entry("FMsgDeleteEntry")->OnClick = [&tab](TEntryS*) { tab.DeleteDriverMessage(); };
 }
 
 void THobixMainForm_2934::MessageFolderChanged() {

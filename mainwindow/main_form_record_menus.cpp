@@ -86,6 +86,8 @@ void THobixMainForm_2934::WireRecordCommands() {
         {"FVehDeactivateEntry", [this] { FRecords->DeactivateVehicles(false); }},
         {"FVehActivateEntry", [this] { FRecords->ReactivateVehicle(); }},
         {"FVehDeleteEntry", [this] { FRecords->DeleteVehicle(); }},
+        {"FDrvFindVehiclesEntry", [this] { FindVehiclesOfSelectedDriver(); }},
+        {"FVehFindDriversEntry", [this] { FindDriversOfSelectedVehicle(); }},
         {"FDrvOvTokenEntry", [this] { CreateToken(); }},
         {"FCmpDrvTokenEntry", [this] { CreateToken(); }},
     };

@@ -54,6 +54,9 @@ TMessageTab::TMessageTab(TMessageTabUi& ui, const TMessageTabControls& controls,
         if (column == 0 && message && message->IsUnread)
             style = fsBold;
     };
+    F.CreateEntry->OnClick = [this](TEntryS*) { CreateDriverMessage(); };
+    F.EditEntry->OnClick = [this](TEntryS*) { EditDriverMessage(); };
+    F.DeleteEntry->OnClick = [this](TEntryS*) { DeleteDriverMessage(); };
     FNews.OnMessageAdded = [this](TDriverMessage& message) { MessageAdded(message); };
     FNews.OnMessageRemoved = [this](TDriverMessage& message) { MessageRemoved(message); };
 }

@@ -37,6 +37,7 @@ struct TMessageTabControls {
     TKuvoListView* List;
     TXeltMessageHeader* Header;
     TKuvoTntMemo* Memo;
+    TEntryS* CreateEntry;
     TEntryS* EditEntry;
     TEntryS* DeleteEntry;
     TDriverDetailsCaptionBar* DriverBar;
@@ -44,7 +45,7 @@ struct TMessageTabControls {
 
 class TMessageTab {
 public:
-    // Takes over the list's and the news handler's events.
+    // Takes over the list's, the entries' and the news handler's events.
     TMessageTab(TMessageTabUi& ui, const TMessageTabControls& controls, TNewsHandler& news);
 
     void CreateDriverMessage();

@@ -313,7 +313,7 @@ protected:
             FNews = std::make_unique<TNewsHandler>(Folder());
             FTab = std::make_unique<TMessageTab>(
                 static_cast<TMessageTabUi&>(*this),
-                TMessageTabControls{FList, FHeader, FMemo, &FEdit, &FDelete, FBar}, *FNews);
+                TMessageTabControls{FList, FHeader, FMemo, &FCreate, &FEdit, &FDelete, FBar}, *FNews);
         }
         return *FTab;
     }
@@ -323,7 +323,7 @@ protected:
     TXeltMessageHeader* FHeader = new TXeltMessageHeader(&FWindow);
     TKuvoTntMemo* FMemo = new TKuvoTntMemo(&FWindow);
     TDriverDetailsCaptionBar* FBar = new TDriverDetailsCaptionBar(&FWindow);
-    TEntryS FEdit{"Edit"}, FDelete{"Delete"};
+    TEntryS FCreate{"Create"}, FEdit{"Edit"}, FDelete{"Delete"};
     std::unique_ptr<TNewsHandler> FNews;
     std::unique_ptr<TMessageTab> FTab;
     std::string FSelected;

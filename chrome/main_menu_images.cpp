@@ -1,15 +1,12 @@
 #include "chrome/main_menu_images.h"
-#include "controls/pixel_art.h"
+#include "controls/pixel_art_list.h"
 #include "controls/skin_colors.h"
-#include "platform/ui/bitmap.h"
 #include "platform/ui/image_list.h"
-#include <functional>
 
 namespace qelm {
 
 namespace {
 
-constexpr int Size = 16;
 constexpr TColor Ink = SkinLineColor;
 constexpr TColor Accent = 0x1E90E0;
 
@@ -88,7 +85,7 @@ void Statistics(TPixelArt& a) {
 } // namespace
 
 void FillMainMenuImages(TImageList& list) {
-    const std::function<void(TPixelArt&)> glyphs[19] = {[](TPixelArt& a) { Arrow(a, true); },
+    const TPixelArtDrawing glyphs[19] = {[](TPixelArt& a) { Arrow(a, true); },
                                                         [](TPixelArt& a) { Arrow(a, false); },
                                                         Page,
                                                         {},
@@ -107,15 +104,7 @@ void FillMainMenuImages(TImageList& list) {
                                                         {},
                                                         Sync,
                                                         Statistics};
-    list.Clear();
-    for (const auto& draw : glyphs) {
-        TPixelArt art(Size, Size, clFuchsia);
-        if (draw)
-            draw(art);
-        TBitmap bitmap;
-        BitmapFromPixels(bitmap, art.Pixels(), Size, Size);
-        list.AddMasked(bitmap, clFuchsia);
-    }
+    FillFromPixelArt(list, glyphs, clFuchsia);
 }
 
 } // namespace qelm

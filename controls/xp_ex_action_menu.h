@@ -18,7 +18,7 @@ public:
     explicit TXPExActionMenu(QWidget* parent = nullptr);
     ~TXPExActionMenu() override;
 
-    TImageList* Images = nullptr;
+    const TImageList* Images = nullptr;
     TFont Font{"Tahoma", 8};
     // The item whose style option was built last: the one being measured or drawn.
     TXPExStyleRichContent* StyledContent() const;

@@ -73,7 +73,7 @@ TVehicleData* TCommentCommands::LoggedVehicle() const {
 }
 
 bool TCommentCommands::AddDriverComment(TDriverEventData& entry) {
-    TestTrace("command AddDriverComment");
+    TestTrace("comment add driver");
     const std::string text = AskNewComment(FUi.Owner());
     TDriverData* driver = LoggedDriver();
     if (text.empty() || !driver || !DriverDetailsList)
@@ -88,7 +88,7 @@ bool TCommentCommands::AddDriverComment(TDriverEventData& entry) {
 }
 
 bool TCommentCommands::EditDriverComment(TDriverEventData& entry) {
-    TestTrace("command EditDriverComment");
+    TestTrace("comment edit driver");
     const std::string text = AskChangedComment(FUi.Owner(), entry.CommentText);
     TDriverData* driver = LoggedDriver();
     if (text.empty() || !driver || !DriverDetailsList)
@@ -102,7 +102,7 @@ bool TCommentCommands::EditDriverComment(TDriverEventData& entry) {
 }
 
 bool TCommentCommands::DeleteDriverComment(TDriverEventData& entry) {
-    TestTrace("command DeleteDriverComment");
+    TestTrace("comment delete driver");
     TDriverData* driver = LoggedDriver();
     if (!FUi.AskYesNo(LangText(1933), true) || !driver || !DriverDetailsList)
         return false;
@@ -115,7 +115,7 @@ bool TCommentCommands::DeleteDriverComment(TDriverEventData& entry) {
 }
 
 bool TCommentCommands::AddVehicleComment(TVehicleEventData& entry) {
-    TestTrace("command AddVehicleComment");
+    TestTrace("comment add vehicle");
     const std::string text = AskNewComment(FUi.Owner());
     TVehicleData* vehicle = LoggedVehicle();
     TVehicleDetailsData* model =
@@ -134,7 +134,7 @@ bool TCommentCommands::AddVehicleComment(TVehicleEventData& entry) {
 }
 
 void TCommentCommands::EditVehicleComment(TVehicleEventData& entry) {
-    TestTrace("command EditVehicleComment");
+    TestTrace("comment edit vehicle");
     const std::string text = AskChangedComment(FUi.Owner(), entry.CommentText);
     TVehicleData* vehicle = LoggedVehicle();
     TVehicleDetailsData* model =
@@ -152,7 +152,7 @@ void TCommentCommands::EditVehicleComment(TVehicleEventData& entry) {
 }
 
 void TCommentCommands::DeleteVehicleComment(TVehicleEventData& entry) {
-    TestTrace("command DeleteVehicleComment");
+    TestTrace("comment delete vehicle");
     TVehicleData* vehicle = LoggedVehicle();
     if (!FUi.AskYesNo(LangText(1933), true))
         return;

@@ -346,7 +346,7 @@ TCardArchiveResult TDeviceController::ArchiveCard(const std::string& reader, TCa
 void TDeviceController::TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card) {
     FTokenReader = reader;
     FTokenAtr = atr;
-    TestTrace("command TokenCardInserted " + reader);
+    TestTrace("token inserted " + reader);
     FUi.TokenCardInserted(reader, atr, card);
 }
 

@@ -451,7 +451,7 @@ private:
     template <class TEntry>
     TEntry* ViewEntry(TToolBarS* bar, const char* field, int image, int caption, int shortCaption,
                       bool enabled);
-    void WireViewStandIns();
+    void WireDetailCommands();
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
     void PopupBelow(const char* menu, TMenuEntryS* entry);
@@ -466,8 +466,6 @@ private:
     bool StartUpQuitRequested();
     void ResetLoop();
     void FreeMainWindow();
-    void Command(const std::string& name);
-    bool MessageCommand(const std::string& name) { return FMessageTab->Command(name); }
     void WireMessageList();
     void LoadDriverMessages(const std::string& key) { FMessageTab->LoadDriverMessages(key); }
     void ClearMessageList() { FMessageTab->ClearMessageList(); }
@@ -807,6 +805,7 @@ private:
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FListColumnsMenu = nullptr;
+    TXPExActionMenu* FDriverReportMenu = nullptr;
     bool FSelectingBaseFolder = false;
     // The activity pages' toolbar entries with their caption and short caption texts, re-captioned
     // by the language routine.

@@ -15,8 +15,8 @@ struct TMainToolBarSpec {
     const char* Field;
 };
 
-// Kind 'E' a command entry, 'M' a menu entry; a short caption 0 keeps none. Command names the
-// main window's handler; DropDown, when set, the handler of a menu entry's arrow.
+// Kind 'E' a command entry, 'M' a menu entry; a short caption 0 keeps none. Each concern of the
+// window binds the clicks of its own entries.
 struct TMainEntrySpec {
     const char* ToolBar;
     const char* Field;
@@ -27,8 +27,6 @@ struct TMainEntrySpec {
     int Caption;
     int Short;
     bool Enabled;
-    const char* Command;
-    const char* DropDown = nullptr;
     // The caption's accelerator marks are removed.
     bool StripAccelerators = false;
 };

@@ -14,6 +14,7 @@
 #include "controls/interval_panel.h"
 #include "controls/jaqo_label.h"
 #include "controls/menu_item.h"
+#include "controls/skin_images.h"
 #include "controls/xp_ex_action_menu.h"
 #include "controls/zeq_label.h"
 #include "driverviews/drv_cal_list.h"
@@ -106,11 +107,12 @@ void THobixMainForm_2934::BuildViewMenus(std::span<const TViewMenuItemSpec> item
         if (!menu) {
             menu = new TXPExActionMenu(this);
             menu->setObjectName(spec.Menu);
-            menu->Images = FActionImageList.get();
+            // Their items' images are the symbols the option lists show beside them.
+            menu->Images = &SkinImages().SmallSkinImages;
         }
         auto* item = new TMenuItem(menu);
         item->setObjectName(spec.Item);
-        item->SetCaption(spec.Caption);
+        item->SetCaption(ViewMenuCaption(spec));
         item->setSeparator(std::string_view(spec.Caption) == "-");
         item->AutoCheck = spec.AutoCheck;
         item->RadioItem = spec.Group != 0;
@@ -168,7 +170,7 @@ void THobixMainForm_2934::BuildActivityViews() {
     FVehiclePage->ShowIntervalTexts();
     FDriverPage->SetPalette(FColorPalette);
     FVehiclePage->SetPalette(FColorPalette);
-    WireViewStandIns();
+    WireDetailCommands();
 }
 
 void THobixMainForm_2934::BuildVehicleLogViews(TVehicleActivityControls& v) {
@@ -422,7 +424,6 @@ TEntry* THobixMainForm_2934::ViewEntry(TToolBarS* bar, const char* field, int im
     raw->ImageList = FActionImageList.get();
     raw->SetImageIndex(image);
     raw->SetEnabled(enabled);
-    raw->OnClick = [this, name = std::string(field)](TEntryS*) { Command(name); };
     if (caption)
         FViewEntryTexts.push_back({raw, caption, shortCaption});
     bar->AddEntry(raw);

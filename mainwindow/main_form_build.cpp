@@ -15,6 +15,7 @@
 #include "chrome/xelt_message_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
+#include "controls/action_images.h"
 #include "controls/kuvo_tnt_memo.h"
 #include "controls/menu_item.h"
 #include "controls/skin_colors.h"
@@ -84,6 +85,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     std::error_code ignored;
     std::filesystem::create_directories(FTempFolder, ignored);
     FActionImageList = std::make_unique<TImageList>(16, 16);
+    FillActionImages(*FActionImageList);
     BuildTitleBar();
     CreateServices();
     BuildMasterLists();
@@ -226,14 +228,6 @@ void THobixMainForm_2934::BuildMasterLists() {
         TKuvoListView* list = FLists.*spec.Slot = AddListView(spec.Parent, spec.Field, 0, spec.Captions);
         if (spec.SortData >= 0)
             list->GetSection(spec.SortData)->SortData = true;
-        list->OnSelectItem = [this, field = std::string(spec.Field)](QObject*, TListViewItem*, int) {
-            Command(field + ".Select");
-        };
-    }
-    for (const char* field : {"FActiveDriverListView", "FActiveVehicleListView", "FActiveCompanyListView"}) {
-        FListViews[field]->OnDblClickItem = [this, f = std::string(field)](QObject*, TListViewItem*, int) {
-            Command(f + ".DblClick");
-        };
     }
     WireColumnChoosers();
 }
@@ -272,7 +266,6 @@ void THobixMainForm_2934::BuildListPages() {
         auto* bar = Aligned(new TDataListCaptionBar(Named((p + "CaptionPanel").c_str())));
         bar->setObjectName(spec.CaptionBar);
         bar->SetListKind(spec.Kind);
-        bar->OnSearchChanged = [this, p](const std::string&) { Command(p + "SearchChanged"); };
         (spec.Kind == 0 ? FDriverListCaptionBar : FVehicleListCaptionBar) = bar;
         auto* splitter = findChild<TZeqSplitter*>(spec.Kind == 0 ? "XELTSplitter1" : "XELTSplitter4");
         splitter->OnCanResize = [](TZeqSplitter*, int& size, bool& accept) {
@@ -283,7 +276,6 @@ void THobixMainForm_2934::BuildListPages() {
     FCompanyListCaptionBar = Aligned(new TDataListCaptionBar(Named("CompanyCaptionPanel")));
     FCompanyListCaptionBar->setObjectName("FCompanyListCaptionBar");
     FCompanyListCaptionBar->SetListKind(2);
-    FCompanyListCaptionBar->OnSearchChanged = [this](const std::string&) { Command("CompanySearchChanged"); };
 }
 
 void THobixMainForm_2934::BuildDetailPages() {
@@ -395,11 +387,6 @@ void THobixMainForm_2934::BuildToolBarEntries() {
         if (spec.Right)
             entry->Side = 4;
         entry->SetEnabled(spec.Enabled);
-        entry->OnClick = [this, command = std::string(spec.Command)](TEntryS*) { Command(command); };
-        if (spec.Kind == 'M')
-            static_cast<TMenuEntryS*>(entry.get())->OnDropDown = [this, spec](TEntryS*) {
-                Command(spec.DropDown ? spec.DropDown : spec.Command);
-            };
         FToolBars.at(spec.ToolBar)->AddEntry(entry.get());
         FEntries[spec.Field] = std::move(entry);
     }
@@ -415,7 +402,6 @@ void THobixMainForm_2934::BuildPopupMenus() {
         auto* item = new TMenuItem(menu);
         item->setObjectName(spec.Item);
         item->SetCaption(MenuCaption(spec));
-        item->OnClick = [this, name = std::string(spec.Item)] { Command(name); };
         menu->addAction(item);
         FMenuItems[spec.Item] = item;
     }

@@ -4,6 +4,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/message_tab.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -120,18 +121,19 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
             int Key;
             bool Ctrl;
             const char* Entry;
-            const char* Command;
+            void (TMessageTab::*Run)();
         };
+        // Enter opens the selected message as a double click does.
         static const TMessageKey keys[] = {
-            {Qt::Key_Return, false, nullptr, "MessageListDblClick"},
-            {Qt::Key_Delete, false, "FMsgDeleteEntry", "DeleteDriverMessage"},
-            {Qt::Key_E, true, "FMsgEditEntry", "EditDriverMessage"},
-            {Qt::Key_N, true, "FMsgCreateEntry", "CreateDriverMessage"},
+            {Qt::Key_Return, false, nullptr, &TMessageTab::EditDriverMessage},
+            {Qt::Key_Delete, false, "FMsgDeleteEntry", &TMessageTab::DeleteDriverMessage},
+            {Qt::Key_E, true, "FMsgEditEntry", &TMessageTab::EditDriverMessage},
+            {Qt::Key_N, true, "FMsgCreateEntry", &TMessageTab::CreateDriverMessage},
         };
         for (const TMessageKey& k : keys)
             if (k.Key == key && k.Ctrl == ctrl) {
                 if (!k.Entry || Entry(k.Entry)->Enabled())
-                    Command(k.Command);
+                    (FMessageTab.get()->*k.Run)();
                 return true;
             }
     }

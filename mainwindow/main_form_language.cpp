@@ -24,7 +24,8 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_entry_specs.h"
-#include "mainwindow/view_menu_texts.h"
+#include "mainwindow/view_menu_specs.h"
+#include "reportforms/driver_report_menu.h"
 #include "platform/ui/font_control.h"
 #include "startup/languages.h"
 #include "startup/text_tools.h"
@@ -157,9 +158,11 @@ void THobixMainForm_2934::ApplyActivityPageCaptions() {
         label->SetCaption(LangText(2798) + ":");
     FVehicleUsageCaptionLabel->SetCaption(LangText(2821));
     FVehicleUsageOptionsLabel->SetCaption(LangText(2822));
-    for (const TMenuItemText& text : ViewMenuTexts())
-        if (TMenuItem* item = MenuItem(text.Item.c_str()))
-            item->SetCaption(LangText(text.Text) + text.Suffix);
+    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
+        for (const TViewMenuItemSpec& spec : items)
+            if (spec.Text)
+                MenuItem(spec.Item)->SetCaption(ViewMenuCaption(spec));
+    ApplyDriverReportMenuLanguage(*FDriverReportMenu);
     FVehiclePage->FitOptionsPanel();
     FDriverPage->FitOptionsPanels();
 }

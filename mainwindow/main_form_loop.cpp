@@ -1,6 +1,5 @@
 // The main loop's side of the main window: the timer tick, the three worker messages, and the
-// steps the loop decides on. Steps whose bodies belong to commands not built yet go through
-// Command, which records them and does nothing else.
+// steps the loop decides on.
 #include "acquisition/vantor_download.h"
 #include "archive/company_table.h"
 #include "archive/data_provider.h"
@@ -38,18 +37,6 @@ namespace qelm {
 
 void THobixMainForm_2934::EventTimerTimer() {
     FLoop->Tick();
-}
-
-// Commands named by entries and keys; those of parts of the window not built yet are only traced.
-void THobixMainForm_2934::Command(const std::string& name) {
-    TestTrace("command " + name);
-    if (name == "FindVehiclesOfSelectedDriver")
-        FindVehiclesOfSelectedDriver();
-    if (name == "FindDriversOfSelectedVehicle")
-        FindDriversOfSelectedVehicle();
-    if (name == "CreateTokenClick")
-        CreateToken();
-    MessageCommand(name);
 }
 
 void THobixMainForm_2934::ResetMenuButtons() {

@@ -57,17 +57,15 @@ void THobixMainForm_2934::WireMessageList() {
     FMessageWindow = std::make_unique<TMessageWindow>(*this);
     FMessageTab = std::make_unique<TMessageTab>(
         *FMessageWindow,
-        TMessageTabControls{FListViews.at("FMessageListView"), FMessageHeader, MsgMemo,
+        TMessageTabControls{FListViews.at("FMessageListView"), FMessageHeader, MsgMemo, Entry("FMsgCreateEntry"),
                             Entry("FMsgEditEntry"), Entry("FMsgDeleteEntry"), FDriverCaptionBar},
         *FNewsHandler);
 }
 
-// The licence checks' half of a changed folder follows as its own command.
 void THobixMainForm_2934::MessageFolderChanged() {
     FMessageTab->FolderChanged(Settings->MessageFolder);
     RefreshDriverMessages();
     FLicenceChecks->FolderChanged();
-    Command("MessageFolderChanged");
 }
 
 } // namespace qelm

@@ -86,6 +86,10 @@ void THobixMainForm_2934::WireRecordCommands() {
         {"FVehDeactivateEntry", [this] { FRecords->DeactivateVehicles(false); }},
         {"FVehActivateEntry", [this] { FRecords->ReactivateVehicle(); }},
         {"FVehDeleteEntry", [this] { FRecords->DeleteVehicle(); }},
+        {"FDrvFindVehiclesEntry", [this] { FindVehiclesOfSelectedDriver(); }},
+        {"FVehFindDriversEntry", [this] { FindDriversOfSelectedVehicle(); }},
+        {"FDrvOvTokenEntry", [this] { CreateToken(); }},
+        {"FCmpDrvTokenEntry", [this] { CreateToken(); }},
     };
     for (const auto& [field, click] : clicks)
         Entry(field)->OnClick = [field, click](TEntryS*) {

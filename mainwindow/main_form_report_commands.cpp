@@ -19,7 +19,7 @@
 namespace qelm {
 
 void THobixMainForm_2934::WireDriverReportMenu() {
-    TXPExActionMenu* menu = CreateDriverReportMenu(
+    TXPExActionMenu* menu = FDriverReportMenu = CreateDriverReportMenu(
         this, {[this] { RunDriverReport(TDriverReportCommand::Week); },
                [this] { RunDriverReport(TDriverReportCommand::Month); },
                [this] { PrintRecentInfringements(); }, [this] { DriverAttestationReportClick(); }});

@@ -44,24 +44,6 @@ QString MemoText(const std::string& body) {
 
 } // namespace
 
-bool TMessageTab::Command(const std::string& name) {
-    static const std::pair<const char*, void (TMessageTab::*)()> commands[] = {
-        {"CreateDriverMessage", &TMessageTab::CreateDriverMessage},
-        {"MsgCreateClick", &TMessageTab::CreateDriverMessage},
-        {"EditDriverMessage", &TMessageTab::EditDriverMessage},
-        {"MsgEditClick", &TMessageTab::EditDriverMessage},
-        {"MessageListDblClick", &TMessageTab::EditDriverMessage},
-        {"DeleteDriverMessage", &TMessageTab::DeleteDriverMessage},
-        {"MsgDeleteClick", &TMessageTab::DeleteDriverMessage},
-    };
-    for (const auto& [command, handler] : commands)
-        if (name == command) {
-            (this->*handler)();
-            return true;
-        }
-    return false;
-}
-
 TMessageTab::TMessageTab(TMessageTabUi& ui, const TMessageTabControls& controls, TNewsHandler& news)
     : FUi(ui), F(controls), FNews(news) {
     TKuvoListView* list = F.List;
@@ -72,6 +54,9 @@ TMessageTab::TMessageTab(TMessageTabUi& ui, const TMessageTabControls& controls,
         if (column == 0 && message && message->IsUnread)
             style = fsBold;
     };
+    F.CreateEntry->OnClick = [this](TEntryS*) { CreateDriverMessage(); };
+    F.EditEntry->OnClick = [this](TEntryS*) { EditDriverMessage(); };
+    F.DeleteEntry->OnClick = [this](TEntryS*) { DeleteDriverMessage(); };
     FNews.OnMessageAdded = [this](TDriverMessage& message) { MessageAdded(message); };
     FNews.OnMessageRemoved = [this](TDriverMessage& message) { MessageRemoved(message); };
 }

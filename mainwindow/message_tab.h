@@ -37,6 +37,7 @@ struct TMessageTabControls {
     TKuvoListView* List;
     TXeltMessageHeader* Header;
     TKuvoTntMemo* Memo;
+    TEntryS* CreateEntry;
     TEntryS* EditEntry;
     TEntryS* DeleteEntry;
     TDriverDetailsCaptionBar* DriverBar;
@@ -44,11 +45,9 @@ struct TMessageTabControls {
 
 class TMessageTab {
 public:
-    // Takes over the list's and the news handler's events.
+    // Takes over the list's, the entries' and the news handler's events.
     TMessageTab(TMessageTabUi& ui, const TMessageTabControls& controls, TNewsHandler& news);
 
-    // The commands of that name; false for a name that is none of them.
-    bool Command(const std::string& name);
     void CreateDriverMessage();
     void EditDriverMessage();
     void DeleteDriverMessage();

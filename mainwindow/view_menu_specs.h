@@ -1,9 +1,11 @@
 #pragma once
 // The view-option pop-up menus of the activity pages, item by item in menu order. Their check
 // marks are the one store of the view options; the option lists beside the views show the same
-// items. Captions are English until the language routine replaces them.
+// items. An item's caption is the text of its number in the current language, followed by its
+// Caption; an item without a number (0) keeps Caption alone.
 
 #include <span>
+#include <string>
 
 namespace qelm {
 
@@ -12,6 +14,7 @@ namespace qelm {
 struct TViewMenuItemSpec {
     const char* Menu;
     const char* Item;
+    int Text;
     const char* Caption;
     bool AutoCheck = false;
     int Group = 0;
@@ -25,5 +28,7 @@ struct TViewMenuItemSpec {
 std::span<const TViewMenuItemSpec> VehicleViewMenuItems();
 // DUseViewOptionsPopupActionBar and DRemViewOptionsPopupActionBar.
 std::span<const TViewMenuItemSpec> DriverViewMenuItems();
+
+std::string ViewMenuCaption(const TViewMenuItemSpec& spec);
 
 } // namespace qelm

@@ -7,23 +7,56 @@
 
 namespace qelm {
 
+namespace {
+
+// The caption's text, the text in brackets after it (0 none) and what follows.
+struct TReportItemSpec {
+    const char* Name;
+    int Text;
+    int Detail;
+    const char* Suffix;
+};
+
+constexpr TReportItemSpec ReportItems[] = {
+    {"DActivityReportWeekMenuItem", 1870, 0, ""},
+    {"DActivityReportMonthMenuItem", 2137, 0, ""},
+    {"DActivityReportInfsMenuItem", 2027, 2904, ""},
+    {"DActivityReportAttestMenuItem", 2897, 0, "..."},
+};
+
+std::string Caption(const TReportItemSpec& spec) {
+    const std::string text = LangText(spec.Text);
+    return (spec.Detail ? text + " (" + LangText(spec.Detail) + ")" : text) + spec.Suffix;
+}
+
+} // namespace
+
 std::vector<std::string> DriverReportMenuCaptions() {
-    return {LangText(1870), LangText(2137), LangText(2027) + " (" + LangText(2904) + ")",
-            LangText(2897) + "..."};
+    std::vector<std::string> captions;
+    for (const TReportItemSpec& spec : ReportItems)
+        captions.push_back(Caption(spec));
+    return captions;
 }
 
 TXPExActionMenu* CreateDriverReportMenu(QWidget* parent, const TDriverReportCommands& commands) {
     auto* menu = new TXPExActionMenu(parent);
-    const std::vector<std::string> captions = DriverReportMenuCaptions();
+    menu->setObjectName("DriverReportPopupActionBar");
     const std::function<void()>* handlers[] = {&commands.Week, &commands.Month, &commands.RecentInfringements,
                                                &commands.Attestation};
-    for (std::size_t i = 0; i < captions.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(ReportItems); ++i) {
         auto* item = new TMenuItem(menu);
-        item->SetCaption(captions[i]);
+        item->setObjectName(ReportItems[i].Name);
         item->OnClick = *handlers[i];
         menu->addAction(item);
     }
+    ApplyDriverReportMenuLanguage(*menu);
     return menu;
+}
+
+void ApplyDriverReportMenuLanguage(TXPExActionMenu& menu) {
+    const QList<QAction*> items = menu.actions();
+    for (std::size_t i = 0; i < std::size(ReportItems) && i < std::size_t(items.size()); ++i)
+        static_cast<TMenuItem*>(items[qsizetype(i)])->SetCaption(Caption(ReportItems[i]));
 }
 
 void BindDriverReportEntry(TMenuEntryS& entry, TXPExActionMenu& menu) {

@@ -19,10 +19,14 @@ struct TDriverReportCommands {
     std::function<void()> Attestation;
 };
 
-// The entries' captions in menu order.
+// The entries' captions in menu order, in the current language.
 std::vector<std::string> DriverReportMenuCaptions();
-// DriverReportPopupActionBar with its four entries; owned by parent.
+// DriverReportPopupActionBar with its four entries, named DActivityReportWeekMenuItem,
+// DActivityReportMonthMenuItem, DActivityReportInfsMenuItem and DActivityReportAttestMenuItem;
+// owned by parent.
 TXPExActionMenu* CreateDriverReportMenu(QWidget* parent, const TDriverReportCommands& commands);
+// The entries' captions again, after a change of language.
+void ApplyDriverReportMenuLanguage(TXPExActionMenu& menu);
 // The entry's caption and its arrow both open the menu below the entry on its tool bar.
 void BindDriverReportEntry(TMenuEntryS& entry, TXPExActionMenu& menu);
 

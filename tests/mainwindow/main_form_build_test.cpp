@@ -3,19 +3,26 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/section.h"
+#include "chrome/tool_bar_s.h"
 #include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_options_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_tab.h"
+#include "controls/interval_panel.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
+#include "controls/xp_ex_style_rich_content.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
+#include "dialogs/interval_choice.h"
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/no_data_kind.h"
 #include "mainwindow/view_menu_specs.h"
-#include "mainwindow/view_menu_texts.h"
 #include "platform/rtl/date_time.h"
+#include "platform/ui/font_control.h"
+#include "platform/ui/image_list.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "tests/controls/render.h"
@@ -305,11 +312,8 @@ TEST_F(MainFormBuild, FirstActivationWithNoRecordShownDisablesThePagesEntries) {
         EXPECT_FALSE(form.Entry(entry)->Enabled()) << entry;
 }
 
-// A menu item missing from the text table would keep its build-time English caption.
+// A menu item without a text number would keep its build-time caption in every language.
 TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
-    std::set<std::string> texted;
-    for (const TMenuItemText& text : ViewMenuTexts())
-        texted.insert(text.Item);
     for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
         for (const TViewMenuItemSpec& spec : items) {
             const std::string menu = spec.Menu;
@@ -317,8 +321,157 @@ TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
                 menu == "VZoomPopupActionBar" ||
                 (menu == "VSpeedPopupActionBar" && std::string(spec.Item) != "VSpeedMenuVehicle");
             if (std::string(spec.Caption) != "-" && !ownCaptions)
-                EXPECT_TRUE(texted.count(spec.Item)) << spec.Item;
+                EXPECT_NE(spec.Text, 0) << spec.Item;
         }
+}
+
+// The texts the earlier language tests leave out: the report menu, the toolbar label, the options
+// lists, the collapse menu that stays English, the interval bars and the no-data panel.
+TEST_F(MainFormBuild, TheRestOfTheActivityPagesFollowsTheLanguage) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
+    THobixMainForm_2934& form = Form();
+    form.resize(1200, 800);
+    form.show();
+    auto* options = form.findChild<TXeltOptionsList*>("FDriverLogOptions");
+    ASSERT_NE(options, nullptr);
+    auto& bar = Child<TIntervalPanel>("FDriverIntervalPanel");
+    auto& noData = *form.NoDataPanel()->findChild<TZeqLabel*>();
+    auto captions = [&] {
+        return std::vector<std::string>{
+            Child<TMenuItem>("DActivityReportMonthMenuItem").Caption(),
+            Child<TMenuItem>("DActivityReportInfsMenuItem").Caption(),
+            form.Entry("FDrvDetailsLabel")->Caption(),
+            Child<TMenuItem>("CollapseAllMenuItem").Caption(),
+            options->MenuItem(0)->Caption(),
+            bar.IntervalText(),
+            noData.Caption(),
+        };
+    };
+    form.DriverInterval() = TIntervalChoice{};
+    form.ShowNoDataPanel(1);
+    Languages->SelectLanguage(9);
+    form.ApplyMainWindowLanguage();
+    const std::vector<std::string> english = captions();
+    EXPECT_EQ(english[0], "Total monthly times");
+    EXPECT_EQ(english[4], "Oldest entries on top");
+    Languages->SelectLanguage(7);
+    form.ApplyMainWindowLanguage();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Monatliche Gesamtzeiten", LangText(2027) + " (" + LangText(2904) + ")",
+                                                    "Details:", "Collapse all", "Neueste Einträge oben",
+                                                    "Alle verfügbaren Daten", NoDataText(1)}));
+    EXPECT_NE(NoDataText(1), english[6]);
+    EXPECT_FALSE(bar.ShowAllLink()) << "all data shown already";
+    form.DriverInterval().Kind = 3;
+    form.ApplyMainWindowLanguage();
+    EXPECT_TRUE(bar.ShowAllLink());
+    form.DriverInterval().Kind = 0;
+
+    form.HideNoDataPanel();
+    Languages->SelectLanguage(9);
+    form.ApplyMainWindowLanguage();
+    std::vector<std::string> back = captions();
+    EXPECT_NE(back[6], english[6]) << "a hidden panel keeps its text";
+    back[6] = english[6];
+    EXPECT_EQ(back, english);
+}
+
+TEST_F(MainFormBuild, TheRomanianLibrarySetsItsCharacterSetEverywhere) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 24);
+    Languages->SelectLanguage(24);
+    THobixMainForm_2934& form = Form();
+    form.ApplyMainWindowLanguage();
+    EXPECT_EQ(MenuCharset, 238);
+    int fonts = 0;
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<TFontControl*>(child)) {
+            ++fonts;
+            EXPECT_EQ(control->ControlFont().Charset, 238) << child->objectName().toStdString();
+        }
+    EXPECT_GT(fonts, 20);
+    Languages->SelectLanguage(9);
+    form.ApplyMainWindowLanguage();
+    EXPECT_NE(MenuCharset, 238);
+}
+
+// The window's toolbars; they carry no meta-object of their own for findChildren to tell apart.
+std::vector<const TToolBarS*> ToolBars(const THobixMainForm_2934& form) {
+    std::vector<const TToolBarS*> bars;
+    for (const QWidget* child : form.findChildren<QWidget*>())
+        if (const auto* bar = dynamic_cast<const TToolBarS*>(child))
+            bars.push_back(bar);
+    return bars;
+}
+
+// Every glyph that an entry or menu item shows, once each, with the entries' action list.
+std::pair<const TImageList*, std::set<int>> UsedGlyphs(THobixMainForm_2934& form) {
+    const TImageList* actions = form.Entry("FCmpAddEntry")->ImageList;
+    std::set<int> used;
+    for (const TToolBarS* bar : ToolBars(form))
+        for (const TEntryS* entry : bar->Entries()) {
+            EXPECT_EQ(entry->ImageList, actions) << entry->Name;
+            // Radio entries draw the radio pictures instead.
+            if (entry->IsRadio)
+                continue;
+            for (int index : {entry->ImageIndex(), entry->HotImageIndex()})
+                if (index >= 0)
+                    used.insert(index);
+        }
+    for (const TXPExActionMenu* menu : form.findChildren<TXPExActionMenu*>())
+        if (menu->Images == actions)
+            for (QAction* action : menu->actions())
+                if (const int index = static_cast<TMenuItem*>(action)->ImageIndex; index >= 0)
+                    used.insert(index);
+    return {actions, used};
+}
+
+int Differing(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+TEST_F(MainFormBuild, EveryGlyphInUseIsDrawnAndUnlikeTheOthers) {
+    const auto [actions, used] = UsedGlyphs(Form());
+    ASSERT_NE(actions, nullptr);
+    EXPECT_GE(used.size(), 25u);
+    for (int index : used) {
+        const QImage image = actions->Image(index).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull()) << index;
+        int shown = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                shown += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GE(shown, 24) << "glyph " << index;
+    }
+    // Zoom in and zoom out differ by the plus sign's upright stroke alone: eight pixels are enough.
+    for (int a : used)
+        for (int b : used)
+            if (a < b) {
+                const int apart = Differing(actions->Image(a).convertToFormat(QImage::Format_ARGB32),
+                                            actions->Image(b).convertToFormat(QImage::Format_ARGB32));
+                EXPECT_GE(apart, 8) << "glyphs " << a << " and " << b;
+            }
+}
+
+// Each concern binds its own entries and items; one left out would do nothing when clicked.
+TEST_F(MainFormBuild, EveryEntryAndMenuItemRunsARoutine) {
+    THobixMainForm_2934& form = Form();
+    EXPECT_GE(ToolBars(form).size(), 15u);
+    for (const TToolBarS* bar : ToolBars(form))
+        for (const TEntryS* entry : bar->Entries())
+            if (entry->ImageIndex() >= 0)
+                EXPECT_TRUE(entry->OnClick) << entry->Name;
+    for (const TMainMenuSpec& spec : MainMenus)
+        EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
+    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
+        for (const TViewMenuItemSpec& spec : items)
+            if (std::string(spec.Caption) != "-" && spec.Tag != 3)
+                EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
+    for (const char* item : {"DActivityReportWeekMenuItem", "DActivityReportMonthMenuItem",
+                             "DActivityReportInfsMenuItem", "DActivityReportAttestMenuItem"})
+        EXPECT_TRUE(Child<TMenuItem>(item).OnClick) << item;
 }
 
 class MainFormInput : public MainFormBuild {

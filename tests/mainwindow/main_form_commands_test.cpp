@@ -1,6 +1,8 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/xelt_main_menu.h"
+#include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_main_title_panel.h"
@@ -17,8 +19,10 @@
 #include "startup/registry_store.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/trace_file.h"
+#include "tests/support/modal_steps.h"
 #include "ui/xelt_message.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
@@ -304,6 +308,20 @@ TEST_F(MainFormCommands, HelpFollowsTheTabsOnScreen) {
     form.findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(1);
     form.findChild<TZeqNotebook*>("_VehicleDetailsNotebook")->SetPageIndex(2);
     EXPECT_EQ(form.CurrentHelpTopic(), "49_vehicle_speeds.htm");
+}
+
+// The key reaches the window through its application hook, from whatever control has the focus.
+TEST_F(MainFormCommands, F1AsksForTheHelpOfThePageInFront) {
+    THobixMainForm_2934& form = Running();
+    form.resize(1200, 800);
+    form.StartUp();
+    form.show();
+    form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
+    form.findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(2);
+    QApplication::processEvents();
+    const std::string shown = ShownError([&] { test::PressKey(&form, Qt::Key_F1); });
+    EXPECT_EQ(Traced("help 49_vehicle_speeds.htm"), 1);
+    EXPECT_EQ(shown, LangText(1361).substr(0, shown.size())) << "no help folder beside the tests";
 }
 
 TEST_F(MainFormCommands, UsageStripClickOpensTheViewPage) {

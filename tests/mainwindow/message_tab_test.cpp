@@ -170,6 +170,21 @@ TEST_F(MessageTab, CreateWritesOneFileASecondAndSelectsTheNewRow) {
     EXPECT_EQ(List()->GetItemCount(), 5) << "a cancelled composer writes nothing";
 }
 
+// The toolbar's entries run the same commands as their keys.
+TEST_F(MessageTab, TheToolbarEntriesCreateEditAndDelete) {
+    WriteFixtureMessages();
+    Shown();
+    Form().Entry("FMsgCreateEntry")->Click(0);
+    EXPECT_EQ(FRecipient, "Erika Mustermann");
+    ASSERT_EQ(List()->GetItemCount(), 4);
+    FRecipient.clear();
+    Form().Entry("FMsgEditEntry")->Click(0);
+    EXPECT_EQ(FPassedTopic, "Prüfung morgen") << "the new message is selected and opened";
+    AnswerYes();
+    Form().Entry("FMsgDeleteEntry")->Click(0);
+    EXPECT_EQ(List()->GetItemCount(), 3);
+}
+
 TEST_F(MessageTab, CreateTellsWhyTheFolderCannotTakeTheMessage) {
     Shown();
     const std::string folder = Settings->MessageFolder;
@@ -298,7 +313,7 @@ protected:
             FNews = std::make_unique<TNewsHandler>(Folder());
             FTab = std::make_unique<TMessageTab>(
                 static_cast<TMessageTabUi&>(*this),
-                TMessageTabControls{FList, FHeader, FMemo, &FEdit, &FDelete, FBar}, *FNews);
+                TMessageTabControls{FList, FHeader, FMemo, &FCreate, &FEdit, &FDelete, FBar}, *FNews);
         }
         return *FTab;
     }
@@ -308,7 +323,7 @@ protected:
     TXeltMessageHeader* FHeader = new TXeltMessageHeader(&FWindow);
     TKuvoTntMemo* FMemo = new TKuvoTntMemo(&FWindow);
     TDriverDetailsCaptionBar* FBar = new TDriverDetailsCaptionBar(&FWindow);
-    TEntryS FEdit{"Edit"}, FDelete{"Delete"};
+    TEntryS FCreate{"Create"}, FEdit{"Edit"}, FDelete{"Delete"};
     std::unique_ptr<TNewsHandler> FNews;
     std::unique_ptr<TMessageTab> FTab;
     std::string FSelected;
@@ -339,11 +354,9 @@ TEST_F(MessageTabAlone, LoadsTheDriversFolderSelectsTheFirstAndEmptiesOnAFolderC
     EXPECT_TRUE(FWatched.empty());
 }
 
-TEST_F(MessageTabAlone, AnswersOnlyItsOwnCommandNames) {
-    EXPECT_FALSE(Tab().Command("MessageFolderChanged"));
-    // Nothing is selected, so the edit and delete commands run and do nothing.
-    EXPECT_TRUE(Tab().Command("MsgEditClick"));
-    EXPECT_TRUE(Tab().Command("DeleteDriverMessage"));
+TEST_F(MessageTabAlone, EditAndDeleteWithNothingSelectedDoNothing) {
+    Tab().EditDriverMessage();
+    Tab().DeleteDriverMessage();
     EXPECT_EQ(FList->GetItemCount(), 0);
 }
 

@@ -162,15 +162,15 @@ TEST_F(MainFormPcsc, ATokenReachesItsHandlerOnlyOnceTheMasterDataAreLoaded) {
     ASSERT_TRUE(test::PumpWindowUntil(
                                 [&] { return form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0); }));
     Run(5);
-    EXPECT_EQ(Traced("command TokenCardInserted " + test::kReader0), 0);
+    EXPECT_EQ(Traced("token inserted " + test::kReader0), 0);
 
     form.Loop().State().MasterListsReloadPending = true;
     Run(3);
     card.Remove();
     Run(5);
     ASSERT_TRUE(card.Insert(40001, "storage", token));
-    RunUntil([&] { return Traced("command TokenCardInserted " + test::kReader0) > 0; });
-    EXPECT_EQ(Traced("command TokenCardInserted " + test::kReader0), 1);
+    RunUntil([&] { return Traced("token inserted " + test::kReader0) > 0; });
+    EXPECT_EQ(Traced("token inserted " + test::kReader0), 1);
     EXPECT_TRUE(form.Devices().CardReader().empty());
 }
 

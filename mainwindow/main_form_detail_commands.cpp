@@ -1,5 +1,5 @@
 // The main window's side of the commands on a record beyond its page and of the log entries'
-// comments, and the activity views' commands wired to them.
+// comments, and the activity views' events wired to them.
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_use_list.h"
@@ -43,7 +43,7 @@ private:
     THobixMainForm_2934& F;
 };
 
-void THobixMainForm_2934::WireViewStandIns() {
+void THobixMainForm_2934::WireDetailCommands() {
     FDetailWindow = std::make_unique<TDetailWindow>(*this);
     FDetails = std::make_unique<TDetailCommands>(*FDetailWindow);
     const auto showDayAttests = [this](const std::string& key, int day) {

@@ -144,24 +144,8 @@ void THobixMainForm_2934::ApplyMenuCaptions() {
 // The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists
 // show the menu items' captions.
 void THobixMainForm_2934::ApplyActivityPageCaptions() {
-    for (const TViewEntryTexts& texts : FViewEntryTexts) {
-        texts.Entry->SetCaption(LangText(texts.Caption));
-        if (texts.ShortCaption)
-            texts.Entry->SetShortCaption(LangText(texts.ShortCaption));
-    }
-    for (TEntryLabel* label : {FDrvDetailsLabel, FVehDetailsLabel})
-        label->SetCaption(LangText(2213) + ":");
-    for (TToolBarS* bar : {FDrvActivitiesToolBar, FVehActivitiesToolBar, FSpeedToolBar})
-        bar->Refresh();
-    for (TZeqLabel* label : FSelectionCaptionLabels)
-        label->SetCaption(LangText(2798) + ":");
-    FVehicleUsageCaptionLabel->SetCaption(LangText(2821));
-    FVehicleUsageOptionsLabel->SetCaption(LangText(2822));
-    for (const TMenuItemText& text : ViewMenuTexts())
-        if (TMenuItem* item = MenuItem(text.Item.c_str()))
-            item->SetCaption(LangText(text.Text) + text.Suffix);
-    FVehiclePage->FitOptionsPanel();
-    FDriverPage->FitOptionsPanels();
+    FVehiclePage->ApplyLanguage();
+    FDriverPage->ApplyLanguage();
 }
 
 // The views whose layout is measured from texts, and the option lists.

@@ -3,6 +3,7 @@
 // their notebooks and splitters.
 #include "mainwindow/activity_page_layout.h"
 
+#include "activityviews/activity_view.h"
 #include "activityviews/log_list_header.h"
 #include "activityviews/selection_sums.h"
 #include "chrome/xelt_color_list.h"
@@ -125,8 +126,10 @@ TOptionsSide LayOptionsSide(QWidget* parent, const std::string& name, const std:
     return {panel, LaySplitter(parent, splitter, alRight)};
 }
 
-TSelectionLabels SelectionLabelsOf(const TSelectionRow& row, bool folds) {
-    return {row.Panel, row.Caption, row.Drive, row.Work, row.Break, row.Avail, row.Unknown, folds};
+void ConnectSelectionSums(TActivityView* view, const TSelectionRow& row, bool folds) {
+    const TSelectionLabels labels{row.Panel, row.Caption, row.Drive,   row.Work,
+                                  row.Break, row.Avail,   row.Unknown, folds};
+    view->OnSelectionSums = [labels](const TSelectionSums& sums) { ShowSelectionSums(labels, sums); };
 }
 
 TActivityTabLayout LayDownActivityTab(QWidget* tab, const std::string& p) {

@@ -12,6 +12,7 @@
 
 namespace qelm {
 
+class TActivityView;
 class TImageList;
 class TIntervalPanel;
 class TJaqoLabel;
@@ -23,7 +24,6 @@ class TXeltOptionsList;
 class TZeqLabel;
 class TZeqNotebook;
 class TZeqSplitter;
-struct TSelectionLabels;
 struct TViewMenuItemSpec;
 
 inline constexpr int PageToolBarHeight = 22;
@@ -54,7 +54,8 @@ struct TSelectionRow {
     TZeqLabel* Avail = nullptr;
     TZeqLabel* Unknown = nullptr;
 };
-TSelectionLabels SelectionLabelsOf(const TSelectionRow& row, bool folds);
+// The view shows its selection's sums in the row; a folding row shrinks while nothing is summed.
+void ConnectSelectionSums(TActivityView* view, const TSelectionRow& row, bool folds);
 
 // The activity under the mouse in the use list, with the vehicle or driver of that time.
 struct THoverRow {
@@ -75,6 +76,21 @@ struct TDayRow {
     TZeqLabel* Break = nullptr;
     TZeqLabel* Usage = nullptr;
 };
+
+// The calendar's labels of the day under the mouse.
+template <class TCalendar> void ShowDayIn(TCalendar* calendar, const TDayRow& row) {
+    calendar->DateLabel = row.Date;
+    calendar->DriveLabel = row.Drive;
+    calendar->WorkLabel = row.Work;
+    calendar->AvailLabel = row.Avail;
+    calendar->BreakLabel = row.Break;
+}
+// The use list's labels of the activity under the mouse, but for its begin, end and record.
+template <class TUseList> void ShowHoverIn(TUseList* list, const THoverRow& row) {
+    list->DateTimeLabel = row.DateTime;
+    list->ActivityLabel = row.Activity;
+    list->DurationLabel = row.Duration;
+}
 
 // An activity tab as the driver's and the vehicle's have it alike: toolbar and interval panels,
 // the options panel with one options page per level, and the three views' notebook with their

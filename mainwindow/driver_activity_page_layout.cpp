@@ -1,7 +1,6 @@
 // The driver page lays its tabs down and builds its controls on them: the activities tab with its
 // three views and their options, the shift tab and the remaining-times tab. The option lists exist
 // before the language routine captions them, the hint panel before any view asks for it.
-#include "activityviews/selection_sums.h"
 #include "chrome/entry_label.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
@@ -33,12 +32,6 @@ constexpr int UseOptionsHeight = 370;
 constexpr int OptionsSplitterLimit = 250;
 constexpr int DetailsCaption = 2213;
 constexpr int SelectionCaption = 2798;
-
-void ConnectSelectionSums(TActivityView* view, const TSelectionRow& row, bool folds) {
-    view->OnSelectionSums = [labels = SelectionLabelsOf(row, folds)](const TSelectionSums& sums) {
-        ShowSelectionSums(labels, sums);
-    };
-}
 
 } // namespace
 
@@ -128,11 +121,7 @@ void TDriverActivityPage::BuildLogViews(TDriverActivityControls& d) {
 void TDriverActivityPage::BuildCalUseViews(TDriverActivityControls& d) {
     d.LowBox = FTab.Low;
     d.CalList = ViewOn<TDrvCalList>(d.LowBox, "FDriverCalList");
-    d.CalList->DateLabel = FTab.Day.Date;
-    d.CalList->DriveLabel = FTab.Day.Drive;
-    d.CalList->WorkLabel = FTab.Day.Work;
-    d.CalList->AvailLabel = FTab.Day.Avail;
-    d.CalList->BreakLabel = FTab.Day.Break;
+    ShowDayIn(d.CalList, FTab.Day);
     ConnectSelectionSums(d.CalList, FTab.LowSelection, true);
     d.CalOptions = OptionsListOn(FPanels.CalOptions, "FDriverCalOptions", d.Items,
                                  {"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
@@ -140,9 +129,7 @@ void TDriverActivityPage::BuildCalUseViews(TDriverActivityControls& d) {
                                   "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"});
     d.MediumBox = FTab.Medium;
     d.UseList = ViewOn<TDrvUseList>(d.MediumBox, "FDriverUseList");
-    d.UseList->DateTimeLabel = FTab.Hover.DateTime;
-    d.UseList->ActivityLabel = FTab.Hover.Activity;
-    d.UseList->DurationLabel = FTab.Hover.Duration;
+    ShowHoverIn(d.UseList, FTab.Hover);
     d.UseList->BeginLabel = FTab.Hover.Begin;
     d.UseList->EndLabel = FTab.Hover.End;
     d.UseList->VehicleLabel = FTab.Hover.Record;

@@ -1,6 +1,5 @@
 // The vehicle page lays its tabs down and builds its controls on them: the activities tab with its
 // three views and their options, and the speed tab with the diagram, its ruler and scroll bar.
-#include "activityviews/selection_sums.h"
 #include "chrome/entry_label.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
@@ -45,12 +44,6 @@ constexpr int DetailsCaption = 2213;
 constexpr int SelectionCaption = 2798;
 constexpr int UsageCaption = 2821;
 constexpr int UsageOptionsCaption = 2822;
-
-void ConnectSelectionSums(TActivityView* view, const TSelectionRow& row, bool folds) {
-    view->OnSelectionSums = [labels = SelectionLabelsOf(row, folds)](const TSelectionSums& sums) {
-        ShowSelectionSums(labels, sums);
-    };
-}
 
 TToolBarS* ToolBarOn(QWidget* panel, const char* field) {
     auto* bar = new TToolBarS(panel);
@@ -160,9 +153,7 @@ void TVehicleActivityPage::BuildLogViews(TVehicleActivityControls& v) {
 
 void TVehicleActivityPage::BuildUseViews(TVehicleActivityControls& v) {
     v.UseList = ViewOn<TVehUseList>(FTab.Medium, "FVehicleUseList");
-    v.UseList->DateTimeLabel = FTab.Hover.DateTime;
-    v.UseList->ActivityLabel = FTab.Hover.Activity;
-    v.UseList->DurationLabel = FTab.Hover.Duration;
+    ShowHoverIn(v.UseList, FTab.Hover);
     v.UseList->ActBeginLabel = FTab.Hover.Begin;
     v.UseList->ActEndLabel = FTab.Hover.End;
     v.UseList->DriverLabel = FTab.Hover.Record;
@@ -200,11 +191,7 @@ void TVehicleActivityPage::BuildUseViews(TVehicleActivityControls& v) {
 
 void TVehicleActivityPage::BuildCalViews(TVehicleActivityControls& v) {
     v.CalList = ViewOn<TVehCalList>(FTab.Low, "FVehicleCalList");
-    v.CalList->DateLabel = FTab.Day.Date;
-    v.CalList->DriveLabel = FTab.Day.Drive;
-    v.CalList->WorkLabel = FTab.Day.Work;
-    v.CalList->AvailLabel = FTab.Day.Avail;
-    v.CalList->BreakLabel = FTab.Day.Break;
+    ShowDayIn(v.CalList, FTab.Day);
     v.CalList->UsageLabel = FTab.Day.Usage;
     ConnectSelectionSums(v.CalList, FTab.LowSelection, true);
     v.CalOptions = OptionsListOn(FPanels.CalOptions, "FVehicleCalOptions", v.Items,

@@ -145,12 +145,17 @@ void TDriverActivityPage::ShowDriver(const std::string& key) {
     Show(DriversTable ? DriversTable->Find(key) : nullptr);
 }
 
-// A driver of the other list tab than the one on screen is not shown.
+// A driver of the other list tab than the one on screen is not shown. Without a driver no entry
+// of the page's toolbars has anything to act on.
 void TDriverActivityPage::Show(TDriverData* driver) {
-    if (!driver)
+    if (!driver) {
+        EnableEntries(false);
+        F.ViewEntry->SetEnabled(false);
         return;
+    }
     if (bool(driver->Active()) == FHost.InactiveDriversShown())
         return;
+    F.ViewEntry->SetEnabled(true);
     if (driver->HasCardData())
         FillViews(*driver);
     else

@@ -7,11 +7,14 @@
 
 #include "dialogs/interval_choice.h"
 #include "mainwindow/activity_page_host.h"
+#include "mainwindow/activity_page_layout.h"
+#include "mainwindow/page_entries.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace qelm {
@@ -24,6 +27,7 @@ class TDrvLogList;
 class TDrvRemTimesList;
 class TDrvShiftList;
 class TDrvUseList;
+class TEntryLabel;
 class TEntryS;
 class TImageList;
 class TIntervalPanel;
@@ -31,6 +35,7 @@ class TMenuEntryS;
 class TMenuItem;
 class TRadioEntry;
 class TScrollBox;
+class TToolBarS;
 class TXPExActionMenu;
 class TXeltLogListHeader;
 class TXeltOptionsList;
@@ -58,7 +63,7 @@ public:
     virtual void ShowDriverActivitiesTab() = 0;
 };
 
-// The page's controls, made by whoever lays the tabs down.
+// The page's controls, made by the page's Build (or by a test in its place).
 struct TDriverActivityControls {
     TXeltLogListHeader* LogHeader = nullptr;
     TDrvLogList* LogList = nullptr;
@@ -121,9 +126,19 @@ class TDriverActivityPage : public QWidget {
 public:
     TDriverActivityPage(QWidget* parent, TDriverActivityPageHost& host);
 
+    // The page's panels on itself (the activities tab) and on the shift and remaining-times tabs.
+    void LayDown(QWidget* shiftsTab, QWidget* remTimesTab);
+    // The menus, views, option and colour lists, toolbar and interval bars on the laid-down
+    // panels, wired; the shift and remaining-times entries are the window's table entries.
+    void Build(TImageList* images, TActivityHint& hint, const std::function<TEntryS*(const char*)>& tableEntry);
     // Takes the controls and wires their commands; before any other call.
     void Wire(const TDriverActivityControls& controls);
     const TDriverActivityControls& Controls() const { return F; }
+    const TActivityTabLayout& Tab() const { return FTab; }
+    // The entry of the page's own toolbar of that field name; nullptr for none.
+    TEntryS* Entry(const std::string& field) const;
+    // Entries, labels and menu items in the current language, the options panels fitted to them.
+    void ApplyLanguage();
 
     // Every view from the driver of the key as the period and the view options say.
     void ShowDriver(const std::string& key);
@@ -193,6 +208,11 @@ public:
     void SaveSettings() const;
 
 private:
+    void BuildLogViews(TDriverActivityControls& d);
+    void BuildCalUseViews(TDriverActivityControls& d);
+    void BuildShiftViews(TDriverActivityControls& d);
+    void BuildToolBar(TDriverActivityControls& d, TImageList* images);
+    void TakeTableEntries(TDriverActivityControls& d, const std::function<TEntryS*(const char*)>& tableEntry);
     void WireEntries();
     void WireMenus();
     void WireViews();
@@ -209,7 +229,28 @@ private:
     void Refill(TDriverData* driver, TScrollBox* box, int TDriverDetailsData::*position,
                 const std::function<void(const TDriverRefill&)>& fill);
 
+    // The panels the page lays down beyond those every activity tab has.
+    struct TPanels {
+        QWidget* LogOptions = nullptr;
+        QWidget* UseOptionsTop = nullptr;
+        TZeqSplitter* UseOptionsSplitter = nullptr;
+        QWidget* VehicleColors = nullptr;
+        QWidget* CalOptions = nullptr;
+        QWidget* ShiftsToolBar = nullptr;
+        QWidget* ShiftsInterval = nullptr;
+        TOptionsSide ShiftOptions;
+        TScrollBox* Shifts = nullptr;
+        QWidget* RemTimesToolBar = nullptr;
+        TOptionsSide RemTimesOptions;
+        TScrollBox* RemTimes = nullptr;
+    };
+
     TDriverActivityPageHost& FHost;
+    TActivityTabLayout FTab;
+    TPanels FPanels;
+    TToolBarS* FToolBar = nullptr;
+    TEntryLabel* FDetailsLabel = nullptr;
+    std::unique_ptr<TPageEntries> FEntries;
     TDriverActivityControls F;
     TIntervalChoice FInterval;
     std::string FViewsKey;

@@ -214,9 +214,9 @@ void THobixMainForm_2934::FormActivate() {
     ApplySettings(true);
     // No record is shown yet, so the pages' entries stay off until one is selected.
     if (FDriverCaptionBar->GetDriverKey().empty())
-        SetDriverEntries(nullptr, false);
+        ShowDriverDetails("", false);
     if (FVehicleCaptionBar->GetVehicleKey().empty())
-        SetVehicleEntries(nullptr, false);
+        ShowVehicleDetails("", false);
     UpdateNoDataPanel();
     const QStringList arguments = QCoreApplication::arguments();
     const std::string argument = arguments.size() > 1 ? FromQString(arguments.at(1)) : std::string();
@@ -410,8 +410,11 @@ void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) 
 }
 
 TEntryS* THobixMainForm_2934::Entry(const std::string& field) const {
-    const auto it = FEntries.find(field);
-    return it == FEntries.end() ? nullptr : it->second.get();
+    if (const auto it = FEntries.find(field); it != FEntries.end())
+        return it->second.get();
+    if (TEntryS* entry = FDriverPage ? FDriverPage->Entry(field) : nullptr)
+        return entry;
+    return FVehiclePage ? FVehiclePage->Entry(field) : nullptr;
 }
 
 TMenuItem* THobixMainForm_2934::MenuItem(const std::string& name) const {

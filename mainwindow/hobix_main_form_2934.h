@@ -37,7 +37,6 @@ class QLabel;
 #include <map>
 #include <memory>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -76,7 +75,6 @@ class TFileSystemMonitorThread;
 class TDownloadVantorFilesThread;
 class TNewsHandler;
 class TKuvoTntMemo;
-class TUsageColorStrip;
 class TActivityHint;
 class TCompanyData;
 class TDriverData;
@@ -89,13 +87,9 @@ class TXPExActionMenu;
 struct TShownDriver;
 enum class TDriverReportCommand;
 class TSaveFailureNotice;
-class TScrollBox;
-class TXeltOptionsList;
-class TEntryLabel;
 class TMenuEntryS;
 class TDriverEventData;
 class TVehicleEventData;
-struct TViewMenuItemSpec;
 struct TSpeedDay;
 struct TMainEntrySpec;
 struct TImportCounts;
@@ -275,7 +269,6 @@ public:
     void VehicleMediumClicked();
     void VehicleLowClicked();
     void VehicleViewOptionsClicked();
-    void VehicleActivitiesSplitterCanResize(QObject* sender, int& newSize, bool& accept);
     TIntervalChoice& DriverInterval();
     TIntervalChoice& VehicleInterval();
 
@@ -423,34 +416,8 @@ private:
     void BuildCompanyLists();
     void BuildMessagePage();
     void BuildToolBarEntries();
-    TZeqNotebook* LayDownActivityTab(QWidget* tab, const std::string& prefix);
-    void LayDownActivityDetails(TZeqNotebook* views, const std::string& prefix, bool driver);
-    void LayDownDriverActivities(QWidget* tab);
-    void LayDownDriverShifts(QWidget* tab);
-    void LayDownDriverRemTimes(QWidget* tab);
-    void LayDownVehicleActivities(QWidget* tab);
-    void LayDownVehicleSpeed(QWidget* tab);
-    TScrollBox* ScrollBoxPanel(QWidget* parent, const char* name);
-    QWidget* DetailsBorderPanel(QWidget* parent, const std::string& prefix, int height);
-    QWidget* OptionsPanel(QWidget* parent, const char* name, const char* splitter);
-    // The activity-view pages: views, option and colour lists, hint panels, toolbars and bars.
+    // The activity pages' controls, the one hint panel of their views and their menu items.
     void BuildActivityViews();
-    void BuildViewMenus(std::span<const TViewMenuItemSpec> items);
-    TXeltOptionsList* OptionsList(const char* panel, const char* field,
-                                  std::initializer_list<const char*> items);
-    void BuildVehicleLogViews(TVehicleActivityControls& v);
-    void BuildVehicleUseViews(TVehicleActivityControls& v);
-    void BuildDriverLogViews(TDriverActivityControls& d);
-    void BuildDriverCalUseViews(TDriverActivityControls& d);
-    void BuildDriverShiftViews(TDriverActivityControls& d);
-    void BuildVehicleCalViews(TVehicleActivityControls& v);
-    void BuildSpeedPage(TVehicleActivityControls& v);
-    void EmptyDetailLabels();
-    void BuildActivityToolBars(TVehicleActivityControls& v, TDriverActivityControls& d);
-    TIntervalPanel* IntervalBar(const char* panel, const char* field);
-    template <class TEntry>
-    TEntry* ViewEntry(TToolBarS* bar, const char* field, int image, int caption, int shortCaption,
-                      bool enabled);
     void WireDetailCommands();
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
@@ -665,10 +632,6 @@ private:
         TZeqNotebook* DriverDetails = nullptr;
         TZeqNotebook* VehicleDetails = nullptr;
         TZeqNotebook* CompanyDetails = nullptr;
-        TZeqNotebook* DriverActivities = nullptr;
-        TZeqNotebook* VehicleActivities = nullptr;
-        TZeqNotebook* DriverViewOptions = nullptr;
-        TZeqNotebook* VehicleViewOptions = nullptr;
     };
     TFormNotebooks FNotebooks;
     // The master lists and the branch's lists, kept as they are built.
@@ -682,19 +645,6 @@ private:
         TKuvoListView* BranchVehicles = nullptr;
     };
     TFormLists FLists;
-    // The scroll boxes of the activity views, kept as they are laid down.
-    struct TFormScrollBoxes {
-        TScrollBox* DriverHigh = nullptr;
-        TScrollBox* DriverMedium = nullptr;
-        TScrollBox* DriverLow = nullptr;
-        TScrollBox* DriverShifts = nullptr;
-        TScrollBox* DriverRemTimes = nullptr;
-        TScrollBox* VehicleHigh = nullptr;
-        TScrollBox* VehicleMedium = nullptr;
-        TScrollBox* VehicleLow = nullptr;
-        TScrollBox* VehicleSpeed = nullptr;
-    };
-    TFormScrollBoxes FScrollBoxes;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;
@@ -773,7 +723,6 @@ private:
     std::map<std::string, std::unique_ptr<TEntryS>> FEntries;
     std::map<std::string, TMenuItem*> FMenuItems;
     std::unique_ptr<TImageList> FActionImageList;
-    TUsageColorStrip* VehicleUsageOptionsPaintBox = nullptr;
     std::set<std::string> FRunningDialogs;
 
     std::unique_ptr<TXeltDataProvider> FDataProvider;
@@ -791,12 +740,7 @@ private:
     TZeqLabel* FNoDataLabel = nullptr;
     int FNoDataKind = 0;
 
-    // The activity pages, their toolbars and the one hint panel of their views.
-    TToolBarS* FDrvActivitiesToolBar = nullptr;
-    TToolBarS* FVehActivitiesToolBar = nullptr;
-    TToolBarS* FSpeedToolBar = nullptr;
-    TEntryLabel* FDrvDetailsLabel = nullptr;
-    TEntryLabel* FVehDetailsLabel = nullptr;
+    // The activity pages and the one hint panel of their views.
     std::unique_ptr<TActivityHint> FActivityHint;
     TVehicleActivityPage* FVehiclePage = nullptr;
     const TVehicleActivityControls& VehicleViews() const { return FVehiclePage->Controls(); }
@@ -807,17 +751,6 @@ private:
     TXPExActionMenu* FListColumnsMenu = nullptr;
     TXPExActionMenu* FDriverReportMenu = nullptr;
     bool FSelectingBaseFolder = false;
-    // The activity pages' toolbar entries with their caption and short caption texts, re-captioned
-    // by the language routine.
-    struct TViewEntryTexts {
-        TEntryS* Entry;
-        int Caption;
-        int ShortCaption;
-    };
-    std::vector<TViewEntryTexts> FViewEntryTexts;
-    std::vector<TZeqLabel*> FSelectionCaptionLabels;
-    TZeqLabel* FVehicleUsageCaptionLabel = nullptr;
-    TZeqLabel* FVehicleUsageOptionsLabel = nullptr;
 };
 
 // The main window once the program entry has created it.

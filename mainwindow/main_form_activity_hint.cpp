@@ -23,9 +23,9 @@ void THobixMainForm_2934::HideActivityHint() {
 void THobixMainForm_2934::HideIdleActivityHint() {
     if (!FActivityHint)
         return;
-    const TFormScrollBoxes& b = FScrollBoxes;
-    FActivityHint->HideIdle({b.VehicleHigh, b.DriverHigh, b.VehicleMedium, b.DriverMedium, b.VehicleLow,
-                             b.DriverLow, b.DriverShifts, b.DriverRemTimes});
+    const TActivityTabLayout& v = FVehiclePage->Tab();
+    const TDriverActivityControls& d = DriverViews();
+    FActivityHint->HideIdle({v.High, d.HighBox, v.Medium, d.MediumBox, v.Low, d.LowBox, d.ShiftsBox, d.RemTimesBox});
 }
 
 } // namespace qelm

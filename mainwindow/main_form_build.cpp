@@ -27,7 +27,6 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/test_trace.h"
-#include "mainwindow/usage_color_strip.h"
 #include "platform/system/build_info.h"
 #include "platform/system/special_folders.h"
 #include "platform/system/tick_count.h"
@@ -303,11 +302,6 @@ void THobixMainForm_2934::BuildDetailPages() {
         tabs->OnCanChangePage = [](int, bool& can) { can = true; };
     }
     TabsHeader("CompanyPageControlPanel", "FCompanyListTabs", {2535});
-    VehicleUsageOptionsPaintBox = new TUsageColorStrip(Named("VehicleActivitiesToolbarPanel"));
-    VehicleUsageOptionsPaintBox->setObjectName("VehicleUsageOptionsPaintBox");
-    VehicleUsageOptionsPaintBox->resize(101, 8);
-    SetAlign(VehicleUsageOptionsPaintBox, alRight);
-    VehicleUsageOptionsPaintBox->OnClick = [this] { VehicleUsageOptionsPaintBoxClick(); };
     FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
     FDriverCaptionBar->setObjectName("FDriverCaptionBar");
     WirePhotoHover<TDriverData>(FDriverCaptionBar, FLoop->State().DriverPhotoHoverPending,

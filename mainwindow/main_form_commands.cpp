@@ -117,9 +117,9 @@ std::string THobixMainForm_2934::CurrentHelpTopic() const {
     const TFormNotebooks& n = FNotebooks;
     switch (page(n.Main)) {
     case 0:
-        return HelpTopic(0, page(n.DriverDetails), page(n.DriverActivities));
+        return HelpTopic(0, page(n.DriverDetails), page(DriverViews().Views));
     case 1:
-        return HelpTopic(1, page(n.VehicleDetails), page(n.VehicleActivities));
+        return HelpTopic(1, page(n.VehicleDetails), page(VehicleViews().Views));
     case 2:
         return HelpTopic(2, page(n.CompanyDetails), 0);
     default:
@@ -180,7 +180,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
 
 void THobixMainForm_2934::VehicleUsageOptionsPaintBoxClick() {
     ShowOptions(1);
-    VehicleUsageOptionsPaintBox->update();
+    FVehiclePage->UsageStrip()->update();
 }
 
 } // namespace qelm

@@ -1,11 +1,14 @@
-// The window's side of the driver page: the names the window keeps for the page's commands, and
-// what the page asks of the window.
+// The window's side of the activity pages' build and of the driver page: the names the window
+// keeps for the page's commands, and what the page asks of the window.
 #include "archive/drivers_table.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "driverviews/zeq_notebook.h"
+#include "mainwindow/activity_hint.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/usage_color_strip.h"
+#include "platform/ui/scroll_box.h"
 #include "platform/rtl/date_time.h"
 
 namespace qelm {
@@ -17,6 +20,20 @@ constexpr int ActivityDataTab = 1;
 constexpr int RemainingTimesTab = 3;
 
 } // namespace
+
+// The vehicle page first: the hint panel waits in its log list's scroll box.
+void THobixMainForm_2934::BuildActivityViews() {
+    FActivityHint = std::make_unique<TActivityHint>(FVehiclePage->Tab().High->viewport());
+    FVehiclePage->Build(FActionImageList.get(), *FActivityHint);
+    FDriverPage->Build(FActionImageList.get(), *FActivityHint,
+                       [this](const char* field) { return FEntries.at(field).get(); });
+    for (const auto* items : {&VehicleViews().Items, &DriverViews().Items})
+        FMenuItems.insert(items->begin(), items->end());
+    FVehiclePage->UsageStrip()->OnClick = [this] { VehicleUsageOptionsPaintBoxClick(); };
+    FDriverPage->SetPalette(FColorPalette);
+    FVehiclePage->SetPalette(FColorPalette);
+    WireDetailCommands();
+}
 
 void THobixMainForm_2934::ShowDriverViews(TDriverData* driver) {
     FDriverPage->Show(driver);

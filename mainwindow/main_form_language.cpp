@@ -145,26 +145,9 @@ void THobixMainForm_2934::ApplyMenuCaptions() {
 // The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists
 // show the menu items' captions.
 void THobixMainForm_2934::ApplyActivityPageCaptions() {
-    for (const TViewEntryTexts& texts : FViewEntryTexts) {
-        texts.Entry->SetCaption(LangText(texts.Caption));
-        if (texts.ShortCaption)
-            texts.Entry->SetShortCaption(LangText(texts.ShortCaption));
-    }
-    for (TEntryLabel* label : {FDrvDetailsLabel, FVehDetailsLabel})
-        label->SetCaption(LangText(2213) + ":");
-    for (TToolBarS* bar : {FDrvActivitiesToolBar, FVehActivitiesToolBar, FSpeedToolBar})
-        bar->Refresh();
-    for (TZeqLabel* label : FSelectionCaptionLabels)
-        label->SetCaption(LangText(2798) + ":");
-    FVehicleUsageCaptionLabel->SetCaption(LangText(2821));
-    FVehicleUsageOptionsLabel->SetCaption(LangText(2822));
-    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
-        for (const TViewMenuItemSpec& spec : items)
-            if (spec.Text)
-                MenuItem(spec.Item)->SetCaption(ViewMenuCaption(spec));
+    FVehiclePage->ApplyLanguage();
+    FDriverPage->ApplyLanguage();
     ApplyDriverReportMenuLanguage(*FDriverReportMenu);
-    FVehiclePage->FitOptionsPanel();
-    FDriverPage->FitOptionsPanels();
 }
 
 // The views whose layout is measured from texts, and the option lists.

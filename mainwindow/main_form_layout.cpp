@@ -4,6 +4,7 @@
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
+#include "mainwindow/activity_page_layout.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "platform/ui/align.h"
@@ -26,31 +27,19 @@ constexpr int MessageHeaderHeight = 60;
 } // namespace
 
 QWidget* THobixMainForm_2934::Panel(QWidget* parent, const char* name, int align, int size) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    if (align == alLeft || align == alRight)
-        panel->resize(size, parent->height());
-    else
-        panel->resize(parent->width(), size);
-    SetAlign(panel, TAlign(align));
-    return panel;
+    return LayPanel(parent, name, align, size);
 }
 
 TZeqNotebook* THobixMainForm_2934::Notebook(QWidget* parent, const char* name,
                                             std::initializer_list<const char*> pages) {
-    auto* notebook = new TZeqNotebook(parent);
-    notebook->setObjectName(name);
+    auto* notebook = LayNotebook(parent, name, {});
     for (const char* page : pages)
         FillBackground(notebook->AddPage(page), clWhite);
-    SetAlign(notebook, alClient);
     return notebook;
 }
 
 TZeqSplitter* THobixMainForm_2934::Splitter(QWidget* parent, const char* name, int align) {
-    auto* splitter = new TZeqSplitter(parent);
-    splitter->setObjectName(name);
-    SetAlign(splitter, TAlign(align));
-    return splitter;
+    return LaySplitter(parent, name, align);
 }
 
 QWidget* THobixMainForm_2934::Named(const char* name) const {
@@ -111,9 +100,7 @@ void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
     Panel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
     FDriverPage = new TDriverActivityPage(pages->widget(1), *this);
     SetAlign(FDriverPage, alClient);
-    LayDownDriverActivities(FDriverPage);
-    LayDownDriverShifts(pages->widget(2));
-    LayDownDriverRemTimes(pages->widget(3));
+    FDriverPage->LayDown(pages->widget(2), pages->widget(3));
     QWidget* messages = pages->widget(4);
     Panel(messages, "MessageListToolBarPanel", alTop, ToolBarHeight);
     Panel(messages, "MessageListPanel", alTop, MessageListHeight);
@@ -129,8 +116,7 @@ void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
     Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
     FVehiclePage = new TVehicleActivityPage(pages->widget(1), *this);
     SetAlign(FVehiclePage, alClient);
-    LayDownVehicleActivities(FVehiclePage);
-    LayDownVehicleSpeed(pages->widget(2));
+    FVehiclePage->LayDown(pages->widget(2));
 }
 
 void THobixMainForm_2934::LayDownCompanyDetails(QWidget* details) {

@@ -53,8 +53,8 @@ void THobixMainForm_2934::WireNotebooks() {
         FBranchPage->UpdateDriverTools();
         FBranchPage->UpdateVehicleTools();
     });
-    for (TZeqNotebook* notebook : {FNotebooks.DriverDetails, FNotebooks.DriverActivities,
-                                   FNotebooks.VehicleDetails, FNotebooks.VehicleActivities})
+    for (TZeqNotebook* notebook : {FNotebooks.DriverDetails, DriverViews().Views, FNotebooks.VehicleDetails,
+                                   VehicleViews().Views})
         wire(notebook, [this] { UpdateNoDataPanel(); });
 }
 

@@ -6,7 +6,6 @@
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_master_data_list.h"
 #include "driverviews/zeq_notebook.h"
-#include "driverviews/zeq_splitter.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/record_photos.h"
 
@@ -43,12 +42,6 @@ void THobixMainForm_2934::WirePhotoPanel() {
             list->CollapseAll();
         };
     }
-    for (const char* name :
-         {"DriverActivitiesSplitter", "DriverDetailsShiftsSplitter", "RemTimesActivitiesSplitter"})
-        if (auto* splitter = findChild<TZeqSplitter*>(name))
-            splitter->OnCanResize = [this](TZeqSplitter* sender, int& size, bool& accept) {
-                VehicleActivitiesSplitterCanResize(sender, size, accept);
-            };
 }
 
 } // namespace qelm

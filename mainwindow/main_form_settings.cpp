@@ -124,7 +124,10 @@ void THobixMainForm_2934::LoadMainWindowSettings() {
 }
 
 void THobixMainForm_2934::LoadPages() {
-    FMainTabsHeader->SetActivePage(ReadInRange("MainPage", 0, 0, 3, 0));
+    // Page 3, the calendar, has no tab of the header: the notebook shows it.
+    const int mainPage = ReadInRange("MainPage", 0, 0, 3, 0);
+    FMainTabsHeader->SetActivePage(mainPage);
+    FNotebooks.Main->SetPageIndex(mainPage);
     FTabsHeaders.at("FCompanyDetailsTabs")->SetActivePage(ReadInRange("CompanyPage", 0, 0, 1, 0));
     FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ReadInRange("VehiclesPage", 0, 0, 2, 0));
     FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
@@ -162,7 +165,7 @@ void SaveMainWindowSettings() {
     RegWriteString("CompanyListSearchText", form->FCompanyListCaptionBar->SearchText());
     form->SavePalette();
     SaveColumnWidths(MasterColumnWidths(), *form);
-    RegWriteInteger("MainPage", form->FMainTabsHeader->GetActivePage());
+    RegWriteInteger("MainPage", form->FNotebooks.Main->GetPageIndex());
     RegWriteInteger("CompanyPage", form->FNotebooks.CompanyDetails->GetPageIndex());
     form->SaveActivityColors();
     for (auto [value, list] : SortValues)

@@ -104,9 +104,6 @@ void THobixMainForm_2934::VehicleSpeedScrollBoxResize() {
 void THobixMainForm_2934::VehicleViewOptionsClicked() {
     FVehiclePage->ViewOptionsClicked();
 }
-void THobixMainForm_2934::VehicleActivitiesSplitterCanResize(QObject*, int& newSize, bool& accept) {
-    TVehicleActivityPage::OptionsSplitterCanResize(newSize, accept);
-}
 void THobixMainForm_2934::GoToVehicleDay(int day) {
     FVehiclePage->GoToDay(day);
 }

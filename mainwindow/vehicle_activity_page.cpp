@@ -226,10 +226,14 @@ void TVehicleActivityPage::ShowVehicle(const std::string& key) {
 }
 
 void TVehicleActivityPage::Show(TVehicleData* vehicle) {
-    if (!vehicle)
+    if (!vehicle) {
+        EnableEntries(false);
+        F.ViewEntry->SetEnabled(false);
         return;
+    }
     if (bool(vehicle->Active()) == FHost.InactiveVehiclesShown())
         return;
+    F.ViewEntry->SetEnabled(true);
     const bool withData = !vehicle->VehicleUnitFiles.empty();
     if (withData) {
         RefreshSpeedList(vehicle);

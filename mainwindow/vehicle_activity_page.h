@@ -6,22 +6,30 @@
 
 #include "dialogs/interval_choice.h"
 #include "mainwindow/activity_page_host.h"
+#include "mainwindow/activity_page_layout.h"
+#include "mainwindow/page_entries.h"
 
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class QLabel;
+class QScrollBar;
 
 namespace qelm {
 
+class TEntryLabel;
 class TEntryS;
+class TImageList;
 class TIntervalPanel;
 class TMenuEntryS;
 class TMenuItem;
 class TRadioEntry;
 class TScrollBox;
+class TToolBarS;
+class TUsageColorStrip;
 class TVehCalList;
 class TVehLogList;
 class TVehUseList;
@@ -55,7 +63,7 @@ public:
     virtual void ShowVehicleActivitiesTab() = 0;
 };
 
-// The page's controls, made by whoever lays the tabs down.
+// The page's controls, made by the page's Build (or by a test in its place).
 struct TVehicleActivityControls {
     TXeltLogListHeader* LogHeader = nullptr;
     TVehLogList* LogList = nullptr;
@@ -108,9 +116,21 @@ class TVehicleActivityPage : public QWidget {
 public:
     TVehicleActivityPage(QWidget* parent, TVehicleActivityPageHost& host);
 
+    // The page's panels on itself (the activities tab) and on the speed tab.
+    void LayDown(QWidget* speedTab);
+    // The menus, views, option and colour lists, toolbars and interval bars on the laid-down
+    // panels, wired.
+    void Build(TImageList* images, TActivityHint& hint);
     // Takes the controls and wires their commands; before any other call.
     void Wire(const TVehicleActivityControls& controls);
     const TVehicleActivityControls& Controls() const { return F; }
+    const TActivityTabLayout& Tab() const { return FTab; }
+    // The colour strip of the calendar's use, right on the activities toolbar.
+    TUsageColorStrip* UsageStrip() const { return FUsageStrip; }
+    // The entry of the page's own toolbars of that field name; nullptr for none.
+    TEntryS* Entry(const std::string& field) const;
+    // Entries, labels and menu items in the current language, the options panel fitted to them.
+    void ApplyLanguage();
 
     // Every view from the vehicle of the key as the period and the view options say.
     void ShowVehicle(const std::string& key);
@@ -181,6 +201,13 @@ public:
     void SaveSettings() const;
 
 private:
+    void LayDownSpeedTab(QWidget* tab);
+    void BuildLogViews(TVehicleActivityControls& v);
+    void BuildUseViews(TVehicleActivityControls& v);
+    void BuildCalViews(TVehicleActivityControls& v);
+    void BuildSpeedPage(TVehicleActivityControls& v);
+    void BuildToolBar(TVehicleActivityControls& v);
+    void BuildSpeedToolBar(TVehicleActivityControls& v);
     void WireEntries();
     void WireMenus();
     void WireSpeedDiagram();
@@ -192,7 +219,38 @@ private:
     void Refill(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
                 const std::function<void(TVehicleDetailsData&, int fromDay, int toDay)>& fill);
 
+    // The panels the page lays down beyond those every activity tab has.
+    struct TPanels {
+        QWidget* LogOptions = nullptr;
+        QWidget* UseOptionsTop = nullptr;
+        TZeqSplitter* UseOptionsSplitter = nullptr;
+        QWidget* DriverColors = nullptr;
+        QWidget* CalOptions = nullptr;
+        QWidget* UsageOptions = nullptr;
+        TZeqLabel* UsageCaption = nullptr;
+        TZeqLabel* UsageOptionsCaption = nullptr;
+    };
+    // The speed tab's panels.
+    struct TSpeedPanels {
+        QWidget* ToolBar = nullptr;
+        QWidget* Interval = nullptr;
+        QWidget* Panel = nullptr;
+        QLabel* Ruler = nullptr;
+        QWidget* ScrollPanel = nullptr;
+        QScrollBar* ScrollBar = nullptr;
+        QLabel* Readout = nullptr;
+        TScrollBox* Box = nullptr;
+    };
+
     TVehicleActivityPageHost& FHost;
+    TActivityTabLayout FTab;
+    TPanels FPanels;
+    TSpeedPanels FSpeed;
+    TToolBarS* FToolBar = nullptr;
+    TToolBarS* FSpeedToolBar = nullptr;
+    TEntryLabel* FDetailsLabel = nullptr;
+    TUsageColorStrip* FUsageStrip = nullptr;
+    std::unique_ptr<TPageEntries> FEntries;
     TVehicleActivityControls F;
     TIntervalChoice FInterval;
     std::string FViewsKey;

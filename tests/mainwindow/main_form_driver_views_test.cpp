@@ -118,6 +118,29 @@ TEST_F(MainFormDriverViews, SelectingADriverFillsEveryViewAndEnablesItsEntries) 
         EXPECT_TRUE(form.Entry(entry)->Enabled()) << entry;
 }
 
+// Before the first activation the entries keep their built state; from then on no record shown
+// means nothing on the pages' toolbars to act on.
+TEST_F(MainFormDriverViews, FirstActivationWithoutARowDisablesThePagesEntriesUntilADriverIsSelected) {
+    const char* const pageEntries[] = {
+        "FDrvHighEntry",      "FDrvMediumEntry",      "FDrvLowEntry",        "FDrvExpandEntry",
+        "FDrvCollapseEntry",  "FDrvZoomInEntry",      "FDrvZoomOutEntry",    "FDrvPrintEntry",
+        "FDrvReportEntry",    "FDrvViewEntry",        "FShiftsExpandEntry",  "FShiftsCollapseEntry",
+        "FShiftsZoomInEntry", "FShiftsZoomOutEntry",  "FShiftsPrintEntry",   "FShiftsReportEntry",
+        "FShiftsViewEntry",   "FRemTimesPrintEntry",  "FRemTimesReportEntry", "FRemTimesViewEntry"};
+    THobixMainForm_2934& form = Form();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    for (const char* entry : pageEntries)
+        EXPECT_FALSE(form.Entry(entry)->Enabled()) << entry;
+    for (const char* entry : {"FMsgCreateEntry", "FMsgEditEntry", "FMsgDeleteEntry"})
+        EXPECT_FALSE(form.Entry(entry)->Enabled()) << entry;
+    Selected();
+    for (const char* entry : pageEntries)
+        EXPECT_TRUE(form.Entry(entry)->Enabled()) << entry;
+    EXPECT_TRUE(form.Entry("FMsgCreateEntry")->Enabled());
+    EXPECT_FALSE(form.Entry("FMsgEditEntry")->Enabled()) << "no message is selected";
+}
+
 TEST_F(MainFormDriverViews, DriverWithoutCardDataEmptiesTheViewsAndForgetsItsPositions) {
     THobixMainForm_2934& form = Selected();
     TDriverData& driver = Driver();

@@ -60,6 +60,12 @@ protected:
         VehicleDetailsList->Entries.push_back(std::move(details));
     }
     template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
+    // On screen with its first activation through: from then on no record shown means empty
+    // pages, so the views these tests fill stay filled.
+    void ShowForm() {
+        Form().show();
+        QApplication::processEvents();
+    }
     TVehLogList& Log() { return Child<TVehLogList>("FVehicleLogList"); }
     TVehUseList& Use() { return Child<TVehUseList>("FVehicleUseList"); }
     TVehCalList& Cal() { return Child<TVehCalList>("FVehicleCalList"); }
@@ -111,7 +117,7 @@ TEST_F(VehicleViews, AnActiveVehicleOnTheInactivePageChangesNothing) {
 }
 
 TEST_F(VehicleViews, ARefillKeepsTheScrollPosition) {
-    Form().show();
+    ShowForm();
     Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
     Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(1);
     Form().ShowVehicleViews(&FVehicle);
@@ -280,7 +286,7 @@ TEST_F(VehicleViews, SelectingTheRowShowsTheVehicleAndKeepsItsPositionsForLater)
     record->SetActive(1);
     record->VehicleUnitFiles.push_back({"a.ddd", 0});
     TVehicleData* vehicle = VehiclesTable->Add(std::move(record));
-    Form().show();
+    ShowForm();
     Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
     Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(1);
     TKuvoListView& list = *Form().ListView("FActiveVehicleListView");
@@ -332,7 +338,7 @@ TEST_F(VehicleViews, DroppedDetailsNeverLeaveRowsInTheViews) {
             auto details = std::make_unique<TVehicleDetailsData>(Key, FFolder, TTimeZone{0, false});
             ASSERT_TRUE(details->Load());
             VehicleDetailsList->Entries.push_back(std::move(details));
-            Form().show();
+            ShowForm();
             Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
             Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(level.Page);
             Form().ShowVehicleViews(&FVehicle);
@@ -366,7 +372,7 @@ TEST_F(VehicleViews, RealSampleDrawsItsSpeedCurveInEveryDay) {
     ASSERT_GT(speedDays, 0);
     VehicleDetailsList->Entries.push_back(std::move(details));
 
-    Form().show();
+    ShowForm();
     Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
     Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(2);
     Form().ShowVehicleViews(&vehicle);

@@ -1,10 +1,14 @@
 // The activity pages' stored look: what an empty registry gives, what a stored value outside its
 // range turns into, and what is written back.
+#include "chrome/entry_s.h"
 #include "chrome/xelt_color_list.h"
+#include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/menu_item.h"
 #include "dialogs/interval_choice.h"
 #include "driverviews/zeq_notebook.h"
 #include "platform/rtl/date_time.h"
+#include "startup/color_tools.h"
+#include "startup/look_values.h"
 #include "startup/registry_store.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 
@@ -15,6 +19,11 @@ namespace {
 
 class ViewSettings : public test::TMainFormSandbox {
 public:
+    // The activity colours are the program's globals.
+    void TearDown() override {
+        SetDefaultColors();
+        TMainFormSandbox::TearDown();
+    }
     THobixMainForm_2934& Loaded() {
         THobixMainForm_2934& form = Form();
         form.LoadMainWindowSettings();
@@ -23,7 +32,18 @@ public:
     QWidget& Named(const char* name) { return *Form().findChild<QWidget*>(name); }
     bool Checked(const char* item) { return Form().MenuItem(item)->Checked; }
     int Level(const char* notebook) { return Form().findChild<TZeqNotebook*>(notebook)->GetPageIndex(); }
+    int Year(bool driver) { return (driver ? Form().DriverInterval() : Form().VehicleInterval()).Year; }
+    int Glyph(const char* entry) { return Form().Entry(entry)->ImageIndex(); }
+    template <class THeader> int Tab(const char* header) {
+        return Form().findChild<THeader*>(header)->GetActivePage();
+    }
 };
+
+int ThisYear() {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(Date(), year, month, day);
+    return year;
+}
 
 TEST_F(ViewSettings, EmptyRegistryGivesTheDefaults) {
     Loaded();
@@ -43,6 +63,9 @@ TEST_F(ViewSettings, EmptyRegistryGivesTheDefaults) {
         EXPECT_TRUE(Checked(on)) << on;
     EXPECT_EQ(Named("VehicleUseViewOptionsTopPanel").height(), 395);
     EXPECT_EQ(Named("DriverUseViewOptionsTopPanel").height(), 370);
+    for (const char* panel : {"DriverLeftPanel", "VehicleLeftPanel", "CompanyLeftPanel"})
+        EXPECT_EQ(Named(panel).width(), 185) << panel;
+    EXPECT_EQ(Tab<TXeltPageControlTabsHeader>("FDriverDetailsTabs"), 3);
 }
 
 TEST_F(ViewSettings, StoredValuesAreClampedAndSavedAsShown) {
@@ -62,6 +85,17 @@ TEST_F(ViewSettings, StoredValuesAreClampedAndSavedAsShown) {
     const auto level = [](const char* notebook) {
         return [notebook](ViewSettings& t) { return t.Level(notebook); };
     };
+    const auto tab = [](const char* header) {
+        return [header](ViewSettings& t) { return t.Tab<TXeltPageControlTabsHeader>(header); };
+    };
+    const auto mainPage = level("_MainNotebook");
+    const auto year = [](bool driver) {
+        return [driver](ViewSettings& t) { return t.Year(driver); };
+    };
+    // The options toggle shows the panel's state in its glyph: 30 shown, 29 hidden.
+    const auto optionsGlyph = [](const char* entry) {
+        return [entry](ViewSettings& t) { return t.Glyph(entry); };
+    };
     const TCase cases[] = {
         {"DriversViewWidth", 20, width("DriverViewOptionsPanel"), 50, 50},
         {"DriversViewWidth", 400, width("DriverViewOptionsPanel"), 300, 300},
@@ -74,6 +108,19 @@ TEST_F(ViewSettings, StoredValuesAreClampedAndSavedAsShown) {
         {"ShowVUseDrivers", 2, [](ViewSettings& t) { return int(t.Checked("MenuVUsePaintCoDrivers")); }, 1,
          1},
         {"ShowDUseActivities", 1, [](ViewSettings& t) { return int(t.Checked("MenuDUseDrivers")); }, 1, 1},
+        {"MainPage", 7, mainPage, 0, 0},
+        {"MainPage", 3, mainPage, 3, 3},
+        {"DriversPage", 7, tab("FDriverDetailsTabs"), 3, 3},
+        {"DriversPage", 1, tab("FDriverDetailsTabs"), 1, 1},
+        {"DriverWidth", 100, width("DriverLeftPanel"), 150, 150},
+        {"VehicleWidth", 240, width("VehicleLeftPanel"), 240, 240},
+        {"DriverIntervallYear", ThisYear() + 1, year(true), ThisYear(), ThisYear()},
+        {"VehicleIntervallYear", 2004, year(false), ThisYear(), ThisYear()},
+        {"DriversViewVisible", 0, optionsGlyph("FDrvViewEntry"), 29, 0},
+        {"VehiclesViewVisible", 1, optionsGlyph("FVehViewEntry"), 30, 1},
+        {"BreakColor", 0x00FF00, [](ViewSettings&) { return int(LightBreakColor == ShadeColor(TColor(0x00FF00))); },
+         1, 0x00FF00},
+        {"DriveColor", 0x112233, [](ViewSettings&) { return int(DriveColor); }, 0x112233, 0x112233},
     };
     // Two rounds, as some values appear twice; each round opens and saves once.
     for (std::size_t round = 0; round < 2; ++round) {
@@ -126,9 +173,7 @@ TEST_F(ViewSettings, PeriodsStayWithinTheirDaysAndAreSavedAsWholeDays) {
     EXPECT_EQ(driver.Kind, 2);
     EXPECT_EQ(driver.FromDate, today - 1) << "today or later reads as yesterday";
     EXPECT_EQ(driver.ToDate, today - 1) << "never before the from-day";
-    int year = 0, month = 0, day = 0;
-    DecodeDate(Date(), year, month, day);
-    EXPECT_EQ(driver.Year, year);
+    EXPECT_EQ(driver.Year, ThisYear());
     const TIntervalChoice& vehicle = form.VehicleInterval();
     EXPECT_EQ(vehicle.Kind, 0);
     EXPECT_EQ(vehicle.FromDate, FirstIntervalDay);

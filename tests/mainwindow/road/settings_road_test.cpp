@@ -1,0 +1,63 @@
+// The real program on a screen of its own keeps the driver page's look between runs: what the
+// registry holds at start is there again after the title bar's close button.
+#include "startup/registry_store.h"
+#include "tests/mainwindow/road/road_session.h"
+
+#include <QThread>
+
+namespace qelm {
+namespace {
+
+constexpr const char* MainWindow = "THobixMainForm_2934";
+
+struct TStoredValue {
+    const char* Name;
+    int Value;
+};
+
+// Each differs from its default: a wider options panel, the use list, the first palette colour,
+// the faults hidden, the current month.
+const TStoredValue DriverPageLook[] = {{"DriversViewWidth", 250},
+                                       {"DriverDetailsLevel", 1},
+                                       {"DriverColorA", 1193046},
+                                       {"ShowDUseFaults", 0},
+                                       {"DriverIntervallType", 3}};
+
+class SettingsRoad : public test::TRoadSession {
+protected:
+    template <class TRun> void InConfig(const TRun& run) const {
+        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
+        run();
+        SetRegistryFolder(TRegScope::CurrentUser, "");
+    }
+    // The close button sits in the title bar's top right corner.
+    bool ClickCloseButton() const {
+        const auto bar = test::TracedControl(TracePath(), MainWindow, "TitleBar");
+        if (!bar)
+            return false;
+        FScreen->Click(bar->X + bar->Width - 8, bar->Y + 8);
+        return true;
+    }
+};
+
+TEST_F(SettingsRoad, RoundTripKeepsTheDriverPagesLook) {
+    WriteSettings([](TZeqAppSettings& settings) {
+        settings.CShowReminder = settings.MShowReminder = settings.LShowReminder = false;
+    });
+    InConfig([] {
+        for (const TStoredValue& stored : DriverPageLook)
+            RegWriteInteger(stored.Name, stored.Value);
+    });
+    QProcess& program = StartProgram();
+    QThread::msleep(500);
+    ASSERT_TRUE(ClickCloseButton()) << TraceWithoutControls();
+    ASSERT_TRUE(program.waitForFinished(10000)) << "the close button did not end the program";
+    EXPECT_EQ(program.exitCode(), 0);
+    InConfig([] {
+        for (const TStoredValue& stored : DriverPageLook)
+            EXPECT_EQ(RegReadInteger(stored.Name, -1), stored.Value) << stored.Name;
+    });
+}
+
+} // namespace
+} // namespace qelm

@@ -6,7 +6,7 @@
 #include "archive/vehicle_data.h"
 #include "chrome/master_data_texts.h"
 #include "chrome/photo_image.h"
-#include "export/company_list_print.h"
+#include "reports/company_list_print.h"
 #include "platform/print/print_preview.h"
 #include "platform/ui/qt_strings.h"
 #include "reports/report_page.h"

@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* CardSample = "g1_card_ES.tgd";
+constexpr const char* OtherCardSample = "g1_card_RU.ddd";
 
 // Records what the controller asks of the window; `Busy` stands for an open dialog.
 class TScriptedImportWindow final : public TImportControllerUi {
@@ -174,7 +175,8 @@ TEST_F(ImportControllerAlone, TheFirstRescanAlwaysScans) {
 // under that name stays.
 TEST_F(ImportControllerAlone, AReimportedCardFileIsRemovedAndAnotherOfItsNameStays) {
     const auto sample = test::ReadSample(CardSample);
-    if (!sample)
+    const auto other = test::ReadSample(OtherCardSample);
+    if (!sample || !other)
         GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
     const std::string dropped = FSettings.ImportFolder + CardSample;
     const auto drop = [&](const std::vector<std::uint8_t>& bytes) {
@@ -192,12 +194,11 @@ TEST_F(ImportControllerAlone, AReimportedCardFileIsRemovedAndAnotherOfItsNameSta
     EXPECT_FALSE(fs::exists(dropped)) << "the same download";
     EXPECT_EQ(Notice(), LangText(1518));
 
-    std::vector<std::uint8_t> other = *sample;
-    other.back() ^= 0x5a;
-    drop(other);
+    // Another driver's download under that name.
+    drop(*other);
     ASSERT_TRUE(FImports->ImportFolder1Task());
     EXPECT_TRUE(fs::exists(dropped)) << "another file of the name";
-    EXPECT_EQ(test::ReadFileBytes(dropped), other);
+    EXPECT_EQ(test::ReadFileBytes(dropped), *other);
     EXPECT_EQ(Notice(), LangText(1518));
 }
 

@@ -397,6 +397,7 @@ TEST_F(MainLoop, ABusyWindowPutsEachImportAndRescanTaskOffByTenTicks) {
             EXPECT_EQ(TicksUntil(c.Call, 30), 10) << c.Call << " round " << round;
         }
         FTasks.TasksBusy = false;
+        FTasks.Calls.clear();
         EXPECT_EQ(TicksUntil(c.Call, 30), 10) << c.Call;
         FTasks.Calls.clear();
         EXPECT_EQ(TicksUntil(c.Call, 150), -1) << c.Call << ": done once it ran";

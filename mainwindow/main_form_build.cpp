@@ -29,7 +29,6 @@
 #include "mainwindow/usage_color_strip.h"
 #include "platform/system/build_info.h"
 #include "platform/system/special_folders.h"
-#include "platform/system/tick_count.h"
 #include "platform/ui/align.h"
 #include "platform/ui/image_list.h"
 #include "startup/file_tools.h"

@@ -26,7 +26,6 @@
 #include "startup/settings.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <cmath>
 
 namespace qelm {

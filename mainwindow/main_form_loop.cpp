@@ -34,7 +34,6 @@
 
 #include <QApplication>
 #include <cmath>
-#include <filesystem>
 
 namespace qelm {
 

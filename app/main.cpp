@@ -1,10 +1,8 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/calc_form.h"
-#include "export/company_list_print.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/test_trace.h"
 #include "platform/media/wave_player.h"
-#include "reports/branch_list_printer.h"
 #include "startup/entry/program_entry.h"
 #include "startup/tone_player.h"
 
@@ -29,7 +27,6 @@ int main(int argc, char** argv) {
         qelm::HobixMainForm = &mainForm;
         qelm::TCalcForm calculator;
         qelm::CalcForm = &calculator;
-        qelm::BranchListPrinter() = qelm::PrintCompanyList;
         mainForm.StartUp();
         // A halt before the loop runs has no loop to leave.
         if (!qelm::ProgramHalted)

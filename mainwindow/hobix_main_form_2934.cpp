@@ -23,6 +23,8 @@
 #include "mainwindow/date_time_formats.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/device_controller_ui.h"
+#include "mainwindow/import_controller.h"
+#include "mainwindow/import_controller_ui.h"
 #include "mainwindow/save_failure_notice.h"
 #include "mainwindow/status_bar_texts.h"
 #include "mainwindow/test_trace.h"
@@ -202,8 +204,7 @@ void THobixMainForm_2934::WMCopyData(TMessage& message) {
     // The path ends at its first zero byte, and never beyond the bytes that were sent.
     const char* data = static_cast<const char*>(record->lpData);
     const std::string path(data, strnlen(data, record->cbData));
-    FLoop->QueueImportFile(path);
-    TestTrace("queued " + path + " due-in " + std::to_string(FLoop->State().FImportDueTick - GetTickCount()));
+    TestTrace("queued " + path + " due-in " + std::to_string(FLoop->QueueImportFile(path)));
 }
 
 void THobixMainForm_2934::FormActivate() {

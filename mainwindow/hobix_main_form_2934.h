@@ -82,7 +82,8 @@ class TVehicleData;
 class TZeqBluePanel;
 class TZeqLabel;
 class TZeqProgressBar;
-class TCopyBackupFilesThread;
+class TImportController;
+class TImportControllerUi;
 class TXPExActionMenu;
 struct TShownDriver;
 enum class TDriverReportCommand;
@@ -92,9 +93,6 @@ class TDriverEventData;
 class TVehicleEventData;
 struct TSpeedDay;
 struct TMainEntrySpec;
-struct TImportCounts;
-struct TKindedFile;
-struct TFolderImportHooks;
 class TAttestData;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
@@ -123,8 +121,8 @@ public:
 
     // The files handed over by a second start or on the command line, and the tick from which
     // the main loop imports them.
-    const std::vector<std::string>& PendingImportFiles() const { return FLoop->State().FPendingImportFiles; }
-    std::uint32_t ImportDueTick() const { return FLoop->State().FImportDueTick; }
+    const std::vector<std::string>& PendingImportFiles() const { return FLoop->PendingImportFiles(); }
+    std::uint32_t ImportDueTick() const { return FLoop->ImportDueTick(); }
 
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
@@ -157,7 +155,7 @@ public:
     bool FormMouseWheel(Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
     // True when the key was handled.
     bool FormShortCut(int key, Qt::KeyboardModifiers modifiers);
-    void ImportHandedOverFiles() override;
+    void ImportHandedOverFiles(const std::vector<std::string>& files) override;
     bool Closing() const { return FClosing; }
 
     // Sending of new archive files and of composed mails, delegated to the sending controller
@@ -192,10 +190,8 @@ public:
     std::string CurrentHelpTopic() const;
     void ImportFilesByHand();
     void ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey);
-    // The import window's event after its imports: rescans and the lists re-sorted.
-    void ImportFormFilesImported(int cardCount, int vuCount);
-    // Deletes the files that exist, under the progress panel, which stays at least a second.
-    void DeleteSourceFiles(const std::vector<std::string>& files, bool fromDownloadKey);
+    // The imports from watched folders, chosen files and download keys (import_controller.h).
+    TImportController& Imports() { return *FImports; }
     void VehicleUsageOptionsPaintBoxClick();
 
     // Pages, search and jumps.
@@ -326,12 +322,6 @@ public:
     // The remaining-times list's caption of a row code.
     void RemTimesCodeText(const std::string& code, std::string& text);
     void PrintRemainingTimes();
-
-    // Imports from watched folders and rescans.
-    void ImportFolder(const std::string& folder);
-    void ShowImportSummary(int cardsImported, int tachoImported, int notCopied, int cardsPresent,
-                           int tachoPresent, int incorrect, bool cancelled);
-    bool IsBusy();
 
     // The card read's bar at that position; a hidden panel gets the reading caption.
     void ShowCardReadProgress(int position);
@@ -502,12 +492,6 @@ private:
     void SetDriverEntries(TDriverData* driver, bool inactiveTab);
     void SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab);
     int NoDataKindOfPage(int page);
-    void ImportFolderTask(int& countdown, const std::string& folder);
-    void AskSendArchived(const std::vector<TKindedFile>& files);
-    void ResortAndReshow(bool drivers);
-    TFolderImportHooks FolderImportHooks();
-    void RunFolderImport(const std::string& folder, bool remote);
-    bool DeleteKeyFilesWanted();
     // The window side of the card archiving: progress, questions and boxes.
     class TCardArchiveWindow;
     void RefreshCardDriver(const TCardArchiveResult& card);
@@ -586,13 +570,11 @@ private:
     void ResetVehicleViews() override;
     void AssignNewRecordsToBranch() override;
     void CheckForUpdate() override;
-    void ImportFolder1Task() override;
-    void ImportFolder2Task() override;
-    void ImportRemoteDownloadFolder() override;
-    void RescanCardFilesTask(const std::string& driverKey) override;
-    // The card-file folder's files into the archive, raising an add or a change per driver.
-    void ScanCardFiles();
-    void RescanVuFilesTask() override;
+    bool ImportFolder1Task() override;
+    bool ImportFolder2Task() override;
+    bool ImportRemoteDownloadFolder() override;
+    bool RescanCardFilesTask(const std::string& driverKey) override;
+    bool RescanVuFilesTask() override;
     bool RefreshImportFolder() override;
     bool RefreshImportFolder2() override;
     bool ImportFolderExists() override;
@@ -674,6 +656,10 @@ private:
     std::unique_ptr<TRemindersUi> FReminderWindow;
     std::unique_ptr<TReminders> FReminders;
     std::unique_ptr<TLicenceChecks> FLicenceChecks;
+    class TImportWindow;
+    void WireImports();
+    std::unique_ptr<TImportControllerUi> FImportWindow;
+    std::unique_ptr<TImportController> FImports;
     class TSignatureWindow;
     void WireSignatureChecks();
     std::unique_ptr<TSignatureChecksUi> FSignatureWindow;
@@ -730,7 +716,6 @@ private:
     std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
     std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
     std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
-    std::vector<std::unique_ptr<TCopyBackupFilesThread>> FBackupCopies;
 
     TZeqBluePanel* FInitPanel = nullptr;
     TZeqLabel* FInitCaptionLabel = nullptr;

@@ -53,8 +53,7 @@ public:
         F.RenameBranchInRows(oldText, newText);
     }
     void ResetAllViews() override {
-        F.FLoop->State().DriverViewsResetPending = true;
-        F.FLoop->State().VehicleViewsResetPending = true;
+        F.FLoop->RequestViewsReset(true, true);
     }
     void ShowDriverActivities(TDriverData& driver) override { F.JumpToDriverActivities(driver); }
     void ShowVehicleActivities(TVehicleData& vehicle) override { F.JumpToVehicleActivities(vehicle); }

@@ -29,7 +29,6 @@
 #include "mainwindow/test_trace.h"
 #include "platform/system/build_info.h"
 #include "platform/system/special_folders.h"
-#include "platform/system/tick_count.h"
 #include "platform/ui/align.h"
 #include "platform/ui/image_list.h"
 #include "startup/file_tools.h"
@@ -56,12 +55,9 @@ std::string WithSlash(std::string folder) {
 }
 
 // The main loop shows the large photo once the cursor has stayed on it for a while.
-template <class TRecord, class TBar> void WirePhotoHover(TBar* bar, bool& pending, std::uint32_t& since) {
-    bar->OnPhotoEnter = [&pending, &since](TRecord*) {
-        pending = true;
-        since = GetTickCount();
-    };
-    bar->OnPhotoLeave = [&pending] { pending = false; };
+template <class TRecord, class TBar> void WirePhotoHover(TBar* bar, TMainLoop& loop, bool driver) {
+    bar->OnPhotoEnter = [&loop, driver](TRecord*) { loop.RequestPhotoHover(driver, true); };
+    bar->OnPhotoLeave = [&loop, driver] { loop.RequestPhotoHover(driver, false); };
 }
 
 template <class T> T* Aligned(T* control) {
@@ -108,6 +104,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     WireRecordMenus();
     WireMessageList();
     WireReminders();
+    WireImports();
     WirePhotoPanel();
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
@@ -304,12 +301,10 @@ void THobixMainForm_2934::BuildDetailPages() {
     TabsHeader("CompanyPageControlPanel", "FCompanyListTabs", {2535});
     FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
     FDriverCaptionBar->setObjectName("FDriverCaptionBar");
-    WirePhotoHover<TDriverData>(FDriverCaptionBar, FLoop->State().DriverPhotoHoverPending,
-                                FLoop->State().DriverPhotoHoverTick);
+    WirePhotoHover<TDriverData>(FDriverCaptionBar, *FLoop, true);
     FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(Named("VehicleDetailsCaptionPanel")));
     FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
-    WirePhotoHover<TVehicleData>(FVehicleCaptionBar, FLoop->State().VehiclePhotoHoverPending,
-                                 FLoop->State().VehiclePhotoHoverTick);
+    WirePhotoHover<TVehicleData>(FVehicleCaptionBar, *FLoop, false);
     FVehicleCaptionBar->OnDriverClick = [this](const std::string& key) { GoToDriver(key); };
     FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(Named("CompanyDetailsCaptionPanel")));
     FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");

@@ -13,6 +13,7 @@
 #include "mainwindow/card_archive_ui.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/import_controller.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
 #include "startup/file_tools.h"
@@ -90,7 +91,7 @@ void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
     const bool shown = FDriverCaptionBar->GetDriverKey() == key;
     TDriverData* known = card.KnownDriver ? DriversTable->Find(key) : nullptr;
     if (!card.SavedPath.empty())
-        ScanCardFiles();
+        FImports->ScanCardFiles();
     else if (known)
         known->SetCardImage(card.Image);
     else
@@ -99,7 +100,7 @@ void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
         DriverDetailsList->Remove(key);
     FLists.ActiveDrivers->Resort();
     if (shown) {
-        FLoop->State().FReloadDriverPending = false;
+        FLoop->CancelDriverReload();
         ShowDriverDetails(key, true);
     }
     GoToDriver(key);

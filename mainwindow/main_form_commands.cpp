@@ -67,13 +67,13 @@ void THobixMainForm_2934::ReportCommand() {
             if (job.ReportKey == "DrvOvv")
                 CardOverviewDrivers.clear();
         } else if (needsBranch) {
-            FLoop->State().FirstBranchPending = true;
+            FLoop->RequestFirstBranch();
         }
     });
 }
 
 void THobixMainForm_2934::UpdateCommand() {
-    FLoop->State().UpdateCheckPending = true;
+    FLoop->RequestUpdateCheck();
 }
 
 void THobixMainForm_2934::ToggleCalculator() {
@@ -107,9 +107,7 @@ void THobixMainForm_2934::OpenSynchronisation() {
 // The master data in memory are dropped and read again from the archive's Data folder.
 void THobixMainForm_2934::ReloadMasterData() {
     ClearAllData();
-    TMainLoopState& state = FLoop->State();
-    state.BranchListReloadPending = true;
-    state.MasterListsReloadPending = true;
+    FLoop->RequestMasterDataReload();
 }
 
 std::string THobixMainForm_2934::CurrentHelpTopic() const {
@@ -156,22 +154,18 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
     Settings->Save();
     ApplySettings(true);
     UpdateStatusBarTexts();
-    TMainLoopState& state = FLoop->State();
     if (changes.DataFolder1Changed) {
         ReloadMasterData();
     } else {
         if (Settings->MessageFolder != messageFolder)
             MessageFolderChanged();
-        if (Settings->ImportFolder != importFolder && DirectoryExists(Settings->ImportFolder) &&
-            state.ImportFolder1Countdown < 0)
-            state.ImportFolder1Countdown = 1;
-        if (Settings->ImportFolder2 != importFolder2 && DirectoryExists(Settings->ImportFolder2) &&
-            state.ImportFolder2Countdown < 0)
-            state.ImportFolder2Countdown = 1;
-        state.DriverViewsResetPending |= changes.EvaluationChanged || changes.ZoneChanged;
-        state.VehicleViewsResetPending |= changes.ZoneChanged;
+        if (Settings->ImportFolder != importFolder && DirectoryExists(Settings->ImportFolder))
+            FLoop->RequestFolderImport(1);
+        if (Settings->ImportFolder2 != importFolder2 && DirectoryExists(Settings->ImportFolder2))
+            FLoop->RequestFolderImport(2);
+        FLoop->RequestViewsReset(changes.EvaluationChanged || changes.ZoneChanged, changes.ZoneChanged);
         if (Settings->HandleOutdatedFiles != handleOutdated && Settings->HandleOutdatedFiles != 1)
-            state.OutdatedCheckPending = true;
+            FLoop->RequestOutdatedCheck();
     }
     if (Settings->DoubleSave)
         StartBackupCopies();

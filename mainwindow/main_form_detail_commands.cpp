@@ -33,8 +33,8 @@ public:
     std::string SelectedVehicleKey() override { return F.FLists.ActiveVehicles->SelectedKey(); }
     std::string ShownDriverKey() override { return F.ShownDriverKey(); }
     std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
-    void DriverReloadWanted() override { F.FLoop->State().FReloadDriverPending = true; }
-    void VehicleReloadWanted() override { F.FLoop->State().FReloadVehiclePending = true; }
+    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
+    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
     void DriverAttestsChanged(const std::string& driverKey, const TAttestData* attest) override {
         F.DriverAttestsChanged(driverKey, attest);
     }

@@ -111,7 +111,7 @@ void THobixMainForm_2934::DriverViewsRefilled() {
 }
 
 void THobixMainForm_2934::RemainingTimesComputed() {
-    FLoop->State().FRemTimesStamp = MinuteStamp(Now());
+    FLoop->RemainingTimesRecalculated();
 }
 
 void THobixMainForm_2934::ShowDriverActivitiesTab() {

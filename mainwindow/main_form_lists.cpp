@@ -26,7 +26,6 @@
 #include "startup/settings.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <cmath>
 
 namespace qelm {
@@ -42,11 +41,6 @@ TListViewItem* FindRow(TKuvoListView* list, const std::string& key) {
         if (list->GetItem(i)->Key == key)
             return list->GetItem(i);
     return nullptr;
-}
-
-void AppendOnce(std::vector<std::string>& keys, const std::string& key, bool testDuplicate) {
-    if (!testDuplicate || std::find(keys.begin(), keys.end(), key) == keys.end())
-        keys.push_back(key);
 }
 
 bool NeedsBranch(const TDriverData& driver) {
@@ -137,7 +131,7 @@ std::string THobixMainForm_2934::BranchName(const std::string& id) const {
 // Every record the provider adds counts as new; the end of the start-up load forgets them again.
 void THobixMainForm_2934::DriverAdded(TDriverData& driver) {
     if (AddDriverRow(driver) && NeedsBranch(driver))
-        FLoop->State().FNewDriverKeys.push_back(driver.Key);
+        FLoop->QueueNewDriver(driver.Key, false);
 }
 
 bool THobixMainForm_2934::AddDriverRow(TDriverData& driver) {
@@ -153,19 +147,19 @@ bool THobixMainForm_2934::AddDriverRow(TDriverData& driver) {
 void THobixMainForm_2934::DriverChanged(TDriverData& driver) {
     TListViewItem* row = FindRow(DriverListOf(driver), driver.Key);
     if (NeedsBranch(driver))
-        AppendOnce(FLoop->State().FNewDriverKeys, driver.Key, row != nullptr);
+        FLoop->QueueNewDriver(driver.Key, row != nullptr);
     if (!row)
         return;
     FillDriverRow(*row, driver, BranchName(driver.CompanyId()), Today());
     if (FDriverCaptionBar->GetDriverKey() == driver.Key)
-        FLoop->State().FReloadDriverPending = true;
+        FLoop->RequestDriverReload();
     else if (DriverDetailsList)
         DriverDetailsList->Remove(driver.Key);
 }
 
 void THobixMainForm_2934::VehicleAdded(TVehicleData& vehicle) {
     if (AddVehicleRow(vehicle) && NeedsBranch(vehicle))
-        FLoop->State().FNewVehicleKeys.push_back(vehicle.Key);
+        FLoop->QueueNewVehicle(vehicle.Key, false);
 }
 
 bool THobixMainForm_2934::AddVehicleRow(TVehicleData& vehicle) {
@@ -182,12 +176,12 @@ bool THobixMainForm_2934::AddVehicleRow(TVehicleData& vehicle) {
 void THobixMainForm_2934::VehicleChanged(TVehicleData& vehicle) {
     TListViewItem* row = FindRow(VehicleListOf(vehicle), vehicle.Key);
     if (NeedsBranch(vehicle))
-        AppendOnce(FLoop->State().FNewVehicleKeys, vehicle.Key, row != nullptr);
+        FLoop->QueueNewVehicle(vehicle.Key, row != nullptr);
     if (!row)
         return;
     FillVehicleRow(*row, vehicle, BranchName(vehicle.CompanyId()), Today());
     if (FVehicleCaptionBar->GetVehicleKey() == vehicle.Key)
-        FLoop->State().FReloadVehiclePending = true;
+        FLoop->RequestVehicleReload();
     else if (VehicleDetailsList)
         VehicleDetailsList->Remove(vehicle.Key);
 }
@@ -307,11 +301,7 @@ void THobixMainForm_2934::LoadProgress(int value, int stage) {
 }
 
 void THobixMainForm_2934::LoadFinished() {
-    TMainLoopState& state = FLoop->State();
-    if (!state.FAssignToFirstBranch) {
-        state.FNewDriverKeys.clear();
-        state.FNewVehicleKeys.clear();
-    }
+    FLoop->LoadFinished();
     DriverListNotebookPageChanged();
     VehicleListNotebookPageChanged();
     TKuvoListView* branches = FLists.Branches;

@@ -3,6 +3,8 @@
 #include "acquisition/vantor_download.h"
 #include "archive/company_table.h"
 #include "archive/data_provider.h"
+#include "archive/jubel_table.h"
+#include "archive/termin_table.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/vehicle_details_caption_bar.h"
@@ -31,9 +33,15 @@
 
 #include <QApplication>
 #include <cmath>
-#include <filesystem>
 
 namespace qelm {
+
+namespace {
+
+// The status bar counts the due dates and anniversaries of the coming days.
+constexpr int CountDaysAhead = 30;
+
+} // namespace
 
 void THobixMainForm_2934::EventTimerTimer() {
     FLoop->Tick();
@@ -163,11 +171,27 @@ void THobixMainForm_2934::EndMasterListsReload() {
 
 void THobixMainForm_2934::RouteProviderChangeEvents() {
     FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
-        FLoop->State().AnniversariesRecountPending = true;
+        FLoop->RequestAnniversariesRecount();
     };
     FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
-        FLoop->State().DueDatesRecountPending = true;
+        FLoop->RequestDueDatesRecount();
     };
+}
+
+void THobixMainForm_2934::UpdateDueDatesCount() {
+    if (!TerminTable)
+        return;
+    const double today = std::floor(Now());
+    std::vector<TTerminEvent*> due;
+    FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
+}
+
+void THobixMainForm_2934::UpdateAnniversariesCount() {
+    if (!JubelTable)
+        return;
+    const double today = std::floor(Now());
+    std::vector<TJubelEvent*> anniversaries;
+    FStatusBar->SetAnniesCount(JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
 }
 
 bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
@@ -232,26 +256,13 @@ void THobixMainForm_2934::ResetVehicleViews() {
 }
 
 void THobixMainForm_2934::AssignNewRecordsToBranch() {
-    TMainLoopState& state = FLoop->State();
-    FBranchPage->AssignNewRecords(state.FNewDriverKeys, state.FNewVehicleKeys, state.FAssignToFirstBranch,
-                                  Settings->ShowAskAssign);
-    state.FNewDriverKeys.clear();
-    state.FNewVehicleKeys.clear();
+    const auto [drivers, vehicles] = FLoop->TakeNewRecords();
+    bool toFirstBranch = FLoop->TakeFirstBranchAssignment();
+    FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
 }
 
 void THobixMainForm_2934::CheckForUpdate() {
     RunUpdateCheck();
-}
-
-void THobixMainForm_2934::ImportHandedOverFiles() {
-    std::vector<std::string> existing;
-    for (const std::string& file : FLoop->State().FPendingImportFiles) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error))
-            existing.push_back(file);
-    }
-    FLoop->State().FPendingImportFiles.clear();
-    ImportFiles(existing, false);
 }
 
 bool THobixMainForm_2934::RefreshImportFolder() {

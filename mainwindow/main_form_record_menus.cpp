@@ -55,8 +55,8 @@ public:
     }
     void ShowDriverDetails(const std::string& key) override { F.ShowDriverDetails(key, false); }
     void ShowVehicleDetails(const std::string& key) override { F.ShowVehicleDetails(key, false); }
-    void DriverReloadWanted() override { F.FLoop->State().FReloadDriverPending = true; }
-    void VehicleReloadWanted() override { F.FLoop->State().FReloadVehiclePending = true; }
+    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
+    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
     void MailCardFiles(const std::vector<std::string>& paths) override { F.MailCardFiles(paths); }
     void MailVehicleFiles(const std::vector<std::string>& paths) override { F.MailVehicleFiles(paths); }
     void CheckCardFileSignatures(const std::vector<std::string>& names) override {

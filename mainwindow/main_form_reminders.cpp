@@ -26,7 +26,7 @@ public:
         if (F.FNewsHandler)
             F.FNewsHandler->Refresh(driverKey);
     }
-    void ResultsWanted() override { F.FLoop->State().LicenseCheckResultsCountdown = 10; }
+    void ResultsWanted() override { F.FLoop->RequestLicenceResults(); }
 
 private:
     THobixMainForm_2934& F;

@@ -81,10 +81,7 @@ void THobixMainForm_2934::FreeMainWindow() {
     FNewsHandler.reset();
     if (FLoop) {
         FSending->Queue().Clear();
-        TMainLoopState& state = FLoop->State();
-        state.FPendingImportFiles.clear();
-        state.FNewDriverKeys.clear();
-        state.FNewVehicleKeys.clear();
+        FLoop->DropQueuedWork();
     }
     DriverDetailsList.reset();
     VehicleDetailsList.reset();

@@ -8,7 +8,7 @@
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
-#include "export/company_list_print.h"
+#include "reports/company_list_print.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/test_trace.h"

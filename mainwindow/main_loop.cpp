@@ -4,6 +4,7 @@
 #include "startup/settings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qelm {
 
@@ -35,6 +36,13 @@ constexpr TScheduledTask ScheduledTasks[] = {
 };
 
 constexpr const char* SynchronizeFormClass = "TSynchronizeForm";
+// A task that found the window busy runs again after this many ticks.
+constexpr int BusyRetryTicks = 10;
+
+void AppendKey(std::vector<std::string>& keys, const std::string& key, bool once) {
+    if (!once || std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.push_back(key);
+}
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -77,14 +85,110 @@ void TMainLoop::FirstActivation(const std::string& startArgument) {
     FState.HandOverEnabled = true;
 }
 
-void TMainLoop::QueueImportFile(const std::string& path) {
+std::uint32_t TMainLoop::QueueImportFile(const std::string& path) {
+    constexpr std::uint32_t handOverDelay = 2000;
     FState.FPendingImportFiles.push_back(path);
-    FState.FImportDueTick = FTickCount() + 2000;
+    FState.FImportDueTick = FTickCount() + handOverDelay;
+    return handOverDelay;
 }
 
 void TMainLoop::RequestCardArchive(const std::string& reader) {
     FState.FCardReader = reader;
     FState.FArchivePending = true;
+}
+
+void TMainLoop::RequestMasterDataReload() {
+    FState.BranchListReloadPending = true;
+    FState.MasterListsReloadPending = true;
+}
+
+void TMainLoop::RequestFirstBranch() {
+    FState.FirstBranchPending = true;
+}
+
+void TMainLoop::RequestUpdateCheck() {
+    FState.UpdateCheckPending = true;
+}
+
+void TMainLoop::RequestOutdatedCheck() {
+    FState.OutdatedCheckPending = true;
+}
+
+void TMainLoop::RequestAnniversariesRecount() {
+    FState.AnniversariesRecountPending = true;
+}
+
+void TMainLoop::RequestDueDatesRecount() {
+    FState.DueDatesRecountPending = true;
+}
+
+void TMainLoop::RequestDriverReload() {
+    FState.FReloadDriverPending = true;
+}
+
+void TMainLoop::RequestVehicleReload() {
+    FState.FReloadVehiclePending = true;
+}
+
+void TMainLoop::CancelDriverReload() {
+    FState.FReloadDriverPending = false;
+}
+
+void TMainLoop::RequestViewsReset(bool drivers, bool vehicles) {
+    FState.DriverViewsResetPending |= drivers;
+    FState.VehicleViewsResetPending |= vehicles;
+}
+
+void TMainLoop::RequestPhotoHover(bool driver, bool entered) {
+    (driver ? FState.DriverPhotoHoverPending : FState.VehiclePhotoHoverPending) = entered;
+    if (entered)
+        (driver ? FState.DriverPhotoHoverTick : FState.VehiclePhotoHoverTick) = FTickCount();
+}
+
+void TMainLoop::RequestLicenceResults() {
+    FState.LicenseCheckResultsCountdown = 10;
+}
+
+void TMainLoop::RequestFolderImport(int folder) {
+    int& countdown = folder == 2 ? FState.ImportFolder2Countdown : FState.ImportFolder1Countdown;
+    if (countdown < 0)
+        countdown = 1;
+}
+
+void TMainLoop::RequestDriverRescan(const std::string& driverKey) {
+    FState.FDriverRescanCountdown = 1;
+    FState.FDriverToSelect = driverKey;
+}
+
+void TMainLoop::CancelArchiveRescans() {
+    FState.FDriverRescanCountdown = FState.VuFilesRescanCountdown = -1;
+}
+
+void TMainLoop::QueueNewDriver(const std::string& key, bool once) {
+    AppendKey(FState.FNewDriverKeys, key, once);
+}
+
+void TMainLoop::QueueNewVehicle(const std::string& key, bool once) {
+    AppendKey(FState.FNewVehicleKeys, key, once);
+}
+
+std::pair<std::vector<std::string>, std::vector<std::string>> TMainLoop::TakeNewRecords() {
+    return {std::exchange(FState.FNewDriverKeys, {}), std::exchange(FState.FNewVehicleKeys, {})};
+}
+
+void TMainLoop::LoadFinished() {
+    if (!FState.FAssignToFirstBranch)
+        TakeNewRecords();
+}
+
+void TMainLoop::RemainingTimesRecalculated() {
+    FState.FRemTimesStamp = MinuteStamp(FNow());
+}
+
+void TMainLoop::DropQueuedWork() {
+    FState.FPendingImportFiles.clear();
+    FState.FImportDueTick = 0;
+    TakeNewRecords();
 }
 
 void TMainLoop::WMMessageFilesChanged(std::intptr_t wParam) {
@@ -333,9 +437,8 @@ void TMainLoop::RunTail() {
         FTasks.CheckForUpdate();
     }
     if (FState.HandOverEnabled && FState.FImportDueTick != 0 && FTickCount() > FState.FImportDueTick) {
-        FTasks.ImportHandedOverFiles();
-        FState.FPendingImportFiles.clear();
         FState.FImportDueTick = 0;
+        FTasks.ImportHandedOverFiles(std::exchange(FState.FPendingImportFiles, {}));
     }
     if (RunImportCountdown(FState.ImportFolder1Countdown, FState.LastImportFolder1Tick,
                            &TMainLoopTasks::ImportFolder1Task) ||
@@ -343,19 +446,24 @@ void TMainLoop::RunTail() {
                            &TMainLoopTasks::ImportFolder2Task))
         return;
     if (FState.RemoteFolderImportCountdown != -1 && --FState.RemoteFolderImportCountdown == 0) {
-        FState.RemoteFolderImportCountdown = -1;
-        FTasks.ImportRemoteDownloadFolder();
+        FState.RemoteFolderImportCountdown = FTasks.ImportRemoteDownloadFolder() ? -1 : BusyRetryTicks;
         return;
     }
     if (RunSyncCountdown(FState.FDriverRescanCountdown, true,
                          [this] {
-                             FTasks.RescanCardFilesTask(FState.FDriverToSelect);
+                             const bool done = FTasks.RescanCardFilesTask(FState.FDriverToSelect);
                              FState.FDriverToSelect.clear();
+                             return done;
                          }) ||
-        RunSyncCountdown(FState.VuFilesRescanCountdown, true, [this] { FTasks.RescanVuFilesTask(); }) ||
-        RunSyncCountdown(FState.ImportFoldersCheckCountdown, false, [this] { CheckImportFolders(); }) ||
-        RunSyncCountdown(FState.LicenseCheckResultsCountdown, true,
-                         [this] { FTasks.ReadLicenseCheckResults(); }))
+        RunSyncCountdown(FState.VuFilesRescanCountdown, true, [this] { return FTasks.RescanVuFilesTask(); }) ||
+        RunSyncCountdown(FState.ImportFoldersCheckCountdown, false, [this] {
+            CheckImportFolders();
+            return true;
+        }) ||
+        RunSyncCountdown(FState.LicenseCheckResultsCountdown, true, [this] {
+            FTasks.ReadLicenseCheckResults();
+            return true;
+        }))
         return;
     StartRemoteDownloadWhenDue();
     PollDownloadKey();
@@ -365,7 +473,7 @@ void TMainLoop::RunTail() {
 }
 
 // True when the tick ends: the task ran.
-bool TMainLoop::RunImportCountdown(int& countdown, std::uint32_t& lastTick, void (TMainLoopTasks::*task)()) {
+bool TMainLoop::RunImportCountdown(int& countdown, std::uint32_t& lastTick, bool (TMainLoopTasks::*task)()) {
     if (countdown == -1)
         return false;
     if (countdown > 0)
@@ -376,13 +484,14 @@ bool TMainLoop::RunImportCountdown(int& countdown, std::uint32_t& lastTick, void
         return false;
     lastTick = now;
     countdown = -1;
-    (FTasks.*task)();
+    if (!(FTasks.*task)())
+        countdown = BusyRetryTicks;
     return true;
 }
 
 // The countdowns that wait while the synchronisation window is open; one armed at 0 falls to -1
 // without running. True when the tick ends.
-bool TMainLoop::RunSyncCountdown(int& countdown, bool tickEndsAfterTask, const std::function<void()>& task) {
+bool TMainLoop::RunSyncCountdown(int& countdown, bool tickEndsAfterTask, const std::function<bool()>& task) {
     if (countdown == -1)
         return false;
     if (FTasks.IsDialogOpen(SynchronizeFormClass))
@@ -390,7 +499,8 @@ bool TMainLoop::RunSyncCountdown(int& countdown, bool tickEndsAfterTask, const s
     if (--countdown != 0)
         return false;
     countdown = -1;
-    task();
+    if (!task())
+        countdown = BusyRetryTicks;
     return tickEndsAfterTask;
 }
 

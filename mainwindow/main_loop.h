@@ -1,7 +1,8 @@
 #pragma once
 // The state of the main window's main loop and the decision of each 100 ms tick: at most one
-// device event, the menu and status-bar upkeep, then at most one deferred task. Tasks are flags,
-// countdowns and queued lists that other code sets; the loop calls them through TMainLoopTasks.
+// device event, the menu and status-bar upkeep, then at most one deferred task. Other code asks
+// for tasks through the named requests; the loop keeps their flags, countdowns and queues, decides
+// when each runs and calls it through TMainLoopTasks.
 // The tick count and the clock are injected, so a test drives the loop with a fake clock.
 
 #include "mainwindow/main_loop_tasks.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelm {
@@ -92,12 +94,61 @@ public:
     void Reset(bool configured, bool importFolderExists, bool importFolder2Exists, bool remoteFolderExists);
     // The first activation: key events allowed, the hand-over armed, the licence results read soon.
     void FirstActivation(const std::string& startArgument);
-    // A path handed over by a second start, imported 2000 ms after it arrived.
-    void QueueImportFile(const std::string& path);
+    // A path handed over by a second start, imported 2000 ms after it arrived; the milliseconds
+    // until then.
+    std::uint32_t QueueImportFile(const std::string& path);
     // The driver card waiting connected on that reader is archived once no dialog is open.
     void RequestCardArchive(const std::string& reader);
     // The data folder is checked on the next tick, before anything else runs.
     void RequestDataFolderCheck() { FState.DataFolderCheckPending = true; }
+
+    // What other code asks of the loop; the loop decides when it runs.
+    // The branches and the master lists are read again from the archive.
+    void RequestMasterDataReload();
+    void RequestFirstBranch();
+    void RequestUpdateCheck();
+    void RequestOutdatedCheck();
+    void RequestAnniversariesRecount();
+    void RequestDueDatesRecount();
+    // The shown record's details are read again; a cancel drops a reload not run yet.
+    void RequestDriverReload();
+    void RequestVehicleReload();
+    void CancelDriverReload();
+    // The views are emptied and the selected records shown again.
+    void RequestViewsReset(bool drivers, bool vehicles);
+    // The cursor entered (or left) the caption bar's photo: the large one shows after a while.
+    void RequestPhotoHover(bool driver, bool entered);
+    void RequestLicenceResults();
+    // The watched import folder (1 or 2) is imported soon, unless its import is armed already.
+    void RequestFolderImport(int folder);
+    // The card folder is rescanned on the next tick and the driver then selected.
+    void RequestDriverRescan(const std::string& driverKey);
+    // An import scanned the archive folders itself: the rescans its files armed are moot.
+    void CancelArchiveRescans();
+    // A record new to the archive waits for the branch question; `once` adds a key only once.
+    void QueueNewDriver(const std::string& key, bool once);
+    void QueueNewVehicle(const std::string& key, bool once);
+    // The keys queued so far, taken out of the queue.
+    std::pair<std::vector<std::string>, std::vector<std::string>> TakeNewRecords();
+    // The end of a load: without the first-branch assignment the records met are not new.
+    void LoadFinished();
+    // Whether the new records go to the first branch, as right after the first-run wizard; once.
+    bool TakeFirstBranchAssignment() { return std::exchange(FState.FAssignToFirstBranch, false); }
+    void RemainingTimesRecalculated();
+    // The window closes: nothing queued is done any more.
+    void DropQueuedWork();
+
+    // No tick runs while it lives, as for the time of an import through the import window.
+    class THoldTicks {
+    public:
+        explicit THoldTicks(TMainLoop& loop) : FLoop(loop) { FLoop.FState.ImportRunning = true; }
+        ~THoldTicks() { FLoop.FState.ImportRunning = false; }
+        THoldTicks(const THoldTicks&) = delete;
+        THoldTicks& operator=(const THoldTicks&) = delete;
+
+    private:
+        TMainLoop& FLoop;
+    };
 
     void Tick();
 
@@ -105,8 +156,11 @@ public:
     void WMScheduleTask(std::intptr_t wParam);
     void WMRemoteDownloadDone(std::intptr_t wParam, std::intptr_t lParam);
 
-    TMainLoopState& State() { return FState; }
     const TMainLoopState& State() const { return FState; }
+    const std::vector<std::string>& PendingImportFiles() const { return FState.FPendingImportFiles; }
+    std::uint32_t ImportDueTick() const { return FState.FImportDueTick; }
+    // Tests arm and inspect single steps through it; program code goes through the requests.
+    TMainLoopState& StateForTests() { return FState; }
 
 private:
     bool RunDataFolderCheck();
@@ -121,8 +175,8 @@ private:
     bool RunPhotoHover(bool& pending, std::uint32_t since, int page, bool driver);
     bool RunDetailReloads();
     void RunTail();
-    bool RunImportCountdown(int& countdown, std::uint32_t& lastTick, void (TMainLoopTasks::*task)());
-    bool RunSyncCountdown(int& countdown, bool tickEndsAfterTask, const std::function<void()>& task);
+    bool RunImportCountdown(int& countdown, std::uint32_t& lastTick, bool (TMainLoopTasks::*task)());
+    bool RunSyncCountdown(int& countdown, bool tickEndsAfterTask, const std::function<bool()>& task);
     void CheckImportFolders();
     void StartRemoteDownloadWhenDue();
     void PollDownloadKey();

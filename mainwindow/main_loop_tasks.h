@@ -5,6 +5,7 @@
 #include "mainwindow/card_archive_result.h"
 
 #include <string>
+#include <vector>
 
 namespace qelm {
 
@@ -70,13 +71,15 @@ public:
 
     virtual void AssignNewRecordsToBranch() = 0;
     virtual void CheckForUpdate() = 0;
-    virtual void ImportHandedOverFiles() = 0;
-    virtual void ImportFolder1Task() = 0;
-    virtual void ImportFolder2Task() = 0;
-    virtual void ImportRemoteDownloadFolder() = 0;
+    // The files handed over that still exist go through the import window.
+    virtual void ImportHandedOverFiles(const std::vector<std::string>& files) = 0;
+    // The folder tasks: false while the window is busy, so the loop tries again in ten ticks.
+    virtual bool ImportFolder1Task() = 0;
+    virtual bool ImportFolder2Task() = 0;
+    virtual bool ImportRemoteDownloadFolder() = 0;
     // The card-file rescan, the re-sort of the active drivers and the jump to driverKey.
-    virtual void RescanCardFilesTask(const std::string& driverKey) = 0;
-    virtual void RescanVuFilesTask() = 0;
+    virtual bool RescanCardFilesTask(const std::string& driverKey) = 0;
+    virtual bool RescanVuFilesTask() = 0;
     virtual bool RefreshImportFolder() = 0;
     virtual bool RefreshImportFolder2() = 0;
     virtual bool ImportFolderExists() = 0;

@@ -1,11 +1,11 @@
-// The branch reports: the job picks the branches and titles the print job; the installed branch
+// The branch reports: the job picks the branches and titles the print job; the branch list
 // printer draws each branch.
 #include "archive/company_table.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicles_table.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
-#include "reports/branch_list_printer.h"
+#include "reports/company_list_print.h"
 #include "reports/report_data.h"
 #include "reports/report_page.h"
 
@@ -45,15 +45,9 @@ const TCompanyData* QualifyingBranch(const std::string& id, bool ofVehicles) {
 
 } // namespace
 
-TBranchListPrinter& BranchListPrinter() {
-    static TBranchListPrinter printer;
-    return printer;
-}
-
 void TReportData::BuildCmpList(TPrintPreview& preview) {
     const TBranchReport* report = BranchReportOf(ReportKey);
-    const TBranchListPrinter& printer = BranchListPrinter();
-    if (!report || !printer)
+    if (!report)
         return;
     std::string title;
     for (int i = 0; i < Branches.Count(); ++i) {
@@ -68,7 +62,7 @@ void TReportData::BuildCmpList(TPrintPreview& preview) {
             preview.NewPage();
         }
         preview.PrintJobTitle = title;
-        printer(preview, *branch, report->ListKind);
+        PrintCompanyList(preview, *branch, report->ListKind);
         preview.PrintJobTitle = title;
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -5,7 +5,7 @@
 #include "archive/photo_bitmap.h"
 #include "archive/photos.h"
 #include "archive/vehicles_table.h"
-#include "export/company_list_print.h"
+#include "reports/company_list_print.h"
 #include "platform/print/print_preview.h"
 #include "platform/registry/registry.h"
 #include "startup/settings.h"

@@ -42,7 +42,7 @@ struct TBenchWindow {
         Form = std::make_unique<THobixMainForm_2934>();
         HobixMainForm = Form.get();
         Form->resize(1280, 800);
-        TMainLoopState& state = Form->Loop().State();
+        TMainLoopState& state = Form->Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         for (int tick = 0; tick < 4; ++tick)
             Form->Loop().Tick();

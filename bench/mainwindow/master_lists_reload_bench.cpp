@@ -30,7 +30,7 @@ void BM_MasterListsReload(benchmark::State& state) {
     THobixMainForm_2934 form;
     HobixMainForm = &form;
     form.resize(1280, 800);
-    TMainLoopState& loop = form.Loop().State();
+    TMainLoopState& loop = form.Loop().StateForTests();
     loop.FirstRunConfigPending = loop.FirstBranchPending = loop.SmartCardCheckPending = false;
     form.Loop().Tick();
     for (auto _ : state) {

@@ -47,7 +47,7 @@ protected:
         THobixMainForm_2934& form = Form();
         form.resize(1280, 800);
         form.show();
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         for (int tick = 0; tick < 4; ++tick)
             form.Loop().Tick();

@@ -127,7 +127,7 @@ protected:
         });
         THobixMainForm_2934& form = Form();
         form.resize(1200, 800);
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
         for (int tick = 0; tick < 3; ++tick)
@@ -219,7 +219,7 @@ protected:
     bool Enabled(const char* entry) { return Form().Entry(entry)->Enabled(); }
     // The loop reaches its tail, where new records go to a branch, once the tasks before it ran.
     static void TickUntilAssigned(THobixMainForm_2934& form) {
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         for (int tick = 0; tick < 20 && !state.FNewDriverKeys.empty(); ++tick)
             form.Loop().Tick();
     }
@@ -475,7 +475,7 @@ TEST_F(BranchPage, EditingABranchRenamesItsColumnsOrResetsTheViews) {
         edit(*branch);
         return true;
     };
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     edit = [](TCompanyData& branch) { branch.Street = "Ring 9"; };
     form.Entry("FCmpEditEntry")->OnClick(nullptr);
     EXPECT_EQ(Row("FActiveCompanyListView", BranchA)->Texts()[2], "Ring 9");
@@ -664,7 +664,7 @@ TEST_F(BranchPage, TheAttestationListOpensOnceAndReportsADeletion) {
     Child<TXeltMainTabsHeader>("FMainTabsHeader")->SetActivePage(2);
     Show(BranchA);
     SelectRow(Employees(), key);
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.FReloadDriverPending = false;
     TDialogAnswers dialogs;
     dialogs.Answers = {true};
@@ -719,7 +719,7 @@ TEST_F(BranchPage, NewRecordsOfAnImportGoToABranchAsTheSettingsSay) {
             DriversTable->Add(std::make_unique<TDriverData>(Loose1))
                 ->SetIdentity("Loose", "Lia", 21000, "de");
         Settings->ShowAskAssign = c.Ask;
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         int questions = 0;
         ExecuteAskAssignRunner = [&](QWidget*, const std::vector<std::string>& drivers,
                                      const std::vector<std::string>&, const TAssignEvents& events) {
@@ -752,7 +752,7 @@ TEST_F(BranchPage, RecordsAssignedToAnotherBranchGetNoRowInTheShownOne) {
     const std::string other = first == BranchB ? BranchA : BranchB;
     Show(other);
     const int rows = Employees()->GetItemCount();
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.FNewDriverKeys = {Loose1};
     state.FNewVehicleKeys = {LooseVehicle};
     state.FAssignToFirstBranch = true;

@@ -47,7 +47,7 @@ protected:
     }
     void Ticks(int count) {
         THobixMainForm_2934& form = Form();
-        form.Loop().State().SmartCardCheckPending = false;
+        form.Loop().StateForTests().SmartCardCheckPending = false;
         for (int i = 0; i < count; ++i)
             form.Loop().Tick();
     }
@@ -71,7 +71,7 @@ TEST_F(DataFolderCheck, AChosenFolderIsStoredAndTheListsLoadFromIt) {
     EXPECT_EQ(Form().ListView("FActiveDriverListView")->GetItemCount(), 3) << "the last driver is inactive";
     EXPECT_EQ(Settings->DataFolder1, chosen);
     EXPECT_EQ(TZeqAppSettings().DataFolder1, chosen) << "saved";
-    EXPECT_TRUE(Form().Loop().State().ListsLoaded);
+    EXPECT_TRUE(Form().Loop().StateForTests().ListsLoaded);
     EXPECT_TRUE(std::filesystem::is_directory(chosen + "C_Files"));
     EXPECT_EQ(FHalts, 0);
 }
@@ -80,7 +80,7 @@ TEST_F(DataFolderCheck, NoChoiceEndsTheProgramWithTheSettingsUnchanged) {
     Answer({{false, ""}});
     Ticks(1);
     EXPECT_EQ(FHalts, 1);
-    EXPECT_FALSE(Form().Loop().State().ListsLoaded);
+    EXPECT_FALSE(Form().Loop().StateForTests().ListsLoaded);
     EXPECT_EQ(TZeqAppSettings().DataFolder1, GoneFolder);
 }
 

@@ -56,7 +56,7 @@ protected:
             inactive.Save();
         });
         THobixMainForm_2934& form = Form();
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
         for (int tick = 0; tick < 4; ++tick)
@@ -65,7 +65,7 @@ protected:
     }
     // The results are read by the main loop when its countdown runs out.
     static void TakeResults(THobixMainForm_2934& form) {
-        form.Loop().State().LicenseCheckResultsCountdown = 1;
+        form.Loop().StateForTests().LicenseCheckResultsCountdown = 1;
         for (int tick = 0; tick < 2; ++tick)
             form.Loop().Tick();
     }

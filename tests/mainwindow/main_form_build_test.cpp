@@ -55,7 +55,7 @@ TEST_F(MainFormBuild, ListsStartEmptyWithBothLoadingTasksArmed) {
                              "FInactiveVehicleListView", "FActiveCompanyListView", "FCompanyDriversListView",
                              "FCompanyVehiclesListView", "FMessageListView"})
         EXPECT_EQ(List(name).GetItemCount(), 0) << name;
-    const TMainLoopState& state = form.Loop().State();
+    const TMainLoopState& state = form.Loop().StateForTests();
     EXPECT_TRUE(state.BranchListReloadPending);
     EXPECT_TRUE(state.MasterListsReloadPending);
     EXPECT_TRUE(state.SmartCardCheckPending);
@@ -68,9 +68,9 @@ TEST_F(MainFormBuild, ListsStartEmptyWithBothLoadingTasksArmed) {
 }
 
 TEST_F(MainFormBuild, FirstRunFollowsConfigured) {
-    EXPECT_TRUE(Form().Loop().State().FirstRunConfigPending);
+    EXPECT_TRUE(Form().Loop().StateForTests().FirstRunConfigPending);
     RegWriteBool("Configured", true);
-    EXPECT_FALSE(Reopen().Loop().State().FirstRunConfigPending);
+    EXPECT_FALSE(Reopen().Loop().StateForTests().FirstRunConfigPending);
 }
 
 TEST_F(MainFormBuild, OnlyTheCommandsThatNeedNoRecordStartEnabled) {

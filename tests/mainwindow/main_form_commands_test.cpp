@@ -118,7 +118,7 @@ protected:
     }
     // The window with its start-up tasks done and the import countdowns idle.
     THobixMainForm_2934& Running() {
-        TMainLoopState& state = Form().Loop().State();
+        TMainLoopState& state = Form().Loop().StateForTests();
         state.BranchListReloadPending = state.MasterListsReloadPending = state.FirstRunConfigPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = -1;
         return Form();
@@ -216,7 +216,7 @@ TEST_F(MainFormCommands, ConfirmedOptionsArmWhatChanged) {
         THobixMainForm_2934& form = Reopen();
         Settings->ImportFolder = Settings->ImportFolder2 = "";
         Settings->HandleOutdatedFiles = 0;
-        TMainLoopState& state = Running().Loop().State();
+        TMainLoopState& state = Running().Loop().StateForTests();
         FChange = [&](TOptionsChanges& flags) { c.Change(state, flags); };
         EXPECT_TRUE(form.ShowOptions(2));
         c.Check(state);
@@ -230,7 +230,7 @@ TEST_F(MainFormCommands, SettingsAreSavedAndBackupsStartOnlyAfterOk) {
     FConfirm = false;
     EXPECT_FALSE(form.ShowOptions(2));
     EXPECT_EQ(RegReadInteger("HandleOutdatedFiles", -1), -1);
-    EXPECT_FALSE(form.Loop().State().OutdatedCheckPending);
+    EXPECT_FALSE(form.Loop().StateForTests().OutdatedCheckPending);
     EXPECT_EQ(Traced("start backup copies"), 0);
 
     FConfirm = true;
@@ -249,8 +249,8 @@ TEST_F(MainFormCommands, OutdatedCheckOfTheLoopRunsInTheSetModeForToday) {
     };
     Settings->HandleOutdatedFiles = 2;
     Settings->SelfEmployedDriver = true;
-    form.Loop().State().OutdatedCheckPending = true;
-    for (int i = 0; i < 20 && form.Loop().State().OutdatedCheckPending; ++i)
+    form.Loop().StateForTests().OutdatedCheckPending = true;
+    for (int i = 0; i < 20 && form.Loop().StateForTests().OutdatedCheckPending; ++i)
         form.Loop().Tick();
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{2, true}}));
     EXPECT_EQ(Traced("outdated check 2"), 1);
@@ -281,7 +281,7 @@ TEST_F(MainFormCommands, ExportAndReportNeedRowsAndOpenOnce) {
     EXPECT_EQ(exports, 1) << "the export command inside the export window opens none";
     form.ReportCommand();
     EXPECT_EQ(reports, 1) << "the report command inside the wizard opens none";
-    EXPECT_FALSE(form.Loop().State().FirstBranchPending) << "cancelled by the user";
+    EXPECT_FALSE(form.Loop().StateForTests().FirstBranchPending) << "cancelled by the user";
 }
 
 TEST_F(MainFormCommands, StatisticsNeedRowsPassTheSelectedKeysAndOpenOnce) {

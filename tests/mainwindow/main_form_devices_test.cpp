@@ -7,6 +7,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
 #include "mainwindow/device_controller.h"
+#include "mainwindow/import_controller.h"
 #include "mainwindow/main_window_drives.h"
 #include "platform/threads/call_queue.h"
 #include "startup/entry/program_entry.h"
@@ -90,7 +91,7 @@ protected:
         unsetenv("QELM_TEST_TRACE");
     }
     THobixMainForm_2934& Running() {
-        TMainLoopState& state = Form().Loop().State();
+        TMainLoopState& state = Form().Loop().StateForTests();
         state.BranchListReloadPending = state.MasterListsReloadPending = false;
         state.FirstRunConfigPending = state.SmartCardCheckPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = -1;
@@ -146,7 +147,7 @@ TEST_F(MainFormDevices, AKeyPresentAtStartIsAskedForAndNoLeavesItUnreadUntilItIs
     form.Loop().Tick();
     EXPECT_EQ(Bar().KeyStateStr(), found) << "the key stays known while it is plugged in";
     FVolumes.clear();
-    form.Loop().State().LastKeyPollTick = 0;
+    form.Loop().StateForTests().LastKeyPollTick = 0;
     form.Loop().Tick();
     EXPECT_EQ(Bar().KeyStateStr(), "No Download-Key connected.");
 }
@@ -206,7 +207,7 @@ TEST_F(MainFormDevices, DeletingImportedFilesRemovesFilesOnlyAndTakesASecond) {
         &form, [] { return MsgBox.Form != nullptr; }, [&] { boxShown = true; });
     QElapsedTimer clock;
     clock.start();
-    form.DeleteSourceFiles({mount + "C_1.DDD", mount + "gone.DDD", mount + "folder.DDD", mount + "M_2.DDD"},
+    form.Imports().DeleteSourceFiles({mount + "C_1.DDD", mount + "gone.DDD", mount + "folder.DDD", mount + "M_2.DDD"},
                            true);
     EXPECT_GE(clock.elapsed(), 1000);
     EXPECT_EQ(caption, "Deleting files from download key.");

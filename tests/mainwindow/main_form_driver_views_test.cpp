@@ -80,7 +80,7 @@ protected:
     THobixMainForm_2934& Loaded() {
         THobixMainForm_2934& form = Form();
         form.resize(1280, 800);
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         for (int tick = 0; tick < 4; ++tick)
             form.Loop().Tick();
@@ -268,11 +268,11 @@ TEST_F(MainFormDriverViews, AttestationOfTheShownDriverReloadsLaterAndOfAnotherD
     THobixMainForm_2934& form = Selected();
     DriverDetailsList->Get("013_OTHER");
     form.DriverAttestsChanged("013_OTHER", nullptr);
-    EXPECT_FALSE(form.Loop().State().FReloadDriverPending);
+    EXPECT_FALSE(form.Loop().StateForTests().FReloadDriverPending);
     for (const auto& entry : DriverDetailsList->Entries())
         EXPECT_NE(entry.Key, "013_OTHER");
     form.DriverAttestsChanged(DriverKey, nullptr);
-    EXPECT_TRUE(form.Loop().State().FReloadDriverPending);
+    EXPECT_TRUE(form.Loop().StateForTests().FReloadDriverPending);
 }
 
 TEST_F(MainFormDriverViews, CalculationPointFollowsTheRadioItemsAndIsNowWithoutData) {
@@ -371,7 +371,7 @@ TEST_F(MainFormDriverViews, LoopRecomputesOnlyWhileTheRemainingTimesAreOnScreenF
     TDriverDetailsData& details = DriverDetailsList->Get(DriverKey);
     auto tickWithStaleStamp = [&] {
         details.RestTimes->Now = 0;
-        form.Loop().State().FRemTimesStamp = "200001010000";
+        form.Loop().StateForTests().FRemTimesStamp = "200001010000";
         // Earlier tasks of the loop may take the first ticks.
         for (int tick = 0; tick < 20 && details.RestTimes->Now == 0; ++tick)
             form.Loop().Tick();
@@ -396,7 +396,7 @@ TEST_F(MainFormDriverViews, DroppedDetailsNeverLeaveRowsInTheViews) {
     const TRoad roads[] = {
         {"options or language",
          [](THobixMainForm_2934& form) {
-             bool& pending = form.Loop().State().DriverViewsResetPending;
+             bool& pending = form.Loop().StateForTests().DriverViewsResetPending;
              pending = true;
              for (int tick = 0; pending && tick < 10; ++tick)
                  form.Loop().Tick();
@@ -404,7 +404,7 @@ TEST_F(MainFormDriverViews, DroppedDetailsNeverLeaveRowsInTheViews) {
          true},
         {"reload after a rescan",
          [](THobixMainForm_2934& form) {
-             bool& pending = form.Loop().State().FReloadDriverPending;
+             bool& pending = form.Loop().StateForTests().FReloadDriverPending;
              pending = true;
              for (int tick = 0; pending && tick < 10; ++tick)
                  form.Loop().Tick();

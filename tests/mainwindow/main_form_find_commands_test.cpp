@@ -27,7 +27,7 @@ protected:
         test::WriteListArchive(1, 3, 1);
         THobixMainForm_2934& form = Form();
         form.resize(1200, 800);
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
         for (int tick = 0; tick < 3; ++tick)

@@ -143,7 +143,7 @@ TEST_F(MainFormLists, AChangeReloadsTheShownDriverLaterAndOnlyForgetsAnother) {
     THobixMainForm_2934& form = Loaded();
     form.GoToDriver(Downloaded);
     ASSERT_EQ(Child<TDriverDetailsCaptionBar>("FDriverCaptionBar")->GetDriverKey(), Downloaded);
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.FReloadDriverPending = false;
     DriversTable->OnDriverChanged(*DriversTable->Find(SecondOfFirstBranch));
     EXPECT_FALSE(state.FReloadDriverPending);

@@ -46,7 +46,7 @@ protected:
     }
     // The loop without the first-run and smart-card questions and without folder imports.
     static void QuietLoop(THobixMainForm_2934& form) {
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
     }
@@ -67,7 +67,7 @@ protected:
     // The window after its first loop ticks with the start-up questions and imports turned off.
     THobixMainForm_2934& Started(int ticks) {
         THobixMainForm_2934& form = Form();
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
         for (int tick = 0; tick < ticks; ++tick)

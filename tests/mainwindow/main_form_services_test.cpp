@@ -1,6 +1,7 @@
 #include "acquisition/device_events.h"
 #include "acquisition/pcsc.h"
 #include "mainwindow/device_controller.h"
+#include "mainwindow/import_controller.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/mainwindow/main_form_sandbox.h"
@@ -30,7 +31,7 @@ protected:
         unsetenv("QELM_TEST_TRACE");
     }
     THobixMainForm_2934& Running() {
-        TMainLoopState& state = Form().Loop().State();
+        TMainLoopState& state = Form().Loop().StateForTests();
         state.BranchListReloadPending = state.MasterListsReloadPending = false;
         state.FirstRunConfigPending = state.SmartCardCheckPending = false;
         state.KeyEventsAllowed = true;
@@ -68,8 +69,6 @@ TEST_F(MainFormServices, HandedOverFilesThatExistAreImported) {
     THobixMainForm_2934& form = Running();
     const std::string existing = (FRoot.Path() / "C_1.DDD").string();
     std::ofstream(existing) << "x";
-    form.Loop().QueueImportFile(existing);
-    form.Loop().QueueImportFile((FRoot.Path() / "gone.DDD").string());
     std::vector<std::string> imported;
     RunImportWindowRunner = [&imported](QWidget*, const std::vector<std::string>& files,
                                         const std::function<void(int, int)>&, std::vector<TArchivedImport>&,
@@ -77,14 +76,13 @@ TEST_F(MainFormServices, HandedOverFilesThatExistAreImported) {
         imported = files;
         return true;
     };
-    form.ImportHandedOverFiles();
+    form.Imports().ImportHandedOverFiles({existing, (FRoot.Path() / "gone.DDD").string()});
     EXPECT_EQ(imported, std::vector<std::string>{existing});
-    EXPECT_TRUE(form.PendingImportFiles().empty());
 }
 
 TEST_F(MainFormServices, ABurstOfFilesInTheWatchedImportFolderImportsOnce) {
     THobixMainForm_2934& form = Running();
-    ASSERT_EQ(form.Loop().State().ImportFolder1Countdown, -1) << "no import folder at the build";
+    ASSERT_EQ(form.Loop().StateForTests().ImportFolder1Countdown, -1) << "no import folder at the build";
     std::filesystem::create_directories(Settings->ImportFolder);
     form.SetMonitoredFolders();
     form.EventTimer().SetEnabled(true);
@@ -104,7 +102,7 @@ TEST_F(MainFormServices, ABurstOfFilesInTheWatchedImportFolderImportsOnce) {
 
 TEST_F(MainFormServices, MissingSmartCardServiceIsReportedOnce) {
     THobixMainForm_2934& form = Running();
-    form.Loop().State().SmartCardCheckPending = true;
+    form.Loop().StateForTests().SmartCardCheckPending = true;
     std::string shown;
     QTimer::singleShot(300, [&] {
         if (MsgBox.IsShowing())
@@ -117,7 +115,7 @@ TEST_F(MainFormServices, MissingSmartCardServiceIsReportedOnce) {
         GTEST_SKIP() << "a smart-card service answers on this machine";
     EXPECT_EQ(Traced("smart card warning"), 1);
     EXPECT_EQ(shown, "shown");
-    EXPECT_FALSE(form.Loop().State().SmartCardCheckPending);
+    EXPECT_FALSE(form.Loop().StateForTests().SmartCardCheckPending);
 }
 
 } // namespace

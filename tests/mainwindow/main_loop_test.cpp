@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qelm {
 namespace {
 
@@ -41,7 +43,7 @@ protected:
         }
         return -1;
     }
-    TMainLoopState& State() { return FLoop->State(); }
+    TMainLoopState& State() { return FLoop->StateForTests(); }
 
     std::uint32_t FTick = 1000000;
     double FNow = EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 30, 0);
@@ -376,11 +378,108 @@ TEST_F(MainLoop, HandedOverFilesImportOnTheFirstFreeTickAfterTwoSeconds) {
     StartRunning();
     FLoop->QueueImportFile("/x/a.ddd");
     const std::uint32_t arrived = FTick;
-    ASSERT_GT(TicksUntil("ImportHandedOverFiles", 40), 0);
-    EXPECT_GT(FTick, arrived + 2000);
-    EXPECT_LE(FTick, arrived + 2100);
+    FTick += 1000;
+    FLoop->QueueImportFile("/x/b.ddd");
+    ASSERT_GT(TicksUntil("ImportHandedOverFiles /x/a.ddd /x/b.ddd", 40), 0);
+    EXPECT_GT(FTick, arrived + 3000) << "the last file sets the time";
+    EXPECT_LE(FTick, arrived + 3100);
     EXPECT_TRUE(State().FPendingImportFiles.empty());
     EXPECT_EQ(State().FImportDueTick, 0u);
+}
+
+// A task that finds the window busy is tried again ten ticks later, until it is not.
+TEST_F(MainLoop, ABusyWindowPutsEachImportAndRescanTaskOffByTenTicks) {
+    struct TCase {
+        std::intptr_t Kind;
+        const char* Call;
+        int Ticks;
+    };
+    const TCase cases[] = {{0, "RescanCardFilesTask ", 20},
+                           {1, "RescanVuFilesTask", 20},
+                           {2, "ImportFolder1Task", 20},
+                           {6, "ImportFolder2Task", 20},
+                           {5, "ImportRemoteDownloadFolder", 100}};
+    for (const TCase& c : cases) {
+        StartRunning();
+        FTasks.TasksBusy = true;
+        FLoop->WMScheduleTask(c.Kind);
+        EXPECT_EQ(TicksUntil(c.Call, 200), c.Ticks) << c.Call;
+        for (int round = 0; round < 2; ++round) {
+            FTasks.Calls.clear();
+            EXPECT_EQ(TicksUntil(c.Call, 30), 10) << c.Call << " round " << round;
+        }
+        FTasks.TasksBusy = false;
+        FTasks.Calls.clear();
+        EXPECT_EQ(TicksUntil(c.Call, 30), 10) << c.Call;
+        FTasks.Calls.clear();
+        EXPECT_EQ(TicksUntil(c.Call, 150), -1) << c.Call << ": done once it ran";
+    }
+}
+
+// Requests from the window's sides: each runs its step on a later tick, once.
+TEST_F(MainLoop, RequestsRunTheirStepOnceOnALaterTick) {
+    struct TCase {
+        std::function<void(TMainLoop&)> Request;
+        const char* Call;
+    };
+    const TCase cases[] = {
+        {[](TMainLoop& loop) { loop.RequestFirstBranch(); }, "EnsureBranchExists"},
+        {[](TMainLoop& loop) { loop.RequestUpdateCheck(); }, "CheckForUpdate"},
+        {[](TMainLoop& loop) { loop.RequestAnniversariesRecount(); }, "UpdateAnniversariesCount"},
+        {[](TMainLoop& loop) { loop.RequestDueDatesRecount(); }, "UpdateDueDatesCount"},
+        {[](TMainLoop& loop) { loop.RequestViewsReset(true, false); }, "ResetDriverViews"},
+        {[](TMainLoop& loop) { loop.RequestViewsReset(false, true); }, "ResetVehicleViews"},
+        {[](TMainLoop& loop) { loop.RequestDriverReload(); }, "ReloadDriverDetails D1"},
+        {[](TMainLoop& loop) { loop.RequestVehicleReload(); }, "ReloadVehicleDetails V1"},
+        {[](TMainLoop& loop) { loop.RequestLicenceResults(); }, "ReadLicenseCheckResults"},
+        {[](TMainLoop& loop) { loop.RequestFolderImport(1); }, "ImportFolder1Task"},
+        {[](TMainLoop& loop) { loop.RequestFolderImport(2); }, "ImportFolder2Task"},
+        {[](TMainLoop& loop) { loop.RequestDriverRescan("D7"); }, "RescanCardFilesTask D7"},
+        {[](TMainLoop& loop) { loop.QueueNewDriver("D2", false); }, "AssignNewRecordsToBranch"},
+        {[](TMainLoop& loop) { loop.RequestMasterDataReload(); }, "ReloadCompanies"},
+    };
+    FTasks.DriverShown = "D1";
+    FTasks.VehicleShown = "V1";
+    for (const TCase& c : cases) {
+        StartRunning();
+        c.Request(*FLoop);
+        EXPECT_EQ(FTasks.Count(c.Call), 0) << c.Call;
+        EXPECT_GT(TicksUntil(c.Call, 30), 0) << c.Call;
+        FTasks.Calls.clear();
+        EXPECT_EQ(TicksUntil(c.Call, 30), -1) << c.Call << ": once";
+    }
+}
+
+TEST_F(MainLoop, ACancelledReloadAndRescansAndDroppedRecordsDoNothing) {
+    StartRunning();
+    FTasks.DriverShown = "D1";
+    FLoop->RequestDriverReload();
+    FLoop->CancelDriverReload();
+    FLoop->WMScheduleTask(0);
+    FLoop->WMScheduleTask(1);
+    FLoop->CancelArchiveRescans();
+    FLoop->QueueNewDriver("D2", false);
+    FLoop->QueueNewVehicle("V2", false);
+    FLoop->QueueImportFile("/x/a.ddd");
+    FLoop->DropQueuedWork();
+    for (int i = 0; i < 40; ++i)
+        Tick();
+    for (const char* call : {"ReloadDriverDetails D1", "RescanCardFilesTask ", "RescanVuFilesTask",
+                             "AssignNewRecordsToBranch", "ImportHandedOverFiles"})
+        EXPECT_EQ(FTasks.Count(call), 0) << call;
+}
+
+TEST_F(MainLoop, NewRecordsAreQueuedOnceWhereAskedAndTakenOut) {
+    StartRunning();
+    FLoop->QueueNewDriver("D1", false);
+    FLoop->QueueNewDriver("D1", true);
+    FLoop->QueueNewDriver("D1", false);
+    FLoop->QueueNewVehicle("V1", true);
+    FLoop->QueueNewVehicle("V1", true);
+    const auto [drivers, vehicles] = FLoop->TakeNewRecords();
+    EXPECT_EQ(drivers, (std::vector<std::string>{"D1", "D1"}));
+    EXPECT_EQ(vehicles, std::vector<std::string>{"V1"});
+    EXPECT_TRUE(FLoop->TakeNewRecords().first.empty());
 }
 
 TEST_F(MainLoop, TheKeyIsPolledEveryThreeSecondsAndAGoneKeyReported) {

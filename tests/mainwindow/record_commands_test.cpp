@@ -96,16 +96,16 @@ TEST_F(RecordCommands, EditDriverRewritesTheRowAndSavesOnlyWhenConfirmed) {
     };
     const std::string before =
         List("FActiveDriverListView")->GetItem(RowOf("FActiveDriverListView", driver.Key))->Texts()[3];
-    form.Loop().State().FReloadDriverPending = false;
+    form.Loop().StateForTests().FReloadDriverPending = false;
     EXPECT_FALSE(form.EditDriver(&driver));
-    EXPECT_FALSE(form.Loop().State().FReloadDriverPending);
+    EXPECT_FALSE(form.Loop().StateForTests().FReloadDriverPending);
 
     confirm = true;
     EXPECT_TRUE(form.EditDriver(&driver));
     TListViewItem* row = List("FActiveDriverListView")->GetItem(RowOf("FActiveDriverListView", driver.Key));
     EXPECT_NE(row->Texts()[3], before);
     EXPECT_EQ(row->Texts()[3], form.BranchName("FM000002"));
-    EXPECT_TRUE(form.Loop().State().FReloadDriverPending);
+    EXPECT_TRUE(form.Loop().StateForTests().FReloadDriverPending);
     EXPECT_EQ(form.findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar")->Driver(), &driver);
     const auto lines = driver.FileLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "div:Nord"), lines.end());
@@ -180,13 +180,13 @@ TEST_F(RecordCommands, ReactivationQueuesNoBranchQuestion) {
     THobixMainForm_2934& form = Loaded();
     TDriverData& inactive = Driver(5);
     inactive.SetCompany("");
-    form.Loop().State().FNewDriverKeys.clear();
+    form.Loop().StateForTests().FNewDriverKeys.clear();
     Select("FInactiveDriverListView", inactive.Key);
     form.ReactivateDriver();
     EXPECT_EQ(inactive.Active(), 1);
     EXPECT_GE(RowOf("FActiveDriverListView", inactive.Key), 0);
     EXPECT_LT(RowOf("FInactiveDriverListView", inactive.Key), 0);
-    EXPECT_TRUE(form.Loop().State().FNewDriverKeys.empty());
+    EXPECT_TRUE(form.Loop().StateForTests().FNewDriverKeys.empty());
 }
 
 TEST_F(RecordCommands, DeleteDriverRefusesArchivedOnesAndFreesItsBranch) {

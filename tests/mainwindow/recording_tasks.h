@@ -31,6 +31,8 @@ public:
     bool KeyDrivePresent = true;
     std::string KeyDriveFound;
     TCardArchiveResult ArchiveResult;
+    // The import and rescan tasks find the window busy and ask to run later.
+    bool TasksBusy = false;
     // Runs inside a task that pumps messages, as a modal dialog would.
     std::function<void()> WhilePumping;
 
@@ -81,12 +83,17 @@ public:
     void ResetVehicleViews() override { Record("ResetVehicleViews"); }
     void AssignNewRecordsToBranch() override { Record("AssignNewRecordsToBranch"); }
     void CheckForUpdate() override { Record("CheckForUpdate"); }
-    void ImportHandedOverFiles() override { Record("ImportHandedOverFiles"); }
-    void ImportFolder1Task() override { Record("ImportFolder1Task"); }
-    void ImportFolder2Task() override { Record("ImportFolder2Task"); }
-    void ImportRemoteDownloadFolder() override { Record("ImportRemoteDownloadFolder"); }
-    void RescanCardFilesTask(const std::string& key) override { Record("RescanCardFilesTask " + key); }
-    void RescanVuFilesTask() override { Record("RescanVuFilesTask"); }
+    void ImportHandedOverFiles(const std::vector<std::string>& files) override {
+        std::string names;
+        for (const std::string& file : files)
+            names += " " + file;
+        Record("ImportHandedOverFiles" + names);
+    }
+    bool ImportFolder1Task() override { return Done("ImportFolder1Task"); }
+    bool ImportFolder2Task() override { return Done("ImportFolder2Task"); }
+    bool ImportRemoteDownloadFolder() override { return Done("ImportRemoteDownloadFolder"); }
+    bool RescanCardFilesTask(const std::string& key) override { return Done("RescanCardFilesTask " + key); }
+    bool RescanVuFilesTask() override { return Done("RescanVuFilesTask"); }
     bool RefreshImportFolder() override { return false; }
     bool RefreshImportFolder2() override { return false; }
     bool ImportFolderExists() override { return true; }
@@ -112,6 +119,10 @@ public:
 
 private:
     void Record(const std::string& call) { Calls.push_back(call); }
+    bool Done(const std::string& call) {
+        Record(call);
+        return !TasksBusy;
+    }
     void Upkeep(const std::string& call);
     void Pump(const std::string& call);
 };

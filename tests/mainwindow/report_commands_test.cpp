@@ -166,7 +166,7 @@ TEST_F(ReportCommands, ReportWizardConfirmedPreviewsTheJobAndEmptiesTheCardSumma
                                                  });
     EXPECT_EQ(orientation, 1);
     EXPECT_TRUE(CardOverviewDrivers.empty());
-    EXPECT_FALSE(form.Loop().State().FirstBranchPending);
+    EXPECT_FALSE(form.Loop().StateForTests().FirstBranchPending);
 }
 
 TEST_F(ReportCommands, ReportWizardCancelledRunsNothing) {
@@ -176,13 +176,13 @@ TEST_F(ReportCommands, ReportWizardCancelledRunsNothing) {
                                                  [] { TOpenDialogs::Instance().Close("TReportForm"); });
     EXPECT_EQ(orientation, -1);
     EXPECT_EQ(CardOverviewDrivers.size(), 1u);
-    EXPECT_FALSE(form.Loop().State().FirstBranchPending);
+    EXPECT_FALSE(form.Loop().StateForTests().FirstBranchPending);
 }
 
 TEST_F(ReportCommands, CardSummaryQueuedForTheLoopIsPreviewedAtTheReadTime) {
     THobixMainForm_2934& form = WithDriver();
     Settings->AutoDirectPrint = false;
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     const auto queue = [&](const std::string& key) {
         state.FPrintOverviewPending = true;
         state.FPrintOverviewDriver = key;
@@ -251,7 +251,7 @@ protected:
 TEST_F(SynchronizeCommand, MasterDataBroughtIntoDataAreReadAgain) {
     WriteTarget(false);
     THobixMainForm_2934& form = Form();
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
     EXPECT_EQ(DriverRowsAfterTicks(form), 0);
     ASSERT_TRUE(SynchronizeFromMenu(form));
@@ -262,7 +262,7 @@ TEST_F(SynchronizeCommand, MasterDataBroughtIntoDataAreReadAgain) {
 TEST_F(SynchronizeCommand, CardAndVehicleFilesOnlyLeaveTheTablesAlone) {
     WriteTarget(true);
     THobixMainForm_2934& form = Form();
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
     DriverRowsAfterTicks(form);
     ASSERT_TRUE(SynchronizeFromMenu(form));

@@ -11,7 +11,7 @@
 #include "dialogs/outdated_run.h"
 #include "dialogs/sig_error_form.h"
 #include "export/branch_workbook.h"
-#include "export/company_list_print.h"
+#include "reports/company_list_print.h"
 #include "export/export_form.h"
 #include "export/statistics_form.h"
 #include "masterdata/ask_assign_form.h"

@@ -1,6 +1,6 @@
 // The first page of a branch's staff, birthday, vehicle and driving-licence list, a driver's
 // master-data sheet with photo and a vehicle's sheet, on the demo archive.
-#include "export/company_list_print.h"
+#include "reports/company_list_print.h"
 #include "platform/print/print_preview.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/showcase.h"

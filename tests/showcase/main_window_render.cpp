@@ -25,7 +25,7 @@ QImage RenderMainWindow(const std::function<void(THobixMainForm_2934& form)>& st
     // The first showing restores the stored pages, so it comes before the stage picks its own.
     form.show();
     QApplication::processEvents();
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
     for (int tick = 0; tick < ticks; ++tick)
         form.Loop().Tick();

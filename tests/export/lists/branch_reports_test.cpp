@@ -1,10 +1,7 @@
-// The six branch report keys with the branch printer installed: which branches print, on which
-// pages, under which job title.
+// The six branch report keys: which branches print, on which pages, under which job title.
 #include "archive/vehicle_data.h"
-#include "reports/branch_list_printer.h"
 #include "tests/export/lists/company_list_fixture.h"
 
-#include <stdexcept>
 
 namespace qelm::test {
 namespace {
@@ -15,7 +12,6 @@ class BranchReports : public TCompanyListFixture {
 protected:
     void SetUp() override {
         TCompanyListFixture::SetUp();
-        BranchListPrinter() = PrintCompanyList;
         Job.OnGetTime = [] { return Monday + 0.5; };
         AddBranch("B2", "Second");
         AddBranch("B3", "Third");
@@ -23,10 +19,6 @@ protected:
         AddDriver("D3", "Roe", "Rick", "B3");
         for (const char* id : {"B1", "B2", "B3"})
             AddVehicle(std::string("V") + id, std::string("R-") + id, id);
-    }
-    void TearDown() override {
-        BranchListPrinter() = nullptr;
-        TCompanyListFixture::TearDown();
     }
     void Run(const std::string& key, std::vector<std::string> ids) {
         Job.ReportKey = key;
@@ -77,19 +69,6 @@ TEST_F(BranchReports, SkippedBranchesLeaveTheJobAlone) {
         EXPECT_TRUE(Words().empty());
         EXPECT_EQ(FPreview->PrintJobTitle, "Untitled");
     }
-}
-
-TEST_F(BranchReports, NothingWithoutAnInstalledPrinterAndThrowsPassThrough) {
-    BranchListPrinter() = nullptr;
-    Run("CmpDrv", {"B1"});
-    EXPECT_TRUE(Words().empty());
-    BranchListPrinter() = [](TPrintPreview&, const TCompanyData&, int) { throw std::bad_alloc(); };
-    Job.ReportKey = "CmpDrv";
-    Job.Branches.Add("B1");
-    TPrintPreview preview;
-    preview.BeginDoc();
-    EXPECT_THROW(Job.BuildPages(preview), std::bad_alloc);
-    preview.EndDoc();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Branches, drivers and vehicles in memory with a photo folder, printed through the branch printer
 // into a PDF that is read back.
-#include "export/company_list_print.h"
+#include "reports/company_list_print.h"
 #include "tests/reports/report_pdf_fixture.h"
 
 #include <QColor>

@@ -1,5 +1,5 @@
 // The printouts' measures without a page: pitch, columns, title block, sheet boxes.
-#include "export/company_list_layout.h"
+#include "reports/company_list_layout.h"
 
 #include <gtest/gtest.h>
 

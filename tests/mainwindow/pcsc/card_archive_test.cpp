@@ -17,6 +17,7 @@
 #include "ui/xelt_message.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
 #include <array>
@@ -91,7 +92,7 @@ protected:
         TMainFormRigTest::TearDown();
     }
 
-    TMainLoopState& State() { return FForm->Loop().State(); }
+    TMainLoopState& State() { return FForm->Loop().StateForTests(); }
     TSendQueue& Sends() { return FForm->Sending().Queue(); }
     void Tick() {
         test::PumpWindowFor(std::chrono::milliseconds(20));
@@ -355,13 +356,12 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
 
 // The whole road of one insertion, from the reader thread to the driver's page: the card is
 // powered up once, the card folder scanned once and the driver's page filled once. The folder
-// watcher sees the new file too; its own rescan later finds nothing new and refills nothing.
+// watcher sees the new file too; the rescan it asks for two seconds later scans nothing again.
 TEST_F(CardArchive, AnInsertedCardIsPoweredUpScannedAndShownOnce) {
     Reply(2964, {.Yes = true});
     State().DeviceEventsEnabled = true;
     const auto count = [this] {
-        return std::array{Traced("scan card files") - Traced("rescan card folder"),
-                          Traced("driver page " + kDriverKey)};
+        return std::array{Traced("scan card files"), Traced("driver page " + kDriverKey)};
     };
     const auto before = count();
     Insert(FixtureCard());
@@ -369,10 +369,13 @@ TEST_F(CardArchive, AnInsertedCardIsPoweredUpScannedAndShownOnce) {
         Tick();
     ASSERT_EQ(SelectedDriver(), kDriverKey);
     EXPECT_EQ(Traced("archive card " + test::kReader0), 1);
-    // Long enough for every countdown the new file arms.
-    for (int i = 0; i < 40; ++i)
+    // Long enough for the watcher to report the new file and for every countdown it arms.
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < 4000)
         Tick();
     const auto after = count();
+    EXPECT_GE(Traced("rescan card folder"), 1) << "the watcher's rescan ran";
     EXPECT_EQ(after[0] - before[0], 1) << "folder scans";
     EXPECT_EQ(after[1] - before[1], 1) << "driver page refills";
     EXPECT_EQ(FCard->PowerUps(), 1);

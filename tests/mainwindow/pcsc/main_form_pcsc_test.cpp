@@ -35,7 +35,7 @@ protected:
     }
     THobixMainForm_2934& Build() {
         FForm = std::make_unique<THobixMainForm_2934>();
-        TMainLoopState& state = FForm->Loop().State();
+        TMainLoopState& state = FForm->Loop().StateForTests();
         state.BranchListReloadPending = state.MasterListsReloadPending = state.FirstRunConfigPending = false;
         return *FForm;
     }
@@ -105,7 +105,7 @@ TEST_F(MainFormPcsc, ADriverCardWaitsForArchivingAndACardInTheOtherReaderNeedsAN
     while (form.Devices().EventList()->Count() > 0)
         form.Devices().EventList()->ProcessNext(true);
     EXPECT_EQ(form.StatusBar()->CardStateStr(), "Driver card found");
-    EXPECT_TRUE(form.Loop().State().FArchivePending);
+    EXPECT_TRUE(form.Loop().StateForTests().FArchivePending);
     EXPECT_EQ(form.Devices().CardReader(), test::kReader0);
     RunUntil([&] { return Traced("archive card " + test::kReader0) > 0; });
     EXPECT_EQ(Traced("archive card " + test::kReader0), 1);
@@ -148,7 +148,7 @@ TEST_F(MainFormPcsc, ACardWithoutTheDriverActivityFileChangesNothing) {
     EXPECT_FALSE(form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0));
     EXPECT_EQ(form.StatusBar()->CardStateStr(), before);
     EXPECT_TRUE(form.Devices().CardReader().empty());
-    EXPECT_FALSE(form.Loop().State().FArchivePending);
+    EXPECT_FALSE(form.Loop().StateForTests().FArchivePending);
 }
 
 TEST_F(MainFormPcsc, ATokenReachesItsHandlerOnlyOnceTheMasterDataAreLoaded) {
@@ -164,7 +164,7 @@ TEST_F(MainFormPcsc, ATokenReachesItsHandlerOnlyOnceTheMasterDataAreLoaded) {
     Run(5);
     EXPECT_EQ(Traced("token inserted " + test::kReader0), 0);
 
-    form.Loop().State().MasterListsReloadPending = true;
+    form.Loop().StateForTests().MasterListsReloadPending = true;
     Run(3);
     card.Remove();
     Run(5);

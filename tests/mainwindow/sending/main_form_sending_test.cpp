@@ -44,7 +44,7 @@ protected:
         };
     }
     TMainLoopState& Running() {
-        TMainLoopState& state = Form().Loop().State();
+        TMainLoopState& state = Form().Loop().StateForTests();
         state.BranchListReloadPending = state.MasterListsReloadPending = state.FirstRunConfigPending = false;
         state.SmartCardCheckPending = state.FirstLoadPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = -1;

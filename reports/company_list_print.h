@@ -1,8 +1,8 @@
 #pragma once
 // Printouts of one branch (birthday, staff, vehicle and driving-licence lists, master-data sheets
 // of its drivers or vehicles) or of one driver's or vehicle's master data, drawn on the preview.
-#include "export/company_list_layout.h"
 #include "platform/ui/canvas.h"
+#include "reports/company_list_layout.h"
 #include <QString>
 #include <cstdint>
 #include <functional>

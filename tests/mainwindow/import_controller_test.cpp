@@ -1,4 +1,5 @@
 #include "acquisition/signature_check.h"
+#include "mainwindow/import_controller.h"
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -64,7 +65,7 @@ protected:
     }
     THobixMainForm_2934& Running() {
         THobixMainForm_2934& form = Form();
-        TMainLoopState& state = form.Loop().State();
+        TMainLoopState& state = form.Loop().StateForTests();
         state.BranchListReloadPending = state.MasterListsReloadPending = false;
         QuietLoop(form);
         Settings->AskSendFTP = Settings->AskSendEmail = Settings->AutoSendFTP = Settings->AutoSendEmail =
@@ -136,7 +137,7 @@ TEST_F(MainFormImports, WatchedFolderArchivesTheRealDownloadsAndLeavesTheRest) {
     Settings->FTPServer = "ftp.example.net";
     AnswerNextQuestion(&TXELTQuestionForm::JaKnopf, false);
 
-    form.ImportFolder(Settings->ImportFolder);
+    form.Imports().ImportFolder(Settings->ImportFolder);
 
     for (const char* card : {CardSampleA, CardSampleB}) {
         const std::string archived = Settings->CFilesPath() + card;
@@ -178,19 +179,19 @@ TEST_F(MainFormImports, ANameAlreadyArchivedDeletesOnlyAnEqualSource) {
     THobixMainForm_2934& form = Running();
     if (!PutSample(CardSampleA) || !PutSample(VuSample))
         GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
-    form.ImportFolder(Settings->ImportFolder);
+    form.Imports().ImportFolder(Settings->ImportFolder);
     Shown().clear();
 
     // The archive holds the vehicle unit's bytes as they came.
     PutSample(VuSample);
-    form.ImportFolder(Settings->ImportFolder);
+    form.Imports().ImportFolder(Settings->ImportFolder);
     EXPECT_FALSE(fs::exists(Watched(VuSample)));
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0], LangText(1518));
 
     // The archived card was rewritten; the same download is still known by that form.
     PutSample(CardSampleA);
-    form.ImportFolder(Settings->ImportFolder);
+    form.Imports().ImportFolder(Settings->ImportFolder);
     EXPECT_FALSE(fs::exists(Watched(CardSampleA)));
     ASSERT_EQ(Shown().size(), 2u);
     EXPECT_EQ(Shown()[1], LangText(1518));
@@ -201,7 +202,7 @@ TEST_F(MainFormImports, SwitchedOffVehicleUnitsStayWithoutASummary) {
     if (!PutSample(VuSample))
         GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
     Settings->AutoSaveMFiles = false;
-    form.ImportFolder(Settings->ImportFolder);
+    form.Imports().ImportFolder(Settings->ImportFolder);
     EXPECT_TRUE(fs::exists(Watched(VuSample)));
     EXPECT_TRUE(fs::is_empty(Settings->MFilesPath()));
     EXPECT_TRUE(Shown().empty());
@@ -217,7 +218,7 @@ TEST_F(MainFormImports, AFailedCopyAsksAndNoStopsWithTheRestInTheFolder) {
     Write(unitFolder, {});
     AnswerNextQuestion(&TXELTQuestionForm::NeinKnopf, false);
 
-    form.ImportFolder(Settings->ImportFolder);
+    form.Imports().ImportFolder(Settings->ImportFolder);
 
     EXPECT_EQ(FAsked, Format(LangText(1353), VuSample));
     EXPECT_TRUE(fs::exists(Watched(VuSample)));
@@ -233,7 +234,7 @@ TEST_F(MainFormImports, BadInputImportsNothingAndLosesNothing) {
     THobixMainForm_2934& form = Running();
     // A folder gone before its task runs.
     fs::remove_all(Settings->ImportFolder);
-    form.Loop().State().ImportFolder1Countdown = 1;
+    form.Loop().StateForTests().ImportFolder1Countdown = 1;
     Ticks(form, 3);
     EXPECT_EQ(Traced("import folder " + Settings->ImportFolder), 0);
     EXPECT_TRUE(Shown().empty());
@@ -241,7 +242,7 @@ TEST_F(MainFormImports, BadInputImportsNothingAndLosesNothing) {
     fs::create_directories(Settings->ImportFolder);
     if (!PutSample(VuSample, 4000))
         GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
-    form.ImportFolder(Settings->ImportFolder);
+    form.Imports().ImportFolder(Settings->ImportFolder);
     EXPECT_EQ(Bytes(Watched(VuSample)).size(), 4000u) << "a truncated download stays as it was";
     EXPECT_TRUE(fs::is_empty(Settings->MFilesPath()));
     ASSERT_EQ(Shown().size(), 1u);
@@ -251,7 +252,7 @@ TEST_F(MainFormImports, BadInputImportsNothingAndLosesNothing) {
 TEST_F(MainFormImports, AFolderTaskWaitsInStepsOfTenTicksWhileADialogIsOpen) {
     THobixMainForm_2934& form = Running();
     ASSERT_TRUE(TOpenDialogs::Instance().Register("TAboutForm", [] {}));
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.ImportFolder1Countdown = 1;
     for (int round = 0; round < 3; ++round) {
         Ticks(form, round == 0 ? 1 : 10);
@@ -287,7 +288,7 @@ TEST_F(MainFormImports, TheTerminalsFolderShowsItsCaptionAndDeletesAfterTheQuest
     });
     probe.start(1);
 
-    form.Loop().State().RemoteFolderImportCountdown = 1;
+    form.Loop().StateForTests().RemoteFolderImportCountdown = 1;
     Ticks(form, 1);
 
     EXPECT_EQ(Traced("import folder " + Settings->VantorTempFolder), 1);
@@ -311,7 +312,7 @@ TEST_F(MainFormImports, CardRescanFillsTheSecondFolderAndSelectsTheDriver) {
         GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
     fs::copy_file(Watched(CardSampleA), Settings->CFilesPath() + CardSampleA);
     fs::remove(Watched(CardSampleA));
-    TMainLoopState& state = form.Loop().State();
+    TMainLoopState& state = form.Loop().StateForTests();
     state.FDriverRescanCountdown = 1;
     state.FDriverToSelect = "unknown";
     Ticks(form, 1);
@@ -345,7 +346,7 @@ protected:
                                        const std::function<void(int, int)>& onImported,
                                        std::vector<TArchivedImport>& archived,
                                        std::vector<std::string>& sources) {
-            FRunningDuringImport = Form().Loop().State().ImportRunning;
+            FRunningDuringImport = Form().Loop().StateForTests().ImportRunning;
             FOnImported = onImported;
             archived = {{Settings->CFilesPath() + "C_1.DDD", 1}};
             sources = files;
@@ -391,7 +392,7 @@ TEST_F(MainFormFileImports, KeyFilesGoAsTheStandingOrAskedAnswerSays) {
         EXPECT_EQ(!fs::exists(source), c.Deleted) << label;
         EXPECT_EQ(FAskedValues, c.FromKey && c.AskDelKey ? std::vector<int>{1} : std::vector<int>{}) << label;
         EXPECT_TRUE(FRunningDuringImport) << label;
-        const TMainLoopState& state = form.Loop().State();
+        const TMainLoopState& state = form.Loop().StateForTests();
         EXPECT_FALSE(state.ImportRunning) << label;
         const TSendQueue& sends = form.Sending().Queue();
         EXPECT_EQ(sends.Uploads(), std::vector<std::string>{Settings->CFilesPath() + "C_1.DDD"}) << label;
@@ -447,7 +448,7 @@ TEST_F(MainFormFileImports, NothingRunsForNoFilesOrWithTheWindowOpen) {
     TOpenDialogs::Instance().Unregister("TImportForm");
     EXPECT_FALSE(FRunningDuringImport);
     EXPECT_TRUE(form.Sending().Queue().Uploads().empty());
-    EXPECT_FALSE(form.Loop().State().ImportRunning);
+    EXPECT_FALSE(form.Loop().StateForTests().ImportRunning);
 }
 
 TEST_F(MainFormFileImports, TheWindowsImportEventRescansTheCatalogues) {

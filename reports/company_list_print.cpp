@@ -1,5 +1,5 @@
 // The shared frame of the branch printouts and the four lists.
-#include "export/company_list_print.h"
+#include "reports/company_list_print.h"
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"

@@ -1,4 +1,4 @@
-#include "export/company_list_layout.h"
+#include "reports/company_list_layout.h"
 
 namespace qelm {
 namespace {

@@ -38,6 +38,7 @@ TFileListForm::TFileListForm() : TSizableDialog(600, 400) {
     TitlePanel->resize(width(), 67);
     TitlePanel->OnCloseClicked = [this] { SetModalResult(mrCancel); };
     ToolBar = new TToolBarS(this);
+    ToolBar->setObjectName("ToolBar");
     ToolBar->resize(width(), ToolBarHeight);
     SetAlign(ToolBar, alTop);
     ListView = new TKuvoListView(this, 0);

@@ -10,9 +10,11 @@
 #include "mainwindow/device_controller.h"
 #include "platform/rtl/date_time.h"
 #include "platform/threads/call_queue.h"
+#include "platform/ui/open_dialogs.h"
 #include "reportforms/create_token_form.h"
 #include "startup/hex_tools.h"
 #include "startup/registry_store.h"
+#include "startup/tone_player.h"
 #include "tests/acquisition/pcsc/token_tags.h"
 #include "tests/mainwindow/pcsc/main_form_rig.h"
 #include "tests/support/modal_steps.h"
@@ -267,6 +269,123 @@ TEST_F(TokenWindow, ARefusedWriteShowsTheErrorAndTheNextTagIsTried) {
     EXPECT_EQ(pulled, "Take an unused token and place it centered on the card reader.|");
     EXPECT_EQ(box, "Token successfully created.|Please remove the token from the card reader now.");
     EXPECT_EQ(Stored(Target).first, BlankTagId);
+}
+
+TEST_F(TokenWindow, AForeignTagIsRefusedAndCloseAllEndsTheWindow) {
+    LayOnceShown(test::BlankTag());
+    std::string refused;
+    test::WhenReady([] { return StatusLines().starts_with("The token is not valid."); },
+                    [&] {
+                        refused = StatusLines();
+                        TOpenDialogs::Instance().CloseListed();
+                    });
+    RunWindow();
+
+    EXPECT_EQ(refused, "The token is not valid.|Please use genuine tokens only.");
+    EXPECT_EQ(ShownTokenWindow(), nullptr);
+    EXPECT_EQ(DriverWrites(), 0);
+    EXPECT_EQ(Stored(Target).first, "");
+}
+
+// The token names a driver who holds another tag now, so it is no longer that driver's: it is
+// rewritten without a question. It already lay on the reader when the window opened.
+TEST_F(TokenWindow, ATokenOnTheReaderIsTakenAtOnceAndAStaleOneRewrittenWithoutAQuestion) {
+    DriversTable->Find(Owner)->LicenceTokenId = "FFEEDDCC9000";
+    Settings->ShowLicenseTokenMessages = false;
+    const int before = Traced("command TokenCardInserted " + Reader);
+    ASSERT_TRUE(FCard.Insert(40001, "storage", test::PreparedToken()));
+    RunUntil([&] { return Traced("command TokenCardInserted " + Reader) > before; });
+    bool asked = false;
+    QTimer question;
+    QObject::connect(&question, &QTimer::timeout, [&] {
+        if (QuestionBox.Form && !asked) {
+            asked = true;
+            QuestionBox.Form->NeinKnopf->OnClick();
+        }
+    });
+    question.start(20);
+    std::string box;
+    test::WhenReady([] { return MsgBox.IsShowing(); }, [&] { box = AnswerMessage(); });
+    RunWindow();
+
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(box, "Token successfully created.|Please remove the token from the card reader now.");
+    EXPECT_TRUE(Wrote(DriverWrite("DF000007654320")));
+    EXPECT_EQ(Stored(Target).first, OwnersTag);
+}
+
+// Counts the tones played.
+class TToneCounter : public TSoundSink {
+public:
+    void Play(std::span<const std::uint8_t>) override { ++Tones; }
+    int Tones = 0;
+};
+
+// With the window closed a laid token records its driver's check, or tells why not: in a box,
+// or with the boxes off by one tone (two for a recorded check).
+TEST_F(TokenWindow, ATokenLaidWithTheWindowClosedRecordsItsDriversCheckOnce) {
+    TToneCounter tones;
+    SetSoundSink(&tones);
+    std::vector<std::string> boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (MsgBox.IsShowing())
+            boxes.push_back(AnswerMessage());
+    });
+    answer.start(20);
+    const std::string detected = "The token of the following driver was detected:|<b><u8>J\xC3\xB6rg "
+                                 "M\xC3\xBCller|Note:</b> This does not replace the visual control of the "
+                                 "driving license.";
+    const struct {
+        const char* Name;
+        test::TVirtualCardFile Card;
+        std::string OwnersTagNow;
+        bool Messages;
+        std::vector<std::string> Boxes;
+        int Tones;
+        std::size_t OwnersChecks;
+    } cases[] = {
+        {"the owner's token", test::PreparedToken(), OwnersTag, true, {detected}, 0, 1},
+        {"the same again that day", test::PreparedToken(), OwnersTag, true, {detected}, 0, 1},
+        {"again, boxes off", test::PreparedToken(), OwnersTag, false, {}, 2, 1},
+        {"replaced by another tag",
+         test::PreparedToken(),
+         "FFEEDDCC9000",
+         true,
+         {"This token has been replaced by another one and is no longer valid."},
+         0,
+         1},
+        {"replaced, boxes off", test::PreparedToken(), "FFEEDDCC9000", false, {}, 1, 1},
+        {"a genuine blank",
+         BlankToken(),
+         OwnersTag,
+         true,
+         {"This token is not yet assigned to any driver."},
+         0,
+         1},
+        {"a genuine blank, boxes off", BlankToken(), OwnersTag, false, {}, 1, 1},
+        {"a foreign tag", test::BlankTag(), OwnersTag, true, {}, 0, 1},
+        {"a foreign tag, boxes off", test::BlankTag(), OwnersTag, false, {}, 1, 1},
+    };
+    const std::string handled = "command TokenCardInserted " + Reader;
+    for (const auto& c : cases) {
+        Settings->ShowLicenseTokenMessages = c.Messages;
+        DriversTable->Find(Owner)->LicenceTokenId = c.OwnersTagNow;
+        boxes.clear();
+        tones.Tones = 0;
+        const int before = Traced(handled);
+        ASSERT_TRUE(FCard.Insert(40001, "storage", c.Card)) << c.Name;
+        RunUntil([&] { return Traced(handled) > before; });
+        Run(3);
+        EXPECT_EQ(boxes, c.Boxes) << c.Name;
+        EXPECT_EQ(tones.Tones, c.Tones) << c.Name;
+        EXPECT_EQ(DriversTable->Find(Owner)->LicenceChecks.size(), c.OwnersChecks) << c.Name;
+        EXPECT_EQ(DriverWrites(), 0) << c.Name << ": the window is closed";
+        FCard.Remove();
+        Run(3);
+    }
+    SetSoundSink(nullptr);
+    EXPECT_EQ(Stored(Owner).second, Today());
 }
 
 } // namespace

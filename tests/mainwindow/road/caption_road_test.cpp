@@ -2,7 +2,7 @@
 // their windows, whose files go to a loopback FTP server; the find windows open from the tool
 // bars and the caption bars.
 #include "platform/rtl/date_time.h"
-#include "tests/mainwindow/road/window_road_steps.h"
+#include "tests/mainwindow/road/window_road_session.h"
 #include "tests/support/net_servers.h"
 
 namespace qelm {

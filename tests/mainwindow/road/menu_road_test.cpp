@@ -4,7 +4,7 @@
 #include "platform/registry/registry.h"
 #include "platform/rtl/date_time.h"
 #include "startup/registry_store.h"
-#include "tests/mainwindow/road/window_road_steps.h"
+#include "tests/mainwindow/road/window_road_session.h"
 #include "tests/support/net_servers.h"
 #include "tests/update/signing_key.h"
 

@@ -2,7 +2,7 @@
 // page's message tab and its keys lands in the message folder, readable by the terminal's side.
 #include "archive/mime_message.h"
 #include "platform/rtl/date_time.h"
-#include "tests/mainwindow/road/window_road_steps.h"
+#include "tests/mainwindow/road/window_road_session.h"
 
 namespace qelm {
 namespace {

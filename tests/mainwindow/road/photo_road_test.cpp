@@ -4,7 +4,7 @@
 #include "archive/photo_bitmap.h"
 #include "archive/photo_codecs.h"
 #include "platform/rtl/date_time.h"
-#include "tests/mainwindow/road/window_road_steps.h"
+#include "tests/mainwindow/road/window_road_session.h"
 
 #include <cstdlib>
 

@@ -23,6 +23,10 @@ protected:
     std::span<const int> PressOrder() const override;
     std::span<const int> ReleaseOrder() const override { return PressOrder(); }
     void AreaClicked(int area) override;
+    std::span<const char* const> AreaNames() const override {
+        static constexpr const char* Names[] = {"Name", "Email"};
+        return Names;
+    }
 
 private:
     void PaintAddress(TCanvas& c, int x);

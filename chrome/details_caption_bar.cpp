@@ -29,6 +29,16 @@ TDetailsCaptionBar::TDetailsCaptionBar(QWidget* owner, int areaCount, TColor fon
     setFocusPolicy(Qt::NoFocus);
 }
 
+std::vector<TTracedPart> TDetailsCaptionBar::TracedParts() const {
+    std::vector<TTracedPart> parts;
+    const auto names = AreaNames();
+    for (int area = 0; area < int(names.size()) && area < FAreas.Count(); ++area)
+        if (const TRect& rect = FAreas[area].Rect; rect != TRect{})
+            parts.push_back({objectName().toStdString() + "." + names[std::size_t(area)],
+                             {rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1}});
+    return parts;
+}
+
 void TDetailsCaptionBar::ApplyLanguage() {
     Font.Charset = Languages ? Languages->CharSet() : DEFAULT_CHARSET;
     update();

@@ -4,6 +4,7 @@
 // fire only where the press went down, and never the focus.
 #include "chrome/link_areas.h"
 #include "platform/ui/font.h"
+#include "platform/ui/traced_parts.h"
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -22,13 +23,15 @@ struct TPhotoBitmap;
 // Record keys with their last-use minute.
 using TKeyMinutes = std::vector<std::pair<std::string, std::int64_t>>;
 
-class TDetailsCaptionBar : public QWidget {
+class TDetailsCaptionBar : public QWidget, public TTracedParts {
 public:
     void ApplyLanguage();
     // Where an area was drawn last; empty while not drawn.
     TRect AreaRect(int area) const { return FAreas[area].Rect; }
     bool AreaHot(int area) const { return FAreas[area].Hot; }
     bool IsCursorOverPhoto() const;
+    // The drawn fixed areas as "<bar name>.<area name>", for the test trace.
+    std::vector<TTracedPart> TracedParts() const override;
 
     // The pointer left the photo, or moved over it with the button pressed on it.
     std::function<void()> OnPhotoLeave;
@@ -43,6 +46,8 @@ protected:
     virtual std::span<const int> PressOrder() const = 0;
     virtual std::span<const int> ReleaseOrder() const = 0;
     virtual void AreaClicked(int area) = 0;
+    // The fixed areas' names in area order.
+    virtual std::span<const char* const> AreaNames() const = 0;
     virtual bool MayHover(int) const { return true; }
     // The photo's area, -1 for a bar without photo.
     virtual int PhotoArea() const { return -1; }

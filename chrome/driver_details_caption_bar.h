@@ -47,6 +47,11 @@ protected:
     std::span<const int> PressOrder() const override;
     std::span<const int> ReleaseOrder() const override;
     void AreaClicked(int area) override;
+    std::span<const char* const> AreaNames() const override {
+        static constexpr const char* Names[] = {"Name",         "Company",      "Files", "Attestations",
+                                                "LicenceCheck", "LastVehicles", "Photo"};
+        return Names;
+    }
     bool MayHover(int area) const override;
     int PhotoArea() const override { return daPhoto; }
     void PhotoEntered() override;

@@ -34,6 +34,10 @@ protected:
     std::span<const int> PressOrder() const override;
     std::span<const int> ReleaseOrder() const override;
     void AreaClicked(int area) override;
+    std::span<const char* const> AreaNames() const override {
+        static constexpr const char* Names[] = {"Name", "Company", "Files", "Locks", "Photo", "LastDrivers"};
+        return Names;
+    }
     bool MayHover(int area) const override { return area != vaCompany || bool(OnCompanyClick); }
     int PhotoArea() const override { return vaPhoto; }
     void PhotoEntered() override { Fire(OnPhotoEnter, FVehicle); }

@@ -28,6 +28,7 @@ void Caption(TZeqMenuButton* button, int text) {
 } // namespace
 
 TXeltMainMenuForm::TXeltMainMenuForm() : TForm(nullptr) {
+    setObjectName("TXeltMainMenuForm");
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_NoSystemBackground, false);
     SetKeyPreview(true);
@@ -37,27 +38,27 @@ TXeltMainMenuForm::TXeltMainMenuForm() : TForm(nullptr) {
     setPalette(p);
     SetClientSize(249, 311);
 
-    MenuMainButton = AddEntry("Hauptmenü", 14, 0, 2, 0);
+    MenuMainButton = AddEntry("MenuMainButton", "Hauptmenü", 14, 0, 2, 0);
     MenuMainButton->Font.Style = fsBold;
     MenuMainButton->OnClick = [this] { Close(); };
     MenuMainDivider = AddDivider(22);
-    MenuImportButton = AddEntry("Daten importieren", 0, 0, 32, 1);
-    MenuExportButton = AddEntry("Daten exportieren", 1, 0, 52, 2);
-    MenuReportsButton = AddEntry("Auswertungen", 2, 0, 72, 3);
-    MenuStatisticsButton = AddEntry("Statistik", 18, 0, 92, 12);
-    MenuSyncButton = AddEntry("Synchronisation", 17, 0, 112, 4);
-    MenuSettingsButton = AddEntry("Einstellungen", 4, 0, 132, 5);
+    MenuImportButton = AddEntry("MenuImportButton", "Daten importieren", 0, 0, 32, 1);
+    MenuExportButton = AddEntry("MenuExportButton", "Daten exportieren", 1, 0, 52, 2);
+    MenuReportsButton = AddEntry("MenuReportsButton", "Auswertungen", 2, 0, 72, 3);
+    MenuStatisticsButton = AddEntry("MenuStatisticsButton", "Statistik", 18, 0, 92, 12);
+    MenuSyncButton = AddEntry("MenuSyncButton", "Synchronisation", 17, 0, 112, 4);
+    MenuSettingsButton = AddEntry("MenuSettingsButton", "Einstellungen", 4, 0, 132, 5);
     MenuDivider1 = AddDivider(152);
-    MenuToolsButton = AddEntry("Tools", 14, 0, 162, 0);
+    MenuToolsButton = AddEntry("MenuToolsButton", "Tools", 14, 0, 162, 0);
     MenuToolsButton->Font.Style = fsBold;
     MenuToolsButton->OnClick = [this] { MenuToolsButtonClick(); };
-    MenuUpdateButton = AddEntry("Update-Prüfung", 15, 1, 182, 8);
-    MenuCalculatorButton = AddEntry("Zeitenrechner", 9, 1, 202, 9);
+    MenuUpdateButton = AddEntry("MenuUpdateButton", "Update-Prüfung", 15, 1, 182, 8);
+    MenuCalculatorButton = AddEntry("MenuCalculatorButton", "Zeitenrechner", 9, 1, 202, 9);
     MenuCalculatorButton->SetRightCaption("F2");
     MenuDivider2 = AddDivider(222);
-    MenuHelpButton = AddEntry("Hilfe", 7, 0, 232, 10);
+    MenuHelpButton = AddEntry("MenuHelpButton", "Hilfe", 7, 0, 232, 10);
     MenuHelpButton->SetRightCaption("F1");
-    MenuInfoButton = AddEntry("Info", 8, 0, 252, 11);
+    MenuInfoButton = AddEntry("MenuInfoButton", "Info", 8, 0, 252, 11);
     for (auto* button : {MenuMainButton, MenuToolsButton})
         button->SetSelImageIndex(14);
 
@@ -66,8 +67,10 @@ TXeltMainMenuForm::TXeltMainMenuForm() : TForm(nullptr) {
     SetMenuWidth(std::max(GetMaxButtonWidth(), 100));
 }
 
-TZeqMenuButton* TXeltMainMenuForm::AddEntry(const char* caption, int image, int level, int top, int command) {
+TZeqMenuButton* TXeltMainMenuForm::AddEntry(const char* name, const char* caption, int image, int level,
+                                            int top, int command) {
     auto* button = new TZeqMenuButton(this);
+    button->setObjectName(name);
     button->SetCaption(caption);
     button->SetImageList(&MenuImageList);
     button->SetImageIndex(image);

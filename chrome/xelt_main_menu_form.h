@@ -46,7 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TZeqMenuButton* AddEntry(const char* caption, int image, int level, int top, int command);
+    TZeqMenuButton* AddEntry(const char* name, const char* caption, int image, int level, int top,
+                             int command);
     TZeqMenuDivider* AddDivider(int top);
     // The entries from import to info, in order.
     std::vector<TZeqMenuButton*> Entries() const;

@@ -32,6 +32,7 @@ int ButtonCount(std::uint8_t buttons) {
 } // namespace
 
 TXELTQuestionForm::TXELTQuestionForm(QWidget* owner) : TForm(owner) {
+    setObjectName("TXELTQuestionForm");
     SetClientSize(440, 310);
     SetKeyPreview(true);
     static constexpr TDialogIcon icons[] = {diWarning, diInformation, diError, diConfirmation};
@@ -65,6 +66,8 @@ TXELTQuestionForm::TXELTQuestionForm(QWidget* owner) : TForm(owner) {
 
 TZeqButton* TXELTQuestionForm::MakeButton(std::uint8_t answer) {
     auto* button = new TZeqButton(ButtonPanel);
+    static constexpr const char* Names[] = {"JaKnopf", "NeinKnopf", "AbbruchKnopf"};
+    button->setObjectName(Names[answer]);
     button->setGeometry(button->x(), 11, 98, 25);
     button->Font = DialogFont;
     button->OnClick = [this, answer] { Answer(answer); };

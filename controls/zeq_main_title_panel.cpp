@@ -4,6 +4,7 @@
 #include "platform/ui/qt_strings.h"
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace qelm {
 
@@ -11,6 +12,11 @@ TZeqMainTitlePanel::TZeqMainTitlePanel(QWidget* owner)
     : TZeqTitlePanel(owner, 42, 400, true, true), FHelp(new TZeqHelpButton(this)),
       FInfo(new TZeqInfoButton(this)), FSettings(new TZeqSettingsButton(this)),
       FMinimize(new TZeqMinimizeButton(this)) {
+    for (auto [button, name] : {std::pair<QWidget*, const char*>{FInfo, "TitleInfoButton"},
+                                {FHelp, "TitleHelpButton"},
+                                {FSettings, "TitleSettingsButton"},
+                                {FMinimize, "TitleMinimizeButton"}})
+        button->setObjectName(name);
     FInfo->move(0, 0);
     FHelp->move(FInfo->x() + FInfo->width() + 1, 0);
     FSettings->move(FHelp->x() + FHelp->width() + 1, 0);

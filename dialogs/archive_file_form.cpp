@@ -31,7 +31,7 @@ TArchiveFileForm::TArchiveFileForm(const TKind& kind) : FKind(kind) {
     FilesLabel = NewPlainLabel(TitlePanel, 16, 46);
     FilesCount = NewPlainLabel(TitlePanel, 0, 46);
     FtpEntry->OnClick = [this](TEntryS*) { FtpClick(); };
-    VerifyEntry = AddEntry(ftiVerify, [this] { VerifyClick(); });
+    VerifyEntry = AddEntry("VerifyEntry", ftiVerify, [this] { VerifyClick(); });
     for (int width : {320, 140, 140, kind.LastColumnWidth})
         ListView->AddSection("", width);
     ListView->GetSection(1)->SortData = true;

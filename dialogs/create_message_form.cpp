@@ -44,10 +44,12 @@ TCreateMessageForm::TCreateMessageForm() {
     RecipientLabel = NewLabel(this, FieldLeft, 80, FormWidth - FieldLeft - Margin);
     TopicCapLabel = NewPlainLabel(this, Margin, 112);
     TopicEdit = new TJaqoEdit(this);
+    TopicEdit->setObjectName("TopicEdit");
     TopicEdit->setGeometry(FieldLeft, 108, FormWidth - FieldLeft - Margin, 21);
     TopicEdit->SetMaxLength(80);
     MsgCapLabel = NewPlainLabel(this, Margin, 144);
     MsgMemo = new TZeqTntMemo(this);
+    MsgMemo->setObjectName("MsgMemo");
     MsgMemo->setGeometry(Margin, 164, FormWidth - 2 * Margin, FormHeight - 45 - 16 - 164);
     MsgMemo->SetMaxLength(5000);
     MsgMemo->EditControl()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -58,6 +60,7 @@ TCreateMessageForm::TCreateMessageForm() {
     AbbruchKnopf->move(FormWidth - Margin - AbbruchKnopf->width(), 11);
     AbbruchKnopf->OnClick = [this] { AbbruchKnopfClick(); };
     OKKnopf = new TZeqButton(ButtonPanel);
+    OKKnopf->setObjectName("OKKnopf");
     OKKnopf->move(AbbruchKnopf->x() - 8 - OKKnopf->width(), 11);
     OKKnopf->OnClick = [this] { OKKnopfClick(); };
     OnHelp = [this](const std::string& page) { TXeltHelp(ProgramFolder).ShowTopic(this, page); };

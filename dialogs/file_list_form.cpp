@@ -38,15 +38,16 @@ TFileListForm::TFileListForm() : TSizableDialog(600, 400) {
     TitlePanel->resize(width(), 67);
     TitlePanel->OnCloseClicked = [this] { SetModalResult(mrCancel); };
     ToolBar = new TToolBarS(this);
+    ToolBar->setObjectName("ToolBar");
     ToolBar->resize(width(), ToolBarHeight);
     SetAlign(ToolBar, alTop);
     ListView = new TKuvoListView(this, 0);
     SetAlign(ListView, alClient);
     ListView->SetMultiSelect(true);
     ListView->OnSelectItem = [this](QObject*, TListViewItem*, int) { EnableEntries(); };
-    CopyEntry = AddEntry(ftiCopy, [this] { CopyFilesClick(); });
-    MailEntry = AddEntry(ftiMail, [this] { MailFilesClick(); });
-    FtpEntry = AddEntry(ftiFtp, {});
+    CopyEntry = AddEntry("CopyEntry", ftiCopy, [this] { CopyFilesClick(); });
+    MailEntry = AddEntry("MailEntry", ftiMail, [this] { MailFilesClick(); });
+    FtpEntry = AddEntry("FtpEntry", ftiFtp, {});
     CloseButton = new TZeqButton(BottomPanel);
     CloseButton->resize(113, 25);
     CloseButton->OnClick = [this] { CloseButtonClick(); };
@@ -64,9 +65,10 @@ TFileListForm::TFileListForm() : TSizableDialog(600, 400) {
 
 TFileListForm::~TFileListForm() = default;
 
-TEntryS* TFileListForm::AddEntry(int image, std::function<void()> click) {
+TEntryS* TFileListForm::AddEntry(const char* name, int image, std::function<void()> click) {
     FEntries.push_back(std::make_unique<TEntryS>(""));
     TEntryS* entry = FEntries.back().get();
+    entry->Name = name;
     entry->ImageList = &FileToolImages();
     entry->SetImageIndex(image);
     entry->OnClick = [click = std::move(click)](TEntryS*) {

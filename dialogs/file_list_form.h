@@ -49,7 +49,7 @@ public:
 
 protected:
     TFileListForm();
-    TEntryS* AddEntry(int image, std::function<void()> click);
+    TEntryS* AddEntry(const char* name, int image, std::function<void()> click);
     void SetCommonTexts();
     // Enables the tool bar's entries when a row is selected.
     void EnableEntries();

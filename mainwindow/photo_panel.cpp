@@ -9,6 +9,7 @@
 namespace qelm {
 
 TPhotoPanel::TPhotoPanel(QWidget* parent) : QWidget(parent), FotoImage(new TImage(this)) {
+    setObjectName("PicturePanel");
     FotoImage->move(1, 1);
     FotoImage->installEventFilter(this);
     hide();

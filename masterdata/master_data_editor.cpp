@@ -145,6 +145,7 @@ TMasterDataEditor::TMasterDataEditor(int clientWidth, int clientHeight, int phot
     FotoImage = new TPhotoBox(HeaderGroup);
     FotoImage->setGeometry(HeaderGroup->width() - 12 - photoWidth, 8, photoWidth, 114);
     ChangePhotoButton = new TZeqVButton(HeaderGroup);
+    ChangePhotoButton->setObjectName("ChangePhotoButton");
     ChangePhotoButton->setGeometry(FotoImage->x() - 26, 8, 22, 114);
     ChangePhotoButton->OnClick = [this] { ChangePhotoButtonClick(); };
 

@@ -120,10 +120,12 @@ TSelectPictureForm::TSelectPictureForm(const TSelectPictureConstants& constants)
     NewImageLabel = NewPlainLabel(this, ColumnLeft, NewImage->y() - 16);
     const int buttonWidth = constants.ViewLeft - 2 * ColumnLeft;
     LoadImageButton = new TZeqButton(this);
+    LoadImageButton->setObjectName("LoadImageButton");
     LoadImageButton->setGeometry(ColumnLeft, 397 - raise, buttonWidth, ButtonHeight);
     LoadImageButton->OnClick = [this] { LoadImageButtonClick(); };
     if (constants.Camera) {
         CaptureImageButton = new TZeqButton(this);
+        CaptureImageButton->setObjectName("CaptureImageButton");
         CaptureImageButton->setGeometry(ColumnLeft, 397, buttonWidth, ButtonHeight);
         CaptureImageButton->OnClick = [this] { CaptureImageButtonClick(); };
     }
@@ -145,6 +147,7 @@ TSelectPictureForm::TSelectPictureForm(const TSelectPictureConstants& constants)
     CancelButton->move(constants.ClientWidth - 16 - CancelButton->width(), 11);
     CancelButton->OnClick = [this] { CancelButtonClick(); };
     OKButton = new TZeqButton(ButtonPanel);
+    OKButton->setObjectName("OKButton");
     OKButton->move(CancelButton->x() - 8 - OKButton->width(), 11);
     OKButton->OnClick = [this] { OKButtonClick(); };
     RenderView();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qelm {
@@ -61,6 +62,10 @@ bool RunDialogOnce(const std::string& className, QObject* owner,
         return false;
     std::unique_ptr<TDialog> dialog = make();
     TDialog* shown = dialog.get();
+    // Known by its class name, as the test trace shows it.
+    if constexpr (std::is_base_of_v<QObject, TDialog>)
+        if (shown->objectName().isEmpty())
+            shown->setObjectName(QString::fromStdString(className));
     return RunDialogOnce(
         className, owner, [shown, closingHandler] { closingHandler(*shown); },
         [&] {

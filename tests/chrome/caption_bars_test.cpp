@@ -12,6 +12,7 @@
 #include "platform/ui/text_metrics.h"
 #include "tests/controls/render.h"
 #include "tests/showcase/demo_archive.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace qelm {
@@ -183,6 +184,22 @@ TEST_F(DriverBarTest, PhotoClickLeavesThenOpensTheName) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&bar, &leave);
     EXPECT_EQ(events.back(), "leave");
+}
+
+// The test trace lists the drawn fixed areas under the bar's name.
+TEST_F(DriverBarTest, DrawnAreasAreTracedUnderTheBarsName) {
+    bar.setObjectName("FBar");
+    EXPECT_TRUE(bar.TracedParts().empty()) << "nothing drawn yet";
+    bar.SetDriver(&TDemoArchive::Driver(TDemoArchive::DriverWithPhoto));
+    Render(bar);
+    std::vector<std::string> names;
+    for (const TTracedPart& part : bar.TracedParts()) {
+        names.push_back(part.Name);
+        if (part.Name == "FBar.Photo")
+            EXPECT_EQ(part.Rect, (TRect{5, 5, 47, 62})) << "the area's right and bottom edges are inside";
+    }
+    for (const char* name : {"FBar.Name", "FBar.Files", "FBar.LastVehicles", "FBar.Photo"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 TEST_F(CaptionBarTest, VehicleBarShowsThePlaceholderOfItsKind) {

@@ -2,13 +2,16 @@
 
 #include "controls/fovu_label.h"
 #include "controls/zeq_label.h"
+#include "controls/zeq_simple_title_panel.h"
 #include "dialogs/about_texts.h"
 #include "ui/xelt_message.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace qelm {
@@ -115,6 +118,54 @@ TEST_F(AboutForm, LinksOpenTheirTargetsAndReportAFailure) {
                                         "web https://www.qelm.example", "mail support@qelm.example"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"No Web browser is installed!",
                                                "The default e-mail client could not be started."}));
+}
+
+// How many pixels of the widget as painted now have the colour.
+int PixelsOf(QWidget& widget, QRgb colour) {
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+}
+
+TEST_F(AboutForm, BackgroundPanelAndLinkColours) {
+    Run(nullptr, [&] {
+        const QImage image = FForm.grab().toImage();
+        // Left of the labels, between the top panel and the bottom one.
+        for (const QPoint p : {QPoint(4, 120), QPoint(480, 300)})
+            EXPECT_EQ(QColor(image.pixel(p)), QColor(240, 240, 248)) << p.x() << "," << p.y();
+        EXPECT_EQ(QColor(image.pixel(20, 95)), QColor(Qt::white));
+
+        const QRgb normal = qRgb(0, 72, 223), hot = qRgb(47, 146, 240);
+        EXPECT_GT(PixelsOf(*FForm.WebLink, normal), FForm.WebLink->width() / 2)
+            << "no underline in the link colour";
+        EXPECT_EQ(PixelsOf(*FForm.WebLink, hot), 0);
+        const QPointF centre(FForm.WebLink->width() / 2.0, FForm.WebLink->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, centre, FForm.WebLink->mapToGlobal(centre), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(FForm.WebLink, &move);
+        EXPECT_GT(PixelsOf(*FForm.WebLink, hot), FForm.WebLink->width() / 2)
+            << "the pointer does not light the link";
+        EXPECT_EQ(PixelsOf(*FForm.WebLink, normal), 0);
+    });
+}
+
+TEST_F(AboutForm, LabelTopsAndTheTitleBarsClose) {
+    Run(nullptr, [&] {
+        const std::pair<QWidget*, int> tops[] = {{FForm.HerausgeberCaptionLabel, 156},
+                                                 {FForm.CompanyLabel, 169},
+                                                 {FForm.StreetLabel, 182},
+                                                 {FForm.CityLabel, 195},
+                                                 {FForm.WebLink, 208},
+                                                 {FForm.SupportCaptionLabel, 234},
+                                                 {FForm.SupportText, 247}};
+        for (const auto& [label, top] : tops)
+            EXPECT_EQ(label->y(), top) << label->metaObject()->className() << " at " << top;
+        FForm.TitlePanel->OnCloseClicked();
+        EXPECT_FALSE(FForm.isVisible()) << "the title bar's close leaves the box open";
+    });
 }
 
 TEST_F(AboutForm, EnterAndEscapeClose) {

@@ -14,14 +14,18 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_page_control.h"
 #include "controls/zeq_page_control_tab.h"
+#include "masterdata/capture_picture_form.h"
 #include "masterdata/company_fields.h"
 #include "masterdata/select_picture_form.h"
+#include "platform/media/video_capture.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
+#include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/masterdata/editor_run.h"
+#include "tests/support/modal_steps.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -536,6 +540,58 @@ TEST_F(EditDriverPictureDialog, ALoadedPictureIsStoredAsJpegOnOkAndReplacesTheBi
         PressOk(FForm);
     }));
     EXPECT_FALSE(std::filesystem::exists(Photo(d.Key, ".jpg")));
+}
+
+// One camera that starts and never delivers a frame: its window stays up until it is ended.
+class TSilentCamera : public TVideoCaptureBackend {
+public:
+    int DeviceCount() override { return 1; }
+    bool Connect(int) override { return true; }
+    void Disconnect() override {}
+    bool LatestFrame(TVideoFrame&) override { return false; }
+};
+
+template <class TWindow> TWindow* ModalOf() {
+    return dynamic_cast<TWindow*>(QApplication::activeModalWidget());
+}
+
+// Editor, picture dialog and camera window open at once, through their entry operations: the
+// main window's close-all ends all three, and neither the record nor its photo changes.
+TEST_F(EditDriverPictureDialog, CloseAllEndsEditorPictureDialogAndCameraWithoutAChange) {
+    TDriverData& d = AddDriver("013_D1000000000002", false);
+    const auto lines = d.FileLines();
+    const std::string picture = GreenPicture();
+    SetVideoCaptureBackend(std::make_unique<TSilentCamera>());
+    std::vector<std::string> open;
+    test::WhenReady([] { return ModalOf<TEditDriverForm>() != nullptr; },
+                    [&] {
+                        test::WhenReady([] { return ModalOf<TSelectPictureForm>() != nullptr; },
+                                        [&] {
+                                            EXPECT_TRUE(ModalOf<TSelectPictureForm>()->LoadPicture(picture));
+                                            test::WhenReady(
+                                                [] { return ModalOf<TCapturePictureForm>() != nullptr; },
+                                                [&] {
+                                                    for (const char* name :
+                                                         {"TEditDriverForm", "TSelectDrvPictureForm",
+                                                          "TCapturePictureForm"})
+                                                        if (TOpenDialogs::Instance().IsOpen(name))
+                                                            open.push_back(name);
+                                                    TOpenDialogs::Instance().CloseListed();
+                                                });
+                                            ModalOf<TSelectPictureForm>()->CaptureImageButtonClick();
+                                        });
+                        ModalOf<TEditDriverForm>()->ChangePhotoButtonClick();
+                    });
+    std::unique_ptr<TDriverData> created;
+    EXPECT_FALSE(ExecuteEditDriver(nullptr, &d, nullptr, created));
+    SetVideoCaptureBackend(MakeQtVideoCaptureBackend());
+
+    EXPECT_EQ(open,
+              (std::vector<std::string>{"TEditDriverForm", "TSelectDrvPictureForm", "TCapturePictureForm"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(d.FileLines(), lines);
+    for (const char* extension : {".jpg", ".bmp"})
+        EXPECT_FALSE(std::filesystem::exists(Photo(d.Key, extension))) << extension;
 }
 
 } // namespace

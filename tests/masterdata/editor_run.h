@@ -26,7 +26,9 @@ template <class TForm> void WhenShown(TForm& form, const std::function<void()>& 
 // OK; the first line of the error box it raised, or empty.
 template <class TForm> std::string PressOk(TForm& form) {
     std::string message;
-    QTimer::singleShot(0, [&message] {
+    // Without a box the call would come after the return, into a message that is gone.
+    QObject pending;
+    QTimer::singleShot(0, &pending, [&message] {
         if (MsgBox.Form) {
             message = MsgBox.Form->Labels[0]->Caption();
             MsgBox.CloseCurrent();

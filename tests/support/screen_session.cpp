@@ -140,14 +140,18 @@ void TScreenSession::Xdotool(const std::vector<std::string>& args) const {
     waitpid(pid, nullptr, 0);
 }
 
-void TScreenSession::Click(int x, int y) const {
+void TScreenSession::MoveTo(int x, int y) const {
     Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+}
+
+void TScreenSession::Click(int x, int y) const {
+    MoveTo(x, y);
     std::this_thread::sleep_for(50ms);
     Xdotool({"click", "1"});
 }
 
 void TScreenSession::DoubleClick(int x, int y) const {
-    Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    MoveTo(x, y);
     std::this_thread::sleep_for(50ms);
     Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
 }

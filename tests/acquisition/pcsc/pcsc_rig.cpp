@@ -109,10 +109,11 @@ bool TRigLock::Acquire(std::chrono::seconds patience) {
     return true;
 }
 
-TPcscDaemon::TPcscDaemon() {
+TPcscDaemon::TPcscDaemon(const std::string& friendlyName) {
     std::filesystem::create_directories(FFolder / "readers");
     std::ofstream conf(FFolder / "readers" / "vpcd");
-    conf << "FRIENDLYNAME \"Test Virtual Reader\"\n"
+    conf << "FRIENDLYNAME \"" << friendlyName
+         << "\"\n"
             "DEVICENAME /dev/null:0x9C41\n"
             "LIBPATH " QELM_VPCD_DRIVER "\n"
             "CHANNELID 0x9C41\n";

@@ -1,7 +1,8 @@
 #pragma once
 
 // The PC/SC test rig: pcscd in the foreground with our own reader folder (the vsmartcard-vpcd
-// driver: readers "Test Virtual Reader 00 00" on port 40001 and "… 00 01" on 40002), and
+// driver: readers "Test Virtual Reader 00 00" on port 40001 and "… 00 01" on 40002, or another
+// friendly name before the numbers), and
 // virtual cards in Python that connect to a reader's port. Everything is started and stopped here.
 
 #include "platform/threads/call_queue.h"
@@ -39,7 +40,7 @@ private:
 
 class TPcscDaemon {
 public:
-    TPcscDaemon();
+    explicit TPcscDaemon(const std::string& friendlyName = "Test Virtual Reader");
     ~TPcscDaemon();
     bool Start();
     void Stop();

@@ -24,6 +24,10 @@ inline const std::vector<std::uint8_t> kTokenAtr = HexToBytes("3B8F8001804F0CA00
 
 class TPcscRigTest : public testing::Test {
 protected:
+    // The readers' friendly name: one holding "Contactless" takes licence tokens.
+    explicit TPcscRigTest(const std::string& readerName = "Test Virtual Reader")
+        : FDaemon(readerName), FReader0(readerName + " 00 00") {}
+
     void SetUp() override {
         if (!std::filesystem::exists("/usr/sbin/pcscd") || !std::filesystem::exists(QELM_VPCD_DRIVER))
             GTEST_SKIP() << "pcscd or the vsmartcard-vpcd driver is not installed (scripts/install-deps)";
@@ -80,7 +84,7 @@ protected:
             return nullptr;
         TPCSCReader* reader = nullptr;
         if (!PumpUntil(FCalls, [&] {
-                reader = FPcsc->FindReader(kReader0);
+                reader = FPcsc->FindReader(FReader0);
                 return reader && reader->CardUsable;
             }))
             return nullptr;
@@ -92,6 +96,7 @@ protected:
     TRigLock FLock;
     TTempDir FConfig;
     TPcscDaemon FDaemon;
+    const std::string FReader0;
     TCallQueue FCalls;
     std::unique_ptr<TPCSC> FPcsc;
     std::vector<std::string> FEvents;

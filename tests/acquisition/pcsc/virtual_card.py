@@ -126,9 +126,11 @@ class TachographCard:
 
 
 class StorageCard:
-    """A 1 KB memory tag behind a PC/SC part 3 reader: 16 sectors of four 16-byte blocks."""
+    """A 1 KB memory tag behind a PC/SC part 3 reader: 16 sectors of four 16-byte blocks.
+    Quirk "refuse-write": every UPDATE BINARY fails, as on a tag that was lifted mid-write."""
 
     def __init__(self, lines, quirks):
+        self.quirks = quirks
         self.atr = b""
         self.uid = b""
         self.blocks = [bytearray(16) for _ in range(64)]
@@ -178,7 +180,7 @@ class StorageCard:
             return bytes(self.blocks[block]) + OK if self.may(block, False) else sw(0x6300)
         if head == b"\xFF\xD6":
             block = apdu[3]
-            if not self.may(block, True) or len(apdu) != 21:
+            if "refuse-write" in self.quirks or not self.may(block, True) or len(apdu) != 21:
                 return sw(0x6300)
             self.blocks[block] = bytearray(apdu[5:21])
             return OK

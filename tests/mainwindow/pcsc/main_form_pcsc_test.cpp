@@ -39,19 +39,6 @@ protected:
         state.BranchListReloadPending = state.MasterListsReloadPending = state.FirstRunConfigPending = false;
         return *FForm;
     }
-    // Ticks of the main loop with the calls of the reader threads run in between.
-    void Run(int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            test::PumpWindowFor(std::chrono::milliseconds(100));
-            QApplication::processEvents();
-            FForm->Loop().Tick();
-        }
-    }
-    // Ticks until the condition holds, five seconds at most.
-    void RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 50 && !condition(); ++i)
-            Run(1);
-    }
     QTimer FCloseErrors;
 };
 

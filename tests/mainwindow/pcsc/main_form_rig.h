@@ -33,6 +33,9 @@ inline void PumpWindowFor(std::chrono::milliseconds time) {
 
 class TMainFormRigTest : public TPcscRigTest {
 protected:
+    explicit TMainFormRigTest(const std::string& readerName = "Test Virtual Reader")
+        : TPcscRigTest(readerName) {}
+
     void SetUp() override {
         TPcscRigTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
@@ -50,6 +53,19 @@ protected:
         unsetenv("QELM_TEST_TRACE");
         FSandbox.reset();
         TPcscRigTest::TearDown();
+    }
+    // Ticks of the main loop with the calls of the reader threads run in between.
+    void Run(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            PumpWindowFor(std::chrono::milliseconds(100));
+            QCoreApplication::processEvents();
+            FForm->Loop().Tick();
+        }
+    }
+    // Ticks until the condition holds, five seconds at most.
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < 50 && !condition(); ++i)
+            Run(1);
     }
     int Traced(const std::string& line) const { return TraceCount(FConfig.Path() / "trace", line); }
 

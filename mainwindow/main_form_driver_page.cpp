@@ -77,7 +77,7 @@ bool THobixMainForm_2934::EditDriverInterval(TIntervalChoice& choice) {
 
 TDriverData* THobixMainForm_2934::SelectedDriver() {
     const std::string key =
-        ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers)->SelectedKey();
+        FMasterLists->SelectedDriverKey();
     return DriversTable ? DriversTable->Find(key) : nullptr;
 }
 
@@ -86,7 +86,7 @@ TDriverData* THobixMainForm_2934::ShownDriver() const {
 }
 
 bool THobixMainForm_2934::InactiveDriversShown() {
-    return FNotebooks.DriverList->GetPageIndex() == 1;
+    return FMasterLists->InactiveDriversShown();
 }
 
 void THobixMainForm_2934::DriverViewsRefilled() {

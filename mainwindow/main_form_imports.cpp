@@ -79,7 +79,7 @@ void THobixMainForm_2934::AskSendArchived(const std::vector<TKindedFile>& files)
 }
 
 void THobixMainForm_2934::ResortAndReshow(bool drivers) {
-    (drivers ? FLists.ActiveDrivers : FLists.ActiveVehicles)->Resort();
+    (drivers ? Masters().ActiveDrivers : Masters().ActiveVehicles)->Resort();
     if (drivers)
         FDriverCaptionBar->SetDriver(FDriverCaptionBar->Driver());
     else
@@ -193,7 +193,7 @@ void THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
     if (auto copy = StartBackupCopy(Settings->CFilesPath(), Settings->CFilesPath2()))
         FBackupCopies.push_back(std::move(copy));
     RefreshListPages();
-    FLists.ActiveDrivers->Resort();
+    Masters().ActiveDrivers->Resort();
     GoToDriver(driverKey);
 }
 

@@ -106,9 +106,11 @@ TEST_F(MainFormLists, AChangeReloadsTheShownDriverLaterAndOnlyForgetsAnother) {
     form.DriverDataChanged(Downloaded);
     EXPECT_TRUE(state.FReloadDriverPending);
     EXPECT_EQ(test::TraceCount(FRoot.Path() / "trace", shownLine), shownBefore) << "not at once";
-    form.Loop().Tick();
+    // One task a tick: the reload waits for the tasks before it.
+    for (int tick = 0; tick < 10 && state.FReloadDriverPending; ++tick)
+        form.Loop().Tick();
     EXPECT_FALSE(state.FReloadDriverPending);
-    EXPECT_EQ(test::TraceCount(FRoot.Path() / "trace", shownLine), shownBefore + 1);
+    EXPECT_EQ(test::TraceCount(FRoot.Path() / "trace", shownLine), shownBefore + 1) << "shown again once";
 }
 
 TEST_F(MainFormLists, TheLoadShowsItsStagesWithTheWindowDisabled) {

@@ -103,9 +103,8 @@ void THobixMainForm_2934::WireBranchPage() {
         entries({"FCmpVehPrintEntry", "FCmpVehExportEntry"}),
         {MenuItem("CmpPrintVehStammSelectedMenuItem")}};
     FBranchPage = std::make_unique<TBranchPage>(
-        *FBranchWindow,
-        TBranchPageLists{Masters().Branches, FLists.BranchDrivers, FLists.BranchVehicles, Masters().BranchBar,
-                         FCompanyCaptionBar, driverTools, vehicleTools});
+        *FBranchWindow, TBranchPageLists{Masters().Branches, FLists.BranchDrivers, FLists.BranchVehicles,
+                                         Masters().BranchBar, FCompanyCaptionBar, driverTools, vehicleTools});
     TBranchPage& page = *FBranchPage;
     // Their dates sort by day number, the texts as texts.
     FLists.BranchDrivers->SetNumericSort(false);

@@ -40,8 +40,7 @@ bool THobixMainForm_2934::RunDialogCommand(const std::string& className, const s
 }
 
 bool THobixMainForm_2934::ActiveListsEmpty() const {
-    return Masters().ActiveDrivers->GetItemCount() == 0 &&
-           Masters().ActiveVehicles->GetItemCount() == 0;
+    return Masters().ActiveDrivers->GetItemCount() == 0 && Masters().ActiveVehicles->GetItemCount() == 0;
 }
 
 void THobixMainForm_2934::ExportCommand() {

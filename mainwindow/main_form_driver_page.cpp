@@ -76,8 +76,7 @@ bool THobixMainForm_2934::EditDriverInterval(TIntervalChoice& choice) {
 }
 
 TDriverData* THobixMainForm_2934::SelectedDriver() {
-    const std::string key =
-        FMasterLists->SelectedDriverKey();
+    const std::string key = FMasterLists->SelectedDriverKey();
     return DriversTable ? DriversTable->Find(key) : nullptr;
 }
 

@@ -64,11 +64,9 @@ bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelD
         return false;
     switch (MainPage()) {
     case 0:
-        return WheelOver(FMasterLists->ShownDriverList(),
-                         shift, wheelDelta, mousePos);
+        return WheelOver(FMasterLists->ShownDriverList(), shift, wheelDelta, mousePos);
     case 1:
-        return WheelOver(FMasterLists->ShownVehicleList(),
-                         shift, wheelDelta, mousePos);
+        return WheelOver(FMasterLists->ShownVehicleList(), shift, wheelDelta, mousePos);
     case 2:
         return WheelOver(Masters().Branches, shift, wheelDelta, mousePos) ||
                WheelOver(ShownList(FNotebooks.CompanyDetails, FLists.BranchDrivers, FLists.BranchVehicles),

@@ -68,7 +68,9 @@ void THobixMainForm_2934::LayDownForm() {
 
 // The left list panel, the splitter beside it and the details panel.
 QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, TMasterList list) {
-    const std::string p = list == TMasterList::Drivers ? "Driver" : list == TMasterList::Vehicles ? "Vehicle" : "Company";
+    const std::string p = list == TMasterList::Drivers    ? "Driver"
+                          : list == TMasterList::Vehicles ? "Vehicle"
+                                                          : "Company";
     auto name = [&](const char* suffix) { return p + suffix; };
     FMasterLists->LayDownLeftPanel(page, list);
     TZeqSplitter* splitter = Splitter(page,

@@ -19,7 +19,8 @@ public:
     QWidget* Owner() override { return &F; }
     int MainPage() override { return F.MainPage(); }
     std::string ShownListKey(bool drivers) override {
-        TKuvoListView* list = drivers ? F.FMasterLists->ShownDriverList() : F.FMasterLists->ShownVehicleList();
+        TKuvoListView* list =
+            drivers ? F.FMasterLists->ShownDriverList() : F.FMasterLists->ShownVehicleList();
         return list->GetItemCount() > 0 ? list->SelectedKey() : std::string();
     }
 

@@ -42,9 +42,15 @@ public:
 
     QWidget* Owner() override { return &F; }
     bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
-    void UpdateDriverBranchColumn(TDriverData& driver) override { F.FMasterLists->UpdateDriverBranchColumn(driver); }
-    void UpdateVehicleBranchColumn(TVehicleData& vehicle) override { F.FMasterLists->UpdateVehicleBranchColumn(vehicle); }
-    void UpdateDriverDaysColumn(TDriverData& driver) override { F.FMasterLists->UpdateDriverDaysColumn(driver); }
+    void UpdateDriverBranchColumn(TDriverData& driver) override {
+        F.FMasterLists->UpdateDriverBranchColumn(driver);
+    }
+    void UpdateVehicleBranchColumn(TVehicleData& vehicle) override {
+        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
+    }
+    void UpdateDriverDaysColumn(TDriverData& driver) override {
+        F.FMasterLists->UpdateDriverDaysColumn(driver);
+    }
     void AddDriverRow(TDriverData& driver) override { F.FMasterLists->AddDriverRow(driver); }
     void AddVehicleRow(TVehicleData& vehicle) override { F.FMasterLists->AddVehicleRow(vehicle); }
     void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
@@ -75,8 +81,8 @@ void THobixMainForm_2934::WireRecordCommands() {
     FRecords = std::make_unique<TRecordCommands>(
         *FRecordWindow,
         TRecordLists{Masters().ActiveDrivers, Masters().InactiveDrivers, Masters().ActiveVehicles,
-                     Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar,
-                     FDriverCaptionBar, FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
+                     Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
+                     FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
     const std::pair<const char*, std::function<void()>> clicks[] = {
         {"FDrvOvEditEntry", [this] { EditSelectedDriver(); }},
         {"FVehOvEditEntry", [this] { EditSelectedVehicle(); }},

@@ -116,8 +116,7 @@ bool THobixMainForm_2934::EditVehicleInterval(TIntervalChoice& choice) {
 }
 
 TVehicleData* THobixMainForm_2934::SelectedVehicle() {
-    const std::string key =
-        FMasterLists->SelectedVehicleKey();
+    const std::string key = FMasterLists->SelectedVehicleKey();
     return VehiclesTable ? VehiclesTable->Find(key) : nullptr;
 }
 

@@ -120,10 +120,26 @@ void TMasterListsPage::BuildLists() {
         TKuvoListView* TMasterListControls::*Slot;
     };
     const TListSpec lists[] = {
-        {FPanels[0].Active, "FActiveDriverListView", {1309, 1310, 1311, 2748}, 2, &TMasterListControls::ActiveDrivers},
-        {FPanels[0].Inactive, "FInactiveDriverListView", {1309, 1310, 1311}, 2, &TMasterListControls::InactiveDrivers},
-        {FPanels[1].Active, "FActiveVehicleListView", {1356, 1311, 2748}, 1, &TMasterListControls::ActiveVehicles},
-        {FPanels[1].Inactive, "FInactiveVehicleListView", {1356, 1311}, 1, &TMasterListControls::InactiveVehicles},
+        {FPanels[0].Active,
+         "FActiveDriverListView",
+         {1309, 1310, 1311, 2748},
+         2,
+         &TMasterListControls::ActiveDrivers},
+        {FPanels[0].Inactive,
+         "FInactiveDriverListView",
+         {1309, 1310, 1311},
+         2,
+         &TMasterListControls::InactiveDrivers},
+        {FPanels[1].Active,
+         "FActiveVehicleListView",
+         {1356, 1311, 2748},
+         1,
+         &TMasterListControls::ActiveVehicles},
+        {FPanels[1].Inactive,
+         "FInactiveVehicleListView",
+         {1356, 1311},
+         1,
+         &TMasterListControls::InactiveVehicles},
         // Branches have no days column: every column sorts by its text.
         {FPanels[2].Active, "FActiveCompanyListView", {3275, 1644, 1642}, -1, &TMasterListControls::Branches},
     };
@@ -168,14 +184,18 @@ void TMasterListsPage::BuildTabs() {
 void TMasterListsPage::WireLists() {
     for (TKuvoListView* list : {F.ActiveDrivers, F.InactiveDrivers}) {
         const bool active = list == F.ActiveDrivers;
-        list->OnSelectItem = [this, list](QObject*, TListViewItem*, int index) { OnDriverSelected(list, index); };
+        list->OnSelectItem = [this, list](QObject*, TListViewItem*, int index) {
+            OnDriverSelected(list, index);
+        };
         list->OnGetItemFontColor = [this, active](QObject*, TListViewItem* item, TColor& color, int) {
             DriverRowColor(item, color, active);
         };
     }
     for (TKuvoListView* list : {F.ActiveVehicles, F.InactiveVehicles}) {
         const bool active = list == F.ActiveVehicles;
-        list->OnSelectItem = [this, list](QObject*, TListViewItem*, int index) { OnVehicleSelected(list, index); };
+        list->OnSelectItem = [this, list](QObject*, TListViewItem*, int index) {
+            OnVehicleSelected(list, index);
+        };
         list->OnGetItemFontColor = [this, active](QObject*, TListViewItem* item, TColor& color, int) {
             VehicleRowColor(item, color, active);
         };

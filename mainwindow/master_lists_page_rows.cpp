@@ -42,7 +42,8 @@ std::string BranchName(const std::string& id) {
 }
 
 // Each row at its branch's current name; the list is sorted again afterwards.
-template <class TTable, class TFill> void RefillBranchColumns(TKuvoListView* list, TTable* table, TFill fill) {
+template <class TTable, class TFill>
+void RefillBranchColumns(TKuvoListView* list, TTable* table, TFill fill) {
     for (int i = 0; i < list->GetItemCount(); ++i)
         if (auto* record = table ? table->Find(list->GetItem(i)->Key) : nullptr)
             fill(*list->GetItem(i), *record, BranchName(record->CompanyId()), Today());

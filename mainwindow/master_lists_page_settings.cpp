@@ -109,7 +109,8 @@ std::vector<std::pair<const char*, TKuvoListView*>> SortValuesOf(const TMasterLi
 }
 
 std::vector<std::pair<const char*, QWidget*>> PanelsOf(const TMasterListControls& f) {
-    return {{"DriverWidth", f.DriverPanel}, {"VehicleWidth", f.VehiclePanel}, {"CompanyWidth", f.BranchPanel}};
+    return {
+        {"DriverWidth", f.DriverPanel}, {"VehicleWidth", f.VehiclePanel}, {"CompanyWidth", f.BranchPanel}};
 }
 
 struct TVisibleColumns {
@@ -119,14 +120,17 @@ struct TVisibleColumns {
 };
 
 std::vector<TVisibleColumns> ColumnSetsOf(const TMasterListControls& f) {
-    return {{"ADLVVC", f.ActiveDrivers, "1110"}, {"AVLVVC", f.ActiveVehicles, "110"}, {"ACLVVC", f.Branches, "110"}};
+    return {{"ADLVVC", f.ActiveDrivers, "1110"},
+            {"AVLVVC", f.ActiveVehicles, "110"},
+            {"ACLVVC", f.Branches, "110"}};
 }
 
 } // namespace
 
 void TMasterListsPage::LoadSettings(int windowWidth) {
     for (auto [value, panel] : PanelsOf(F)) {
-        const int width = std::min(std::max(RegReadInteger(value, DefaultLeftWidth), MinLeftWidth), windowWidth - 100);
+        const int width =
+            std::min(std::max(RegReadInteger(value, DefaultLeftWidth), MinLeftWidth), windowWidth - 100);
         panel->resize(width, panel->height());
         RealignChildren(panel->parentWidget());
     }

@@ -177,7 +177,8 @@ TEST_F(MasterListsPage, RowsShowDaysBranchesAndReminders) {
 
     FPage.RenameBranchInRows("NL01", "NL02");
     int renamed = 0;
-    for (TKuvoListView* list : {C().ActiveDrivers, C().InactiveDrivers, C().ActiveVehicles, C().InactiveVehicles})
+    for (TKuvoListView* list :
+         {C().ActiveDrivers, C().InactiveDrivers, C().ActiveVehicles, C().InactiveVehicles})
         for (int i = 0; i < list->GetItemCount(); ++i) {
             const TListViewTexts& texts = list->GetItem(i)->Texts();
             const std::string& branch = texts[texts.Count() - 1];
@@ -283,9 +284,10 @@ TEST_F(MasterListsPage, TheColumnChooserOffersEveryColumnButTheFirstAndIsRebuilt
     Load();
     FPage.LoadColumnSets();
     C().ActiveDrivers->OnColumnHeaderRightClick(nullptr);
-    const std::vector<TMenuLine> drivers = {
-        {"Name", true, false}, {"First name(s)", true, true}, {"Days since last archiving", true, true},
-        {"Branch", false, true}};
+    const std::vector<TMenuLine> drivers = {{"Name", true, false},
+                                            {"First name(s)", true, true},
+                                            {"Days since last archiving", true, true},
+                                            {"Branch", false, true}};
     EXPECT_EQ(MenuLines(), drivers);
     EXPECT_EQ(FPage.ColumnsMenu()->objectName(), "ListColumnsPopupActionBar");
 
@@ -301,8 +303,10 @@ TEST_F(MasterListsPage, TheColumnChooserOffersEveryColumnButTheFirstAndIsRebuilt
         TKuvoListView* List;
         std::vector<TMenuLine> Lines;
     } others[] = {
-        {C().ActiveVehicles, {{"Registration number", true, false}, {"Days since last archiving", true, true},
-                              {"Branch", false, true}}},
+        {C().ActiveVehicles,
+         {{"Registration number", true, false},
+          {"Days since last archiving", true, true},
+          {"Branch", false, true}}},
         {C().Branches, {{"Name", true, false}, {"Town", true, true}, {"Street", false, true}}},
     };
     for (const auto& other : others) {
@@ -311,7 +315,8 @@ TEST_F(MasterListsPage, TheColumnChooserOffersEveryColumnButTheFirstAndIsRebuilt
     }
     MenuItem(2)->OnClick();
     EXPECT_TRUE(C().Branches->GetSectionVisible(2));
-    EXPECT_FALSE(C().ActiveDrivers->GetSectionVisible(3)) << "the click toggles the list the menu was built for";
+    EXPECT_FALSE(C().ActiveDrivers->GetSectionVisible(3))
+        << "the click toggles the list the menu was built for";
 }
 
 // Stored value, what the page makes of it, and what it saves again under the same name.
@@ -322,13 +327,11 @@ TEST_F(MasterListsPage, ItsLookIsReadAndSavedUnderTheOldNames) {
         int Stored;
         int Saved;
     } values[] = {
-        {"DriverWidth", 20, 150},     // the narrowest panel
-        {"VehicleWidth", 950, 900},   // the window's width less 100
-        {"CompanyWidth", 260, 260},
-        {"DriverColWidth2", 120, 120},
+        {"DriverWidth", 20, 150},   // the narrowest panel
+        {"VehicleWidth", 950, 900}, // the window's width less 100
+        {"CompanyWidth", 260, 260},      {"DriverColWidth2", 120, 120},
         {"IVehiclesColWidth1", 600, 75}, // beyond 500: the default
-        {"CompaniesColWidth2", -4, 75},
-        {"VehiclesListSortParam", 258, 258},
+        {"CompaniesColWidth2", -4, 75},  {"VehiclesListSortParam", 258, 258},
     };
     for (const auto& value : values)
         RegWriteInteger(value.Name, value.Stored);

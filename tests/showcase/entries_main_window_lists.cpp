@@ -66,7 +66,8 @@ QImage RenderSignatureMenu() {
         [](THobixMainForm_2934& form) {
             auto* bar = static_cast<TToolBarS*>(form.findChild<QWidget*>("FDriverActiveToolBar"));
             for (TEntryS* entry : bar->Entries())
-                if (auto* arrow = dynamic_cast<TMenuEntryS*>(entry); arrow && entry->Caption() == LangText(1413))
+                if (auto* arrow = dynamic_cast<TMenuEntryS*>(entry);
+                    arrow && entry->Caption() == LangText(1413))
                     arrow->OnDropDown(arrow);
         },
         "DrvSignaturePopupActionBar");

@@ -28,6 +28,41 @@ struct TColumnWidths {
     std::vector<int> Defaults;
 };
 
+std::vector<TColumnWidths> ColumnWidthsOf(const TMasterListControls& f) {
+    return {
+        {f.ActiveDrivers, "DriverColWidth", {75, 75, 50}},
+        {f.InactiveDrivers, "IDriverColWidth", {75, 75, 50}},
+        {f.ActiveVehicles, "VehiclesColWidth", {75, 75}},
+        {f.InactiveVehicles, "IVehiclesColWidth", {75, 75}},
+        {f.Branches, "CompaniesColWidth", {75, 75}},
+    };
+}
+
+std::vector<std::pair<const char*, TKuvoListView*>> SortValuesOf(const TMasterListControls& f) {
+    return {{"DriversListSortParam", f.ActiveDrivers},
+            {"IDriversListSortParam", f.InactiveDrivers},
+            {"VehiclesListSortParam", f.ActiveVehicles},
+            {"IVehiclesListSortParam", f.InactiveVehicles},
+            {"CompaniesListSortParam", f.Branches}};
+}
+
+std::vector<std::pair<const char*, QWidget*>> PanelsOf(const TMasterListControls& f) {
+    return {
+        {"DriverWidth", f.DriverPanel}, {"VehicleWidth", f.VehiclePanel}, {"CompanyWidth", f.BranchPanel}};
+}
+
+struct TVisibleColumns {
+    const char* Value;
+    TKuvoListView* List;
+    const char* Default;
+};
+
+std::vector<TVisibleColumns> ColumnSetsOf(const TMasterListControls& f) {
+    return {{"ADLVVC", f.ActiveDrivers, "1110"},
+            {"AVLVVC", f.ActiveVehicles, "110"},
+            {"ACLVVC", f.Branches, "110"}};
+}
+
 } // namespace
 
 void TMasterListsPage::WireChoosers() {
@@ -87,45 +122,6 @@ void TMasterListsPage::ShowColumnsMenu(TKuvoListView* list, void (TMasterListsPa
     if (!FColumnsMenu->actions().isEmpty())
         FColumnsMenu->popup(at);
 }
-
-namespace {
-
-std::vector<TColumnWidths> ColumnWidthsOf(const TMasterListControls& f) {
-    return {
-        {f.ActiveDrivers, "DriverColWidth", {75, 75, 50}},
-        {f.InactiveDrivers, "IDriverColWidth", {75, 75, 50}},
-        {f.ActiveVehicles, "VehiclesColWidth", {75, 75}},
-        {f.InactiveVehicles, "IVehiclesColWidth", {75, 75}},
-        {f.Branches, "CompaniesColWidth", {75, 75}},
-    };
-}
-
-std::vector<std::pair<const char*, TKuvoListView*>> SortValuesOf(const TMasterListControls& f) {
-    return {{"DriversListSortParam", f.ActiveDrivers},
-            {"IDriversListSortParam", f.InactiveDrivers},
-            {"VehiclesListSortParam", f.ActiveVehicles},
-            {"IVehiclesListSortParam", f.InactiveVehicles},
-            {"CompaniesListSortParam", f.Branches}};
-}
-
-std::vector<std::pair<const char*, QWidget*>> PanelsOf(const TMasterListControls& f) {
-    return {
-        {"DriverWidth", f.DriverPanel}, {"VehicleWidth", f.VehiclePanel}, {"CompanyWidth", f.BranchPanel}};
-}
-
-struct TVisibleColumns {
-    const char* Value;
-    TKuvoListView* List;
-    const char* Default;
-};
-
-std::vector<TVisibleColumns> ColumnSetsOf(const TMasterListControls& f) {
-    return {{"ADLVVC", f.ActiveDrivers, "1110"},
-            {"AVLVVC", f.ActiveVehicles, "110"},
-            {"ACLVVC", f.Branches, "110"}};
-}
-
-} // namespace
 
 void TMasterListsPage::LoadSettings(int windowWidth) {
     for (auto [value, panel] : PanelsOf(F)) {

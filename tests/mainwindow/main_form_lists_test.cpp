@@ -41,16 +41,7 @@ protected:
     THobixMainForm_2934& Loaded(const std::function<void()>& onLoadEvent = {}) {
         Settings->CRemind = true;
         Settings->CRemindAfter = 21;
-        test::WriteListArchive(3, 6, 3, [] {
-            CompanyTable->Find("FM000001")->ShortName = "NL01";
-            CompanyTable->Save();
-            TDriverData& manual = *DriversTable->Add(std::make_unique<TDriverData>(Manual));
-            manual.CardNation = 0x0D;
-            manual.CardNumber = "DF000000000100";
-            manual.SetIdentity("Manual", "Max", 20000, "de");
-            manual.Manual = 1;
-            manual.Save();
-        });
+        test::WriteCodedListArchive();
         THobixMainForm_2934& form = Form();
         form.resize(1200, 800);
         QuietLoop(form);

@@ -89,16 +89,7 @@ protected:
     void Load() {
         Settings->CRemind = true;
         Settings->CRemindAfter = 21;
-        test::WriteListArchive(3, 6, 3, [] {
-            CompanyTable->Find("FM000001")->ShortName = "NL01";
-            CompanyTable->Save();
-            TDriverData& manual = *DriversTable->Add(std::make_unique<TDriverData>(Manual));
-            manual.CardNation = 0x0D;
-            manual.CardNumber = "DF000000000100";
-            manual.SetIdentity("Manual", "Max", 20000, "de");
-            manual.Manual = 1;
-            manual.Save();
-        });
+        test::WriteCodedListArchive();
         FProvider = std::make_unique<TXeltDataProvider>();
         FProvider->OnDriverAdded = [this](TDriverData& d) { FPage.DriverAdded(d); };
         FProvider->OnDriverChanged = [this](TDriverData& d) { FPage.DriverChanged(d); };

@@ -78,17 +78,6 @@ std::pair<QWidget*, QWidget*> DetailsPanels(QWidget* parent, const std::string& 
 
 } // namespace
 
-QWidget* LayPanel(QWidget* parent, const std::string& name, int align, int size) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromStdString(name));
-    if (align == alLeft || align == alRight)
-        panel->resize(size, parent->height());
-    else
-        panel->resize(parent->width(), size);
-    SetAlign(panel, TAlign(align));
-    return panel;
-}
-
 TZeqNotebook* LayNotebook(QWidget* parent, const std::string& name, std::initializer_list<std::string> pages) {
     auto* notebook = new TZeqNotebook(parent);
     notebook->setObjectName(QString::fromStdString(name));

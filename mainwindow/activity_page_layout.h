@@ -3,6 +3,7 @@
 // boxes, the label rows under the three views, the views' menus, and the lists and bars placed on
 // the panels. The names stay those of the window's design, which tests and traces read.
 
+#include "mainwindow/form_panels.h"
 #include "platform/ui/align.h"
 
 #include <initializer_list>
@@ -28,8 +29,6 @@ struct TViewMenuItemSpec;
 
 inline constexpr int PageToolBarHeight = 22;
 inline constexpr int PageIntervalBarHeight = 20;
-
-QWidget* LayPanel(QWidget* parent, const std::string& name, int align, int size = 0);
 // A notebook of white pages, one per name.
 TZeqNotebook* LayNotebook(QWidget* parent, const std::string& name, std::initializer_list<std::string> pages);
 TZeqSplitter* LaySplitter(QWidget* parent, const std::string& name, int align);

@@ -99,6 +99,7 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
     FEventTimer.OnTimer = [this] { EventTimerTimer(); };
     FCallsTimer.SetInterval(CallsTimerInterval);
     FCallsTimer.OnTimer = [] { MainThreadCalls().Drain(); };
+    FMasterLists = new TMasterListsPage(this, *this);
     LayDownForm();
     BuildMainWindow();
     FInstanceServer = std::make_unique<TInstanceServer>(MainWindowClassName);
@@ -393,16 +394,6 @@ void THobixMainForm_2934::MainTabsPageChanged(int index) {
         notebook->SetPageIndex(index);
 }
 
-void THobixMainForm_2934::ListTabsChanged(TZeqNotebook* notebook, int mainPage, int index) {
-    notebook->SetPageIndex(index);
-    QWidget* page = notebook->currentWidget();
-    if (MainPage() != mainPage || !page)
-        return;
-    for (auto& [name, list] : FListViews)
-        if (page->isAncestorOf(list))
-            list->setFocus();
-}
-
 void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) {
     if (index == notebook->GetPageIndex() && notebook->OnPageChanged)
         notebook->OnPageChanged(notebook);
@@ -433,9 +424,9 @@ void THobixMainForm_2934::ApplySettings(bool withFolders) {
     ApplyMainWindowLanguage();
     if (withFolders)
         SetMonitoredFolders();
-    for (const char* list : {"FActiveDriverListView", "FInactiveDriverListView", "FActiveVehicleListView",
-                             "FInactiveVehicleListView"})
-        FListViews.at(list)->Repaint();
+    for (TKuvoListView* list : FMasterLists->Lists())
+        if (list != Masters().Branches)
+            list->Repaint();
     UpdateStatusBarCounts();
 }
 

@@ -16,6 +16,7 @@
 #include "mainwindow/licence_checks.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/main_loop.h"
+#include "mainwindow/master_lists_page.h"
 #include "mainwindow/message_tab.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/record_photos.h"
@@ -101,7 +102,8 @@ class THobixMainForm_2934 : public QWidget,
                             private TMainLoopTasks,
                             private TVehicleActivityPageHost,
                             private TDriverActivityPageHost,
-                            private TOptionsOpener {
+                            private TOptionsOpener,
+                            private TMasterListsHost {
     Q_OBJECT
 public:
     explicit THobixMainForm_2934(QWidget* parent = nullptr);
@@ -196,43 +198,35 @@ public:
 
     // Pages, search and jumps.
     void MainNotebookPageChanged();
-    void DriverListNotebookPageChanged();
-    void VehicleListNotebookPageChanged();
-    void OnSearchChanged(TDataListCaptionBar* sender, const std::string& text);
     void GoToDriver(const std::string& key);
     void GoToVehicle(const std::string& key);
     void GoToBranch(const std::string& id, const std::string& driverKey, const std::string& vehicleKey);
 
-    // Rows of the master lists.
+    // The master lists of the three pages (master_lists_page.h).
+    TMasterListsPage& MasterLists() { return *FMasterLists; }
     std::string BranchName(const std::string& id) const override;
-    void UpdateDriverDaysColumn(TDriverData& driver);
-    void UpdateDriverBranchColumn(TDriverData& driver);
-    void UpdateVehicleBranchColumn(TVehicleData& vehicle);
-    void RefreshDriverBranchColumns();
-    void RefreshVehicleBranchColumns();
-    void RenameBranchInRows(const std::string& oldText, const std::string& newText);
     void RefreshListPages();
     void UpdateStatusBarCounts();
 
     // Details of the selected record.
     void ShowDriverDetails(const std::string& key, bool reload);
     // Data of the record changed outside the details pages (detail_commands.h).
-    void DriverDataChanged(const std::string& key) { FDetails->DriverDataChanged(key); }
-    void VehicleDataChanged(const std::string& key) { FDetails->VehicleDataChanged(key); }
+    void DriverDataChanged(const std::string& key) override { FDetails->DriverDataChanged(key); }
+    void VehicleDataChanged(const std::string& key) override { FDetails->VehicleDataChanged(key); }
     void ShowVehicleDetails(const std::string& key, bool reload);
-    void ShowBranchDetails(const std::string& id);
+    void ShowBranchDetails(const std::string& id) override;
     void ReloadSelectedDriverDetails();
     void ReloadSelectedVehicleDetails();
-    void EditSelectedDriver();
-    void EditSelectedVehicle();
-    void EditSelectedBranch();
+    void EditSelectedDriver() override;
+    void EditSelectedVehicle() override;
+    void EditSelectedBranch() override;
 
     // Progress and no-data panels.
     void ShowProgressPanel(const std::string& caption);
     void HideProgressPanel();
     void ShowNoDataPanel(int kind);
     void HideNoDataPanel();
-    void UpdateNoDataPanel();
+    void UpdateNoDataPanel() override;
     int NoDataKind() const { return FNoDataKind; }
     TZeqBluePanel* InitPanel() const { return FInitPanel; }
     TZeqBluePanel* NoDataPanel() const { return FNoDataPanel; }
@@ -389,7 +383,7 @@ private:
     // The design-time form, laid down in code.
     void LayDownForm();
     QWidget* Panel(QWidget* parent, const char* name, int align, int size = 0);
-    QWidget* LayDownListPage(QWidget* page, const char* prefix, bool withInactive);
+    QWidget* LayDownListPage(QWidget* page, TMasterList list);
     void LayDownDriverDetails(QWidget* details);
     void LayDownVehicleDetails(QWidget* details);
     void LayDownCompanyDetails(QWidget* details);
@@ -401,7 +395,6 @@ private:
     void BuildTitleBar();
     void BuildStatusBar();
     void BuildMasterLists();
-    void BuildListPages();
     void BuildDetailPages();
     void BuildCompanyLists();
     void BuildMessagePage();
@@ -440,7 +433,6 @@ private:
     void TitleBarPanelResize();
     void TitlePanelDblClick();
     void MainTabsPageChanged(int index);
-    void ListTabsChanged(TZeqNotebook* notebook, int mainPage, int index);
     void DetailsTabsChanged(TZeqNotebook* notebook, int index);
     void StatusBarDataPathClicked();
     // The application's messages before they reach their control: wheel turns and keys of this
@@ -458,37 +450,20 @@ private:
     void RefreshActivityViews();
     void RewriteNeverArchivedRows();
     void SaveListLayout();
-    void LoadListLayout();
     void LoadPages();
     void LoadActivityColors();
     void LoadPalette();
     void SaveActivityColors() const;
     void SavePalette() const;
 
-    void WireMasterLists();
     void WireProviderEvents();
     void WireNotebooks();
     void BuildPanels();
     void CenterPanel(QWidget* panel);
-    void DriverAdded(TDriverData& driver);
-    // The row alone, queued for no branch question; false for a manual driver, which has none.
-    bool AddDriverRow(TDriverData& driver);
-    bool AddVehicleRow(TVehicleData& vehicle);
     void WireRecordCommands();
-    void DriverChanged(TDriverData& driver);
-    void VehicleAdded(TVehicleData& vehicle);
-    void VehicleChanged(TVehicleData& vehicle);
-    void BranchAdded(TCompanyData& branch);
     void LoadStarted();
     void LoadProgress(int value, int stage);
     void LoadFinished();
-    TKuvoListView* DriverListOf(const TDriverData& driver) const;
-    TKuvoListView* VehicleListOf(const TVehicleData& vehicle) const;
-    void DriverRowColor(const TListViewItem* item, TColor& color, bool active) const;
-    void VehicleRowColor(const TListViewItem* item, TColor& color, bool active) const;
-    void DriverRowSelected(TKuvoListView* list, int index);
-    void VehicleRowSelected(TKuvoListView* list, int index);
-    void CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list);
     void SetDriverEntries(TDriverData* driver, bool inactiveTab);
     void SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab);
     int NoDataKindOfPage(int page);
@@ -506,11 +481,6 @@ private:
     // A branch printout of the kind through the print preview, portrait: the branch id for kinds
     // 0-4 and 7, the driver key for 5, the vehicle key for 6; nothing without an id.
     void PrintBranchList(int listKind, const std::string& id);
-    void WireColumnChoosers();
-    void ShowDriverColumnsMenu();
-    void ShowVehicleColumnsMenu();
-    void ShowCompanyColumnsMenu();
-    void ShowColumnsMenu(TKuvoListView* list);
     void WirePhotoPanel();
     // TVehicleActivityPageHost and TDriverActivityPageHost.
     bool EditVehicleInterval(TIntervalChoice& choice) override;
@@ -558,6 +528,13 @@ private:
     bool SmartCardServiceAvailable() override;
     void ShowSmartCardWarning() override;
     int MainPage() override;
+    // TMasterListsHost.
+    void ShowDriverDetails(const std::string& key) override { ShowDriverDetails(key, false); }
+    void ShowVehicleDetails(const std::string& key) override { ShowVehicleDetails(key, false); }
+    void DriverWithoutBranch(const std::string& key, bool unlessQueued) override;
+    void VehicleWithoutBranch(const std::string& key, bool unlessQueued) override;
+    bool MainPageTakesInput() override;
+    void ShowMainPage(int page) override;
     bool CursorOverDriverPhoto() override;
     bool CursorOverVehiclePhoto() override;
     bool IsDialogOpen(const std::string& className) override;
@@ -609,20 +586,15 @@ private:
     // The layout's notebooks, kept as they are laid down.
     struct TFormNotebooks {
         TZeqNotebook* Main = nullptr;
-        TZeqNotebook* DriverList = nullptr;
-        TZeqNotebook* VehicleList = nullptr;
         TZeqNotebook* DriverDetails = nullptr;
         TZeqNotebook* VehicleDetails = nullptr;
         TZeqNotebook* CompanyDetails = nullptr;
     };
     TFormNotebooks FNotebooks;
-    // The master lists and the branch's lists, kept as they are built.
+    TMasterListsPage* FMasterLists = nullptr;
+    const TMasterListControls& Masters() const { return FMasterLists->Controls(); }
+    // The branch's lists, kept as they are built.
     struct TFormLists {
-        TKuvoListView* ActiveDrivers = nullptr;
-        TKuvoListView* InactiveDrivers = nullptr;
-        TKuvoListView* ActiveVehicles = nullptr;
-        TKuvoListView* InactiveVehicles = nullptr;
-        TKuvoListView* Branches = nullptr;
         TKuvoListView* BranchDrivers = nullptr;
         TKuvoListView* BranchVehicles = nullptr;
     };
@@ -693,9 +665,6 @@ private:
     TXeltMainTabsHeader* FMainTabsHeader = nullptr;
     TXeltMainMenu* FMainMenu = nullptr;
     TXeltStatusBar* FStatusBar = nullptr;
-    TDataListCaptionBar* FDriverListCaptionBar = nullptr;
-    TDataListCaptionBar* FVehicleListCaptionBar = nullptr;
-    TDataListCaptionBar* FCompanyListCaptionBar = nullptr;
     TDriverDetailsCaptionBar* FDriverCaptionBar = nullptr;
     TVehicleDetailsCaptionBar* FVehicleCaptionBar = nullptr;
     TCompanyDetailsCaptionBar* FCompanyCaptionBar = nullptr;
@@ -733,7 +702,6 @@ private:
     const TDriverActivityControls& DriverViews() const { return FDriverPage->Controls(); }
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
-    TXPExActionMenu* FListColumnsMenu = nullptr;
     TXPExActionMenu* FDriverReportMenu = nullptr;
     bool FSelectingBaseFolder = false;
 };

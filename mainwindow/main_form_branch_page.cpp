@@ -40,17 +40,17 @@ public:
     void DialogClosed() override { PostMessage(&F, WM_ACTIVATE, WA_ACTIVE, 0); }
     // The branch decides the profile: the record's day model is evaluated again.
     void DriverBranchChanged(TDriverData& driver) override {
-        F.UpdateDriverBranchColumn(driver);
+        F.FMasterLists->UpdateDriverBranchColumn(driver);
         F.FDetails->DriverDataChanged(driver.Key);
     }
     void VehicleBranchChanged(TVehicleData& vehicle) override {
-        F.UpdateVehicleBranchColumn(vehicle);
+        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
         F.FDetails->VehicleDataChanged(vehicle.Key);
     }
-    void RefreshDriverBranchColumns() override { F.RefreshDriverBranchColumns(); }
-    void RefreshVehicleBranchColumns() override { F.RefreshVehicleBranchColumns(); }
+    void RefreshDriverBranchColumns() override { F.FMasterLists->RefreshDriverBranchColumns(); }
+    void RefreshVehicleBranchColumns() override { F.FMasterLists->RefreshVehicleBranchColumns(); }
     void RenameBranchInRows(const std::string& oldText, const std::string& newText) override {
-        F.RenameBranchInRows(oldText, newText);
+        F.FMasterLists->RenameBranchInRows(oldText, newText);
     }
     void ResetAllViews() override {
         F.FLoop->RequestViewsReset(true, true);
@@ -102,9 +102,8 @@ void THobixMainForm_2934::WireBranchPage() {
         entries({"FCmpVehPrintEntry", "FCmpVehExportEntry"}),
         {MenuItem("CmpPrintVehStammSelectedMenuItem")}};
     FBranchPage = std::make_unique<TBranchPage>(
-        *FBranchWindow,
-        TBranchPageLists{FLists.Branches, FLists.BranchDrivers, FLists.BranchVehicles, FCompanyListCaptionBar,
-                         FCompanyCaptionBar, driverTools, vehicleTools});
+        *FBranchWindow, TBranchPageLists{Masters().Branches, FLists.BranchDrivers, FLists.BranchVehicles,
+                                         Masters().BranchBar, FCompanyCaptionBar, driverTools, vehicleTools});
     TBranchPage& page = *FBranchPage;
     // Their dates sort by day number, the texts as texts.
     FLists.BranchDrivers->SetNumericSort(false);

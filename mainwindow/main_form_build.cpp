@@ -46,8 +46,6 @@ namespace qelm {
 
 namespace {
 
-constexpr int LeftPanelLimit = 500;
-
 std::string WithSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/')
         folder += '/';
@@ -85,7 +83,6 @@ void THobixMainForm_2934::BuildMainWindow() {
     CreateServices();
     BuildMasterLists();
     BuildStatusBar();
-    BuildListPages();
     BuildDetailPages();
     BuildToolBarEntries();
     BuildActivityViews();
@@ -94,7 +91,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     BuildPopupMenus();
     WireBranchPage();
     BuildPanels();
-    WireMasterLists();
+    WireProviderEvents();
     WireNotebooks();
     WireDetailLoading();
     WireViewPrinting();
@@ -109,8 +106,8 @@ void THobixMainForm_2934::BuildMainWindow() {
     const bool quit = StartUpQuitRequested();
     CreateMonitors();
     ResetLoop();
-    FNotebooks.DriverList->SetPageIndex(0);
-    FNotebooks.VehicleList->SetPageIndex(0);
+    Masters().DriverNotebook->SetPageIndex(0);
+    Masters().VehicleNotebook->SetPageIndex(0);
     if (quit) {
         // The threads stop before the process ends; nothing else needs to be released.
         FreeMainWindow();
@@ -188,44 +185,13 @@ TKuvoListView* THobixMainForm_2934::AddListView(const char* parent, const char* 
     return list;
 }
 
+// The language and key routines reach every list and tab strip by its field name.
 void THobixMainForm_2934::BuildMasterLists() {
-    struct TListSpec {
-        const char* Parent;
-        const char* Field;
-        std::initializer_list<int> Captions;
-        int SortData;
-        TKuvoListView* TFormLists::*Slot;
-    };
-    const TListSpec lists[] = {
-        {"DriverActiveListTab",
-         "FActiveDriverListView",
-         {1309, 1310, 1311, 2748},
-         2,
-         &TFormLists::ActiveDrivers},
-        {"DriverInactiveListTab",
-         "FInactiveDriverListView",
-         {1309, 1310, 1311},
-         2,
-         &TFormLists::InactiveDrivers},
-        {"VehicleActiveListTab",
-         "FActiveVehicleListView",
-         {1356, 1311, 2748},
-         1,
-         &TFormLists::ActiveVehicles},
-        {"VehicleInactiveListTab",
-         "FInactiveVehicleListView",
-         {1356, 1311},
-         1,
-         &TFormLists::InactiveVehicles},
-        // Branches have no days column: every column sorts by its text.
-        {"CompanyActiveListPanel", "FActiveCompanyListView", {3275, 1644, 1642}, -1, &TFormLists::Branches},
-    };
-    for (const TListSpec& spec : lists) {
-        TKuvoListView* list = FLists.*spec.Slot = AddListView(spec.Parent, spec.Field, 0, spec.Captions);
-        if (spec.SortData >= 0)
-            list->GetSection(spec.SortData)->SortData = true;
-    }
-    WireColumnChoosers();
+    FMasterLists->Build();
+    for (TKuvoListView* list : FMasterLists->Lists())
+        FListViews[list->objectName().toStdString()] = list;
+    for (TXeltPageControlTabsHeader* tabs : FMasterLists->Tabs())
+        FTabsHeaders[tabs->objectName().toStdString()] = tabs;
 }
 
 TXeltPageControlTabsHeader* THobixMainForm_2934::TabsHeader(const char* panel, const char* field,
@@ -236,42 +202,6 @@ TXeltPageControlTabsHeader* THobixMainForm_2934::TabsHeader(const char* panel, c
         header->AddTab(LangText(tab));
     FTabsHeaders[field] = header;
     return header;
-}
-
-void THobixMainForm_2934::BuildListPages() {
-    struct TPageSpec {
-        const char* Prefix;
-        int Kind;
-        const char* Tabs;
-        const char* CaptionBar;
-        TZeqNotebook* Notebook;
-        int MainPage;
-    };
-    const TPageSpec pages[] = {
-        {"Driver", 0, "FDriverListTabs", "FDriverListCaptionBar", FNotebooks.DriverList, 0},
-        {"Vehicle", 1, "FVehicleListTabs", "FVehicleListCaptionBar", FNotebooks.VehicleList, 1},
-    };
-    for (const TPageSpec& spec : pages) {
-        const std::string p = spec.Prefix;
-        TXeltPageControlTabsHeader* tabs =
-            TabsHeader((p + "PageControlPanel").c_str(), spec.Tabs, {2535, 2536});
-        TZeqNotebook* notebook = spec.Notebook;
-        tabs->OnPageChanged = [this, notebook, spec](int index) {
-            ListTabsChanged(notebook, spec.MainPage, index);
-        };
-        auto* bar = Aligned(new TDataListCaptionBar(Named((p + "CaptionPanel").c_str())));
-        bar->setObjectName(spec.CaptionBar);
-        bar->SetListKind(spec.Kind);
-        (spec.Kind == 0 ? FDriverListCaptionBar : FVehicleListCaptionBar) = bar;
-        auto* splitter = findChild<TZeqSplitter*>(spec.Kind == 0 ? "XELTSplitter1" : "XELTSplitter4");
-        splitter->OnCanResize = [](TZeqSplitter*, int& size, bool& accept) {
-            size = std::min(size, LeftPanelLimit);
-            accept = true;
-        };
-    }
-    FCompanyListCaptionBar = Aligned(new TDataListCaptionBar(Named("CompanyCaptionPanel")));
-    FCompanyListCaptionBar->setObjectName("FCompanyListCaptionBar");
-    FCompanyListCaptionBar->SetListKind(2);
 }
 
 void THobixMainForm_2934::BuildDetailPages() {
@@ -298,7 +228,6 @@ void THobixMainForm_2934::BuildDetailPages() {
         tabs->OnPageChanged = [this, notebook](int index) { DetailsTabsChanged(notebook, index); };
         tabs->OnCanChangePage = [](int, bool& can) { can = true; };
     }
-    TabsHeader("CompanyPageControlPanel", "FCompanyListTabs", {2535});
     FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
     FDriverCaptionBar->setObjectName("FDriverCaptionBar");
     WirePhotoHover<TDriverData>(FDriverCaptionBar, *FLoop, true);

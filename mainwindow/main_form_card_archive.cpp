@@ -98,7 +98,7 @@ void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
         TDriverData::CreateFromCard(key, card.Image, TDriverData::CardSource, card.ReadTime, false);
     if (known)
         DriverDetailsList->Remove(key);
-    FLists.ActiveDrivers->Resort();
+    Masters().ActiveDrivers->Resort();
     if (shown) {
         FLoop->CancelDriverReload();
         ShowDriverDetails(key, true);

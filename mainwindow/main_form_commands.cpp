@@ -40,8 +40,7 @@ bool THobixMainForm_2934::RunDialogCommand(const std::string& className, const s
 }
 
 bool THobixMainForm_2934::ActiveListsEmpty() const {
-    return FListViews.at("FActiveDriverListView")->GetItemCount() == 0 &&
-           FListViews.at("FActiveVehicleListView")->GetItemCount() == 0;
+    return Masters().ActiveDrivers->GetItemCount() == 0 && Masters().ActiveVehicles->GetItemCount() == 0;
 }
 
 void THobixMainForm_2934::ExportCommand() {
@@ -61,8 +60,8 @@ void THobixMainForm_2934::ReportCommand() {
     RunDialogCommand("TReportForm", [this] {
         TReportData job;
         bool needsBranch = false;
-        if (RunReportWizard(this, job, FListViews.at("FActiveDriverListView")->SelectedKey(),
-                            FListViews.at("FActiveVehicleListView")->SelectedKey(), needsBranch)) {
+        if (RunReportWizard(this, job, Masters().ActiveDrivers->SelectedKey(),
+                            Masters().ActiveVehicles->SelectedKey(), needsBranch)) {
             RunReportJob(this, job, ShownDriverForReports());
             if (job.ReportKey == "DrvOvv")
                 CardOverviewDrivers.clear();
@@ -92,8 +91,8 @@ void THobixMainForm_2934::StartStatistics() {
         MsgBox.ShowError(LangText(1941), this);
         return;
     }
-    const std::string driverKey = FListViews.at("FActiveDriverListView")->SelectedKey();
-    const std::string vehicleKey = FListViews.at("FActiveVehicleListView")->SelectedKey();
+    const std::string driverKey = Masters().ActiveDrivers->SelectedKey();
+    const std::string vehicleKey = Masters().ActiveVehicles->SelectedKey();
     RunDialogCommand("TStatisticsForm", [&] { ExecuteStatistics(this, driverKey, vehicleKey); });
 }
 

@@ -39,8 +39,8 @@ TDriverData* THobixMainForm_2934::TokenTargetDriver() const {
     if (!DriversTable)
         return nullptr;
     std::string key;
-    if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 0 && FNotebooks.DriverList->GetPageIndex() == 0)
-        key = FLists.ActiveDrivers->SelectedKey();
+    if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 0 && !FMasterLists->InactiveDriversShown())
+        key = Masters().ActiveDrivers->SelectedKey();
     else if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 2)
         key = FLists.BranchDrivers->SelectedKey();
     return key.empty() ? nullptr : DriversTable->Find(key);

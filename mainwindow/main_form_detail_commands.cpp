@@ -29,8 +29,8 @@ public:
     explicit TDetailWindow(THobixMainForm_2934& form) : F(form) {}
 
     QWidget* Owner() override { return &F; }
-    std::string SelectedDriverKey() override { return F.FLists.ActiveDrivers->SelectedKey(); }
-    std::string SelectedVehicleKey() override { return F.FLists.ActiveVehicles->SelectedKey(); }
+    std::string SelectedDriverKey() override { return F.Masters().ActiveDrivers->SelectedKey(); }
+    std::string SelectedVehicleKey() override { return F.Masters().ActiveVehicles->SelectedKey(); }
     std::string ShownDriverKey() override { return F.ShownDriverKey(); }
     std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
     void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }

@@ -72,7 +72,7 @@ void THobixMainForm_2934::ClearAllData() {
     ClearTable(JubelTable);
     ClearTable(TerminTable);
     ClearTable(AttestsTable);
-    for (TDataListCaptionBar* bar : {FDriverListCaptionBar, FVehicleListCaptionBar, FCompanyListCaptionBar})
+    for (TDataListCaptionBar* bar : FMasterLists->CaptionBars())
         bar->Clear();
     FStatusBar->Clear();
     if (DriverDetailsList)

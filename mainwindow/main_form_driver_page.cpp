@@ -93,8 +93,7 @@ bool THobixMainForm_2934::EditDriverInterval(TIntervalChoice& choice) {
 }
 
 TDriverData* THobixMainForm_2934::SelectedDriver() {
-    const std::string key =
-        ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers)->SelectedKey();
+    const std::string key = FMasterLists->SelectedDriverKey();
     return DriversTable ? DriversTable->Find(key) : nullptr;
 }
 
@@ -103,7 +102,7 @@ TDriverData* THobixMainForm_2934::ShownDriver() const {
 }
 
 bool THobixMainForm_2934::InactiveDriversShown() {
-    return FNotebooks.DriverList->GetPageIndex() == 1;
+    return FMasterLists->InactiveDriversShown();
 }
 
 void THobixMainForm_2934::DriverViewsRefilled() {

@@ -36,7 +36,7 @@ public:
     void ScanCardCatalogue() override { F.FDataProvider->ScanCFiles(); }
     void ScanVuCatalogue() override { F.FDataProvider->ScanMFiles(); }
     void ResortAndReshow(bool drivers) override {
-        (drivers ? F.FLists.ActiveDrivers : F.FLists.ActiveVehicles)->Resort();
+        (drivers ? F.Masters().ActiveDrivers : F.Masters().ActiveVehicles)->Resort();
         if (drivers)
             F.FDriverCaptionBar->SetDriver(F.FDriverCaptionBar->Driver());
         else
@@ -45,7 +45,7 @@ public:
     void RefreshListPages() override { F.RefreshListPages(); }
     void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
     void GoToDriver(const std::string& key) override {
-        F.FLists.ActiveDrivers->Resort();
+        F.Masters().ActiveDrivers->Resort();
         F.GoToDriver(key);
     }
     void SetMonitoredFolders() override { F.SetMonitoredFolders(); }

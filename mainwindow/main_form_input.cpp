@@ -65,13 +65,11 @@ bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelD
         return false;
     switch (MainPage()) {
     case 0:
-        return WheelOver(ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers),
-                         shift, wheelDelta, mousePos);
+        return WheelOver(FMasterLists->ShownDriverList(), shift, wheelDelta, mousePos);
     case 1:
-        return WheelOver(ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles),
-                         shift, wheelDelta, mousePos);
+        return WheelOver(FMasterLists->ShownVehicleList(), shift, wheelDelta, mousePos);
     case 2:
-        return WheelOver(FLists.Branches, shift, wheelDelta, mousePos) ||
+        return WheelOver(Masters().Branches, shift, wheelDelta, mousePos) ||
                WheelOver(ShownList(FNotebooks.CompanyDetails, FLists.BranchDrivers, FLists.BranchVehicles),
                          shift, wheelDelta, mousePos);
     default:

@@ -83,7 +83,7 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     ApplyTabCaptions();
     FMainMenu->ApplyLanguage();
     TitleBarPanelResize();
-    for (TDataListCaptionBar* bar : {FDriverListCaptionBar, FVehicleListCaptionBar, FCompanyListCaptionBar})
+    for (TDataListCaptionBar* bar : FMasterLists->CaptionBars())
         bar->ApplyLanguage();
     FDriverCaptionBar->ApplyLanguage();
     FVehicleCaptionBar->ApplyLanguage();

@@ -5,6 +5,7 @@
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/activity_page_layout.h"
+#include "mainwindow/form_panels.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "platform/ui/align.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int TitleBarHeight = 60;
 constexpr int TitlePanelHeight = 35;
 constexpr int StatusBarHeight = 54;
-constexpr int LeftPanelWidth = 185;
-constexpr int ListCaptionHeight = 68;
 constexpr int DetailsCaptionHeight = 66;
 constexpr int TabsHeight = 24;
 constexpr int ToolBarHeight = 22;
@@ -58,34 +57,25 @@ void THobixMainForm_2934::LayDownForm() {
     FStatusBarPanel->setMinimumWidth(500);
     TZeqNotebook* main = FNotebooks.Main =
         Notebook(this, "_MainNotebook", {"DriverPage", "VehiclePage", "CompanyPage", "CalendarPage"});
-    LayDownDriverDetails(LayDownListPage(main->widget(0), "Driver", true));
-    LayDownVehicleDetails(LayDownListPage(main->widget(1), "Vehicle", true));
-    LayDownCompanyDetails(LayDownListPage(main->widget(2), "Company", false));
+    LayDownDriverDetails(LayDownListPage(main->widget(0), TMasterList::Drivers));
+    LayDownVehicleDetails(LayDownListPage(main->widget(1), TMasterList::Vehicles));
+    LayDownCompanyDetails(LayDownListPage(main->widget(2), TMasterList::Branches));
 }
 
-// The left list panel with its caption, tabs and tool bars, the splitter and the details panel.
-QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, const char* prefix, bool withInactive) {
-    const std::string p = prefix;
+// The left list panel, the splitter beside it and the details panel.
+QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, TMasterList list) {
+    const std::string p = list == TMasterList::Drivers    ? "Driver"
+                          : list == TMasterList::Vehicles ? "Vehicle"
+                                                          : "Company";
     auto name = [&](const char* suffix) { return p + suffix; };
-    QWidget* left = Panel(page, name("LeftPanel").c_str(), alLeft, LeftPanelWidth);
-    FillBackground(left, SkinBackColor);
-    Panel(left, name("CaptionPanel").c_str(), alTop, ListCaptionHeight);
-    Panel(left, name("PageControlPanel").c_str(), alTop, TabsHeight);
-    if (withInactive) {
-        TZeqNotebook* lists = (p == "Driver" ? FNotebooks.DriverList : FNotebooks.VehicleList) =
-            Notebook(left, ("_" + p + "ListNotebook").c_str(), {});
-        for (const char* state : {"Active", "Inactive"}) {
-            QWidget* tab = lists->AddPage((p + state + "ListTab").c_str());
-            Panel(tab, (p + state + "ToolBarPanel").c_str(), alTop, ToolBarHeight);
-        }
-    } else {
-        Panel(left, name("ActiveToolBarPanel").c_str(), alTop, ToolBarHeight);
-        Panel(left, name("ActiveListPanel").c_str(), alClient);
-    }
-    const char* splitter = p == "Driver"    ? "XELTSplitter1"
-                           : p == "Vehicle" ? "XELTSplitter4"
-                                            : "XELTSplitter7";
-    Splitter(page, splitter, alLeft);
+    FMasterLists->LayDownLeftPanel(page, list);
+    TZeqSplitter* splitter = Splitter(page,
+                                      list == TMasterList::Drivers    ? "XELTSplitter1"
+                                      : list == TMasterList::Vehicles ? "XELTSplitter4"
+                                                                      : "XELTSplitter7",
+                                      alLeft);
+    if (list != TMasterList::Branches)
+        FMasterLists->LimitSplitter(splitter);
     QWidget* details = Panel(page, name("DetailsPanel").c_str(), alClient);
     Panel(details, name("DetailsCaptionPanel").c_str(), alTop, DetailsCaptionHeight);
     Panel(details, name("DetailsPageControlPanel").c_str(), alTop, TabsHeight);

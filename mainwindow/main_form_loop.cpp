@@ -59,12 +59,11 @@ void THobixMainForm_2934::RefreshStatusBarDate(double now) {
 
 int THobixMainForm_2934::ReloadCompanies() {
     TestTrace("reload branches");
-    TKuvoListView* branches = FListViews.at("FActiveCompanyListView");
+    TKuvoListView* branches = Masters().Branches;
     {
         TListUpdate update(branches);
-        for (const char* list :
-             {"FActiveCompanyListView", "FCompanyDriversListView", "FCompanyVehiclesListView"})
-            FListViews.at(list)->Clear();
+        for (TKuvoListView* list : {branches, FLists.BranchDrivers, FLists.BranchVehicles})
+            list->Clear();
         FDataProvider->ReloadCompanies();
     }
     if (branches->GetItemCount() > 0)
@@ -144,11 +143,7 @@ void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double
 
 void THobixMainForm_2934::BeginMasterListsReload() {
     TestTrace("reload master lists");
-    for (const char* name : {"FActiveDriverListView", "FInactiveDriverListView", "FActiveVehicleListView",
-                             "FInactiveVehicleListView"}) {
-        FListViews.at(name)->BeginUpdate();
-        FListViews.at(name)->Clear();
-    }
+    FMasterLists->BeginReload();
 }
 
 void THobixMainForm_2934::LoadAll() {
@@ -156,16 +151,7 @@ void THobixMainForm_2934::LoadAll() {
 }
 
 void THobixMainForm_2934::EndMasterListsReload() {
-    const char* order[] = {"FInactiveDriverListView", "FActiveDriverListView", "FInactiveVehicleListView",
-                           "FActiveVehicleListView"};
-    for (const char* name : order)
-        FListViews.at(name)->EndUpdate();
-    for (const char* name : order)
-        if (FListViews.at(name)->GetItemCount() > 0)
-            FListViews.at(name)->SetItemIndex(0);
-    TKuvoListView* branches = FListViews.at("FActiveCompanyListView");
-    if (branches->GetItemCount() > 0)
-        branches->SetItemIndex(0);
+    FMasterLists->EndReload();
     UpdateNoDataPanel();
 }
 

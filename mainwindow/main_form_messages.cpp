@@ -40,7 +40,7 @@ public:
     explicit TMessageWindow(THobixMainForm_2934& form) : F(form) {}
 
     QWidget* Owner() override { return &F; }
-    std::string SelectedDriverKey() override { return F.FLists.ActiveDrivers->SelectedKey(); }
+    std::string SelectedDriverKey() override { return F.Masters().ActiveDrivers->SelectedKey(); }
     bool TabShown() override {
         return F.MainPage() == 0 && F.FNotebooks.DriverDetails->GetPageIndex() == MessagesTab;
     }

@@ -1,5 +1,5 @@
-// The notebooks of the main window kept in step with their tab strips, the search of the master
-// lists, the jumps to a record, and the details of the selected record with its tool entries.
+// The notebooks of the main window kept in step with their tab strips, the jumps to a record, and
+// the details of the record selected in a master list with its tool entries.
 #include "acquisition/folder_monitors.h"
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
@@ -35,11 +35,6 @@ int RowOf(TKuvoListView* list, const std::string& key) {
     return -1;
 }
 
-void FocusIfShown(QWidget* window, QWidget* control) {
-    if (window->isEnabled() && window->isVisible() && control->isEnabled() && control->isVisible())
-        control->setFocus();
-}
-
 } // namespace
 
 void THobixMainForm_2934::WireNotebooks() {
@@ -47,8 +42,6 @@ void THobixMainForm_2934::WireNotebooks() {
         notebook->OnPageChanged = [handler](TZeqNotebook*) { handler(); };
     };
     wire(FNotebooks.Main, [this] { MainNotebookPageChanged(); });
-    wire(FNotebooks.DriverList, [this] { DriverListNotebookPageChanged(); });
-    wire(FNotebooks.VehicleList, [this] { VehicleListNotebookPageChanged(); });
     wire(FNotebooks.CompanyDetails, [this] {
         FBranchPage->UpdateDriverTools();
         FBranchPage->UpdateVehicleTools();
@@ -61,98 +54,27 @@ void THobixMainForm_2934::WireNotebooks() {
 void THobixMainForm_2934::MainNotebookPageChanged() {
     HideEnlargedPhoto();
     if (MainPage() == 2) {
-        ShowBranchDetails(FLists.Branches->GetItemCount() > 0 ? FLists.Branches->SelectedKey()
-                                                              : std::string("x"));
+        ShowBranchDetails(Masters().Branches->GetItemCount() > 0 ? FMasterLists->SelectedBranchId()
+                                                                 : std::string("x"));
         FBranchPage->UpdateDriverTools();
         FBranchPage->UpdateVehicleTools();
     }
     UpdateNoDataPanel();
 }
 
-void THobixMainForm_2934::CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list) {
-    bar->SetShownCount(list->GetVisibleCount());
-    bar->SetTotalCount(list->GetItemCount());
-}
-
-void THobixMainForm_2934::DriverListNotebookPageChanged() {
-    TKuvoListView* list = ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers);
-    CountsOfShownList(FDriverListCaptionBar, list);
-    const std::string key = list->SelectedKey();
-    if (key != FDriverCaptionBar->GetDriverKey())
-        ShowDriverDetails(key, false);
-    UpdateNoDataPanel();
-}
-
-void THobixMainForm_2934::VehicleListNotebookPageChanged() {
-    TKuvoListView* list = ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles);
-    CountsOfShownList(FVehicleListCaptionBar, list);
-    const std::string key = list->SelectedKey();
-    if (key != FVehicleCaptionBar->GetVehicleKey())
-        ShowVehicleDetails(key, false);
-    UpdateNoDataPanel();
-}
-
-void THobixMainForm_2934::OnSearchChanged(TDataListCaptionBar* sender, const std::string& text) {
-    if (sender == FCompanyListCaptionBar) {
-        FLists.Branches->ApplyFilter(text);
-        CountsOfShownList(sender, FLists.Branches);
-    } else {
-        const bool drivers = sender == FDriverListCaptionBar;
-        TKuvoListView* active = drivers ? FLists.ActiveDrivers : FLists.ActiveVehicles;
-        TKuvoListView* inactive = drivers ? FLists.InactiveDrivers : FLists.InactiveVehicles;
-        active->ApplyFilter(text);
-        inactive->ApplyFilter(text);
-        CountsOfShownList(
-            sender, ShownList(drivers ? FNotebooks.DriverList : FNotebooks.VehicleList, active, inactive));
-        UpdateNoDataPanel();
-    }
-    FocusIfShown(this, sender);
-}
-
-namespace {
-
-// Selects the keyed row of the list, first clearing a search that hides it; false without one.
-bool SelectRow(TKuvoListView* list, TDataListCaptionBar* bar, const std::string& key) {
-    const int index = RowOf(list, key);
-    if (index < 0)
-        return false;
-    if (!list->GetItem(index)->Visible())
-        bar->SetSearchText("");
-    list->SetItemIndex(RowOf(list, key));
-    list->ScrollToSelected();
-    return true;
-}
-
-} // namespace
-
 void THobixMainForm_2934::GoToDriver(const std::string& key) {
-    const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-    if (!driver)
-        return;
-    const bool active = driver->Active();
-    if (!SelectRow((active ? FLists.ActiveDrivers : FLists.InactiveDrivers), FDriverListCaptionBar, key))
-        return;
-    FMainTabsHeader->SetActivePage(0);
-    FTabsHeaders.at("FDriverListTabs")->SetActivePage(active ? 0 : 1);
-    TestTrace("driver selected");
+    FMasterLists->GoToDriver(key);
 }
 
 void THobixMainForm_2934::GoToVehicle(const std::string& key) {
-    const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
-    if (!vehicle)
-        return;
-    const bool active = vehicle->Active();
-    if (!SelectRow((active ? FLists.ActiveVehicles : FLists.InactiveVehicles), FVehicleListCaptionBar, key))
-        return;
-    FMainTabsHeader->SetActivePage(1);
-    FTabsHeaders.at("FVehicleListTabs")->SetActivePage(active ? 0 : 1);
+    FMasterLists->GoToVehicle(key);
 }
 
+// The branch's row, then the driver's or vehicle's row on its details tab.
 void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& driverKey,
                                      const std::string& vehicleKey) {
-    if (!SelectRow(FLists.Branches, FCompanyListCaptionBar, id))
+    if (!FMasterLists->GoToBranch(id))
         return;
-    FMainTabsHeader->SetActivePage(2);
     const bool driver = !driverKey.empty();
     if (!driver && vehicleKey.empty())
         return;
@@ -165,43 +87,32 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
     }
 }
 
-// A selection in the list of the tab not shown comes from code, not from the user.
-void THobixMainForm_2934::DriverRowSelected(TKuvoListView* list, int index) {
-    const bool inactiveTab = FNotebooks.DriverList->GetPageIndex() == 1;
-    if (inactiveTab != (list == FLists.InactiveDrivers))
-        return;
-    ShowDriverDetails(index >= 0 ? list->GetItem(index)->Key : std::string(), false);
-    if (MainPage() == 0 && FNotebooks.Main->isEnabled())
-        list->setFocus();
+bool THobixMainForm_2934::MainPageTakesInput() {
+    return FNotebooks.Main->isEnabled();
 }
 
-void THobixMainForm_2934::VehicleRowSelected(TKuvoListView* list, int index) {
-    const bool inactiveTab = FNotebooks.VehicleList->GetPageIndex() == 1;
-    if (inactiveTab != (list == FLists.InactiveVehicles))
-        return;
-    ShowVehicleDetails(index >= 0 ? list->GetItem(index)->Key : std::string(), false);
-    if (MainPage() == 1 && FNotebooks.Main->isEnabled())
-        list->setFocus();
+void THobixMainForm_2934::ShowMainPage(int page) {
+    FMainTabsHeader->SetActivePage(page);
 }
 
 void THobixMainForm_2934::EditSelectedDriver() {
     if (DriversTable)
-        EditDriver(DriversTable->Find(FLists.ActiveDrivers->SelectedKey()));
+        EditDriver(DriversTable->Find(Masters().ActiveDrivers->SelectedKey()));
 }
 
 void THobixMainForm_2934::EditSelectedVehicle() {
     if (VehiclesTable)
-        EditVehicle(VehiclesTable->Find(FLists.ActiveVehicles->SelectedKey()));
+        EditVehicle(VehiclesTable->Find(Masters().ActiveVehicles->SelectedKey()));
 }
 
 void THobixMainForm_2934::EditSelectedBranch() {
     if (CompanyTable)
-        FBranchPage->EditBranch(CompanyTable->Find(FLists.Branches->SelectedKey()));
+        FBranchPage->EditBranch(CompanyTable->Find(FMasterLists->SelectedBranchId()));
 }
 
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
     TestTrace("driver page " + key);
-    auto* notebook = FNotebooks.DriverList;
+    auto* notebook = Masters().DriverNotebook;
     notebook->setEnabled(false);
     FDriverPage->StorePositions();
     if (reload)
@@ -260,7 +171,7 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
 }
 
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
-    auto* notebook = FNotebooks.VehicleList;
+    auto* notebook = Masters().VehicleNotebook;
     notebook->setEnabled(false);
     // The vehicle leaving the page keeps its views' positions, unless its record is gone.
     if (TVehicleData* shown = FVehicleCaptionBar->Vehicle();
@@ -323,14 +234,11 @@ void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
 }
 
 void THobixMainForm_2934::ReloadSelectedDriverDetails() {
-    ShowDriverDetails(
-        ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers)->SelectedKey(), false);
+    ShowDriverDetails(FMasterLists->SelectedDriverKey(), false);
 }
 
 void THobixMainForm_2934::ReloadSelectedVehicleDetails() {
-    ShowVehicleDetails(
-        ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles)->SelectedKey(),
-        false);
+    ShowVehicleDetails(FMasterLists->SelectedVehicleKey(), false);
 }
 
 } // namespace qelm

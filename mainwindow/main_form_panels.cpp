@@ -1,11 +1,5 @@
 // The two panels floating in the middle of the main window: the progress of file work and the
 // hint why the right-hand side of the driver or vehicle page is empty.
-#include "archive/driver_data.h"
-#include "archive/drivers_table.h"
-#include "archive/vehicle_data.h"
-#include "archive/vehicles_table.h"
-#include "chrome/kuvo_list_view.h"
-#include "chrome/list_view_item.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
@@ -92,24 +86,7 @@ void THobixMainForm_2934::HideNoDataPanel() {
 
 int THobixMainForm_2934::NoDataKindOfPage(int page) {
     const bool vehicles = page == 1;
-    TNoDataListState state;
-    state.Vehicles = vehicles;
-    state.ActiveRows = (vehicles ? FLists.ActiveVehicles : FLists.ActiveDrivers)->GetItemCount();
-    state.InactiveRows = (vehicles ? FLists.InactiveVehicles : FLists.InactiveDrivers)->GetItemCount();
-    state.InactiveTab = (vehicles ? FNotebooks.VehicleList : FNotebooks.DriverList)->GetPageIndex() == 1;
-    TKuvoListView* shown =
-        vehicles ? ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles)
-                 : ShownList(FNotebooks.DriverList, FLists.ActiveDrivers, FLists.InactiveDrivers);
-    state.VisibleRows = shown->GetVisibleCount();
-    const std::string key = shown->SelectedKey();
-    state.HasSelection = !key.empty();
-    if (vehicles) {
-        const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
-        state.SelectionHasData = vehicle && !vehicle->VehicleUnitFiles.empty();
-    } else {
-        const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-        state.SelectionHasData = driver && driver->HasCardData();
-    }
+    TNoDataListState state = FMasterLists->NoDataState(vehicles);
     state.DetailsTab = (vehicles ? FNotebooks.VehicleDetails : FNotebooks.DriverDetails)->GetPageIndex();
     return NoDataKindFor(state);
 }

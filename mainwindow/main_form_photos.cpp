@@ -18,10 +18,8 @@ public:
     QWidget* Owner() override { return &F; }
     int MainPage() override { return F.MainPage(); }
     std::string ShownListKey(bool drivers) override {
-        const bool inactive =
-            (drivers ? F.FNotebooks.DriverList : F.FNotebooks.VehicleList)->GetPageIndex() == 1;
-        TKuvoListView* list = drivers ? (inactive ? F.FLists.InactiveDrivers : F.FLists.ActiveDrivers)
-                                      : (inactive ? F.FLists.InactiveVehicles : F.FLists.ActiveVehicles);
+        TKuvoListView* list =
+            drivers ? F.FMasterLists->ShownDriverList() : F.FMasterLists->ShownVehicleList();
         return list->GetItemCount() > 0 ? list->SelectedKey() : std::string();
     }
 

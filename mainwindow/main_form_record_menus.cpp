@@ -42,16 +42,22 @@ public:
 
     QWidget* Owner() override { return &F; }
     bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
-    void UpdateDriverBranchColumn(TDriverData& driver) override { F.UpdateDriverBranchColumn(driver); }
-    void UpdateVehicleBranchColumn(TVehicleData& vehicle) override { F.UpdateVehicleBranchColumn(vehicle); }
-    void UpdateDriverDaysColumn(TDriverData& driver) override { F.UpdateDriverDaysColumn(driver); }
-    void AddDriverRow(TDriverData& driver) override { F.AddDriverRow(driver); }
-    void AddVehicleRow(TVehicleData& vehicle) override { F.AddVehicleRow(vehicle); }
+    void UpdateDriverBranchColumn(TDriverData& driver) override {
+        F.FMasterLists->UpdateDriverBranchColumn(driver);
+    }
+    void UpdateVehicleBranchColumn(TVehicleData& vehicle) override {
+        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
+    }
+    void UpdateDriverDaysColumn(TDriverData& driver) override {
+        F.FMasterLists->UpdateDriverDaysColumn(driver);
+    }
+    void AddDriverRow(TDriverData& driver) override { F.FMasterLists->AddDriverRow(driver); }
+    void AddVehicleRow(TVehicleData& vehicle) override { F.FMasterLists->AddVehicleRow(vehicle); }
     void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
     void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
     void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
     void CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list) override {
-        F.CountsOfShownList(bar, list);
+        TMasterListsPage::CountsOfShownList(bar, list);
     }
     void ShowDriverDetails(const std::string& key) override { F.ShowDriverDetails(key, false); }
     void ShowVehicleDetails(const std::string& key) override { F.ShowVehicleDetails(key, false); }
@@ -74,9 +80,9 @@ void THobixMainForm_2934::WireRecordCommands() {
     FRecordWindow = std::make_unique<TRecordWindow>(*this);
     FRecords = std::make_unique<TRecordCommands>(
         *FRecordWindow,
-        TRecordLists{FLists.ActiveDrivers, FLists.InactiveDrivers, FLists.ActiveVehicles,
-                     FLists.InactiveVehicles, FDriverListCaptionBar, FVehicleListCaptionBar,
-                     FDriverCaptionBar, FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
+        TRecordLists{Masters().ActiveDrivers, Masters().InactiveDrivers, Masters().ActiveVehicles,
+                     Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
+                     FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
     const std::pair<const char*, std::function<void()>> clicks[] = {
         {"FDrvOvEditEntry", [this] { EditSelectedDriver(); }},
         {"FVehOvEditEntry", [this] { EditSelectedVehicle(); }},

@@ -33,7 +33,7 @@ TShownDriver THobixMainForm_2934::ShownDriverForReports() {
 }
 
 void THobixMainForm_2934::RunDriverReport(TDriverReportCommand command) {
-    const std::string key = FListViews.at("FActiveDriverListView")->SelectedKey();
+    const std::string key = Masters().ActiveDrivers->SelectedKey();
     if (key.empty() || !DriverDetailsList)
         return;
     TReportData job;
@@ -53,7 +53,7 @@ void THobixMainForm_2934::PrintRecentInfringements() {
 }
 
 void THobixMainForm_2934::DriverAttestationReportClick() {
-    const auto noBranch = [this] { return FListViews.at("FActiveCompanyListView")->GetItemCount() == 0; };
+    const auto noBranch = [this] { return Masters().Branches->GetItemCount() == 0; };
     if (noBranch()) {
         if (!qelm::AskYesNo(this, LangText(2921) + "|" + LangText(2922)))
             return;

@@ -1,6 +1,6 @@
-// The main window's own look between runs: left panel widths, the status bar's size, column
-// widths, sort orders and visible columns of the lists, and the pages of the tab headers. The
-// activity pages' part is in main_form_view_settings.cpp.
+// The main window's own look between runs: the status bar's size, column widths and sort orders
+// of the branch's lists, and the pages of the tab headers. The master lists and the activity
+// pages keep their own (master_lists_page_settings.cpp, main_form_view_settings.cpp).
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/section.h"
@@ -10,6 +10,7 @@
 #include "chrome/xelt_status_bar.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/list_column_widths.h"
 #include "platform/ui/align.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -19,25 +20,11 @@ namespace qelm {
 
 namespace {
 
-constexpr int DefaultLeftWidth = 185;
-constexpr int MinLeftWidth = 150;
-
 struct TColumnWidths {
     const char* List;
     const char* Prefix;
     std::vector<int> Defaults;
 };
-
-const std::vector<TColumnWidths>& MasterColumnWidths() {
-    static const std::vector<TColumnWidths> widths = {
-        {"FActiveDriverListView", "DriverColWidth", {75, 75, 50}},
-        {"FInactiveDriverListView", "IDriverColWidth", {75, 75, 50}},
-        {"FActiveVehicleListView", "VehiclesColWidth", {75, 75}},
-        {"FInactiveVehicleListView", "IVehiclesColWidth", {75, 75}},
-        {"FActiveCompanyListView", "CompaniesColWidth", {75, 75}},
-    };
-    return widths;
-}
 
 const std::vector<TColumnWidths>& BranchColumnWidths() {
     static const std::vector<TColumnWidths> widths = {
@@ -50,28 +37,9 @@ const std::vector<TColumnWidths>& BranchColumnWidths() {
 }
 
 const std::pair<const char*, const char*> SortValues[] = {
-    {"DriversListSortParam", "FActiveDriverListView"},
-    {"IDriversListSortParam", "FInactiveDriverListView"},
-    {"VehiclesListSortParam", "FActiveVehicleListView"},
-    {"IVehiclesListSortParam", "FInactiveVehicleListView"},
-    {"CompaniesListSortParam", "FActiveCompanyListView"},
     {"CompanyDriversListSortParam", "FCompanyDriversListView"},
     {"CompanyVehiclesListSortParam", "FCompanyVehiclesListView"},
 };
-
-const std::pair<const char*, const char*> LeftPanels[] = {{"DriverWidth", "DriverLeftPanel"},
-                                                          {"VehicleWidth", "VehicleLeftPanel"},
-                                                          {"CompanyWidth", "CompanyLeftPanel"}};
-
-struct TVisibleColumns {
-    const char* Value;
-    const char* List;
-    const char* Default;
-};
-
-const TVisibleColumns VisibleColumns[] = {{"ADLVVC", "FActiveDriverListView", "1110"},
-                                          {"AVLVVC", "FActiveVehicleListView", "110"},
-                                          {"ACLVVC", "FActiveCompanyListView", "110"}};
 
 // A stored value outside first..last reads as the fallback.
 int ReadInRange(const char* name, int defaultValue, int first, int last, int fallback) {
@@ -80,36 +48,20 @@ int ReadInRange(const char* name, int defaultValue, int first, int last, int fal
 }
 
 void LoadColumnWidths(const std::vector<TColumnWidths>& widths, THobixMainForm_2934& form) {
-    for (const TColumnWidths& list : widths) {
-        TKuvoListView* view = form.ListView(list.List);
-        for (std::size_t i = 0; i < list.Defaults.size(); ++i) {
-            const std::string name = list.Prefix + std::to_string(i + 1);
-            const int width = ReadInRange(name.c_str(), list.Defaults[i], 0, 500, list.Defaults[i]);
-            view->GetSection(int(i))->SetWidth(width);
-        }
-    }
+    for (const TColumnWidths& list : widths)
+        qelm::LoadColumnWidths(*form.ListView(list.List), list.Prefix, list.Defaults);
 }
 
 void SaveColumnWidths(const std::vector<TColumnWidths>& widths, const THobixMainForm_2934& form) {
-    for (const TColumnWidths& list : widths) {
-        TKuvoListView* view = form.ListView(list.List);
-        for (std::size_t i = 0; i < list.Defaults.size(); ++i)
-            RegWriteInteger(list.Prefix + std::to_string(i + 1), view->GetSection(int(i))->Width());
-    }
+    for (const TColumnWidths& list : widths)
+        qelm::SaveColumnWidths(*form.ListView(list.List), list.Prefix, list.Defaults.size());
 }
 
 } // namespace
 
 void THobixMainForm_2934::LoadMainWindowSettings() {
-    for (auto [value, panel] : LeftPanels) {
-        int width = std::max(RegReadInteger(value, DefaultLeftWidth), MinLeftWidth);
-        width = std::min(width, this->width() - 100);
-        QWidget* left = Named(panel);
-        left->resize(width, left->height());
-        RealignChildren(left->parentWidget());
-    }
+    FMasterLists->LoadSettings(width());
     FStatusBar->SetExpanded(RegReadBool("MaximizedStatusBar", true));
-    LoadColumnWidths(MasterColumnWidths(), *this);
     LoadActivityColors();
     for (auto [value, list] : SortValues)
         ListView(list)->SetSort(std::uint32_t(RegReadInteger(value, 1)));
@@ -120,7 +72,7 @@ void THobixMainForm_2934::LoadMainWindowSettings() {
     FVehiclePage->LoadSettings();
     FDriverPage->LoadSettings();
     LoadPalette();
-    LoadListLayout();
+    FMasterLists->LoadColumnSets();
 }
 
 void THobixMainForm_2934::LoadPages() {
@@ -133,20 +85,11 @@ void THobixMainForm_2934::LoadPages() {
     FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
 }
 
-void THobixMainForm_2934::LoadListLayout() {
-    for (const TVisibleColumns& columns : VisibleColumns)
-        ListView(columns.List)->SetVisibleColumns(RegReadString(columns.Value, columns.Default));
-}
-
 // Written with the window placement: the list states that the next start reads first.
 void THobixMainForm_2934::SaveListLayout() {
     RegWriteString("DrvMasterState", FDriverMasterDataList->GroupStates());
     RegWriteString("VehMasterState", FVehicleMasterDataList->GroupStates());
-    for (const TVisibleColumns& columns : VisibleColumns) {
-        std::string shown;
-        ListView(columns.List)->ListGetVisibleColumns(shown);
-        RegWriteString(columns.Value, shown);
-    }
+    FMasterLists->SaveColumnSets();
 }
 
 void SaveMainWindowSettings() {
@@ -157,14 +100,9 @@ void SaveMainWindowSettings() {
     THobixMainForm_2934* form = HobixMainForm;
     if (!form)
         return;
-    for (auto [value, panel] : LeftPanels)
-        RegWriteInteger(value, form->Named(panel)->width());
+    form->FMasterLists->SaveSettings();
     RegWriteBool("MaximizedStatusBar", form->FStatusBar->Expanded());
-    RegWriteString("DriverListSearchText", form->FDriverListCaptionBar->SearchText());
-    RegWriteString("VehicleListSearchText", form->FVehicleListCaptionBar->SearchText());
-    RegWriteString("CompanyListSearchText", form->FCompanyListCaptionBar->SearchText());
     form->SavePalette();
-    SaveColumnWidths(MasterColumnWidths(), *form);
     RegWriteInteger("MainPage", form->FNotebooks.Main->GetPageIndex());
     RegWriteInteger("CompanyPage", form->FNotebooks.CompanyDetails->GetPageIndex());
     form->SaveActivityColors();

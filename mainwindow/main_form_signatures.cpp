@@ -28,8 +28,8 @@ private:
 
 void THobixMainForm_2934::WireSignatureChecks() {
     FSignatureWindow = std::make_unique<TSignatureWindow>(*this);
-    FSignatures =
-        std::make_unique<TSignatureChecks>(*FSignatureWindow, *FLists.ActiveDrivers, *FLists.ActiveVehicles);
+    FSignatures = std::make_unique<TSignatureChecks>(*FSignatureWindow, *Masters().ActiveDrivers,
+                                                     *Masters().ActiveVehicles);
 }
 
 void THobixMainForm_2934::CheckFileSignatures(const std::vector<std::string>& paths) {

@@ -113,8 +113,7 @@ bool THobixMainForm_2934::EditVehicleInterval(TIntervalChoice& choice) {
 }
 
 TVehicleData* THobixMainForm_2934::SelectedVehicle() {
-    const std::string key =
-        ShownList(FNotebooks.VehicleList, FLists.ActiveVehicles, FLists.InactiveVehicles)->SelectedKey();
+    const std::string key = FMasterLists->SelectedVehicleKey();
     return VehiclesTable ? VehiclesTable->Find(key) : nullptr;
 }
 
@@ -123,7 +122,7 @@ TVehicleData* THobixMainForm_2934::ShownVehicle() {
 }
 
 bool THobixMainForm_2934::InactiveVehiclesShown() {
-    return FNotebooks.VehicleList->GetPageIndex() == 1;
+    return FMasterLists->InactiveVehiclesShown();
 }
 
 void THobixMainForm_2934::VehicleViewsRefilled() {

@@ -112,4 +112,17 @@ void WriteListArchive(int branches, int drivers, int vehicles, const std::functi
     TArchiveSandbox::FreeTables();
 }
 
+void WriteCodedListArchive() {
+    WriteListArchive(3, 6, 3, [] {
+        CompanyTable->Find("FM000001")->ShortName = "NL01";
+        CompanyTable->Save();
+        TDriverData& manual = *DriversTable->Add(std::make_unique<TDriverData>(ListDriverKey(99)));
+        manual.CardNation = 0x0D;
+        manual.CardNumber = "DF000000000100";
+        manual.SetIdentity("Manual", "Max", 20000, "de");
+        manual.Manual = 1;
+        manual.Save();
+    });
+}
+
 } // namespace qelm::test

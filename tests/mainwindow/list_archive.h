@@ -16,4 +16,8 @@ std::string ListVehicleKey(int n);
 // `more` may change or add records through the tables before they are freed; it saves them itself.
 void WriteListArchive(int branches, int drivers, int vehicles, const std::function<void()>& more = {});
 
+// Three branches, six drivers and three vehicles, with a manual driver of key ListDriverKey(99)
+// and the first branch coded "NL01".
+void WriteCodedListArchive();
+
 } // namespace qelm::test

@@ -13,11 +13,13 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
+#include "evaluation/driver_details_list.h"
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/mainwindow/trace_file.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -39,16 +41,7 @@ protected:
     THobixMainForm_2934& Loaded(const std::function<void()>& onLoadEvent = {}) {
         Settings->CRemind = true;
         Settings->CRemindAfter = 21;
-        test::WriteListArchive(3, 6, 3, [] {
-            CompanyTable->Find("FM000001")->ShortName = "NL01";
-            CompanyTable->Save();
-            TDriverData& manual = *DriversTable->Add(std::make_unique<TDriverData>(Manual));
-            manual.CardNation = 0x0D;
-            manual.CardNumber = "DF000000000100";
-            manual.SetIdentity("Manual", "Max", 20000, "de");
-            manual.Manual = 1;
-            manual.Save();
-        });
+        test::WriteCodedListArchive();
         THobixMainForm_2934& form = Form();
         form.resize(1200, 800);
         QuietLoop(form);
@@ -79,76 +72,36 @@ protected:
     }
 };
 
-TEST_F(MainFormLists, RowsShowDaysBranchesAndReminders) {
-    Loaded();
-    const int today = int(Date());
-    EXPECT_EQ(List("FActiveDriverListView")->GetItemCount(), 5);
-    EXPECT_EQ(List("FInactiveDriverListView")->GetItemCount(), 1);
-    EXPECT_NE(Row("FInactiveDriverListView", Inactive), nullptr);
-    EXPECT_EQ(Row("FActiveDriverListView", Manual), nullptr) << "manual drivers get no row";
-    EXPECT_EQ(Row("FInactiveDriverListView", Manual), nullptr);
-
-    EXPECT_EQ(Row("FActiveDriverListView", Downloaded)->Texts()[2], "0");
-    const TListViewItem* never = Row("FActiveDriverListView", NeverArchived);
-    EXPECT_EQ(never->Texts()[2], LangText(1357));
-    EXPECT_EQ(never->Texts().Objects(2), today) << "sorted as the oldest";
-
-    TDriverData& due = *DriversTable->Find(SecondOfFirstBranch);
-    TDriverData& notYet = *DriversTable->Find(Downloaded);
-    due.LastDownload = today - 21;
-    notYet.LastDownload = today - 20;
-    Form().UpdateDriverDaysColumn(due);
-    EXPECT_EQ(Row("FActiveDriverListView", SecondOfFirstBranch)->Texts()[2], "21");
-    EXPECT_EQ(ColorOf("FActiveDriverListView", SecondOfFirstBranch), TColor(0x0000D0));
-    EXPECT_EQ(ColorOf("FActiveDriverListView", Downloaded), TColor(0x123456));
-
-    EXPECT_EQ(Row("FActiveDriverListView", Downloaded)->Texts()[3], "NL01");
-    EXPECT_EQ(Row("FActiveVehicleListView", FirstVehicle)->Texts()[2], "Transport A, Brno")
-        << "a vehicle's first row names company and city";
-    VehiclesTable->OnVehicleChanged(*VehiclesTable->Find(FirstVehicle));
-    EXPECT_EQ(Row("FActiveVehicleListView", FirstVehicle)->Texts()[2], "NL01");
-
-    Form().RenameBranchInRows("NL01", "NL02");
-    int renamed = 0;
-    for (const char* list : {"FActiveDriverListView", "FInactiveDriverListView", "FActiveVehicleListView",
-                             "FInactiveVehicleListView"})
-        for (int i = 0; i < List(list)->GetItemCount(); ++i) {
-            const TListViewTexts& texts = List(list)->GetItem(i)->Texts();
-            const std::string& branch = texts[texts.Count() - 1];
-            renamed += branch == "NL02";
-            EXPECT_NE(branch, "NL01");
-        }
-    EXPECT_EQ(renamed, 3) << "two drivers and one vehicle of the first branch";
-}
-
-TEST_F(MainFormLists, BranchRowsFollowTheTableWithoutDoubles) {
-    Loaded();
-    TKuvoListView* branches = List("FActiveCompanyListView");
-    ASSERT_EQ(branches->GetItemCount(), 3);
-    branches->SetSort(soUp);
-    auto renamed = std::make_unique<TCompanyData>("FM000002");
-    renamed->Name = "Aaron Freight";
-    renamed->City = "Wels";
-    CompanyTable->Add(std::move(renamed));
-    auto added = std::make_unique<TCompanyData>("FM000009");
-    added->Name = "Zenith Cargo";
-    CompanyTable->Add(std::move(added));
-    ASSERT_EQ(branches->GetItemCount(), 4) << "a branch stored again keeps its one row";
-    EXPECT_EQ(branches->GetItem(0)->Texts()[0], "Aaron Freight") << "re-sorted by name";
-    EXPECT_EQ(branches->GetItem(0)->Texts()[1], "Wels");
-    EXPECT_EQ(branches->GetItem(3)->Key, "FM000009");
-}
-
+// The shown driver's details reload on a later tick, so its views never point into a freed
+// model; another driver's leave the cache at once.
 TEST_F(MainFormLists, AChangeReloadsTheShownDriverLaterAndOnlyForgetsAnother) {
+    setenv("QELM_TEST_TRACE", (FRoot.Path() / "trace").c_str(), 1);
+    const std::unique_ptr<void, void (*)(void*)> untrace(&FRoot, [](void*) { unsetenv("QELM_TEST_TRACE"); });
     THobixMainForm_2934& form = Loaded();
     form.GoToDriver(Downloaded);
     ASSERT_EQ(Child<TDriverDetailsCaptionBar>("FDriverCaptionBar")->GetDriverKey(), Downloaded);
     TMainLoopState& state = form.Loop().StateForTests();
     state.FReloadDriverPending = false;
+    DriverDetailsList->Get(SecondOfFirstBranch);
+    const auto cached = [](const std::string& key) {
+        const auto& entries = DriverDetailsList->Entries();
+        return std::any_of(entries.begin(), entries.end(), [&key](const auto& e) { return e.Key == key; });
+    };
+    ASSERT_TRUE(cached(SecondOfFirstBranch));
     DriversTable->OnDriverChanged(*DriversTable->Find(SecondOfFirstBranch));
     EXPECT_FALSE(state.FReloadDriverPending);
-    DriversTable->OnDriverChanged(*DriversTable->Find(Downloaded));
+    EXPECT_FALSE(cached(SecondOfFirstBranch)) << "dropped at once";
+
+    const std::string shownLine = "driver page " + Downloaded;
+    const int shownBefore = test::TraceCount(FRoot.Path() / "trace", shownLine);
+    form.DriverDataChanged(Downloaded);
     EXPECT_TRUE(state.FReloadDriverPending);
+    EXPECT_EQ(test::TraceCount(FRoot.Path() / "trace", shownLine), shownBefore) << "not at once";
+    // One task a tick: the reload waits for the tasks before it.
+    for (int tick = 0; tick < 10 && state.FReloadDriverPending; ++tick)
+        form.Loop().Tick();
+    EXPECT_FALSE(state.FReloadDriverPending);
+    EXPECT_EQ(test::TraceCount(FRoot.Path() / "trace", shownLine), shownBefore + 1) << "shown again once";
 }
 
 TEST_F(MainFormLists, TheLoadShowsItsStagesWithTheWindowDisabled) {

@@ -1,5 +1,6 @@
 // The main window on a generated archive of three branches, six drivers (one never archived, one
-// overdue, one inactive) and three vehicles, on the drivers page with a driver selected.
+// overdue, one inactive) and three vehicles, on the drivers page with a driver selected, and two
+// of its pop-up menus.
 #include "chrome/kuvo_list_view.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/tool_bar_s.h"
@@ -13,7 +14,9 @@
 #include "tests/showcase/main_window_render.h"
 #include "tests/showcase/showcase.h"
 #include "tests/support/temp_dir.h"
+#include <QCursor>
 #include <QPainter>
+#include <functional>
 
 namespace qelm::showcase {
 namespace {
@@ -33,20 +36,13 @@ QImage RenderMainWindowLists() {
     });
 }
 
-// The drivers' signature menu opened by its arrow, painted where it pops up over the window.
-QImage RenderSignatureMenu() {
-    test::TTempDir root;
-    test::TArchiveSandbox sandbox(root.Path());
-    test::WriteListArchive(1, 3, 1);
-    RegWriteInteger("DriversPage", 0);
+// The window with the pop-up menu that `open` shows, painted where it popped up.
+QImage RenderWithMenu(const std::function<void(THobixMainForm_2934&)>& open, const char* menuName) {
     QImage menuImage;
     QPoint menuAt;
     QImage window = RenderMainWindow([&](THobixMainForm_2934& form) {
-        auto* bar = static_cast<TToolBarS*>(form.findChild<QWidget*>("FDriverActiveToolBar"));
-        for (TEntryS* entry : bar->Entries())
-            if (auto* arrow = dynamic_cast<TMenuEntryS*>(entry); arrow && entry->Caption() == LangText(1413))
-                arrow->OnDropDown(arrow);
-        auto* menu = form.findChild<TXPExActionMenu*>("DrvSignaturePopupActionBar");
+        open(form);
+        auto* menu = form.findChild<TXPExActionMenu*>(menuName);
         if (!menu || !menu->isVisible())
             return;
         menuImage = GrabWidget(*menu);
@@ -60,8 +56,41 @@ QImage RenderSignatureMenu() {
     return window;
 }
 
+// The drivers' signature menu opened by its arrow.
+QImage RenderSignatureMenu() {
+    test::TTempDir root;
+    test::TArchiveSandbox sandbox(root.Path());
+    test::WriteListArchive(1, 3, 1);
+    RegWriteInteger("DriversPage", 0);
+    return RenderWithMenu(
+        [](THobixMainForm_2934& form) {
+            auto* bar = static_cast<TToolBarS*>(form.findChild<QWidget*>("FDriverActiveToolBar"));
+            for (TEntryS* entry : bar->Entries())
+                if (auto* arrow = dynamic_cast<TMenuEntryS*>(entry);
+                    arrow && entry->Caption() == LangText(1413))
+                    arrow->OnDropDown(arrow);
+        },
+        "DrvSignaturePopupActionBar");
+}
+
+// The column chooser of the driver list, right-clicked on its header.
+QImage RenderColumnChooser() {
+    test::TTempDir root;
+    test::TArchiveSandbox sandbox(root.Path());
+    test::WriteListArchive(3, 6, 3);
+    RegWriteInteger("DriversPage", 0);
+    return RenderWithMenu(
+        [](THobixMainForm_2934& form) {
+            TKuvoListView* drivers = form.MasterLists().Controls().ActiveDrivers;
+            QCursor::setPos(drivers->mapToGlobal(QPoint(90, 10)));
+            drivers->OnColumnHeaderRightClick(drivers);
+        },
+        "ListColumnsPopupActionBar");
+}
+
 QELM_SHOWCASE_ENTRY("main-window-lists", RenderMainWindowLists);
 QELM_SHOWCASE_ENTRY("main-window-signature-menu", RenderSignatureMenu);
+QELM_SHOWCASE_ENTRY("main-window-columns", RenderColumnChooser);
 
 } // namespace
 } // namespace qelm::showcase

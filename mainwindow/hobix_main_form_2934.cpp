@@ -64,12 +64,6 @@ constexpr int EventTimerInterval = 100;
 // The calls from worker threads run soon, outside the main loop's guards.
 constexpr int CallsTimerInterval = 10;
 
-// The run time's halt: the program ends at once, without the close handling that saves.
-[[noreturn]] void Halt() {
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
-
 // The messages a second start may bring; anything else from the socket is ignored.
 bool IsInstanceMessage(unsigned msg) {
     return msg == WM_COPYDATA || msg == WM_SHOWINSTANCE || msg == WM_QUITINSTANCE;

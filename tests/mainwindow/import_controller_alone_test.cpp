@@ -54,7 +54,7 @@ public:
     void UpdateStatusBarCounts() override {}
     void GoToDriver(const std::string& key) override { ShownDrivers.push_back(key); }
     void SetMonitoredFolders() override {}
-    bool EnsureDataFolders() override { return FSettings.EnsureDataFolders(); }
+    bool EnsureDataFolders() override { return true; }
     bool RunDialog(const std::string&, const std::function<void()>& run) override {
         run();
         return true;

@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     TVuImageBuilder vu;
     vu.Contents = TVuImageBuilder::TypicalContents();
 
-    const auto cardFuzzers = {"card_decoder", "card_signatures",     "card_summary",
+    const auto cardFuzzers = {"card_decoder",    "card_signatures",     "card_summary",
                               "tacho_file_kind", "resigned_signatures", "card_responses"};
     const auto vuFuzzers = {"vu_decoder", "vu_signatures",   "vu_summary",
                             "vu_period",  "tacho_file_kind", "resigned_signatures"};

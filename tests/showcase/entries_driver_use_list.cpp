@@ -38,7 +38,7 @@ QImage RenderDriverUseList() {
     return StackImages({RenderUseList(true, 1, 1100), RenderUseList(false, 5, 3100)});
 }
 
-// The week's days, one rested through and one without a card in the vehicle.
+// The week's days, one rested through and one whose sums count it unknown.
 QImage RenderDriverUseListPrint() {
     test::TDriverFixture fixture;
     test::FillSampleWeek(fixture);
@@ -47,6 +47,10 @@ QImage RenderDriverUseListPrint() {
     std::swap(unknown.UnknownMinutes, unknown.RestMinutes);
     fixture.Build();
     TDrvUseList view(nullptr);
+    view.OnGetVehicleColor = [](std::string&, bool& shown, TColor& color) {
+        shown = true;
+        color = 0x3CB4E6;
+    };
     view.SetDriverData(fixture.Driver, fixture.Details, test::DayOf(2014, 3, 1), test::DayOf(2014, 3, 31),
                        true);
     view.SetColorActivities(true);

@@ -31,7 +31,7 @@ FUZZ_TIME ?= 60
 FUZZ_SANITIZE := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZERS := card_decoder vu_decoder card_signatures vu_signatures resigned_signatures card_summary \
 	vu_summary vu_period tacho_file_kind record_files catalogue_xml company_file profile_file driver_message \
-	settings_values language_texts old_data archive_lists photos download_device
+	settings_values language_texts old_data archive_lists photos download_device card_responses
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DQELM_FUZZ=ON -DBUILD_TESTING=OFF -DQELM_BENCH=OFF \

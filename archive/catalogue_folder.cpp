@@ -62,9 +62,10 @@ void TFolderIndex::Refresh(const std::vector<TFolderFile>& files) {
     const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::ranges::is_sorted(FNames, byName))
         std::ranges::stable_sort(FNames, byName);
-    const auto repeated =
-        std::ranges::unique(FNames, [](const auto& a, const auto& b) { return a.first == b.first; });
-    FNames.erase(repeated.begin(), repeated.end());
+    // Not std::ranges::unique: clang 14 cannot compile its result with this standard library.
+    FNames.erase(std::unique(FNames.begin(), FNames.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 FNames.end());
 }
 
 std::string TFolderIndex::DiskName(std::string_view name) const {

@@ -53,7 +53,6 @@ void TDrvUseList::PrintPages(TPrintPreview& preview) {
 void TDrvUseList::PrintMonthTable(TCanvas& c, TUsePrintLayout& p, const TActListMonth& month) {
     StartUseMonthTable(p, PrintLineHeight(c), FColorByActivity ? 2180 : 2656, FColorByActivity ? 5 : 0);
     p.BarEndTick = true;
-    p.KmTopLine = true;
     PrintUseScaleRow(c, p);
     for (int i = 1; i <= month.DayCount; ++i) {
         const int d = OldestTop ? i : month.DayCount + 1 - i;

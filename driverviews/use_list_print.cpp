@@ -47,8 +47,6 @@ void PrintDayLines(TCanvas& c, const TUsePrintLayout& p) {
     Line(c, l, y + h - w, l + p.BarRight, y + h - w);
     for (int x : {p.BarRight, 0, 50, BarLeft})
         Line(c, l + x, y + h - w, l + x, y);
-    if (p.KmTopLine)
-        Line(c, l + p.KmLeft, y, l + p.KmRight, y);
     Line(c, l + p.KmLeft, y + h - w, l + p.KmRight, y + h - w);
     Line(c, l + p.KmLeft, y, l + p.KmLeft, y + h - w);
     Line(c, l + p.KmRight, y, l + p.KmRight, y + h - w);
@@ -154,12 +152,13 @@ void PrintUseDay(TCanvas& c, TUsePrintLayout& p, const TUsePrintDay& day,
     c.Font.Color = clBlack;
     TextCentred(c, l + 51, l + 111, textTop, ToQString(ShortDayName(day.DayOfWeek)));
     PrintDayLines(c, p);
+    // A millimetre clear of the box's line: at 0.4 mm a "24:00" touched it.
     if (day.HasData) {
         if (!day.Distance.isEmpty())
-            TextRight(c, l + p.KmRight - 4, y, day.Distance);
+            TextRight(c, l + p.KmRight - p.M, y, day.Distance);
         for (int i = 0; i < p.SumCount; ++i)
             if (day.Sums[std::size_t(i)] > 0)
-                TextRight(c, l + p.KmRight + SumWidth * (i + 1) - 4, y,
+                TextRight(c, l + p.KmRight + SumWidth * (i + 1) - p.M, y,
                           ToQString(MinutesToHourText(day.Sums[std::size_t(i)], 2)));
     }
     const int w = p.M / 5 / 2;

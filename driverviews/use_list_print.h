@@ -34,9 +34,8 @@ struct TUsePrintLayout {
     int KmRight = 0;
     // Time sums beside the distance: none when the bars are coloured by vehicle or driver.
     int SumCount = 0;
-    // The two views were drawn with slightly different rules; these keep each page as it was.
+    // The two views were drawn with slightly different rules; this keeps each page as it was.
     bool BarEndTick = false;
-    bool KmTopLine = false;
     std::vector<std::pair<std::string, TColor>> Legend;
 };
 

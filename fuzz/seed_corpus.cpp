@@ -148,13 +148,18 @@ int main(int argc, char** argv) {
     TVuImageBuilder vu;
     vu.Contents = TVuImageBuilder::TypicalContents();
 
-    const auto cardFuzzers = {"card_decoder", "card_signatures", "card_summary", "tacho_file_kind",
-                              "resigned_signatures"};
+    const auto cardFuzzers = {"card_decoder",    "card_signatures",     "card_summary",
+                              "tacho_file_kind", "resigned_signatures", "card_responses"};
     const auto vuFuzzers = {"vu_decoder", "vu_signatures",   "vu_summary",
                             "vu_period",  "tacho_file_kind", "resigned_signatures"};
     WriteSeeds(corpus, cardFuzzers, "card", card.Build());
     WriteSeeds(corpus, cardFuzzers, "card-wrapped", wrapped.Build());
     WriteSeeds(corpus, vuFuzzers, "vu", vu.Build());
+    // The card's answers with a fault script behind the records: whole answers, another status, a cut
+    // answer, a PC/SC error.
+    TBytes faulty = card.Build();
+    faulty.insert(faulty.end(), {0x08, 0x21, 0x0A, 0x43, 0x10, 0xC5});
+    WriteSeeds(corpus, {"card_responses"}, "card-faults", faulty);
     const std::string message = MessageText();
     WriteSeeds(corpus, {"driver_message"}, "message", TBytes(message.begin(), message.end()));
     WriteArchiveSeeds(corpus, card.Build(), vu.Build());

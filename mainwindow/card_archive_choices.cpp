@@ -45,10 +45,10 @@ bool CardSaveDue(const TZeqAppSettings& settings, const TCardArchiveDecision& de
 TCardFollowUps AskCardFollowUps(TZeqAppSettings& settings, bool saved, const TStandingQuestion& ask) {
     TCardFollowUps followUps;
     if (saved) {
-        if (!AskStanding(settings.AskSendFTP, settings.AutoSendFTP, 3003, ask))
+        if (settings.FtpSetUp() && !AskStanding(settings.AskSendFTP, settings.AutoSendFTP, 3003, ask))
             return followUps;
         followUps.Upload = settings.AutoSendFTP;
-        if (!AskStanding(settings.AskSendEmail, settings.AutoSendEmail, 1241, ask))
+        if (settings.EmailSetUp() && !AskStanding(settings.AskSendEmail, settings.AutoSendEmail, 1241, ask))
             return followUps;
         followUps.Mail = settings.AutoSendEmail;
     }

@@ -41,7 +41,8 @@ struct TCardFollowUps {
 };
 
 // The FTP and e-mail questions for a saved file, then the print question, each asked while its Ask
-// setting is on; an answer makes its Auto setting Yes-or-not and its Ask setting the box's state.
+// setting is on, the FTP one only where a server is entered and the e-mail one only where a
+// recipient is; an answer makes its Auto setting Yes-or-not and its Ask setting the box's state.
 // A cancelled question (the card was pulled) is no answer: its settings stay, it queues nothing
 // and no question follows it.
 TCardFollowUps AskCardFollowUps(TZeqAppSettings& settings, bool saved, const TStandingQuestion& ask);

@@ -19,9 +19,15 @@ std::string DefaultPrinterName() {
     return FromQString(QPrinterInfo::defaultPrinterName());
 }
 
+// A landscape job goes out upright on a sheet of A4 turned, not as a landscape job: queues that
+// write PDF files turned such a page onto portrait A4, and a printer that knows no such sheet
+// turns it onto its A4 paper itself.
 void PreparePrinter(QPrinter& printer, int orientation, const std::string& jobTitle) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QPageSize a4(QPageSize::A4);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(orientation == 1 ? QPageSize(a4.size(QPageSize::Millimeter).transposed(),
+                                                     QPageSize::Millimeter, QString(), QPageSize::ExactMatch)
+                                         : a4);
     printer.setFullPage(true);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setDocName(ToQString(jobTitle));

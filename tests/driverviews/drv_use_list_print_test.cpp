@@ -107,5 +107,40 @@ TEST_F(DrvUseListPrint, BarsSpanTheirColumnsInTheDaysColours) {
     EXPECT_EQ(PagePixel(left + 300, y + 42), 0xF0F0F0u) << "the Monday";
 }
 
+// The row lines of the distance boxes lie where those of the day columns lie (a second line beside
+// them showed as a dark border), and a sum keeps clear of its box's right line.
+TEST_F(DrvUseListPrint, DistanceBoxesShareTheRowLinesAndSumsKeepClearOfTheirLines) {
+    for (int d = 3; d <= 9; ++d)
+        FFixture.AddDay(DayOf(2014, 3, d), {{0, 0}, {3, 420}, {0, 900}}).Distance = 420 + d;
+    TDriverDay& unknown = FFixture.AddDay(DayOf(2014, 3, 10), {{0, 0}});
+    std::swap(unknown.UnknownMinutes, unknown.RestMinutes);
+    Load();
+    ASSERT_EQ(Print(), 1);
+    const QImage page = FPreview.PageImage(1, FPreview.PaperWidth());
+    // From the middle of the first day's row, below the scale row.
+    const auto linesAt = [&](int x) {
+        std::vector<int> rows;
+        for (int y = 470; y < 1200; ++y)
+            if (qRed(page.pixel(x, y)) < 0xC0)
+                rows.push_back(y);
+        return rows;
+    };
+    // The table's left edge is 10 mm in; the day column and the distance box start at 0 and 2200.
+    const std::vector<int> dayColumn = linesAt(100 + 4), distanceBox = linesAt(100 + 2204);
+    ASSERT_GT(dayColumn.size(), 8u);
+    EXPECT_EQ(distanceBox, dayColumn);
+
+    // The unknown sum's box runs from 2665 to 2757; only the unknown day fills it. The PDF's glyphs
+    // are wider than the preview's.
+    const QImage pdf = test::PdfPageImage(File(), 1, 254);
+    int inkRight = 0;
+    for (int y = 470; y < 1200; ++y)
+        for (int x = 100 + 2668; x < 100 + 2755; ++x)
+            if (qGray(pdf.pixel(x, y)) < 0x60)
+                inkRight = std::max(inkRight, x);
+    ASSERT_GT(inkRight, 0) << "no unknown sum printed";
+    EXPECT_GE(100 + 2757 - inkRight, 10) << "the 24:00 touches the line";
+}
+
 } // namespace
 } // namespace qelm

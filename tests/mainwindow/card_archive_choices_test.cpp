@@ -22,6 +22,13 @@ protected:
             return answer;
         };
     }
+    // Settings with an FTP server and an e-mail recipient, so both send questions can be asked.
+    static TZeqAppSettings SendingSetUp() {
+        TZeqAppSettings settings;
+        settings.FTPServer = "ftp.example.net";
+        settings.EmailRecipient = "office@example.net";
+        return settings;
+    }
     std::vector<int> FAsked;
 };
 
@@ -71,7 +78,7 @@ TEST_F(CardArchiveChoices, ArchiveAndSaveFollowTheSettingsAndTheQuestion) {
 }
 
 TEST_F(CardArchiveChoices, AnswersWriteTheSettingPairsAndQueueTheFollowUps) {
-    TZeqAppSettings settings;
+    TZeqAppSettings settings = SendingSetUp();
     settings.AskSendFTP = settings.AskSendEmail = settings.AskDirectPrint = true;
     const TCardFollowUps first = AskCardFollowUps(settings, true,
                                                   Answering({{3003, {TStandingAnswer::Yes, true}},
@@ -111,7 +118,7 @@ TEST_F(CardArchiveChoices, NoSavedFileAsksOnlyThePrintQuestion) {
 TEST_F(CardArchiveChoices, ACancelledQuestionChangesNoSettingAndEndsTheQuestions) {
     for (const int cancelled : {3003, 1241, 2268}) {
         SCOPED_TRACE(cancelled);
-        TZeqAppSettings settings;
+        TZeqAppSettings settings = SendingSetUp();
         settings.AskSendFTP = settings.AskSendEmail = settings.AskDirectPrint = true;
         settings.AutoSendFTP = settings.AutoSendEmail = settings.AutoDirectPrint = true;
         std::map<int, std::pair<TStandingAnswer, bool>> answers;
@@ -125,6 +132,37 @@ TEST_F(CardArchiveChoices, ACancelledQuestionChangesNoSettingAndEndsTheQuestions
         EXPECT_FALSE(followUps.PrintOverview);
         EXPECT_TRUE(settings.AskSendFTP && settings.AskSendEmail && settings.AskDirectPrint);
         EXPECT_TRUE(settings.AutoSendFTP && settings.AutoSendEmail && settings.AutoDirectPrint);
+    }
+}
+
+// Without a server or a recipient there is nothing to upload to or mail to: that question is not
+// asked and the standing answer decides alone.
+TEST_F(CardArchiveChoices, SendQuestionsAreAskedOnlyWhereAServerOrRecipientIsSet) {
+    struct TCase {
+        const char* Server;
+        const char* Recipient;
+        std::vector<int> Asked;
+    };
+    const TCase cases[] = {{"", "", {2268}},
+                           {" ", "\t", {2268}},
+                           {"ftp.example.net", "", {3003, 2268}},
+                           {"", "office@example.net", {1241, 2268}},
+                           {"ftp.example.net", "office@example.net", {3003, 1241, 2268}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.Server << "' '" << c.Recipient << "'");
+        TZeqAppSettings settings;
+        settings.FTPServer = c.Server;
+        settings.EmailRecipient = c.Recipient;
+        settings.AskSendFTP = settings.AskSendEmail = settings.AskDirectPrint = true;
+        FAsked.clear();
+        const TCardFollowUps followUps = AskCardFollowUps(settings, true,
+                                                          Answering({{3003, {TStandingAnswer::Yes, false}},
+                                                                     {1241, {TStandingAnswer::Yes, false}},
+                                                                     {2268, {TStandingAnswer::No, false}}}));
+        EXPECT_EQ(FAsked, c.Asked);
+        EXPECT_EQ(followUps.Upload, *c.Server == 'f');
+        EXPECT_EQ(followUps.Mail, *c.Recipient == 'o');
+        EXPECT_TRUE(settings.AskSendFTP && settings.AskSendEmail) << "an unasked question stays on";
     }
 }
 

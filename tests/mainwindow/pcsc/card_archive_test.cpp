@@ -248,6 +248,7 @@ TEST_F(CardArchive, UnwritableFoldersAreNamedAndTheImageIsKept) {
     Insert(FixtureCard());
     Reply(2964, {.Yes = true});
     Settings->AskSendFTP = true;
+    Settings->FTPServer = "127.0.0.1";
     BlockCardFolder("archive");
     Archive();
     ASSERT_EQ(FShown.size(), 2u);
@@ -290,6 +291,8 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
     Insert(FixtureCard());
     Reply(2964, {.Yes = true});
     Settings->CSaveAfter = 0;
+    Settings->FTPServer = "127.0.0.1";
+    Settings->EmailRecipient = "office@firm.example";
     const auto clearQueues = [this] {
         Sends().Clear();
         State().FPrintOverviewPending = false;

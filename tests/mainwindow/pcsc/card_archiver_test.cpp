@@ -102,6 +102,7 @@ TEST_F(CardArchiver, ANewDriverIsSavedAndTheResultCarriesWhatTheWindowApplies) {
     TPCSCReader* reader = Insert();
     ASSERT_TRUE(reader);
     FSettings.AskSendFTP = FSettings.AskDirectPrint = true;
+    FSettings.FTPServer = "127.0.0.1";
     FUi.Standing = {{3003, TStandingAnswer::Yes}, {2268, TStandingAnswer::No}};
     const TCardArchiveResult result = Archive(*reader);
     ASSERT_TRUE(result.Accepted);

@@ -118,9 +118,11 @@ TEST_F(AttestationRoad, ManualEntryFormOfALorryIsOneLandscapePage) {
     const auto pdf = PrintPreviewed(mark);
     ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
     EXPECT_EQ(test::PdfPageCount(*pdf), 1);
-    // A landscape page reaches the portrait paper turned: the form's long side runs down the sheet.
-    const QRect ink = InkBounds(test::PdfPageImage(*pdf, 1, 20));
-    EXPECT_GT(ink.height(), ink.width() * 5 / 4) << ink.width() << " x " << ink.height();
+    // A landscape page comes out on a landscape sheet, upright: the form's long side runs across.
+    const QImage page = test::PdfPageImage(*pdf, 1, 20);
+    EXPECT_GT(page.width(), page.height()) << "a portrait sheet";
+    const QRect ink = InkBounds(page);
+    EXPECT_GT(ink.width(), ink.height() * 5 / 4) << ink.width() << " x " << ink.height();
 }
 
 } // namespace

@@ -216,8 +216,7 @@ TEST_F(CardRoad, AReadCardIsArchivedAndItsSummaryPrintedWithoutAWindow) {
     EXPECT_EQ(test::PdfPageCount(pdfs[0]), 1);
     // The title ends in the driver's name, which stays out of the test's output.
     EXPECT_NE(test::PdfTitle(pdfs[0]).find("Card data summary - "), std::string::npos);
-    // CUPS-PDF puts a landscape job on portrait media with the content turned: the header box
-    // across the top of the page then runs down one side.
+    // A landscape job comes out on a landscape sheet with the header box across its top.
     const QImage page = test::PdfPageImage(pdfs[0], 1, 30);
     QRect box;
     for (int y = 0; y < page.height(); ++y)
@@ -228,8 +227,9 @@ TEST_F(CardRoad, AReadCardIsArchivedAndItsSummaryPrintedWithoutAWindow) {
                 box |= QRect(x, y, 1, 1);
         }
     ASSERT_FALSE(box.isEmpty()) << "no header box";
-    const bool turned = page.height() > page.width();
-    EXPECT_EQ(box.height() > box.width(), turned) << "the page is not landscape";
+    EXPECT_GT(page.width(), page.height()) << "a portrait sheet";
+    EXPECT_GT(box.width(), box.height()) << "the page is turned";
+    EXPECT_LT(box.top(), page.height() / 4) << "the header box is not at the top";
     card.Remove();
 }
 

@@ -107,12 +107,13 @@ TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
     EXPECT_EQ(test::PdfTitle(*pdf).find("Infringement statistics - Mustermann Erika"), 1u)
         << test::PdfTitle(*pdf);
     EXPECT_EQ(test::PdfPageCount(*pdf), 1);
-    // A landscape job lies turned on the portrait media of the queue: the header box across the top
-    // of the page runs down one side.
+    // A landscape job comes out on a landscape sheet with the header box across its top.
     const QImage page = test::PdfPageImage(*pdf, 1, 30);
     const QRect box = test::BoundsOf(page, 0xEEDEDE);
     ASSERT_FALSE(box.isEmpty()) << "no header box";
-    EXPECT_EQ(box.height() > box.width(), page.height() > page.width()) << "the page is not landscape";
+    EXPECT_GT(page.width(), page.height()) << "a portrait sheet";
+    EXPECT_GT(box.width(), box.height()) << "the page is turned";
+    EXPECT_LT(box.top(), page.height() / 4) << "the header box is not at the top";
     StopProgram(program);
 }
 

@@ -42,5 +42,33 @@ TEST(CupsPrinting, PageRangeGoesOutAsOneTitledJob) {
     EXPECT_EQ(test::PageOfSquare(test::FirstDarkColumn(first, row - 2, row + 2), 30), 2);
 }
 
+// A landscape job comes out on landscape sheets, upright as the preview shows it: a square in the
+// top-left corner of the page stays there.
+TEST(CupsPrinting, LandscapePagesComeOutUpright) {
+    test::TCupsServer server;
+    if (!server.Failure().empty())
+        GTEST_SKIP() << server.Failure();
+    TPrintPreview preview;
+    preview.Orientation = 1;
+    preview.BeginDoc();
+    TCanvas& c = preview.Canvas();
+    c.Brush = {clBlack, bsSolid};
+    c.Pen.Style = psClear;
+    c.Rectangle(200, 200, 500, 500);
+    c.Brush.Style = bsClear;
+    c.TextOut(200, 700, "Landscape page of the queue");
+    preview.EndDoc();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName("Qelm_PDF");
+    ASSERT_TRUE(preview.PrintPages(printer, 1, 1));
+    const auto pdfs = server.WaitForPdfs(1);
+    ASSERT_EQ(pdfs.size(), 1u);
+    const QImage page = test::PdfPageImage(pdfs[0], 1, 30);
+    EXPECT_GT(page.width(), page.height()) << "a portrait sheet";
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x * 30 / 254, y * 30 / 254)) < 64; };
+    EXPECT_TRUE(dark(350, 350)) << "the square left its corner";
+    EXPECT_FALSE(dark(page.width() * 254 / 30 - 350, 350));
+}
+
 } // namespace
 } // namespace qelm

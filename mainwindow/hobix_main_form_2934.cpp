@@ -49,7 +49,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>

@@ -111,6 +111,7 @@ void TMasterListsPage::ShowColumnsMenu(TKuvoListView* list, void (TMasterListsPa
     FColumnsMenu->clear();
     for (int i = 0; i < list->GetSectionCount(); ++i) {
         auto* item = new TMenuItem(FColumnsMenu);
+        item->setObjectName(QString("ColumnItem%1").arg(i));
         item->SetCaption(list->GetSection(i)->Caption());
         item->SetChecked(list->GetSectionVisible(i));
         // The first column names the record and stays.

@@ -150,6 +150,12 @@ void TScreenSession::Click(int x, int y) const {
     Xdotool({"click", "1"});
 }
 
+void TScreenSession::RightClick(int x, int y) const {
+    MoveTo(x, y);
+    std::this_thread::sleep_for(50ms);
+    Xdotool({"click", "3"});
+}
+
 void TScreenSession::DoubleClick(int x, int y) const {
     MoveTo(x, y);
     std::this_thread::sleep_for(50ms);

@@ -26,6 +26,7 @@ public:
     std::string Display() const { return ":" + std::to_string(FNumber); }
 
     void Click(int x, int y) const;
+    void RightClick(int x, int y) const;
     // Moves the pointer there without a click.
     void MoveTo(int x, int y) const;
     void Click(const TScreenRect& rect) const { Click(rect.X + rect.Width / 2, rect.Y + rect.Height / 2); }

@@ -4,11 +4,15 @@
 #include "tests/mainwindow/road/road_session.h"
 
 #include <QThread>
+#include <filesystem>
 
 namespace qelm {
 namespace {
 
 constexpr const char* MainWindow = "THobixMainForm_2934";
+constexpr const char* ColumnsMenu = "ListColumnsPopupActionBar";
+// The driver list's fourth column.
+constexpr const char* BranchColumnItem = "ColumnItem3";
 
 struct TStoredValue {
     const char* Name;
@@ -38,6 +42,28 @@ protected:
         FScreen->Click(bar->X + bar->Width - 8, bar->Y + 8);
         return true;
     }
+    // A right-click on the active driver list's header, then "Branch" in the chooser.
+    void ShowBranchColumn() const {
+        const std::size_t mark = Mark();
+        const auto list = test::TracedControl(TracePath(), MainWindow, "FActiveDriverListView");
+        ASSERT_TRUE(list) << TraceWithoutControls();
+        FScreen->RightClick(list->X + 30, list->Y + 10);
+        const auto item = test::TracedControl(TracePath(), ColumnsMenu, BranchColumnItem, mark, 5);
+        ASSERT_TRUE(item) << "no column chooser:\n" << TraceWithoutControls();
+        FScreen->Click(*item);
+        QThread::msleep(300);
+    }
+    // Starts the program and ends it through the title bar's close button.
+    // Each run traces anew, so that no rectangle of the run before is taken.
+    template <class TWhileRunning> void RunAndClose(const TWhileRunning& whileRunning) {
+        std::filesystem::remove(TracePath());
+        QProcess& program = StartProgram();
+        QThread::msleep(500);
+        whileRunning();
+        ASSERT_TRUE(ClickCloseButton()) << TraceWithoutControls();
+        ASSERT_TRUE(program.waitForFinished(10000)) << "the close button did not end the program";
+        EXPECT_EQ(program.exitCode(), 0);
+    }
 };
 
 TEST_F(SettingsRoad, RoundTripKeepsTheDriverPagesLook) {
@@ -48,15 +74,15 @@ TEST_F(SettingsRoad, RoundTripKeepsTheDriverPagesLook) {
         for (const TStoredValue& stored : DriverPageLook)
             RegWriteInteger(stored.Name, stored.Value);
     });
-    QProcess& program = StartProgram();
-    QThread::msleep(500);
-    ASSERT_TRUE(ClickCloseButton()) << TraceWithoutControls();
-    ASSERT_TRUE(program.waitForFinished(10000)) << "the close button did not end the program";
-    EXPECT_EQ(program.exitCode(), 0);
+    RunAndClose([this] { ShowBranchColumn(); });
     InConfig([] {
         for (const TStoredValue& stored : DriverPageLook)
             EXPECT_EQ(RegReadInteger(stored.Name, -1), stored.Value) << stored.Name;
+        EXPECT_EQ(RegReadString("ADLVVC", ""), "1111");
     });
+    // The second run starts with the four columns and keeps them.
+    RunAndClose([] {});
+    InConfig([] { EXPECT_EQ(RegReadString("ADLVVC", ""), "1111"); });
 }
 
 } // namespace

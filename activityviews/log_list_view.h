@@ -50,6 +50,8 @@ public:
     using TSelection = std::vector<TActivity*>;
     using TActTreeView<TTree>::TActTreeView;
     using TActTreeView<TTree>::Rows;
+    using TActTreeView<TTree>::OnShowHint;
+    using TActTreeView<TTree>::OnHideHint;
 
     // Orders the two activities and has the tree select everything from the one to the other.
     void SelectRangeBetween(TActivity& a, TActivity& b) {
@@ -62,8 +64,6 @@ public:
     virtual void UpdateSelectionSummary() = 0;
 
     TActivity* Anchor = nullptr;
-    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
 
 protected:
     virtual TLogMouseColumns MouseColumns() const = 0;

@@ -22,6 +22,8 @@ template <class TTree> class TUseListView : public TActTreeView<TTree> {
 public:
     using TActTreeView<TTree>::TActTreeView;
     using TActTreeView<TTree>::Rows;
+    using TActTreeView<TTree>::OnShowHint;
+    using TActTreeView<TTree>::OnHideHint;
 
     // Steps 1 to UseListMaxZoom; the box keeps its centre on a step in or out.
     void SetZoom(int step) {
@@ -49,8 +51,6 @@ public:
     bool SelectionTipPending = true;
     std::string LastHint;
     std::function<void(QObject* sender)> OnSelectionTip;
-    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
 
 protected:
     // Puts the view's zoom step in force before the bar's columns are read.

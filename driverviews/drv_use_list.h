@@ -62,8 +62,6 @@ public:
     // Which activities are visible and, for vehicle colouring, in which colour.
     void RefreshSegments();
 
-    void Redraw() { repaint(); }
-
     int RowHeight(int row) const override;
     void ClearSelection();
     void SelectRange(TActListActivity& a, TActListActivity& b);

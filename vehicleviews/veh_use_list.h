@@ -36,8 +36,6 @@ public:
     explicit TVehUseList(QWidget* owner);
     ~TVehUseList() override;
 
-    void Redraw() { repaint(); }
-
     void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, bool oldestFirst,
                         double from, double to);
     void Clear();

@@ -249,15 +249,8 @@ private:
     }
 
     void ToggleSelection(TActivity& node) {
-        node.SetSelected(!node.Selected);
+        ToggleSelected(node, ClickSelection(), true);
         Anchor = &node;
-        TSelection* selection = ClickSelection();
-        if (!selection)
-            return;
-        if (node.Selected)
-            selection->push_back(&node);
-        else
-            std::erase(*selection, &node);
     }
 
     bool MoveOnDayIcons(int row, int x, int y) {

@@ -1,11 +1,13 @@
 #pragma once
 
-// A shift-click selects every activity from one clicked activity to another, whichever comes
-// first: the two moments in order, as the trees take them.
+// Selecting activities by click: one click selects an activity or takes it back, a shift-click
+// every activity from one clicked activity to another, whichever comes first.
 
 #include "platform/rtl/date_time.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace qelm {
 
@@ -21,6 +23,21 @@ template <class TActivity, class TSelect> void SelectBetween(const TActivity& a,
     DecodeDate(from.DayNode->Day->DayNumber, fy, fm, fd);
     DecodeDate(to.DayNode->Day->DayNumber, ty, tm, td);
     select(fy, fm, fd, from.Entry->StartMinute, ty, tm, td, to.Entry->StartMinute);
+}
+
+// Selects a clicked activity or takes it back, in the list when there is one; with dayState its
+// day's selection mark follows.
+template <class TActivity> void ToggleSelected(TActivity& hit, std::vector<TActivity*>* list, bool dayState) {
+    if (dayState)
+        hit.SetSelected(!hit.Selected);
+    else
+        hit.Selected = !hit.Selected;
+    if (!list)
+        return;
+    if (hit.Selected)
+        list->push_back(&hit);
+    else
+        std::erase(*list, &hit);
 }
 
 } // namespace qelm

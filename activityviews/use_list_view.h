@@ -7,6 +7,7 @@
 
 #include "activityviews/act_tree_view.h"
 #include "activityviews/expander.h"
+#include "activityviews/select_between.h"
 #include "activityviews/use_detail_strip.h"
 #include "activityviews/use_list_borders.h"
 #include "activityviews/view_zoom.h"
@@ -152,21 +153,6 @@ protected:
         LastHint = text;
         if (OnShowHint)
             OnShowHint(this->ScrollBox, x, y, text);
-    }
-
-    // Selects a clicked activity or takes it back, in the list when there is one; with dayState
-    // its day's selection mark follows.
-    template <class TActivity> static void ToggleActivity(TActivity& hit, std::vector<TActivity*>* list, bool dayState) {
-        if (dayState)
-            hit.SetSelected(!hit.Selected);
-        else
-            hit.Selected = !hit.Selected;
-        if (!list)
-            return;
-        if (hit.Selected)
-            list->push_back(&hit);
-        else
-            std::erase(*list, &hit);
     }
 
     int FZoomStep = 1;

@@ -96,7 +96,7 @@ void TDrvUseList::ClickBar(int row, int x, Qt::KeyboardModifiers shift) {
     }
     if (!hit->Visible)
         return;
-    ToggleActivity(*hit, Selection, true);
+    ToggleSelected(*hit, Selection, true);
     RangeAnchor = hit;
     RedrawRow(row);
     UpdateSelectionSummary();

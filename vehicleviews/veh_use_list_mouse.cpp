@@ -65,7 +65,7 @@ void TVehUseList::ClickBar(int row, int x, Qt::KeyboardModifiers shift) {
     }
     if (!hit->Visible)
         return;
-    ToggleActivity(*hit, ShownSelection(), !FPaintCoDrivers);
+    ToggleSelected(*hit, ShownSelection(), !FPaintCoDrivers);
     Anchor = hit;
     RedrawRow(row);
     UpdateSelectionSummary();

@@ -6,6 +6,8 @@
 #include "activityviews/act_tree_rows.h"
 #include "activityviews/activity_view.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace qelm {
@@ -14,6 +16,8 @@ template <class TTree> class TActTreeView : public TActivityView {
 public:
     using TActivityView::TActivityView;
 
+    // Paints at once, not when the loop comes round.
+    void Redraw() { this->repaint(); }
     void ExpandAll() { SetAllExpanded("213", true); }
     void CollapseAll() { SetAllExpanded("213", false); }
     // Years stay open.
@@ -33,6 +37,9 @@ public:
     }
 
     TActTreeRows Rows;
+    // A hint shown at a point of the scroll box, and hidden again.
+    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
+    std::function<void(QObject* sender)> OnHideHint;
 
 protected:
     int RowCount() const override { return int(Rows.size()); }

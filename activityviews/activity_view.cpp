@@ -102,6 +102,8 @@ void TActivityView::paintEvent(QPaintEvent* event) {
     const QRect band = event->rect();
     FClipLeft = std::max(band.left(), ScrollX());
     FClipRight = std::min(band.left() + band.width(), ScrollX() + ScrollWidth());
+    FBandLeft = band.left();
+    FBandRight = band.left() + band.width();
     if (!BeginPaint(c, band))
         return;
     const int bandTop = band.top();

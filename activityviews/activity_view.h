@@ -127,6 +127,9 @@ protected:
     // The part of the paint's band that the scroll box shows, horizontally.
     int FClipLeft = 0;
     int FClipRight = 0;
+    // The paint's band, horizontally: nothing outside it shows, so a row may leave it out.
+    int FBandLeft = 0;
+    int FBandRight = 0;
 
 private:
     TActRowLayout FLayout;

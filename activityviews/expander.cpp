@@ -12,4 +12,9 @@ void DrawExpander(TCanvas& canvas, int x, int y, bool expanded) {
     canvas.Draw(x, y, expanded ? minus : plus);
 }
 
+bool InExpandBox(char kind, int x, int relativeY) {
+    const int left = kind == '2' ? 8 : 24;
+    return (kind == '2' || kind == '1') && x >= left && x <= left + 8 && relativeY >= 18 && relativeY <= 26;
+}
+
 } // namespace qelm

@@ -10,5 +10,7 @@ class TCanvas;
 inline constexpr int ExpanderSize = 9;
 
 void DrawExpander(TCanvas& canvas, int x, int y, bool expanded);
+// On a 24-hour view's rows: a year's box at x 8-16, a month's at 24-32, both at y 18-26 of the row.
+bool InExpandBox(char kind, int x, int relativeY);
 
 } // namespace qelm

@@ -6,7 +6,7 @@
 #include "controls/skin_images.h"
 #include "driverviews/hint_texts.h"
 #include "driverviews/nation_flags.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/scroll_box.h"
@@ -108,11 +108,6 @@ int BarRowHeight(const TActTreeRows& rows, int row, int defaultHeight) {
     default:
         return 0;
     }
-}
-
-bool InExpandBox(char kind, int x, int relativeY) {
-    const int left = kind == '2' ? 8 : 24;
-    return (kind == '2' || kind == '1') && x >= left && x <= left + 8 && relativeY >= 18 && relativeY <= 26;
 }
 
 void DrawBarTreeLines(TCanvas& c, const TActTreeRows& rows, int row, const TRect& r) {
@@ -244,18 +239,6 @@ void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, in
         c.Font.Color = clBlack;
     TextCentred(c, l + b.WeekdayLeft, l + b.WeekdayRight, t, ToQString(ShortDayName(dayOfWeek)));
     c.Font.Color = clBlack;
-}
-
-void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom) {
-    if (!box) {
-        zoom();
-        return;
-    }
-    TScrollBoxBar& bar = box->HorzScrollBar;
-    const int half = box->width() / 2;
-    const double share = bar.Range() > 0 ? double(bar.Position() + half) / bar.Range() : 0;
-    zoom();
-    bar.SetPosition(int(std::nearbyint(bar.Range() * share)) - half);
 }
 
 void DrawBarSymbol(TCanvas& c, const TDriverEventData& e, const TUseListSections& sections, int barLeft,

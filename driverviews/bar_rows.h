@@ -4,6 +4,8 @@
 // "1", scale "x" and day "|" rows with their heights and hit boxes, the tree lines, the year and
 // month bands, the hour scale and grid, a day's frame and the hint line of a bar symbol.
 
+#include "activityviews/expander.h"
+#include "activityviews/use_list_borders.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
@@ -15,14 +17,9 @@ namespace qelm {
 
 class TDriverDay;
 class TDriverEventData;
-class TScrollBox;
-
-inline constexpr int BarRowIndent = 35;
 
 // Years, months and scales 32, days 16, an empty key `defaultHeight`; hidden nodes and other kinds 0.
 int BarRowHeight(const TActTreeRows& rows, int row, int defaultHeight);
-// A year's box at x 8-16, a month's at 24-32, both at y 18-26 of the row.
-bool InExpandBox(char kind, int x, int relativeY);
 
 // The part of the view the scroll box shows, horizontally.
 struct TBarWindow {
@@ -48,9 +45,6 @@ void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom
                      bool redWeekday);
 void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, int bottom, TBarWindow window,
                      bool redWeekday);
-
-// Runs `zoom` and scrolls so that the point at the box's centre keeps its share of the range.
-void ZoomAboutCentre(TScrollBox* box, const std::function<void()>& zoom);
 
 // The symbol or flag of a day entry on the bar that starts at barLeft, at the zoom step in force.
 void DrawBarSymbol(TCanvas& c, const TDriverEventData& entry, const TUseListSections& sections, int barLeft,

@@ -152,6 +152,8 @@ void TDrvCalList::DrawMonthRow(TCanvas& c, const TActListMonth& month, const TRe
 void TDrvCalList::DrawDayCell(TCanvas& c, const TActListMonth& month, int d, int top) {
     const int w = CellWidth();
     const int x0 = CalCellsLeft + w * (d - 1);
+    if (x0 + w + 1 < FBandLeft || x0 > FBandRight)
+        return;
     const TActListDay* node = month.DayNode(d);
     const TDriverDay* day = node ? node->Day : nullptr;
     const int dayOfWeek = DayOfTheWeek(EncodeDate(month.Year, month.Month, d));

@@ -28,8 +28,6 @@ public:
     explicit TDrvCalList(QWidget* owner);
     ~TDrvCalList() override;
 
-    void Redraw() { repaint(); }
-
     void SetShowFaults(bool value);
     void SetShowEvents(bool value);
     void SetShowFerryTrain(bool value);
@@ -84,8 +82,6 @@ public:
     TZeqLabelBase* AvailLabel = nullptr;
     TZeqLabelBase* BreakLabel = nullptr;
 
-    std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
     std::function<void(QObject* sender)> OnSelectionTip;
     std::function<void(int day)> OnDayClick;
 

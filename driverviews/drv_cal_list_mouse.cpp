@@ -1,6 +1,7 @@
 // How the driver calendar answers the mouse and the zoom: the day details and symbol hints under
 // the pointer, selecting days for the selection strip, the year boxes, opening a day by a double
 // click and zooming about the centre.
+#include "activityviews/view_zoom.h"
 #include "controls/zeq_label.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/day_symbols.h"

@@ -16,7 +16,7 @@
 
 namespace qelm {
 
-TDrvLogList::TDrvLogList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
+TDrvLogList::TDrvLogList(QWidget* owner) : TLogListView(owner), Font(UiFontName, 8) {
     FMeasure = std::make_unique<TCanvas>(&FMeasureImage);
     FScreenLines = [this](const TDriverEventData& e) {
         const int width = Columns.RowEndX - Columns.ActivityX;
@@ -208,7 +208,7 @@ bool TDrvLogList::BeginPaint(TCanvas& c, const QRect&) {
 void TDrvLogList::EndPaint(int neededWidth, bool) {
     if (ScrollBox && Rows.size() >= 2 && neededWidth != width())
         ScrollBox->HorzScrollBar.SetRange(neededWidth);
-    UpdateSelectionPanel();
+    UpdateSelectionSummary();
 }
 
 } // namespace qelm

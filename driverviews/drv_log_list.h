@@ -5,12 +5,12 @@
 // 24-hour diagram. The view is as tall as its rows inside a scroll box and draws only the rows
 // the paint exposes; it never owns the activity-list tree.
 
-#include "activityviews/act_tree_view.h"
-#include "activityviews/log_list_hover.h"
+#include "activityviews/log_list_view.h"
 #include "driverviews/drv_log_list_columns.h"
 #include "driverviews/log_list_rows.h"
 #include "driverviews/log_list_sections.h"
 #include "evaluation/driver_act_list.h"
+#include "evaluation/driver_day.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
 
@@ -32,7 +32,7 @@ class TProfilesData;
 class TXeltLogListHeader;
 struct TDrvLogPrintLayout;
 
-class TDrvLogList : public TActTreeView<TDriverTree> {
+class TDrvLogList : public TLogListView<TDriverTree, TActListActivity> {
     Q_OBJECT
 public:
     explicit TDrvLogList(QWidget* owner);
@@ -74,6 +74,8 @@ public:
     bool CanPrint() const { return true; }
     void PrintPages(TPrintPreview& preview);
     int PrintRowHeight(int row) const;
+    void ClearSelection() override;
+    void UpdateSelectionSummary() override;
     // One bar of the printed diagram into the first scan line of a 1440 × 1 bitmap.
     void PaintBarPixels(TBitmap& bitmap, const TActListActivity& node) const;
 
@@ -85,14 +87,11 @@ public:
     std::string DriverKey;
     TDriverActListData* Tree = nullptr;
     TActSelection* Selection = nullptr;
-    TActListActivity* Anchor = nullptr;
     std::array<TColor, 5> SelectedColors{}; // driving, work, availability, break, unknown
 
     // The main window's selection panel: the panel, its caption and the five sums.
 
     std::function<void()> OnSelectionTip;
-    std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
     std::function<void(const std::string& driverKey, int day)> OnAttestClick;
     std::function<bool(TDriverEventData& entry)> OnAddComment;
     std::function<bool(TDriverEventData& entry)> OnEditComment;
@@ -102,11 +101,18 @@ protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
-    void MouseUp(int x, int y) override;
-    void MouseMove(int x, int y) override;
-    void MouseLeave() override { FHover.Clear(*this); }
-    void MouseWheel(int delta) override;
+    TLogMouseColumns MouseColumns() const override;
+    int IconSlotAt(int x) const override;
+    bool IconShown(const TActListDay& day, int slot) const override;
+    std::string IconHintLine(int slot, const TDriverEventData& e) const override;
+    std::string ActivityHint(const TDriverEventData& e) const override;
+    bool IsActivity(const TDriverEventData& e) const override;
+    bool IsComment(const TDriverEventData& e) const override;
+    bool CaptionAt(const TDriverEventData& e, int x, int y, TRect& lit) const override;
+    void Comment(TLogComment action, TDriverEventData& e) override;
+    TActSelection* ClickSelection() const override;
+    void SelectRange(int fy, int fm, int fd, int fromMinute, int ty, int tm, int td, int toMinute) override;
+    void DayIconClicked(int row, int slot) override;
 
 private:
     void SetSection(bool TLogListSections::*flag, bool value) {
@@ -133,27 +139,6 @@ private:
     void DrawActivityCells(TCanvas& c, int row, const TDriverEventData& e, int top);
     void DrawWrappedLines(TCanvas& c, const std::vector<std::string>& lines, int top, int right);
 
-    // Mouse.
-    void DoubleClick(int row, int x);
-    void ClickDay(int row, int x, int y);
-    void ClickEntry(int row, int x, bool shiftLeft);
-    void ClickDiagram(int row, int x, bool shiftLeft);
-    bool MoveOnDaySymbols(int row, int x, int y);
-    bool MoveOnEntry(int row, int x, int y);
-    bool MoveOnDiagram(int row, int x, int y, int offset);
-    void ToggleSelection(TActListActivity& node);
-    void RedrawDayActivities(int diagramRow);
-    void RedrawDiagramOf(int entryRow);
-    int SymbolSlotAt(int x) const;
-    bool InExpanderZone(TLogRowKind kind, int x, int relativeY) const;
-    bool InCaptionZone(const TDriverEventData& e, int x) const;
-    TActListActivity* ActivityAtMinute(const TActListDay& day, int minute, bool endIncluded) const;
-    void ShowDayIconHint(int slot, int row, int y);
-    void HideHint();
-    void UnselectAll();
-    void SelectBetween(TActListActivity& a, TActListActivity& b);
-    void UpdateSelectionPanel();
-
     // Printing.
     void NewPrintPage(TPrintPreview& preview, TDrvLogPrintLayout& layout);
     void PrintPageHeader(TCanvas& c, TDrvLogPrintLayout& layout);
@@ -172,11 +157,6 @@ private:
     void PrintEntryTexts(TCanvas& c, TDrvLogPrintLayout& layout, const TDriverEventData& e, int w, int lines);
 
     TLogListSections FSections;
-    TLogListHover FHover;
-    int FPressedIcon = -1;
-    int FPressedIconRow = -1;
-    int FPressedExpanderRow = -1;
-    std::int64_t FLastIconClick = 0;
     int FLastScrollPos = -1;
     // The printed period is kept for the callers; the pages do not show it.
     // A small surface to measure wrapped texts on outside a paint.

@@ -4,7 +4,7 @@
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/nation_flags.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "platform/ui/scroll_box.h"

@@ -86,9 +86,6 @@ public:
     std::string LastHint;
     int LastHintDay = -1;
 
-    std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
-
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;

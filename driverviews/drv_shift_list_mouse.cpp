@@ -1,11 +1,12 @@
 // How the driver shift list answers the mouse and the zoom: the expand boxes, the wheel, zooming
 // about the centre and the hint of the symbol, shift, rest or compensation under the pointer.
+#include "activityviews/view_zoom.h"
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/hint_texts.h"
 #include "driverviews/shift_hints.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "platform/ui/scroll_box.h"
 

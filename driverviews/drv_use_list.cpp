@@ -2,7 +2,7 @@
 
 #include "archive/driver_data.h"
 #include "driverviews/bar_rows.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "platform/ui/scroll_box.h"
@@ -40,7 +40,7 @@ bool KindShown(const TUseListSections& s, int kind) {
 
 } // namespace
 
-TDrvUseList::TDrvUseList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
+TDrvUseList::TDrvUseList(QWidget* owner) : TUseListView(owner), Font(UiFontName, 8) {
     UpdateDerivedColors();
     SelDriveColor = ScopeDriveColor = DriveColor;
     SelWorkColor = ScopeWorkColor = WorkColor;
@@ -194,18 +194,6 @@ void TDrvUseList::RefreshSegments() {
 
 int TDrvUseList::RowHeight(int row) const {
     return BarRowHeight(Rows, row, DefaultRowHeight);
-}
-
-void TDrvUseList::ApplyZoom() const {
-    UseListBorders.SetZoom(FZoomStep);
-}
-
-int TDrvUseList::MinuteToX(int minute) const {
-    return UseListMinuteToX(FZoomStep, minute);
-}
-
-int TDrvUseList::MinuteAt(int position) const {
-    return UseListMinuteAt(FZoomStep, position);
 }
 
 void TDrvUseList::UpdateDerivedColors() {

@@ -6,7 +6,8 @@
 // as tall as its rows inside a scroll box and draws only what the box shows; it never owns the
 // activity-list tree.
 
-#include "activityviews/act_tree_view.h"
+#include "activityviews/use_list_view.h"
+#include "activityviews/use_detail_strip.h"
 #include "driverviews/use_list_symbols.h"
 #include "evaluation/driver_act_list.h"
 #include "platform/ui/canvas.h"
@@ -26,7 +27,7 @@ class TPrintPreview;
 class TZeqLabelBase;
 struct TUsePrintLayout;
 
-class TDrvUseList : public TActTreeView<TDriverTree> {
+class TDrvUseList : public TUseListView<TDriverTree> {
     Q_OBJECT
 public:
     using TOnGetVehicleColor = std::function<void(std::string& key, bool& shown, TColor& color)>;
@@ -61,18 +62,7 @@ public:
     // Which activities are visible and, for vehicle colouring, in which colour.
     void RefreshSegments();
 
-    void Redraw() { repaint(); }
-
     int RowHeight(int row) const override;
-    // Pixels from the bar's left edge at the view's zoom step.
-    int MinuteToX(int minute) const;
-    int MinuteAt(int position) const;
-
-    void SetZoom(int step);
-    int ZoomStep() const { return FZoomStep; }
-    void ZoomIn();
-    void ZoomOut();
-
     void ClearSelection();
     void SelectRange(TActListActivity& a, TActListActivity& b);
     void UpdateSelectionSummary();
@@ -91,9 +81,6 @@ public:
     TActSelection* DaySelection = nullptr;
     TActListActivity* RangeAnchor = nullptr;
     TActListActivity* PressedAttest = nullptr;
-    int PressedBoxRow = -1;
-    bool SelectionTipPending = true;
-    std::string LastHint;
 
     // The main window's detail strip; each part works only when all its controls are there.
     TZeqLabelBase* DateTimeLabel = nullptr;
@@ -109,28 +96,28 @@ public:
     TColor ScopeDriveColor, ScopeWorkColor, ScopeAvailColor, ScopeBreakColor, ScopeUnknownColor;
 
     TOnGetVehicleColor OnGetVehicleColor;
-    std::function<void(QObject* sender)> OnSelectionTip;
     std::function<void(const std::string& driverKey, int day)> OnAttestClick;
-    std::function<void(QWidget* sender, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
-    void MouseUp(int x, int y) override;
-    void MouseMove(int x, int y) override;
-    void MouseLeave() override;
+    void FitWidth() override;
+    int ZoomCentre() const override;
+    TZoomSpan ZoomSpan() const override;
+    void RightClick() override;
+    void ClickBar(int row, int x, Qt::KeyboardModifiers shift) override;
+    void BarReleased(int row, int x) override;
+    void ForgetPress() override;
+    TUseDetailStrip DetailStrip() const override;
+    void MoveOnBar(int row, int position, int x, int y) override;
+    bool AnySelected() const override;
 
 private:
     void SetSection(bool TUseListSections::*flag, bool value, bool refresh);
-    void ApplyZoom() const;
     void UpdateDerivedColors();
     // The width every row needs at the zoom in force.
     int RowWidth() const;
-    // The view as wide as its rows, once it holds more than one.
-    void FitWidth();
     // The colour of an entry on the bar; false when it draws nothing.
     bool SegmentColor(const TActListActivity& node, TColor& color) const;
 
@@ -145,13 +132,8 @@ private:
     void RedrawRow(int row);
 
     // Mouse.
-    void DoubleClick(int row, int x);
-    void ClickBar(int row, int x, Qt::KeyboardModifiers shift);
     void ShowDetails(const TActListDay& day, int minute);
-    void ShowActivityDetails(const TActListActivity* node);
-    void LayOutDetails();
-    void HideHint();
-    void Zoom(int step);
+    TUseDetail Detail(const TActListActivity& node) const;
 
     // Printing.
     void PrintMonthTable(TCanvas& c, TUsePrintLayout& layout, const TActListMonth& month);
@@ -161,7 +143,6 @@ private:
 
     TUseListSections FSections;
     bool FColorByActivity = true;
-    int FZoomStep = 1;
 };
 
 } // namespace qelm

@@ -7,7 +7,7 @@
 #include "driverviews/bar_rows.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/nation_flags.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/scroll_box.h"

@@ -1,5 +1,8 @@
 // How the driver use list answers the mouse and the zoom: expand boxes, selecting activities, the
 // detail strip and the hints under the pointer, the attestation click and zooming about the centre.
+#include "activityviews/select_between.h"
+#include "activityviews/use_detail_strip.h"
+#include "activityviews/view_zoom.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
@@ -9,7 +12,7 @@
 #include "driverviews/bar_rows.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/hint_texts.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/day_passes.h"
 #include "evaluation/driver_day.h"
 #include "platform/rtl/date_time.h"
@@ -38,21 +41,6 @@ bool Under(const TDriverEventData& e, int minute) {
     return e.DurationSeconds > 0 && e.StartMinute <= minute && minute < e.StartMinute + e.DurationMinutes;
 }
 
-std::string ActivityName(const TDriverEventData& e) {
-    switch (e.Kind) {
-    case dekDriving:
-        return LangText(1095);
-    case dekWork:
-        return LangText(1097);
-    case dekAvailability:
-        return LangText(1098);
-    case dekRest:
-        return LangText(e.DurationMinutes < 60 ? 1096 : 1458);
-    default:
-        return LangText(1405);
-    }
-}
-
 std::string VehicleText(const TActListActivity& node) {
     const std::string caption = LangText(1109) + ": ";
     if (node.VehicleKey.empty() || node.VehicleKey == NoVehicleKey)
@@ -68,43 +56,16 @@ std::string VehicleText(const TActListActivity& node) {
     return text;
 }
 
-void SetLabel(TZeqLabelBase* label, const std::string& text) {
-    label->SetCaption(text);
-}
-
 } // namespace
 
-void TDrvUseList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
-                            int y) {
-    PressedBoxRow = -1;
+void TDrvUseList::ForgetPress() {
     PressedAttest = nullptr;
-    if (button == Qt::RightButton) {
-        RangeAnchor = nullptr;
-        if (FColorByActivity)
-            ClearSelection();
-        return;
-    }
-    if (button != Qt::LeftButton)
-        return;
-    ApplyZoom();
-    const int row = RowAt(y);
-    if (row < 0 || Rows[std::size_t(row)].Key.empty())
-        return;
-    if (isDouble) {
-        DoubleClick(row, x);
-        return;
-    }
-    const char kind = Rows[std::size_t(row)].Key[0];
-    if (InExpandBox(kind, x, y - RowTop(row)))
-        PressedBoxRow = row;
-    else if (kind == '|')
-        ClickBar(row, x, shift);
 }
 
-void TDrvUseList::DoubleClick(int row, int x) {
-    const char kind = Rows[std::size_t(row)].Key[0];
-    if ((kind == '2' && x > 17) || (kind == '1' && x > 33))
-        ToggleRow(row);
+void TDrvUseList::RightClick() {
+    RangeAnchor = nullptr;
+    if (FColorByActivity)
+        ClearSelection();
 }
 
 void TDrvUseList::ClickBar(int row, int x, Qt::KeyboardModifiers shift) {
@@ -135,32 +96,13 @@ void TDrvUseList::ClickBar(int row, int x, Qt::KeyboardModifiers shift) {
     }
     if (!hit->Visible)
         return;
-    hit->SetSelected(!hit->Selected);
+    ToggleSelected(*hit, Selection, true);
     RangeAnchor = hit;
-    if (Selection) {
-        if (hit->Selected)
-            Selection->push_back(hit);
-        else if (const auto found = std::find(Selection->begin(), Selection->end(), hit);
-                 found != Selection->end())
-            Selection->erase(found);
-    }
     RedrawRow(row);
     UpdateSelectionSummary();
 }
 
-void TDrvUseList::MouseUp(int x, int y) {
-    ApplyZoom();
-    const int row = RowAt(y);
-    if (row < 0 || Rows[std::size_t(row)].Key.empty())
-        return;
-    const char kind = Rows[std::size_t(row)].Key[0];
-    if (kind == '2' || kind == '1') {
-        if (InExpandBox(kind, x, y - RowTop(row)) && row == PressedBoxRow) {
-            PressedBoxRow = -1;
-            ToggleRow(row);
-        }
-        return;
-    }
+void TDrvUseList::BarReleased(int row, int x) {
     const TActListDay* day = DayOf(Rows[std::size_t(row)]);
     const TBorders& b = UseListBorders;
     const int p = x - RowIndent;
@@ -181,41 +123,24 @@ void TDrvUseList::MouseUp(int x, int y) {
     }
 }
 
-void TDrvUseList::MouseMove(int x, int y) {
-    if (!DateTimeLabel || !ActivityLabel || !DurationLabel || !BeginLabel || !EndLabel || !VehicleLabel)
-        return;
-    ApplyZoom();
-    const TBorders& b = UseListBorders;
-    const int p = x - RowIndent;
-    if (p < b.BarLeft || p > b.BarRight || y < 1 || y > height() - 1) {
-        MouseLeave();
-        return;
-    }
-    if (!isEnabled())
-        return;
-    const int row = RowAt(y);
-    if (row < 0) {
-        MouseLeave();
-        return;
-    }
+void TDrvUseList::MoveOnBar(int row, int position, int x, int y) {
     const TActListDay* day = DayOf(Rows[std::size_t(row)]);
     if (!day)
         return;
     const int symbolWidth = SkinImages().SmallSkinImages.Width();
-    const int position = p - b.BarLeft;
     std::vector<const TDriverEventData*> symbols;
     for (const auto& node : day->Rows) {
         const TDriverEventData& e = *node->Entry;
         if (!HoverSymbol(e, FSections))
             continue;
-        const int left = SymbolLeft(MinuteToX(e.StartMinute), symbolWidth, b.BarWidth);
+        const int left = SymbolLeft(MinuteToX(e.StartMinute), symbolWidth, UseListBorders.BarWidth);
         if (left <= position && position <= left + symbolWidth)
             symbols.push_back(&e);
     }
     if (symbols.empty())
         HideHint();
     else
-        ShowHint(p, RowTop(row) + RowHeight(row) + 1, symbols);
+        ShowHint(x, y, symbols);
     ShowDetails(*day, MinuteAt(position));
 }
 
@@ -226,53 +151,27 @@ void TDrvUseList::ShowDetails(const TActListDay& day, int minute) {
             hit = node.get();
             break;
         }
-    const double moment = day.Day->DayNumber + minute / 1440.0;
-    SetLabel(DateTimeLabel,
-             FormatDateTime(DateFormatText, moment) + " - " + FormatDateTime(TimeFormatText, moment));
-    ShowActivityDetails(hit && hit->Visible ? hit : nullptr);
-    LayOutDetails();
+    DetailStrip().Show(day.Day->DayNumber + minute / 1440.0, hit && hit->Visible ? Detail(*hit) : TUseDetail());
 }
 
-void TDrvUseList::ShowActivityDetails(const TActListActivity* node) {
-    std::string activity, duration, begin, end, vehicle;
-    if (node && node->Entry->Kind == dekAttested) {
-        const TDriverEventData& e = *node->Entry;
-        activity = AttestKindName(e.AttestationReason);
-        const std::string period = AttestPeriodText(e.AttestedFrom, e.AttestedTo);
-        if (!period.empty())
-            activity += " (" + period + ")";
-    } else if (node) {
-        const TDriverEventData& e = *node->Entry;
-        activity = ActivityName(e);
-        duration = LangText(1100) + ": " + MinutesToHourText(e.DurationMinutes, 4);
-        begin = LangText(1693) + ": " + MinutesToHourText(e.StartMinute, 4);
-        end = LangText(1694) + ": " + MinutesToHourText(e.StartMinute + e.DurationMinutes, 4);
+TUseDetail TDrvUseList::Detail(const TActListActivity& node) const {
+    const TDriverEventData& e = *node.Entry;
+    if (e.Kind != dekAttested) {
+        TUseDetail detail = ActivityDetail(e.Kind, e.StartMinute, e.DurationMinutes);
         if (e.Kind != dekUnknown)
-            vehicle = VehicleText(*node);
+            detail.Whose = VehicleText(node);
+        return detail;
     }
-    SetLabel(ActivityLabel, activity);
-    SetLabel(DurationLabel, duration);
-    SetLabel(BeginLabel, begin);
-    SetLabel(EndLabel, end);
-    VehicleLabel->SetCaption(ToQString(vehicle));
+    TUseDetail detail;
+    detail.Activity = AttestKindName(e.AttestationReason);
+    const std::string period = AttestPeriodText(e.AttestedFrom, e.AttestedTo);
+    if (!period.empty())
+        detail.Activity += " (" + period + ")";
+    return detail;
 }
 
-void TDrvUseList::LayOutDetails() {
-    ActivityLabel->move(DateTimeLabel->x() + DateTimeLabel->width() + 16, ActivityLabel->y());
-    const TZeqLabelBase* previous = ActivityLabel;
-    for (QWidget* next : std::initializer_list<QWidget*>{DurationLabel, BeginLabel, EndLabel, VehicleLabel}) {
-        const int left = previous->Caption().empty() ? previous->x() : previous->x() + previous->width() + 16;
-        next->move(left, next->y());
-        previous = dynamic_cast<const TZeqLabelBase*>(next);
-        if (!previous)
-            break;
-    }
-}
-
-void TDrvUseList::HideHint() {
-    LastHint.clear();
-    if (OnHideHint)
-        OnHideHint(this);
+TUseDetailStrip TDrvUseList::DetailStrip() const {
+    return {DateTimeLabel, ActivityLabel, DurationLabel, BeginLabel, EndLabel, VehicleLabel};
 }
 
 void TDrvUseList::ShowHint(int x, int y, const std::vector<const TDriverEventData*>& events) {
@@ -282,40 +181,11 @@ void TDrvUseList::ShowHint(int x, int y, const std::vector<const TDriverEventDat
         if (!line.empty())
             AppendHintLine(text, line);
     }
-    text = FinishHint(text);
-    if (text.empty()) {
-        HideHint();
-        return;
-    }
-    if (text == LastHint)
-        return;
-    LastHint = text;
-    if (OnShowHint)
-        OnShowHint(ScrollBox, x, y, text);
+    SendHint(FinishHint(text), x, y);
 }
 
-void TDrvUseList::MouseLeave() {
-    if (!isEnabled())
-        return;
-    HideHint();
-    if (DateTimeLabel) {
-        std::string text;
-        if (!Rows.empty()) {
-            text = LangText(3024);
-            if (!Selection || Selection->empty())
-                text += " " + LangText(3025);
-        }
-        SetLabel(DateTimeLabel, text);
-    }
-    for (TZeqLabelBase* label : {ActivityLabel, DurationLabel, BeginLabel, EndLabel})
-        if (label) {
-            SetLabel(label, {});
-            label->move(0, label->y());
-        }
-    if (VehicleLabel) {
-        VehicleLabel->SetCaption(QString());
-        VehicleLabel->move(0, VehicleLabel->y());
-    }
+bool TDrvUseList::AnySelected() const {
+    return Selection && !Selection->empty();
 }
 
 void TDrvUseList::ClearSelection() {
@@ -326,16 +196,9 @@ void TDrvUseList::ClearSelection() {
 void TDrvUseList::SelectRange(TActListActivity& a, TActListActivity& b) {
     if (!FColorByActivity || !ActList)
         return;
-    const auto moment = [](const TActListActivity& node) {
-        return std::int64_t(node.DayNode->Day->DayNumber) * 1440 + node.Entry->StartMinute;
-    };
-    const bool aFirst = moment(a) <= moment(b);
-    const TActListActivity& from = aFirst ? a : b;
-    const TActListActivity& to = aFirst ? b : a;
-    int fy = 0, fm = 0, fd = 0, ty = 0, tm = 0, td = 0;
-    DecodeDate(from.DayNode->Day->DayNumber, fy, fm, fd);
-    DecodeDate(to.DayNode->Day->DayNumber, ty, tm, td);
-    ActList->SelectRange(fy, fm, fd, from.Entry->StartMinute, ty, tm, td, to.Entry->StartMinute);
+    SelectBetween(a, b, [this](int fy, int fm, int fd, int fromMinute, int ty, int tm, int td, int toMinute) {
+        ActList->SelectRange(fy, fm, fd, fromMinute, ty, tm, td, toMinute);
+    });
     repaint();
 }
 
@@ -344,39 +207,15 @@ void TDrvUseList::UpdateSelectionSummary() {
                                      [](const auto& e) { return e.DurationMinutes; }));
 }
 
-void TDrvUseList::SetZoom(int step) {
-    if (step == FZoomStep)
-        return;
-    FZoomStep = step;
+int TDrvUseList::ZoomCentre() const {
+    return ScrollWidth() / 2;
+}
+
+// The centre keeps its share of the bar, not of the whole width: the columns after the bar do not
+// grow with the zoom, and a share of the whole width would drift away from the centre.
+TZoomSpan TDrvUseList::ZoomSpan() const {
     ApplyZoom();
-    FitWidth();
-    repaint();
-}
-
-void TDrvUseList::ZoomIn() {
-    if (FZoomStep < UseListMaxZoom)
-        Zoom(FZoomStep + 1);
-}
-
-void TDrvUseList::ZoomOut() {
-    if (FZoomStep > 1)
-        Zoom(FZoomStep - 1);
-}
-
-void TDrvUseList::Zoom(int step) {
-    if (!ScrollBox) {
-        SetZoom(step);
-        return;
-    }
-    // The centre is kept as a share of the bar, not of the whole width: the columns after the bar
-    // do not grow with the zoom, and a share of the whole width would drift away from the centre.
-    TScrollBoxBar& bar = ScrollBox->HorzScrollBar;
-    const int half = ScrollWidth() / 2;
-    ApplyZoom();
-    const int barStart = RowIndent + UseListBorders.BarLeft;
-    const double share = double(bar.Position() + half - barStart) / UseListBorders.BarWidth;
-    SetZoom(step);
-    bar.SetPosition(int(std::nearbyint(barStart + share * UseListBorders.BarWidth)) - half);
+    return {RowIndent + UseListBorders.BarLeft, UseListBorders.BarWidth};
 }
 
 } // namespace qelm

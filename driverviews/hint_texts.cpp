@@ -252,14 +252,4 @@ std::string VehicleActivityHint(const TVehicleEventData& entry) {
     return ActivityHint(entry);
 }
 
-void AppendHintLine(std::string& text, const std::string& line) {
-    text += "<br>" + line;
-}
-
-std::string FinishHint(std::string text) {
-    if (text.starts_with("<br>"))
-        text.erase(0, 4);
-    return text;
-}
-
 } // namespace qelm

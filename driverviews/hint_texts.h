@@ -4,6 +4,8 @@
 // activity: one builder per kind of day entry, each returning hint markup in UTF-8. Every view gets
 // the same wording from here.
 
+#include "activityviews/hint_lines.h"
+
 #include <string>
 
 namespace qelm {
@@ -49,9 +51,5 @@ std::string SlotCardRemovedHint(int minute, const TDriverData* holder);
 // Empty for an entry that is no activity (kind 5 and above).
 std::string DriverActivityHint(const TDriverEventData& entry);
 std::string VehicleActivityHint(const TVehicleEventData& entry);
-
-// Hint lines joined as the views join them: each after "<br>", the first "<br>" dropped at the end.
-void AppendHintLine(std::string& text, const std::string& line);
-std::string FinishHint(std::string text);
 
 } // namespace qelm

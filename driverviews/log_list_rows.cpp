@@ -7,37 +7,6 @@
 
 namespace qelm {
 
-TLogRowKind LogRowKind(const std::string& key) {
-    if (key.empty())
-        return TLogRowKind::None;
-    switch (key[0]) {
-    case '2':
-        return TLogRowKind::Year;
-    case '1':
-        return TLogRowKind::Month;
-    case '3':
-        return TLogRowKind::Day;
-    case '[':
-        return TLogRowKind::TableHead;
-    case '|':
-        return TLogRowKind::Entry;
-    case ']':
-        return TLogRowKind::TableFoot;
-    case '(':
-        return TLogRowKind::HourScale;
-    case '*':
-        return TLogRowKind::Diagram;
-    case ')':
-        return TLogRowKind::HourTicks;
-    default:
-        return TLogRowKind::None;
-    }
-}
-
-char LogRowSlot(const std::string& key) {
-    return key.size() > 1 ? key[1] : '0';
-}
-
 std::vector<std::string> InfringementLines(const TDriverEventData& entry, const TProfilesData* profile,
                                            bool details) {
     const std::string text =

@@ -3,6 +3,7 @@
 // The rows of a log list as its keys tell them, and their heights: what every log view of a day
 // table shares, without drawing.
 
+#include "activityviews/log_row_kind.h"
 #include "driverviews/log_list_sections.h"
 #include "evaluation/driver_act_list.h"
 
@@ -14,14 +15,8 @@ namespace qelm {
 
 class TProfilesData;
 
-enum class TLogRowKind { None, Year, Month, Day, TableHead, Entry, TableFoot, HourScale, Diagram, HourTicks };
-
 // One line of a log list row: 16 pixels on screen, one printed line on paper.
 inline constexpr int LogLineHeight = 16;
-
-TLogRowKind LogRowKind(const std::string& key);
-// The slot digit of a day-table row: "0" for a driver, "1" or "2" for a vehicle's slots.
-char LogRowSlot(const std::string& key);
 
 // Lines of an infringement row for a wrapping width; the view measures them on its canvas.
 using TInfringementLineCount = std::function<int(const TDriverEventData& entry)>;

@@ -11,7 +11,7 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/code_tables.h"
 #include "startup/look_values.h"
-#include "vehicleviews/view_zoom.h"
+#include "activityviews/view_zoom.h"
 
 #include <algorithm>
 

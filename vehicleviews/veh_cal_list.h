@@ -30,8 +30,6 @@ public:
     explicit TVehCalList(QWidget* owner);
     ~TVehCalList() override;
 
-    void Redraw() { repaint(); }
-
     void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, bool oldestFirst,
                         double from, double to);
     void Clear();
@@ -91,8 +89,6 @@ public:
 
     std::function<void(QObject* sender)> OnSelectionTip;
     std::function<void(double date)> OnDayClick;
-    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;

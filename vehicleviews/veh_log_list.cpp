@@ -21,7 +21,7 @@
 
 namespace qelm {
 
-TVehLogList::TVehLogList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
+TVehLogList::TVehLogList(QWidget* owner) : TLogListView(owner), Font(UiFontName, 8) {
     UpdateColumns();
 }
 

@@ -5,9 +5,9 @@
 // recorded entries, each with a 24-hour diagram. The view is as tall as its rows inside a scroll
 // box and draws only the rows the paint exposes; it never owns the activity-list tree.
 
-#include "activityviews/act_tree_view.h"
-#include "activityviews/log_list_hover.h"
+#include "activityviews/log_list_view.h"
 #include "evaluation/vehicle_act_list.h"
+#include "evaluation/vehicle_day.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
@@ -29,7 +29,7 @@ class TVehicleEventData;
 class TXeltLogListHeader;
 struct TVehLogPrintLayout;
 
-class TVehLogList : public TActTreeView<TVehicleTree> {
+class TVehLogList : public TLogListView<TVehicleTree, vehact::TActListActivity> {
     Q_OBJECT
 public:
     explicit TVehLogList(QWidget* owner);
@@ -75,9 +75,8 @@ public:
     int PaintRow(TCanvas& c, int index, const TRect& rect) override;
     int PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fillActivities, bool coDriverSlot);
 
-    void ClearSelection();
-    void SelectRangeBetween(vehact::TActListActivity& a, vehact::TActListActivity& b);
-    void UpdateSelectionSummary();
+    void ClearSelection() override;
+    void UpdateSelectionSummary() override;
 
     void PrintPages(TPrintPreview& preview);
     int PrintRowHeight(int index) const;
@@ -90,13 +89,10 @@ public:
     TVehicleActListData* Tree = nullptr;
     vehact::TActListSelection* Selection1 = nullptr;
     vehact::TActListSelection* Selection2 = nullptr;
-    vehact::TActListActivity* Anchor = nullptr;
     std::array<TColor, 4> SelectedColors{}; // driving, work, availability, break
 
     // The main window's summary panel: the panel, its caption and the four sums.
 
-    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
     std::function<bool(TVehicleEventData& entry)> OnAddComment;
     std::function<void(TVehicleEventData& entry)> OnEditComment;
     std::function<void(TVehicleEventData& entry)> OnDeleteComment;
@@ -104,11 +100,18 @@ public:
 protected:
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
-    void MouseUp(int x, int y) override;
-    void MouseMove(int x, int y) override;
-    void MouseLeave() override { FHover.Clear(*this); }
-    void MouseWheel(int delta) override;
+    TLogMouseColumns MouseColumns() const override;
+    int IconSlotAt(int x) const override;
+    bool IconShown(const vehact::TActListDay& day, int slot) const override;
+    std::string IconHintLine(int slot, const TVehicleEventData& e) const override;
+    std::string ActivityHint(const TVehicleEventData& e) const override;
+    bool IsActivity(const TVehicleEventData& e) const override;
+    bool IsComment(const TVehicleEventData& e) const override;
+    bool CaptionAt(const TVehicleEventData& e, int x, int y, TRect& lit) const override;
+    void Comment(TLogComment action, TVehicleEventData& e) override;
+    const TActivities& DiagramRows(const vehact::TActListDay& day, char slot) const override;
+    vehact::TActListSelection* ClickSelection() const override;
+    void SelectRange(int fy, int fm, int fd, int fromMinute, int ty, int tm, int td, int toMinute) override;
 
 private:
     void SetSection(bool TVehLogSections::*flag, bool value) {
@@ -132,23 +135,6 @@ private:
     void PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, bool hovered, const TRect& rect);
     void PaintEntryTexts(TCanvas& c, const TVehicleEventData& e, bool hovered, const TRect& rect);
 
-    // Mouse.
-    void DoubleClick(int index, int x);
-    void PressDay(int index, int x, int y);
-    void PressDiagram(int index, int x, bool shiftLeft);
-    void PressEntry(int index, int x, bool shiftLeft);
-    bool MoveOnDayIcons(int index, int x, int y);
-    bool MoveOnEntry(int index, int x, int y);
-    bool MoveOnDiagram(int index, int x, int y, int offset);
-    void ToggleEntry(vehact::TActListActivity& entry);
-    void RepaintRect(const TActRect& r);
-    void RepaintBlockActivities(int diagramIndex);
-    void RepaintBlockDiagram(int entryIndex);
-    void ShowDayIconHint(int slot, int index, int y);
-    // Forgets the hover, the hint shown and the armed comment buttons.
-    // Only the hover: its rectangle is drawn plain again, the cursor an arrow.
-    void SetHoverRect(const TRect& viewRect);
-
     // Printing.
     void NewPrintPage(TPrintPreview& preview, TVehLogPrintLayout& p);
     void PrintPageHeader(TCanvas& c, TVehLogPrintLayout& p);
@@ -169,11 +155,6 @@ private:
     TVehLogSections FSections;
     int FNeededWidth = 0;
     int FLastScrollPos = 0;
-    int ArmedRow = -1;
-    int ArmedIconRow = -1;
-    int ArmedIcon = -1;
-    std::int64_t IconClickTime = 0;
-    TLogListHover FHover;
 };
 
 } // namespace qelm

@@ -1,67 +1,16 @@
-// How the vehicle log list answers the mouse: expanding, selecting, hints and comment buttons.
-#include "archive/drivers_table.h"
-#include "controls/zeq_label.h"
+// What the vehicle log list adds to the log lists' mouse: its columns, its day icons and their
+// hints, the co-driver slot's diagram and the comment commands.
 #include "driverviews/hint_texts.h"
-#include "driverviews/log_list_rows.h"
 #include "evaluation/vehicle_day.h"
-#include "platform/rtl/date_time.h"
-#include "platform/ui/cursor.h"
-#include "platform/ui/scroll_box.h"
-#include "startup/languages.h"
-#include "startup/tacho_time.h"
 #include "vehicleviews/veh_day_cells.h"
 #include "vehicleviews/veh_entry_rows.h"
 #include "vehicleviews/veh_log_list.h"
-#include "vehicleviews/veh_log_rows.h"
-
-#include <QMouseEvent>
-#include <QWheelEvent>
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 
 namespace qelm {
-
 namespace {
 
-std::int64_t TickCount() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-bool IsActivityEntry(const TVehicleEventData& e) {
-    return e.IsActivity && e.Kind <= vekUnknown;
-}
-
-// The entry of a slot that covers a minute of its diagram; the end minute belongs to it when asked.
-vehact::TActListActivity* EntryAtMinute(std::vector<std::unique_ptr<vehact::TActListActivity>>& rows,
-                                        int minute, bool endIncluded) {
-    for (const auto& row : rows) {
-        const TVehicleEventData& e = *row->Entry;
-        if (!IsActivityEntry(e) || !row->Visible || e.DurationSeconds <= 0)
-            continue;
-        const int end = e.StartMinute + e.DurationMinutes;
-        if (e.StartMinute <= minute && (minute < end || (endIncluded && minute == end)))
-            return row.get();
-    }
-    return nullptr;
-}
-
-bool InGlyph(char kind, int x, int y) {
-    switch (kind) {
-    case '2':
-        return x >= 8 && x <= 16 && y >= 18 && y <= 26;
-    case '1':
-        return x >= 24 && x <= 32 && y >= 10 && y <= 18;
-    case '3':
-        return x >= 40 && x <= 48 && y >= 2 && y <= 12;
-    default:
-        return false;
-    }
-}
-
 // The hint line of an entry under a day icon slot; empty when the entry belongs to another slot.
-std::string IconHintLine(int slot, const TVehicleEventData& e) {
+std::string SlotHintLine(int slot, const TVehicleEventData& e) {
     const int m = e.StartMinute;
     switch (slot * 100 + e.Kind) {
     case vekFaultBegin:
@@ -106,282 +55,66 @@ std::string IconHintLine(int slot, const TVehicleEventData& e) {
 
 } // namespace
 
-void TVehLogList::MouseWheel(int delta) {
-    TActivityView::MouseWheel(delta);
-    FHover.Clear(*this);
+TLogMouseColumns TVehLogList::MouseColumns() const {
+    const TVehLogColumns& k = Columns;
+    return {k.IconsX,      k.IconsRight,      k.TimeX,         k.DetailsRight,
+            k.EditButtonX, k.EditButtonRight, k.DeleteButtonX, k.DeleteButtonRight};
 }
 
-void TVehLogList::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
-                            int y) {
-    ArmedRow = -1;
-    ArmedIconRow = -1;
-    ArmedIcon = -1;
-    if (button == Qt::RightButton) {
-        Anchor = nullptr;
-        ClearSelection();
-        return;
-    }
-    if (button != Qt::LeftButton)
-        return;
-    int offset = 0;
-    const int index = RowAtWithOffset(y, offset);
-    if (index < 0 || Rows[index].Key.size() < 2 || !Rows[index].Node)
-        return;
-    if (isDouble) {
-        DoubleClick(index, x);
-        return;
-    }
-    const std::string& key = Rows[index].Key;
-    const int relativeY = RowHeight(index) - offset;
-    const bool shiftLeft = shift == Qt::ShiftModifier;
-    if (InGlyph(key[0], x, relativeY))
-        ArmedRow = index;
-    else if (key[0] == '3')
-        PressDay(index, x, relativeY);
-    else if (key[0] == '*' && key[1] == '0')
-        PressDiagram(index, x, shiftLeft);
-    else if (key[0] == '|' && key[1] == '0' && Rows[index].Node->Visible)
-        PressEntry(index, x, shiftLeft);
+int TVehLogList::IconSlotAt(int x) const {
+    return Columns.IconSlotAt(x);
 }
 
-void TVehLogList::DoubleClick(int index, int x) {
-    if (TickCount() - IconClickTime < 500)
-        return;
-    IconClickTime = 0;
-    const char kind = Rows[index].Key[0];
-    if ((kind == '2' && x > 20) || (kind == '1' && x > 36) || (kind == '3' && x > 53))
-        ToggleRow(index);
+bool TVehLogList::IconShown(const vehact::TActListDay& day, int slot) const {
+    return DayIconShown(*day.Day, slot);
 }
 
-void TVehLogList::PressDay(int index, int x, int) {
-    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows[index].Node);
-    if (day.Expanded || !day.Visible || x < Columns.IconsX || x > Columns.IconsRight)
-        return;
-    const int slot = Columns.IconSlotAt(x);
-    if (slot < 0)
-        return;
-    ArmedIconRow = index;
-    if (DayIconShown(*day.Day, slot))
-        ArmedIcon = slot;
+std::string TVehLogList::IconHintLine(int slot, const TVehicleEventData& e) const {
+    return SlotHintLine(slot, e);
 }
 
-void TVehLogList::PressDiagram(int index, int x, bool shiftLeft) {
-    if (x < Columns.TimeX - 8 || x > Columns.TimeX + 712)
-        return;
-    auto& day = *static_cast<vehact::TActListDay*>(Rows[index].Node);
-    vehact::TActListActivity* entry = EntryAtMinute(day.Rows, (x - (Columns.TimeX - 8)) * 2, true);
-    if (!entry)
-        return;
-    if (shiftLeft && Anchor) {
-        SelectRangeBetween(*Anchor, *entry);
-        return;
-    }
-    ToggleEntry(*entry);
-    UpdateSelectionSummary();
-    RepaintRect(day.Bounds);
-    RepaintBlockActivities(index);
+std::string TVehLogList::ActivityHint(const TVehicleEventData& e) const {
+    return VehicleActivityHint(e);
 }
 
-void TVehLogList::PressEntry(int index, int x, bool shiftLeft) {
-    auto& node = *static_cast<vehact::TActListActivity*>(Rows[index].Node);
-    TVehicleEventData& e = *node.Entry;
+bool TVehLogList::IsActivity(const TVehicleEventData& e) const {
+    return e.IsActivity && e.Kind <= vekUnknown;
+}
+
+bool TVehLogList::IsComment(const TVehicleEventData& e) const {
+    return e.Kind == vekComment;
+}
+
+bool TVehLogList::CaptionAt(const TVehicleEventData& e, int x, int y, TRect& lit) const {
     const TVehLogColumns& k = Columns;
     int left = 0, right = 0;
-    const bool onName =
-        VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) && x >= left && x <= right;
-    if (onName && FHover.Row >= 0) {
-        if (OnAddComment)
-            OnAddComment(e);
-        return;
-    }
-    const bool comment = e.Kind == vekComment;
-    if (comment && x >= k.DeleteButtonX && x <= k.DeleteButtonRight && FHover.DeleteRow >= 0) {
-        if (OnDeleteComment)
-            OnDeleteComment(e);
-        return;
-    }
-    if (comment && x >= k.EditButtonX && x <= k.EditButtonRight && FHover.EditRow >= 0) {
-        if (OnEditComment)
-            OnEditComment(e);
-        return;
-    }
-    if (x <= k.TimeX || x >= k.DetailsRight)
-        return;
-    if (shiftLeft && Anchor) {
-        SelectRangeBetween(*Anchor, node);
-    } else if (IsActivityEntry(e)) {
-        ToggleEntry(node);
-        RepaintRect(node.Bounds);
-        if (FSections.Diagrams)
-            RepaintBlockDiagram(index);
-    }
-    UpdateSelectionSummary();
-}
-
-void TVehLogList::ToggleEntry(vehact::TActListActivity& entry) {
-    entry.SetSelected(!entry.Selected);
-    Anchor = &entry;
-    if (!Selection1)
-        return;
-    if (entry.Selected) {
-        Selection1->push_back(&entry);
-        return;
-    }
-    const auto found = std::find(Selection1->begin(), Selection1->end(), &entry);
-    if (found != Selection1->end())
-        Selection1->erase(found);
-}
-
-void TVehLogList::RepaintRect(const TActRect& r) {
-    repaint(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
-}
-
-namespace {
-
-bool EndsBlockWalk(const std::string& key) {
-    return !key.empty() && key[0] >= '1' && key[0] <= '4';
-}
-
-} // namespace
-
-void TVehLogList::RepaintBlockActivities(int diagramIndex) {
-    for (int i = diagramIndex - 1; i >= 0 && !EndsBlockWalk(Rows[i].Key); --i) {
-        if (Rows[i].Key[0] != '|' || !Rows[i].Node->Visible)
-            continue;
-        const auto& entry = *static_cast<const vehact::TActListActivity*>(Rows[i].Node);
-        if (IsActivityEntry(*entry.Entry))
-            RepaintRect(entry.Bounds);
-    }
-}
-
-void TVehLogList::RepaintBlockDiagram(int entryIndex) {
-    for (int i = entryIndex + 1; i < int(Rows.size()) && !EndsBlockWalk(Rows[i].Key); ++i)
-        if (Rows[i].Key[0] == '*') {
-            RepaintRect(static_cast<const vehact::TActListDay*>(Rows[i].Node)->Bounds);
-            return;
-        }
-}
-
-void TVehLogList::MouseUp(int x, int y) {
-    int offset = 0;
-    const int index = RowAtWithOffset(y, offset);
-    if (index < 0 || Rows[index].Key.empty() || !Rows[index].Node)
-        return;
-    const char kind = Rows[index].Key[0];
-    if (InGlyph(kind, x, RowHeight(index) - offset)) {
-        if (index == ArmedRow) {
-            ArmedRow = -1;
-            ToggleRow(index);
-        }
-        return;
-    }
-    if (kind != '3' || x < Columns.IconsX || x > Columns.IconsRight || ArmedIcon < 0)
-        return;
-    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows[index].Node);
-    const bool hit = day.Visible && Columns.IconSlotAt(x) == ArmedIcon && index == ArmedIconRow;
-    ArmedIconRow = -1;
-    ArmedIcon = -1;
-    if (!hit)
-        return;
-    ExpandDay(index);
-    IconClickTime = TickCount();
-}
-
-void TVehLogList::MouseMove(int x, int y) {
-    int offset = 0;
-    const int index = RowAtWithOffset(y, offset);
-    bool keepHint = false;
-    bool hand = false;
-    if (index >= 0 && Rows[index].Node && !Rows[index].Key.empty()) {
-        const char kind = Rows[index].Key[0];
-        if (kind == '3' && x >= Columns.IconsX && x <= Columns.IconsRight)
-            keepHint = MoveOnDayIcons(index, x, y);
-        else if (kind == '|' && Rows[index].Node->Visible)
-            hand = MoveOnEntry(index, x, y);
-        else if (kind == '*')
-            keepHint = MoveOnDiagram(index, x, y, offset);
-    }
-    if (!keepHint) {
-        if (OnHideHint)
-            OnHideHint(this);
-        FHover.ForgetHints();
-    }
-    const Qt::CursorShape cursor = ToQtCursor(hand ? crHandPoint : crArrow);
-    if (this->cursor().shape() != cursor)
-        setCursor(cursor);
-}
-
-bool TVehLogList::MoveOnDayIcons(int index, int x, int y) {
-    const vehact::TActListDay& day = *static_cast<const vehact::TActListDay*>(Rows[index].Node);
-    const int slot = Columns.IconSlotAt(x);
-    if (y % 16 < 2 || !day.Visible || day.Expanded || slot < 0)
+    if (!VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right))
         return false;
-    if (DayIconShown(*day.Day, slot))
-        ShowDayIconHint(slot, index, y);
-    return true;
+    const int reach = e.Kind == vekOverspeedBegin ? 80 : 16;
+    lit = {left, y - reach, right, y + reach};
+    return x >= left && x <= right;
 }
 
-bool TVehLogList::MoveOnEntry(int index, int x, int y) {
-    const TVehicleEventData& e = *static_cast<const vehact::TActListActivity*>(Rows[index].Node)->Entry;
-    const TVehLogColumns& k = Columns;
-    if (e.Kind == vekComment) {
-        FHover.Clear(*this);
-        const bool onEdit = x >= k.EditButtonX && x <= k.EditButtonRight;
-        const bool onDelete = x >= k.DeleteButtonX && x <= k.DeleteButtonRight;
-        if (!onEdit && !onDelete)
-            return false;
-        FHover.Reset(*this);
-        FHover.EditRow = onEdit ? index : -1;
-        FHover.DeleteRow = onDelete ? index : -1;
-        return true;
-    }
-    int left = 0, right = 0;
-    if (!VehEntryNameSpan(e, k.ActivityX, k.ActivityWidth, k.DetailsX, left, right) || x < left ||
-        x > right) {
-        FHover.Reset(*this);
-        return false;
-    }
-    if (index != FHover.Row) {
-        if (FHover.Row >= 0)
-            update(FHover.Rect.ToQRect());
-        FHover.Row = index;
-        const int reach = e.Kind == vekOverspeedBegin ? 80 : 16;
-        FHover.Rect = {left, y - reach, right, y + reach};
-        update(FHover.Rect.ToQRect());
-    }
-    return true;
+void TVehLogList::Comment(TLogComment action, TVehicleEventData& e) {
+    if (action == TLogComment::Add && OnAddComment)
+        OnAddComment(e);
+    else if (action == TLogComment::Edit && OnEditComment)
+        OnEditComment(e);
+    else if (action == TLogComment::Delete && OnDeleteComment)
+        OnDeleteComment(e);
 }
 
-bool TVehLogList::MoveOnDiagram(int index, int x, int y, int offset) {
-    if (x < Columns.TimeX - 8 || x > Columns.TimeX + 712)
-        return false;
-    auto& day = *static_cast<vehact::TActListDay*>(Rows[index].Node);
-    const int minute = (x - (Columns.TimeX - 8)) * 2;
-    bool shown = false;
-    for (const auto& row : LogRowSlot(Rows[index].Key) == '1' ? day.CoRows : day.Rows) {
-        const TVehicleEventData& e = *row->Entry;
-        if (IsActivityEntry(e) && row->Visible && e.DurationSeconds > 0 && e.StartMinute <= minute &&
-            minute < e.StartMinute + e.DurationMinutes) {
-            FHover.SendHint(OnShowHint, ScrollBox, x, y + offset, VehicleActivityHint(e));
-            shown = true;
-        }
-    }
-    return shown;
+const TVehLogList::TActivities& TVehLogList::DiagramRows(const vehact::TActListDay& day, char slot) const {
+    return slot == '1' ? day.CoRows : day.Rows;
 }
 
-void TVehLogList::ShowDayIconHint(int slot, int index, int y) {
-    if (!FHover.TakeIconHint(slot, index))
-        return;
-    std::string text;
-    for (int i = index + 2; i < int(Rows.size()) && Rows[i].Key[0] == '|'; ++i) {
-        const std::string line =
-            IconHintLine(slot, *static_cast<const vehact::TActListActivity*>(Rows[i].Node)->Entry);
-        if (!line.empty())
-            AppendHintLine(text, line);
-    }
-    text = FinishHint(text);
-    if (!text.empty() && OnShowHint)
-        OnShowHint(ScrollBox, Columns.IconsX, y / 16 * 16 + 14, text);
+vehact::TActListSelection* TVehLogList::ClickSelection() const {
+    return Selection1;
+}
+
+void TVehLogList::SelectRange(int fy, int fm, int fd, int fromMinute, int ty, int tm, int td, int toMinute) {
+    if (Tree)
+        Tree->SelectRange(vehact::alsDriver, fy, fm, fd, fromMinute, ty, tm, td, toMinute);
 }
 
 void TVehLogList::ClearSelection() {
@@ -395,22 +128,6 @@ void TVehLogList::ClearSelection() {
     clear(Selection1);
     if (FSections.CoDrivers)
         clear(Selection2);
-    update();
-}
-
-void TVehLogList::SelectRangeBetween(vehact::TActListActivity& a, vehact::TActListActivity& b) {
-    const auto position = [](const vehact::TActListActivity& e) {
-        return std::int64_t(e.DayNode->Day->DayNumber) * 1440 + e.Entry->StartMinute;
-    };
-    const bool aFirst = position(a) <= position(b);
-    const vehact::TActListActivity& from = aFirst ? a : b;
-    const vehact::TActListActivity& to = aFirst ? b : a;
-    int fy = 0, fm = 0, fd = 0, ty = 0, tm = 0, td = 0;
-    DecodeDate(from.DayNode->Day->DayNumber, fy, fm, fd);
-    DecodeDate(to.DayNode->Day->DayNumber, ty, tm, td);
-    if (Tree)
-        Tree->SelectRange(vehact::alsDriver, fy, fm, fd, from.Entry->StartMinute, ty, tm, td,
-                          to.Entry->StartMinute);
     update();
 }
 

@@ -1,7 +1,7 @@
 #include "vehicleviews/veh_use_list.h"
 
 #include "driverviews/bar_rows.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
 #include "platform/ui/scroll_box.h"
@@ -20,7 +20,7 @@ char KindOf(const std::string& key) {
 
 } // namespace
 
-TVehUseList::TVehUseList(QWidget* owner) : TActTreeView(owner), Font(UiFontName, 8) {
+TVehUseList::TVehUseList(QWidget* owner) : TUseListView(owner), Font(UiFontName, 8) {
     UpdateDerivedColors();
 }
 
@@ -198,18 +198,6 @@ int TVehUseList::RowHeight(int row) const {
     if (row < 0 || row >= int(Rows.size()))
         return 0;
     return BarRowHeight(Rows, row, EmptyRowHeight);
-}
-
-void TVehUseList::ApplyZoom() const {
-    UseListBorders.SetZoom(FZoom);
-}
-
-int TVehUseList::MinuteToX(int minute) const {
-    return UseListMinuteToX(FZoom, minute);
-}
-
-int TVehUseList::MinuteAt(int position) const {
-    return UseListMinuteAt(FZoom, position);
 }
 
 void TVehUseList::UpdateDerivedColors() {

@@ -6,7 +6,8 @@
 // per month. The view is as tall as its rows inside a scroll box and draws only what the box shows;
 // it never owns the activity-list tree, which it shares with the log list and the calendar.
 
-#include "activityviews/act_tree_view.h"
+#include "activityviews/use_list_view.h"
+#include "activityviews/use_detail_strip.h"
 #include "evaluation/vehicle_act_list.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/ui/canvas.h"
@@ -27,15 +28,13 @@ class TVehicleDetailsData;
 class TZeqLabelBase;
 struct TUsePrintLayout;
 
-class TVehUseList : public TActTreeView<TVehicleTree> {
+class TVehUseList : public TUseListView<TVehicleTree> {
     Q_OBJECT
 public:
     using TOnGetDriverColor = std::function<void(const std::string& key, bool& shown, TColor& color)>;
 
     explicit TVehUseList(QWidget* owner);
     ~TVehUseList() override;
-
-    void Redraw() { repaint(); }
 
     void SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, bool oldestFirst,
                         double from, double to);
@@ -67,14 +66,7 @@ public:
     void RefreshSegments();
 
     int RowHeight(int row) const override;
-    // Pixels from the bar's left edge at the view's own zoom step, and back.
-    int MinuteToX(int minute) const;
-    int MinuteAt(int position) const;
-
-    void SetZoom(int step);
-    int Zoom() const { return FZoom; }
-    void ZoomIn();
-    void ZoomOut();
+    int Zoom() const { return ZoomStep(); }
 
     void ClearSelection();
     void UpdateSelectionSummary();
@@ -89,8 +81,6 @@ public:
     vehact::TActListSelection* Selection1 = nullptr;
     vehact::TActListSelection* Selection2 = nullptr;
     vehact::TActListActivity* Anchor = nullptr;
-    bool SelectionTipPending = true;
-    std::string LastHint;
     // Driving, work, availability and break: darker when selected, lighter out of scope; taken
     // from the activity colours at every paint.
     std::array<TColor, 4> SelectedColors{};
@@ -105,25 +95,25 @@ public:
     TJaqoLabel* DriverLabel = nullptr;
 
     TOnGetDriverColor OnGetDriverColor;
-    std::function<void(QObject* sender)> OnSelectionTip;
-    std::function<void(QWidget* scrollBox, int x, int y, const std::string& text)> OnShowHint;
-    std::function<void(QObject* sender)> OnHideHint;
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
     bool BeginPaint(TCanvas& c, const QRect& band) override;
     void EndPaint(int neededWidth, bool anyRow) override;
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override;
-    void MouseUp(int x, int y) override;
-    void MouseMove(int x, int y) override;
-    void MouseLeave() override;
+    void FitWidth() override;
+    int ZoomCentre() const override;
+    TZoomSpan ZoomSpan() const override;
+    void RightClick() override;
+    void ClickBar(int row, int x, Qt::KeyboardModifiers shift) override;
+    void BarReleased(int row, int x) override;
+    TUseDetailStrip DetailStrip() const override;
+    void MoveOnBar(int row, int position, int x, int y) override;
+    bool AnySelected() const override;
 
 private:
     void SetSection(bool TVehUseSections::*flag, bool value, bool refresh);
-    void ApplyZoom() const;
     void UpdateDerivedColors();
     int RowWidth() const;
-    void FitWidth();
     vehact::TActListDay* DayAt(int row) const;
     const std::vector<std::unique_ptr<vehact::TActListActivity>>&
     SlotRows(const vehact::TActListDay& day) const;
@@ -142,14 +132,10 @@ private:
     void RedrawRow(int row);
 
     // Mouse.
-    void ClickBar(int row, int x, Qt::KeyboardModifiers shift);
     void SelectRangeBetween(const vehact::TActListActivity& a, const vehact::TActListActivity& b);
     vehact::TActListActivity* ActivityAt(const vehact::TActListDay& day, int minute) const;
     void ShowMarksHint(const vehact::TActListDay& day, int position, int x, int y);
     void ShowDetails(const vehact::TActListDay& day, int minute);
-    void LayOutDetails();
-    void HideHint();
-    void ZoomKeepingCentre(int step);
 
     // Printing.
     void PrintMonthTable(TCanvas& c, TUsePrintLayout& p, const vehact::TActListMonth& month);
@@ -160,7 +146,6 @@ private:
     TVehUseSections FSections;
     bool FColorActivities = true;
     bool FPaintCoDrivers = false;
-    int FZoom = 1;
     int ArmedRow = -1;
 };
 

@@ -5,7 +5,7 @@
 #include "controls/skin_images.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/nation_flags.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
@@ -86,7 +86,7 @@ void TVehUseList::PaintScaleRow(TCanvas& c, const TRect& r) {
     Outline(c, l + b.KmLeft, t - 1, l + b.KmRight, bottom - 1);
     if (FColorActivities)
         SumBlockLines(c, l, t, bottom);
-    DrawHourScale(c, FZoom, l, t, bottom, {ScrollX(), ScrollWidth()});
+    DrawHourScale(c, FZoomStep, l, t, bottom, {ScrollX(), ScrollWidth()});
     c.Font = Font;
     c.Brush.Style = bsClear;
     TextCentred(c, l + b.KmLeft, l + b.KmRight, t, "Km");
@@ -108,7 +108,7 @@ void TVehUseList::PaintDayRow(TCanvas& c, const vehact::TActListDay& node, const
         PaintSegment(c, *activity, l, r);
     if (!day.HasNoActivityData())
         PaintDaySums(c, day, l, r.Top);
-    DrawHourGrid(c, FZoom, l, r.Top, r.Bottom, {ScrollX(), ScrollWidth()});
+    DrawHourGrid(c, FZoomStep, l, r.Top, r.Bottom, {ScrollX(), ScrollWidth()});
     const TBorders& b = UseListBorders;
     const TImageList& icons = SkinImages().SmallSkinImages;
     for (const TVehicleDayEntry& entry : SlotEvents(day)) {

@@ -7,7 +7,7 @@
 #include "driverviews/bar_rows.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_shift_list.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_details_list.h"
 #include "platform/ui/app_fonts.h"
 #include "platform/ui/scroll_box.h"

@@ -1,6 +1,6 @@
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/shift_hints.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/shift_rest.h"
 #include "platform/print/print_preview.h"

@@ -1,4 +1,4 @@
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/day_passes.h"
 #include "evaluation/driver_day.h"
 #include "startup/look_values.h"

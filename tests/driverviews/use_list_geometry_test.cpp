@@ -1,5 +1,5 @@
 #include "driverviews/nation_flags.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "archive/drivers_table.h"
 #include "controls/jaqo_label.h"
 #include "controls/zeq_label.h"
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/print/print_preview.h"
 #include "startup/look_values.h"

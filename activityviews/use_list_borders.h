@@ -7,6 +7,8 @@
 namespace qelm {
 
 inline constexpr int UseListMaxZoom = 10;
+// Where the rows of a 24-hour view start drawing, right of the tree lines.
+inline constexpr int BarRowIndent = 35;
 
 class TBorders {
 public:

@@ -1,4 +1,4 @@
-#include "driverviews/use_list_borders.h"
+#include "activityviews/use_list_borders.h"
 
 #include <cmath>
 

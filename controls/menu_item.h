@@ -10,6 +10,8 @@
 namespace qelm {
 
 class TMenuItem : public QAction {
+    Q_OBJECT
+
 public:
     explicit TMenuItem(QObject* owner = nullptr);
 

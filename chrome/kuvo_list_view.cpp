@@ -23,6 +23,13 @@ TListViewList* CreateRows(std::uint8_t kind, QWidget* owner) {
     }
 }
 
+std::string JoinedTexts(const TListViewTexts& texts) {
+    std::string joined;
+    for (int i = 0; i < texts.Count(); ++i)
+        joined += (i > 0 ? " | " : "") + texts[i];
+    return joined;
+}
+
 } // namespace
 
 TKuvoListView::TKuvoListView(QWidget* parent, std::uint8_t kind)
@@ -293,6 +300,26 @@ void TKuvoListView::SetShowPictures(bool value) {
     FRows->SetShowPictures(value);
     FScrollBox->verticalScrollBar()->setSingleStep(FRows->RowHeight());
     UpdateListHeight();
+}
+
+std::vector<TTracedPart> TKuvoListView::RowsInView(const QWidget& widget, const std::string& name) const {
+    const QWidget* viewport = FScrollBox->viewport();
+    const QRect view(viewport->mapTo(&widget, QPoint(0, 0)), viewport->size());
+    const QPoint rowsTop = FRows->mapTo(&widget, QPoint(0, 0));
+    std::vector<TTracedPart> parts;
+    for (int i = 0, shown = 0; i < FRows->Count(); ++i) {
+        const TListViewItem* item = FRows->Item(i);
+        if (!item->Visible())
+            continue;
+        const QRect row =
+            QRect(rowsTop.x(), rowsTop.y() + shown * FRows->RowHeight(), FRows->width(), FRows->RowHeight())
+                .intersected(view);
+        if (!row.isEmpty())
+            parts.push_back(
+                {name + "." + std::to_string(shown), TRect::FromQRect(row), JoinedTexts(item->Texts())});
+        ++shown;
+    }
+    return parts;
 }
 
 void TKuvoListView::Repaint() {

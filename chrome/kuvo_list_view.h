@@ -4,6 +4,7 @@
 // it between BeginUpdate and EndUpdate and map keys to its operations.
 #include "chrome/list_view_header.h"
 #include "chrome/list_view_list.h"
+#include "platform/ui/traced_parts.h"
 #include "platform/ui/wheel_steps.h"
 #include <QWidget>
 #include <cstdint>
@@ -72,6 +73,9 @@ public:
     void SetMultiSelect(bool value) { FRows->SetMultiSelect(value); }
     void SetShowPictures(bool value);
     void Repaint();
+    // For the test trace: the rows in view as parts in the coordinates of `widget` (an ancestor),
+    // named `name` + "." + their place among the shown rows, showing their texts joined by " | ".
+    std::vector<TTracedPart> RowsInView(const QWidget& widget, const std::string& name) const;
 
     TListViewItemEvent OnSelectItem;
     TListViewItemEvent OnDblClickItem;

@@ -65,6 +65,10 @@ TFileListForm::TFileListForm() : TSizableDialog(600, 400) {
 
 TFileListForm::~TFileListForm() = default;
 
+std::vector<TTracedPart> TFileListForm::TracedParts() const {
+    return ListView->RowsInView(*this, "ListView");
+}
+
 TEntryS* TFileListForm::AddEntry(const char* name, int image, std::function<void()> click) {
     FEntries.push_back(std::make_unique<TEntryS>(""));
     TEntryS* entry = FEntries.back().get();

@@ -4,6 +4,7 @@
 // progress panels and the FTP upload of the selected files.
 #include "chrome/sizable_dialog.h"
 #include "dialogs/ftp_upload.h"
+#include "platform/ui/traced_parts.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class TZeqButton;
 class TZeqLabel;
 class TZeqProgressBar;
 
-class TFileListForm : public TSizableDialog {
+class TFileListForm : public TSizableDialog, public TTracedParts {
 public:
     ~TFileListForm() override;
 
@@ -30,6 +31,8 @@ public:
     virtual std::vector<std::string> SelectedPaths() const = 0;
     void CopyFilesClick();
     void MailFilesClick();
+    // The list's rows in view, "ListView.0" on, with their texts.
+    std::vector<TTracedPart> TracedParts() const override;
 
     std::function<void(const std::vector<std::string>& paths)> OnSendMail;
 

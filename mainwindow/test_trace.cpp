@@ -39,9 +39,15 @@ std::string PartLines(const QWidget& widget) {
         const QPoint topLeft = widget.mapToGlobal(QPoint(part.Rect.Left, part.Rect.Top));
         lines += "\ncontrol " + part.Name + " " + std::to_string(topLeft.x()) + " " +
                  std::to_string(topLeft.y()) + " " + std::to_string(part.Rect.Width()) + " " +
-                 std::to_string(part.Rect.Height());
+                 std::to_string(part.Rect.Height()) + (part.Text.empty() ? "" : " " + part.Text);
     }
     return lines;
+}
+
+// A named control that hides while its window stays: the window's trace does not say so.
+void TraceHide(const QWidget& widget) {
+    if (!widget.isWindow() && IsNamed(widget) && widget.window()->isVisible())
+        TestTrace("hide " + WindowName(*widget.window()) + " " + widget.objectName().toStdString());
 }
 
 void TraceWindow(const QWidget& window) {
@@ -63,6 +69,8 @@ protected:
         const auto type = event->type();
         if (type == QEvent::Paint && watched->isWidgetType())
             CheckParts(static_cast<QWidget*>(watched));
+        if (type == QEvent::Hide && watched->isWidgetType())
+            TraceHide(*static_cast<QWidget*>(watched));
         if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) ||
             !watched->isWidgetType())
             return false;

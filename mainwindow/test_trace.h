@@ -12,7 +12,9 @@ void TestTrace(const std::string& line);
 // "window <name> <x> <y> <width> <height>" in screen pixels, then one "control <name> ..." line per
 // visible named child, so that a test can click controls by name; a control with an accessible name
 // has it after its rectangle, and the named parts it draws itself (TTracedParts) follow it as
-// controls. A named control that shows or moves traces its window again.
+// controls, with their text after the rectangle when they have one. A named control that shows or
+// moves traces its window again; one that hides while its window stays writes
+// "hide <window> <control>".
 void InstallWindowTrace();
 
 } // namespace qelm

@@ -12,6 +12,8 @@ struct TTracedPart {
     std::string Name;
     // In the widget's coordinates.
     TRect Rect;
+    // What the part shows, for parts that a test reads (a list's rows); empty for the others.
+    std::string Text = {};
 };
 
 class TTracedParts {

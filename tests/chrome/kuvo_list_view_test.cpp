@@ -77,6 +77,30 @@ TEST_F(ViewTest, ScrollToSelectedBringsARowBelowTheBandUp) {
     EXPECT_EQ(Position(), 0);
 }
 
+// What the test trace lists of a list: the rows the band shows, numbered among the shown rows.
+TEST_F(ViewTest, RowsInViewAreTheShownRowsInsideTheBand) {
+    Open();
+    FillRows(*view, NumberedRows(20));
+    view->ScrollBox()->SetVertPosition(17);
+    QApplication::processEvents();
+    const std::vector<TTracedPart> scrolled = view->RowsInView(host, "L");
+    ASSERT_EQ(scrolled.size(), 10u) << "the band is 170 high";
+    const QPoint band = view->ScrollBox()->viewport()->mapTo(&host, QPoint(0, 0));
+    EXPECT_EQ(scrolled[0].Name, "L.1");
+    EXPECT_EQ(scrolled[0].Text, "row 01");
+    EXPECT_EQ(scrolled[0].Rect, (TRect{band.x(), band.y(), band.x() + 100, band.y() + 17}));
+    EXPECT_EQ(scrolled[9].Name, "L.10");
+    EXPECT_EQ(scrolled[9].Rect.Top, band.y() + 9 * 17);
+
+    view->AddSection("Note", 100);
+    FillRows(*view, {{"anna a", "one"}, {"bert b", "two"}, {"carl c", "three"}, {"dora b", "four"}});
+    view->ApplyFilter("b");
+    std::vector<std::string> rows;
+    for (const TTracedPart& part : view->RowsInView(host, "L"))
+        rows.push_back(part.Name + " " + part.Text);
+    EXPECT_EQ(rows, (std::vector<std::string>{"L.0 bert b | two", "L.1 dora b | four"}));
+}
+
 TEST_F(ViewTest, SelectNextAndPriorStopAtTheEnds) {
     Open();
     FillRows(*view, NumberedRows(3));

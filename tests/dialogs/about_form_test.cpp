@@ -1,9 +1,11 @@
 #include "dialogs/about_form.h"
 
 #include "controls/fovu_label.h"
+#include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "dialogs/about_texts.h"
+#include "startup/languages.h"
 #include "ui/xelt_message.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +168,57 @@ TEST_F(AboutForm, LabelTopsAndTheTitleBarsClose) {
         FForm.TitlePanel->OnCloseClicked();
         EXPECT_FALSE(FForm.isVisible()) << "the title bar's close leaves the box open";
     });
+}
+
+// Language libraries of the test that differ only in text 2785, the second link: a non-empty one
+// adds the link below the web link and moves the support texts and the bottom down a line.
+class AboutFormSecondLink : public testing::Test {
+protected:
+    void SetUp() override { Languages = std::make_unique<TLibLanguages>(QELM_ABOUT_LANGUAGES, 9); }
+    void TearDown() override { Languages.reset(); }
+};
+
+TEST_F(AboutFormSecondLink, ShowsOnlyForANonEmptyTextAndMovesTheSupportTextsDown) {
+    const std::string longLink =
+        "www.a-second-address-long-enough-to-run-past-the-right-edge-of-the-box.example/path";
+    const struct {
+        int Language;
+        std::string Link; // empty: no second link
+        int Height, SupportCaption, SupportText;
+    } cases[] = {
+        {40, "", 347, 234, 247},
+        {41, "www.second.example", 360, 247, 260},
+        {42, longLink, 360, 247, 260},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Languages->SelectLanguage(std::uint8_t(c.Language));
+        ASSERT_EQ(Languages->LangID(), c.Language);
+        TAboutForm form;
+        QTimer::singleShot(0, &form, [&] {
+            EXPECT_EQ(form.width(), 494);
+            EXPECT_EQ(form.height(), c.Height);
+            const std::pair<QWidget*, int> tops[] = {{form.HerausgeberCaptionLabel, 156},
+                                                     {form.CompanyLabel, 169},
+                                                     {form.StreetLabel, 182},
+                                                     {form.CityLabel, 195},
+                                                     {form.WebLink, 208},
+                                                     {form.SupportCaptionLabel, c.SupportCaption},
+                                                     {form.SupportText, c.SupportText}};
+            for (const auto& [label, top] : tops)
+                EXPECT_EQ(label->y(), top) << label->metaObject()->className() << " at " << top;
+            EXPECT_EQ(form.ButtonPanel->geometry().bottom() + 1, c.Height) << "the buttons left behind";
+            EXPECT_EQ(form.SecondLink != nullptr, !c.Link.empty());
+            if (form.SecondLink) {
+                EXPECT_EQ(form.SecondLink->y(), 221);
+                EXPECT_EQ(form.SecondLink->x(), 16);
+                EXPECT_TRUE(form.SecondLink->isVisible());
+                EXPECT_EQ(form.SecondLink->Caption(), "<a>" + c.Link + "</a>");
+            }
+            form.OKKnopfClick();
+        });
+        form.Execute(nullptr, VersionNumbersOf("3.0.0.382"), 1429099200);
+    }
 }
 
 TEST_F(AboutForm, EnterAndEscapeClose) {

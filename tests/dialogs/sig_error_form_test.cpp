@@ -76,6 +76,11 @@ TEST_F(SigErrorWindow, HeaderCountsFilesAndProblemsAndEachShownProblemIsARow) {
             EXPECT_EQ(form.HeaderLine1->Caption(), "Results of the signature verification");
             EXPECT_EQ(form.HeaderLine2->Caption(), c.Line);
             EXPECT_EQ(Column(*form.ListView, 0), c.Names) << c.Line;
+            // The trace of the running program reads the rows from here.
+            const std::vector<TTracedPart> rows = form.TracedParts();
+            ASSERT_EQ(rows.size(), c.Names.size()) << c.Line;
+            EXPECT_EQ(rows.back().Name, "ListView." + std::to_string(rows.size() - 1));
+            EXPECT_EQ(rows.front().Text, c.Names.front() + " | " + Column(*form.ListView, 1).front());
         });
 }
 

@@ -3,6 +3,7 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/xp_ex_action_menu.h"
 #include "mainwindow/test_trace.h"
+#include "platform/ui/traced_parts.h"
 #include "tests/support/temp_dir.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,6 +81,53 @@ TEST_F(WindowTrace, ControlsThatShowOrMoveTraceTheirWindowAgain) {
     mark = Lines().size();
     button->move(40, 20);
     EXPECT_FALSE(WaitFor("control Button 140 120 50 25", mark).empty()) << "the control moved";
+}
+
+// Its window's trace cannot say that a control went: a hide line does, but not for a closing window.
+TEST_F(WindowTrace, ControlsThatHideWhileTheirWindowStaysSaySo) {
+    QWidget window;
+    window.setObjectName("THideWindow");
+    window.setGeometry(100, 100, 300, 200);
+    auto* panel = new QWidget(&window);
+    panel->setObjectName("Panel");
+    panel->setGeometry(0, 0, 100, 100);
+    auto* page = new QWidget(&window);
+    page->setGeometry(100, 0, 200, 200);
+    auto* button = new QWidget(page);
+    button->setObjectName("Button");
+    button->setGeometry(10, 20, 50, 25);
+    window.show();
+    ASSERT_FALSE(WaitFor("window THideWindow", 0, true).empty());
+
+    std::size_t mark = Lines().size();
+    panel->hide();
+    EXPECT_FALSE(WaitFor("hide THideWindow Panel", mark).empty());
+    mark = Lines().size();
+    page->hide();
+    EXPECT_FALSE(WaitFor("hide THideWindow Button", mark).empty()) << "hidden with its page";
+    page->show();
+    mark = Lines().size();
+    window.hide();
+    EXPECT_TRUE(WaitFor("hide", mark, true).empty()) << "the window closed, its controls did not hide";
+}
+
+// A part that shows a text, such as a list's row, has it after its rectangle.
+TEST_F(WindowTrace, PartsWithATextTraceItAfterTheirRectangle) {
+    class TRows : public QWidget, public TTracedParts {
+    public:
+        using QWidget::QWidget;
+        std::vector<TTracedPart> TracedParts() const override {
+            return {{"Rows.0", {2, 3, 52, 20}, "CARD.DDD | Not valid"}, {"Rows.1", {2, 20, 52, 37}}};
+        }
+    };
+    TRows window;
+    window.setObjectName("TRowsWindow");
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    const std::vector<std::string> shown = WaitFor("window TRowsWindow 100 100 300 200", 0);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[1], "control Rows.0 102 103 50 17 CARD.DDD | Not valid");
+    EXPECT_EQ(shown[2], "control Rows.1 102 120 50 17");
 }
 
 TEST_F(WindowTrace, ToolBarEntriesTabsAndMenuItemsTraceAsControlsOnceLaidOut) {

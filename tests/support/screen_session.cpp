@@ -188,6 +188,20 @@ std::optional<std::string> TracedControlText(const fs::path& trace, const std::s
     return traced ? std::optional(traced->Text) : std::nullopt;
 }
 
+bool TracedHide(const fs::path& trace, const std::string& window, const std::string& control,
+                std::size_t afterLine, int seconds) {
+    const std::string hide = "hide " + window + " " + control;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    do {
+        const std::vector<std::string> lines = ReadLines(trace);
+        if (lines.size() > afterLine &&
+            std::find(lines.begin() + long(afterLine), lines.end(), hide) != lines.end())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
 std::size_t TraceLineCount(const fs::path& trace) {
     return ReadLines(trace).size();
 }

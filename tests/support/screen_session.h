@@ -1,7 +1,8 @@
 #pragma once
 // A real program on a screen of the test's own: Xvfb on a free display, xdotool for the mouse and
 // keys, and the window rectangles the program traces when QELM_TEST_TRACE is set ("window ..."
-// then "control <name> x y w h" lines), so that a test clicks controls by their names.
+// then "control <name> x y w h" lines, "hide <window> <control>" for a control gone), so that a
+// test clicks controls by their names.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ std::optional<TScreenRect> TracedControl(const std::filesystem::path& trace, con
 std::optional<std::string> TracedControlText(const std::filesystem::path& trace, const std::string& window,
                                              const std::string& control, std::size_t afterLine = 0,
                                              int seconds = 20);
+// Whether the window's named control hid after `afterLine` lines of the trace, waiting up to the
+// seconds for it.
+bool TracedHide(const std::filesystem::path& trace, const std::string& window, const std::string& control,
+                std::size_t afterLine, int seconds);
 std::size_t TraceLineCount(const std::filesystem::path& trace);
 // Without a PC/SC service the program warns once at start: waits up to ten seconds for the
 // warning in the trace and closes its box with Return.

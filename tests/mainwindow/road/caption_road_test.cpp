@@ -52,8 +52,14 @@ TEST_F(CaptionRoad, RefusedSignaturesOfADriverAreListedAndUploaded) {
     QProcess& program = StartProgram();
 
     ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
+    const std::size_t mark = Mark();
     ASSERT_TRUE(Opens("TSigErrorForm", "FDrvSignatureEntry")) << "no problem list:\n"
                                                               << TraceWithoutControls();
+    const auto row = test::TracedControlText(TracePath(), "TSigErrorForm", "ListView.0", mark, 5);
+    ASSERT_TRUE(row) << "no problem row:\n" << TraceWithoutControls();
+    EXPECT_EQ(*row, "CARD_0001.DDD | The authority certificate is not valid (it may be test data).");
+    EXPECT_FALSE(test::TracedControl(TracePath(), "TSigErrorForm", "ListView.1", mark, 0))
+        << "one problem only";
     ASSERT_TRUE(UploadAll("TSigErrorForm", FServer.Root() / "qelm/CARD_0001.DDD")) << TraceWithoutControls();
     EXPECT_EQ(test::FileText(FServer.Root() / "qelm/CARD_0001.DDD"), test::BytesText(card));
     EXPECT_TRUE(EscapeCloses("TSigErrorForm", "FDrvSignatureEntry"));

@@ -53,6 +53,10 @@ protected:
     bool EnlargedPhotoShows(std::size_t after) const {
         return test::TracedControl(TracePath(), test::MainWindow, "PicturePanel", after, 5).has_value();
     }
+    // Whether it hid after `after`, waiting up to the seconds.
+    bool EnlargedPhotoHides(std::size_t after, int seconds) const {
+        return test::TracedHide(TracePath(), test::MainWindow, "PicturePanel", after, seconds);
+    }
 };
 
 TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarged) {
@@ -98,8 +102,9 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     EXPECT_NEAR(stored.Pixels[centre + 1], 255, 8);
     EXPECT_NEAR(stored.Pixels[centre + 2], 0, 8);
 
-    // Resting on the caption bar's photo shows the enlarged one, which stays while the pointer
-    // is on it; moved away it hides, so resting again shows it anew.
+    // Resting on the caption bar's photo shows the enlarged one over it. The bar loses the
+    // pointer to it as it appears, which must not hide it: a second later it is still shown.
+    // Moved away it hides, so resting again shows it anew.
     QThread::msleep(1000);
     const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo", 0, 10);
     ASSERT_TRUE(photo) << "no photo in the caption bar:\n" << TraceWithoutControls();
@@ -109,13 +114,14 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     const auto panel = test::TracedControl(TracePath(), test::MainWindow, "PicturePanel", mark);
     EXPECT_EQ(panel->Width, 302);
     EXPECT_EQ(panel->Height, 402);
+    EXPECT_FALSE(EnlargedPhotoHides(mark, 1)) << "the enlarged photo hid under the resting pointer";
     FScreen->MoveTo(panel->X + 150, panel->Y + 200);
-    QThread::msleep(1000);
-    mark = Mark();
+    EXPECT_FALSE(EnlargedPhotoHides(mark, 1)) << "the enlarged photo hid with the pointer on it";
     FScreen->MoveTo(photo->X + photo->Width + 400, photo->Y + photo->Height + 300);
-    QThread::msleep(500);
+    ASSERT_TRUE(EnlargedPhotoHides(mark, 5)) << "the enlarged photo did not hide";
+    mark = Mark();
     FScreen->MoveTo(photo->X + photo->Width / 2, photo->Y + photo->Height / 2);
-    EXPECT_TRUE(EnlargedPhotoShows(mark)) << "the enlarged photo did not hide";
+    EXPECT_TRUE(EnlargedPhotoShows(mark)) << "resting again did not show the enlarged photo";
     StopProgram(program);
 }
 

@@ -27,9 +27,14 @@ QELM_EXPORT void LangGetLangFlag(const std::uint32_t** flag) {
 #endif
 }
 
-// 1000 answers, 1001 is the code page 1250 letter a-breve, every other number a null pointer.
+// 1000 answers, 1001 is the code page 1250 letter a-breve, 2785 (the About box's second link) the
+// variant's text if it has one, every other number a null pointer.
 QELM_EXPORT void LangGetLangString(std::int32_t number, const char** text) {
     *text = number == 1000 ? STAND_IN_NAME " OK" : number == 1001 ? "\xE3" : nullptr;
+#ifdef STAND_IN_TEXT_2785
+    if (number == 2785)
+        *text = STAND_IN_TEXT_2785;
+#endif
 }
 
 QELM_EXPORT void LangGetLanguageName(const char*, const char** name) {

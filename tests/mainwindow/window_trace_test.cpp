@@ -47,6 +47,13 @@ protected:
         return {};
     }
 
+    static QWidget* Child(QWidget* parent, const char* name, const QRect& geometry) {
+        auto* child = new QWidget(parent);
+        child->setObjectName(name);
+        child->setGeometry(geometry);
+        return child;
+    }
+
     test::TTempDir FDir;
     std::filesystem::path FFile = FDir / "trace";
 };
@@ -88,14 +95,9 @@ TEST_F(WindowTrace, ControlsThatHideWhileTheirWindowStaysSaySo) {
     QWidget window;
     window.setObjectName("THideWindow");
     window.setGeometry(100, 100, 300, 200);
-    auto* panel = new QWidget(&window);
-    panel->setObjectName("Panel");
-    panel->setGeometry(0, 0, 100, 100);
-    auto* page = new QWidget(&window);
-    page->setGeometry(100, 0, 200, 200);
-    auto* button = new QWidget(page);
-    button->setObjectName("Button");
-    button->setGeometry(10, 20, 50, 25);
+    QWidget* panel = Child(&window, "Panel", {0, 0, 100, 100});
+    QWidget* page = Child(&window, "", {100, 0, 200, 200});
+    Child(page, "Button", {10, 20, 50, 25});
     window.show();
     ASSERT_FALSE(WaitFor("window THideWindow", 0, true).empty());
 

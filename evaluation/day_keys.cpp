@@ -36,8 +36,11 @@ std::string DateText(double date) {
     return text;
 }
 
-std::string DayKeyPrefix(int dayNumber) {
-    // Entries come day by day: the date of the last key made is nearly always the next one's.
+namespace {
+
+// "yyyymmdd" of a day with the year cut to four digits, the part of its keys that every entry of the
+// day shares. Entries come day by day: the date of the last key made is nearly always the next one's.
+const std::string& DatePrefix(int dayNumber) {
     thread_local int lastDay = 0;
     thread_local std::string lastPrefix;
     if (lastPrefix.empty() || dayNumber != lastDay) {
@@ -51,37 +54,68 @@ std::string DayKeyPrefix(int dayNumber) {
         AppendZeroPadded(lastPrefix, day, 2);
         lastDay = dayNumber;
     }
-    std::string text;
-    text.reserve(18);
-    text = lastPrefix;
-    return text;
+    return lastPrefix;
 }
 
-std::string TimeKey(int second) {
+// "hhnnss" of a second of a day.
+void AppendTime(std::string& text, int second) {
     const int hour = (second / 3600) % 100;
     const int minute = second / 60 % 60;
     const int rest = second % 60;
     if (second < 0) {
-        std::string text;
         AppendZeroPadded(text, hour, 2);
         AppendZeroPadded(text, minute, 2);
         AppendZeroPadded(text, rest, 2);
-        return text;
+        return;
     }
-    const char text[6] = {static_cast<char>('0' + hour / 10),   static_cast<char>('0' + hour % 10),
-                          static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10),
-                          static_cast<char>('0' + rest / 10),   static_cast<char>('0' + rest % 10)};
-    return std::string(text, sizeof text);
+    const char digits[6] = {static_cast<char>('0' + hour / 10),   static_cast<char>('0' + hour % 10),
+                            static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10),
+                            static_cast<char>('0' + rest / 10),   static_cast<char>('0' + rest % 10)};
+    text.append(digits, sizeof digits);
 }
 
-std::string SecondKey(int dayNumber, int second) {
-    return DayKeyPrefix(dayNumber) + TimeKey(second);
+constexpr std::size_t SecondKeyLength = 14;
+constexpr std::size_t MinuteKeyLength = 12;
+
+void AppendSecondKey(std::string& key, int dayNumber, int second) {
+    key += DatePrefix(dayNumber);
+    AppendTime(key, second);
 }
 
-std::string MomentKey(double moment) {
+void SplitMoment(double moment, int& dayNumber, int& second) {
     const auto milliseconds = static_cast<long long>(std::nearbyint(moment * 86400000.0));
-    return SecondKey(static_cast<int>(milliseconds / 86400000),
-                     static_cast<int>(milliseconds % 86400000 / 1000));
+    dayNumber = static_cast<int>(milliseconds / 86400000);
+    second = static_cast<int>(milliseconds % 86400000 / 1000);
+}
+
+} // namespace
+
+std::string SecondKey(int dayNumber, int second, std::string_view code) {
+    std::string key;
+    key.reserve(SecondKeyLength + code.size());
+    AppendSecondKey(key, dayNumber, second);
+    key += code;
+    return key;
+}
+
+std::string MomentKey(double moment, std::string_view code) {
+    int dayNumber = 0;
+    int second = 0;
+    SplitMoment(moment, dayNumber, second);
+    return SecondKey(dayNumber, second, code);
+}
+
+std::string MinuteKey(double moment, std::string_view code) {
+    int dayNumber = 0;
+    int second = 0;
+    SplitMoment(moment, dayNumber, second);
+    std::string key;
+    key.reserve(SecondKeyLength + code.size());
+    AppendSecondKey(key, dayNumber, second);
+    key.resize(std::min(key.size(), MinuteKeyLength));
+    key += "00";
+    key += code;
+    return key;
 }
 
 } // namespace qelm

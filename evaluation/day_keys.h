@@ -1,10 +1,12 @@
 #pragma once
 
 // The texts under which day entries are filed and sorted, "yyyymmddhhnnss" and the like, written
-// digit by digit: they are made for every entry on the load path, where a formatted print costs
-// more than the rest of the entry.
+// digit by digit into one string with room for the order code that follows: they are made for
+// every entry on the load path, where a formatted print or a second allocation costs more than the
+// rest of the entry.
 
 #include <string>
+#include <string_view>
 
 namespace qelm {
 
@@ -13,14 +15,12 @@ void AppendZeroPadded(std::string& text, int value, int width);
 
 // "yyyymmdd" of a date-time, as FormatDateTime writes it.
 std::string DateText(double date);
-// "yyyymmdd" of a day with the year cut to four digits, the part of its keys that every entry of the
-// day shares; it has room for the time and order code that follow.
-std::string DayKeyPrefix(int dayNumber);
-// "hhnnss" of a second of a day.
-std::string TimeKey(int second);
-// "yyyymmddhhnnss" of a second of a day.
-std::string SecondKey(int dayNumber, int second);
-// "yyyymmddhhnnss" of a date-time, seconds truncated after rounding to the millisecond.
-std::string MomentKey(double moment);
+// "yyyymmddhhnnss" of a second of a day, the year cut to four digits, followed by the code.
+std::string SecondKey(int dayNumber, int second, std::string_view code = {});
+// "yyyymmddhhnnss" of a date-time, seconds truncated after rounding to the millisecond, followed by
+// the code.
+std::string MomentKey(double moment, std::string_view code = {});
+// The same with the seconds written as "00": the key of entries filed by the minute.
+std::string MinuteKey(double moment, std::string_view code);
 
 } // namespace qelm

@@ -63,7 +63,7 @@ TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
 }
 
 std::string TDriverDay::DayKey(const char* code) const {
-    return SecondKey(DayNumber, 0) + code;
+    return SecondKey(DayNumber, 0, code);
 }
 
 void TDriverDay::InsertWholeDay(std::uint8_t kind) {
@@ -110,62 +110,60 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
             change.Minute = kept.back().Minute;
         kept.push_back(change);
     }
-    const std::string date = DayKeyPrefix(DayNumber);
     Events.reserve(Events.size() + kept.size());
+    std::string code;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
         kept[i].Duration = end - kept[i].Minute;
         if (kept[i].Duration <= 0)
             continue;
-        std::string key = date;
-        key += TimeKey(kept[i].Minute * 60);
-        AppendZeroPadded(key, 1000 + kept[i].Index, 4);
-        AddEntry(std::move(key), TDriverEventData::CreateActivity(kept[i], DayNumber), false);
+        code.clear();
+        AppendZeroPadded(code, 1000 + kept[i].Index, 4);
+        AddEntry(SecondKey(DayNumber, kept[i].Minute * 60, code),
+                 TDriverEventData::CreateActivity(kept[i], DayNumber), false);
     }
 }
 
 void TDriverDay::AddEventBegin(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.Begin) + "0020", TDriverEventData::CreateEvent(record, true), true);
+    AddEntry(MomentKey(record.Begin, "0020"), TDriverEventData::CreateEvent(record, true), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddEventEnd(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.End) + "0020", TDriverEventData::CreateEvent(record, false), true);
+    AddEntry(MomentKey(record.End, "0020"), TDriverEventData::CreateEvent(record, false), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddFaultBegin(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.Begin) + "0030", TDriverEventData::CreateFault(record, true), true);
+    AddEntry(MomentKey(record.Begin, "0030"), TDriverEventData::CreateFault(record, true), true);
     HasFaults = true;
 }
 
 void TDriverDay::AddFaultEnd(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.End) + "0030", TDriverEventData::CreateFault(record, false), true);
+    AddEntry(MomentKey(record.End, "0030"), TDriverEventData::CreateFault(record, false), true);
     HasFaults = true;
 }
 
 void TDriverDay::AddVehicleFirstUse(const TDecCardVehicleRecord& record) {
     // The minute only: seconds of the key are always "00".
-    const std::string minuteKey = MomentKey(record.FirstUse).substr(0, 12);
-    AddEntry(minuteKey + "000010", TDriverEventData::CreateCardInOut(record, true), true);
+    AddEntry(MinuteKey(record.FirstUse, "0010"), TDriverEventData::CreateCardInOut(record, true), true);
     HasCardInOut = true;
-    AddEntry(minuteKey + "000013",
+    AddEntry(MinuteKey(record.FirstUse, "0013"),
              TDriverEventData::CreateOdometer(record.OdometerBegin, record.VehicleKey, record.FirstUse),
              true);
     HasPlaces = true;
 }
 
 void TDriverDay::AddVehicleLastUse(const TDecCardVehicleRecord& record) {
-    const std::string minuteKey = MomentKey(record.LastUse).substr(0, 12);
-    AddEntry(minuteKey + "000010", TDriverEventData::CreateCardInOut(record, false), true);
+    AddEntry(MinuteKey(record.LastUse, "0010"), TDriverEventData::CreateCardInOut(record, false), true);
     HasCardInOut = true;
-    AddEntry(minuteKey + "000015",
+    AddEntry(MinuteKey(record.LastUse, "0015"),
              TDriverEventData::CreateOdometer(record.OdometerEnd, record.VehicleKey, record.LastUse), true);
     HasPlaces = true;
 }
 
 void TDriverDay::AddControl(const TDecCardControlRecord& record) {
-    AddEntry(MomentKey(record.ControlTime) + "0050", TDriverEventData::CreateControl(record), true);
+    AddEntry(MomentKey(record.ControlTime, "0050"), TDriverEventData::CreateControl(record), true);
     HasControl = true;
 }
 
@@ -181,7 +179,7 @@ void TDriverDay::AddPlaceEntry(const TDecPlaceRecord& record) {
         }
         return;
     }
-    AddEntry(MomentKey(record.EntryTime).substr(0, 12) + "000013", TDriverEventData::CreatePlace(record),
+    AddEntry(MinuteKey(record.EntryTime, "0013"), TDriverEventData::CreatePlace(record),
              true);
     HasPlaces = true;
 }
@@ -189,18 +187,18 @@ void TDriverDay::AddPlaceEntry(const TDecPlaceRecord& record) {
 void TDriverDay::AddSpecificCondition(const TDecSpecificConditionRecord& record) {
     auto entry = TDriverEventData::CreateSpecificCondition(record);
     (entry->Kind == dekFerryTrain ? HasFerryTrain : HasEvents) = true;
-    AddEntry(MomentKey(record.EntryTime) + "0060", std::move(entry), true);
+    AddEntry(MomentKey(record.EntryTime, "0060"), std::move(entry), true);
 }
 
 void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
-    InsertSorted(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
+    InsertSorted(MomentKey(infringement.RefDate, "0100"), TDriverEventData::CreateInfringement(infringement),
                  true);
     CountInfringement(infringement);
 }
 
 void TDriverDay::AddInfringements(std::span<const TInfringementData2* const> infringements) {
     for (const TInfringementData2* infringement : infringements) {
-        AddEntry(MomentKey(infringement->RefDate) + "0100",
+        AddEntry(MomentKey(infringement->RefDate, "0100"),
                  TDriverEventData::CreateInfringement(*infringement), true);
         CountInfringement(*infringement);
     }
@@ -231,13 +229,13 @@ void TDriverDay::CountInfringement(const TInfringementData2& infringement) {
 }
 
 void TDriverDay::AddSummerTimeStart() {
-    InsertSorted(SecondKey(DayNumber, 7200) + "0000",
+    InsertSorted(SecondKey(DayNumber, 7200, "0000"),
                  TDriverEventData::CreateMarker(dekSummerTimeBegin, 0, 0, DayNumber + 2.0 / 24), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddSummerTimeEnd() {
-    InsertSorted(SecondKey(DayNumber, 10800) + "0000",
+    InsertSorted(SecondKey(DayNumber, 10800, "0000"),
                  TDriverEventData::CreateMarker(dekSummerTimeEnd, 0, 0, DayNumber + 3.0 / 24), true);
     HasEvents = true;
 }
@@ -247,7 +245,7 @@ void TDriverDay::AddCommentEvent(const TCommentData& comment) {
     AppendZeroPadded(id, comment.Id, 5);
     auto entry = TDriverEventData::CreateComment(comment);
     std::string key =
-        comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id : comment.EntryId + id;
+        comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond, "2" + id) : comment.EntryId + id;
     InsertSorted(std::move(key), std::move(entry), false);
     HasComments = true;
 }

@@ -3,7 +3,9 @@
 #include "platform/rtl/date_time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace qelm {
 
@@ -24,37 +26,36 @@ void AppendZeroPadded(std::string& text, int value, int width) {
     text.append(first, static_cast<std::size_t>(end - first));
 }
 
-std::string DateText(double date) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    DecodeDate(date, year, month, day);
-    std::string text;
-    AppendZeroPadded(text, year, 4);
-    AppendZeroPadded(text, month, 2);
-    AppendZeroPadded(text, day, 2);
-    return text;
-}
-
 namespace {
 
-// "yyyymmdd" of a day with the year cut to four digits, the part of its keys that every entry of the
-// day shares. Entries come day by day: the date of the last key made is nearly always the next one's.
-const std::string& DatePrefix(int dayNumber) {
-    thread_local int lastDay = 0;
-    thread_local std::string lastPrefix;
-    if (lastPrefix.empty() || dayNumber != lastDay) {
+constexpr std::size_t DateLength = 8;
+
+// "yyyymmdd" of a day, the part of its keys that every entry of the day shares. Keys are made day
+// by day, and out of order only within a few months (vehicle records, infringements), so a small
+// table of recent days spares nearly every decoding.
+std::string_view DatePrefix(int dayNumber) {
+    struct TSlot {
+        bool Filled = false;
+        int Day = 0;
+        std::array<char, DateLength> Text{};
+    };
+    thread_local std::array<TSlot, 512> slots;
+    TSlot& slot = slots[static_cast<unsigned>(dayNumber) % slots.size()];
+    if (!slot.Filled || slot.Day != dayNumber) {
         int year = 0;
         int month = 0;
         int day = 0;
         DecodeDate(dayNumber, year, month, day);
-        lastPrefix.clear();
-        AppendZeroPadded(lastPrefix, year % 10000, 4);
-        AppendZeroPadded(lastPrefix, month, 2);
-        AppendZeroPadded(lastPrefix, day, 2);
-        lastDay = dayNumber;
+        // The calendar ends with 9999 and decodes anything outside it as 0000-00-00.
+        std::string text;
+        AppendZeroPadded(text, year % 10000, 4);
+        AppendZeroPadded(text, month, 2);
+        AppendZeroPadded(text, day, 2);
+        slot.Filled = true;
+        slot.Day = dayNumber;
+        std::copy_n(text.data(), DateLength, slot.Text.data());
     }
-    return lastPrefix;
+    return {slot.Text.data(), DateLength};
 }
 
 // "hhnnss" of a second of a day.
@@ -89,6 +90,20 @@ void SplitMoment(double moment, int& dayNumber, int& second) {
 }
 
 } // namespace
+
+std::string DateText(double date) {
+    if (date == std::floor(date) && date >= 0 && date <= std::numeric_limits<int>::max())
+        return std::string(DatePrefix(static_cast<int>(date)));
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(date, year, month, day);
+    std::string text;
+    AppendZeroPadded(text, year, 4);
+    AppendZeroPadded(text, month, 2);
+    AppendZeroPadded(text, day, 2);
+    return text;
+}
 
 std::string SecondKey(int dayNumber, int second, std::string_view code) {
     std::string key;

@@ -47,49 +47,97 @@ std::string_view DatePrefix(int dayNumber) {
         int day = 0;
         DecodeDate(dayNumber, year, month, day);
         // The calendar ends with 9999 and decodes anything outside it as 0000-00-00.
-        std::string text;
-        AppendZeroPadded(text, year % 10000, 4);
-        AppendZeroPadded(text, month, 2);
-        AppendZeroPadded(text, day, 2);
+        const int digits[3][2] = {{year, 4}, {month, 2}, {day, 2}};
+        std::size_t end = 0;
+        for (const auto& [value, width] : digits) {
+            end += static_cast<std::size_t>(width);
+            for (int i = 1, rest = value; i <= width; ++i, rest /= 10)
+                slot.Text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+        }
         slot.Filled = true;
         slot.Day = dayNumber;
-        std::copy_n(text.data(), DateLength, slot.Text.data());
     }
     return {slot.Text.data(), DateLength};
 }
 
+// A key as it is written, in room enough for any date, time and code made here.
+class TKeyText {
+public:
+    void Append(std::string_view text) {
+        const std::size_t count = std::min(text.size(), FText.size() - FSize);
+        std::copy_n(text.data(), count, FText.data() + FSize);
+        FSize += count;
+    }
+    void Cut(std::size_t size) { FSize = std::min(FSize, size); }
+    TDayKey Key() const { return TDayKey(std::string_view(FText.data(), FSize)); }
+
+private:
+    std::array<char, 64> FText{};
+    std::size_t FSize = 0;
+};
+
 // "hhnnss" of a second of a day.
-void AppendTime(std::string& text, int second) {
+void AppendTime(TKeyText& text, int second) {
     const int hour = (second / 3600) % 100;
     const int minute = second / 60 % 60;
     const int rest = second % 60;
     if (second < 0) {
-        AppendZeroPadded(text, hour, 2);
-        AppendZeroPadded(text, minute, 2);
-        AppendZeroPadded(text, rest, 2);
+        std::string negative;
+        AppendZeroPadded(negative, hour, 2);
+        AppendZeroPadded(negative, minute, 2);
+        AppendZeroPadded(negative, rest, 2);
+        text.Append(negative);
         return;
     }
     const char digits[6] = {static_cast<char>('0' + hour / 10),   static_cast<char>('0' + hour % 10),
                             static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10),
                             static_cast<char>('0' + rest / 10),   static_cast<char>('0' + rest % 10)};
-    text.append(digits, sizeof digits);
+    text.Append({digits, sizeof digits});
 }
 
-constexpr std::size_t SecondKeyLength = 14;
 constexpr std::size_t MinuteKeyLength = 12;
 
-void AppendSecondKey(std::string& key, int dayNumber, int second) {
-    key += DatePrefix(dayNumber);
-    AppendTime(key, second);
+TKeyText SecondKeyText(int dayNumber, int second) {
+    TKeyText text;
+    text.Append(DatePrefix(dayNumber));
+    AppendTime(text, second);
+    return text;
 }
 
-void SplitMoment(double moment, int& dayNumber, int& second) {
+TKeyText MomentKeyText(double moment) {
     const auto milliseconds = static_cast<long long>(std::nearbyint(moment * 86400000.0));
-    dayNumber = static_cast<int>(milliseconds / 86400000);
-    second = static_cast<int>(milliseconds % 86400000 / 1000);
+    return SecondKeyText(static_cast<int>(milliseconds / 86400000),
+                         static_cast<int>(milliseconds % 86400000 / 1000));
 }
 
 } // namespace
+
+TDayKey& TDayKey::operator=(const TDayKey& other) {
+    if (this != &other)
+        Assign(other.View());
+    return *this;
+}
+
+void TDayKey::Assign(std::string_view text) {
+    if (text.size() > ShortCapacity) {
+        FLong = std::make_unique<std::string>(text);
+        FSize = 0;
+        return;
+    }
+    FLong.reset();
+    std::copy_n(text.data(), text.size(), FShort.data());
+    FSize = static_cast<std::uint8_t>(text.size());
+}
+
+TDayKey operator+(const TDayKey& key, std::string_view tail) {
+    const std::string_view head = key.View();
+    if (head.size() + tail.size() > TDayKey::ShortCapacity)
+        return TDayKey(std::string(head).append(tail));
+    TDayKey joined(head);
+    std::copy_n(tail.data(), tail.size(), joined.FShort.data() + head.size());
+    joined.FSize = static_cast<std::uint8_t>(head.size() + tail.size());
+    return joined;
+}
 
 std::string DateText(double date) {
     if (date == std::floor(date) && date >= 0 && date <= std::numeric_limits<int>::max())
@@ -105,32 +153,24 @@ std::string DateText(double date) {
     return text;
 }
 
-std::string SecondKey(int dayNumber, int second, std::string_view code) {
-    std::string key;
-    key.reserve(SecondKeyLength + code.size());
-    AppendSecondKey(key, dayNumber, second);
-    key += code;
-    return key;
+TDayKey SecondKey(int dayNumber, int second, std::string_view code) {
+    TKeyText text = SecondKeyText(dayNumber, second);
+    text.Append(code);
+    return text.Key();
 }
 
-std::string MomentKey(double moment, std::string_view code) {
-    int dayNumber = 0;
-    int second = 0;
-    SplitMoment(moment, dayNumber, second);
-    return SecondKey(dayNumber, second, code);
+TDayKey MomentKey(double moment, std::string_view code) {
+    TKeyText text = MomentKeyText(moment);
+    text.Append(code);
+    return text.Key();
 }
 
-std::string MinuteKey(double moment, std::string_view code) {
-    int dayNumber = 0;
-    int second = 0;
-    SplitMoment(moment, dayNumber, second);
-    std::string key;
-    key.reserve(SecondKeyLength + code.size());
-    AppendSecondKey(key, dayNumber, second);
-    key.resize(std::min(key.size(), MinuteKeyLength));
-    key += "00";
-    key += code;
-    return key;
+TDayKey MinuteKey(double moment, std::string_view code) {
+    TKeyText text = MomentKeyText(moment);
+    text.Cut(MinuteKeyLength);
+    text.Append("00");
+    text.Append(code);
+    return text.Key();
 }
 
 } // namespace qelm

@@ -186,7 +186,7 @@ private:
         if (!FSeen || FPrevious < 0)
             return;
         const double dayEnd = FDay.DayNumber + LastSecondOfDay / 86400.0;
-        const std::string key = SecondKey(FDay.DayNumber, LastSecondOfDay);
+        const TDayKey key = SecondKey(FDay.DayNumber, LastSecondOfDay);
         const int next = NextReading(FDay, FVehicle);
         if (next == -1) {
             FDay.AddEntry(key + "0000", DistanceUnknown(dayEnd), false);
@@ -217,7 +217,7 @@ int RoundedMinuteOf(double moment) {
 
 // A piece of an unknown stretch split by an attestation, filed under its own moment.
 void AddPiece(TDriverDay& day, std::unique_ptr<TDriverEventData> piece) {
-    std::string key = SecondKey(day.DayNumber, piece->StartSecond, "0000");
+    TDayKey key = SecondKey(day.DayNumber, piece->StartSecond, "0000");
     day.AddEntry(std::move(key), std::move(piece), false);
 }
 

@@ -22,7 +22,7 @@ constexpr std::uint8_t ReportableKinds[] = {1, 2, 3, 5, 6, 7, 8, 10, 11, 14, 15,
 
 // `a < b` as std::string orders them, eight bytes at a time: keys of one day share their first
 // eight, and a day's entries are compared on every sort of it.
-bool KeyLess(const std::string& a, const std::string& b) {
+bool KeyLess(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     std::size_t i = 0;
     for (; i + 8 <= common; i += 8) {
@@ -40,6 +40,10 @@ bool KeyLess(const std::string& a, const std::string& b) {
         if (a[i] != b[i])
             return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
     return a.size() < b.size();
+}
+
+bool EntryLess(const TDayEntry& a, const TDayEntry& b) {
+    return KeyLess(a.Key.View(), b.Key.View());
 }
 
 int RoundedMinuteOfDay(double moment) {
@@ -62,7 +66,7 @@ TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
         AddNoDataMarker();
 }
 
-std::string TDriverDay::DayKey(const char* code) const {
+TDayKey TDriverDay::DayKey(const char* code) const {
     return SecondKey(DayNumber, 0, code);
 }
 
@@ -179,8 +183,7 @@ void TDriverDay::AddPlaceEntry(const TDecPlaceRecord& record) {
         }
         return;
     }
-    AddEntry(MinuteKey(record.EntryTime, "0013"), TDriverEventData::CreatePlace(record),
-             true);
+    AddEntry(MinuteKey(record.EntryTime, "0013"), TDriverEventData::CreatePlace(record), true);
     HasPlaces = true;
 }
 
@@ -244,8 +247,8 @@ void TDriverDay::AddCommentEvent(const TCommentData& comment) {
     std::string id;
     AppendZeroPadded(id, comment.Id, 5);
     auto entry = TDriverEventData::CreateComment(comment);
-    std::string key =
-        comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond, "2" + id) : comment.EntryId + id;
+    TDayKey key = comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond, "2" + id)
+                                          : TDayKey(comment.EntryId + id);
     InsertSorted(std::move(key), std::move(entry), false);
     HasComments = true;
 }
@@ -415,19 +418,19 @@ int TDriverDay::MarkFerryAt(int minute) {
     return result;
 }
 
-TDriverEventData& TDriverDay::AddEntry(std::string key, std::unique_ptr<TDriverEventData> entry,
+TDriverEventData& TDriverDay::AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry,
                                        bool withListKey) {
     if (withListKey)
-        entry->ListKey = key;
+        entry->ListKey = key.View();
     Events.push_back({std::move(key), std::move(entry)});
     return *Events.back().Event;
 }
 
-void TDriverDay::InsertFront(std::string key, std::unique_ptr<TDriverEventData> entry) {
+void TDriverDay::InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entry) {
     InsertAt(0, std::move(key), std::move(entry));
 }
 
-void TDriverDay::InsertAt(std::size_t index, std::string key, std::unique_ptr<TDriverEventData> entry) {
+void TDriverDay::InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry) {
     Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index), {std::move(key), std::move(entry)});
 }
 
@@ -435,34 +438,33 @@ void TDriverDay::RemoveAt(std::size_t index) {
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
-    if (!std::is_sorted(Events.begin(), Events.end(), byKey)) {
+void TDriverDay::InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+    if (!std::is_sorted(Events.begin(), Events.end(), EntryLess)) {
         AddEntry(std::move(key), std::move(entry), withListKey);
         SortEvents();
         return;
     }
     // After every entry of the same key, where a stable sort of the appended entry would put it.
     if (withListKey)
-        entry->ListKey = key;
+        entry->ListKey = key.View();
     const auto at =
-        std::upper_bound(Events.begin(), Events.end(), key,
-                         [](const std::string& k, const TDayEntry& item) { return KeyLess(k, item.Key); });
+        std::upper_bound(Events.begin(), Events.end(), key, [](const TDayKey& k, const TDayEntry& item) {
+            return KeyLess(k.View(), item.Key.View());
+        });
     Events.insert(at, {std::move(key), std::move(entry)});
 }
 
 void TDriverDay::SortEvents() {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
     // A day's few entries, mostly in order already, sort in place faster than with a merge buffer.
     constexpr std::size_t FewEntries = 64;
     if (Events.size() > FewEntries) {
-        std::stable_sort(Events.begin(), Events.end(), byKey);
+        std::stable_sort(Events.begin(), Events.end(), EntryLess);
         return;
     }
     for (auto it = Events.begin(); it != Events.end(); ++it) {
-        if (it == Events.begin() || !byKey(*it, *(it - 1)))
+        if (it == Events.begin() || !EntryLess(*it, *(it - 1)))
             continue;
-        const auto at = std::upper_bound(Events.begin(), it, *it, byKey);
+        const auto at = std::upper_bound(Events.begin(), it, *it, EntryLess);
         TDayEntry item = std::move(*it);
         std::move_backward(at, it, it + 1);
         *at = std::move(item);

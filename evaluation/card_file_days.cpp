@@ -489,7 +489,7 @@ void TCardFileBuild::AddSpecificConditions() {
             if (TDriverDay* day = DayOf(FDays, record.EntryTime))
                 day->AddSpecificCondition(record);
         } else if (record.ConditionType == 1 || record.ConditionType == 2) {
-            outOfScope.emplace_back(MomentKey(record.EntryTime) + (record.ConditionType == 1 ? "B" : "E"),
+            outOfScope.emplace_back(MomentKey(record.EntryTime, record.ConditionType == 1 ? "B" : "E"),
                                     record);
         }
     }

@@ -156,20 +156,20 @@ private:
         if (FPrevious >= 0) {
             FSum += value - FPrevious;
             if (value - FPrevious > 0) {
-                FDay.InsertAt(i++, MomentKey(moment) + "0012",
+                FDay.InsertAt(i++, MomentKey(moment, "0012"),
                               DistanceEntry(value - FPrevious, FDriving + FCarried, moment));
                 FCarried = 0;
             }
             if (FNeedMarker) {
-                FDay.InsertFront(SecondKey(FDay.DayNumber, 0) + "0000", DistanceUnknown(FDay.DayNumber));
+                FDay.InsertFront(SecondKey(FDay.DayNumber, 0, "0000"), DistanceUnknown(FDay.DayNumber));
                 ++i;
                 FMarked = true;
             }
         } else if (FSeen) {
             if (FNeedMarker)
-                FDay.InsertFront(SecondKey(FDay.DayNumber, 0) + "0000", DistanceUnknown(FDay.DayNumber));
+                FDay.InsertFront(SecondKey(FDay.DayNumber, 0, "0000"), DistanceUnknown(FDay.DayNumber));
             else
-                FDay.InsertAt(i, MomentKey(moment) + "0000", DistanceUnknown(moment));
+                FDay.InsertAt(i, MomentKey(moment, "0000"), DistanceUnknown(moment));
             ++i;
             FMarked = true;
         }
@@ -186,7 +186,7 @@ private:
         if (!FSeen || FPrevious < 0)
             return;
         const double dayEnd = FDay.DayNumber + LastSecondOfDay / 86400.0;
-        const std::string key = SecondKey(FDay.DayNumber, LastSecondOfDay);
+        const TDayKey key = SecondKey(FDay.DayNumber, LastSecondOfDay);
         const int next = NextReading(FDay, FVehicle);
         if (next == -1) {
             FDay.AddEntry(key + "0000", DistanceUnknown(dayEnd), false);
@@ -217,7 +217,7 @@ int RoundedMinuteOf(double moment) {
 
 // A piece of an unknown stretch split by an attestation, filed under its own moment.
 void AddPiece(TDriverDay& day, std::unique_ptr<TDriverEventData> piece) {
-    std::string key = SecondKey(day.DayNumber, piece->StartSecond) + "0000";
+    TDayKey key = SecondKey(day.DayNumber, piece->StartSecond, "0000");
     day.AddEntry(std::move(key), std::move(piece), false);
 }
 
@@ -225,7 +225,7 @@ void AddPiece(TDriverDay& day, std::unique_ptr<TDriverEventData> piece) {
 void Refile(TDriverDay& day, std::size_t index) {
     TDayEntry& item = day.Events[index];
     const std::string code = item.Key.size() >= 18 ? item.Key.substr(14, 4) : "0000";
-    item.Key = SecondKey(day.DayNumber, item.Event->StartSecond) + code;
+    item.Key = SecondKey(day.DayNumber, item.Event->StartSecond, code);
 }
 
 void MoveWorkToUnknown(TDriverDay& day, TDriverEventData& entry) {

@@ -22,7 +22,7 @@ constexpr std::uint8_t ReportableKinds[] = {1, 2, 3, 5, 6, 7, 8, 10, 11, 14, 15,
 
 // `a < b` as std::string orders them, eight bytes at a time: keys of one day share their first
 // eight, and a day's entries are compared on every sort of it.
-bool KeyLess(const std::string& a, const std::string& b) {
+bool KeyLess(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     std::size_t i = 0;
     for (; i + 8 <= common; i += 8) {
@@ -40,6 +40,10 @@ bool KeyLess(const std::string& a, const std::string& b) {
         if (a[i] != b[i])
             return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
     return a.size() < b.size();
+}
+
+bool EntryLess(const TDayEntry& a, const TDayEntry& b) {
+    return KeyLess(a.Key.View(), b.Key.View());
 }
 
 int RoundedMinuteOfDay(double moment) {
@@ -62,8 +66,8 @@ TDriverDay::TDriverDay(int dayNumber, bool unknownDay, bool noDataDay)
         AddNoDataMarker();
 }
 
-std::string TDriverDay::DayKey(const char* code) const {
-    return SecondKey(DayNumber, 0) + code;
+TDayKey TDriverDay::DayKey(const char* code) const {
+    return SecondKey(DayNumber, 0, code);
 }
 
 void TDriverDay::InsertWholeDay(std::uint8_t kind) {
@@ -110,62 +114,60 @@ void TDriverDay::FillActivities(std::span<const std::uint16_t> changeWords) {
             change.Minute = kept.back().Minute;
         kept.push_back(change);
     }
-    const std::string date = DayKeyPrefix(DayNumber);
     Events.reserve(Events.size() + kept.size());
+    std::string code;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const int end = i + 1 < kept.size() ? kept[i + 1].Minute : 1440;
         kept[i].Duration = end - kept[i].Minute;
         if (kept[i].Duration <= 0)
             continue;
-        std::string key = date;
-        key += TimeKey(kept[i].Minute * 60);
-        AppendZeroPadded(key, 1000 + kept[i].Index, 4);
-        AddEntry(std::move(key), TDriverEventData::CreateActivity(kept[i], DayNumber), false);
+        code.clear();
+        AppendZeroPadded(code, 1000 + kept[i].Index, 4);
+        AddEntry(SecondKey(DayNumber, kept[i].Minute * 60, code),
+                 TDriverEventData::CreateActivity(kept[i], DayNumber), false);
     }
 }
 
 void TDriverDay::AddEventBegin(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.Begin) + "0020", TDriverEventData::CreateEvent(record, true), true);
+    AddEntry(MomentKey(record.Begin, "0020"), TDriverEventData::CreateEvent(record, true), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddEventEnd(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.End) + "0020", TDriverEventData::CreateEvent(record, false), true);
+    AddEntry(MomentKey(record.End, "0020"), TDriverEventData::CreateEvent(record, false), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddFaultBegin(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.Begin) + "0030", TDriverEventData::CreateFault(record, true), true);
+    AddEntry(MomentKey(record.Begin, "0030"), TDriverEventData::CreateFault(record, true), true);
     HasFaults = true;
 }
 
 void TDriverDay::AddFaultEnd(const TDecEventRecord& record) {
-    AddEntry(MomentKey(record.End) + "0030", TDriverEventData::CreateFault(record, false), true);
+    AddEntry(MomentKey(record.End, "0030"), TDriverEventData::CreateFault(record, false), true);
     HasFaults = true;
 }
 
 void TDriverDay::AddVehicleFirstUse(const TDecCardVehicleRecord& record) {
     // The minute only: seconds of the key are always "00".
-    const std::string minuteKey = MomentKey(record.FirstUse).substr(0, 12);
-    AddEntry(minuteKey + "000010", TDriverEventData::CreateCardInOut(record, true), true);
+    AddEntry(MinuteKey(record.FirstUse, "0010"), TDriverEventData::CreateCardInOut(record, true), true);
     HasCardInOut = true;
-    AddEntry(minuteKey + "000013",
+    AddEntry(MinuteKey(record.FirstUse, "0013"),
              TDriverEventData::CreateOdometer(record.OdometerBegin, record.VehicleKey, record.FirstUse),
              true);
     HasPlaces = true;
 }
 
 void TDriverDay::AddVehicleLastUse(const TDecCardVehicleRecord& record) {
-    const std::string minuteKey = MomentKey(record.LastUse).substr(0, 12);
-    AddEntry(minuteKey + "000010", TDriverEventData::CreateCardInOut(record, false), true);
+    AddEntry(MinuteKey(record.LastUse, "0010"), TDriverEventData::CreateCardInOut(record, false), true);
     HasCardInOut = true;
-    AddEntry(minuteKey + "000015",
+    AddEntry(MinuteKey(record.LastUse, "0015"),
              TDriverEventData::CreateOdometer(record.OdometerEnd, record.VehicleKey, record.LastUse), true);
     HasPlaces = true;
 }
 
 void TDriverDay::AddControl(const TDecCardControlRecord& record) {
-    AddEntry(MomentKey(record.ControlTime) + "0050", TDriverEventData::CreateControl(record), true);
+    AddEntry(MomentKey(record.ControlTime, "0050"), TDriverEventData::CreateControl(record), true);
     HasControl = true;
 }
 
@@ -181,26 +183,25 @@ void TDriverDay::AddPlaceEntry(const TDecPlaceRecord& record) {
         }
         return;
     }
-    AddEntry(MomentKey(record.EntryTime).substr(0, 12) + "000013", TDriverEventData::CreatePlace(record),
-             true);
+    AddEntry(MinuteKey(record.EntryTime, "0013"), TDriverEventData::CreatePlace(record), true);
     HasPlaces = true;
 }
 
 void TDriverDay::AddSpecificCondition(const TDecSpecificConditionRecord& record) {
     auto entry = TDriverEventData::CreateSpecificCondition(record);
     (entry->Kind == dekFerryTrain ? HasFerryTrain : HasEvents) = true;
-    AddEntry(MomentKey(record.EntryTime) + "0060", std::move(entry), true);
+    AddEntry(MomentKey(record.EntryTime, "0060"), std::move(entry), true);
 }
 
 void TDriverDay::AddInfringement(const TInfringementData2& infringement) {
-    InsertSorted(MomentKey(infringement.RefDate) + "0100", TDriverEventData::CreateInfringement(infringement),
+    InsertSorted(MomentKey(infringement.RefDate, "0100"), TDriverEventData::CreateInfringement(infringement),
                  true);
     CountInfringement(infringement);
 }
 
 void TDriverDay::AddInfringements(std::span<const TInfringementData2* const> infringements) {
     for (const TInfringementData2* infringement : infringements) {
-        AddEntry(MomentKey(infringement->RefDate) + "0100",
+        AddEntry(MomentKey(infringement->RefDate, "0100"),
                  TDriverEventData::CreateInfringement(*infringement), true);
         CountInfringement(*infringement);
     }
@@ -231,13 +232,13 @@ void TDriverDay::CountInfringement(const TInfringementData2& infringement) {
 }
 
 void TDriverDay::AddSummerTimeStart() {
-    InsertSorted(SecondKey(DayNumber, 7200) + "0000",
+    InsertSorted(SecondKey(DayNumber, 7200, "0000"),
                  TDriverEventData::CreateMarker(dekSummerTimeBegin, 0, 0, DayNumber + 2.0 / 24), true);
     HasEvents = true;
 }
 
 void TDriverDay::AddSummerTimeEnd() {
-    InsertSorted(SecondKey(DayNumber, 10800) + "0000",
+    InsertSorted(SecondKey(DayNumber, 10800, "0000"),
                  TDriverEventData::CreateMarker(dekSummerTimeEnd, 0, 0, DayNumber + 3.0 / 24), true);
     HasEvents = true;
 }
@@ -246,8 +247,8 @@ void TDriverDay::AddCommentEvent(const TCommentData& comment) {
     std::string id;
     AppendZeroPadded(id, comment.Id, 5);
     auto entry = TDriverEventData::CreateComment(comment);
-    std::string key =
-        comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond) + "2" + id : comment.EntryId + id;
+    TDayKey key = comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond, "2" + id)
+                                          : TDayKey(comment.EntryId + id);
     InsertSorted(std::move(key), std::move(entry), false);
     HasComments = true;
 }
@@ -417,19 +418,19 @@ int TDriverDay::MarkFerryAt(int minute) {
     return result;
 }
 
-TDriverEventData& TDriverDay::AddEntry(std::string key, std::unique_ptr<TDriverEventData> entry,
+TDriverEventData& TDriverDay::AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry,
                                        bool withListKey) {
     if (withListKey)
-        entry->ListKey = key;
+        entry->ListKey = key.View();
     Events.push_back({std::move(key), std::move(entry)});
     return *Events.back().Event;
 }
 
-void TDriverDay::InsertFront(std::string key, std::unique_ptr<TDriverEventData> entry) {
+void TDriverDay::InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entry) {
     InsertAt(0, std::move(key), std::move(entry));
 }
 
-void TDriverDay::InsertAt(std::size_t index, std::string key, std::unique_ptr<TDriverEventData> entry) {
+void TDriverDay::InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry) {
     Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index), {std::move(key), std::move(entry)});
 }
 
@@ -437,34 +438,33 @@ void TDriverDay::RemoveAt(std::size_t index) {
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void TDriverDay::InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
-    if (!std::is_sorted(Events.begin(), Events.end(), byKey)) {
+void TDriverDay::InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+    if (!std::is_sorted(Events.begin(), Events.end(), EntryLess)) {
         AddEntry(std::move(key), std::move(entry), withListKey);
         SortEvents();
         return;
     }
     // After every entry of the same key, where a stable sort of the appended entry would put it.
     if (withListKey)
-        entry->ListKey = key;
+        entry->ListKey = key.View();
     const auto at =
-        std::upper_bound(Events.begin(), Events.end(), key,
-                         [](const std::string& k, const TDayEntry& item) { return KeyLess(k, item.Key); });
+        std::upper_bound(Events.begin(), Events.end(), key, [](const TDayKey& k, const TDayEntry& item) {
+            return KeyLess(k.View(), item.Key.View());
+        });
     Events.insert(at, {std::move(key), std::move(entry)});
 }
 
 void TDriverDay::SortEvents() {
-    const auto byKey = [](const TDayEntry& a, const TDayEntry& b) { return KeyLess(a.Key, b.Key); };
     // A day's few entries, mostly in order already, sort in place faster than with a merge buffer.
     constexpr std::size_t FewEntries = 64;
     if (Events.size() > FewEntries) {
-        std::stable_sort(Events.begin(), Events.end(), byKey);
+        std::stable_sort(Events.begin(), Events.end(), EntryLess);
         return;
     }
     for (auto it = Events.begin(); it != Events.end(); ++it) {
-        if (it == Events.begin() || !byKey(*it, *(it - 1)))
+        if (it == Events.begin() || !EntryLess(*it, *(it - 1)))
             continue;
-        const auto at = std::upper_bound(Events.begin(), it, *it, byKey);
+        const auto at = std::upper_bound(Events.begin(), it, *it, EntryLess);
         TDayEntry item = std::move(*it);
         std::move_backward(at, it, it + 1);
         *at = std::move(item);

@@ -34,7 +34,7 @@ constexpr int FirstDayNumber = 38353;
 
 // An entry filed under its key: the moment as "yyyymmddhhnnss" and a four-character order code.
 struct TDayEntry {
-    std::string Key;
+    TDayKey Key;
     std::unique_ptr<TDriverEventData> Event;
 };
 
@@ -97,14 +97,14 @@ public:
     int MarkFerryAt(int minute);
 
     // Appends an entry under its key; `withListKey` stores the key in the entry as well.
-    TDriverEventData& AddEntry(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
-    void InsertFront(std::string key, std::unique_ptr<TDriverEventData> entry);
-    void InsertAt(std::size_t index, std::string key, std::unique_ptr<TDriverEventData> entry);
+    TDriverEventData& AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
+    void InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entry);
+    void InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry);
     void RemoveAt(std::size_t index);
     // Ascending key order; entries of one key keep their order.
     void SortEvents();
     // Files an entry where appending it and sorting would put it.
-    void InsertSorted(std::string key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
+    void InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
     TDriverEventData& Entry(std::size_t index) const { return *Events[index].Event; }
 
     // Neighbour hooks: the days before and after this one in the owning list, none without an owner.
@@ -156,7 +156,7 @@ public:
 
 private:
     void CountInfringement(const TInfringementData2& infringement);
-    std::string DayKey(const char* code) const;
+    TDayKey DayKey(const char* code) const;
     void InsertWholeDay(std::uint8_t kind);
 };
 

@@ -11,9 +11,10 @@ bool IsBreak(const TEvalLine& line) {
     return line.Code == lcRest || line.Code == lcAvailability;
 }
 
-// A line opens a new calendar week when its ISO week differs or it lies more than 7 days on.
+// A line opens a new calendar week when its ISO week differs or it lies more than 7 days on. `week`
+// is the previous line's: a line of the same day stays in it without asking the calendar.
 bool OpensWeek(int dayNumber, int week, int previousDay) {
-    return WeekOfTheYear(dayNumber) != week || dayNumber - previousDay > 7;
+    return dayNumber != previousDay && (WeekOfTheYear(dayNumber) != week || dayNumber - previousDay > 7);
 }
 
 class TWeeklyDriving {

@@ -35,7 +35,7 @@ std::string CommentKey(const TCommentData& comment, const TVehicleEventData& ent
     std::snprintf(id, sizeof id, "%05d", comment.Id % 100000);
     if (!comment.EntryId.empty())
         return comment.EntryId + id;
-    return MomentKey(entry.Moment) + "2" + id;
+    return MomentKey(entry.Moment, std::string("2") + id);
 }
 
 // Rows of a slot walked back from the end of the list (or from `from`), taking the key until a card
@@ -154,7 +154,7 @@ TVehicleDay::TVehicleDay(int dayNumber, bool withMarkers)
 
 TVehicleEventData& TVehicleDay::File(TVehicleEventList& list, const std::string& code,
                                      std::unique_ptr<TVehicleEventData> entry) {
-    std::string key = MomentKey(entry->Moment) + code;
+    std::string key = MomentKey(entry->Moment, code);
     entry->ListKey = key;
     list.push_back({std::move(key), std::move(entry)});
     return *list.back().Event;
@@ -168,7 +168,7 @@ void TVehicleDay::FileBoth(const std::string& code,
 
 void TVehicleDay::InsertFront(TVehicleEventList& list, const std::string& code,
                               std::unique_ptr<TVehicleEventData> entry) {
-    std::string key = MomentKey(entry->Moment) + code;
+    std::string key = MomentKey(entry->Moment, code);
     entry->ListKey = key;
     list.insert(list.begin(), {std::move(key), std::move(entry)});
 }
@@ -557,7 +557,7 @@ void TVehicleDay::AddDistanceMarkers() {
     std::size_t place = DriverEvents.size();
     const auto insertMarker = [&](int value) {
         auto marker = TVehicleEventData::CreateMarker(vekDistance, later - value, moment);
-        std::string key = MomentKey(moment) + "0012";
+        std::string key = MomentKey(moment, "0012");
         marker->ListKey = key;
         DriverEvents.insert(DriverEvents.begin() + static_cast<std::ptrdiff_t>(place),
                             {std::move(key), std::move(marker)});

@@ -13,7 +13,7 @@ TVehicleLocksData::TVehicleLocksData(const TVehicleEventData& entry)
       CardNumber(entry.LockCardNumber) {}
 
 std::string TVehicleLocksData::Key() const {
-    return MomentKey(Moment) + (IsLockIn ? "I" : "O");
+    return MomentKey(Moment, IsLockIn ? "I" : "O");
 }
 
 void AddLock(TVehicleLockList& locks, const TVehicleEventData& entry) {

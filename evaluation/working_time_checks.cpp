@@ -32,7 +32,9 @@ void WalkWeeks(const TEvalLines& lines, int averageWeeks, TInfringementList& inf
         passed = 0;
     };
     for (const TEvalLine& line : lines) {
-        if (WeekOfTheYear(line.DayNumber) != week || line.DayNumber - previousDay > 7) {
+        // `week` is that of `previousDay`: a line of the same day stays in it.
+        if (line.DayNumber != previousDay &&
+            (WeekOfTheYear(line.DayNumber) != week || line.DayNumber - previousDay > 7)) {
             reportWeek(line.DayNumber);
             const int monday = StartOfWeek(line.DayNumber);
             const int gap = (monday - StartOfWeek(previousDay)) / 7;

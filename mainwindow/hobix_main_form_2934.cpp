@@ -395,21 +395,36 @@ void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) 
 }
 
 TEntryS* THobixMainForm_2934::Entry(const std::string& field) const {
-    if (const auto it = FEntries.find(field); it != FEntries.end())
-        return it->second.get();
+    for (const TMainEntrySpec& spec : MainEntries)
+        if (field == spec.Field)
+            return (FEntries.*spec.Slot).get();
     if (TEntryS* entry = FDriverPage ? FDriverPage->Entry(field) : nullptr)
         return entry;
     return FVehiclePage ? FVehiclePage->Entry(field) : nullptr;
 }
 
 TMenuItem* THobixMainForm_2934::MenuItem(const std::string& name) const {
-    const auto it = FMenuItems.find(name);
-    return it == FMenuItems.end() ? nullptr : it->second;
+    for (const TMainMenuSpec& spec : MainMenus)
+        if (name == spec.Item)
+            return FMenuItems.*spec.Slot;
+    for (const auto* items : {&VehicleViews().Items, &DriverViews().Items})
+        if (const auto it = items->find(name); it != items->end())
+            return it->second;
+    return nullptr;
 }
 
 TKuvoListView* THobixMainForm_2934::ListView(const std::string& field) const {
-    const auto it = FListViews.find(field);
-    return it == FListViews.end() ? nullptr : it->second;
+    for (TKuvoListView* list : AllLists())
+        if (list && list->objectName().toStdString() == field)
+            return list;
+    return nullptr;
+}
+
+std::array<TKuvoListView*, 8> THobixMainForm_2934::AllLists() const {
+    const TMasterListControls& m = Masters();
+    return {m.Branches,           m.ActiveDrivers,       m.ActiveVehicles,
+            FLists.BranchDrivers, FLists.BranchVehicles, m.InactiveDrivers,
+            m.InactiveVehicles,   FLists.Messages};
 }
 
 void THobixMainForm_2934::ApplySettings(bool withFolders) {

@@ -13,8 +13,9 @@
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
-#include "mainwindow/licence_checks.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/licence_checks.h"
+#include "mainwindow/main_entry_specs.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/master_lists_page.h"
 #include "mainwindow/message_tab.h"
@@ -33,6 +34,7 @@
 #include <QWidget>
 
 class QLabel;
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -137,7 +139,7 @@ public:
     TTimer& EventTimer() { return FEventTimer; }
     TDeviceController& Devices() { return *FDevices; }
 
-    // The toolbar entry or menu item of that field name; nullptr for an unknown name.
+    // The toolbar entry, menu item or list of that name, for tests; nullptr for an unknown name.
     TEntryS* Entry(const std::string& field) const;
     TMenuItem* MenuItem(const std::string& name) const;
     TKuvoListView* ListView(const std::string& field) const;
@@ -383,18 +385,17 @@ private:
     // The design-time form, laid down in code.
     void LayDownForm();
     QWidget* Panel(QWidget* parent, const char* name, int align, int size = 0);
-    QWidget* LayDownListPage(QWidget* page, TMasterList list);
+    struct TDetailsPanels;
+    QWidget* LayDownListPage(QWidget* page, TMasterList list, TDetailsPanels& panels);
     void LayDownDriverDetails(QWidget* details);
     void LayDownVehicleDetails(QWidget* details);
     void LayDownCompanyDetails(QWidget* details);
     TZeqNotebook* Notebook(QWidget* parent, const char* name, std::initializer_list<const char*> pages);
     TZeqSplitter* Splitter(QWidget* parent, const char* name, int align);
-    QWidget* Named(const char* name) const;
 
     void BuildMainWindow();
     void BuildTitleBar();
     void BuildStatusBar();
-    void BuildMasterLists();
     void BuildDetailPages();
     void BuildCompanyLists();
     void BuildMessagePage();
@@ -404,13 +405,14 @@ private:
     void WireDetailCommands();
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
-    void PopupBelow(const char* menu, TMenuEntryS* entry);
+    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry);
     void BuildPopupMenus();
-    TToolBarS* ToolBar(const char* panel, const char* field);
-    TKuvoListView* AddListView(const char* parent, const char* field, std::uint8_t kind,
+    TKuvoListView* AddListView(QWidget* parent, const char* field, std::uint8_t kind,
                                std::initializer_list<int> captions);
-    TXeltPageControlTabsHeader* TabsHeader(const char* panel, const char* field,
+    TXeltPageControlTabsHeader* TabsHeader(QWidget* panel, const char* field,
                                            std::initializer_list<int> tabs);
+    // Every list of the window, in the order the clearing of the data has always taken.
+    std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
     void CreateMonitors();
     bool StartUpQuitRequested();
@@ -593,12 +595,36 @@ private:
     TFormNotebooks FNotebooks;
     TMasterListsPage* FMasterLists = nullptr;
     const TMasterListControls& Masters() const { return FMasterLists->Controls(); }
-    // The branch's lists, kept as they are built.
+    // The lists, tab strips and panels of the details pages, kept as they are laid down or built.
     struct TFormLists {
         TKuvoListView* BranchDrivers = nullptr;
         TKuvoListView* BranchVehicles = nullptr;
+        TKuvoListView* Messages = nullptr;
     };
     TFormLists FLists;
+    struct TFormDetailTabs {
+        TXeltPageControlTabsHeader* Driver = nullptr;
+        TXeltPageControlTabsHeader* Vehicle = nullptr;
+        TXeltPageControlTabsHeader* Company = nullptr;
+    };
+    TFormDetailTabs FDetailTabs;
+    struct TDetailsPanels {
+        QWidget* Caption = nullptr;
+        QWidget* Tabs = nullptr;
+    };
+    struct TFormPanels {
+        TDetailsPanels Driver;
+        TDetailsPanels Vehicle;
+        TDetailsPanels Company;
+        QWidget* DriverOverview = nullptr;
+        QWidget* VehicleOverview = nullptr;
+        QWidget* BranchDrivers = nullptr;
+        QWidget* BranchVehicles = nullptr;
+        QWidget* MessageList = nullptr;
+        QWidget* MessageHeader = nullptr;
+        QWidget* Memo = nullptr;
+    };
+    TFormPanels FPanels;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;
@@ -672,11 +698,10 @@ private:
     TXeltMasterDataList* FVehicleMasterDataList = nullptr;
     TXeltMessageHeader* FMessageHeader = nullptr;
     TKuvoTntMemo* MsgMemo = nullptr;
-    std::map<std::string, TXeltPageControlTabsHeader*> FTabsHeaders;
-    std::map<std::string, TKuvoListView*> FListViews;
-    std::map<std::string, TToolBarS*> FToolBars;
-    std::map<std::string, std::unique_ptr<TEntryS>> FEntries;
-    std::map<std::string, TMenuItem*> FMenuItems;
+    TMainToolBars FToolBars;
+    TMainEntries FEntries;
+    TMainMenus FMenus;
+    TMainMenuItems FMenuItems;
     std::unique_ptr<TImageList> FActionImageList;
     std::set<std::string> FRunningDialogs;
 

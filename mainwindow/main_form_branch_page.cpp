@@ -84,23 +84,16 @@ private:
 
 void THobixMainForm_2934::WireBranchPage() {
     FBranchWindow = std::make_unique<TBranchWindow>(*this);
-    const auto entries = [this](std::initializer_list<const char*> fields) {
-        std::vector<TEntryS*> found;
-        for (const char* field : fields)
-            found.push_back(Entry(field));
-        return found;
-    };
-    const TBranchListTools driverTools{
-        Entry("FCmpDrvAddEntry"),
-        entries({"FCmpDrvEditEntry", "FCmpDrvDeleteEntry", "FCmpDrvActivitiesEntry", "FCmpDrvTokenEntry",
-                 "FCmpDrvAttestsEntry"}),
-        entries({"FCmpDrvPrintEntry", "FCmpDrvExportEntry"}),
-        {}};
-    const TBranchListTools vehicleTools{
-        Entry("FCmpVehAddEntry"),
-        entries({"FCmpVehEditEntry", "FCmpVehDeleteEntry", "FCmpVehActivitiesEntry"}),
-        entries({"FCmpVehPrintEntry", "FCmpVehExportEntry"}),
-        {MenuItem("CmpPrintVehStammSelectedMenuItem")}};
+    TMainEntries& e = FEntries;
+    const TBranchListTools driverTools{e.CmpDrvAdd.get(),
+                                       {e.CmpDrvEdit.get(), e.CmpDrvDelete.get(), e.CmpDrvActivities.get(),
+                                        e.CmpDrvToken.get(), e.CmpDrvAttests.get()},
+                                       {e.CmpDrvPrint.get(), e.CmpDrvExport.get()},
+                                       {}};
+    const TBranchListTools vehicleTools{e.CmpVehAdd.get(),
+                                        {e.CmpVehEdit.get(), e.CmpVehDelete.get(), e.CmpVehActivities.get()},
+                                        {e.CmpVehPrint.get(), e.CmpVehExport.get()},
+                                        {FMenuItems.CmpPrintVehStammSelected}};
     FBranchPage = std::make_unique<TBranchPage>(
         *FBranchWindow, TBranchPageLists{Masters().Branches, FLists.BranchDrivers, FLists.BranchVehicles,
                                          Masters().BranchBar, FCompanyCaptionBar, driverTools, vehicleTools});
@@ -108,35 +101,35 @@ void THobixMainForm_2934::WireBranchPage() {
     // Their dates sort by day number, the texts as texts.
     FLists.BranchDrivers->SetNumericSort(false);
     FLists.BranchVehicles->SetNumericSort(false);
-    const auto click = [this](const char* field, std::function<void()> run) {
-        Entry(field)->OnClick = [run = std::move(run)](TEntryS*) { run(); };
+    const auto click = [](std::unique_ptr<TEntryS>& entry, std::function<void()> run) {
+        entry->OnClick = [run = std::move(run)](TEntryS*) { run(); };
     };
     // Click and arrow of a menu entry both open its pop-up under the entry.
-    const auto menu = [this](const char* field, const char* popup) {
-        auto* entry = static_cast<TMenuEntryS*>(Entry(field));
+    const auto menu = [this](std::unique_ptr<TEntryS>& field, TXPExActionMenu* popup) {
+        auto* entry = static_cast<TMenuEntryS*>(field.get());
         entry->OnClick = entry->OnDropDown = [this, popup, entry](TEntryS*) { PopupBelow(popup, entry); };
     };
-    click("FCmpAddEntry", [&page] { page.NewBranch(); });
-    click("FCmpEditEntry", [this] { EditSelectedBranch(); });
-    click("FCmpDeleteEntry", [&page] { page.DeleteBranch(); });
-    menu("FCmpDrvAddEntry", "CmpAddDrvPopupActionBar");
-    click("FCmpDrvDeleteEntry", [&page] { page.RemoveDriver(); });
-    menu("FCmpDrvPrintEntry", "CmpPrintDrvPopupActionBar");
-    click("FCmpDrvExportEntry", [&page] { page.ExportDrivers(); });
-    click("FCmpDrvActivitiesEntry", [&page] { page.ShowDriverActivities(); });
-    click("FCmpDrvAttestsEntry", [&page] { page.ShowDriverAttestations(); });
-    menu("FCmpVehAddEntry", "CmpAddVehPopupActionBar");
-    click("FCmpVehDeleteEntry", [&page] { page.RemoveVehicle(); });
-    menu("FCmpVehPrintEntry", "CmpPrintVehPopupActionBar");
-    click("FCmpVehExportEntry", [&page] { page.ExportVehicles(); });
-    click("FCmpVehActivitiesEntry", [&page] { page.ShowVehicleActivities(); });
-    click("FDrvArchivedEntry", [this] { FRecords->ResetDaysSinceDownload(); });
-    click("FCmpDrvEditEntry", [&page] { page.EditDriver(); });
-    click("FCmpVehEditEntry", [&page] { page.EditVehicle(); });
-    MenuItem("CmpAddExistingDriverMenuItem")->OnClick = [&page] { page.AddExistingDrivers(); };
-    MenuItem("CmpAddExistingVehicleMenuItem")->OnClick = [&page] { page.AddExistingVehicles(); };
-    MenuItem("CmpAddNewDriverMenuItem")->OnClick = [&page] { page.AddNewDriver(); };
-    MenuItem("CmpAddNewVehicleMenuItem")->OnClick = [&page] { page.AddNewVehicle(); };
+    click(e.CmpAdd, [&page] { page.NewBranch(); });
+    click(e.CmpEdit, [this] { EditSelectedBranch(); });
+    click(e.CmpDelete, [&page] { page.DeleteBranch(); });
+    menu(e.CmpDrvAdd, FMenus.CmpAddDrv);
+    click(e.CmpDrvDelete, [&page] { page.RemoveDriver(); });
+    menu(e.CmpDrvPrint, FMenus.CmpPrintDrv);
+    click(e.CmpDrvExport, [&page] { page.ExportDrivers(); });
+    click(e.CmpDrvActivities, [&page] { page.ShowDriverActivities(); });
+    click(e.CmpDrvAttests, [&page] { page.ShowDriverAttestations(); });
+    menu(e.CmpVehAdd, FMenus.CmpAddVeh);
+    click(e.CmpVehDelete, [&page] { page.RemoveVehicle(); });
+    menu(e.CmpVehPrint, FMenus.CmpPrintVeh);
+    click(e.CmpVehExport, [&page] { page.ExportVehicles(); });
+    click(e.CmpVehActivities, [&page] { page.ShowVehicleActivities(); });
+    click(e.DrvArchived, [this] { FRecords->ResetDaysSinceDownload(); });
+    click(e.CmpDrvEdit, [&page] { page.EditDriver(); });
+    click(e.CmpVehEdit, [&page] { page.EditVehicle(); });
+    FMenuItems.CmpAddExistingDriver->OnClick = [&page] { page.AddExistingDrivers(); };
+    FMenuItems.CmpAddExistingVehicle->OnClick = [&page] { page.AddExistingVehicles(); };
+    FMenuItems.CmpAddNewDriver->OnClick = [&page] { page.AddNewDriver(); };
+    FMenuItems.CmpAddNewVehicle->OnClick = [&page] { page.AddNewVehicle(); };
     WireBranchPrinting();
     FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) {
         FDetails->ShowDriverAttestations(driver);
@@ -152,17 +145,17 @@ void THobixMainForm_2934::WireBranchPage() {
 // The print items of the branch's lists: the branch printer's list kinds, one vehicle's master
 // data by its key.
 void THobixMainForm_2934::WireBranchPrinting() {
-    const std::pair<const char*, int> branchLists[] = {
-        {"CmpPrintDrvBirthdayMenuItem", 0}, {"CmpPrintDrvListMenuItem", 1},
-        {"CmpPrintVehListMenuItem", 2},     {"CmpPrintDrvStammMenuItem", 3},
-        {"CmpPrintVehStammAllMenuItem", 4}, {"CmpPrintDrvLicenseMenuItem", 7},
+    const TMainMenuItems& m = FMenuItems;
+    const std::pair<TMenuItem*, int> branchLists[] = {
+        {m.CmpPrintDrvBirthday, 0}, {m.CmpPrintDrvList, 1},     {m.CmpPrintVehList, 2},
+        {m.CmpPrintDrvStamm, 3},    {m.CmpPrintVehStammAll, 4}, {m.CmpPrintDrvLicense, 7},
     };
     for (const auto& [item, kind] : branchLists)
-        MenuItem(item)->OnClick = [this, kind] {
+        item->OnClick = [this, kind] {
             if (const TCompanyData* branch = FBranchPage->SelectedBranch())
                 PrintBranchList(kind, branch->Id);
         };
-    MenuItem("CmpPrintVehStammSelectedMenuItem")->OnClick = [this] {
+    m.CmpPrintVehStammSelected->OnClick = [this] {
         const TVehicleData* vehicle =
             FBranchPage->SelectedBranch() ? FBranchPage->SelectedVehicle() : nullptr;
         if (vehicle)
@@ -178,13 +171,13 @@ bool THobixMainForm_2934::AskYesNo(const std::string& text, bool defaultNo) {
 
 void THobixMainForm_2934::JumpToDriverActivities(TDriverData& driver) {
     GoToDriver(driver.Key);
-    FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ActivitiesTab);
+    FDetailTabs.Driver->SetActivePage(ActivitiesTab);
     ShowDriverDetails(driver.Key, false);
 }
 
 void THobixMainForm_2934::JumpToVehicleActivities(TVehicleData& vehicle) {
     GoToVehicle(vehicle.Key);
-    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivitiesTab);
+    FDetailTabs.Vehicle->SetActivePage(ActivitiesTab);
     ShowVehicleDetails(vehicle.Key, false);
 }
 

@@ -81,7 +81,7 @@ void THobixMainForm_2934::BuildMainWindow() {
     FillActionImages(*FActionImageList);
     BuildTitleBar();
     CreateServices();
-    BuildMasterLists();
+    FMasterLists->Build();
     BuildStatusBar();
     BuildDetailPages();
     BuildToolBarEntries();
@@ -174,87 +174,83 @@ void THobixMainForm_2934::BuildStatusBar() {
     FStatusBar->OnLicensesClicked = [this] { ShowLicenseCheckReminderNow(); };
 }
 
-TKuvoListView* THobixMainForm_2934::AddListView(const char* parent, const char* field, std::uint8_t kind,
+TKuvoListView* THobixMainForm_2934::AddListView(QWidget* parent, const char* field, std::uint8_t kind,
                                                 std::initializer_list<int> captions) {
-    auto* list = Aligned(new TKuvoListView(Named(parent), kind));
+    auto* list = Aligned(new TKuvoListView(parent, kind));
     list->setObjectName(field);
     for (int caption : captions)
         list->AddSection(LangText(caption), 100);
     list->SetNumericSort(true);
-    FListViews[field] = list;
     return list;
 }
 
-// The language and key routines reach every list and tab strip by its field name.
-void THobixMainForm_2934::BuildMasterLists() {
-    FMasterLists->Build();
-    for (TKuvoListView* list : FMasterLists->Lists())
-        FListViews[list->objectName().toStdString()] = list;
-    for (TXeltPageControlTabsHeader* tabs : FMasterLists->Tabs())
-        FTabsHeaders[tabs->objectName().toStdString()] = tabs;
-}
-
-TXeltPageControlTabsHeader* THobixMainForm_2934::TabsHeader(const char* panel, const char* field,
+TXeltPageControlTabsHeader* THobixMainForm_2934::TabsHeader(QWidget* panel, const char* field,
                                                             std::initializer_list<int> tabs) {
-    auto* header = Aligned(new TXeltPageControlTabsHeader(Named(panel)));
+    auto* header = Aligned(new TXeltPageControlTabsHeader(panel));
     header->setObjectName(field);
     for (int tab : tabs)
         header->AddTab(LangText(tab));
-    FTabsHeaders[field] = header;
     return header;
 }
 
 void THobixMainForm_2934::BuildDetailPages() {
     struct TDetailsSpec {
-        const char* Panel;
+        TXeltPageControlTabsHeader* TFormDetailTabs::*Slot;
+        QWidget* Panel;
         const char* Field;
         std::initializer_list<int> Tabs;
         TZeqNotebook* Notebook;
     };
     const TDetailsSpec details[] = {
-        {"DriverDetailsPageControlPanel",
+        {&TFormDetailTabs::Driver,
+         FPanels.Driver.Tabs,
          "FDriverDetailsTabs",
          {2690, 1069, 3248, 3524, 2319},
          FNotebooks.DriverDetails},
-        {"VehicleDetailsPageControlPanel",
+        {&TFormDetailTabs::Vehicle,
+         FPanels.Vehicle.Tabs,
          "FVehicleDetailsTabs",
          {2690, 1069, 1502},
          FNotebooks.VehicleDetails},
-        {"CompanyDetailsPageControlPanel", "FCompanyDetailsTabs", {2652, 1208}, FNotebooks.CompanyDetails},
+        {&TFormDetailTabs::Company,
+         FPanels.Company.Tabs,
+         "FCompanyDetailsTabs",
+         {2652, 1208},
+         FNotebooks.CompanyDetails},
     };
     for (const TDetailsSpec& spec : details) {
-        TXeltPageControlTabsHeader* tabs = TabsHeader(spec.Panel, spec.Field, spec.Tabs);
+        TXeltPageControlTabsHeader* tabs = FDetailTabs.*spec.Slot =
+                                               TabsHeader(spec.Panel, spec.Field, spec.Tabs);
         TZeqNotebook* notebook = spec.Notebook;
         tabs->OnPageChanged = [this, notebook](int index) { DetailsTabsChanged(notebook, index); };
         tabs->OnCanChangePage = [](int, bool& can) { can = true; };
     }
-    FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
+    FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(FPanels.Driver.Caption));
     FDriverCaptionBar->setObjectName("FDriverCaptionBar");
     WirePhotoHover<TDriverData>(FDriverCaptionBar, *FLoop, true);
-    FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(Named("VehicleDetailsCaptionPanel")));
+    FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(FPanels.Vehicle.Caption));
     FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
     WirePhotoHover<TVehicleData>(FVehicleCaptionBar, *FLoop, false);
     FVehicleCaptionBar->OnDriverClick = [this](const std::string& key) { GoToDriver(key); };
-    FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(Named("CompanyDetailsCaptionPanel")));
+    FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(FPanels.Company.Caption));
     FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");
-    FDriverMasterDataList = Aligned(new TXeltMasterDataList(Named("DriverDetailsOverviewTab")));
+    FDriverMasterDataList = Aligned(new TXeltMasterDataList(FPanels.DriverOverview));
     FDriverMasterDataList->setObjectName("FDriverMasterDataList");
-    FVehicleMasterDataList = Aligned(new TXeltMasterDataList(Named("VehicleDetailsOverviewTab")));
+    FVehicleMasterDataList = Aligned(new TXeltMasterDataList(FPanels.VehicleOverview));
     FVehicleMasterDataList->setObjectName("FVehicleMasterDataList");
 }
 
 void THobixMainForm_2934::BuildCompanyLists() {
     TKuvoListView* drivers = FLists.BranchDrivers =
-        AddListView("CompanyDetailsDriversTab", "FCompanyDriversListView", 1,
+        AddListView(FPanels.BranchDrivers, "FCompanyDriversListView", 1,
                     {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925});
     drivers->GetSection(0)->MinWidth = 80;
     for (int column = 0; column < drivers->GetSectionCount(); ++column)
         drivers->GetSection(column)->SetWidth(column < 2 ? 150 : column >= 5 ? 80 : 100);
     for (int column : {5, 6, 8, 9})
         drivers->GetSection(column)->SortData = true;
-    TKuvoListView* vehicles = FLists.BranchVehicles =
-        AddListView("CompanyDetailsVehiclesTab", "FCompanyVehiclesListView", 2,
-                    {1356, 2608, 2607, 2611, 2625, 2626, 1501});
+    TKuvoListView* vehicles = FLists.BranchVehicles = AddListView(
+        FPanels.BranchVehicles, "FCompanyVehiclesListView", 2, {1356, 2608, 2607, 2611, 2625, 2626, 1501});
     vehicles->GetSection(0)->MinWidth = 125;
     const int widths[] = {190, 100, 150, 70, 80, 80, 80};
     for (int column = 0; column < vehicles->GetSectionCount(); ++column)
@@ -264,9 +260,10 @@ void THobixMainForm_2934::BuildCompanyLists() {
 }
 
 void THobixMainForm_2934::BuildMessagePage() {
-    FMessageHeader = Aligned(new TXeltMessageHeader(Named("MessageHeaderPanel")));
+    FMessageHeader = Aligned(new TXeltMessageHeader(FPanels.MessageHeader));
     FMessageHeader->setObjectName("FMessageHeader");
-    TKuvoListView* messages = AddListView("MessageListPanel", "FMessageListView", 0, {2317, 2096, 3186});
+    TKuvoListView* messages = FLists.Messages =
+        AddListView(FPanels.MessageList, "FMessageListView", 0, {2317, 2096, 3186});
     messages->SetAutoColumnSize(true);
     // Its dates sort by their keys, not as numbers read from the text.
     messages->SetNumericSort(false);
@@ -275,22 +272,18 @@ void THobixMainForm_2934::BuildMessagePage() {
         messages->GetSection(column)->SetFixedWidth(120);
     }
     messages->SetSort((1u << 8) | soDown);
-    MsgMemo = Aligned(new TKuvoTntMemo(Named("MemoPanel")));
+    MsgMemo = Aligned(new TKuvoTntMemo(FPanels.Memo));
     MsgMemo->setObjectName("MsgMemo");
     MsgMemo->SetReadOnly(true);
     MsgMemo->hide();
 }
 
-TToolBarS* THobixMainForm_2934::ToolBar(const char* panel, const char* field) {
-    auto* bar = Aligned(new TToolBarS(Named(panel)));
-    bar->setObjectName(field);
-    FToolBars[field] = bar;
-    return bar;
-}
-
 void THobixMainForm_2934::BuildToolBarEntries() {
-    for (const TMainToolBarSpec& bar : MainToolBars)
-        ToolBar(bar.Panel, bar.Field);
+    for (const TMainToolBarSpec& spec : MainToolBars) {
+        TMainToolBar& bar = FToolBars.*spec.Slot;
+        bar.Bar = Aligned(new TToolBarS(bar.Panel));
+        bar.Bar->setObjectName(spec.Field);
+    }
     for (const TMainEntrySpec& spec : MainEntries) {
         std::unique_ptr<TEntryS> entry;
         if (spec.Kind == 'M')
@@ -305,26 +298,25 @@ void THobixMainForm_2934::BuildToolBarEntries() {
         if (spec.Right)
             entry->Side = 4;
         entry->SetEnabled(spec.Enabled);
-        FToolBars.at(spec.ToolBar)->AddEntry(entry.get());
-        FEntries[spec.Field] = std::move(entry);
+        (FToolBars.*spec.ToolBar).Bar->AddEntry(entry.get());
+        FEntries.*spec.Slot = std::move(entry);
     }
 }
 
 void THobixMainForm_2934::BuildPopupMenus() {
     for (const TMainMenuSpec& spec : MainMenus) {
-        auto* menu = findChild<TXPExActionMenu*>(spec.Menu);
+        TXPExActionMenu*& menu = FMenus.*spec.MenuSlot;
         if (!menu) {
             menu = new TXPExActionMenu(this);
             menu->setObjectName(spec.Menu);
         }
-        auto* item = new TMenuItem(menu);
+        auto* item = FMenuItems.*spec.Slot = new TMenuItem(menu);
         item->setObjectName(spec.Item);
         item->SetCaption(MenuCaption(spec));
         menu->addAction(item);
-        FMenuItems[spec.Item] = item;
     }
-    FMenuItems.at("DrvDisableSelectedMenuItem")->setEnabled(false);
-    FMenuItems.at("VehDisableSelectedMenuItem")->setEnabled(false);
+    FMenuItems.DrvDisableSelected->setEnabled(false);
+    FMenuItems.VehDisableSelected->setEnabled(false);
 }
 
 } // namespace qelm

@@ -53,8 +53,8 @@ void THobixMainForm_2934::ClearAllData() {
     if (disable)
         setEnabled(false);
     FDataReady = false;
-    for (auto& [name, list] : FListViews)
-        if (name != "FMessageListView")
+    for (TKuvoListView* list : AllLists())
+        if (list != FLists.Messages)
             list->Clear();
     FDriverCaptionBar->SetDriver(nullptr);
     FVehicleCaptionBar->SetVehicle(nullptr);

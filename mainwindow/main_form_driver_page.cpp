@@ -25,10 +25,7 @@ constexpr int RemainingTimesTab = 3;
 void THobixMainForm_2934::BuildActivityViews() {
     FActivityHint = std::make_unique<TActivityHint>(FVehiclePage->Tab().High->viewport());
     FVehiclePage->Build(FActionImageList.get(), *FActivityHint);
-    FDriverPage->Build(FActionImageList.get(), *FActivityHint,
-                       [this](const char* field) { return FEntries.at(field).get(); });
-    for (const auto* items : {&VehicleViews().Items, &DriverViews().Items})
-        FMenuItems.insert(items->begin(), items->end());
+    FDriverPage->Build(FActionImageList.get(), *FActivityHint, FEntries);
     FVehiclePage->UsageStrip()->OnClick = [this] { VehicleUsageOptionsPaintBoxClick(); };
     FDriverPage->SetPalette(FColorPalette);
     FVehiclePage->SetPalette(FColorPalette);
@@ -114,7 +111,7 @@ void THobixMainForm_2934::RemainingTimesComputed() {
 }
 
 void THobixMainForm_2934::ShowDriverActivitiesTab() {
-    FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ActivityDataTab);
+    FDetailTabs.Driver->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

@@ -79,23 +79,22 @@ bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelD
 
 // Up and Down move the selection of the focused list by one row.
 bool THobixMainForm_2934::MoveSelection(int key) {
-    static const std::vector<const char*> pageLists[] = {
-        {"FActiveDriverListView", "FInactiveDriverListView", "FMessageListView"},
-        {"FActiveVehicleListView", "FInactiveVehicleListView"},
-        {"FActiveCompanyListView"},
+    const std::vector<TKuvoListView*> pageLists[] = {
+        {Masters().ActiveDrivers, Masters().InactiveDrivers, FLists.Messages},
+        {Masters().ActiveVehicles, Masters().InactiveVehicles},
+        {Masters().Branches},
     };
     const int page = MainPage();
     if (page < 0 || page > 2)
         return false;
-    for (const char* name : pageLists[page]) {
-        TKuvoListView* list = ListView(name);
+    for (TKuvoListView* list : pageLists[page]) {
         if (!HasFocus(list))
             continue;
         const int index = list->GetItemIndex();
         if (key == Qt::Key_Up) {
             if (index > 0)
                 list->SetItemIndex(index - 1);
-        } else if (std::string(name) != "FMessageListView" || index + 1 < list->GetItemCount()) {
+        } else if (list != FLists.Messages || index + 1 < list->GetItemCount()) {
             list->SetItemIndex(index + 1);
         }
         return true;
@@ -118,19 +117,19 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
         struct TMessageKey {
             int Key;
             bool Ctrl;
-            const char* Entry;
+            std::unique_ptr<TEntryS> TMainEntries::*Entry;
             void (TMessageTab::*Run)();
         };
         // Enter opens the selected message as a double click does.
         static const TMessageKey keys[] = {
             {Qt::Key_Return, false, nullptr, &TMessageTab::EditDriverMessage},
-            {Qt::Key_Delete, false, "FMsgDeleteEntry", &TMessageTab::DeleteDriverMessage},
-            {Qt::Key_E, true, "FMsgEditEntry", &TMessageTab::EditDriverMessage},
-            {Qt::Key_N, true, "FMsgCreateEntry", &TMessageTab::CreateDriverMessage},
+            {Qt::Key_Delete, false, &TMainEntries::MsgDelete, &TMessageTab::DeleteDriverMessage},
+            {Qt::Key_E, true, &TMainEntries::MsgEdit, &TMessageTab::EditDriverMessage},
+            {Qt::Key_N, true, &TMainEntries::MsgCreate, &TMessageTab::CreateDriverMessage},
         };
         for (const TMessageKey& k : keys)
             if (k.Key == key && k.Ctrl == ctrl) {
-                if (!k.Entry || Entry(k.Entry)->Enabled())
+                if (!k.Entry || (FEntries.*k.Entry)->Enabled())
                     (FMessageTab.get()->*k.Run)();
                 return true;
             }

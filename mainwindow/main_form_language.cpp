@@ -34,42 +34,11 @@ namespace qelm {
 
 namespace {
 
-struct TCaptions {
-    const char* Field;
+// A control with the text numbers of its tabs or columns.
+template <class TControl> struct TCaptions {
+    TControl* Control;
     std::vector<int> Texts;
 };
-
-const std::vector<TCaptions>& TabCaptions() {
-    static const std::vector<TCaptions> tabs = {
-        {"FDriverListTabs", {2535, 2536}},
-        {"FVehicleListTabs", {2535, 2536}},
-        {"FCompanyListTabs", {2535}},
-        {"FDriverDetailsTabs", {2690, 1069, 3248, 3524, 2319}},
-        {"FVehicleDetailsTabs", {2690, 1069, 1502}},
-        {"FCompanyDetailsTabs", {2652, 1208}},
-    };
-    return tabs;
-}
-
-const std::vector<TCaptions>& ColumnCaptions() {
-    static const std::vector<TCaptions> columns = {
-        {"FActiveDriverListView", {1309, 1310, 1311, 2748}},
-        {"FInactiveDriverListView", {1309, 1310, 1311}},
-        {"FActiveVehicleListView", {1356, 1311, 2748}},
-        {"FInactiveVehicleListView", {1356, 1311}},
-        {"FActiveCompanyListView", {3275, 1644, 1642}},
-        {"FMessageListView", {2317, 2096, 3186}},
-        {"FCompanyVehiclesListView", {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
-        {"FCompanyDriversListView", {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
-    };
-    return columns;
-}
-
-// The lists whose days column shows text 1357 for a record never archived, with that column.
-const std::pair<const char*, int> DaysColumns[] = {{"FActiveDriverListView", 2},
-                                                   {"FInactiveDriverListView", 2},
-                                                   {"FActiveVehicleListView", 1},
-                                                   {"FInactiveVehicleListView", 1}};
 
 } // namespace
 
@@ -108,8 +77,16 @@ void THobixMainForm_2934::ApplyTabCaptions() {
     for (int i = 0; i < 3; ++i)
         FMainTabsHeader->Tab(i).Caption = LangText(mainTabs[i]);
     FMainTabsHeader->PaintTabs();
-    for (const TCaptions& tabs : TabCaptions()) {
-        TXeltPageControlTabsHeader* header = FTabsHeaders.at(tabs.Field);
+    const TCaptions<TXeltPageControlTabsHeader> tabStrips[] = {
+        {Masters().DriverTabs, {2535, 2536}},
+        {Masters().VehicleTabs, {2535, 2536}},
+        {Masters().BranchTabs, {2535}},
+        {FDetailTabs.Driver, {2690, 1069, 3248, 3524, 2319}},
+        {FDetailTabs.Vehicle, {2690, 1069, 1502}},
+        {FDetailTabs.Company, {2652, 1208}},
+    };
+    for (const auto& tabs : tabStrips) {
+        TXeltPageControlTabsHeader* header = tabs.Control;
         for (std::size_t i = 0; i < tabs.Texts.size(); ++i)
             header->Tab(int(i)).Caption = LangText(tabs.Texts[i]);
         header->PaintTabs();
@@ -117,8 +94,18 @@ void THobixMainForm_2934::ApplyTabCaptions() {
 }
 
 void THobixMainForm_2934::ApplyColumnCaptions() {
-    for (const TCaptions& columns : ColumnCaptions()) {
-        TKuvoListView* list = ListView(columns.Field);
+    const TCaptions<TKuvoListView> lists[] = {
+        {Masters().ActiveDrivers, {1309, 1310, 1311, 2748}},
+        {Masters().InactiveDrivers, {1309, 1310, 1311}},
+        {Masters().ActiveVehicles, {1356, 1311, 2748}},
+        {Masters().InactiveVehicles, {1356, 1311}},
+        {Masters().Branches, {3275, 1644, 1642}},
+        {FLists.Messages, {2317, 2096, 3186}},
+        {FLists.BranchVehicles, {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
+        {FLists.BranchDrivers, {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
+    };
+    for (const auto& columns : lists) {
+        TKuvoListView* list = columns.Control;
         for (std::size_t i = 0; i < columns.Texts.size(); ++i)
             list->GetSection(int(i))->SetCaption(LangText(columns.Texts[i]));
         list->Repaint();
@@ -127,19 +114,19 @@ void THobixMainForm_2934::ApplyColumnCaptions() {
 
 void THobixMainForm_2934::ApplyEntryCaptions() {
     for (const TMainEntrySpec& spec : MainEntries) {
-        TEntryS* entry = Entry(spec.Field);
+        TEntryS* entry = (FEntries.*spec.Slot).get();
         const std::string caption = LangText(spec.Caption);
         entry->SetCaption(spec.StripAccelerators ? RemoveAmpersands(caption) : caption);
         if (spec.Short)
             entry->SetShortCaption(LangText(spec.Short));
     }
-    for (auto& [name, bar] : FToolBars)
-        bar->Refresh();
+    for (const TMainToolBarSpec& spec : MainToolBars)
+        (FToolBars.*spec.Slot).Bar->Refresh();
 }
 
 void THobixMainForm_2934::ApplyMenuCaptions() {
     for (const TMainMenuSpec& spec : MainMenus)
-        MenuItem(spec.Item)->SetCaption(MenuCaption(spec));
+        (FMenuItems.*spec.Slot)->SetCaption(MenuCaption(spec));
 }
 
 // The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists
@@ -158,8 +145,12 @@ void THobixMainForm_2934::RefreshActivityViews() {
 
 void THobixMainForm_2934::RewriteNeverArchivedRows() {
     const std::string notArchived = LangText(1357);
-    for (auto [name, column] : DaysColumns) {
-        TKuvoListView* list = ListView(name);
+    // The lists whose days column shows text 1357 for a record never archived, with that column.
+    const std::pair<TKuvoListView*, int> daysColumns[] = {{Masters().ActiveDrivers, 2},
+                                                          {Masters().InactiveDrivers, 2},
+                                                          {Masters().ActiveVehicles, 1},
+                                                          {Masters().InactiveVehicles, 1}};
+    for (auto [list, column] : daysColumns) {
         TListUpdate update(list);
         for (int i = 0; i < list->GetItemCount(); ++i) {
             TListViewItem* item = list->GetItem(i);

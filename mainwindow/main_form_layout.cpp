@@ -1,5 +1,5 @@
 // The main window's design-time form, laid down in code: every published panel, notebook, tab
-// sheet and splitter that the builder places its components on, found by its name.
+// sheet and splitter that the builder places its components on, kept as it is laid down.
 #include "controls/skin_colors.h"
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
@@ -41,10 +41,6 @@ TZeqSplitter* THobixMainForm_2934::Splitter(QWidget* parent, const char* name, i
     return LaySplitter(parent, name, align);
 }
 
-QWidget* THobixMainForm_2934::Named(const char* name) const {
-    return findChild<QWidget*>(name);
-}
-
 void THobixMainForm_2934::LayDownForm() {
     FillBackground(this, SkinBackColor);
     FTitleBar = new TZeqMainTitlePanel(this);
@@ -57,13 +53,18 @@ void THobixMainForm_2934::LayDownForm() {
     FStatusBarPanel->setMinimumWidth(500);
     TZeqNotebook* main = FNotebooks.Main =
         Notebook(this, "_MainNotebook", {"DriverPage", "VehiclePage", "CompanyPage", "CalendarPage"});
-    LayDownDriverDetails(LayDownListPage(main->widget(0), TMasterList::Drivers));
-    LayDownVehicleDetails(LayDownListPage(main->widget(1), TMasterList::Vehicles));
-    LayDownCompanyDetails(LayDownListPage(main->widget(2), TMasterList::Branches));
+    LayDownDriverDetails(LayDownListPage(main->widget(0), TMasterList::Drivers, FPanels.Driver));
+    LayDownVehicleDetails(LayDownListPage(main->widget(1), TMasterList::Vehicles, FPanels.Vehicle));
+    LayDownCompanyDetails(LayDownListPage(main->widget(2), TMasterList::Branches, FPanels.Company));
+    FToolBars.DriverActive.Panel = FMasterLists->ToolBarPanel(TMasterList::Drivers, true);
+    FToolBars.DriverInactive.Panel = FMasterLists->ToolBarPanel(TMasterList::Drivers, false);
+    FToolBars.VehicleActive.Panel = FMasterLists->ToolBarPanel(TMasterList::Vehicles, true);
+    FToolBars.VehicleInactive.Panel = FMasterLists->ToolBarPanel(TMasterList::Vehicles, false);
+    FToolBars.Company.Panel = FMasterLists->ToolBarPanel(TMasterList::Branches, true);
 }
 
 // The left list panel, the splitter beside it and the details panel.
-QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, TMasterList list) {
+QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, TMasterList list, TDetailsPanels& panels) {
     const std::string p = list == TMasterList::Drivers    ? "Driver"
                           : list == TMasterList::Vehicles ? "Vehicle"
                                                           : "Company";
@@ -77,8 +78,8 @@ QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, TMasterList list) {
     if (list != TMasterList::Branches)
         FMasterLists->LimitSplitter(splitter);
     QWidget* details = Panel(page, name("DetailsPanel").c_str(), alClient);
-    Panel(details, name("DetailsCaptionPanel").c_str(), alTop, DetailsCaptionHeight);
-    Panel(details, name("DetailsPageControlPanel").c_str(), alTop, TabsHeight);
+    panels.Caption = Panel(details, name("DetailsCaptionPanel").c_str(), alTop, DetailsCaptionHeight);
+    panels.Tabs = Panel(details, name("DetailsPageControlPanel").c_str(), alTop, TabsHeight);
     return details;
 }
 
@@ -87,23 +88,29 @@ void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
         Notebook(details, "_DriverDetailsNotebook",
                  {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
                   "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
-    Panel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
+    FPanels.DriverOverview = pages->widget(0);
+    FToolBars.DrvOverview.Panel =
+        Panel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
     FDriverPage = new TDriverActivityPage(pages->widget(1), *this);
     SetAlign(FDriverPage, alClient);
     FDriverPage->LayDown(pages->widget(2), pages->widget(3));
+    FToolBars.Shifts.Panel = FDriverPage->ShiftsToolBarPanel();
+    FToolBars.RemTimes.Panel = FDriverPage->RemTimesToolBarPanel();
     QWidget* messages = pages->widget(4);
-    Panel(messages, "MessageListToolBarPanel", alTop, ToolBarHeight);
-    Panel(messages, "MessageListPanel", alTop, MessageListHeight);
+    FToolBars.Message.Panel = Panel(messages, "MessageListToolBarPanel", alTop, ToolBarHeight);
+    FPanels.MessageList = Panel(messages, "MessageListPanel", alTop, MessageListHeight);
     QWidget* message = Panel(messages, "MessagePanel", alClient);
-    Panel(message, "MessageHeaderPanel", alTop, MessageHeaderHeight);
-    Panel(message, "MemoPanel", alClient);
+    FPanels.MessageHeader = Panel(message, "MessageHeaderPanel", alTop, MessageHeaderHeight);
+    FPanels.Memo = Panel(message, "MemoPanel", alClient);
 }
 
 void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
     TZeqNotebook* pages = FNotebooks.VehicleDetails =
         Notebook(details, "_VehicleDetailsNotebook",
                  {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
-    Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
+    FPanels.VehicleOverview = pages->widget(0);
+    FToolBars.VehOverview.Panel =
+        Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
     FVehiclePage = new TVehicleActivityPage(pages->widget(1), *this);
     SetAlign(FVehiclePage, alClient);
     FVehiclePage->LayDown(pages->widget(2));
@@ -112,8 +119,12 @@ void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
 void THobixMainForm_2934::LayDownCompanyDetails(QWidget* details) {
     TZeqNotebook* pages = FNotebooks.CompanyDetails = Notebook(
         details, "_CompanyDetailsNotebook", {"CompanyDetailsDriversTab", "CompanyDetailsVehiclesTab"});
-    Panel(pages->widget(0), "CompanyDetailsDriverToolBarPanel", alTop, ToolBarHeight);
-    Panel(pages->widget(1), "CompanyDetailsVehicleToolBarPanel", alTop, ToolBarHeight);
+    FPanels.BranchDrivers = pages->widget(0);
+    FPanels.BranchVehicles = pages->widget(1);
+    FToolBars.CmpDrivers.Panel =
+        Panel(pages->widget(0), "CompanyDetailsDriverToolBarPanel", alTop, ToolBarHeight);
+    FToolBars.CmpVehicles.Panel =
+        Panel(pages->widget(1), "CompanyDetailsVehicleToolBarPanel", alTop, ToolBarHeight);
 }
 
 } // namespace qelm

@@ -57,8 +57,8 @@ void THobixMainForm_2934::WireMessageList() {
     FMessageWindow = std::make_unique<TMessageWindow>(*this);
     FMessageTab = std::make_unique<TMessageTab>(
         *FMessageWindow,
-        TMessageTabControls{FListViews.at("FMessageListView"), FMessageHeader, MsgMemo, Entry("FMsgCreateEntry"),
-                            Entry("FMsgEditEntry"), Entry("FMsgDeleteEntry"), FDriverCaptionBar},
+        TMessageTabControls{FLists.Messages, FMessageHeader, MsgMemo, FEntries.MsgCreate.get(),
+                            FEntries.MsgEdit.get(), FEntries.MsgDelete.get(), FDriverCaptionBar},
         *FNewsHandler);
 }
 

@@ -35,6 +35,11 @@ int RowOf(TKuvoListView* list, const std::string& key) {
     return -1;
 }
 
+void SetEnabled(std::initializer_list<TEntryS*> entries, bool enabled) {
+    for (TEntryS* entry : entries)
+        entry->SetEnabled(enabled);
+}
+
 } // namespace
 
 void THobixMainForm_2934::WireNotebooks() {
@@ -78,7 +83,7 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
     const bool driver = !driverKey.empty();
     if (!driver && vehicleKey.empty())
         return;
-    FTabsHeaders.at("FCompanyDetailsTabs")->SetActivePage(driver ? 0 : 1);
+    FDetailTabs.Company->SetActivePage(driver ? 0 : 1);
     TKuvoListView* list = (driver ? FLists.BranchDrivers : FLists.BranchVehicles);
     const int index = RowOf(list, driver ? driverKey : vehicleKey);
     if (index >= 0) {
@@ -137,20 +142,20 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
 }
 
 void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab) {
+    const TMainEntries& e = FEntries;
     const bool with = driver != nullptr;
     FDriverMasterDataList->setVisible(with);
-    for (const char* entry :
-         {"FDrvOvExpandEntry", "FDrvOvCollapseEntry", "FDrvOvPrintEntry", "FDrvFindVehiclesEntry",
-          "FDrvArchivedEntry", "FShiftsExpandEntry", "FShiftsCollapseEntry", "FShiftsZoomInEntry",
-          "FShiftsZoomOutEntry", "FShiftsPrintEntry", "FShiftsReportEntry", "FShiftsViewEntry",
-          "FRemTimesPrintEntry", "FRemTimesReportEntry", "FRemTimesViewEntry"})
-        Entry(entry)->SetEnabled(with);
-    MenuItem("DrvCheckSignatureSelectedMenuItem")->setEnabled(with && !driver->CardFiles.empty());
+    SetEnabled({e.DrvOvExpand.get(), e.DrvOvCollapse.get(), e.DrvOvPrint.get(), e.DrvFindVehicles.get(),
+                e.DrvArchived.get(), e.ShiftsExpand.get(), e.ShiftsCollapse.get(), e.ShiftsZoomIn.get(),
+                e.ShiftsZoomOut.get(), e.ShiftsPrint.get(), e.ShiftsReport.get(), e.ShiftsView.get(),
+                e.RemTimesPrint.get(), e.RemTimesReport.get(), e.RemTimesView.get()},
+               with);
+    FMenuItems.DrvCheckSignatureSelected->setEnabled(with && !driver->CardFiles.empty());
     if (!with) {
-        for (const char* entry : {"FDrvActivateEntry", "FDrvDeleteEntry", "FDrvOvEditEntry",
-                                  "FDrvOvTokenEntry", "FMsgCreateEntry", "FMsgEditEntry", "FMsgDeleteEntry"})
-            Entry(entry)->SetEnabled(false);
-        MenuItem("DrvDisableSelectedMenuItem")->setEnabled(false);
+        SetEnabled({e.DrvActivate.get(), e.DrvDelete.get(), e.DrvOvEdit.get(), e.DrvOvToken.get(),
+                    e.MsgCreate.get(), e.MsgEdit.get(), e.MsgDelete.get()},
+                   false);
+        FMenuItems.DrvDisableSelected->setEnabled(false);
         ClearMessageList();
         return;
     }
@@ -158,13 +163,11 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
     // A record of the other state than the tab on screen leaves the entries as they are.
     if (active == inactiveTab)
         return;
-    for (const char* entry : {"FDrvActivateEntry", "FDrvDeleteEntry"})
-        Entry(entry)->SetEnabled(!active);
-    for (const char* entry : {"FDrvOvEditEntry", "FDrvOvTokenEntry", "FMsgCreateEntry"})
-        Entry(entry)->SetEnabled(active);
-    MenuItem("DrvDisableSelectedMenuItem")->setEnabled(active);
-    Entry("FMsgEditEntry")->SetEnabled(false);
-    Entry("FMsgDeleteEntry")->SetEnabled(false);
+    SetEnabled({e.DrvActivate.get(), e.DrvDelete.get()}, !active);
+    SetEnabled({e.DrvOvEdit.get(), e.DrvOvToken.get(), e.MsgCreate.get()}, active);
+    FMenuItems.DrvDisableSelected->setEnabled(active);
+    e.MsgEdit->SetEnabled(false);
+    e.MsgDelete->SetEnabled(false);
     LoadDriverMessages(driver->Key);
     if (FMessageFilesMonitor)
         FMessageFilesMonitor->SetSubFolder(driver->Key);
@@ -200,34 +203,34 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
 }
 
 void THobixMainForm_2934::SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab) {
+    const TMainEntries& e = FEntries;
     const bool with = vehicle != nullptr;
     FVehicleMasterDataList->setVisible(with);
-    for (const char* entry :
-         {"FVehOvExpandEntry", "FVehOvCollapseEntry", "FVehOvPrintEntry", "FVehFindDriversEntry"})
-        Entry(entry)->SetEnabled(with);
-    MenuItem("VehCheckSignatureSelectedMenuItem")->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
+    SetEnabled({e.VehOvExpand.get(), e.VehOvCollapse.get(), e.VehOvPrint.get(), e.VehFindDrivers.get()},
+               with);
+    FMenuItems.VehCheckSignatureSelected->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
     // "Deact." stays: its drop-down also deactivates every vehicle without data.
-    Entry("FVehDeactivateEntry")->SetEnabled(true);
+    e.VehDeactivate->SetEnabled(true);
     if (!with) {
-        for (const char* entry : {"FVehActivateEntry", "FVehDeleteEntry", "FVehOvEditEntry"})
-            Entry(entry)->SetEnabled(false);
-        MenuItem("VehDisableSelectedMenuItem")->setEnabled(false);
+        SetEnabled({e.VehActivate.get(), e.VehDelete.get(), e.VehOvEdit.get()}, false);
+        FMenuItems.VehDisableSelected->setEnabled(false);
         return;
     }
     const bool active = vehicle->Active();
     if (active == inactiveTab)
         return;
-    Entry("FVehActivateEntry")->SetEnabled(!active);
-    Entry("FVehDeleteEntry")->SetEnabled(!active);
-    Entry("FVehOvEditEntry")->SetEnabled(active);
-    MenuItem("VehDisableSelectedMenuItem")->setEnabled(active);
+    e.VehActivate->SetEnabled(!active);
+    e.VehDelete->SetEnabled(!active);
+    e.VehOvEdit->SetEnabled(active);
+    FMenuItems.VehDisableSelected->setEnabled(active);
 }
 
 void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
+    const TMainEntries& e = FEntries;
     TCompanyData* branch = CompanyTable ? CompanyTable->Find(id) : nullptr;
     FCompanyCaptionBar->SetCompany(branch);
-    Entry("FCmpEditEntry")->SetEnabled(branch != nullptr);
-    Entry("FCmpDeleteEntry")->SetEnabled(branch != nullptr);
+    e.CmpEdit->SetEnabled(branch != nullptr);
+    e.CmpDelete->SetEnabled(branch != nullptr);
     FBranchPage->FillDriverList(id);
     FBranchPage->FillVehicleList(id);
     UpdateNoDataPanel();

@@ -32,13 +32,18 @@ void THobixMainForm_2934::WirePhotoPanel() {
     FPhotos = std::make_unique<TRecordPhotos>(
         *FPhotoWindow,
         TRecordPhotoViews{FDriverCaptionBar, FVehicleCaptionBar, FNotebooks.Main, FDriverMasterDataList});
-    const std::pair<const char*, TXeltMasterDataList*> lists[] = {{"FDrvOv", FDriverMasterDataList},
-                                                                  {"FVehOv", FVehicleMasterDataList}};
-    for (const auto& [prefix, list] : lists) {
-        Entry(std::string(prefix) + "ExpandEntry")->OnClick = [list = list](TEntryS*) { list->ExpandAll(); };
-        Entry(std::string(prefix) + "CollapseEntry")->OnClick = [list = list](TEntryS*) {
-            list->CollapseAll();
-        };
+    struct TOverviewEntries {
+        TEntryS* Expand;
+        TEntryS* Collapse;
+        TXeltMasterDataList* List;
+    };
+    const TOverviewEntries overviews[] = {
+        {FEntries.DrvOvExpand.get(), FEntries.DrvOvCollapse.get(), FDriverMasterDataList},
+        {FEntries.VehOvExpand.get(), FEntries.VehOvCollapse.get(), FVehicleMasterDataList}};
+    for (const TOverviewEntries& overview : overviews) {
+        TXeltMasterDataList* list = overview.List;
+        overview.Expand->OnClick = [list](TEntryS*) { list->ExpandAll(); };
+        overview.Collapse->OnClick = [list](TEntryS*) { list->CollapseAll(); };
     }
 }
 

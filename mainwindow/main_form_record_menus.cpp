@@ -83,60 +83,56 @@ void THobixMainForm_2934::WireRecordCommands() {
         TRecordLists{Masters().ActiveDrivers, Masters().InactiveDrivers, Masters().ActiveVehicles,
                      Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
                      FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
-    const std::pair<const char*, std::function<void()>> clicks[] = {
-        {"FDrvOvEditEntry", [this] { EditSelectedDriver(); }},
-        {"FVehOvEditEntry", [this] { EditSelectedVehicle(); }},
-        {"FDrvDeactivateEntry", [this] { FRecords->DeactivateDrivers(false, 0); }},
-        {"FDrvActivateEntry", [this] { FRecords->ReactivateDriver(); }},
-        {"FDrvDeleteEntry", [this] { FRecords->DeleteDriver(); }},
-        {"FVehDeactivateEntry", [this] { FRecords->DeactivateVehicles(false); }},
-        {"FVehActivateEntry", [this] { FRecords->ReactivateVehicle(); }},
-        {"FVehDeleteEntry", [this] { FRecords->DeleteVehicle(); }},
-        {"FDrvFindVehiclesEntry", [this] { FindVehiclesOfSelectedDriver(); }},
-        {"FVehFindDriversEntry", [this] { FindDriversOfSelectedVehicle(); }},
-        {"FDrvOvTokenEntry", [this] { CreateToken(); }},
-        {"FCmpDrvTokenEntry", [this] { CreateToken(); }},
+    const TMainEntries& e = FEntries;
+    const std::pair<TEntryS*, std::function<void()>> clicks[] = {
+        {e.DrvOvEdit.get(), [this] { EditSelectedDriver(); }},
+        {e.VehOvEdit.get(), [this] { EditSelectedVehicle(); }},
+        {e.DrvDeactivate.get(), [this] { FRecords->DeactivateDrivers(false, 0); }},
+        {e.DrvActivate.get(), [this] { FRecords->ReactivateDriver(); }},
+        {e.DrvDelete.get(), [this] { FRecords->DeleteDriver(); }},
+        {e.VehDeactivate.get(), [this] { FRecords->DeactivateVehicles(false); }},
+        {e.VehActivate.get(), [this] { FRecords->ReactivateVehicle(); }},
+        {e.VehDelete.get(), [this] { FRecords->DeleteVehicle(); }},
+        {e.DrvFindVehicles.get(), [this] { FindVehiclesOfSelectedDriver(); }},
+        {e.VehFindDrivers.get(), [this] { FindDriversOfSelectedVehicle(); }},
+        {e.DrvOvToken.get(), [this] { CreateToken(); }},
+        {e.CmpDrvToken.get(), [this] { CreateToken(); }},
     };
-    for (const auto& [field, click] : clicks)
-        Entry(field)->OnClick = [field, click](TEntryS*) {
-            TestTrace(std::string("entry ") + field);
+    for (const auto& [entry, click] : clicks)
+        entry->OnClick = [trace = "entry " + entry->Name, click](TEntryS*) {
+            TestTrace(trace);
             click();
         };
 }
 
 void THobixMainForm_2934::WireRecordMenus() {
-    struct TDropDown {
-        const char* Entry;
-        const char* Menu;
-    };
-    for (const TDropDown& drop : {TDropDown{"FDrvDeactivateEntry", "DrvDisablePopupActionBar"},
-                                  TDropDown{"FVehDeactivateEntry", "VehDisablePopupActionBar"},
-                                  TDropDown{"FDrvSignatureEntry", "DrvSignaturePopupActionBar"},
-                                  TDropDown{"FVehSignatureEntry", "VehSignaturePopupActionBar"}}) {
-        auto* entry = static_cast<TMenuEntryS*>(FEntries.at(drop.Entry).get());
-        entry->OnDropDown = [this, entry, menu = drop.Menu](TEntryS*) { PopupBelow(menu, entry); };
+    const TMainEntries& e = FEntries;
+    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {{e.DrvDeactivate.get(), FMenus.DrvDisable},
+                                                               {e.VehDeactivate.get(), FMenus.VehDisable},
+                                                               {e.DrvSignature.get(), FMenus.DrvSignature},
+                                                               {e.VehSignature.get(), FMenus.VehSignature}};
+    for (const auto& [field, menu] : dropDowns) {
+        auto* entry = static_cast<TMenuEntryS*>(field);
+        entry->OnDropDown = [this, entry, menu = menu](TEntryS*) { PopupBelow(menu, entry); };
     }
-    FEntries.at("FDrvSignatureEntry")->OnClick = [this](TEntryS*) {
-        FSignatures->CheckDriverSignatures(false);
-    };
-    FEntries.at("FVehSignatureEntry")->OnClick = [this](TEntryS*) {
-        FSignatures->CheckVehicleSignatures(false);
-    };
-    const std::pair<const char*, std::function<void()>> items[] = {
-        {"DrvCheckSignatureSelectedMenuItem", [this] { FSignatures->CheckDriverSignatures(false); }},
-        {"DrvCheckSignatureAllMenuItem", [this] { FSignatures->CheckDriverSignatures(true); }},
-        {"DrvCheckSignatureAnyFileMenuItem", [this] { FSignatures->CheckChosenFileSignatures(); }},
-        {"VehCheckSignatureSelectedMenuItem", [this] { FSignatures->CheckVehicleSignatures(false); }},
-        {"VehCheckSignatureAllMenuItem", [this] { FSignatures->CheckVehicleSignatures(true); }},
-        {"VehCheckSignatureAnyFileMenuItem", [this] { FSignatures->CheckChosenFileSignatures(); }},
-        {"DrvDisableSelectedMenuItem", [this] { FRecords->DeactivateDrivers(false, 0); }},
-        {"DrvDisableAllImpliciteMenuItem", [this] { FRecords->DeactivateDrivers(true, 0); }},
-        {"DrvDisableIntervalMenuItem", [this] { FRecords->DeactivateDriversByAge(); }},
-        {"VehDisableSelectedMenuItem", [this] { FRecords->DeactivateVehicles(false); }},
-        {"VehDisableAllImpliciteMenuItem", [this] { FRecords->DeactivateVehicles(true); }},
+    e.DrvSignature->OnClick = [this](TEntryS*) { FSignatures->CheckDriverSignatures(false); };
+    e.VehSignature->OnClick = [this](TEntryS*) { FSignatures->CheckVehicleSignatures(false); };
+    const TMainMenuItems& m = FMenuItems;
+    const std::pair<TMenuItem*, std::function<void()>> items[] = {
+        {m.DrvCheckSignatureSelected, [this] { FSignatures->CheckDriverSignatures(false); }},
+        {m.DrvCheckSignatureAll, [this] { FSignatures->CheckDriverSignatures(true); }},
+        {m.DrvCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
+        {m.VehCheckSignatureSelected, [this] { FSignatures->CheckVehicleSignatures(false); }},
+        {m.VehCheckSignatureAll, [this] { FSignatures->CheckVehicleSignatures(true); }},
+        {m.VehCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
+        {m.DrvDisableSelected, [this] { FRecords->DeactivateDrivers(false, 0); }},
+        {m.DrvDisableAllImplicite, [this] { FRecords->DeactivateDrivers(true, 0); }},
+        {m.DrvDisableInterval, [this] { FRecords->DeactivateDriversByAge(); }},
+        {m.VehDisableSelected, [this] { FRecords->DeactivateVehicles(false); }},
+        {m.VehDisableAllImplicite, [this] { FRecords->DeactivateVehicles(true); }},
     };
     for (const auto& [item, click] : items)
-        FMenuItems.at(item)->OnClick = click;
+        item->OnClick = click;
     WireCaptionBarLinks();
 }
 
@@ -173,9 +169,9 @@ void THobixMainForm_2934::WireCaptionBarLinks() {
     };
 }
 
-void THobixMainForm_2934::PopupBelow(const char* menu, TMenuEntryS* entry) {
+void THobixMainForm_2934::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
     const TPoint point = entry->GetDropDownPoint();
-    findChild<TXPExActionMenu*>(menu)->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
+    menu->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
 }
 
 } // namespace qelm

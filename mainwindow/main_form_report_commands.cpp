@@ -23,8 +23,9 @@ void THobixMainForm_2934::WireDriverReportMenu() {
         this, {[this] { RunDriverReport(TDriverReportCommand::Week); },
                [this] { RunDriverReport(TDriverReportCommand::Month); },
                [this] { PrintRecentInfringements(); }, [this] { DriverAttestationReportClick(); }});
-    for (const char* field : {"FDrvReportEntry", "FShiftsReportEntry", "FRemTimesReportEntry"})
-        BindDriverReportEntry(static_cast<TMenuEntryS&>(*Entry(field)), *menu);
+    for (TEntryS* entry : {static_cast<TEntryS*>(DriverViews().Report), FEntries.ShiftsReport.get(),
+                           FEntries.RemTimesReport.get()})
+        BindDriverReportEntry(static_cast<TMenuEntryS&>(*entry), *menu);
 }
 
 TShownDriver THobixMainForm_2934::ShownDriverForReports() {

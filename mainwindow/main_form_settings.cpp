@@ -16,45 +16,37 @@
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace qelm {
 
 namespace {
 
-struct TColumnWidths {
-    const char* List;
-    const char* Prefix;
+// Where a branch list keeps its sort order and column widths.
+struct TBranchListLook {
+    const char* SortValue;
+    const char* WidthPrefix;
     std::vector<int> Defaults;
 };
 
-const std::vector<TColumnWidths>& BranchColumnWidths() {
-    static const std::vector<TColumnWidths> widths = {
-        {"FCompanyDriversListView",
-         "CompanyDriversColWidth",
-         {150, 150, 100, 100, 100, 80, 80, 80, 80, 80, 80}},
-        {"FCompanyVehiclesListView", "CompanyVehiclesColWidth", {190, 100, 150, 70, 80, 80, 80}},
-    };
-    return widths;
-}
+const TBranchListLook BranchDriversLook = {"CompanyDriversListSortParam",
+                                           "CompanyDriversColWidth",
+                                           {150, 150, 100, 100, 100, 80, 80, 80, 80, 80, 80}};
+const TBranchListLook BranchVehiclesLook = {
+    "CompanyVehiclesListSortParam", "CompanyVehiclesColWidth", {190, 100, 150, 70, 80, 80, 80}};
 
-const std::pair<const char*, const char*> SortValues[] = {
-    {"CompanyDriversListSortParam", "FCompanyDriversListView"},
-    {"CompanyVehiclesListSortParam", "FCompanyVehiclesListView"},
-};
+using TBranchListLooks = std::array<std::pair<TKuvoListView*, const TBranchListLook*>, 2>;
+
+TBranchListLooks BranchListLooks(TKuvoListView* drivers, TKuvoListView* vehicles) {
+    return {{{drivers, &BranchDriversLook}, {vehicles, &BranchVehiclesLook}}};
+}
 
 // A stored value outside first..last reads as the fallback.
 int ReadInRange(const char* name, int defaultValue, int first, int last, int fallback) {
     const int value = RegReadInteger(name, defaultValue);
     return value < first || value > last ? fallback : value;
-}
-
-void LoadColumnWidths(const std::vector<TColumnWidths>& widths, THobixMainForm_2934& form) {
-    for (const TColumnWidths& list : widths)
-        qelm::LoadColumnWidths(*form.ListView(list.List), list.Prefix, list.Defaults);
-}
-
-void SaveColumnWidths(const std::vector<TColumnWidths>& widths, const THobixMainForm_2934& form) {
-    for (const TColumnWidths& list : widths)
-        qelm::SaveColumnWidths(*form.ListView(list.List), list.Prefix, list.Defaults.size());
 }
 
 } // namespace
@@ -63,9 +55,11 @@ void THobixMainForm_2934::LoadMainWindowSettings() {
     FMasterLists->LoadSettings(width());
     FStatusBar->SetExpanded(RegReadBool("MaximizedStatusBar", true));
     LoadActivityColors();
-    for (auto [value, list] : SortValues)
-        ListView(list)->SetSort(std::uint32_t(RegReadInteger(value, 1)));
-    LoadColumnWidths(BranchColumnWidths(), *this);
+    const TBranchListLooks looks = BranchListLooks(FLists.BranchDrivers, FLists.BranchVehicles);
+    for (auto [list, look] : looks)
+        list->SetSort(std::uint32_t(RegReadInteger(look->SortValue, 1)));
+    for (auto [list, look] : looks)
+        LoadColumnWidths(*list, look->WidthPrefix, look->Defaults);
     LoadPages();
     FDriverMasterDataList->SetGroupStates(RegReadString("DrvMasterState", ""));
     FVehicleMasterDataList->SetGroupStates(RegReadString("VehMasterState", ""));
@@ -80,9 +74,9 @@ void THobixMainForm_2934::LoadPages() {
     const int mainPage = ReadInRange("MainPage", 0, 0, 3, 0);
     FMainTabsHeader->SetActivePage(mainPage);
     FNotebooks.Main->SetPageIndex(mainPage);
-    FTabsHeaders.at("FCompanyDetailsTabs")->SetActivePage(ReadInRange("CompanyPage", 0, 0, 1, 0));
-    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ReadInRange("VehiclesPage", 0, 0, 2, 0));
-    FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
+    FDetailTabs.Company->SetActivePage(ReadInRange("CompanyPage", 0, 0, 1, 0));
+    FDetailTabs.Vehicle->SetActivePage(ReadInRange("VehiclesPage", 0, 0, 2, 0));
+    FDetailTabs.Driver->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
 }
 
 // Written with the window placement: the list states that the next start reads first.
@@ -106,11 +100,13 @@ void SaveMainWindowSettings() {
     RegWriteInteger("MainPage", form->FNotebooks.Main->GetPageIndex());
     RegWriteInteger("CompanyPage", form->FNotebooks.CompanyDetails->GetPageIndex());
     form->SaveActivityColors();
-    for (auto [value, list] : SortValues)
-        RegWriteInteger(value, int(form->ListView(list)->SortState()));
-    SaveColumnWidths(BranchColumnWidths(), *form);
-    RegWriteInteger("DriversPage", form->FTabsHeaders.at("FDriverDetailsTabs")->GetActivePage());
-    RegWriteInteger("VehiclesPage", form->FTabsHeaders.at("FVehicleDetailsTabs")->GetActivePage());
+    const TBranchListLooks looks = BranchListLooks(form->FLists.BranchDrivers, form->FLists.BranchVehicles);
+    for (auto [list, look] : looks)
+        RegWriteInteger(look->SortValue, int(list->SortState()));
+    for (auto [list, look] : looks)
+        SaveColumnWidths(*list, look->WidthPrefix, look->Defaults.size());
+    RegWriteInteger("DriversPage", form->FDetailTabs.Driver->GetActivePage());
+    RegWriteInteger("VehiclesPage", form->FDetailTabs.Vehicle->GetActivePage());
     form->FDriverPage->SaveSettings();
     form->FVehiclePage->SaveSettings();
 }

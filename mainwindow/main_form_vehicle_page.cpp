@@ -130,7 +130,7 @@ void THobixMainForm_2934::VehicleViewsRefilled() {
 }
 
 void THobixMainForm_2934::ShowVehicleActivitiesTab() {
-    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivityDataTab);
+    FDetailTabs.Vehicle->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

@@ -19,12 +19,12 @@ namespace qelm {
 
 void THobixMainForm_2934::WireViewPrinting() {
     // The master data of the shown driver or vehicle: the branch printer's kinds 5 and 6.
-    Entry("FDrvOvPrintEntry")->OnClick = [this](TEntryS*) {
+    FEntries.DrvOvPrint->OnClick = [this](TEntryS*) {
         TestTrace("entry FDrvOvPrintEntry");
         if (const TDriverData* driver = ShownDriver())
             PrintBranchList(5, driver->Key);
     };
-    Entry("FVehOvPrintEntry")->OnClick = [this](TEntryS*) {
+    FEntries.VehOvPrint->OnClick = [this](TEntryS*) {
         TestTrace("entry FVehOvPrintEntry");
         PrintBranchList(6, FVehicleCaptionBar->GetVehicleKey());
     };

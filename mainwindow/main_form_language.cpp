@@ -24,9 +24,10 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/view_menu_specs.h"
-#include "reportforms/driver_report_menu.h"
 #include "platform/ui/font_control.h"
+#include "reportforms/driver_report_menu.h"
 #include "startup/languages.h"
 #include "startup/text_tools.h"
 
@@ -48,42 +49,42 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     MenuCharset = charset;
     UpdateStatusBarTexts();
     setWindowTitle("Qelm 3");
-    FTitleBar->SetCaption("Qelm 3");
+    FParts->FTitleBar->SetCaption("Qelm 3");
     ApplyTabCaptions();
-    FMainMenu->ApplyLanguage();
+    FParts->FMainMenu->ApplyLanguage();
     TitleBarPanelResize();
-    for (TDataListCaptionBar* bar : FMasterLists->CaptionBars())
+    for (TDataListCaptionBar* bar : FParts->FMasterLists->CaptionBars())
         bar->ApplyLanguage();
-    FDriverCaptionBar->ApplyLanguage();
-    FVehicleCaptionBar->ApplyLanguage();
-    FCompanyCaptionBar->ApplyLanguage();
+    FParts->FDriverCaptionBar->ApplyLanguage();
+    FParts->FVehicleCaptionBar->ApplyLanguage();
+    FParts->FCompanyCaptionBar->ApplyLanguage();
     ApplyColumnCaptions();
     ApplyEntryCaptions();
     ApplyMenuCaptions();
     ApplyActivityPageCaptions();
     RefreshActivityViews();
-    FDriverMasterDataList->UpdateLabelWidth();
-    FVehicleMasterDataList->UpdateLabelWidth();
-    if (FNoDataPanel->isVisible())
-        ShowNoDataPanel(FNoDataKind);
-    FDriverPage->ShowIntervalTexts();
-    FVehiclePage->ShowIntervalTexts();
+    FParts->FDriverMasterDataList->UpdateLabelWidth();
+    FParts->FVehicleMasterDataList->UpdateLabelWidth();
+    if (FParts->FNoDataPanel->isVisible())
+        ShowNoDataPanel(FParts->FNoDataKind);
+    FParts->FDriverPage->ShowIntervalTexts();
+    FParts->FVehiclePage->ShowIntervalTexts();
     RewriteNeverArchivedRows();
-    FStatusBar->update();
+    FParts->FStatusBar->update();
 }
 
 void THobixMainForm_2934::ApplyTabCaptions() {
     const int mainTabs[] = {1067, 1208, 2530};
     for (int i = 0; i < 3; ++i)
-        FMainTabsHeader->Tab(i).Caption = LangText(mainTabs[i]);
-    FMainTabsHeader->PaintTabs();
+        FParts->FMainTabsHeader->Tab(i).Caption = LangText(mainTabs[i]);
+    FParts->FMainTabsHeader->PaintTabs();
     const TCaptions<TXeltPageControlTabsHeader> tabStrips[] = {
         {Masters().DriverTabs, {2535, 2536}},
         {Masters().VehicleTabs, {2535, 2536}},
         {Masters().BranchTabs, {2535}},
-        {FDetailTabs.Driver, {2690, 1069, 3248, 3524, 2319}},
-        {FDetailTabs.Vehicle, {2690, 1069, 1502}},
-        {FDetailTabs.Company, {2652, 1208}},
+        {FParts->FDetailTabs.Driver, {2690, 1069, 3248, 3524, 2319}},
+        {FParts->FDetailTabs.Vehicle, {2690, 1069, 1502}},
+        {FParts->FDetailTabs.Company, {2652, 1208}},
     };
     for (const auto& tabs : tabStrips) {
         TXeltPageControlTabsHeader* header = tabs.Control;
@@ -100,9 +101,9 @@ void THobixMainForm_2934::ApplyColumnCaptions() {
         {Masters().ActiveVehicles, {1356, 1311, 2748}},
         {Masters().InactiveVehicles, {1356, 1311}},
         {Masters().Branches, {3275, 1644, 1642}},
-        {FLists.Messages, {2317, 2096, 3186}},
-        {FLists.BranchVehicles, {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
-        {FLists.BranchDrivers, {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
+        {FParts->FLists.Messages, {2317, 2096, 3186}},
+        {FParts->FLists.BranchVehicles, {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
+        {FParts->FLists.BranchDrivers, {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
     };
     for (const auto& columns : lists) {
         TKuvoListView* list = columns.Control;
@@ -114,33 +115,33 @@ void THobixMainForm_2934::ApplyColumnCaptions() {
 
 void THobixMainForm_2934::ApplyEntryCaptions() {
     for (const TMainEntrySpec& spec : MainEntries) {
-        TEntryS* entry = (FEntries.*spec.Slot).get();
+        TEntryS* entry = (FParts->FEntries.*spec.Slot).get();
         const std::string caption = LangText(spec.Caption);
         entry->SetCaption(spec.StripAccelerators ? RemoveAmpersands(caption) : caption);
         if (spec.Short)
             entry->SetShortCaption(LangText(spec.Short));
     }
     for (const TMainToolBarSpec& spec : MainToolBars)
-        (FToolBars.*spec.Slot).Bar->Refresh();
+        (FParts->FToolBars.*spec.Slot).Bar->Refresh();
 }
 
 void THobixMainForm_2934::ApplyMenuCaptions() {
     for (const TMainMenuSpec& spec : MainMenus)
-        (FMenuItems.*spec.Slot)->SetCaption(MenuCaption(spec));
+        (FParts->FMenuItems.*spec.Slot)->SetCaption(MenuCaption(spec));
 }
 
 // The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists
 // show the menu items' captions.
 void THobixMainForm_2934::ApplyActivityPageCaptions() {
-    FVehiclePage->ApplyLanguage();
-    FDriverPage->ApplyLanguage();
-    ApplyDriverReportMenuLanguage(*FDriverReportMenu);
+    FParts->FVehiclePage->ApplyLanguage();
+    FParts->FDriverPage->ApplyLanguage();
+    ApplyDriverReportMenuLanguage(*FParts->FDriverReportMenu);
 }
 
 // The views whose layout is measured from texts, and the option lists.
 void THobixMainForm_2934::RefreshActivityViews() {
-    FVehiclePage->RefreshTexts();
-    FDriverPage->RefreshTexts();
+    FParts->FVehiclePage->RefreshTexts();
+    FParts->FDriverPage->RefreshTexts();
 }
 
 void THobixMainForm_2934::RewriteNeverArchivedRows() {

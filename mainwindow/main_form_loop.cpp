@@ -18,6 +18,7 @@
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
 #include "platform/rtl/date_time.h"
@@ -44,17 +45,17 @@ constexpr int CountDaysAhead = 30;
 } // namespace
 
 void THobixMainForm_2934::EventTimerTimer() {
-    FLoop->Tick();
+    FParts->FLoop->Tick();
 }
 
 void THobixMainForm_2934::ResetMenuButtons() {
-    if (FMainMenu)
-        FMainMenu->ResetButtons();
+    if (FParts->FMainMenu)
+        FParts->FMainMenu->ResetButtons();
 }
 
 void THobixMainForm_2934::RefreshStatusBarDate(double now) {
-    if (FStatusBar && std::floor(now) != std::floor(FStatusBar->LastPaintTime()))
-        FStatusBar->repaint();
+    if (FParts->FStatusBar && std::floor(now) != std::floor(FParts->FStatusBar->LastPaintTime()))
+        FParts->FStatusBar->repaint();
 }
 
 int THobixMainForm_2934::ReloadCompanies() {
@@ -62,9 +63,9 @@ int THobixMainForm_2934::ReloadCompanies() {
     TKuvoListView* branches = Masters().Branches;
     {
         TListUpdate update(branches);
-        for (TKuvoListView* list : {branches, FLists.BranchDrivers, FLists.BranchVehicles})
+        for (TKuvoListView* list : {branches, FParts->FLists.BranchDrivers, FParts->FLists.BranchVehicles})
             list->Clear();
-        FDataProvider->ReloadCompanies();
+        FParts->FDataProvider->ReloadCompanies();
     }
     if (branches->GetItemCount() > 0)
         branches->SetItemIndex(0);
@@ -75,7 +76,7 @@ int THobixMainForm_2934::ReloadCompanies() {
 // for on the next tick instead.
 bool THobixMainForm_2934::EnsureDataFolders() {
     if (DataFolderDriveMissing()) {
-        FLoop->RequestDataFolderCheck();
+        FParts->FLoop->RequestDataFolderCheck();
         return false;
     }
     return Settings->EnsureDataFolders();
@@ -86,12 +87,12 @@ bool THobixMainForm_2934::DataFolderDriveMissing() {
 }
 
 bool THobixMainForm_2934::SelectBaseFolder() {
-    if (FSelectingBaseFolder)
+    if (FParts->FSelectingBaseFolder)
         return true;
     std::string folder = Settings->DataFolder1;
-    FSelectingBaseFolder = true;
+    FParts->FSelectingBaseFolder = true;
     const bool chosen = SelectOtherDataFolder(this, folder);
-    FSelectingBaseFolder = false;
+    FParts->FSelectingBaseFolder = false;
     if (!chosen)
         return false;
     Settings->DataFolder1 = folder;
@@ -131,36 +132,36 @@ void THobixMainForm_2934::RefreshBranchNames() {
 }
 
 void THobixMainForm_2934::EnsureBranchExists() {
-    FBranchPage->EnsureBranchExists();
+    FParts->FBranchPage->EnsureBranchExists();
 }
 
 void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double readTime) {
     qelm::PrintCardOverview(this, driverKey, readTime,
                             {[this](const std::string& caption) { ShowProgressPanel(caption); },
-                             [this](int position) { FInitProgressBar->SetPosition(position); },
+                             [this](int position) { FParts->FInitProgressBar->SetPosition(position); },
                              [this] { HideProgressPanel(); }});
 }
 
 void THobixMainForm_2934::BeginMasterListsReload() {
     TestTrace("reload master lists");
-    FMasterLists->BeginReload();
+    FParts->FMasterLists->BeginReload();
 }
 
 void THobixMainForm_2934::LoadAll() {
-    FDataProvider->LoadAll();
+    FParts->FDataProvider->LoadAll();
 }
 
 void THobixMainForm_2934::EndMasterListsReload() {
-    FMasterLists->EndReload();
+    FParts->FMasterLists->EndReload();
     UpdateNoDataPanel();
 }
 
 void THobixMainForm_2934::RouteProviderChangeEvents() {
-    FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
-        FLoop->RequestAnniversariesRecount();
+    FParts->FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
+        FParts->FLoop->RequestAnniversariesRecount();
     };
-    FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
-        FLoop->RequestDueDatesRecount();
+    FParts->FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
+        FParts->FLoop->RequestDueDatesRecount();
     };
 }
 
@@ -169,7 +170,7 @@ void THobixMainForm_2934::UpdateDueDatesCount() {
         return;
     const double today = std::floor(Now());
     std::vector<TTerminEvent*> due;
-    FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
+    FParts->FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
 }
 
 void THobixMainForm_2934::UpdateAnniversariesCount() {
@@ -177,7 +178,8 @@ void THobixMainForm_2934::UpdateAnniversariesCount() {
         return;
     const double today = std::floor(Now());
     std::vector<TJubelEvent*> anniversaries;
-    FStatusBar->SetAnniesCount(JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
+    FParts->FStatusBar->SetAnniesCount(
+        JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
 }
 
 bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
@@ -194,15 +196,15 @@ void THobixMainForm_2934::ShowSmartCardWarning() {
 }
 
 int THobixMainForm_2934::MainPage() {
-    return FNotebooks.Main->GetPageIndex();
+    return FParts->FNotebooks.Main->GetPageIndex();
 }
 
 bool THobixMainForm_2934::CursorOverDriverPhoto() {
-    return FDriverCaptionBar->IsCursorOverPhoto();
+    return FParts->FDriverCaptionBar->IsCursorOverPhoto();
 }
 
 bool THobixMainForm_2934::CursorOverVehiclePhoto() {
-    return FVehicleCaptionBar->IsCursorOverPhoto();
+    return FParts->FVehicleCaptionBar->IsCursorOverPhoto();
 }
 
 bool THobixMainForm_2934::IsDialogOpen(const std::string& className) {
@@ -210,11 +212,11 @@ bool THobixMainForm_2934::IsDialogOpen(const std::string& className) {
 }
 
 std::string THobixMainForm_2934::ShownDriverKey() {
-    return FDriverCaptionBar->GetDriverKey();
+    return FParts->FDriverCaptionBar->GetDriverKey();
 }
 
 std::string THobixMainForm_2934::ShownVehicleKey() {
-    return FVehicleCaptionBar->GetVehicleKey();
+    return FParts->FVehicleCaptionBar->GetVehicleKey();
 }
 
 void THobixMainForm_2934::ReloadDriverDetails(const std::string& key) {
@@ -242,9 +244,9 @@ void THobixMainForm_2934::ResetVehicleViews() {
 }
 
 void THobixMainForm_2934::AssignNewRecordsToBranch() {
-    const auto [drivers, vehicles] = FLoop->TakeNewRecords();
-    bool toFirstBranch = FLoop->TakeFirstBranchAssignment();
-    FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
+    const auto [drivers, vehicles] = FParts->FLoop->TakeNewRecords();
+    bool toFirstBranch = FParts->FLoop->TakeFirstBranchAssignment();
+    FParts->FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
 }
 
 void THobixMainForm_2934::CheckForUpdate() {
@@ -270,8 +272,8 @@ bool THobixMainForm_2934::ImportFolder2Exists() {
 void THobixMainForm_2934::StartRemoteDownload(const std::string& server, int port) {
     TestTrace("remote download " + server);
     // The previous thread has posted its end already; this only joins it.
-    FRemoteDownload.reset();
-    FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
+    FParts->FRemoteDownload.reset();
+    FParts->FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
         [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
             PostMessage(this, msg, wParam, lParam);
         },

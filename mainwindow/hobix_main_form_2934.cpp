@@ -86,9 +86,10 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
     FParts->FSending = std::make_unique<TSendingController>(*FParts->FSendingWindow, FParts->FTempFolder);
     FParts->FSaveFailureNotice =
         new TSaveFailureNotice(this, [this](const std::string& text) { MsgBox.ShowError(text, this); });
+    FParts->FLoopTasks = MakeLoopTasks();
     FParts->FLoop = std::make_unique<TMainLoop>(
-        static_cast<TMainLoopTasks&>(*this), *Settings, FParts->FSending->Queue(),
-        [] { return GetTickCount(); }, [] { return Now(); });
+        *FParts->FLoopTasks, *Settings, FParts->FSending->Queue(), [] { return GetTickCount(); },
+        [] { return Now(); });
     FParts->FEventTimer.SetEnabled(false);
     FParts->FEventTimer.SetInterval(EventTimerInterval);
     FParts->FEventTimer.OnTimer = [this] { EventTimerTimer(); };

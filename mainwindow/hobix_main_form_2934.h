@@ -68,7 +68,6 @@ class TAttestData;
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
 class THobixMainForm_2934 : public QWidget,
-                            private TMainLoopTasks,
                             private TVehicleActivityPageHost,
                             private TDriverActivityPageHost,
                             private TOptionsOpener,
@@ -83,7 +82,7 @@ public:
     void StartUp();
     bool WindowReady() const;
     // The first-run wizard over the window; on Finish "Configured" is written and the lists follow.
-    bool RunConfigWizard() override;
+    bool RunConfigWizard();
 
     void WMShowInstance(TMessage& message);
     void WMQuitInstance(TMessage& message);
@@ -114,10 +113,10 @@ public:
     TKuvoTntMemo* MessageMemo() const;
     TMessageTab& MessageTab();
 
-    bool IsAnyDialogOpen() override;
-    void CloseAllDialogs(bool withBoxes) override;
-    void ClearAllData() override;
-    void SetMonitoredFolders() override;
+    bool IsAnyDialogOpen();
+    void CloseAllDialogs(bool withBoxes);
+    void ClearAllData();
+    void SetMonitoredFolders();
     void ApplySettings(bool withFolders);
     void UpdateStatusBarTexts();
     void ApplyMainWindowLanguage();
@@ -126,7 +125,7 @@ public:
     bool FormMouseWheel(Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
     // True when the key was handled.
     bool FormShortCut(int key, Qt::KeyboardModifiers modifiers);
-    void ImportHandedOverFiles(const std::vector<std::string>& files) override;
+    void ImportHandedOverFiles(const std::vector<std::string>& files);
     bool Closing() const;
 
     // Sending of new archive files and of composed mails, delegated to the sending controller
@@ -137,8 +136,8 @@ public:
     void SendMail(const std::vector<std::string>& recipients, const std::string& subject,
                   const std::vector<std::string>& bodyLines);
     // The reminders and lists of what is due (reminders.h).
-    bool ShowCardDownloadReminder() override;
-    bool ShowVehicleDownloadReminder() override;
+    bool ShowCardDownloadReminder();
+    bool ShowVehicleDownloadReminder();
     void ShowCardDownloadReminderNow();
     void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
                      const std::vector<std::string>& bodyLines);
@@ -326,7 +325,7 @@ public:
 
     // The records' photos and mail links (record_photos.h).
     TRecordPhotos& Photos();
-    void ShowEnlargedPhoto() override;
+    void ShowEnlargedPhoto();
     void HideEnlargedPhoto();
     void LoadPhoto(TImage* image, const std::string& key) { TRecordPhotos::LoadPhoto(image, key); }
     TXeltMasterDataList* DriverMasterDataList() const;
@@ -462,72 +461,58 @@ private:
     void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override;
     void ShowSelectionTip() override;
 
-    // TMainLoopTasks: the steps the loop decides on.
-    void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
-    void ResetMenuButtons() override;
-    void RefreshStatusBarDate(double now) override;
-    int ReloadCompanies() override;
-    bool EnsureDataFolders() override;
-    bool DataFolderDriveMissing() override;
-    bool SelectBaseFolder() override;
-    void Halt() override;
-    bool DataFolderIsDefault() override;
+    // The steps the loop decides on (main_form_loop.cpp); those the loop alone asks for are the
+    // adapter's own.
+    class TLoopTasks;
+    std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
+    int ReloadCompanies();
+    bool EnsureDataFolders();
+    bool DataFolderDriveMissing();
+    bool SelectBaseFolder();
+    void Halt();
     void RefreshBranchNames();
-    void EnsureBranchExists() override;
-    void MailPendingFiles() override;
-    void UploadPendingFiles() override;
-    void PrintCardOverview(const std::string& driverKey, double readTime) override;
-    void BeginMasterListsReload() override;
-    void LoadAll() override;
-    void EndMasterListsReload() override;
-    void RouteProviderChangeEvents() override;
-    void StartBackupCopies() override;
-    void UpdateAnniversariesCount() override;
-    void UpdateDueDatesCount() override;
-    void ShowLicenseCheckReminder() override;
-    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override;
-    bool SmartCardServiceAvailable() override;
-    void ShowSmartCardWarning() override;
+    void EnsureBranchExists();
+    void MailPendingFiles();
+    void UploadPendingFiles();
+    void PrintCardOverview(const std::string& driverKey, double readTime);
+    void LoadAll();
+    void StartBackupCopies();
+    void UpdateAnniversariesCount();
+    void UpdateDueDatesCount();
+    void ShowLicenseCheckReminder();
+    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver);
+    bool SmartCardServiceAvailable();
+    void RefreshDriverMessages();
+    void AssignNewRecordsToBranch();
+    void CheckForUpdate();
+    bool ImportFolder1Task();
+    bool ImportFolder2Task();
+    bool ImportRemoteDownloadFolder();
+    bool RescanCardFilesTask(const std::string& driverKey);
+    bool RescanVuFilesTask();
+    bool RefreshImportFolder();
+    bool RefreshImportFolder2();
+    void ReadLicenseCheckResults();
+    void ScanKeys();
+    bool DrivePresent(const std::string& drive);
+    void KeyDriveGone(const std::string& drive);
+    std::string KeyDrive();
+    void HideIdleActivityHint();
+    void ProcessMessages();
+    TCardArchiveResult ArchiveInsertedCard(const std::string& reader);
+    bool RemainingTimesLive();
+    void RecalcRemainingTimes();
+    // TMasterListsHost; the main page and the shown keys serve the loop too.
     int MainPage() override;
-    // TMasterListsHost.
     void ShowDriverDetails(const std::string& key) override { ShowDriverDetails(key, false); }
     void ShowVehicleDetails(const std::string& key) override { ShowVehicleDetails(key, false); }
     void DriverWithoutBranch(const std::string& key, bool unlessQueued) override;
     void VehicleWithoutBranch(const std::string& key, bool unlessQueued) override;
     bool MainPageTakesInput() override;
     void ShowMainPage(int page) override;
-    bool CursorOverDriverPhoto() override;
-    bool CursorOverVehiclePhoto() override;
-    bool IsDialogOpen(const std::string& className) override;
-    void RefreshDriverMessages() override;
     std::string ShownDriverKey() override;
     std::string ShownVehicleKey() override;
-    void ReloadDriverDetails(const std::string& key) override;
-    void ReloadVehicleDetails(const std::string& key) override;
-    void ResetDriverViews() override;
-    void ResetVehicleViews() override;
-    void AssignNewRecordsToBranch() override;
-    void CheckForUpdate() override;
-    bool ImportFolder1Task() override;
-    bool ImportFolder2Task() override;
-    bool ImportRemoteDownloadFolder() override;
-    bool RescanCardFilesTask(const std::string& driverKey) override;
-    bool RescanVuFilesTask() override;
-    bool RefreshImportFolder() override;
-    bool RefreshImportFolder2() override;
-    bool ImportFolderExists() override;
-    bool ImportFolder2Exists() override;
-    void ReadLicenseCheckResults() override;
-    void StartRemoteDownload(const std::string& server, int port) override;
-    void ScanKeys() override;
-    bool DrivePresent(const std::string& drive) override;
-    void KeyDriveGone(const std::string& drive) override;
-    std::string KeyDrive() override;
-    void HideIdleActivityHint() override;
-    void ProcessMessages() override;
-    TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override;
-    bool RemainingTimesLive() override;
-    void RecalcRemainingTimes() override;
+
     TDriverData* TokenTargetDriver() const;
     std::vector<std::string> ReaderNames() const;
     // A token on a reader: the check of its driver, or, in the token window, its preparation.

@@ -65,11 +65,6 @@ void THobixMainForm_2934::ShowWaitingPanel(int caption) {
     FParts->FInitProgressLabel->SetCaption(LangText(1758));
 }
 
-void THobixMainForm_2934::ProcessNextDeviceEvent(bool keyEventsAllowed) {
-    if (FParts->FDevices)
-        FParts->FDevices->ProcessNextEvent(keyEventsAllowed);
-}
-
 bool THobixMainForm_2934::SmartCardServiceAvailable() {
     return FParts->FDevices && FParts->FDevices->SmartCardServiceAvailable();
 }

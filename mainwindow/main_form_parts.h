@@ -117,6 +117,7 @@ struct THobixMainForm_2934::TParts {
     std::unique_ptr<TDetailCommands> FDetails;
     std::unique_ptr<TCommentCommandsUi> FCommentWindow;
     std::unique_ptr<TCommentCommands> FComments;
+    std::unique_ptr<TMainLoopTasks> FLoopTasks;
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
     TTimer FCallsTimer;

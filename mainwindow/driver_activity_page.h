@@ -42,6 +42,7 @@ class TXeltOptionsList;
 class TZeqNotebook;
 class TZeqSplitter;
 struct TDriverRefill;
+struct TMainEntries;
 struct TDriverSectionItem;
 
 // What the page asks of the window around it.
@@ -128,9 +129,12 @@ public:
 
     // The page's panels on itself (the activities tab) and on the shift and remaining-times tabs.
     void LayDown(QWidget* shiftsTab, QWidget* remTimesTab);
+    // The panels laid down for the window's shift and remaining-times toolbars.
+    QWidget* ShiftsToolBarPanel() const { return FPanels.ShiftsToolBar; }
+    QWidget* RemTimesToolBarPanel() const { return FPanels.RemTimesToolBar; }
     // The menus, views, option and colour lists, toolbar and interval bars on the laid-down
     // panels, wired; the shift and remaining-times entries are the window's table entries.
-    void Build(TImageList* images, TActivityHint& hint, const std::function<TEntryS*(const char*)>& tableEntry);
+    void Build(TImageList* images, TActivityHint& hint, const TMainEntries& table);
     // Takes the controls and wires their commands; before any other call.
     void Wire(const TDriverActivityControls& controls);
     const TDriverActivityControls& Controls() const { return F; }
@@ -212,7 +216,7 @@ private:
     void BuildCalUseViews(TDriverActivityControls& d);
     void BuildShiftViews(TDriverActivityControls& d);
     void BuildToolBar(TDriverActivityControls& d, TImageList* images);
-    void TakeTableEntries(TDriverActivityControls& d, const std::function<TEntryS*(const char*)>& tableEntry);
+    void TakeTableEntries(TDriverActivityControls& d, const TMainEntries& table);
     void WireEntries();
     void WireMenus();
     void WireViews();

@@ -60,8 +60,7 @@ void TDriverActivityPage::LayDown(QWidget* shiftsTab, QWidget* remTimesTab) {
         StopSplitterAt(*splitter, OptionsSplitterLimit);
 }
 
-void TDriverActivityPage::Build(TImageList* images, TActivityHint& hint,
-                                const std::function<TEntryS*(const char*)>& tableEntry) {
+void TDriverActivityPage::Build(TImageList* images, TActivityHint& hint, const TMainEntries& table) {
     TDriverActivityControls d;
     d.Items = BuildViewMenus(this, DriverViewMenuItems());
     d.Images = images;
@@ -75,7 +74,7 @@ void TDriverActivityPage::Build(TImageList* images, TActivityHint& hint,
     d.RemTimesBox->setWidget(d.RemTimesList);
     EmptyDetailLabels(FTab);
     BuildToolBar(d, images);
-    TakeTableEntries(d, tableEntry);
+    TakeTableEntries(d, table);
     Wire(d);
     ShowIntervalTexts();
 }
@@ -228,16 +227,17 @@ void TDriverActivityPage::BuildToolBar(TDriverActivityControls& d, TImageList* i
 }
 
 // The shift and remaining-times toolbars come from the window's entry table.
-void TDriverActivityPage::TakeTableEntries(TDriverActivityControls& d,
-                                           const std::function<TEntryS*(const char*)>& tableEntry) {
-    const std::pair<TEntryS**, const char*> entries[] = {
-        {&d.ShiftsExpand, "FShiftsExpandEntry"},     {&d.ShiftsCollapse, "FShiftsCollapseEntry"},
-        {&d.ShiftsZoomIn, "FShiftsZoomInEntry"},     {&d.ShiftsZoomOut, "FShiftsZoomOutEntry"},
-        {&d.ShiftsPrint, "FShiftsPrintEntry"},       {&d.ShiftsReport, "FShiftsReportEntry"},
-        {&d.ShiftsViewEntry, "FShiftsViewEntry"},    {&d.RemTimesPrint, "FRemTimesPrintEntry"},
-        {&d.RemTimesReport, "FRemTimesReportEntry"}, {&d.RemTimesViewEntry, "FRemTimesViewEntry"}};
-    for (const auto& [entry, field] : entries)
-        *entry = tableEntry(field);
+void TDriverActivityPage::TakeTableEntries(TDriverActivityControls& d, const TMainEntries& table) {
+    d.ShiftsExpand = table.ShiftsExpand.get();
+    d.ShiftsCollapse = table.ShiftsCollapse.get();
+    d.ShiftsZoomIn = table.ShiftsZoomIn.get();
+    d.ShiftsZoomOut = table.ShiftsZoomOut.get();
+    d.ShiftsPrint = table.ShiftsPrint.get();
+    d.ShiftsReport = table.ShiftsReport.get();
+    d.ShiftsViewEntry = table.ShiftsView.get();
+    d.RemTimesPrint = table.RemTimesPrint.get();
+    d.RemTimesReport = table.RemTimesReport.get();
+    d.RemTimesViewEntry = table.RemTimesView.get();
 }
 
 void TDriverActivityPage::ApplyLanguage() {

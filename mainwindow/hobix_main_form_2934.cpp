@@ -1,5 +1,6 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/activity_hint.h"
+#include "mainwindow/main_form_parts.h"
 
 #include "acquisition/folder_monitors.h"
 #include "acquisition/vantor_download.h"
@@ -70,7 +71,8 @@ bool IsInstanceMessage(unsigned msg) {
 
 } // namespace
 
-THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
+THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
+    : QWidget(parent), FParts(std::make_unique<TParts>()) {
     // The builder's handlers reach the window through the global already.
     if (!HobixMainForm)
         HobixMainForm = this;
@@ -80,23 +82,26 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Qelm 3");
     setMinimumSize(950, 580);
     resize(942, 653);
-    FSendingWindow = MakeSendingWindow();
-    FSending = std::make_unique<TSendingController>(*FSendingWindow, FTempFolder);
-    FSaveFailureNotice =
+    FParts->FSendingWindow = MakeSendingWindow();
+    FParts->FSending = std::make_unique<TSendingController>(*FParts->FSendingWindow, FParts->FTempFolder);
+    FParts->FSaveFailureNotice =
         new TSaveFailureNotice(this, [this](const std::string& text) { MsgBox.ShowError(text, this); });
-    FLoop = std::make_unique<TMainLoop>(
-        static_cast<TMainLoopTasks&>(*this), *Settings, FSending->Queue(), [] { return GetTickCount(); },
+    FParts->FLoopTasks = MakeLoopTasks();
+    FParts->FLoop = std::make_unique<TMainLoop>(
+        *FParts->FLoopTasks, *Settings, FParts->FSending->Queue(), [] { return GetTickCount(); },
         [] { return Now(); });
-    FEventTimer.SetEnabled(false);
-    FEventTimer.SetInterval(EventTimerInterval);
-    FEventTimer.OnTimer = [this] { EventTimerTimer(); };
-    FCallsTimer.SetInterval(CallsTimerInterval);
-    FCallsTimer.OnTimer = [] { MainThreadCalls().Drain(); };
-    FMasterLists = new TMasterListsPage(this, *this);
+    FParts->FEventTimer.SetEnabled(false);
+    FParts->FEventTimer.SetInterval(EventTimerInterval);
+    FParts->FEventTimer.OnTimer = [this] { EventTimerTimer(); };
+    FParts->FCallsTimer.SetInterval(CallsTimerInterval);
+    FParts->FCallsTimer.OnTimer = [] { MainThreadCalls().Drain(); };
+    FParts->FMasterLists = new TMasterListsPage(this, *this);
     LayDownForm();
     BuildMainWindow();
-    FInstanceServer = std::make_unique<TInstanceServer>(MainWindowClassName);
-    FInstanceServer->OnMessage = [this](const TInstanceMessage& message) { return InstanceMessage(message); };
+    FParts->FInstanceServer = std::make_unique<TInstanceServer>(MainWindowClassName);
+    FParts->FInstanceServer->OnMessage = [this](const TInstanceMessage& message) {
+        return InstanceMessage(message);
+    };
     SetOptionsOpener(this);
 }
 
@@ -116,7 +121,7 @@ void THobixMainForm_2934::StartUp() {
     RestoreWindowPlacement();
     TitleBarPanelResize();
     qApp->installEventFilter(this);
-    FWindowReady = true;
+    FParts->FWindowReady = true;
     TestTrace("ready");
 }
 
@@ -137,7 +142,7 @@ std::intptr_t THobixMainForm_2934::InstanceMessage(const TInstanceMessage& messa
 }
 
 void THobixMainForm_2934::Dispatch(TMessage& message) {
-    if (FClosing)
+    if (FParts->FClosing)
         return;
     switch (message.Msg) {
     case WM_COPYDATA:
@@ -150,13 +155,13 @@ void THobixMainForm_2934::Dispatch(TMessage& message) {
         WMQuitInstance(message);
         break;
     case WM_MESSAGEFILESCHANGED:
-        FLoop->WMMessageFilesChanged(message.WParam);
+        FParts->FLoop->WMMessageFilesChanged(message.WParam);
         break;
     case WM_SCHEDULETASK:
-        FLoop->WMScheduleTask(message.WParam);
+        FParts->FLoop->WMScheduleTask(message.WParam);
         break;
     case WM_REMOTEDOWNLOADDONE:
-        FLoop->WMRemoteDownloadDone(message.WParam, message.LParam);
+        FParts->FLoop->WMRemoteDownloadDone(message.WParam, message.LParam);
         break;
     default:
         break;
@@ -174,7 +179,7 @@ bool THobixMainForm_2934::event(QEvent* event) {
 }
 
 void THobixMainForm_2934::WMShowInstance(TMessage&) {
-    if (!FWindowReady || !QGuiApplication::primaryScreen())
+    if (!FParts->FWindowReady || !QGuiApplication::primaryScreen())
         return;
     if (windowState() & Qt::WindowMaximized)
         showMaximized();
@@ -198,35 +203,35 @@ void THobixMainForm_2934::WMCopyData(TMessage& message) {
     // The path ends at its first zero byte, and never beyond the bytes that were sent.
     const char* data = static_cast<const char*>(record->lpData);
     const std::string path(data, strnlen(data, record->cbData));
-    TestTrace("queued " + path + " due-in " + std::to_string(FLoop->QueueImportFile(path)));
+    TestTrace("queued " + path + " due-in " + std::to_string(FParts->FLoop->QueueImportFile(path)));
 }
 
 void THobixMainForm_2934::FormActivate() {
-    if (!FFirstActivation)
+    if (!FParts->FFirstActivation)
         return;
-    FFirstActivation = false;
+    FParts->FFirstActivation = false;
     LoadMainWindowSettings();
     ApplySettings(true);
     // No record is shown yet, so the pages' entries stay off until one is selected.
-    if (FDriverCaptionBar->GetDriverKey().empty())
+    if (FParts->FDriverCaptionBar->GetDriverKey().empty())
         ShowDriverDetails("", false);
-    if (FVehicleCaptionBar->GetVehicleKey().empty())
+    if (FParts->FVehicleCaptionBar->GetVehicleKey().empty())
         ShowVehicleDetails("", false);
     UpdateNoDataPanel();
     const QStringList arguments = QCoreApplication::arguments();
     const std::string argument = arguments.size() > 1 ? FromQString(arguments.at(1)) : std::string();
-    FLoop->FirstActivation(argument);
+    FParts->FLoop->FirstActivation(argument);
     if (!argument.empty())
         TestTrace("queued " + argument + " due-in 2000");
-    FEventTimer.SetEnabled(true);
+    FParts->FEventTimer.SetEnabled(true);
 }
 
 void THobixMainForm_2934::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!FFirstShow)
+    if (!FParts->FFirstShow)
         return;
-    FFirstShow = false;
-    FTitlePanel->setFocus();
+    FParts->FFirstShow = false;
+    FParts->FTitlePanel->setFocus();
 }
 
 // A child that ignores a press passes it on to the form, so the hit test asks for the child again.
@@ -236,22 +241,22 @@ bool THobixMainForm_2934::WMNCHitTest(QPoint pos) const {
 
 void THobixMainForm_2934::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && WMNCHitTest(event->position().toPoint()))
-        FBareAreaDrag.Press(this, event);
+        FParts->FBareAreaDrag.Press(this, event);
     else
         QWidget::mousePressEvent(event);
 }
 
 void THobixMainForm_2934::mouseMoveEvent(QMouseEvent* event) {
-    FBareAreaDrag.Move(this, event);
+    FParts->FBareAreaDrag.Move(this, event);
 }
 
 void THobixMainForm_2934::mouseReleaseEvent(QMouseEvent*) {
-    FBareAreaDrag.Release();
+    FParts->FBareAreaDrag.Release();
 }
 
 void THobixMainForm_2934::closeEvent(QCloseEvent* event) {
-    FClosing = true;
-    FEventTimer.SetEnabled(false);
+    FParts->FClosing = true;
+    FParts->FEventTimer.SetEnabled(false);
     SaveWindowPlacement();
     SaveMainWindowSettings();
     event->accept();
@@ -278,12 +283,12 @@ void THobixMainForm_2934::TitleBarDblClick() {
 }
 
 void THobixMainForm_2934::TitleBarPanelResize() {
-    if (!FMainTabsHeader || !FMainMenu)
+    if (!FParts->FMainTabsHeader || !FParts->FMainMenu)
         return;
-    FMainTabsHeader->resize(width(), FMainTabsHeader->height());
-    const int tabs = FMainTabsHeader->GetTabsWidth() + 140;
-    FMainMenu->SetAvailableWidth(width() - tabs);
-    FMainMenu->move(width() - FMainMenu->width(), FMainMenu->y());
+    FParts->FMainTabsHeader->resize(width(), FParts->FMainTabsHeader->height());
+    const int tabs = FParts->FMainTabsHeader->GetTabsWidth() + 140;
+    FParts->FMainMenu->SetAvailableWidth(width() - tabs);
+    FParts->FMainMenu->move(width() - FParts->FMainMenu->width(), FParts->FMainMenu->y());
 }
 
 void THobixMainForm_2934::resizeEvent(QResizeEvent* event) {
@@ -300,15 +305,15 @@ void THobixMainForm_2934::changeEvent(QEvent* event) {
 // The window maximizes itself, since a borderless window gets no help from the window manager.
 void THobixMainForm_2934::FormResize() {
     const bool maximized = (windowState() & Qt::WindowMaximized) && !(windowState() & Qt::WindowMinimized);
-    if (FTitleBar)
-        FTitleBar->SetMaximized(maximized);
-    if (FStatusBar)
-        FStatusBar->SetShowSizeGrip(!maximized);
+    if (FParts->FTitleBar)
+        FParts->FTitleBar->SetMaximized(maximized);
+    if (FParts->FStatusBar)
+        FParts->FStatusBar->SetShowSizeGrip(!maximized);
     TitleBarPanelResize();
-    if (FVehiclePage && VehicleViews().SpeedList)
+    if (FParts->FVehiclePage && VehicleViews().SpeedList)
         VehicleViews().SpeedList->ResetZoom();
-    if (FNoDataPanel && FNoDataPanel->isVisible())
-        CenterPanel(FNoDataPanel);
+    if (FParts->FNoDataPanel && FParts->FNoDataPanel->isVisible())
+        CenterPanel(FParts->FNoDataPanel);
     if (!maximized)
         return;
     const QRect bounds = MaximizedBounds();
@@ -359,9 +364,10 @@ void THobixMainForm_2934::SaveWindowPlacement() {
 bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
     if (AppMessage(watched, event))
         return true;
-    if (event->type() == QEvent::MouseButtonDblClick && (watched == FTitleBar || watched == FTitlePanel)) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == FParts->FTitleBar || watched == FParts->FTitlePanel)) {
         const auto mods = static_cast<QMouseEvent*>(event)->modifiers();
-        if (watched == FTitleBar)
+        if (watched == FParts->FTitleBar)
             TitleBarDblClick();
         else if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier) && (mods & Qt::AltModifier))
             TitlePanelDblClick();
@@ -380,7 +386,7 @@ void THobixMainForm_2934::TitlePanelDblClick() {
 }
 
 void THobixMainForm_2934::MainTabsPageChanged(int index) {
-    auto* notebook = FNotebooks.Main;
+    auto* notebook = FParts->FNotebooks.Main;
     if (index == notebook->GetPageIndex())
         MainNotebookPageChanged();
     else
@@ -395,21 +401,41 @@ void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) 
 }
 
 TEntryS* THobixMainForm_2934::Entry(const std::string& field) const {
-    if (const auto it = FEntries.find(field); it != FEntries.end())
-        return it->second.get();
-    if (TEntryS* entry = FDriverPage ? FDriverPage->Entry(field) : nullptr)
+    for (const TMainEntrySpec& spec : MainEntries)
+        if (field == spec.Field)
+            return (FParts->FEntries.*spec.Slot).get();
+    if (TEntryS* entry = FParts->FDriverPage ? FParts->FDriverPage->Entry(field) : nullptr)
         return entry;
-    return FVehiclePage ? FVehiclePage->Entry(field) : nullptr;
+    return FParts->FVehiclePage ? FParts->FVehiclePage->Entry(field) : nullptr;
 }
 
 TMenuItem* THobixMainForm_2934::MenuItem(const std::string& name) const {
-    const auto it = FMenuItems.find(name);
-    return it == FMenuItems.end() ? nullptr : it->second;
+    for (const TMainMenuSpec& spec : MainMenus)
+        if (name == spec.Item)
+            return FParts->FMenuItems.*spec.Slot;
+    for (const auto* items : {&VehicleViews().Items, &DriverViews().Items})
+        if (const auto it = items->find(name); it != items->end())
+            return it->second;
+    return nullptr;
 }
 
 TKuvoListView* THobixMainForm_2934::ListView(const std::string& field) const {
-    const auto it = FListViews.find(field);
-    return it == FListViews.end() ? nullptr : it->second;
+    for (TKuvoListView* list : AllLists())
+        if (list && list->objectName().toStdString() == field)
+            return list;
+    return nullptr;
+}
+
+std::array<TKuvoListView*, 8> THobixMainForm_2934::AllLists() const {
+    const TMasterListControls& m = Masters();
+    return {m.Branches,
+            m.ActiveDrivers,
+            m.ActiveVehicles,
+            FParts->FLists.BranchDrivers,
+            FParts->FLists.BranchVehicles,
+            m.InactiveDrivers,
+            m.InactiveVehicles,
+            FParts->FLists.Messages};
 }
 
 void THobixMainForm_2934::ApplySettings(bool withFolders) {
@@ -417,16 +443,16 @@ void THobixMainForm_2934::ApplySettings(bool withFolders) {
     ApplyMainWindowLanguage();
     if (withFolders)
         SetMonitoredFolders();
-    for (TKuvoListView* list : FMasterLists->Lists())
+    for (TKuvoListView* list : FParts->FMasterLists->Lists())
         if (list != Masters().Branches)
             list->Repaint();
     UpdateStatusBarCounts();
 }
 
 void THobixMainForm_2934::UpdateStatusBarTexts() {
-    FStatusBar->SetTimeStr(StatusBarTimeZoneText(Settings->TimeZone, Settings->UseSummerTime));
-    FStatusBar->SetDataPathStr(Settings->DataFolder1);
-    FDevices->UpdateStatusBarTexts();
+    FParts->FStatusBar->SetTimeStr(StatusBarTimeZoneText(Settings->TimeZone, Settings->UseSummerTime));
+    FParts->FStatusBar->SetDataPathStr(Settings->DataFolder1);
+    FParts->FDevices->UpdateStatusBarTexts();
 }
 
 } // namespace qelm

@@ -5,7 +5,6 @@
 // the language each live in a file of their own (main_form_*.cpp).
 
 #include "archive/archived_file.h"
-#include "controls/title_drag.h"
 #include "dialogs/interval_choice.h"
 #include "dialogs/options_opener.h"
 #include "mainwindow/activity_view_rules.h"
@@ -13,8 +12,8 @@
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
-#include "mainwindow/licence_checks.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/licence_checks.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/master_lists_page.h"
 #include "mainwindow/message_tab.h"
@@ -26,80 +25,49 @@
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
-#include "platform/ui/wheel_steps.h"
 #include "platform/ui/window_messages.h"
 #include "reports/page_builder.h"
 
 #include <QWidget>
 
-class QLabel;
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace qelm {
 
-class TInstanceServer;
-class TCardArchiveUi;
+struct TFormDetailsPanels;
 class TDeviceController;
-class TDeviceControllerUi;
 class TImage;
 struct TInstanceMessage;
-class TZeqMainTitlePanel;
 class TZeqNotebook;
-class TZeqSplitter;
-class TXeltMainTabsHeader;
-class TXeltMainMenu;
 class TXeltStatusBar;
-class TXeltPageControlTabsHeader;
-class TCreateTokenForm;
 class TPCSCCard;
-class TDataListCaptionBar;
-class TDriverDetailsCaptionBar;
-class TVehicleDetailsCaptionBar;
-class TCompanyDetailsCaptionBar;
 class TXeltMasterDataList;
 class TXeltMessageHeader;
-class TToolBarS;
 class TEntryS;
 class TKuvoListView;
-class TListViewItem;
 class TMenuItem;
-class TImageList;
-class TXeltDataProvider;
-class TMessageFilesMonitorThread;
-class TFileSystemMonitorThread;
-class TDownloadVantorFilesThread;
-class TNewsHandler;
 class TKuvoTntMemo;
-class TActivityHint;
-class TCompanyData;
 class TDriverData;
 class TVehicleData;
 class TZeqBluePanel;
-class TZeqLabel;
-class TZeqProgressBar;
 class TImportController;
-class TImportControllerUi;
 class TXPExActionMenu;
 struct TShownDriver;
 enum class TDriverReportCommand;
-class TSaveFailureNotice;
 class TMenuEntryS;
 class TDriverEventData;
 class TVehicleEventData;
 struct TSpeedDay;
-struct TMainEntrySpec;
 class TAttestData;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
 
 class THobixMainForm_2934 : public QWidget,
-                            private TMainLoopTasks,
                             private TVehicleActivityPageHost,
                             private TDriverActivityPageHost,
                             private TOptionsOpener,
@@ -112,9 +80,9 @@ public:
     // Before the message loop: refuses a system that is too old, restores the placement and
     // marks the window ready for WM_SHOWINSTANCE.
     void StartUp();
-    bool WindowReady() const { return FWindowReady; }
+    bool WindowReady() const;
     // The first-run wizard over the window; on Finish "Configured" is written and the lists follow.
-    bool RunConfigWizard() override;
+    bool RunConfigWizard();
 
     void WMShowInstance(TMessage& message);
     void WMQuitInstance(TMessage& message);
@@ -123,8 +91,8 @@ public:
 
     // The files handed over by a second start or on the command line, and the tick from which
     // the main loop imports them.
-    const std::vector<std::string>& PendingImportFiles() const { return FLoop->PendingImportFiles(); }
-    std::uint32_t ImportDueTick() const { return FLoop->ImportDueTick(); }
+    const std::vector<std::string>& PendingImportFiles() const;
+    std::uint32_t ImportDueTick() const;
 
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
@@ -133,22 +101,22 @@ public:
     void TitleBarDblClick();
 
     void EventTimerTimer();
-    TMainLoop& Loop() { return *FLoop; }
-    TTimer& EventTimer() { return FEventTimer; }
-    TDeviceController& Devices() { return *FDevices; }
+    TMainLoop& Loop();
+    TTimer& EventTimer();
+    TDeviceController& Devices();
 
-    // The toolbar entry or menu item of that field name; nullptr for an unknown name.
+    // The toolbar entry, menu item or list of that name, for tests; nullptr for an unknown name.
     TEntryS* Entry(const std::string& field) const;
     TMenuItem* MenuItem(const std::string& name) const;
     TKuvoListView* ListView(const std::string& field) const;
-    TXeltMessageHeader* MessageHeader() const { return FMessageHeader; }
-    TKuvoTntMemo* MessageMemo() const { return MsgMemo; }
-    TMessageTab& MessageTab() { return *FMessageTab; }
+    TXeltMessageHeader* MessageHeader() const;
+    TKuvoTntMemo* MessageMemo() const;
+    TMessageTab& MessageTab();
 
-    bool IsAnyDialogOpen() override;
-    void CloseAllDialogs(bool withBoxes) override;
-    void ClearAllData() override;
-    void SetMonitoredFolders() override;
+    bool IsAnyDialogOpen();
+    void CloseAllDialogs(bool withBoxes);
+    void ClearAllData();
+    void SetMonitoredFolders();
     void ApplySettings(bool withFolders);
     void UpdateStatusBarTexts();
     void ApplyMainWindowLanguage();
@@ -157,8 +125,8 @@ public:
     bool FormMouseWheel(Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
     // True when the key was handled.
     bool FormShortCut(int key, Qt::KeyboardModifiers modifiers);
-    void ImportHandedOverFiles(const std::vector<std::string>& files) override;
-    bool Closing() const { return FClosing; }
+    void ImportHandedOverFiles(const std::vector<std::string>& files);
+    bool Closing() const;
 
     // Sending of new archive files and of composed mails, delegated to the sending controller
     // (main_form_sending.cpp). The file commands queue the files for mail and send the queue at
@@ -168,13 +136,13 @@ public:
     void SendMail(const std::vector<std::string>& recipients, const std::string& subject,
                   const std::vector<std::string>& bodyLines);
     // The reminders and lists of what is due (reminders.h).
-    bool ShowCardDownloadReminder() override { return FReminders->ShowCardDownloadReminder(); }
-    bool ShowVehicleDownloadReminder() override { return FReminders->ShowVehicleDownloadReminder(); }
-    void ShowCardDownloadReminderNow() { FReminders->ShowCardDownloadReminderNow(); }
+    bool ShowCardDownloadReminder();
+    bool ShowVehicleDownloadReminder();
+    void ShowCardDownloadReminderNow();
     void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
                      const std::vector<std::string>& bodyLines);
-    const std::string& TempFolder() const { return FTempFolder; }
-    TSendingController& Sending() { return *FSending; }
+    const std::string& TempFolder() const;
+    TSendingController& Sending();
 
     // The commands of the main menu, the status bar and the title bar. A command whose window is
     // open already does nothing; ShowOptions then returns false.
@@ -193,7 +161,7 @@ public:
     void ImportFilesByHand();
     void ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey);
     // The imports from watched folders, chosen files and download keys (import_controller.h).
-    TImportController& Imports() { return *FImports; }
+    TImportController& Imports();
     void VehicleUsageOptionsPaintBoxClick();
 
     // Pages, search and jumps.
@@ -203,7 +171,7 @@ public:
     void GoToBranch(const std::string& id, const std::string& driverKey, const std::string& vehicleKey);
 
     // The master lists of the three pages (master_lists_page.h).
-    TMasterListsPage& MasterLists() { return *FMasterLists; }
+    TMasterListsPage& MasterLists();
     std::string BranchName(const std::string& id) const override;
     void RefreshListPages();
     void UpdateStatusBarCounts();
@@ -211,8 +179,8 @@ public:
     // Details of the selected record.
     void ShowDriverDetails(const std::string& key, bool reload);
     // Data of the record changed outside the details pages (detail_commands.h).
-    void DriverDataChanged(const std::string& key) override { FDetails->DriverDataChanged(key); }
-    void VehicleDataChanged(const std::string& key) override { FDetails->VehicleDataChanged(key); }
+    void DriverDataChanged(const std::string& key) override;
+    void VehicleDataChanged(const std::string& key) override;
     void ShowVehicleDetails(const std::string& key, bool reload);
     void ShowBranchDetails(const std::string& id) override;
     void ReloadSelectedDriverDetails();
@@ -227,9 +195,9 @@ public:
     void ShowNoDataPanel(int kind);
     void HideNoDataPanel();
     void UpdateNoDataPanel() override;
-    int NoDataKind() const { return FNoDataKind; }
-    TZeqBluePanel* InitPanel() const { return FInitPanel; }
-    TZeqBluePanel* NoDataPanel() const { return FNoDataPanel; }
+    int NoDataKind() const;
+    TZeqBluePanel* InitPanel() const;
+    TZeqBluePanel* NoDataPanel() const;
 
     // Vehicle views: refill from the shown vehicle, the period and the menu check marks.
     void ShowVehicleViews(TVehicleData* vehicle);
@@ -263,22 +231,22 @@ public:
     TIntervalChoice& VehicleInterval();
 
     // The comments of the activity views' log entries (comment_commands.h).
-    bool AddDriverComment(TDriverEventData& entry) { return FComments->AddDriverComment(entry); }
-    bool EditDriverComment(TDriverEventData& entry) { return FComments->EditDriverComment(entry); }
-    bool DeleteDriverComment(TDriverEventData& entry) { return FComments->DeleteDriverComment(entry); }
-    bool AddVehicleComment(TVehicleEventData& entry) { return FComments->AddVehicleComment(entry); }
-    void EditVehicleComment(TVehicleEventData& entry) { FComments->EditVehicleComment(entry); }
-    void DeleteVehicleComment(TVehicleEventData& entry) { FComments->DeleteVehicleComment(entry); }
+    bool AddDriverComment(TDriverEventData& entry);
+    bool EditDriverComment(TDriverEventData& entry);
+    bool DeleteDriverComment(TDriverEventData& entry);
+    bool AddVehicleComment(TVehicleEventData& entry);
+    void EditVehicleComment(TVehicleEventData& entry);
+    void DeleteVehicleComment(TVehicleEventData& entry);
 
     // Record commands of the driver and vehicle lists (record_commands.h).
-    bool EditDriver(TDriverData* driver) { return FRecords->EditDriver(driver); }
-    void DeactivateDrivers(bool withoutData, int days) { FRecords->DeactivateDrivers(withoutData, days); }
-    void ReactivateDriver() { FRecords->ReactivateDriver(); }
-    void DeleteDriver() { FRecords->DeleteDriver(); }
-    bool EditVehicle(TVehicleData* vehicle) { return FRecords->EditVehicle(vehicle); }
-    void DeactivateVehicles(bool withoutData) { FRecords->DeactivateVehicles(withoutData); }
-    void ReactivateVehicle() { FRecords->ReactivateVehicle(); }
-    void DeleteVehicle() { FRecords->DeleteVehicle(); }
+    bool EditDriver(TDriverData* driver);
+    void DeactivateDrivers(bool withoutData, int days);
+    void ReactivateDriver();
+    void DeleteDriver();
+    bool EditVehicle(TVehicleData* vehicle);
+    void DeactivateVehicles(bool withoutData);
+    void ReactivateVehicle();
+    void DeleteVehicle();
 
     // The driver page's report drop-down.
     void WireDriverReportMenu();
@@ -320,26 +288,26 @@ public:
     // The card read's bar at that position; a hidden panel gets the reading caption.
     void ShowCardReadProgress(int position);
 
-    TXeltStatusBar* StatusBar() const { return FStatusBar; }
+    TXeltStatusBar* StatusBar() const;
 
     // Signature checks of archived and chosen files (signature_checks.h).
-    TSignatureChecks& Signatures() { return *FSignatures; }
-    void CheckDriverSignatures(bool all) { FSignatures->CheckDriverSignatures(all); }
+    TSignatureChecks& Signatures();
+    void CheckDriverSignatures(bool all);
     void CheckFileSignatures(const std::vector<std::string>& paths);
-    void FindVehiclesOfSelectedDriver() { FDetails->FindVehiclesOfSelectedDriver(); }
-    void FindDriversOfSelectedVehicle() { FDetails->FindDriversOfSelectedVehicle(); }
+    void FindVehiclesOfSelectedDriver();
+    void FindDriversOfSelectedVehicle();
     // The branch page's lists and commands (main_form_branch_page.cpp).
-    TBranchPage& BranchPage() { return *FBranchPage; }
+    TBranchPage& BranchPage();
     // The question box over the window while it is visible; true for Yes.
     bool AskYesNo(const std::string& text, bool defaultNo);
-    void ResetDaysSinceDownload() { FRecords->ResetDaysSinceDownload(); }
+    void ResetDaysSinceDownload();
 
     // Licence checks exchanged with the terminal through the message folder (licence_checks.h).
-    TLicenceChecks& LicenceChecks() { return *FLicenceChecks; }
+    TLicenceChecks& LicenceChecks();
     void WriteDriverCheckFiles(const std::string& driverId);
     void MessageFolderChanged();
-    bool RunLicenceCheckReminder() { return FReminders->RunLicenceCheckReminder(); }
-    void ShowLicenseCheckReminderNow() { FReminders->ShowLicenseCheckReminderNow(); }
+    bool RunLicenceCheckReminder();
+    void ShowLicenseCheckReminderNow();
     // The driver's check history, once at a time; a confirmed check shows at once.
     void ShowLicenceChecks(TDriverData* driver);
     // The update check and what it needs of the window (main_form_update_check.cpp).
@@ -356,12 +324,12 @@ public:
     bool AssignTokenToDriver(const std::string& driverKey, const std::string& uid);
 
     // The records' photos and mail links (record_photos.h).
-    TRecordPhotos& Photos() { return *FPhotos; }
-    void ShowEnlargedPhoto() override { FPhotos->ShowEnlargedPhoto(); }
-    void HideEnlargedPhoto() { FPhotos->HideEnlargedPhoto(); }
+    TRecordPhotos& Photos();
+    void ShowEnlargedPhoto();
+    void HideEnlargedPhoto();
     void LoadPhoto(TImage* image, const std::string& key) { TRecordPhotos::LoadPhoto(image, key); }
-    TXeltMasterDataList* DriverMasterDataList() const { return FDriverMasterDataList; }
-    TXeltMasterDataList* VehicleMasterDataList() const { return FVehicleMasterDataList; }
+    TXeltMasterDataList* DriverMasterDataList() const;
+    TXeltMasterDataList* VehicleMasterDataList() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -382,19 +350,14 @@ private:
 
     // The design-time form, laid down in code.
     void LayDownForm();
-    QWidget* Panel(QWidget* parent, const char* name, int align, int size = 0);
-    QWidget* LayDownListPage(QWidget* page, TMasterList list);
+    QWidget* LayDownListPage(QWidget* page, TMasterList list, TFormDetailsPanels& panels);
     void LayDownDriverDetails(QWidget* details);
     void LayDownVehicleDetails(QWidget* details);
     void LayDownCompanyDetails(QWidget* details);
-    TZeqNotebook* Notebook(QWidget* parent, const char* name, std::initializer_list<const char*> pages);
-    TZeqSplitter* Splitter(QWidget* parent, const char* name, int align);
-    QWidget* Named(const char* name) const;
 
     void BuildMainWindow();
     void BuildTitleBar();
     void BuildStatusBar();
-    void BuildMasterLists();
     void BuildDetailPages();
     void BuildCompanyLists();
     void BuildMessagePage();
@@ -404,21 +367,18 @@ private:
     void WireDetailCommands();
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
-    void PopupBelow(const char* menu, TMenuEntryS* entry);
+    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry);
     void BuildPopupMenus();
-    TToolBarS* ToolBar(const char* panel, const char* field);
-    TKuvoListView* AddListView(const char* parent, const char* field, std::uint8_t kind,
-                               std::initializer_list<int> captions);
-    TXeltPageControlTabsHeader* TabsHeader(const char* panel, const char* field,
-                                           std::initializer_list<int> tabs);
+    // Every list of the window, in the order the clearing of the data has always taken.
+    std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
     void CreateMonitors();
     bool StartUpQuitRequested();
     void ResetLoop();
     void FreeMainWindow();
     void WireMessageList();
-    void LoadDriverMessages(const std::string& key) { FMessageTab->LoadDriverMessages(key); }
-    void ClearMessageList() { FMessageTab->ClearMessageList(); }
+    void LoadDriverMessages(const std::string& key);
+    void ClearMessageList();
     // Runs a window's entry unless a window of that class is open; false when it did not run.
     bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
     bool ActiveListsEmpty() const;
@@ -501,72 +461,58 @@ private:
     void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override;
     void ShowSelectionTip() override;
 
-    // TMainLoopTasks: the steps the loop decides on.
-    void ProcessNextDeviceEvent(bool keyEventsAllowed) override;
-    void ResetMenuButtons() override;
-    void RefreshStatusBarDate(double now) override;
-    int ReloadCompanies() override;
-    bool EnsureDataFolders() override;
-    bool DataFolderDriveMissing() override;
-    bool SelectBaseFolder() override;
-    void Halt() override;
-    bool DataFolderIsDefault() override;
+    // The steps the loop decides on (main_form_loop.cpp); those the loop alone asks for are the
+    // adapter's own.
+    class TLoopTasks;
+    std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
+    int ReloadCompanies();
+    bool EnsureDataFolders();
+    bool DataFolderDriveMissing();
+    bool SelectBaseFolder();
+    void Halt();
     void RefreshBranchNames();
-    void EnsureBranchExists() override;
-    void MailPendingFiles() override;
-    void UploadPendingFiles() override;
-    void PrintCardOverview(const std::string& driverKey, double readTime) override;
-    void BeginMasterListsReload() override;
-    void LoadAll() override;
-    void EndMasterListsReload() override;
-    void RouteProviderChangeEvents() override;
-    void StartBackupCopies() override;
-    void UpdateAnniversariesCount() override;
-    void UpdateDueDatesCount() override;
-    void ShowLicenseCheckReminder() override { FReminders->RunLicenceCheckReminder(); }
-    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override;
-    bool SmartCardServiceAvailable() override;
-    void ShowSmartCardWarning() override;
+    void EnsureBranchExists();
+    void MailPendingFiles();
+    void UploadPendingFiles();
+    void PrintCardOverview(const std::string& driverKey, double readTime);
+    void LoadAll();
+    void StartBackupCopies();
+    void UpdateAnniversariesCount();
+    void UpdateDueDatesCount();
+    void ShowLicenseCheckReminder();
+    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver);
+    bool SmartCardServiceAvailable();
+    void RefreshDriverMessages();
+    void AssignNewRecordsToBranch();
+    void CheckForUpdate();
+    bool ImportFolder1Task();
+    bool ImportFolder2Task();
+    bool ImportRemoteDownloadFolder();
+    bool RescanCardFilesTask(const std::string& driverKey);
+    bool RescanVuFilesTask();
+    bool RefreshImportFolder();
+    bool RefreshImportFolder2();
+    void ReadLicenseCheckResults();
+    void ScanKeys();
+    bool DrivePresent(const std::string& drive);
+    void KeyDriveGone(const std::string& drive);
+    std::string KeyDrive();
+    void HideIdleActivityHint();
+    void ProcessMessages();
+    TCardArchiveResult ArchiveInsertedCard(const std::string& reader);
+    bool RemainingTimesLive();
+    void RecalcRemainingTimes();
+    // TMasterListsHost; the main page and the shown keys serve the loop too.
     int MainPage() override;
-    // TMasterListsHost.
     void ShowDriverDetails(const std::string& key) override { ShowDriverDetails(key, false); }
     void ShowVehicleDetails(const std::string& key) override { ShowVehicleDetails(key, false); }
     void DriverWithoutBranch(const std::string& key, bool unlessQueued) override;
     void VehicleWithoutBranch(const std::string& key, bool unlessQueued) override;
     bool MainPageTakesInput() override;
     void ShowMainPage(int page) override;
-    bool CursorOverDriverPhoto() override;
-    bool CursorOverVehiclePhoto() override;
-    bool IsDialogOpen(const std::string& className) override;
-    void RefreshDriverMessages() override { FMessageTab->RefreshDriverMessages(); }
     std::string ShownDriverKey() override;
     std::string ShownVehicleKey() override;
-    void ReloadDriverDetails(const std::string& key) override;
-    void ReloadVehicleDetails(const std::string& key) override;
-    void ResetDriverViews() override;
-    void ResetVehicleViews() override;
-    void AssignNewRecordsToBranch() override;
-    void CheckForUpdate() override;
-    bool ImportFolder1Task() override;
-    bool ImportFolder2Task() override;
-    bool ImportRemoteDownloadFolder() override;
-    bool RescanCardFilesTask(const std::string& driverKey) override;
-    bool RescanVuFilesTask() override;
-    bool RefreshImportFolder() override;
-    bool RefreshImportFolder2() override;
-    bool ImportFolderExists() override;
-    bool ImportFolder2Exists() override;
-    void ReadLicenseCheckResults() override { FLicenceChecks->ReadLicenseCheckResults(); }
-    void StartRemoteDownload(const std::string& server, int port) override;
-    void ScanKeys() override;
-    bool DrivePresent(const std::string& drive) override;
-    void KeyDriveGone(const std::string& drive) override;
-    std::string KeyDrive() override;
-    void HideIdleActivityHint() override;
-    void ProcessMessages() override;
-    TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override;
-    bool RemainingTimesLive() override;
-    void RecalcRemainingTimes() override;
+
     TDriverData* TokenTargetDriver() const;
     std::vector<std::string> ReaderNames() const;
     // A token on a reader: the check of its driver, or, in the token window, its preparation.
@@ -582,128 +528,32 @@ private:
     // The window side of the sends: questions, messages and the progress panel.
     class TSendingWindow;
     std::unique_ptr<TSendingUi> MakeSendingWindow();
-
-    // The layout's notebooks, kept as they are laid down.
-    struct TFormNotebooks {
-        TZeqNotebook* Main = nullptr;
-        TZeqNotebook* DriverDetails = nullptr;
-        TZeqNotebook* VehicleDetails = nullptr;
-        TZeqNotebook* CompanyDetails = nullptr;
-    };
-    TFormNotebooks FNotebooks;
-    TMasterListsPage* FMasterLists = nullptr;
-    const TMasterListControls& Masters() const { return FMasterLists->Controls(); }
-    // The branch's lists, kept as they are built.
-    struct TFormLists {
-        TKuvoListView* BranchDrivers = nullptr;
-        TKuvoListView* BranchVehicles = nullptr;
-    };
-    TFormLists FLists;
-    std::unique_ptr<TInstanceServer> FInstanceServer;
-    std::string FTempFolder;
-    std::unique_ptr<TSendingUi> FSendingWindow;
-    std::unique_ptr<TSendingController> FSending;
-    std::unique_ptr<TCardArchiveUi> FCardArchiveWindow;
+    const TMasterListControls& Masters() const;
     class TDeviceWindow;
-    std::unique_ptr<TDeviceControllerUi> FDeviceWindow;
-    std::unique_ptr<TDeviceController> FDevices;
     void CreateDevices();
-    TSaveFailureNotice* FSaveFailureNotice = nullptr;
     class TBranchWindow;
-    std::unique_ptr<TBranchPageUi> FBranchWindow;
-    std::unique_ptr<TBranchPage> FBranchPage;
     void WireBranchPage();
     void JumpToDriverActivities(TDriverData& driver);
     void JumpToVehicleActivities(TVehicleData& vehicle);
     void WireBranchPrinting();
     // The command families, each over the window side it talks to.
     class TRecordWindow;
-    std::unique_ptr<TRecordCommandsUi> FRecordWindow;
-    std::unique_ptr<TRecordCommands> FRecords;
     class TMessageWindow;
-    std::unique_ptr<TMessageTabUi> FMessageWindow;
-    std::unique_ptr<TMessageTab> FMessageTab;
     class TReminderWindow;
     void WireReminders();
-    std::unique_ptr<TRemindersUi> FReminderWindow;
-    std::unique_ptr<TReminders> FReminders;
-    std::unique_ptr<TLicenceChecks> FLicenceChecks;
     class TImportWindow;
     void WireImports();
-    std::unique_ptr<TImportControllerUi> FImportWindow;
-    std::unique_ptr<TImportController> FImports;
     class TSignatureWindow;
     void WireSignatureChecks();
-    std::unique_ptr<TSignatureChecksUi> FSignatureWindow;
-    std::unique_ptr<TSignatureChecks> FSignatures;
     class TPhotoWindow;
-    std::unique_ptr<TRecordPhotosUi> FPhotoWindow;
-    std::unique_ptr<TRecordPhotos> FPhotos;
     class TDetailWindow;
-    std::unique_ptr<TDetailCommandsUi> FDetailWindow;
-    std::unique_ptr<TDetailCommands> FDetails;
     class TCommentWindow;
-    std::unique_ptr<TCommentCommandsUi> FCommentWindow;
-    std::unique_ptr<TCommentCommands> FComments;
-    std::unique_ptr<TMainLoop> FLoop;
-    TTimer FEventTimer;
-    TTimer FCallsTimer;
-    TTitleDrag FBareAreaDrag;
-    TWheelSteps FWheelSteps;
-    bool FWindowReady = false;
-    bool FFirstActivation = true;
-    bool FFirstShow = true;
-    bool FClosing = false;
-    bool FDataReady = false;
-    bool FStartUpDone = false;
-    TCreateTokenForm* FTokenForm = nullptr; // while the token window runs
-    std::string FProgramFolder;
+    const TVehicleActivityControls& VehicleViews() const;
+    const TDriverActivityControls& DriverViews() const;
 
-    TZeqMainTitlePanel* FTitleBar = nullptr;
-    QWidget* FTitlePanel = nullptr;
-    QWidget* FStatusBarPanel = nullptr;
-    TXeltMainTabsHeader* FMainTabsHeader = nullptr;
-    TXeltMainMenu* FMainMenu = nullptr;
-    TXeltStatusBar* FStatusBar = nullptr;
-    TDriverDetailsCaptionBar* FDriverCaptionBar = nullptr;
-    TVehicleDetailsCaptionBar* FVehicleCaptionBar = nullptr;
-    TCompanyDetailsCaptionBar* FCompanyCaptionBar = nullptr;
-    TXeltMasterDataList* FDriverMasterDataList = nullptr;
-    TXeltMasterDataList* FVehicleMasterDataList = nullptr;
-    TXeltMessageHeader* FMessageHeader = nullptr;
-    TKuvoTntMemo* MsgMemo = nullptr;
-    std::map<std::string, TXeltPageControlTabsHeader*> FTabsHeaders;
-    std::map<std::string, TKuvoListView*> FListViews;
-    std::map<std::string, TToolBarS*> FToolBars;
-    std::map<std::string, std::unique_ptr<TEntryS>> FEntries;
-    std::map<std::string, TMenuItem*> FMenuItems;
-    std::unique_ptr<TImageList> FActionImageList;
-    std::set<std::string> FRunningDialogs;
-
-    std::unique_ptr<TXeltDataProvider> FDataProvider;
-    std::unique_ptr<TNewsHandler> FNewsHandler;
-    std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
-    std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
-    std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
-
-    TZeqBluePanel* FInitPanel = nullptr;
-    TZeqLabel* FInitCaptionLabel = nullptr;
-    TZeqLabel* FInitProgressLabel = nullptr;
-    TZeqProgressBar* FInitProgressBar = nullptr;
-    TZeqBluePanel* FNoDataPanel = nullptr;
-    TZeqLabel* FNoDataLabel = nullptr;
-    int FNoDataKind = 0;
-
-    // The activity pages and the one hint panel of their views.
-    std::unique_ptr<TActivityHint> FActivityHint;
-    TVehicleActivityPage* FVehiclePage = nullptr;
-    const TVehicleActivityControls& VehicleViews() const { return FVehiclePage->Controls(); }
-    TDriverActivityPage* FDriverPage = nullptr;
-    const TDriverActivityControls& DriverViews() const { return FDriverPage->Controls(); }
-    // The colours of the colour lists' rows by position.
-    TColorPalette FColorPalette = DefaultColorPalette;
-    TXPExActionMenu* FDriverReportMenu = nullptr;
-    bool FSelectingBaseFolder = false;
+    // The window's controls, parts and state (main_form_parts.h).
+    struct TParts;
+    std::unique_ptr<TParts> FParts;
 };
 
 // The main window once the program entry has created it.

@@ -2,30 +2,32 @@
 // the mouse has left the views.
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/ui/scroll_box.h"
 
 namespace qelm {
 
 void THobixMainForm_2934::ShowActivityHint(QWidget* scrollBox, int x, int y, const std::string& hint) {
-    FActivityHint->Show(scrollBox, x, y, y, hint);
+    FParts->FActivityHint->Show(scrollBox, x, y, y, hint);
 }
 
 void THobixMainForm_2934::ShowRemTimesHint(QWidget* scrollBox, int x, int yBelow, int yAbove,
                                            const std::string& hint) {
-    FActivityHint->Show(scrollBox, x, yBelow, yAbove, hint);
+    FParts->FActivityHint->Show(scrollBox, x, yBelow, yAbove, hint);
 }
 
 void THobixMainForm_2934::HideActivityHint() {
-    if (FActivityHint)
-        FActivityHint->Hide();
+    if (FParts->FActivityHint)
+        FParts->FActivityHint->Hide();
 }
 
 void THobixMainForm_2934::HideIdleActivityHint() {
-    if (!FActivityHint)
+    if (!FParts->FActivityHint)
         return;
-    const TActivityTabLayout& v = FVehiclePage->Tab();
+    const TActivityTabLayout& v = FParts->FVehiclePage->Tab();
     const TDriverActivityControls& d = DriverViews();
-    FActivityHint->HideIdle({v.High, d.HighBox, v.Medium, d.MediumBox, v.Low, d.LowBox, d.ShiftsBox, d.RemTimesBox});
+    FParts->FActivityHint->HideIdle(
+        {v.High, d.HighBox, v.Medium, d.MediumBox, v.Low, d.LowBox, d.ShiftsBox, d.RemTimesBox});
 }
 
 } // namespace qelm

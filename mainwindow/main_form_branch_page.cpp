@@ -15,6 +15,7 @@
 #include "controls/xelt_question.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "masterdata/edit_driver_form.h"
 #include "masterdata/edit_vehicle_form.h"
 #include "platform/ui/window_messages.h"
@@ -40,24 +41,24 @@ public:
     void DialogClosed() override { PostMessage(&F, WM_ACTIVATE, WA_ACTIVE, 0); }
     // The branch decides the profile: the record's day model is evaluated again.
     void DriverBranchChanged(TDriverData& driver) override {
-        F.FMasterLists->UpdateDriverBranchColumn(driver);
-        F.FDetails->DriverDataChanged(driver.Key);
+        F.FParts->FMasterLists->UpdateDriverBranchColumn(driver);
+        F.FParts->FDetails->DriverDataChanged(driver.Key);
     }
     void VehicleBranchChanged(TVehicleData& vehicle) override {
-        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
-        F.FDetails->VehicleDataChanged(vehicle.Key);
+        F.FParts->FMasterLists->UpdateVehicleBranchColumn(vehicle);
+        F.FParts->FDetails->VehicleDataChanged(vehicle.Key);
     }
-    void RefreshDriverBranchColumns() override { F.FMasterLists->RefreshDriverBranchColumns(); }
-    void RefreshVehicleBranchColumns() override { F.FMasterLists->RefreshVehicleBranchColumns(); }
+    void RefreshDriverBranchColumns() override { F.FParts->FMasterLists->RefreshDriverBranchColumns(); }
+    void RefreshVehicleBranchColumns() override { F.FParts->FMasterLists->RefreshVehicleBranchColumns(); }
     void RenameBranchInRows(const std::string& oldText, const std::string& newText) override {
-        F.FMasterLists->RenameBranchInRows(oldText, newText);
+        F.FParts->FMasterLists->RenameBranchInRows(oldText, newText);
     }
-    void ResetAllViews() override {
-        F.FLoop->RequestViewsReset(true, true);
-    }
+    void ResetAllViews() override { F.FParts->FLoop->RequestViewsReset(true, true); }
     void ShowDriverActivities(TDriverData& driver) override { F.JumpToDriverActivities(driver); }
     void ShowVehicleActivities(TVehicleData& vehicle) override { F.JumpToVehicleActivities(vehicle); }
-    void ShowDriverAttestations(TDriverData& driver) override { F.FDetails->ShowDriverAttestations(&driver); }
+    void ShowDriverAttestations(TDriverData& driver) override {
+        F.FParts->FDetails->ShowDriverAttestations(&driver);
+    }
     void ShowBranch(const std::string& id) override { F.ShowBranchDetails(id); }
     bool WindowEnabled() override { return F.isEnabled(); }
     bool EditDriver(TDriverData& driver) override { return F.EditDriver(&driver); }
@@ -83,88 +84,88 @@ private:
 };
 
 void THobixMainForm_2934::WireBranchPage() {
-    FBranchWindow = std::make_unique<TBranchWindow>(*this);
-    const auto entries = [this](std::initializer_list<const char*> fields) {
-        std::vector<TEntryS*> found;
-        for (const char* field : fields)
-            found.push_back(Entry(field));
-        return found;
-    };
-    const TBranchListTools driverTools{
-        Entry("FCmpDrvAddEntry"),
-        entries({"FCmpDrvEditEntry", "FCmpDrvDeleteEntry", "FCmpDrvActivitiesEntry", "FCmpDrvTokenEntry",
-                 "FCmpDrvAttestsEntry"}),
-        entries({"FCmpDrvPrintEntry", "FCmpDrvExportEntry"}),
-        {}};
-    const TBranchListTools vehicleTools{
-        Entry("FCmpVehAddEntry"),
-        entries({"FCmpVehEditEntry", "FCmpVehDeleteEntry", "FCmpVehActivitiesEntry"}),
-        entries({"FCmpVehPrintEntry", "FCmpVehExportEntry"}),
-        {MenuItem("CmpPrintVehStammSelectedMenuItem")}};
-    FBranchPage = std::make_unique<TBranchPage>(
-        *FBranchWindow, TBranchPageLists{Masters().Branches, FLists.BranchDrivers, FLists.BranchVehicles,
-                                         Masters().BranchBar, FCompanyCaptionBar, driverTools, vehicleTools});
-    TBranchPage& page = *FBranchPage;
+    FParts->FBranchWindow = std::make_unique<TBranchWindow>(*this);
+    TMainEntries& e = FParts->FEntries;
+    const TBranchListTools driverTools{e.CmpDrvAdd.get(),
+                                       {e.CmpDrvEdit.get(), e.CmpDrvDelete.get(), e.CmpDrvActivities.get(),
+                                        e.CmpDrvToken.get(), e.CmpDrvAttests.get()},
+                                       {e.CmpDrvPrint.get(), e.CmpDrvExport.get()},
+                                       {}};
+    const TBranchListTools vehicleTools{e.CmpVehAdd.get(),
+                                        {e.CmpVehEdit.get(), e.CmpVehDelete.get(), e.CmpVehActivities.get()},
+                                        {e.CmpVehPrint.get(), e.CmpVehExport.get()},
+                                        {FParts->FMenuItems.CmpPrintVehStammSelected}};
+    FParts->FBranchPage = std::make_unique<TBranchPage>(
+        *FParts->FBranchWindow,
+        TBranchPageLists{Masters().Branches, FParts->FLists.BranchDrivers, FParts->FLists.BranchVehicles,
+                         Masters().BranchBar, FParts->FCompanyCaptionBar, driverTools, vehicleTools});
+    TBranchPage& page = *FParts->FBranchPage;
     // Their dates sort by day number, the texts as texts.
-    FLists.BranchDrivers->SetNumericSort(false);
-    FLists.BranchVehicles->SetNumericSort(false);
-    const auto click = [this](const char* field, std::function<void()> run) {
-        Entry(field)->OnClick = [run = std::move(run)](TEntryS*) { run(); };
+    FParts->FLists.BranchDrivers->SetNumericSort(false);
+    FParts->FLists.BranchVehicles->SetNumericSort(false);
+    const auto click = [](std::unique_ptr<TEntryS>& entry, std::function<void()> run) {
+        entry->OnClick = [run = std::move(run)](TEntryS*) { run(); };
     };
     // Click and arrow of a menu entry both open its pop-up under the entry.
-    const auto menu = [this](const char* field, const char* popup) {
-        auto* entry = static_cast<TMenuEntryS*>(Entry(field));
+    const auto menu = [this](std::unique_ptr<TEntryS>& field, TXPExActionMenu* popup) {
+        auto* entry = static_cast<TMenuEntryS*>(field.get());
         entry->OnClick = entry->OnDropDown = [this, popup, entry](TEntryS*) { PopupBelow(popup, entry); };
     };
-    click("FCmpAddEntry", [&page] { page.NewBranch(); });
-    click("FCmpEditEntry", [this] { EditSelectedBranch(); });
-    click("FCmpDeleteEntry", [&page] { page.DeleteBranch(); });
-    menu("FCmpDrvAddEntry", "CmpAddDrvPopupActionBar");
-    click("FCmpDrvDeleteEntry", [&page] { page.RemoveDriver(); });
-    menu("FCmpDrvPrintEntry", "CmpPrintDrvPopupActionBar");
-    click("FCmpDrvExportEntry", [&page] { page.ExportDrivers(); });
-    click("FCmpDrvActivitiesEntry", [&page] { page.ShowDriverActivities(); });
-    click("FCmpDrvAttestsEntry", [&page] { page.ShowDriverAttestations(); });
-    menu("FCmpVehAddEntry", "CmpAddVehPopupActionBar");
-    click("FCmpVehDeleteEntry", [&page] { page.RemoveVehicle(); });
-    menu("FCmpVehPrintEntry", "CmpPrintVehPopupActionBar");
-    click("FCmpVehExportEntry", [&page] { page.ExportVehicles(); });
-    click("FCmpVehActivitiesEntry", [&page] { page.ShowVehicleActivities(); });
-    click("FDrvArchivedEntry", [this] { FRecords->ResetDaysSinceDownload(); });
-    click("FCmpDrvEditEntry", [&page] { page.EditDriver(); });
-    click("FCmpVehEditEntry", [&page] { page.EditVehicle(); });
-    MenuItem("CmpAddExistingDriverMenuItem")->OnClick = [&page] { page.AddExistingDrivers(); };
-    MenuItem("CmpAddExistingVehicleMenuItem")->OnClick = [&page] { page.AddExistingVehicles(); };
-    MenuItem("CmpAddNewDriverMenuItem")->OnClick = [&page] { page.AddNewDriver(); };
-    MenuItem("CmpAddNewVehicleMenuItem")->OnClick = [&page] { page.AddNewVehicle(); };
+    click(e.CmpAdd, [&page] { page.NewBranch(); });
+    click(e.CmpEdit, [this] { EditSelectedBranch(); });
+    click(e.CmpDelete, [&page] { page.DeleteBranch(); });
+    menu(e.CmpDrvAdd, FParts->FMenus.CmpAddDrv);
+    click(e.CmpDrvDelete, [&page] { page.RemoveDriver(); });
+    menu(e.CmpDrvPrint, FParts->FMenus.CmpPrintDrv);
+    click(e.CmpDrvExport, [&page] { page.ExportDrivers(); });
+    click(e.CmpDrvActivities, [&page] { page.ShowDriverActivities(); });
+    click(e.CmpDrvAttests, [&page] { page.ShowDriverAttestations(); });
+    menu(e.CmpVehAdd, FParts->FMenus.CmpAddVeh);
+    click(e.CmpVehDelete, [&page] { page.RemoveVehicle(); });
+    menu(e.CmpVehPrint, FParts->FMenus.CmpPrintVeh);
+    click(e.CmpVehExport, [&page] { page.ExportVehicles(); });
+    click(e.CmpVehActivities, [&page] { page.ShowVehicleActivities(); });
+    click(e.DrvArchived, [this] { FParts->FRecords->ResetDaysSinceDownload(); });
+    click(e.CmpDrvEdit, [&page] { page.EditDriver(); });
+    click(e.CmpVehEdit, [&page] { page.EditVehicle(); });
+    FParts->FMenuItems.CmpAddExistingDriver->OnClick = [&page] { page.AddExistingDrivers(); };
+    FParts->FMenuItems.CmpAddExistingVehicle->OnClick = [&page] { page.AddExistingVehicles(); };
+    FParts->FMenuItems.CmpAddNewDriver->OnClick = [&page] { page.AddNewDriver(); };
+    FParts->FMenuItems.CmpAddNewVehicle->OnClick = [&page] { page.AddNewVehicle(); };
     WireBranchPrinting();
-    FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) {
-        FDetails->ShowDriverAttestations(driver);
+    FParts->FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) {
+        FParts->FDetails->ShowDriverAttestations(driver);
     };
-    FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) { page.UpdateDriverTools(); };
-    FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
+    FParts->FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
+        page.UpdateDriverTools();
+    };
+    FParts->FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
         page.UpdateVehicleTools();
     };
-    FLists.BranchDrivers->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditDriver(); };
-    FLists.BranchVehicles->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditVehicle(); };
+    FParts->FLists.BranchDrivers->OnDblClickItem = [&page](QObject*, TListViewItem*, int) {
+        page.EditDriver();
+    };
+    FParts->FLists.BranchVehicles->OnDblClickItem = [&page](QObject*, TListViewItem*, int) {
+        page.EditVehicle();
+    };
 }
 
 // The print items of the branch's lists: the branch printer's list kinds, one vehicle's master
 // data by its key.
 void THobixMainForm_2934::WireBranchPrinting() {
-    const std::pair<const char*, int> branchLists[] = {
-        {"CmpPrintDrvBirthdayMenuItem", 0}, {"CmpPrintDrvListMenuItem", 1},
-        {"CmpPrintVehListMenuItem", 2},     {"CmpPrintDrvStammMenuItem", 3},
-        {"CmpPrintVehStammAllMenuItem", 4}, {"CmpPrintDrvLicenseMenuItem", 7},
+    const TMainMenuItems& m = FParts->FMenuItems;
+    const std::pair<TMenuItem*, int> branchLists[] = {
+        {m.CmpPrintDrvBirthday, 0}, {m.CmpPrintDrvList, 1},     {m.CmpPrintVehList, 2},
+        {m.CmpPrintDrvStamm, 3},    {m.CmpPrintVehStammAll, 4}, {m.CmpPrintDrvLicense, 7},
     };
     for (const auto& [item, kind] : branchLists)
-        MenuItem(item)->OnClick = [this, kind] {
-            if (const TCompanyData* branch = FBranchPage->SelectedBranch())
+        item->OnClick = [this, kind] {
+            if (const TCompanyData* branch = FParts->FBranchPage->SelectedBranch())
                 PrintBranchList(kind, branch->Id);
         };
-    MenuItem("CmpPrintVehStammSelectedMenuItem")->OnClick = [this] {
+    m.CmpPrintVehStammSelected->OnClick = [this] {
         const TVehicleData* vehicle =
-            FBranchPage->SelectedBranch() ? FBranchPage->SelectedVehicle() : nullptr;
+            FParts->FBranchPage->SelectedBranch() ? FParts->FBranchPage->SelectedVehicle() : nullptr;
         if (vehicle)
             PrintBranchList(6, vehicle->Key);
     };
@@ -178,13 +179,13 @@ bool THobixMainForm_2934::AskYesNo(const std::string& text, bool defaultNo) {
 
 void THobixMainForm_2934::JumpToDriverActivities(TDriverData& driver) {
     GoToDriver(driver.Key);
-    FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ActivitiesTab);
+    FParts->FDetailTabs.Driver->SetActivePage(ActivitiesTab);
     ShowDriverDetails(driver.Key, false);
 }
 
 void THobixMainForm_2934::JumpToVehicleActivities(TVehicleData& vehicle) {
     GoToVehicle(vehicle.Key);
-    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivitiesTab);
+    FParts->FDetailTabs.Vehicle->SetActivePage(ActivitiesTab);
     ShowVehicleDetails(vehicle.Key, false);
 }
 

@@ -26,6 +26,7 @@
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 #include "platform/system/build_info.h"
 #include "platform/system/special_folders.h"
@@ -63,25 +64,43 @@ template <class T> T* Aligned(T* control) {
     return control;
 }
 
+TKuvoListView* AddListView(QWidget* parent, const char* field, std::uint8_t kind,
+                           std::initializer_list<int> captions) {
+    auto* list = Aligned(new TKuvoListView(parent, kind));
+    list->setObjectName(field);
+    for (int caption : captions)
+        list->AddSection(LangText(caption), 100);
+    list->SetNumericSort(true);
+    return list;
+}
+
+TXeltPageControlTabsHeader* TabsHeader(QWidget* panel, const char* field, std::initializer_list<int> tabs) {
+    auto* header = Aligned(new TXeltPageControlTabsHeader(panel));
+    header->setObjectName(field);
+    for (int tab : tabs)
+        header->AddTab(LangText(tab));
+    return header;
+}
+
 } // namespace
 
 void THobixMainForm_2934::BuildMainWindow() {
-    FDataReady = false;
-    FStartUpDone = false;
+    FParts->FDataReady = false;
+    FParts->FStartUpDone = false;
     setWindowTitle("Qelm 3");
     QApplication::setApplicationDisplayName("Qelm 3");
-    FTitleBar->SetCaption("Qelm 3");
-    FTitleBar->SetWhiteBackGround(false);
-    FProgramFolder = WithSlash(std::filesystem::path(RunningProgramFile()).parent_path().string());
+    FParts->FTitleBar->SetCaption("Qelm 3");
+    FParts->FTitleBar->SetWhiteBackGround(false);
+    FParts->FProgramFolder = WithSlash(std::filesystem::path(RunningProgramFile()).parent_path().string());
     const std::string privateTemp = PrivateTempFolder();
-    FTempFolder = WithSlash(privateTemp.empty() ? Settings->DataFolder1 : privateTemp);
+    FParts->FTempFolder = WithSlash(privateTemp.empty() ? Settings->DataFolder1 : privateTemp);
     std::error_code ignored;
-    std::filesystem::create_directories(FTempFolder, ignored);
-    FActionImageList = std::make_unique<TImageList>(16, 16);
-    FillActionImages(*FActionImageList);
+    std::filesystem::create_directories(FParts->FTempFolder, ignored);
+    FParts->FActionImageList = std::make_unique<TImageList>(16, 16);
+    FillActionImages(*FParts->FActionImageList);
     BuildTitleBar();
     CreateServices();
-    BuildMasterLists();
+    FParts->FMasterLists->Build();
     BuildStatusBar();
     BuildDetailPages();
     BuildToolBarEntries();
@@ -114,146 +133,125 @@ void THobixMainForm_2934::BuildMainWindow() {
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    FDevices->Start();
-    FStartUpDone = true;
+    FParts->FDevices->Start();
+    FParts->FStartUpDone = true;
     TestTrace("built");
 }
 
 void THobixMainForm_2934::BuildTitleBar() {
-    FillBackground(FTitlePanel, SkinBackColor);
-    FMainTabsHeader = new TXeltMainTabsHeader(FTitlePanel);
-    FMainTabsHeader->setObjectName("FMainTabsHeader");
-    FMainTabsHeader->OnPageChanged = [this](int index) { MainTabsPageChanged(index); };
-    FMainTabsHeader->OnCanChangePage = [](int, bool& can) { can = true; };
-    FMainTabsHeader->OnMainTabMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int y) {
+    FillBackground(FParts->FTitlePanel, SkinBackColor);
+    FParts->FMainTabsHeader = new TXeltMainTabsHeader(FParts->FTitlePanel);
+    FParts->FMainTabsHeader->setObjectName("FMainTabsHeader");
+    FParts->FMainTabsHeader->OnPageChanged = [this](int index) { MainTabsPageChanged(index); };
+    FParts->FMainTabsHeader->OnCanChangePage = [](int, bool& can) { can = true; };
+    FParts->FMainTabsHeader->OnMainTabMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int,
+                                                         int y) {
         if (button == Qt::LeftButton && y <= 25 && windowHandle())
             windowHandle()->startSystemMove();
     };
-    FMainMenu = new TXeltMainMenu(FTitlePanel);
-    FMainMenu->setObjectName("FMainMenu");
-    FMainMenu->move(width() - FMainMenu->width(), 4);
-    FMainMenu->OnImport = [this] { ImportFilesByHand(); };
-    FMainMenu->OnExport = [this] { ExportCommand(); };
-    FMainMenu->OnReports = [this] { ReportCommand(); };
-    FMainMenu->OnStatistics = [this] { StartStatistics(); };
-    FMainMenu->OnSynchronize = [this] { OpenSynchronisation(); };
-    FMainMenu->OnSettings = [this] { ShowOptions(2); };
-    FMainMenu->OnUpdateCheck = [this] { UpdateCommand(); };
-    FMainMenu->OnTimeCalculator = [this] { ToggleCalculator(); };
-    FMainMenu->OnHelp = [this] { ShowHelpTopic(); };
-    FMainMenu->OnInfo = [this] { ShowAbout(); };
-    FTitleBar->OnResized = [this] { TitleBarPanelResize(); };
-    FTitleBar->OnCloseClicked = [this] { close(); };
-    FTitleBar->OnMinimizeClicked = [this] { showMinimized(); };
-    FTitleBar->OnMaximizeClicked = [this] { TitleBarMaximizeClicked(); };
-    FTitleBar->OnRestoreClicked = [this] { TitleBarRestoreClicked(); };
-    FTitleBar->OnHelpClicked = [this] { ShowHelpTopic(); };
-    FTitleBar->OnInfoClicked = [this] { ShowAbout(); };
-    FTitleBar->OnSettingsClicked = [this] { ShowOptions(2); };
-    FTitleBar->installEventFilter(this);
-    FTitlePanel->installEventFilter(this);
+    FParts->FMainMenu = new TXeltMainMenu(FParts->FTitlePanel);
+    FParts->FMainMenu->setObjectName("FMainMenu");
+    FParts->FMainMenu->move(width() - FParts->FMainMenu->width(), 4);
+    FParts->FMainMenu->OnImport = [this] { ImportFilesByHand(); };
+    FParts->FMainMenu->OnExport = [this] { ExportCommand(); };
+    FParts->FMainMenu->OnReports = [this] { ReportCommand(); };
+    FParts->FMainMenu->OnStatistics = [this] { StartStatistics(); };
+    FParts->FMainMenu->OnSynchronize = [this] { OpenSynchronisation(); };
+    FParts->FMainMenu->OnSettings = [this] { ShowOptions(2); };
+    FParts->FMainMenu->OnUpdateCheck = [this] { UpdateCommand(); };
+    FParts->FMainMenu->OnTimeCalculator = [this] { ToggleCalculator(); };
+    FParts->FMainMenu->OnHelp = [this] { ShowHelpTopic(); };
+    FParts->FMainMenu->OnInfo = [this] { ShowAbout(); };
+    FParts->FTitleBar->OnResized = [this] { TitleBarPanelResize(); };
+    FParts->FTitleBar->OnCloseClicked = [this] { close(); };
+    FParts->FTitleBar->OnMinimizeClicked = [this] { showMinimized(); };
+    FParts->FTitleBar->OnMaximizeClicked = [this] { TitleBarMaximizeClicked(); };
+    FParts->FTitleBar->OnRestoreClicked = [this] { TitleBarRestoreClicked(); };
+    FParts->FTitleBar->OnHelpClicked = [this] { ShowHelpTopic(); };
+    FParts->FTitleBar->OnInfoClicked = [this] { ShowAbout(); };
+    FParts->FTitleBar->OnSettingsClicked = [this] { ShowOptions(2); };
+    FParts->FTitleBar->installEventFilter(this);
+    FParts->FTitlePanel->installEventFilter(this);
 }
 
 void THobixMainForm_2934::BuildStatusBar() {
-    FStatusBar = Aligned(new TXeltStatusBar(FStatusBarPanel));
-    FStatusBar->setObjectName("FStatusBar");
-    FDevices->SetStatusBar(FStatusBar);
-    FStatusBar->Font = TFont(UiFontName, UiFontSize, 0, clWhite);
-    FStatusBar->OnMaximizeClicked = [this] {
-        FStatusBarPanel->resize(FStatusBarPanel->width(), 54), RealignChildren(this);
+    FParts->FStatusBar = Aligned(new TXeltStatusBar(FParts->FStatusBarPanel));
+    FParts->FStatusBar->setObjectName("FStatusBar");
+    FParts->FDevices->SetStatusBar(FParts->FStatusBar);
+    FParts->FStatusBar->Font = TFont(UiFontName, UiFontSize, 0, clWhite);
+    FParts->FStatusBar->OnMaximizeClicked = [this] {
+        FParts->FStatusBarPanel->resize(FParts->FStatusBarPanel->width(), 54), RealignChildren(this);
     };
-    FStatusBar->OnMinimizeClicked = [this] {
-        FStatusBarPanel->resize(FStatusBarPanel->width(), 28), RealignChildren(this);
+    FParts->FStatusBar->OnMinimizeClicked = [this] {
+        FParts->FStatusBarPanel->resize(FParts->FStatusBarPanel->width(), 28), RealignChildren(this);
     };
-    FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
-    FStatusBar->OnTimeZoneClicked = [this] { ShowOptions(1); };
-    FStatusBar->OnDriversClicked = [this] { ShowCardDownloadReminderNow(); };
-    FStatusBar->OnVehiclesClicked = [this] { FReminders->ShowVehicleDownloadReminderNow(); };
-    FStatusBar->OnDatesClicked = [this] { FReminders->ShowDueDateList(); };
-    FStatusBar->OnAnniesClicked = [this] { FReminders->ShowAnniversaryList(); };
-    FStatusBar->OnLicensesClicked = [this] { ShowLicenseCheckReminderNow(); };
-}
-
-TKuvoListView* THobixMainForm_2934::AddListView(const char* parent, const char* field, std::uint8_t kind,
-                                                std::initializer_list<int> captions) {
-    auto* list = Aligned(new TKuvoListView(Named(parent), kind));
-    list->setObjectName(field);
-    for (int caption : captions)
-        list->AddSection(LangText(caption), 100);
-    list->SetNumericSort(true);
-    FListViews[field] = list;
-    return list;
-}
-
-// The language and key routines reach every list and tab strip by its field name.
-void THobixMainForm_2934::BuildMasterLists() {
-    FMasterLists->Build();
-    for (TKuvoListView* list : FMasterLists->Lists())
-        FListViews[list->objectName().toStdString()] = list;
-    for (TXeltPageControlTabsHeader* tabs : FMasterLists->Tabs())
-        FTabsHeaders[tabs->objectName().toStdString()] = tabs;
-}
-
-TXeltPageControlTabsHeader* THobixMainForm_2934::TabsHeader(const char* panel, const char* field,
-                                                            std::initializer_list<int> tabs) {
-    auto* header = Aligned(new TXeltPageControlTabsHeader(Named(panel)));
-    header->setObjectName(field);
-    for (int tab : tabs)
-        header->AddTab(LangText(tab));
-    FTabsHeaders[field] = header;
-    return header;
+    FParts->FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
+    FParts->FStatusBar->OnTimeZoneClicked = [this] { ShowOptions(1); };
+    FParts->FStatusBar->OnDriversClicked = [this] { ShowCardDownloadReminderNow(); };
+    FParts->FStatusBar->OnVehiclesClicked = [this] { FParts->FReminders->ShowVehicleDownloadReminderNow(); };
+    FParts->FStatusBar->OnDatesClicked = [this] { FParts->FReminders->ShowDueDateList(); };
+    FParts->FStatusBar->OnAnniesClicked = [this] { FParts->FReminders->ShowAnniversaryList(); };
+    FParts->FStatusBar->OnLicensesClicked = [this] { ShowLicenseCheckReminderNow(); };
 }
 
 void THobixMainForm_2934::BuildDetailPages() {
     struct TDetailsSpec {
-        const char* Panel;
+        TXeltPageControlTabsHeader* TFormDetailTabs::*Slot;
+        QWidget* Panel;
         const char* Field;
         std::initializer_list<int> Tabs;
         TZeqNotebook* Notebook;
     };
     const TDetailsSpec details[] = {
-        {"DriverDetailsPageControlPanel",
+        {&TFormDetailTabs::Driver,
+         FParts->FPanels.Driver.Tabs,
          "FDriverDetailsTabs",
          {2690, 1069, 3248, 3524, 2319},
-         FNotebooks.DriverDetails},
-        {"VehicleDetailsPageControlPanel",
+         FParts->FNotebooks.DriverDetails},
+        {&TFormDetailTabs::Vehicle,
+         FParts->FPanels.Vehicle.Tabs,
          "FVehicleDetailsTabs",
          {2690, 1069, 1502},
-         FNotebooks.VehicleDetails},
-        {"CompanyDetailsPageControlPanel", "FCompanyDetailsTabs", {2652, 1208}, FNotebooks.CompanyDetails},
+         FParts->FNotebooks.VehicleDetails},
+        {&TFormDetailTabs::Company,
+         FParts->FPanels.Company.Tabs,
+         "FCompanyDetailsTabs",
+         {2652, 1208},
+         FParts->FNotebooks.CompanyDetails},
     };
     for (const TDetailsSpec& spec : details) {
-        TXeltPageControlTabsHeader* tabs = TabsHeader(spec.Panel, spec.Field, spec.Tabs);
+        TXeltPageControlTabsHeader* tabs = FParts->FDetailTabs.*spec.Slot =
+                                               TabsHeader(spec.Panel, spec.Field, spec.Tabs);
         TZeqNotebook* notebook = spec.Notebook;
         tabs->OnPageChanged = [this, notebook](int index) { DetailsTabsChanged(notebook, index); };
         tabs->OnCanChangePage = [](int, bool& can) { can = true; };
     }
-    FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(Named("DriverDetailsCaptionPanel")));
-    FDriverCaptionBar->setObjectName("FDriverCaptionBar");
-    WirePhotoHover<TDriverData>(FDriverCaptionBar, *FLoop, true);
-    FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(Named("VehicleDetailsCaptionPanel")));
-    FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
-    WirePhotoHover<TVehicleData>(FVehicleCaptionBar, *FLoop, false);
-    FVehicleCaptionBar->OnDriverClick = [this](const std::string& key) { GoToDriver(key); };
-    FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(Named("CompanyDetailsCaptionPanel")));
-    FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");
-    FDriverMasterDataList = Aligned(new TXeltMasterDataList(Named("DriverDetailsOverviewTab")));
-    FDriverMasterDataList->setObjectName("FDriverMasterDataList");
-    FVehicleMasterDataList = Aligned(new TXeltMasterDataList(Named("VehicleDetailsOverviewTab")));
-    FVehicleMasterDataList->setObjectName("FVehicleMasterDataList");
+    FParts->FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(FParts->FPanels.Driver.Caption));
+    FParts->FDriverCaptionBar->setObjectName("FDriverCaptionBar");
+    WirePhotoHover<TDriverData>(FParts->FDriverCaptionBar, *FParts->FLoop, true);
+    FParts->FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(FParts->FPanels.Vehicle.Caption));
+    FParts->FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
+    WirePhotoHover<TVehicleData>(FParts->FVehicleCaptionBar, *FParts->FLoop, false);
+    FParts->FVehicleCaptionBar->OnDriverClick = [this](const std::string& key) { GoToDriver(key); };
+    FParts->FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(FParts->FPanels.Company.Caption));
+    FParts->FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");
+    FParts->FDriverMasterDataList = Aligned(new TXeltMasterDataList(FParts->FPanels.DriverOverview));
+    FParts->FDriverMasterDataList->setObjectName("FDriverMasterDataList");
+    FParts->FVehicleMasterDataList = Aligned(new TXeltMasterDataList(FParts->FPanels.VehicleOverview));
+    FParts->FVehicleMasterDataList->setObjectName("FVehicleMasterDataList");
 }
 
 void THobixMainForm_2934::BuildCompanyLists() {
-    TKuvoListView* drivers = FLists.BranchDrivers =
-        AddListView("CompanyDetailsDriversTab", "FCompanyDriversListView", 1,
+    TKuvoListView* drivers = FParts->FLists.BranchDrivers =
+        AddListView(FParts->FPanels.BranchDrivers, "FCompanyDriversListView", 1,
                     {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925});
     drivers->GetSection(0)->MinWidth = 80;
     for (int column = 0; column < drivers->GetSectionCount(); ++column)
         drivers->GetSection(column)->SetWidth(column < 2 ? 150 : column >= 5 ? 80 : 100);
     for (int column : {5, 6, 8, 9})
         drivers->GetSection(column)->SortData = true;
-    TKuvoListView* vehicles = FLists.BranchVehicles =
-        AddListView("CompanyDetailsVehiclesTab", "FCompanyVehiclesListView", 2,
+    TKuvoListView* vehicles = FParts->FLists.BranchVehicles =
+        AddListView(FParts->FPanels.BranchVehicles, "FCompanyVehiclesListView", 2,
                     {1356, 2608, 2607, 2611, 2625, 2626, 1501});
     vehicles->GetSection(0)->MinWidth = 125;
     const int widths[] = {190, 100, 150, 70, 80, 80, 80};
@@ -264,9 +262,10 @@ void THobixMainForm_2934::BuildCompanyLists() {
 }
 
 void THobixMainForm_2934::BuildMessagePage() {
-    FMessageHeader = Aligned(new TXeltMessageHeader(Named("MessageHeaderPanel")));
-    FMessageHeader->setObjectName("FMessageHeader");
-    TKuvoListView* messages = AddListView("MessageListPanel", "FMessageListView", 0, {2317, 2096, 3186});
+    FParts->FMessageHeader = Aligned(new TXeltMessageHeader(FParts->FPanels.MessageHeader));
+    FParts->FMessageHeader->setObjectName("FMessageHeader");
+    TKuvoListView* messages = FParts->FLists.Messages =
+        AddListView(FParts->FPanels.MessageList, "FMessageListView", 0, {2317, 2096, 3186});
     messages->SetAutoColumnSize(true);
     // Its dates sort by their keys, not as numbers read from the text.
     messages->SetNumericSort(false);
@@ -275,22 +274,18 @@ void THobixMainForm_2934::BuildMessagePage() {
         messages->GetSection(column)->SetFixedWidth(120);
     }
     messages->SetSort((1u << 8) | soDown);
-    MsgMemo = Aligned(new TKuvoTntMemo(Named("MemoPanel")));
-    MsgMemo->setObjectName("MsgMemo");
-    MsgMemo->SetReadOnly(true);
-    MsgMemo->hide();
-}
-
-TToolBarS* THobixMainForm_2934::ToolBar(const char* panel, const char* field) {
-    auto* bar = Aligned(new TToolBarS(Named(panel)));
-    bar->setObjectName(field);
-    FToolBars[field] = bar;
-    return bar;
+    FParts->MsgMemo = Aligned(new TKuvoTntMemo(FParts->FPanels.Memo));
+    FParts->MsgMemo->setObjectName("MsgMemo");
+    FParts->MsgMemo->SetReadOnly(true);
+    FParts->MsgMemo->hide();
 }
 
 void THobixMainForm_2934::BuildToolBarEntries() {
-    for (const TMainToolBarSpec& bar : MainToolBars)
-        ToolBar(bar.Panel, bar.Field);
+    for (const TMainToolBarSpec& spec : MainToolBars) {
+        TMainToolBar& bar = FParts->FToolBars.*spec.Slot;
+        bar.Bar = Aligned(new TToolBarS(bar.Panel));
+        bar.Bar->setObjectName(spec.Field);
+    }
     for (const TMainEntrySpec& spec : MainEntries) {
         std::unique_ptr<TEntryS> entry;
         if (spec.Kind == 'M')
@@ -298,33 +293,32 @@ void THobixMainForm_2934::BuildToolBarEntries() {
         else
             entry = std::make_unique<TEntryS>(LangText(spec.Caption));
         entry->Name = spec.Field;
-        entry->ImageList = FActionImageList.get();
+        entry->ImageList = FParts->FActionImageList.get();
         entry->SetImageIndex(spec.Image);
         if (spec.HotImage)
             entry->SetHotImageIndex(spec.HotImage);
         if (spec.Right)
             entry->Side = 4;
         entry->SetEnabled(spec.Enabled);
-        FToolBars.at(spec.ToolBar)->AddEntry(entry.get());
-        FEntries[spec.Field] = std::move(entry);
+        (FParts->FToolBars.*spec.ToolBar).Bar->AddEntry(entry.get());
+        FParts->FEntries.*spec.Slot = std::move(entry);
     }
 }
 
 void THobixMainForm_2934::BuildPopupMenus() {
     for (const TMainMenuSpec& spec : MainMenus) {
-        auto* menu = findChild<TXPExActionMenu*>(spec.Menu);
+        TXPExActionMenu*& menu = FParts->FMenus.*spec.MenuSlot;
         if (!menu) {
             menu = new TXPExActionMenu(this);
             menu->setObjectName(spec.Menu);
         }
-        auto* item = new TMenuItem(menu);
+        auto* item = FParts->FMenuItems.*spec.Slot = new TMenuItem(menu);
         item->setObjectName(spec.Item);
         item->SetCaption(MenuCaption(spec));
         menu->addAction(item);
-        FMenuItems[spec.Item] = item;
     }
-    FMenuItems.at("DrvDisableSelectedMenuItem")->setEnabled(false);
-    FMenuItems.at("VehDisableSelectedMenuItem")->setEnabled(false);
+    FParts->FMenuItems.DrvDisableSelected->setEnabled(false);
+    FParts->FMenuItems.VehDisableSelected->setEnabled(false);
 }
 
 } // namespace qelm

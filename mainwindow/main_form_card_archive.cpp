@@ -14,6 +14,7 @@
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/import_controller.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
 #include "startup/file_tools.h"
@@ -57,7 +58,7 @@ public:
     bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&FForm, text); }
     // No send starts while a question about the new file is open.
     TStandingAnswer AskStanding(int text, bool& askAgain) override {
-        TSendQueue::THold hold(FForm.FSending->Queue());
+        TSendQueue::THold hold(FForm.FParts->FSending->Queue());
         const std::vector<std::string> captions = {LangText(1001), LangText(1002), LangText(1003),
                                                    LangText(1141)};
         const std::uint8_t answer =
@@ -73,11 +74,11 @@ private:
 };
 
 TCardArchiveResult THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
-    if (!FDevices)
+    if (!FParts->FDevices)
         return {};
-    if (!FCardArchiveWindow)
-        FCardArchiveWindow = std::make_unique<TCardArchiveWindow>(*this);
-    const TCardArchiveResult result = FDevices->ArchiveCard(reader, *FCardArchiveWindow);
+    if (!FParts->FCardArchiveWindow)
+        FParts->FCardArchiveWindow = std::make_unique<TCardArchiveWindow>(*this);
+    const TCardArchiveResult result = FParts->FDevices->ArchiveCard(reader, *FParts->FCardArchiveWindow);
     UpdateNoDataPanel();
     if (result.Accepted)
         RefreshCardDriver(result);
@@ -88,10 +89,10 @@ TCardArchiveResult THobixMainForm_2934::ArchiveInsertedCard(const std::string& r
 // row is then selected and its page refills once.
 void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
     const std::string& key = card.DriverKey;
-    const bool shown = FDriverCaptionBar->GetDriverKey() == key;
+    const bool shown = FParts->FDriverCaptionBar->GetDriverKey() == key;
     TDriverData* known = card.KnownDriver ? DriversTable->Find(key) : nullptr;
     if (!card.SavedPath.empty())
-        FImports->ScanCardFiles();
+        FParts->FImports->ScanCardFiles();
     else if (known)
         known->SetCardImage(card.Image);
     else
@@ -100,7 +101,7 @@ void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
         DriverDetailsList->Remove(key);
     Masters().ActiveDrivers->Resort();
     if (shown) {
-        FLoop->CancelDriverReload();
+        FParts->FLoop->CancelDriverReload();
         ShowDriverDetails(key, true);
     }
     GoToDriver(key);
@@ -108,9 +109,9 @@ void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
 }
 
 void THobixMainForm_2934::ShowCardReadProgress(int position) {
-    if (!FInitPanel->isVisible())
-        FInitCaptionLabel->SetCaption(LangText(1134));
-    FInitProgressBar->SetPosition(ProgressValue(position));
+    if (!FParts->FInitPanel->isVisible())
+        FParts->FInitCaptionLabel->SetCaption(LangText(1134));
+    FParts->FInitProgressBar->SetPosition(ProgressValue(position));
     QApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 // The colour dialog over the palette that the colour lists of both use lists share, and the
 // selection tip that the views show once when the user first selects.
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/shell/color_dialog.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -18,13 +19,13 @@ constexpr int CustomColorRows = 16;
 // Rows 0 to 15 are the palette's own colours; a later row keeps its choice to itself.
 void THobixMainForm_2934::ChooseListColor(int row, TColorPalette& listPalette, TColor& color) {
     TColor chosen = color;
-    if (!ExecuteColorDialog(this, chosen, PaletteCustomColors(FColorPalette)))
+    if (!ExecuteColorDialog(this, chosen, PaletteCustomColors(FParts->FColorPalette)))
         return;
     color = chosen;
     if (row < 0 || row >= CustomColorRows)
         return;
-    FColorPalette[static_cast<std::size_t>(row)] = chosen;
-    listPalette = FColorPalette;
+    FParts->FColorPalette[static_cast<std::size_t>(row)] = chosen;
+    listPalette = FParts->FColorPalette;
 }
 
 void THobixMainForm_2934::ShowSelectionTip() {

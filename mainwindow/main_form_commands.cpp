@@ -11,6 +11,7 @@
 #include "export/statistics_form.h"
 #include "mainwindow/help_topics.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/usage_color_strip.h"
 #include "platform/shell/shell_open.h"
@@ -31,11 +32,11 @@ namespace qelm {
 namespace {} // namespace
 
 bool THobixMainForm_2934::RunDialogCommand(const std::string& className, const std::function<void()>& run) {
-    if (FRunningDialogs.contains(className) || TOpenDialogs::Instance().IsOpen(className))
+    if (FParts->FRunningDialogs.contains(className) || TOpenDialogs::Instance().IsOpen(className))
         return false;
-    FRunningDialogs.insert(className);
+    FParts->FRunningDialogs.insert(className);
     run();
-    FRunningDialogs.erase(className);
+    FParts->FRunningDialogs.erase(className);
     return true;
 }
 
@@ -66,13 +67,13 @@ void THobixMainForm_2934::ReportCommand() {
             if (job.ReportKey == "DrvOvv")
                 CardOverviewDrivers.clear();
         } else if (needsBranch) {
-            FLoop->RequestFirstBranch();
+            FParts->FLoop->RequestFirstBranch();
         }
     });
 }
 
 void THobixMainForm_2934::UpdateCommand() {
-    FLoop->RequestUpdateCheck();
+    FParts->FLoop->RequestUpdateCheck();
 }
 
 void THobixMainForm_2934::ToggleCalculator() {
@@ -106,12 +107,12 @@ void THobixMainForm_2934::OpenSynchronisation() {
 // The master data in memory are dropped and read again from the archive's Data folder.
 void THobixMainForm_2934::ReloadMasterData() {
     ClearAllData();
-    FLoop->RequestMasterDataReload();
+    FParts->FLoop->RequestMasterDataReload();
 }
 
 std::string THobixMainForm_2934::CurrentHelpTopic() const {
     const auto page = [](const TZeqNotebook* notebook) { return notebook->GetPageIndex(); };
-    const TFormNotebooks& n = FNotebooks;
+    const TFormNotebooks& n = FParts->FNotebooks;
     switch (page(n.Main)) {
     case 0:
         return HelpTopic(0, page(n.DriverDetails), page(DriverViews().Views));
@@ -127,7 +128,7 @@ std::string THobixMainForm_2934::CurrentHelpTopic() const {
 void THobixMainForm_2934::ShowHelpTopic() {
     const std::string topic = CurrentHelpTopic();
     TestTrace("help " + topic);
-    TXeltHelp(FProgramFolder).ShowTopic(this, topic);
+    TXeltHelp(FParts->FProgramFolder).ShowTopic(this, topic);
 }
 
 // Only an existing folder is handed to the desktop, so a changed setting never starts a program.
@@ -137,7 +138,7 @@ void THobixMainForm_2934::StatusBarDataPathClicked() {
 }
 
 bool THobixMainForm_2934::ShowOptions(int startPage) {
-    if (FRunningDialogs.contains("TOptionenForm") || TOpenDialogs::Instance().IsOpen("TOptionenForm"))
+    if (FParts->FRunningDialogs.contains("TOptionenForm") || TOpenDialogs::Instance().IsOpen("TOptionenForm"))
         return false;
     const std::string messageFolder = Settings->MessageFolder;
     const std::string importFolder = Settings->ImportFolder;
@@ -159,12 +160,13 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
         if (Settings->MessageFolder != messageFolder)
             MessageFolderChanged();
         if (Settings->ImportFolder != importFolder && DirectoryExists(Settings->ImportFolder))
-            FLoop->RequestFolderImport(1);
+            FParts->FLoop->RequestFolderImport(1);
         if (Settings->ImportFolder2 != importFolder2 && DirectoryExists(Settings->ImportFolder2))
-            FLoop->RequestFolderImport(2);
-        FLoop->RequestViewsReset(changes.EvaluationChanged || changes.ZoneChanged, changes.ZoneChanged);
+            FParts->FLoop->RequestFolderImport(2);
+        FParts->FLoop->RequestViewsReset(changes.EvaluationChanged || changes.ZoneChanged,
+                                         changes.ZoneChanged);
         if (Settings->HandleOutdatedFiles != handleOutdated && Settings->HandleOutdatedFiles != 1)
-            FLoop->RequestOutdatedCheck();
+            FParts->FLoop->RequestOutdatedCheck();
     }
     if (Settings->DoubleSave)
         StartBackupCopies();
@@ -173,7 +175,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
 
 void THobixMainForm_2934::VehicleUsageOptionsPaintBoxClick() {
     ShowOptions(1);
-    FVehiclePage->UsageStrip()->update();
+    FParts->FVehiclePage->UsageStrip()->update();
 }
 
 } // namespace qelm

@@ -10,6 +10,7 @@
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/licence_checks.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/create_token_form.h"
 #include "startup/languages.h"
@@ -39,49 +40,51 @@ TDriverData* THobixMainForm_2934::TokenTargetDriver() const {
     if (!DriversTable)
         return nullptr;
     std::string key;
-    if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 0 && !FMasterLists->InactiveDriversShown())
+    if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 0 &&
+        !FParts->FMasterLists->InactiveDriversShown())
         key = Masters().ActiveDrivers->SelectedKey();
     else if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 2)
-        key = FLists.BranchDrivers->SelectedKey();
+        key = FParts->FLists.BranchDrivers->SelectedKey();
     return key.empty() ? nullptr : DriversTable->Find(key);
 }
 
 void THobixMainForm_2934::CreateToken() {
     TDriverData* driver = TokenTargetDriver();
-    if (!driver || FTokenForm)
+    if (!driver || FParts->FTokenForm)
         return;
     if (!driver->LicenceTokenId.empty() &&
         !AskYesNo(LangText(2967) + "|" + LangText(2968) + "||<b>" + LangText(2969), true))
         return;
-    if (!FDevices->TokenReader().empty() && FDevices->EventList())
-        FDevices->EventList()->AddCardInsert(this, FDevices->TokenReader(), FDevices->TokenAtr());
-    RunCreateTokenWindow(this, *driver, ReaderNames(), FTokenForm);
+    if (!FParts->FDevices->TokenReader().empty() && FParts->FDevices->EventList())
+        FParts->FDevices->EventList()->AddCardInsert(this, FParts->FDevices->TokenReader(),
+                                                     FParts->FDevices->TokenAtr());
+    RunCreateTokenWindow(this, *driver, ReaderNames(), FParts->FTokenForm);
 }
 
 std::vector<std::string> THobixMainForm_2934::ReaderNames() const {
     std::vector<std::string> readers;
-    if (FDevices && FDevices->PCSC())
-        FDevices->PCSC()->ListReaderNames(readers);
+    if (FParts->FDevices && FParts->FDevices->PCSC())
+        FParts->FDevices->PCSC()->ListReaderNames(readers);
     return readers;
 }
 
 void THobixMainForm_2934::TokenReadersChanged() {
-    if (FTokenForm)
-        FTokenForm->CheckReaders(ReaderNames());
+    if (FParts->FTokenForm)
+        FParts->FTokenForm->CheckReaders(ReaderNames());
 }
 
 void THobixMainForm_2934::TokenCardFailed() {
-    if (FTokenForm)
-        FTokenForm->ShowTokenState(8);
+    if (FParts->FTokenForm)
+        FParts->FTokenForm->ShowTokenState(8);
 }
 
 void THobixMainForm_2934::HandleTokenCard(const std::string& reader, const std::string& atr,
                                           TPCSCCard& card) {
-    if (FTokenForm && !TCreateTokenForm::IsTokenReader(reader))
-        return FTokenForm->ShowTokenState(1);
-    if (FTokenForm)
-        FTokenForm->ShowTokenState(2);
-    TPCSC* pcsc = FDevices->PCSC();
+    if (FParts->FTokenForm && !TCreateTokenForm::IsTokenReader(reader))
+        return FParts->FTokenForm->ShowTokenState(1);
+    if (FParts->FTokenForm)
+        FParts->FTokenForm->ShowTokenState(2);
+    TPCSC* pcsc = FParts->FDevices->PCSC();
     TPCSCReader* device = pcsc ? pcsc->FindReader(reader) : nullptr;
     const bool inTransaction = BeginTransaction(device);
     try {
@@ -98,20 +101,20 @@ void THobixMainForm_2934::ReadToken(TPCSCCard& card) {
     std::string uid;
     card.GetUid(uid);
     if (!card.IsGenuineToken()) {
-        if (FTokenForm)
-            FTokenForm->ShowTokenState(6);
+        if (FParts->FTokenForm)
+            FParts->FTokenForm->ShowTokenState(6);
         else if (!messages)
             BeepSingle();
         return;
     }
-    if (FTokenForm)
-        FTokenForm->ShowTokenState(3);
+    if (FParts->FTokenForm)
+        FParts->FTokenForm->ShowTokenState(3);
     std::string key;
     const bool hasKey = card.ReadTokenDriver(key) && !key.empty();
-    if (!FTokenForm) {
+    if (!FParts->FTokenForm) {
         // A known driver's key: its check, or the box that this token was replaced.
         if (hasKey && DriversTable && DriversTable->Find(key))
-            FLicenceChecks->RecordTokenLicenseCheck(key, uid);
+            FParts->FLicenceChecks->RecordTokenLicenseCheck(key, uid);
         else if (messages)
             MsgBox.ShowError(LangText(2977), this);
         else
@@ -119,22 +122,22 @@ void THobixMainForm_2934::ReadToken(TPCSCCard& card) {
         return;
     }
     if (hasKey && IsDriversToken(key, uid)) {
-        FTokenForm->ShowTokenState(4, key);
-        if (!FTokenForm->ConfirmReassign(key))
+        FParts->FTokenForm->ShowTokenState(4, key);
+        if (!FParts->FTokenForm->ConfirmReassign(key))
             return;
     }
     WriteToken(card, uid, hasKey);
 }
 
 void THobixMainForm_2934::WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey) {
-    const std::string target = FTokenForm ? FTokenForm->GetDriverId() : std::string();
+    const std::string target = FParts->FTokenForm ? FParts->FTokenForm->GetDriverId() : std::string();
     if (target.empty())
         return;
     if (!hasKey)
-        FTokenForm->ShowTokenState(5);
+        FParts->FTokenForm->ShowTokenState(5);
     const bool written = hasKey ? card.WriteTokenDriver(target) : card.InitializeToken(target);
-    if (FTokenForm)
-        FTokenForm->ShowTokenState(written && AssignTokenToDriver(target, uid) ? 9 : 10);
+    if (FParts->FTokenForm)
+        FParts->FTokenForm->ShowTokenState(written && AssignTokenToDriver(target, uid) ? 9 : 10);
 }
 
 bool THobixMainForm_2934::IsDriversToken(const std::string& driverKey, const std::string& uid) const {
@@ -166,7 +169,7 @@ bool THobixMainForm_2934::AssignTokenToDriver(const std::string& driverKey, cons
     driver->Modified = true; // saved even when built from a card only
     driver->AddLicenceCheck(int(std::floor(Date())));
     WriteDriverCheckFiles(driverKey);
-    FLicenceChecks->RefreshLicenceCheckViews(*driver);
+    FParts->FLicenceChecks->RefreshLicenceCheckViews(*driver);
     return true;
 }
 

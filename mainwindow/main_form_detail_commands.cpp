@@ -6,6 +6,7 @@
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_loop.h"
 #include "vehicleviews/veh_log_list.h"
 
@@ -33,8 +34,8 @@ public:
     std::string SelectedVehicleKey() override { return F.Masters().ActiveVehicles->SelectedKey(); }
     std::string ShownDriverKey() override { return F.ShownDriverKey(); }
     std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
-    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
-    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
+    void DriverReloadWanted() override { F.FParts->FLoop->RequestDriverReload(); }
+    void VehicleReloadWanted() override { F.FParts->FLoop->RequestVehicleReload(); }
     void DriverAttestsChanged(const std::string& driverKey, const TAttestData* attest) override {
         F.DriverAttestsChanged(driverKey, attest);
     }
@@ -44,15 +45,16 @@ private:
 };
 
 void THobixMainForm_2934::WireDetailCommands() {
-    FDetailWindow = std::make_unique<TDetailWindow>(*this);
-    FDetails = std::make_unique<TDetailCommands>(*FDetailWindow);
+    FParts->FDetailWindow = std::make_unique<TDetailWindow>(*this);
+    FParts->FDetails = std::make_unique<TDetailCommands>(*FParts->FDetailWindow);
     const auto showDayAttests = [this](const std::string& key, int day) {
-        FDetails->ShowDayAttests(key, day);
+        FParts->FDetails->ShowDayAttests(key, day);
     };
     DriverViews().LogList->OnAttestClick = showDayAttests;
     DriverViews().UseList->OnAttestClick = showDayAttests;
-    FCommentWindow = std::make_unique<TCommentWindow>(*this);
-    FComments = std::make_unique<TCommentCommands>(*FCommentWindow, *DriverViews().LogList, *VehicleViews().LogList);
+    FParts->FCommentWindow = std::make_unique<TCommentWindow>(*this);
+    FParts->FComments = std::make_unique<TCommentCommands>(*FParts->FCommentWindow, *DriverViews().LogList,
+                                                           *VehicleViews().LogList);
 }
 
 } // namespace qelm

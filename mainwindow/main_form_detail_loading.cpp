@@ -5,6 +5,7 @@
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/rejected_files_text.h"
 #include "startup/languages.h"
 #include "ui/xelt_message.h"
@@ -45,8 +46,12 @@ void THobixMainForm_2934::WireDetailLoading() {
     VehicleDetailsList->OnCorruptFiles = [this](const std::string&, const std::vector<std::string>& files) {
         DetailFilesRejected(files);
     };
-    DriverDetailsList->OnDropping = [this](const std::string& key) { FDriverPage->DetailsDropping(key); };
-    VehicleDetailsList->OnDropping = [this](const std::string& key) { FVehiclePage->DetailsDropping(key); };
+    DriverDetailsList->OnDropping = [this](const std::string& key) {
+        FParts->FDriverPage->DetailsDropping(key);
+    };
+    VehicleDetailsList->OnDropping = [this](const std::string& key) {
+        FParts->FVehiclePage->DetailsDropping(key);
+    };
 }
 
 // An open dialog keeps the window's enabled state, so the dialog is not cut off from it.
@@ -58,8 +63,8 @@ void THobixMainForm_2934::DetailLoadStarted(int captionText) {
 }
 
 void THobixMainForm_2934::DetailLoadProgress(int percent) {
-    FInitProgressBar->SetPosition(ProgressValue(percent));
-    FInitProgressBar->repaint();
+    FParts->FInitProgressBar->SetPosition(ProgressValue(percent));
+    FParts->FInitProgressBar->repaint();
 }
 
 void THobixMainForm_2934::DetailLoadFinished() {

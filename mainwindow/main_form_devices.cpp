@@ -7,6 +7,7 @@
 #include "mainwindow/device_controller.h"
 #include "mainwindow/device_controller_ui.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_window_drives.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -21,13 +22,13 @@ public:
     explicit TDeviceWindow(THobixMainForm_2934& form) : FForm(form) {}
 
     void ShowWaitingPanel(int caption) override { FForm.ShowWaitingPanel(caption); }
-    void SetProgressMax(int max) override { FForm.FInitProgressBar->SetMax(ProgressValue(max)); }
+    void SetProgressMax(int max) override { FForm.FParts->FInitProgressBar->SetMax(ProgressValue(max)); }
     void SetProgressPosition(int position) override {
-        FForm.FInitProgressBar->SetPosition(ProgressValue(position));
+        FForm.FParts->FInitProgressBar->SetPosition(ProgressValue(position));
     }
     void HideProgressPanel() override { FForm.HideProgressPanel(); }
     void HideNoDataPanel() override {
-        if (FForm.FNoDataPanel->isVisible())
+        if (FForm.FParts->FNoDataPanel->isVisible())
             FForm.HideNoDataPanel();
     }
     void UpdateNoDataPanel() override { FForm.UpdateNoDataPanel(); }
@@ -38,9 +39,11 @@ public:
     void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &FForm); }
     void ShowError(const std::string& text) override { MsgBox.ShowError(text, &FForm); }
     void ImportKeyFiles(const std::vector<std::string>& files) override { FForm.ImportFiles(files, true); }
-    bool MasterDataLoaded() override { return FForm.FDataReady; }
-    void RequestCardArchive(const std::string& reader) override { FForm.FLoop->RequestCardArchive(reader); }
-    bool SendingBusy() override { return FForm.FSending->Busy(); }
+    bool MasterDataLoaded() override { return FForm.FParts->FDataReady; }
+    void RequestCardArchive(const std::string& reader) override {
+        FForm.FParts->FLoop->RequestCardArchive(reader);
+    }
+    bool SendingBusy() override { return FForm.FParts->FSending->Busy(); }
     void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card) override {
         FForm.HandleTokenCard(reader, atr, card);
     }
@@ -52,40 +55,36 @@ private:
 };
 
 void THobixMainForm_2934::CreateDevices() {
-    FDeviceWindow = std::make_unique<TDeviceWindow>(*this);
-    FDevices = std::make_unique<TDeviceController>(*FDeviceWindow, *Settings, MainWindowDrives());
+    FParts->FDeviceWindow = std::make_unique<TDeviceWindow>(*this);
+    FParts->FDevices =
+        std::make_unique<TDeviceController>(*FParts->FDeviceWindow, *Settings, MainWindowDrives());
 }
 
 void THobixMainForm_2934::ShowWaitingPanel(int caption) {
     ShowProgressPanel(LangText(caption));
-    FInitProgressLabel->SetCaption(LangText(1758));
-}
-
-void THobixMainForm_2934::ProcessNextDeviceEvent(bool keyEventsAllowed) {
-    if (FDevices)
-        FDevices->ProcessNextEvent(keyEventsAllowed);
+    FParts->FInitProgressLabel->SetCaption(LangText(1758));
 }
 
 bool THobixMainForm_2934::SmartCardServiceAvailable() {
-    return FDevices && FDevices->SmartCardServiceAvailable();
+    return FParts->FDevices && FParts->FDevices->SmartCardServiceAvailable();
 }
 
 std::string THobixMainForm_2934::KeyDrive() {
-    return FDevices ? FDevices->KeyDrive() : std::string();
+    return FParts->FDevices ? FParts->FDevices->KeyDrive() : std::string();
 }
 
 void THobixMainForm_2934::ScanKeys() {
-    if (FDevices)
-        FDevices->ScanKeys();
+    if (FParts->FDevices)
+        FParts->FDevices->ScanKeys();
 }
 
 bool THobixMainForm_2934::DrivePresent(const std::string& drive) {
-    return FDevices && FDevices->DrivePresent(drive);
+    return FParts->FDevices && FParts->FDevices->DrivePresent(drive);
 }
 
 void THobixMainForm_2934::KeyDriveGone(const std::string& drive) {
-    if (FDevices)
-        FDevices->KeyDriveGone(drive);
+    if (FParts->FDevices)
+        FParts->FDevices->KeyDriveGone(drive);
 }
 
 } // namespace qelm

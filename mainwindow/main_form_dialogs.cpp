@@ -19,6 +19,7 @@
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/ui/open_dialogs.h"
 #include "ui/xelt_message.h"
 
@@ -52,15 +53,15 @@ void THobixMainForm_2934::ClearAllData() {
     const bool disable = !IsAnyDialogOpen();
     if (disable)
         setEnabled(false);
-    FDataReady = false;
-    for (auto& [name, list] : FListViews)
-        if (name != "FMessageListView")
+    FParts->FDataReady = false;
+    for (TKuvoListView* list : AllLists())
+        if (list != FParts->FLists.Messages)
             list->Clear();
-    FDriverCaptionBar->SetDriver(nullptr);
-    FVehicleCaptionBar->SetVehicle(nullptr);
-    FCompanyCaptionBar->SetCompany(nullptr);
-    FDriverMasterDataList->ShowDriver(nullptr);
-    FVehicleMasterDataList->ShowVehicle(nullptr);
+    FParts->FDriverCaptionBar->SetDriver(nullptr);
+    FParts->FVehicleCaptionBar->SetVehicle(nullptr);
+    FParts->FCompanyCaptionBar->SetCompany(nullptr);
+    FParts->FDriverMasterDataList->ShowDriver(nullptr);
+    FParts->FVehicleMasterDataList->ShowVehicle(nullptr);
     ShowDriverDetails("", false);
     ShowVehicleDetails("", false);
     ShowBranchDetails("x");
@@ -72,9 +73,9 @@ void THobixMainForm_2934::ClearAllData() {
     ClearTable(JubelTable);
     ClearTable(TerminTable);
     ClearTable(AttestsTable);
-    for (TDataListCaptionBar* bar : FMasterLists->CaptionBars())
+    for (TDataListCaptionBar* bar : FParts->FMasterLists->CaptionBars())
         bar->Clear();
-    FStatusBar->Clear();
+    FParts->FStatusBar->Clear();
     if (DriverDetailsList)
         DriverDetailsList->Clear();
     if (VehicleDetailsList)

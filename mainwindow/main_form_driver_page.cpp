@@ -7,9 +7,10 @@
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/usage_color_strip.h"
-#include "platform/ui/scroll_box.h"
 #include "platform/rtl/date_time.h"
+#include "platform/ui/scroll_box.h"
 
 namespace qelm {
 
@@ -23,64 +24,61 @@ constexpr int RemainingTimesTab = 3;
 
 // The vehicle page first: the hint panel waits in its log list's scroll box.
 void THobixMainForm_2934::BuildActivityViews() {
-    FActivityHint = std::make_unique<TActivityHint>(FVehiclePage->Tab().High->viewport());
-    FVehiclePage->Build(FActionImageList.get(), *FActivityHint);
-    FDriverPage->Build(FActionImageList.get(), *FActivityHint,
-                       [this](const char* field) { return FEntries.at(field).get(); });
-    for (const auto* items : {&VehicleViews().Items, &DriverViews().Items})
-        FMenuItems.insert(items->begin(), items->end());
-    FVehiclePage->UsageStrip()->OnClick = [this] { VehicleUsageOptionsPaintBoxClick(); };
-    FDriverPage->SetPalette(FColorPalette);
-    FVehiclePage->SetPalette(FColorPalette);
+    FParts->FActivityHint = std::make_unique<TActivityHint>(FParts->FVehiclePage->Tab().High->viewport());
+    FParts->FVehiclePage->Build(FParts->FActionImageList.get(), *FParts->FActivityHint);
+    FParts->FDriverPage->Build(FParts->FActionImageList.get(), *FParts->FActivityHint, FParts->FEntries);
+    FParts->FVehiclePage->UsageStrip()->OnClick = [this] { VehicleUsageOptionsPaintBoxClick(); };
+    FParts->FDriverPage->SetPalette(FParts->FColorPalette);
+    FParts->FVehiclePage->SetPalette(FParts->FColorPalette);
     WireDetailCommands();
 }
 
 void THobixMainForm_2934::ShowDriverViews(TDriverData* driver) {
-    FDriverPage->Show(driver);
+    FParts->FDriverPage->Show(driver);
 }
 void THobixMainForm_2934::RefreshDriverLogList(TDriverData* driver) {
-    FDriverPage->RefreshLogList(driver);
+    FParts->FDriverPage->RefreshLogList(driver);
 }
 void THobixMainForm_2934::RefreshDriverShiftList(TDriverData* driver) {
-    FDriverPage->RefreshShiftList(driver);
+    FParts->FDriverPage->RefreshShiftList(driver);
 }
 void THobixMainForm_2934::DriverIntervalChanged() {
-    FDriverPage->IntervalChanged();
+    FParts->FDriverPage->IntervalChanged();
 }
 void THobixMainForm_2934::DriverHighClicked() {
-    FDriverPage->SwitchLevel(0);
+    FParts->FDriverPage->SwitchLevel(0);
 }
 void THobixMainForm_2934::DriverMediumClicked() {
-    FDriverPage->SwitchLevel(1);
+    FParts->FDriverPage->SwitchLevel(1);
 }
 void THobixMainForm_2934::DriverLowClicked() {
-    FDriverPage->SwitchLevel(2);
+    FParts->FDriverPage->SwitchLevel(2);
 }
 TIntervalChoice& THobixMainForm_2934::DriverInterval() {
-    return FDriverPage->Interval();
+    return FParts->FDriverPage->Interval();
 }
 void THobixMainForm_2934::ExpandDriverActivities() {
-    FDriverPage->ExpandClicked();
+    FParts->FDriverPage->ExpandClicked();
 }
 void THobixMainForm_2934::ShowCollapseMenu() {
-    FDriverPage->ShowCollapseMenu();
+    FParts->FDriverPage->ShowCollapseMenu();
 }
 void THobixMainForm_2934::GoToDriverDay(int day) {
-    FDriverPage->GoToDay(day);
+    FParts->FDriverPage->GoToDay(day);
 }
 void THobixMainForm_2934::RemTimesCodeText(const std::string& code, std::string& text) {
-    FDriverPage->RemTimesCodeText(code, text);
+    FParts->FDriverPage->RemTimesCodeText(code, text);
 }
 void THobixMainForm_2934::PrintRemainingTimes() {
-    FDriverPage->PrintRemainingTimes();
+    FParts->FDriverPage->PrintRemainingTimes();
 }
 void THobixMainForm_2934::RecalcRemainingTimes() {
-    FDriverPage->RecalcRemainingTimes();
+    FParts->FDriverPage->RecalcRemainingTimes();
 }
 
 bool THobixMainForm_2934::RemainingTimesLive() {
-    return MainPage() == 0 && FNotebooks.DriverDetails->GetPageIndex() == RemainingTimesTab &&
-           FDriverPage->CalculatesForNow();
+    return MainPage() == 0 && FParts->FNotebooks.DriverDetails->GetPageIndex() == RemainingTimesTab &&
+           FParts->FDriverPage->CalculatesForNow();
 }
 
 // The views keep the shown driver until the main loop reloads it after the attestation list.
@@ -93,16 +91,16 @@ bool THobixMainForm_2934::EditDriverInterval(TIntervalChoice& choice) {
 }
 
 TDriverData* THobixMainForm_2934::SelectedDriver() {
-    const std::string key = FMasterLists->SelectedDriverKey();
+    const std::string key = FParts->FMasterLists->SelectedDriverKey();
     return DriversTable ? DriversTable->Find(key) : nullptr;
 }
 
 TDriverData* THobixMainForm_2934::ShownDriver() const {
-    return FDriverCaptionBar->Driver();
+    return FParts->FDriverCaptionBar->Driver();
 }
 
 bool THobixMainForm_2934::InactiveDriversShown() {
-    return FMasterLists->InactiveDriversShown();
+    return FParts->FMasterLists->InactiveDriversShown();
 }
 
 void THobixMainForm_2934::DriverViewsRefilled() {
@@ -110,11 +108,11 @@ void THobixMainForm_2934::DriverViewsRefilled() {
 }
 
 void THobixMainForm_2934::RemainingTimesComputed() {
-    FLoop->RemainingTimesRecalculated();
+    FParts->FLoop->RemainingTimesRecalculated();
 }
 
 void THobixMainForm_2934::ShowDriverActivitiesTab() {
-    FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ActivityDataTab);
+    FParts->FDetailTabs.Driver->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

@@ -9,6 +9,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/import_controller.h"
 #include "mainwindow/import_controller_ui.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/ui/window_messages.h"
 #include "startup/settings.h"
 
@@ -25,22 +26,24 @@ public:
     void SetWindowEnabled(bool enabled) override { F.setEnabled(enabled); }
     void ShowProgressPanel(const std::string& caption) override { F.ShowProgressPanel(caption); }
     void ShowWaitingPanel(int caption) override { F.ShowWaitingPanel(caption); }
-    void SetProgressText(const std::string& text) override { F.FInitProgressLabel->SetCaption(text); }
-    int ProgressPosition() override { return F.FInitProgressBar->Position(); }
-    void SetProgressMax(int max) override { F.FInitProgressBar->SetMax(ProgressValue(max)); }
-    void SetProgressPosition(int position) override { F.FInitProgressBar->SetPosition(ProgressValue(position)); }
+    void SetProgressText(const std::string& text) override { F.FParts->FInitProgressLabel->SetCaption(text); }
+    int ProgressPosition() override { return F.FParts->FInitProgressBar->Position(); }
+    void SetProgressMax(int max) override { F.FParts->FInitProgressBar->SetMax(ProgressValue(max)); }
+    void SetProgressPosition(int position) override {
+        F.FParts->FInitProgressBar->SetPosition(ProgressValue(position));
+    }
     void HideProgressPanel() override { F.HideProgressPanel(); }
     void HideNoDataPanel() override { F.HideNoDataPanel(); }
     void UpdateNoDataPanel() override { F.UpdateNoDataPanel(); }
     void ProcessMessages() override { QApplication::processEvents(); }
-    void ScanCardCatalogue() override { F.FDataProvider->ScanCFiles(); }
-    void ScanVuCatalogue() override { F.FDataProvider->ScanMFiles(); }
+    void ScanCardCatalogue() override { F.FParts->FDataProvider->ScanCFiles(); }
+    void ScanVuCatalogue() override { F.FParts->FDataProvider->ScanMFiles(); }
     void ResortAndReshow(bool drivers) override {
         (drivers ? F.Masters().ActiveDrivers : F.Masters().ActiveVehicles)->Resort();
         if (drivers)
-            F.FDriverCaptionBar->SetDriver(F.FDriverCaptionBar->Driver());
+            F.FParts->FDriverCaptionBar->SetDriver(F.FParts->FDriverCaptionBar->Driver());
         else
-            F.FVehicleCaptionBar->SetVehicle(F.FVehicleCaptionBar->Vehicle());
+            F.FParts->FVehicleCaptionBar->SetVehicle(F.FParts->FVehicleCaptionBar->Vehicle());
     }
     void RefreshListPages() override { F.RefreshListPages(); }
     void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
@@ -60,45 +63,45 @@ private:
 };
 
 void THobixMainForm_2934::WireImports() {
-    FImportWindow = std::make_unique<TImportWindow>(*this);
-    FImports = std::make_unique<TImportController>(*FImportWindow, *Settings, *FLoop, FSending->Queue(),
-                                                   FEventTimer);
+    FParts->FImportWindow = std::make_unique<TImportWindow>(*this);
+    FParts->FImports = std::make_unique<TImportController>(*FParts->FImportWindow, *Settings, *FParts->FLoop,
+                                                           FParts->FSending->Queue(), FParts->FEventTimer);
 }
 
 void THobixMainForm_2934::ImportFilesByHand() {
-    FImports->ImportFilesByHand();
+    FParts->FImports->ImportFilesByHand();
 }
 
 void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, bool fromDownloadKey) {
-    FImports->ImportFiles(files, fromDownloadKey);
+    FParts->FImports->ImportFiles(files, fromDownloadKey);
 }
 
 void THobixMainForm_2934::ImportHandedOverFiles(const std::vector<std::string>& files) {
-    FImports->ImportHandedOverFiles(files);
+    FParts->FImports->ImportHandedOverFiles(files);
 }
 
 bool THobixMainForm_2934::ImportFolder1Task() {
-    return FImports->ImportFolder1Task();
+    return FParts->FImports->ImportFolder1Task();
 }
 
 bool THobixMainForm_2934::ImportFolder2Task() {
-    return FImports->ImportFolder2Task();
+    return FParts->FImports->ImportFolder2Task();
 }
 
 bool THobixMainForm_2934::ImportRemoteDownloadFolder() {
-    return FImports->ImportRemoteDownloadFolder();
+    return FParts->FImports->ImportRemoteDownloadFolder();
 }
 
 bool THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
-    return FImports->RescanCardFilesTask(driverKey);
+    return FParts->FImports->RescanCardFilesTask(driverKey);
 }
 
 bool THobixMainForm_2934::RescanVuFilesTask() {
-    return FImports->RescanVuFilesTask();
+    return FParts->FImports->RescanVuFilesTask();
 }
 
 void THobixMainForm_2934::StartBackupCopies() {
-    FImports->StartBackupCopies();
+    FParts->FImports->StartBackupCopies();
 }
 
 } // namespace qelm

@@ -4,6 +4,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/message_tab.h"
 
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ bool THobixMainForm_2934::WheelOver(QWidget* control, Qt::KeyboardModifiers shif
     if (!Hit(control, mousePos))
         return false;
     auto* list = static_cast<TKuvoListView*>(control);
-    const int steps = FWheelSteps.Add(wheelDelta);
+    const int steps = FParts->FWheelSteps.Add(wheelDelta);
     for (int i = 0; i < std::abs(steps); ++i)
         list->WheelScroll(shift, steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep, mousePos);
     return true;
@@ -65,12 +66,13 @@ bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelD
         return false;
     switch (MainPage()) {
     case 0:
-        return WheelOver(FMasterLists->ShownDriverList(), shift, wheelDelta, mousePos);
+        return WheelOver(FParts->FMasterLists->ShownDriverList(), shift, wheelDelta, mousePos);
     case 1:
-        return WheelOver(FMasterLists->ShownVehicleList(), shift, wheelDelta, mousePos);
+        return WheelOver(FParts->FMasterLists->ShownVehicleList(), shift, wheelDelta, mousePos);
     case 2:
         return WheelOver(Masters().Branches, shift, wheelDelta, mousePos) ||
-               WheelOver(ShownList(FNotebooks.CompanyDetails, FLists.BranchDrivers, FLists.BranchVehicles),
+               WheelOver(ShownList(FParts->FNotebooks.CompanyDetails, FParts->FLists.BranchDrivers,
+                                   FParts->FLists.BranchVehicles),
                          shift, wheelDelta, mousePos);
     default:
         return false;
@@ -79,23 +81,22 @@ bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelD
 
 // Up and Down move the selection of the focused list by one row.
 bool THobixMainForm_2934::MoveSelection(int key) {
-    static const std::vector<const char*> pageLists[] = {
-        {"FActiveDriverListView", "FInactiveDriverListView", "FMessageListView"},
-        {"FActiveVehicleListView", "FInactiveVehicleListView"},
-        {"FActiveCompanyListView"},
+    const std::vector<TKuvoListView*> pageLists[] = {
+        {Masters().ActiveDrivers, Masters().InactiveDrivers, FParts->FLists.Messages},
+        {Masters().ActiveVehicles, Masters().InactiveVehicles},
+        {Masters().Branches},
     };
     const int page = MainPage();
     if (page < 0 || page > 2)
         return false;
-    for (const char* name : pageLists[page]) {
-        TKuvoListView* list = ListView(name);
+    for (TKuvoListView* list : pageLists[page]) {
         if (!HasFocus(list))
             continue;
         const int index = list->GetItemIndex();
         if (key == Qt::Key_Up) {
             if (index > 0)
                 list->SetItemIndex(index - 1);
-        } else if (std::string(name) != "FMessageListView" || index + 1 < list->GetItemCount()) {
+        } else if (list != FParts->FLists.Messages || index + 1 < list->GetItemCount()) {
             list->SetItemIndex(index + 1);
         }
         return true;
@@ -112,26 +113,26 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
             ToggleCalculator();
         handled = true;
     }
-    const bool messagesShown = MainPage() == 0 && FNotebooks.DriverDetails->GetPageIndex() == 4;
+    const bool messagesShown = MainPage() == 0 && FParts->FNotebooks.DriverDetails->GetPageIndex() == 4;
     const bool ctrl = modifiers & Qt::ControlModifier;
     if (messagesShown) {
         struct TMessageKey {
             int Key;
             bool Ctrl;
-            const char* Entry;
+            std::unique_ptr<TEntryS> TMainEntries::*Entry;
             void (TMessageTab::*Run)();
         };
         // Enter opens the selected message as a double click does.
         static const TMessageKey keys[] = {
             {Qt::Key_Return, false, nullptr, &TMessageTab::EditDriverMessage},
-            {Qt::Key_Delete, false, "FMsgDeleteEntry", &TMessageTab::DeleteDriverMessage},
-            {Qt::Key_E, true, "FMsgEditEntry", &TMessageTab::EditDriverMessage},
-            {Qt::Key_N, true, "FMsgCreateEntry", &TMessageTab::CreateDriverMessage},
+            {Qt::Key_Delete, false, &TMainEntries::MsgDelete, &TMessageTab::DeleteDriverMessage},
+            {Qt::Key_E, true, &TMainEntries::MsgEdit, &TMessageTab::EditDriverMessage},
+            {Qt::Key_N, true, &TMainEntries::MsgCreate, &TMessageTab::CreateDriverMessage},
         };
         for (const TMessageKey& k : keys)
             if (k.Key == key && k.Ctrl == ctrl) {
-                if (!k.Entry || Entry(k.Entry)->Enabled())
-                    (FMessageTab.get()->*k.Run)();
+                if (!k.Entry || (FParts->FEntries.*k.Entry)->Enabled())
+                    (FParts->FMessageTab.get()->*k.Run)();
                 return true;
             }
     }

@@ -1,6 +1,7 @@
 // The period dialog that the interval bars of both activity pages open.
 #include "dialogs/interval_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/rtl/date_time.h"
 
 namespace qelm {

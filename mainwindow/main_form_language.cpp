@@ -24,9 +24,10 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/view_menu_specs.h"
-#include "reportforms/driver_report_menu.h"
 #include "platform/ui/font_control.h"
+#include "reportforms/driver_report_menu.h"
 #include "startup/languages.h"
 #include "startup/text_tools.h"
 
@@ -34,42 +35,11 @@ namespace qelm {
 
 namespace {
 
-struct TCaptions {
-    const char* Field;
+// A control with the text numbers of its tabs or columns.
+template <class TControl> struct TCaptions {
+    TControl* Control;
     std::vector<int> Texts;
 };
-
-const std::vector<TCaptions>& TabCaptions() {
-    static const std::vector<TCaptions> tabs = {
-        {"FDriverListTabs", {2535, 2536}},
-        {"FVehicleListTabs", {2535, 2536}},
-        {"FCompanyListTabs", {2535}},
-        {"FDriverDetailsTabs", {2690, 1069, 3248, 3524, 2319}},
-        {"FVehicleDetailsTabs", {2690, 1069, 1502}},
-        {"FCompanyDetailsTabs", {2652, 1208}},
-    };
-    return tabs;
-}
-
-const std::vector<TCaptions>& ColumnCaptions() {
-    static const std::vector<TCaptions> columns = {
-        {"FActiveDriverListView", {1309, 1310, 1311, 2748}},
-        {"FInactiveDriverListView", {1309, 1310, 1311}},
-        {"FActiveVehicleListView", {1356, 1311, 2748}},
-        {"FInactiveVehicleListView", {1356, 1311}},
-        {"FActiveCompanyListView", {3275, 1644, 1642}},
-        {"FMessageListView", {2317, 2096, 3186}},
-        {"FCompanyVehiclesListView", {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
-        {"FCompanyDriversListView", {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
-    };
-    return columns;
-}
-
-// The lists whose days column shows text 1357 for a record never archived, with that column.
-const std::pair<const char*, int> DaysColumns[] = {{"FActiveDriverListView", 2},
-                                                   {"FInactiveDriverListView", 2},
-                                                   {"FActiveVehicleListView", 1},
-                                                   {"FInactiveVehicleListView", 1}};
 
 } // namespace
 
@@ -79,37 +49,45 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     MenuCharset = charset;
     UpdateStatusBarTexts();
     setWindowTitle("Qelm 3");
-    FTitleBar->SetCaption("Qelm 3");
+    FParts->FTitleBar->SetCaption("Qelm 3");
     ApplyTabCaptions();
-    FMainMenu->ApplyLanguage();
+    FParts->FMainMenu->ApplyLanguage();
     TitleBarPanelResize();
-    for (TDataListCaptionBar* bar : FMasterLists->CaptionBars())
+    for (TDataListCaptionBar* bar : FParts->FMasterLists->CaptionBars())
         bar->ApplyLanguage();
-    FDriverCaptionBar->ApplyLanguage();
-    FVehicleCaptionBar->ApplyLanguage();
-    FCompanyCaptionBar->ApplyLanguage();
+    FParts->FDriverCaptionBar->ApplyLanguage();
+    FParts->FVehicleCaptionBar->ApplyLanguage();
+    FParts->FCompanyCaptionBar->ApplyLanguage();
     ApplyColumnCaptions();
     ApplyEntryCaptions();
     ApplyMenuCaptions();
     ApplyActivityPageCaptions();
     RefreshActivityViews();
-    FDriverMasterDataList->UpdateLabelWidth();
-    FVehicleMasterDataList->UpdateLabelWidth();
-    if (FNoDataPanel->isVisible())
-        ShowNoDataPanel(FNoDataKind);
-    FDriverPage->ShowIntervalTexts();
-    FVehiclePage->ShowIntervalTexts();
+    FParts->FDriverMasterDataList->UpdateLabelWidth();
+    FParts->FVehicleMasterDataList->UpdateLabelWidth();
+    if (FParts->FNoDataPanel->isVisible())
+        ShowNoDataPanel(FParts->FNoDataKind);
+    FParts->FDriverPage->ShowIntervalTexts();
+    FParts->FVehiclePage->ShowIntervalTexts();
     RewriteNeverArchivedRows();
-    FStatusBar->update();
+    FParts->FStatusBar->update();
 }
 
 void THobixMainForm_2934::ApplyTabCaptions() {
     const int mainTabs[] = {1067, 1208, 2530};
     for (int i = 0; i < 3; ++i)
-        FMainTabsHeader->Tab(i).Caption = LangText(mainTabs[i]);
-    FMainTabsHeader->PaintTabs();
-    for (const TCaptions& tabs : TabCaptions()) {
-        TXeltPageControlTabsHeader* header = FTabsHeaders.at(tabs.Field);
+        FParts->FMainTabsHeader->Tab(i).Caption = LangText(mainTabs[i]);
+    FParts->FMainTabsHeader->PaintTabs();
+    const TCaptions<TXeltPageControlTabsHeader> tabStrips[] = {
+        {Masters().DriverTabs, {2535, 2536}},
+        {Masters().VehicleTabs, {2535, 2536}},
+        {Masters().BranchTabs, {2535}},
+        {FParts->FDetailTabs.Driver, {2690, 1069, 3248, 3524, 2319}},
+        {FParts->FDetailTabs.Vehicle, {2690, 1069, 1502}},
+        {FParts->FDetailTabs.Company, {2652, 1208}},
+    };
+    for (const auto& tabs : tabStrips) {
+        TXeltPageControlTabsHeader* header = tabs.Control;
         for (std::size_t i = 0; i < tabs.Texts.size(); ++i)
             header->Tab(int(i)).Caption = LangText(tabs.Texts[i]);
         header->PaintTabs();
@@ -117,8 +95,18 @@ void THobixMainForm_2934::ApplyTabCaptions() {
 }
 
 void THobixMainForm_2934::ApplyColumnCaptions() {
-    for (const TCaptions& columns : ColumnCaptions()) {
-        TKuvoListView* list = ListView(columns.Field);
+    const TCaptions<TKuvoListView> lists[] = {
+        {Masters().ActiveDrivers, {1309, 1310, 1311, 2748}},
+        {Masters().InactiveDrivers, {1309, 1310, 1311}},
+        {Masters().ActiveVehicles, {1356, 1311, 2748}},
+        {Masters().InactiveVehicles, {1356, 1311}},
+        {Masters().Branches, {3275, 1644, 1642}},
+        {FParts->FLists.Messages, {2317, 2096, 3186}},
+        {FParts->FLists.BranchVehicles, {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
+        {FParts->FLists.BranchDrivers, {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
+    };
+    for (const auto& columns : lists) {
+        TKuvoListView* list = columns.Control;
         for (std::size_t i = 0; i < columns.Texts.size(); ++i)
             list->GetSection(int(i))->SetCaption(LangText(columns.Texts[i]));
         list->Repaint();
@@ -127,39 +115,43 @@ void THobixMainForm_2934::ApplyColumnCaptions() {
 
 void THobixMainForm_2934::ApplyEntryCaptions() {
     for (const TMainEntrySpec& spec : MainEntries) {
-        TEntryS* entry = Entry(spec.Field);
+        TEntryS* entry = (FParts->FEntries.*spec.Slot).get();
         const std::string caption = LangText(spec.Caption);
         entry->SetCaption(spec.StripAccelerators ? RemoveAmpersands(caption) : caption);
         if (spec.Short)
             entry->SetShortCaption(LangText(spec.Short));
     }
-    for (auto& [name, bar] : FToolBars)
-        bar->Refresh();
+    for (const TMainToolBarSpec& spec : MainToolBars)
+        (FParts->FToolBars.*spec.Slot).Bar->Refresh();
 }
 
 void THobixMainForm_2934::ApplyMenuCaptions() {
     for (const TMainMenuSpec& spec : MainMenus)
-        MenuItem(spec.Item)->SetCaption(MenuCaption(spec));
+        (FParts->FMenuItems.*spec.Slot)->SetCaption(MenuCaption(spec));
 }
 
 // The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists
 // show the menu items' captions.
 void THobixMainForm_2934::ApplyActivityPageCaptions() {
-    FVehiclePage->ApplyLanguage();
-    FDriverPage->ApplyLanguage();
-    ApplyDriverReportMenuLanguage(*FDriverReportMenu);
+    FParts->FVehiclePage->ApplyLanguage();
+    FParts->FDriverPage->ApplyLanguage();
+    ApplyDriverReportMenuLanguage(*FParts->FDriverReportMenu);
 }
 
 // The views whose layout is measured from texts, and the option lists.
 void THobixMainForm_2934::RefreshActivityViews() {
-    FVehiclePage->RefreshTexts();
-    FDriverPage->RefreshTexts();
+    FParts->FVehiclePage->RefreshTexts();
+    FParts->FDriverPage->RefreshTexts();
 }
 
 void THobixMainForm_2934::RewriteNeverArchivedRows() {
     const std::string notArchived = LangText(1357);
-    for (auto [name, column] : DaysColumns) {
-        TKuvoListView* list = ListView(name);
+    // The lists whose days column shows text 1357 for a record never archived, with that column.
+    const std::pair<TKuvoListView*, int> daysColumns[] = {{Masters().ActiveDrivers, 2},
+                                                          {Masters().InactiveDrivers, 2},
+                                                          {Masters().ActiveVehicles, 1},
+                                                          {Masters().InactiveVehicles, 1}};
+    for (auto [list, column] : daysColumns) {
         TListUpdate update(list);
         for (int i = 0; i < list->GetItemCount(); ++i) {
             TListViewItem* item = list->GetItem(i);

@@ -1,5 +1,5 @@
 // The main window's design-time form, laid down in code: every published panel, notebook, tab
-// sheet and splitter that the builder places its components on, found by its name.
+// sheet and splitter that the builder places its components on, kept as it is laid down.
 #include "controls/skin_colors.h"
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
@@ -8,6 +8,7 @@
 #include "mainwindow/form_panels.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/ui/align.h"
 
 namespace qelm {
@@ -23,97 +24,100 @@ constexpr int ToolBarHeight = 22;
 constexpr int MessageListHeight = 150;
 constexpr int MessageHeaderHeight = 60;
 
-} // namespace
-
-QWidget* THobixMainForm_2934::Panel(QWidget* parent, const char* name, int align, int size) {
-    return LayPanel(parent, name, align, size);
-}
-
-TZeqNotebook* THobixMainForm_2934::Notebook(QWidget* parent, const char* name,
-                                            std::initializer_list<const char*> pages) {
+TZeqNotebook* Notebook(QWidget* parent, const char* name, std::initializer_list<const char*> pages) {
     auto* notebook = LayNotebook(parent, name, {});
     for (const char* page : pages)
         FillBackground(notebook->AddPage(page), clWhite);
     return notebook;
 }
 
-TZeqSplitter* THobixMainForm_2934::Splitter(QWidget* parent, const char* name, int align) {
-    return LaySplitter(parent, name, align);
-}
-
-QWidget* THobixMainForm_2934::Named(const char* name) const {
-    return findChild<QWidget*>(name);
-}
+} // namespace
 
 void THobixMainForm_2934::LayDownForm() {
     FillBackground(this, SkinBackColor);
-    FTitleBar = new TZeqMainTitlePanel(this);
-    FTitleBar->setObjectName("TitleBar");
-    FTitleBar->setFixedHeight(TitleBarHeight);
-    SetAlign(FTitleBar, alTop);
-    FTitlePanel = Panel(FTitleBar, "TitlePanel", alBottom, TitlePanelHeight);
-    FillBackground(FTitlePanel, clWhite);
-    FStatusBarPanel = Panel(this, "StatusBarPanel", alBottom, StatusBarHeight);
-    FStatusBarPanel->setMinimumWidth(500);
-    TZeqNotebook* main = FNotebooks.Main =
+    FParts->FTitleBar = new TZeqMainTitlePanel(this);
+    FParts->FTitleBar->setObjectName("TitleBar");
+    FParts->FTitleBar->setFixedHeight(TitleBarHeight);
+    SetAlign(FParts->FTitleBar, alTop);
+    FParts->FTitlePanel = LayPanel(FParts->FTitleBar, "TitlePanel", alBottom, TitlePanelHeight);
+    FillBackground(FParts->FTitlePanel, clWhite);
+    FParts->FStatusBarPanel = LayPanel(this, "StatusBarPanel", alBottom, StatusBarHeight);
+    FParts->FStatusBarPanel->setMinimumWidth(500);
+    TZeqNotebook* main = FParts->FNotebooks.Main =
         Notebook(this, "_MainNotebook", {"DriverPage", "VehiclePage", "CompanyPage", "CalendarPage"});
-    LayDownDriverDetails(LayDownListPage(main->widget(0), TMasterList::Drivers));
-    LayDownVehicleDetails(LayDownListPage(main->widget(1), TMasterList::Vehicles));
-    LayDownCompanyDetails(LayDownListPage(main->widget(2), TMasterList::Branches));
+    LayDownDriverDetails(LayDownListPage(main->widget(0), TMasterList::Drivers, FParts->FPanels.Driver));
+    LayDownVehicleDetails(LayDownListPage(main->widget(1), TMasterList::Vehicles, FParts->FPanels.Vehicle));
+    LayDownCompanyDetails(LayDownListPage(main->widget(2), TMasterList::Branches, FParts->FPanels.Company));
+    FParts->FToolBars.DriverActive.Panel = FParts->FMasterLists->ToolBarPanel(TMasterList::Drivers, true);
+    FParts->FToolBars.DriverInactive.Panel = FParts->FMasterLists->ToolBarPanel(TMasterList::Drivers, false);
+    FParts->FToolBars.VehicleActive.Panel = FParts->FMasterLists->ToolBarPanel(TMasterList::Vehicles, true);
+    FParts->FToolBars.VehicleInactive.Panel =
+        FParts->FMasterLists->ToolBarPanel(TMasterList::Vehicles, false);
+    FParts->FToolBars.Company.Panel = FParts->FMasterLists->ToolBarPanel(TMasterList::Branches, true);
 }
 
 // The left list panel, the splitter beside it and the details panel.
-QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, TMasterList list) {
+QWidget* THobixMainForm_2934::LayDownListPage(QWidget* page, TMasterList list, TFormDetailsPanels& panels) {
     const std::string p = list == TMasterList::Drivers    ? "Driver"
                           : list == TMasterList::Vehicles ? "Vehicle"
                                                           : "Company";
     auto name = [&](const char* suffix) { return p + suffix; };
-    FMasterLists->LayDownLeftPanel(page, list);
-    TZeqSplitter* splitter = Splitter(page,
-                                      list == TMasterList::Drivers    ? "XELTSplitter1"
-                                      : list == TMasterList::Vehicles ? "XELTSplitter4"
-                                                                      : "XELTSplitter7",
-                                      alLeft);
+    FParts->FMasterLists->LayDownLeftPanel(page, list);
+    TZeqSplitter* splitter = LaySplitter(page,
+                                         list == TMasterList::Drivers    ? "XELTSplitter1"
+                                         : list == TMasterList::Vehicles ? "XELTSplitter4"
+                                                                         : "XELTSplitter7",
+                                         alLeft);
     if (list != TMasterList::Branches)
-        FMasterLists->LimitSplitter(splitter);
-    QWidget* details = Panel(page, name("DetailsPanel").c_str(), alClient);
-    Panel(details, name("DetailsCaptionPanel").c_str(), alTop, DetailsCaptionHeight);
-    Panel(details, name("DetailsPageControlPanel").c_str(), alTop, TabsHeight);
+        FParts->FMasterLists->LimitSplitter(splitter);
+    QWidget* details = LayPanel(page, name("DetailsPanel").c_str(), alClient);
+    panels.Caption = LayPanel(details, name("DetailsCaptionPanel").c_str(), alTop, DetailsCaptionHeight);
+    panels.Tabs = LayPanel(details, name("DetailsPageControlPanel").c_str(), alTop, TabsHeight);
     return details;
 }
 
 void THobixMainForm_2934::LayDownDriverDetails(QWidget* details) {
-    TZeqNotebook* pages = FNotebooks.DriverDetails =
+    TZeqNotebook* pages = FParts->FNotebooks.DriverDetails =
         Notebook(details, "_DriverDetailsNotebook",
                  {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
                   "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
-    Panel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    FDriverPage = new TDriverActivityPage(pages->widget(1), *this);
-    SetAlign(FDriverPage, alClient);
-    FDriverPage->LayDown(pages->widget(2), pages->widget(3));
+    FParts->FPanels.DriverOverview = pages->widget(0);
+    FParts->FToolBars.DrvOverview.Panel =
+        LayPanel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
+    FParts->FDriverPage = new TDriverActivityPage(pages->widget(1), *this);
+    SetAlign(FParts->FDriverPage, alClient);
+    FParts->FDriverPage->LayDown(pages->widget(2), pages->widget(3));
+    FParts->FToolBars.Shifts.Panel = FParts->FDriverPage->ShiftsToolBarPanel();
+    FParts->FToolBars.RemTimes.Panel = FParts->FDriverPage->RemTimesToolBarPanel();
     QWidget* messages = pages->widget(4);
-    Panel(messages, "MessageListToolBarPanel", alTop, ToolBarHeight);
-    Panel(messages, "MessageListPanel", alTop, MessageListHeight);
-    QWidget* message = Panel(messages, "MessagePanel", alClient);
-    Panel(message, "MessageHeaderPanel", alTop, MessageHeaderHeight);
-    Panel(message, "MemoPanel", alClient);
+    FParts->FToolBars.Message.Panel = LayPanel(messages, "MessageListToolBarPanel", alTop, ToolBarHeight);
+    FParts->FPanels.MessageList = LayPanel(messages, "MessageListPanel", alTop, MessageListHeight);
+    QWidget* message = LayPanel(messages, "MessagePanel", alClient);
+    FParts->FPanels.MessageHeader = LayPanel(message, "MessageHeaderPanel", alTop, MessageHeaderHeight);
+    FParts->FPanels.Memo = LayPanel(message, "MemoPanel", alClient);
 }
 
 void THobixMainForm_2934::LayDownVehicleDetails(QWidget* details) {
-    TZeqNotebook* pages = FNotebooks.VehicleDetails =
+    TZeqNotebook* pages = FParts->FNotebooks.VehicleDetails =
         Notebook(details, "_VehicleDetailsNotebook",
                  {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
-    Panel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    FVehiclePage = new TVehicleActivityPage(pages->widget(1), *this);
-    SetAlign(FVehiclePage, alClient);
-    FVehiclePage->LayDown(pages->widget(2));
+    FParts->FPanels.VehicleOverview = pages->widget(0);
+    FParts->FToolBars.VehOverview.Panel =
+        LayPanel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
+    FParts->FVehiclePage = new TVehicleActivityPage(pages->widget(1), *this);
+    SetAlign(FParts->FVehiclePage, alClient);
+    FParts->FVehiclePage->LayDown(pages->widget(2));
 }
 
 void THobixMainForm_2934::LayDownCompanyDetails(QWidget* details) {
-    TZeqNotebook* pages = FNotebooks.CompanyDetails = Notebook(
+    TZeqNotebook* pages = FParts->FNotebooks.CompanyDetails = Notebook(
         details, "_CompanyDetailsNotebook", {"CompanyDetailsDriversTab", "CompanyDetailsVehiclesTab"});
-    Panel(pages->widget(0), "CompanyDetailsDriverToolBarPanel", alTop, ToolBarHeight);
-    Panel(pages->widget(1), "CompanyDetailsVehicleToolBarPanel", alTop, ToolBarHeight);
+    FParts->FPanels.BranchDrivers = pages->widget(0);
+    FParts->FPanels.BranchVehicles = pages->widget(1);
+    FParts->FToolBars.CmpDrivers.Panel =
+        LayPanel(pages->widget(0), "CompanyDetailsDriverToolBarPanel", alTop, ToolBarHeight);
+    FParts->FToolBars.CmpVehicles.Panel =
+        LayPanel(pages->widget(1), "CompanyDetailsVehicleToolBarPanel", alTop, ToolBarHeight);
 }
 
 } // namespace qelm

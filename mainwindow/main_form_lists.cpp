@@ -11,6 +11,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/master_list_rows.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -29,16 +30,18 @@ int StageText(int stage) {
 } // namespace
 
 void THobixMainForm_2934::WireProviderEvents() {
-    TMasterListsPage& lists = *FMasterLists;
-    FDataProvider->OnDriverAdded = [&lists](TDriverData& driver) { lists.DriverAdded(driver); };
-    FDataProvider->OnDriverChanged = [&lists](TDriverData& driver) { lists.DriverChanged(driver); };
-    FDataProvider->OnDriverFilesChanged = [](TDriverData&) {};
-    FDataProvider->OnVehicleAdded = [&lists](TVehicleData& vehicle) { lists.VehicleAdded(vehicle); };
-    FDataProvider->OnVehicleChanged = [&lists](TVehicleData& vehicle) { lists.VehicleChanged(vehicle); };
-    FDataProvider->OnCompanyAdded = [&lists](TCompanyData& branch) { lists.BranchAdded(branch); };
-    FDataProvider->OnLoadStart = [this](TXeltDataProvider&) { LoadStarted(); };
-    FDataProvider->OnProgress = [this](int value, int stage) { LoadProgress(value, stage); };
-    FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { LoadFinished(); };
+    TMasterListsPage& lists = *FParts->FMasterLists;
+    FParts->FDataProvider->OnDriverAdded = [&lists](TDriverData& driver) { lists.DriverAdded(driver); };
+    FParts->FDataProvider->OnDriverChanged = [&lists](TDriverData& driver) { lists.DriverChanged(driver); };
+    FParts->FDataProvider->OnDriverFilesChanged = [](TDriverData&) {};
+    FParts->FDataProvider->OnVehicleAdded = [&lists](TVehicleData& vehicle) { lists.VehicleAdded(vehicle); };
+    FParts->FDataProvider->OnVehicleChanged = [&lists](TVehicleData& vehicle) {
+        lists.VehicleChanged(vehicle);
+    };
+    FParts->FDataProvider->OnCompanyAdded = [&lists](TCompanyData& branch) { lists.BranchAdded(branch); };
+    FParts->FDataProvider->OnLoadStart = [this](TXeltDataProvider&) { LoadStarted(); };
+    FParts->FDataProvider->OnProgress = [this](int value, int stage) { LoadProgress(value, stage); };
+    FParts->FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { LoadFinished(); };
 }
 
 std::string THobixMainForm_2934::BranchName(const std::string& id) const {
@@ -46,58 +49,58 @@ std::string THobixMainForm_2934::BranchName(const std::string& id) const {
 }
 
 void THobixMainForm_2934::DriverWithoutBranch(const std::string& key, bool unlessQueued) {
-    FLoop->QueueNewDriver(key, unlessQueued);
+    FParts->FLoop->QueueNewDriver(key, unlessQueued);
 }
 
 void THobixMainForm_2934::VehicleWithoutBranch(const std::string& key, bool unlessQueued) {
-    FLoop->QueueNewVehicle(key, unlessQueued);
+    FParts->FLoop->QueueNewVehicle(key, unlessQueued);
 }
 
 void THobixMainForm_2934::RefreshListPages() {
-    FMasterLists->DriverListPageChanged();
-    FMasterLists->VehicleListPageChanged();
+    FParts->FMasterLists->DriverListPageChanged();
+    FParts->FMasterLists->VehicleListPageChanged();
     UpdateStatusBarCounts();
 }
 
 void THobixMainForm_2934::UpdateStatusBarCounts() {
     if (DriversTable) {
-        FStatusBar->SetDriversCount(DriversTable->CountDownloadsDue(Settings->CRemindAfter));
-        FStatusBar->SetLicensesCount(
+        FParts->FStatusBar->SetDriversCount(DriversTable->CountDownloadsDue(Settings->CRemindAfter));
+        FParts->FStatusBar->SetLicensesCount(
             DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval));
     }
     if (VehiclesTable)
-        FStatusBar->SetVehiclesCount(VehiclesTable->CountDownloadsDue(Settings->MRemindAfter));
+        FParts->FStatusBar->SetVehiclesCount(VehiclesTable->CountDownloadsDue(Settings->MRemindAfter));
 }
 
 void THobixMainForm_2934::LoadStarted() {
     if (!IsAnyDialogOpen())
         setEnabled(false);
-    CenterPanel(FInitPanel);
-    FInitPanel->show();
-    FInitPanel->raise();
-    FInitProgressBar->SetMax(100);
-    FInitProgressBar->SetPosition(0);
-    FInitProgressLabel->SetCaption("");
-    FInitCaptionLabel->SetCaption(LangText(2587) + "...");
+    CenterPanel(FParts->FInitPanel);
+    FParts->FInitPanel->show();
+    FParts->FInitPanel->raise();
+    FParts->FInitProgressBar->SetMax(100);
+    FParts->FInitProgressBar->SetPosition(0);
+    FParts->FInitProgressLabel->SetCaption("");
+    FParts->FInitCaptionLabel->SetCaption(LangText(2587) + "...");
     QApplication::processEvents();
 }
 
 void THobixMainForm_2934::LoadProgress(int value, int stage) {
-    FInitProgressBar->SetPosition(ProgressValue(value));
+    FParts->FInitProgressBar->SetPosition(ProgressValue(value));
     if (stage > 0)
-        FInitProgressLabel->SetCaption(StageText(stage) ? LangText(StageText(stage)) : std::string());
+        FParts->FInitProgressLabel->SetCaption(StageText(stage) ? LangText(StageText(stage)) : std::string());
     QApplication::processEvents();
 }
 
 void THobixMainForm_2934::LoadFinished() {
-    FLoop->LoadFinished();
-    FMasterLists->RefreshCounts();
+    FParts->FLoop->LoadFinished();
+    FParts->FMasterLists->RefreshCounts();
     UpdateStatusBarCounts();
     Delay(200);
     if (!IsAnyDialogOpen())
         setEnabled(true);
     HideProgressPanel();
-    FDataReady = true;
+    FParts->FDataReady = true;
     WriteDriverCheckFiles("");
     QApplication::processEvents();
 }

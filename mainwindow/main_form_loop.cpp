@@ -16,8 +16,10 @@
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_update.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
 #include "platform/rtl/date_time.h"
@@ -43,18 +45,151 @@ constexpr int CountDaysAhead = 30;
 
 } // namespace
 
+// The steps the loop decides on, run on the window.
+class THobixMainForm_2934::TLoopTasks final : public TMainLoopTasks {
+public:
+    explicit TLoopTasks(THobixMainForm_2934& form) : F(form) {}
+
+    void ProcessNextDeviceEvent(bool keyEventsAllowed) override {
+        if (F.FParts->FDevices)
+            F.FParts->FDevices->ProcessNextEvent(keyEventsAllowed);
+    }
+    void ResetMenuButtons() override {
+        if (F.FParts->FMainMenu)
+            F.FParts->FMainMenu->ResetButtons();
+    }
+    void RefreshStatusBarDate(double now) override {
+        if (F.FParts->FStatusBar && std::floor(now) != std::floor(F.FParts->FStatusBar->LastPaintTime()))
+            F.FParts->FStatusBar->repaint();
+    }
+    int ReloadCompanies() override { return F.ReloadCompanies(); }
+    bool EnsureDataFolders() override { return F.EnsureDataFolders(); }
+    bool DataFolderDriveMissing() override { return F.DataFolderDriveMissing(); }
+    bool SelectBaseFolder() override { return F.SelectBaseFolder(); }
+    void Halt() override { F.Halt(); }
+    void SetMonitoredFolders() override { F.SetMonitoredFolders(); }
+    bool DataFolderIsDefault() override { return Settings->IsDefaultDataFolder(); }
+    bool RunConfigWizard() override { return F.RunConfigWizard(); }
+    void EnsureBranchExists() override { F.EnsureBranchExists(); }
+    void MailPendingFiles() override { F.MailPendingFiles(); }
+    void UploadPendingFiles() override { F.UploadPendingFiles(); }
+    void PrintCardOverview(const std::string& driverKey, double readTime) override {
+        F.PrintCardOverview(driverKey, readTime);
+    }
+    void BeginMasterListsReload() override {
+        TestTrace("reload master lists");
+        F.FParts->FMasterLists->BeginReload();
+    }
+    void LoadAll() override { F.LoadAll(); }
+    void EndMasterListsReload() override {
+        F.FParts->FMasterLists->EndReload();
+        F.UpdateNoDataPanel();
+    }
+    void RouteProviderChangeEvents() override {
+        F.FParts->FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
+            F.FParts->FLoop->RequestAnniversariesRecount();
+        };
+        F.FParts->FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
+            F.FParts->FLoop->RequestDueDatesRecount();
+        };
+    }
+    void StartBackupCopies() override { F.StartBackupCopies(); }
+    void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
+    void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
+    bool ShowCardDownloadReminder() override { return F.ShowCardDownloadReminder(); }
+    bool ShowVehicleDownloadReminder() override { return F.ShowVehicleDownloadReminder(); }
+    void ShowLicenseCheckReminder() override { F.ShowLicenseCheckReminder(); }
+    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override {
+        return F.HandleOutdatedFiles(mode, selfEmployedDriver);
+    }
+    void ClearAllData() override { F.ClearAllData(); }
+    bool SmartCardServiceAvailable() override { return F.SmartCardServiceAvailable(); }
+    void ShowSmartCardWarning() override {
+        TestTrace("smart card warning");
+        MsgBox.ShowWarning(
+            "<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" + LangText(2110), &F);
+    }
+    int MainPage() override { return F.MainPage(); }
+    bool CursorOverDriverPhoto() override { return F.FParts->FDriverCaptionBar->IsCursorOverPhoto(); }
+    bool CursorOverVehiclePhoto() override { return F.FParts->FVehicleCaptionBar->IsCursorOverPhoto(); }
+    void ShowEnlargedPhoto() override { F.ShowEnlargedPhoto(); }
+    bool IsDialogOpen(const std::string& className) override {
+        return TOpenDialogs::Instance().IsOpen(className);
+    }
+    void RefreshDriverMessages() override { F.RefreshDriverMessages(); }
+    std::string ShownDriverKey() override { return F.ShownDriverKey(); }
+    std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
+    void ReloadDriverDetails(const std::string& key) override {
+        if (DriverDetailsList)
+            DriverDetailsList->Remove(key);
+        F.ShowDriverDetails(key, true);
+    }
+    void ReloadVehicleDetails(const std::string& key) override {
+        if (VehicleDetailsList)
+            VehicleDetailsList->Remove(key);
+        F.ShowVehicleDetails(key, true);
+    }
+    void ResetDriverViews() override {
+        if (DriverDetailsList)
+            DriverDetailsList->Clear();
+        F.ReloadSelectedDriverDetails();
+    }
+    void ResetVehicleViews() override {
+        if (VehicleDetailsList)
+            VehicleDetailsList->Clear();
+        F.ReloadSelectedVehicleDetails();
+    }
+    void AssignNewRecordsToBranch() override { F.AssignNewRecordsToBranch(); }
+    void CheckForUpdate() override { F.CheckForUpdate(); }
+    void ImportHandedOverFiles(const std::vector<std::string>& files) override {
+        F.ImportHandedOverFiles(files);
+    }
+    bool ImportFolder1Task() override { return F.ImportFolder1Task(); }
+    bool ImportFolder2Task() override { return F.ImportFolder2Task(); }
+    bool ImportRemoteDownloadFolder() override { return F.ImportRemoteDownloadFolder(); }
+    bool RescanCardFilesTask(const std::string& driverKey) override {
+        return F.RescanCardFilesTask(driverKey);
+    }
+    bool RescanVuFilesTask() override { return F.RescanVuFilesTask(); }
+    bool RefreshImportFolder() override { return F.RefreshImportFolder(); }
+    bool RefreshImportFolder2() override { return F.RefreshImportFolder2(); }
+    bool ImportFolderExists() override { return DirectoryExists(Settings->ImportFolder); }
+    bool ImportFolder2Exists() override { return DirectoryExists(Settings->ImportFolder2); }
+    void ReadLicenseCheckResults() override { F.ReadLicenseCheckResults(); }
+    void StartRemoteDownload(const std::string& server, int port) override {
+        TestTrace("remote download " + server);
+        // The previous thread has posted its end already; this only joins it.
+        F.FParts->FRemoteDownload.reset();
+        F.FParts->FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
+            [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
+                PostMessage(&F, msg, wParam, lParam);
+            },
+            Settings->VantorTempFolder, port, server);
+    }
+    std::string KeyDrive() override { return F.KeyDrive(); }
+    void ScanKeys() override { F.ScanKeys(); }
+    bool DrivePresent(const std::string& drive) override { return F.DrivePresent(drive); }
+    void KeyDriveGone(const std::string& drive) override { F.KeyDriveGone(drive); }
+    void HideIdleActivityHint() override { F.HideIdleActivityHint(); }
+    void CloseAllDialogs(bool withBoxes) override { F.CloseAllDialogs(withBoxes); }
+    bool IsAnyDialogOpen() override { return F.IsAnyDialogOpen(); }
+    void ProcessMessages() override { F.ProcessMessages(); }
+    TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override {
+        return F.ArchiveInsertedCard(reader);
+    }
+    bool RemainingTimesLive() override { return F.RemainingTimesLive(); }
+    void RecalcRemainingTimes() override { F.RecalcRemainingTimes(); }
+
+private:
+    THobixMainForm_2934& F;
+};
+
+std::unique_ptr<TMainLoopTasks> THobixMainForm_2934::MakeLoopTasks() {
+    return std::make_unique<TLoopTasks>(*this);
+}
+
 void THobixMainForm_2934::EventTimerTimer() {
-    FLoop->Tick();
-}
-
-void THobixMainForm_2934::ResetMenuButtons() {
-    if (FMainMenu)
-        FMainMenu->ResetButtons();
-}
-
-void THobixMainForm_2934::RefreshStatusBarDate(double now) {
-    if (FStatusBar && std::floor(now) != std::floor(FStatusBar->LastPaintTime()))
-        FStatusBar->repaint();
+    FParts->FLoop->Tick();
 }
 
 int THobixMainForm_2934::ReloadCompanies() {
@@ -62,9 +197,9 @@ int THobixMainForm_2934::ReloadCompanies() {
     TKuvoListView* branches = Masters().Branches;
     {
         TListUpdate update(branches);
-        for (TKuvoListView* list : {branches, FLists.BranchDrivers, FLists.BranchVehicles})
+        for (TKuvoListView* list : {branches, FParts->FLists.BranchDrivers, FParts->FLists.BranchVehicles})
             list->Clear();
-        FDataProvider->ReloadCompanies();
+        FParts->FDataProvider->ReloadCompanies();
     }
     if (branches->GetItemCount() > 0)
         branches->SetItemIndex(0);
@@ -75,7 +210,7 @@ int THobixMainForm_2934::ReloadCompanies() {
 // for on the next tick instead.
 bool THobixMainForm_2934::EnsureDataFolders() {
     if (DataFolderDriveMissing()) {
-        FLoop->RequestDataFolderCheck();
+        FParts->FLoop->RequestDataFolderCheck();
         return false;
     }
     return Settings->EnsureDataFolders();
@@ -86,12 +221,12 @@ bool THobixMainForm_2934::DataFolderDriveMissing() {
 }
 
 bool THobixMainForm_2934::SelectBaseFolder() {
-    if (FSelectingBaseFolder)
+    if (FParts->FSelectingBaseFolder)
         return true;
     std::string folder = Settings->DataFolder1;
-    FSelectingBaseFolder = true;
+    FParts->FSelectingBaseFolder = true;
     const bool chosen = SelectOtherDataFolder(this, folder);
-    FSelectingBaseFolder = false;
+    FParts->FSelectingBaseFolder = false;
     if (!chosen)
         return false;
     Settings->DataFolder1 = folder;
@@ -102,10 +237,6 @@ bool THobixMainForm_2934::SelectBaseFolder() {
 
 void THobixMainForm_2934::Halt() {
     HaltProgram();
-}
-
-bool THobixMainForm_2934::DataFolderIsDefault() {
-    return Settings->IsDefaultDataFolder();
 }
 
 bool THobixMainForm_2934::RunConfigWizard() {
@@ -131,37 +262,18 @@ void THobixMainForm_2934::RefreshBranchNames() {
 }
 
 void THobixMainForm_2934::EnsureBranchExists() {
-    FBranchPage->EnsureBranchExists();
+    FParts->FBranchPage->EnsureBranchExists();
 }
 
 void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double readTime) {
     qelm::PrintCardOverview(this, driverKey, readTime,
                             {[this](const std::string& caption) { ShowProgressPanel(caption); },
-                             [this](int position) { FInitProgressBar->SetPosition(position); },
+                             [this](int position) { FParts->FInitProgressBar->SetPosition(position); },
                              [this] { HideProgressPanel(); }});
 }
 
-void THobixMainForm_2934::BeginMasterListsReload() {
-    TestTrace("reload master lists");
-    FMasterLists->BeginReload();
-}
-
 void THobixMainForm_2934::LoadAll() {
-    FDataProvider->LoadAll();
-}
-
-void THobixMainForm_2934::EndMasterListsReload() {
-    FMasterLists->EndReload();
-    UpdateNoDataPanel();
-}
-
-void THobixMainForm_2934::RouteProviderChangeEvents() {
-    FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
-        FLoop->RequestAnniversariesRecount();
-    };
-    FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
-        FLoop->RequestDueDatesRecount();
-    };
+    FParts->FDataProvider->LoadAll();
 }
 
 void THobixMainForm_2934::UpdateDueDatesCount() {
@@ -169,7 +281,7 @@ void THobixMainForm_2934::UpdateDueDatesCount() {
         return;
     const double today = std::floor(Now());
     std::vector<TTerminEvent*> due;
-    FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
+    FParts->FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
 }
 
 void THobixMainForm_2934::UpdateAnniversariesCount() {
@@ -177,7 +289,8 @@ void THobixMainForm_2934::UpdateAnniversariesCount() {
         return;
     const double today = std::floor(Now());
     std::vector<TJubelEvent*> anniversaries;
-    FStatusBar->SetAnniesCount(JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
+    FParts->FStatusBar->SetAnniesCount(
+        JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
 }
 
 bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
@@ -187,64 +300,22 @@ bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver)
     });
 }
 
-void THobixMainForm_2934::ShowSmartCardWarning() {
-    TestTrace("smart card warning");
-    MsgBox.ShowWarning(
-        "<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" + LangText(2110), this);
-}
-
 int THobixMainForm_2934::MainPage() {
-    return FNotebooks.Main->GetPageIndex();
-}
-
-bool THobixMainForm_2934::CursorOverDriverPhoto() {
-    return FDriverCaptionBar->IsCursorOverPhoto();
-}
-
-bool THobixMainForm_2934::CursorOverVehiclePhoto() {
-    return FVehicleCaptionBar->IsCursorOverPhoto();
-}
-
-bool THobixMainForm_2934::IsDialogOpen(const std::string& className) {
-    return TOpenDialogs::Instance().IsOpen(className);
+    return FParts->FNotebooks.Main->GetPageIndex();
 }
 
 std::string THobixMainForm_2934::ShownDriverKey() {
-    return FDriverCaptionBar->GetDriverKey();
+    return FParts->FDriverCaptionBar->GetDriverKey();
 }
 
 std::string THobixMainForm_2934::ShownVehicleKey() {
-    return FVehicleCaptionBar->GetVehicleKey();
-}
-
-void THobixMainForm_2934::ReloadDriverDetails(const std::string& key) {
-    if (DriverDetailsList)
-        DriverDetailsList->Remove(key);
-    ShowDriverDetails(key, true);
-}
-
-void THobixMainForm_2934::ReloadVehicleDetails(const std::string& key) {
-    if (VehicleDetailsList)
-        VehicleDetailsList->Remove(key);
-    ShowVehicleDetails(key, true);
-}
-
-void THobixMainForm_2934::ResetDriverViews() {
-    if (DriverDetailsList)
-        DriverDetailsList->Clear();
-    ReloadSelectedDriverDetails();
-}
-
-void THobixMainForm_2934::ResetVehicleViews() {
-    if (VehicleDetailsList)
-        VehicleDetailsList->Clear();
-    ReloadSelectedVehicleDetails();
+    return FParts->FVehicleCaptionBar->GetVehicleKey();
 }
 
 void THobixMainForm_2934::AssignNewRecordsToBranch() {
-    const auto [drivers, vehicles] = FLoop->TakeNewRecords();
-    bool toFirstBranch = FLoop->TakeFirstBranchAssignment();
-    FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
+    const auto [drivers, vehicles] = FParts->FLoop->TakeNewRecords();
+    bool toFirstBranch = FParts->FLoop->TakeFirstBranchAssignment();
+    FParts->FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
 }
 
 void THobixMainForm_2934::CheckForUpdate() {
@@ -257,25 +328,6 @@ bool THobixMainForm_2934::RefreshImportFolder() {
 
 bool THobixMainForm_2934::RefreshImportFolder2() {
     return Settings->RefreshImportFolder2();
-}
-
-bool THobixMainForm_2934::ImportFolderExists() {
-    return DirectoryExists(Settings->ImportFolder);
-}
-
-bool THobixMainForm_2934::ImportFolder2Exists() {
-    return DirectoryExists(Settings->ImportFolder2);
-}
-
-void THobixMainForm_2934::StartRemoteDownload(const std::string& server, int port) {
-    TestTrace("remote download " + server);
-    // The previous thread has posted its end already; this only joins it.
-    FRemoteDownload.reset();
-    FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
-        [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
-            PostMessage(this, msg, wParam, lParam);
-        },
-        Settings->VantorTempFolder, port, server);
 }
 
 void THobixMainForm_2934::ProcessMessages() {

@@ -16,6 +16,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/licence_checks.h"
 #include "mainwindow/list_update.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/message_rows.h"
 #include "mainwindow/message_tab.h"
 #include "platform/rtl/date_time.h"
@@ -42,11 +43,11 @@ public:
     QWidget* Owner() override { return &F; }
     std::string SelectedDriverKey() override { return F.Masters().ActiveDrivers->SelectedKey(); }
     bool TabShown() override {
-        return F.MainPage() == 0 && F.FNotebooks.DriverDetails->GetPageIndex() == MessagesTab;
+        return F.MainPage() == 0 && F.FParts->FNotebooks.DriverDetails->GetPageIndex() == MessagesTab;
     }
     void WatchDriverFolder(const std::string& key) override {
-        if (F.FMessageFilesMonitor)
-            F.FMessageFilesMonitor->SetSubFolder(key);
+        if (F.FParts->FMessageFilesMonitor)
+            F.FParts->FMessageFilesMonitor->SetSubFolder(key);
     }
 
 private:
@@ -54,18 +55,19 @@ private:
 };
 
 void THobixMainForm_2934::WireMessageList() {
-    FMessageWindow = std::make_unique<TMessageWindow>(*this);
-    FMessageTab = std::make_unique<TMessageTab>(
-        *FMessageWindow,
-        TMessageTabControls{FListViews.at("FMessageListView"), FMessageHeader, MsgMemo, Entry("FMsgCreateEntry"),
-                            Entry("FMsgEditEntry"), Entry("FMsgDeleteEntry"), FDriverCaptionBar},
-        *FNewsHandler);
+    FParts->FMessageWindow = std::make_unique<TMessageWindow>(*this);
+    FParts->FMessageTab = std::make_unique<TMessageTab>(
+        *FParts->FMessageWindow,
+        TMessageTabControls{FParts->FLists.Messages, FParts->FMessageHeader, FParts->MsgMemo,
+                            FParts->FEntries.MsgCreate.get(), FParts->FEntries.MsgEdit.get(),
+                            FParts->FEntries.MsgDelete.get(), FParts->FDriverCaptionBar},
+        *FParts->FNewsHandler);
 }
 
 void THobixMainForm_2934::MessageFolderChanged() {
-    FMessageTab->FolderChanged(Settings->MessageFolder);
+    FParts->FMessageTab->FolderChanged(Settings->MessageFolder);
     RefreshDriverMessages();
-    FLicenceChecks->FolderChanged();
+    FParts->FLicenceChecks->FolderChanged();
 }
 
 } // namespace qelm

@@ -20,6 +20,7 @@
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 
 #include <array>
@@ -35,51 +36,56 @@ int RowOf(TKuvoListView* list, const std::string& key) {
     return -1;
 }
 
+void SetEnabled(std::initializer_list<TEntryS*> entries, bool enabled) {
+    for (TEntryS* entry : entries)
+        entry->SetEnabled(enabled);
+}
+
 } // namespace
 
 void THobixMainForm_2934::WireNotebooks() {
     auto wire = [](TZeqNotebook* notebook, std::function<void()> handler) {
         notebook->OnPageChanged = [handler](TZeqNotebook*) { handler(); };
     };
-    wire(FNotebooks.Main, [this] { MainNotebookPageChanged(); });
-    wire(FNotebooks.CompanyDetails, [this] {
-        FBranchPage->UpdateDriverTools();
-        FBranchPage->UpdateVehicleTools();
+    wire(FParts->FNotebooks.Main, [this] { MainNotebookPageChanged(); });
+    wire(FParts->FNotebooks.CompanyDetails, [this] {
+        FParts->FBranchPage->UpdateDriverTools();
+        FParts->FBranchPage->UpdateVehicleTools();
     });
-    for (TZeqNotebook* notebook : {FNotebooks.DriverDetails, DriverViews().Views, FNotebooks.VehicleDetails,
-                                   VehicleViews().Views})
+    for (TZeqNotebook* notebook : {FParts->FNotebooks.DriverDetails, DriverViews().Views,
+                                   FParts->FNotebooks.VehicleDetails, VehicleViews().Views})
         wire(notebook, [this] { UpdateNoDataPanel(); });
 }
 
 void THobixMainForm_2934::MainNotebookPageChanged() {
     HideEnlargedPhoto();
     if (MainPage() == 2) {
-        ShowBranchDetails(Masters().Branches->GetItemCount() > 0 ? FMasterLists->SelectedBranchId()
+        ShowBranchDetails(Masters().Branches->GetItemCount() > 0 ? FParts->FMasterLists->SelectedBranchId()
                                                                  : std::string("x"));
-        FBranchPage->UpdateDriverTools();
-        FBranchPage->UpdateVehicleTools();
+        FParts->FBranchPage->UpdateDriverTools();
+        FParts->FBranchPage->UpdateVehicleTools();
     }
     UpdateNoDataPanel();
 }
 
 void THobixMainForm_2934::GoToDriver(const std::string& key) {
-    FMasterLists->GoToDriver(key);
+    FParts->FMasterLists->GoToDriver(key);
 }
 
 void THobixMainForm_2934::GoToVehicle(const std::string& key) {
-    FMasterLists->GoToVehicle(key);
+    FParts->FMasterLists->GoToVehicle(key);
 }
 
 // The branch's row, then the driver's or vehicle's row on its details tab.
 void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& driverKey,
                                      const std::string& vehicleKey) {
-    if (!FMasterLists->GoToBranch(id))
+    if (!FParts->FMasterLists->GoToBranch(id))
         return;
     const bool driver = !driverKey.empty();
     if (!driver && vehicleKey.empty())
         return;
-    FTabsHeaders.at("FCompanyDetailsTabs")->SetActivePage(driver ? 0 : 1);
-    TKuvoListView* list = (driver ? FLists.BranchDrivers : FLists.BranchVehicles);
+    FParts->FDetailTabs.Company->SetActivePage(driver ? 0 : 1);
+    TKuvoListView* list = (driver ? FParts->FLists.BranchDrivers : FParts->FLists.BranchVehicles);
     const int index = RowOf(list, driver ? driverKey : vehicleKey);
     if (index >= 0) {
         list->SetItemIndex(index);
@@ -88,11 +94,11 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
 }
 
 bool THobixMainForm_2934::MainPageTakesInput() {
-    return FNotebooks.Main->isEnabled();
+    return FParts->FNotebooks.Main->isEnabled();
 }
 
 void THobixMainForm_2934::ShowMainPage(int page) {
-    FMainTabsHeader->SetActivePage(page);
+    FParts->FMainTabsHeader->SetActivePage(page);
 }
 
 void THobixMainForm_2934::EditSelectedDriver() {
@@ -107,27 +113,27 @@ void THobixMainForm_2934::EditSelectedVehicle() {
 
 void THobixMainForm_2934::EditSelectedBranch() {
     if (CompanyTable)
-        FBranchPage->EditBranch(CompanyTable->Find(FMasterLists->SelectedBranchId()));
+        FParts->FBranchPage->EditBranch(CompanyTable->Find(FParts->FMasterLists->SelectedBranchId()));
 }
 
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
     TestTrace("driver page " + key);
     auto* notebook = Masters().DriverNotebook;
     notebook->setEnabled(false);
-    FDriverPage->StorePositions();
+    FParts->FDriverPage->StorePositions();
     if (reload)
-        FDriverPage->ClearActivityViews();
+        FParts->FDriverPage->ClearActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (driver && bool(driver->Active()) == !inactiveTab) {
-        FDriverCaptionBar->SetDriver(driver);
-        LoadPhoto(FDriverMasterDataList->Photo(), key);
-        FDriverMasterDataList->ShowDriver(driver);
+        FParts->FDriverCaptionBar->SetDriver(driver);
+        LoadPhoto(FParts->FDriverMasterDataList->Photo(), key);
+        FParts->FDriverMasterDataList->ShowDriver(driver);
     } else if (!driver) {
-        FDriverCaptionBar->SetDriver(nullptr);
-        FDriverMasterDataList->ShowDriver(nullptr);
-        FDriverPage->ClearActivityViews();
-        FDriverPage->ClearVehicleColors();
+        FParts->FDriverCaptionBar->SetDriver(nullptr);
+        FParts->FDriverMasterDataList->ShowDriver(nullptr);
+        FParts->FDriverPage->ClearActivityViews();
+        FParts->FDriverPage->ClearVehicleColors();
     }
     SetDriverEntries(driver, inactiveTab);
     UpdateNoDataPanel();
@@ -137,20 +143,20 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
 }
 
 void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab) {
+    const TMainEntries& e = FParts->FEntries;
     const bool with = driver != nullptr;
-    FDriverMasterDataList->setVisible(with);
-    for (const char* entry :
-         {"FDrvOvExpandEntry", "FDrvOvCollapseEntry", "FDrvOvPrintEntry", "FDrvFindVehiclesEntry",
-          "FDrvArchivedEntry", "FShiftsExpandEntry", "FShiftsCollapseEntry", "FShiftsZoomInEntry",
-          "FShiftsZoomOutEntry", "FShiftsPrintEntry", "FShiftsReportEntry", "FShiftsViewEntry",
-          "FRemTimesPrintEntry", "FRemTimesReportEntry", "FRemTimesViewEntry"})
-        Entry(entry)->SetEnabled(with);
-    MenuItem("DrvCheckSignatureSelectedMenuItem")->setEnabled(with && !driver->CardFiles.empty());
+    FParts->FDriverMasterDataList->setVisible(with);
+    SetEnabled({e.DrvOvExpand.get(), e.DrvOvCollapse.get(), e.DrvOvPrint.get(), e.DrvFindVehicles.get(),
+                e.DrvArchived.get(), e.ShiftsExpand.get(), e.ShiftsCollapse.get(), e.ShiftsZoomIn.get(),
+                e.ShiftsZoomOut.get(), e.ShiftsPrint.get(), e.ShiftsReport.get(), e.ShiftsView.get(),
+                e.RemTimesPrint.get(), e.RemTimesReport.get(), e.RemTimesView.get()},
+               with);
+    FParts->FMenuItems.DrvCheckSignatureSelected->setEnabled(with && !driver->CardFiles.empty());
     if (!with) {
-        for (const char* entry : {"FDrvActivateEntry", "FDrvDeleteEntry", "FDrvOvEditEntry",
-                                  "FDrvOvTokenEntry", "FMsgCreateEntry", "FMsgEditEntry", "FMsgDeleteEntry"})
-            Entry(entry)->SetEnabled(false);
-        MenuItem("DrvDisableSelectedMenuItem")->setEnabled(false);
+        SetEnabled({e.DrvActivate.get(), e.DrvDelete.get(), e.DrvOvEdit.get(), e.DrvOvToken.get(),
+                    e.MsgCreate.get(), e.MsgEdit.get(), e.MsgDelete.get()},
+                   false);
+        FParts->FMenuItems.DrvDisableSelected->setEnabled(false);
         ClearMessageList();
         return;
     }
@@ -158,39 +164,37 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
     // A record of the other state than the tab on screen leaves the entries as they are.
     if (active == inactiveTab)
         return;
-    for (const char* entry : {"FDrvActivateEntry", "FDrvDeleteEntry"})
-        Entry(entry)->SetEnabled(!active);
-    for (const char* entry : {"FDrvOvEditEntry", "FDrvOvTokenEntry", "FMsgCreateEntry"})
-        Entry(entry)->SetEnabled(active);
-    MenuItem("DrvDisableSelectedMenuItem")->setEnabled(active);
-    Entry("FMsgEditEntry")->SetEnabled(false);
-    Entry("FMsgDeleteEntry")->SetEnabled(false);
+    SetEnabled({e.DrvActivate.get(), e.DrvDelete.get()}, !active);
+    SetEnabled({e.DrvOvEdit.get(), e.DrvOvToken.get(), e.MsgCreate.get()}, active);
+    FParts->FMenuItems.DrvDisableSelected->setEnabled(active);
+    e.MsgEdit->SetEnabled(false);
+    e.MsgDelete->SetEnabled(false);
     LoadDriverMessages(driver->Key);
-    if (FMessageFilesMonitor)
-        FMessageFilesMonitor->SetSubFolder(driver->Key);
+    if (FParts->FMessageFilesMonitor)
+        FParts->FMessageFilesMonitor->SetSubFolder(driver->Key);
 }
 
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
     auto* notebook = Masters().VehicleNotebook;
     notebook->setEnabled(false);
     // The vehicle leaving the page keeps its views' positions, unless its record is gone.
-    if (TVehicleData* shown = FVehicleCaptionBar->Vehicle();
+    if (TVehicleData* shown = FParts->FVehicleCaptionBar->Vehicle();
         shown && VehiclesTable && VehiclesTable->Find(shown->Key) == shown)
-        FVehiclePage->StorePositions(*shown);
+        FParts->FVehiclePage->StorePositions(*shown);
     if (reload)
-        FVehiclePage->ClearActivityViews();
+        FParts->FVehiclePage->ClearActivityViews();
     const bool inactiveTab = notebook->GetPageIndex() == 1;
     TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
     if (vehicle && bool(vehicle->Active()) == !inactiveTab) {
-        FVehicleCaptionBar->SetVehicle(vehicle);
-        LoadPhoto(FVehicleMasterDataList->Photo(), key);
-        FVehicleMasterDataList->ShowVehicle(vehicle);
+        FParts->FVehicleCaptionBar->SetVehicle(vehicle);
+        LoadPhoto(FParts->FVehicleMasterDataList->Photo(), key);
+        FParts->FVehicleMasterDataList->ShowVehicle(vehicle);
     } else if (!vehicle) {
-        FVehicleCaptionBar->SetVehicle(nullptr);
-        FVehicleMasterDataList->ShowVehicle(nullptr);
-        FVehiclePage->ClearActivityViews();
-        FVehiclePage->ClearSpeedView();
-        FVehiclePage->EnableEntries(false);
+        FParts->FVehicleCaptionBar->SetVehicle(nullptr);
+        FParts->FVehicleMasterDataList->ShowVehicle(nullptr);
+        FParts->FVehiclePage->ClearActivityViews();
+        FParts->FVehiclePage->ClearSpeedView();
+        FParts->FVehiclePage->EnableEntries(false);
     }
     SetVehicleEntries(vehicle, inactiveTab);
     UpdateNoDataPanel();
@@ -200,45 +204,45 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
 }
 
 void THobixMainForm_2934::SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab) {
+    const TMainEntries& e = FParts->FEntries;
     const bool with = vehicle != nullptr;
-    FVehicleMasterDataList->setVisible(with);
-    for (const char* entry :
-         {"FVehOvExpandEntry", "FVehOvCollapseEntry", "FVehOvPrintEntry", "FVehFindDriversEntry"})
-        Entry(entry)->SetEnabled(with);
-    MenuItem("VehCheckSignatureSelectedMenuItem")->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
+    FParts->FVehicleMasterDataList->setVisible(with);
+    SetEnabled({e.VehOvExpand.get(), e.VehOvCollapse.get(), e.VehOvPrint.get(), e.VehFindDrivers.get()},
+               with);
+    FParts->FMenuItems.VehCheckSignatureSelected->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
     // "Deact." stays: its drop-down also deactivates every vehicle without data.
-    Entry("FVehDeactivateEntry")->SetEnabled(true);
+    e.VehDeactivate->SetEnabled(true);
     if (!with) {
-        for (const char* entry : {"FVehActivateEntry", "FVehDeleteEntry", "FVehOvEditEntry"})
-            Entry(entry)->SetEnabled(false);
-        MenuItem("VehDisableSelectedMenuItem")->setEnabled(false);
+        SetEnabled({e.VehActivate.get(), e.VehDelete.get(), e.VehOvEdit.get()}, false);
+        FParts->FMenuItems.VehDisableSelected->setEnabled(false);
         return;
     }
     const bool active = vehicle->Active();
     if (active == inactiveTab)
         return;
-    Entry("FVehActivateEntry")->SetEnabled(!active);
-    Entry("FVehDeleteEntry")->SetEnabled(!active);
-    Entry("FVehOvEditEntry")->SetEnabled(active);
-    MenuItem("VehDisableSelectedMenuItem")->setEnabled(active);
+    e.VehActivate->SetEnabled(!active);
+    e.VehDelete->SetEnabled(!active);
+    e.VehOvEdit->SetEnabled(active);
+    FParts->FMenuItems.VehDisableSelected->setEnabled(active);
 }
 
 void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
+    const TMainEntries& e = FParts->FEntries;
     TCompanyData* branch = CompanyTable ? CompanyTable->Find(id) : nullptr;
-    FCompanyCaptionBar->SetCompany(branch);
-    Entry("FCmpEditEntry")->SetEnabled(branch != nullptr);
-    Entry("FCmpDeleteEntry")->SetEnabled(branch != nullptr);
-    FBranchPage->FillDriverList(id);
-    FBranchPage->FillVehicleList(id);
+    FParts->FCompanyCaptionBar->SetCompany(branch);
+    e.CmpEdit->SetEnabled(branch != nullptr);
+    e.CmpDelete->SetEnabled(branch != nullptr);
+    FParts->FBranchPage->FillDriverList(id);
+    FParts->FBranchPage->FillVehicleList(id);
     UpdateNoDataPanel();
 }
 
 void THobixMainForm_2934::ReloadSelectedDriverDetails() {
-    ShowDriverDetails(FMasterLists->SelectedDriverKey(), false);
+    ShowDriverDetails(FParts->FMasterLists->SelectedDriverKey(), false);
 }
 
 void THobixMainForm_2934::ReloadSelectedVehicleDetails() {
-    ShowVehicleDetails(FMasterLists->SelectedVehicleKey(), false);
+    ShowVehicleDetails(FParts->FMasterLists->SelectedVehicleKey(), false);
 }
 
 } // namespace qelm

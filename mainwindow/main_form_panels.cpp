@@ -5,6 +5,7 @@
 #include "controls/zeq_progress_bar.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/no_data_kind.h"
 
 #include <QApplication>
@@ -27,20 +28,20 @@ TZeqLabel* PanelLabel(QWidget* panel, const char* name, int top) {
 } // namespace
 
 void THobixMainForm_2934::BuildPanels() {
-    FInitPanel = new TZeqBluePanel(this);
-    FInitPanel->setObjectName("InitPanel");
-    FInitPanel->resize(241, PanelHeight);
-    FInitCaptionLabel = PanelLabel(FInitPanel, "InitCaptionLabel", 16);
-    FInitProgressLabel = PanelLabel(FInitPanel, "InitProgressLabel", 36);
-    FInitProgressBar = new TZeqProgressBar(FInitPanel);
-    FInitProgressBar->setObjectName("InitProgressBar");
-    FInitProgressBar->setGeometry(24, 60, 193, 14);
-    FInitPanel->hide();
-    FNoDataPanel = new TZeqBluePanel(this);
-    FNoDataPanel->setObjectName("NoDataPanel");
-    FNoDataPanel->resize(400, 60);
-    FNoDataLabel = PanelLabel(FNoDataPanel, "NoDataLabel", 22);
-    FNoDataPanel->hide();
+    FParts->FInitPanel = new TZeqBluePanel(this);
+    FParts->FInitPanel->setObjectName("InitPanel");
+    FParts->FInitPanel->resize(241, PanelHeight);
+    FParts->FInitCaptionLabel = PanelLabel(FParts->FInitPanel, "InitCaptionLabel", 16);
+    FParts->FInitProgressLabel = PanelLabel(FParts->FInitPanel, "InitProgressLabel", 36);
+    FParts->FInitProgressBar = new TZeqProgressBar(FParts->FInitPanel);
+    FParts->FInitProgressBar->setObjectName("InitProgressBar");
+    FParts->FInitProgressBar->setGeometry(24, 60, 193, 14);
+    FParts->FInitPanel->hide();
+    FParts->FNoDataPanel = new TZeqBluePanel(this);
+    FParts->FNoDataPanel->setObjectName("NoDataPanel");
+    FParts->FNoDataPanel->resize(400, 60);
+    FParts->FNoDataLabel = PanelLabel(FParts->FNoDataPanel, "NoDataLabel", 22);
+    FParts->FNoDataPanel->hide();
 }
 
 void THobixMainForm_2934::CenterPanel(QWidget* panel) {
@@ -48,51 +49,53 @@ void THobixMainForm_2934::CenterPanel(QWidget* panel) {
 }
 
 void THobixMainForm_2934::ShowProgressPanel(const std::string& caption) {
-    FInitProgressBar->SetMax(100);
-    FInitProgressBar->SetPosition(0);
-    FInitProgressLabel->SetCaption("");
-    FInitCaptionLabel->SetCaption(caption);
-    const TProgressPanelWidths widths = ProgressPanelWidthsFor(FInitCaptionLabel->width());
-    FInitPanel->resize(widths.Panel, FInitPanel->height());
-    FInitProgressBar->resize(widths.Bar, FInitProgressBar->height());
-    CenterPanel(FInitPanel);
-    FInitPanel->show();
-    FInitPanel->raise();
+    FParts->FInitProgressBar->SetMax(100);
+    FParts->FInitProgressBar->SetPosition(0);
+    FParts->FInitProgressLabel->SetCaption("");
+    FParts->FInitCaptionLabel->SetCaption(caption);
+    const TProgressPanelWidths widths = ProgressPanelWidthsFor(FParts->FInitCaptionLabel->width());
+    FParts->FInitPanel->resize(widths.Panel, FParts->FInitPanel->height());
+    FParts->FInitProgressBar->resize(widths.Bar, FParts->FInitProgressBar->height());
+    CenterPanel(FParts->FInitPanel);
+    FParts->FInitPanel->show();
+    FParts->FInitPanel->raise();
 }
 
 void THobixMainForm_2934::HideProgressPanel() {
-    FInitPanel->hide();
-    FInitProgressBar->SetPosition(0);
-    FInitCaptionLabel->SetCaption("");
-    FInitProgressLabel->SetCaption("");
+    FParts->FInitPanel->hide();
+    FParts->FInitProgressBar->SetPosition(0);
+    FParts->FInitCaptionLabel->SetCaption("");
+    FParts->FInitProgressLabel->SetCaption("");
 }
 
 void THobixMainForm_2934::ShowNoDataPanel(int kind) {
-    if (FInitPanel->isVisible())
+    if (FParts->FInitPanel->isVisible())
         return;
-    FNoDataKind = kind;
+    FParts->FNoDataKind = kind;
     if (const std::string text = NoDataText(kind); !text.empty())
-        FNoDataLabel->SetCaption(text);
-    FNoDataPanel->resize(std::max(FNoDataPanel->width(), FNoDataLabel->width() + 48), FNoDataPanel->height());
-    CenterPanel(FNoDataPanel);
-    FNoDataPanel->show();
-    FNoDataPanel->raise();
+        FParts->FNoDataLabel->SetCaption(text);
+    FParts->FNoDataPanel->resize(std::max(FParts->FNoDataPanel->width(), FParts->FNoDataLabel->width() + 48),
+                                 FParts->FNoDataPanel->height());
+    CenterPanel(FParts->FNoDataPanel);
+    FParts->FNoDataPanel->show();
+    FParts->FNoDataPanel->raise();
 }
 
 void THobixMainForm_2934::HideNoDataPanel() {
-    FNoDataPanel->hide();
+    FParts->FNoDataPanel->hide();
     QApplication::processEvents();
 }
 
 int THobixMainForm_2934::NoDataKindOfPage(int page) {
     const bool vehicles = page == 1;
-    TNoDataListState state = FMasterLists->NoDataState(vehicles);
-    state.DetailsTab = (vehicles ? FNotebooks.VehicleDetails : FNotebooks.DriverDetails)->GetPageIndex();
+    TNoDataListState state = FParts->FMasterLists->NoDataState(vehicles);
+    state.DetailsTab =
+        (vehicles ? FParts->FNotebooks.VehicleDetails : FParts->FNotebooks.DriverDetails)->GetPageIndex();
     return NoDataKindFor(state);
 }
 
 void THobixMainForm_2934::UpdateNoDataPanel() {
-    if (!FLoop->State().ListsLoaded || !FNoDataPanel)
+    if (!FParts->FLoop->State().ListsLoaded || !FParts->FNoDataPanel)
         return;
     const int page = MainPage();
     // The calendar page has no text of its own and shows the panel as it was.

@@ -7,6 +7,7 @@
 #include "chrome/xelt_master_data_list.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/record_photos.h"
 
 namespace qelm {
@@ -19,7 +20,7 @@ public:
     int MainPage() override { return F.MainPage(); }
     std::string ShownListKey(bool drivers) override {
         TKuvoListView* list =
-            drivers ? F.FMasterLists->ShownDriverList() : F.FMasterLists->ShownVehicleList();
+            drivers ? F.FParts->FMasterLists->ShownDriverList() : F.FParts->FMasterLists->ShownVehicleList();
         return list->GetItemCount() > 0 ? list->SelectedKey() : std::string();
     }
 
@@ -28,17 +29,24 @@ private:
 };
 
 void THobixMainForm_2934::WirePhotoPanel() {
-    FPhotoWindow = std::make_unique<TPhotoWindow>(*this);
-    FPhotos = std::make_unique<TRecordPhotos>(
-        *FPhotoWindow,
-        TRecordPhotoViews{FDriverCaptionBar, FVehicleCaptionBar, FNotebooks.Main, FDriverMasterDataList});
-    const std::pair<const char*, TXeltMasterDataList*> lists[] = {{"FDrvOv", FDriverMasterDataList},
-                                                                  {"FVehOv", FVehicleMasterDataList}};
-    for (const auto& [prefix, list] : lists) {
-        Entry(std::string(prefix) + "ExpandEntry")->OnClick = [list = list](TEntryS*) { list->ExpandAll(); };
-        Entry(std::string(prefix) + "CollapseEntry")->OnClick = [list = list](TEntryS*) {
-            list->CollapseAll();
-        };
+    FParts->FPhotoWindow = std::make_unique<TPhotoWindow>(*this);
+    FParts->FPhotos = std::make_unique<TRecordPhotos>(
+        *FParts->FPhotoWindow, TRecordPhotoViews{FParts->FDriverCaptionBar, FParts->FVehicleCaptionBar,
+                                                 FParts->FNotebooks.Main, FParts->FDriverMasterDataList});
+    struct TOverviewEntries {
+        TEntryS* Expand;
+        TEntryS* Collapse;
+        TXeltMasterDataList* List;
+    };
+    const TOverviewEntries overviews[] = {
+        {FParts->FEntries.DrvOvExpand.get(), FParts->FEntries.DrvOvCollapse.get(),
+         FParts->FDriverMasterDataList},
+        {FParts->FEntries.VehOvExpand.get(), FParts->FEntries.VehOvCollapse.get(),
+         FParts->FVehicleMasterDataList}};
+    for (const TOverviewEntries& overview : overviews) {
+        TXeltMasterDataList* list = overview.List;
+        overview.Expand->OnClick = [list](TEntryS*) { list->ExpandAll(); };
+        overview.Collapse->OnClick = [list](TEntryS*) { list->CollapseAll(); };
     }
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/branch_page.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/record_photos.h"
@@ -43,16 +44,16 @@ public:
     QWidget* Owner() override { return &F; }
     bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
     void UpdateDriverBranchColumn(TDriverData& driver) override {
-        F.FMasterLists->UpdateDriverBranchColumn(driver);
+        F.FParts->FMasterLists->UpdateDriverBranchColumn(driver);
     }
     void UpdateVehicleBranchColumn(TVehicleData& vehicle) override {
-        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
+        F.FParts->FMasterLists->UpdateVehicleBranchColumn(vehicle);
     }
     void UpdateDriverDaysColumn(TDriverData& driver) override {
-        F.FMasterLists->UpdateDriverDaysColumn(driver);
+        F.FParts->FMasterLists->UpdateDriverDaysColumn(driver);
     }
-    void AddDriverRow(TDriverData& driver) override { F.FMasterLists->AddDriverRow(driver); }
-    void AddVehicleRow(TVehicleData& vehicle) override { F.FMasterLists->AddVehicleRow(vehicle); }
+    void AddDriverRow(TDriverData& driver) override { F.FParts->FMasterLists->AddDriverRow(driver); }
+    void AddVehicleRow(TVehicleData& vehicle) override { F.FParts->FMasterLists->AddVehicleRow(vehicle); }
     void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
     void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
     void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
@@ -61,15 +62,15 @@ public:
     }
     void ShowDriverDetails(const std::string& key) override { F.ShowDriverDetails(key, false); }
     void ShowVehicleDetails(const std::string& key) override { F.ShowVehicleDetails(key, false); }
-    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
-    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
+    void DriverReloadWanted() override { F.FParts->FLoop->RequestDriverReload(); }
+    void VehicleReloadWanted() override { F.FParts->FLoop->RequestVehicleReload(); }
     void MailCardFiles(const std::vector<std::string>& paths) override { F.MailCardFiles(paths); }
     void MailVehicleFiles(const std::vector<std::string>& paths) override { F.MailVehicleFiles(paths); }
     void CheckCardFileSignatures(const std::vector<std::string>& names) override {
-        F.FSignatures->CheckCardFileSignatures(names);
+        F.FParts->FSignatures->CheckCardFileSignatures(names);
     }
     void CheckVuFileSignatures(const std::vector<std::string>& names) override {
-        F.FSignatures->CheckVuFileSignatures(names);
+        F.FParts->FSignatures->CheckVuFileSignatures(names);
     }
 
 private:
@@ -77,105 +78,115 @@ private:
 };
 
 void THobixMainForm_2934::WireRecordCommands() {
-    FRecordWindow = std::make_unique<TRecordWindow>(*this);
-    FRecords = std::make_unique<TRecordCommands>(
-        *FRecordWindow,
+    FParts->FRecordWindow = std::make_unique<TRecordWindow>(*this);
+    FParts->FRecords = std::make_unique<TRecordCommands>(
+        *FParts->FRecordWindow,
         TRecordLists{Masters().ActiveDrivers, Masters().InactiveDrivers, Masters().ActiveVehicles,
-                     Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
-                     FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
-    const std::pair<const char*, std::function<void()>> clicks[] = {
-        {"FDrvOvEditEntry", [this] { EditSelectedDriver(); }},
-        {"FVehOvEditEntry", [this] { EditSelectedVehicle(); }},
-        {"FDrvDeactivateEntry", [this] { FRecords->DeactivateDrivers(false, 0); }},
-        {"FDrvActivateEntry", [this] { FRecords->ReactivateDriver(); }},
-        {"FDrvDeleteEntry", [this] { FRecords->DeleteDriver(); }},
-        {"FVehDeactivateEntry", [this] { FRecords->DeactivateVehicles(false); }},
-        {"FVehActivateEntry", [this] { FRecords->ReactivateVehicle(); }},
-        {"FVehDeleteEntry", [this] { FRecords->DeleteVehicle(); }},
-        {"FDrvFindVehiclesEntry", [this] { FindVehiclesOfSelectedDriver(); }},
-        {"FVehFindDriversEntry", [this] { FindDriversOfSelectedVehicle(); }},
-        {"FDrvOvTokenEntry", [this] { CreateToken(); }},
-        {"FCmpDrvTokenEntry", [this] { CreateToken(); }},
+                     Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar,
+                     FParts->FDriverCaptionBar, FParts->FVehicleCaptionBar, FParts->FDriverMasterDataList,
+                     FParts->FVehicleMasterDataList});
+    const TMainEntries& e = FParts->FEntries;
+    const std::pair<TEntryS*, std::function<void()>> clicks[] = {
+        {e.DrvOvEdit.get(), [this] { EditSelectedDriver(); }},
+        {e.VehOvEdit.get(), [this] { EditSelectedVehicle(); }},
+        {e.DrvDeactivate.get(), [this] { FParts->FRecords->DeactivateDrivers(false, 0); }},
+        {e.DrvActivate.get(), [this] { FParts->FRecords->ReactivateDriver(); }},
+        {e.DrvDelete.get(), [this] { FParts->FRecords->DeleteDriver(); }},
+        {e.VehDeactivate.get(), [this] { FParts->FRecords->DeactivateVehicles(false); }},
+        {e.VehActivate.get(), [this] { FParts->FRecords->ReactivateVehicle(); }},
+        {e.VehDelete.get(), [this] { FParts->FRecords->DeleteVehicle(); }},
+        {e.DrvFindVehicles.get(), [this] { FindVehiclesOfSelectedDriver(); }},
+        {e.VehFindDrivers.get(), [this] { FindDriversOfSelectedVehicle(); }},
+        {e.DrvOvToken.get(), [this] { CreateToken(); }},
+        {e.CmpDrvToken.get(), [this] { CreateToken(); }},
     };
-    for (const auto& [field, click] : clicks)
-        Entry(field)->OnClick = [field, click](TEntryS*) {
-            TestTrace(std::string("entry ") + field);
+    for (const auto& [entry, click] : clicks)
+        entry->OnClick = [trace = "entry " + entry->Name, click](TEntryS*) {
+            TestTrace(trace);
             click();
         };
 }
 
 void THobixMainForm_2934::WireRecordMenus() {
-    struct TDropDown {
-        const char* Entry;
-        const char* Menu;
-    };
-    for (const TDropDown& drop : {TDropDown{"FDrvDeactivateEntry", "DrvDisablePopupActionBar"},
-                                  TDropDown{"FVehDeactivateEntry", "VehDisablePopupActionBar"},
-                                  TDropDown{"FDrvSignatureEntry", "DrvSignaturePopupActionBar"},
-                                  TDropDown{"FVehSignatureEntry", "VehSignaturePopupActionBar"}}) {
-        auto* entry = static_cast<TMenuEntryS*>(FEntries.at(drop.Entry).get());
-        entry->OnDropDown = [this, entry, menu = drop.Menu](TEntryS*) { PopupBelow(menu, entry); };
+    const TMainEntries& e = FParts->FEntries;
+    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {
+        {e.DrvDeactivate.get(), FParts->FMenus.DrvDisable},
+        {e.VehDeactivate.get(), FParts->FMenus.VehDisable},
+        {e.DrvSignature.get(), FParts->FMenus.DrvSignature},
+        {e.VehSignature.get(), FParts->FMenus.VehSignature}};
+    for (const auto& [field, menu] : dropDowns) {
+        auto* entry = static_cast<TMenuEntryS*>(field);
+        entry->OnDropDown = [this, entry, menu = menu](TEntryS*) { PopupBelow(menu, entry); };
     }
-    FEntries.at("FDrvSignatureEntry")->OnClick = [this](TEntryS*) {
-        FSignatures->CheckDriverSignatures(false);
-    };
-    FEntries.at("FVehSignatureEntry")->OnClick = [this](TEntryS*) {
-        FSignatures->CheckVehicleSignatures(false);
-    };
-    const std::pair<const char*, std::function<void()>> items[] = {
-        {"DrvCheckSignatureSelectedMenuItem", [this] { FSignatures->CheckDriverSignatures(false); }},
-        {"DrvCheckSignatureAllMenuItem", [this] { FSignatures->CheckDriverSignatures(true); }},
-        {"DrvCheckSignatureAnyFileMenuItem", [this] { FSignatures->CheckChosenFileSignatures(); }},
-        {"VehCheckSignatureSelectedMenuItem", [this] { FSignatures->CheckVehicleSignatures(false); }},
-        {"VehCheckSignatureAllMenuItem", [this] { FSignatures->CheckVehicleSignatures(true); }},
-        {"VehCheckSignatureAnyFileMenuItem", [this] { FSignatures->CheckChosenFileSignatures(); }},
-        {"DrvDisableSelectedMenuItem", [this] { FRecords->DeactivateDrivers(false, 0); }},
-        {"DrvDisableAllImpliciteMenuItem", [this] { FRecords->DeactivateDrivers(true, 0); }},
-        {"DrvDisableIntervalMenuItem", [this] { FRecords->DeactivateDriversByAge(); }},
-        {"VehDisableSelectedMenuItem", [this] { FRecords->DeactivateVehicles(false); }},
-        {"VehDisableAllImpliciteMenuItem", [this] { FRecords->DeactivateVehicles(true); }},
+    e.DrvSignature->OnClick = [this](TEntryS*) { FParts->FSignatures->CheckDriverSignatures(false); };
+    e.VehSignature->OnClick = [this](TEntryS*) { FParts->FSignatures->CheckVehicleSignatures(false); };
+    const TMainMenuItems& m = FParts->FMenuItems;
+    const std::pair<TMenuItem*, std::function<void()>> items[] = {
+        {m.DrvCheckSignatureSelected, [this] { FParts->FSignatures->CheckDriverSignatures(false); }},
+        {m.DrvCheckSignatureAll, [this] { FParts->FSignatures->CheckDriverSignatures(true); }},
+        {m.DrvCheckSignatureAnyFile, [this] { FParts->FSignatures->CheckChosenFileSignatures(); }},
+        {m.VehCheckSignatureSelected, [this] { FParts->FSignatures->CheckVehicleSignatures(false); }},
+        {m.VehCheckSignatureAll, [this] { FParts->FSignatures->CheckVehicleSignatures(true); }},
+        {m.VehCheckSignatureAnyFile, [this] { FParts->FSignatures->CheckChosenFileSignatures(); }},
+        {m.DrvDisableSelected, [this] { FParts->FRecords->DeactivateDrivers(false, 0); }},
+        {m.DrvDisableAllImplicite, [this] { FParts->FRecords->DeactivateDrivers(true, 0); }},
+        {m.DrvDisableInterval, [this] { FParts->FRecords->DeactivateDriversByAge(); }},
+        {m.VehDisableSelected, [this] { FParts->FRecords->DeactivateVehicles(false); }},
+        {m.VehDisableAllImplicite, [this] { FParts->FRecords->DeactivateVehicles(true); }},
     };
     for (const auto& [item, click] : items)
-        FMenuItems.at(item)->OnClick = click;
+        item->OnClick = click;
     WireCaptionBarLinks();
 }
 
 void THobixMainForm_2934::WireCaptionBarLinks() {
-    FDriverCaptionBar->OnNameClick = [this](TDriverData* driver) { FRecords->EditDriver(driver); };
-    FVehicleCaptionBar->OnNameClick = [this](TVehicleData* vehicle) { FRecords->EditVehicle(vehicle); };
-    FCompanyCaptionBar->OnNameClick = [this](TCompanyData* branch) { FBranchPage->EditBranch(branch); };
-    FDriverCaptionBar->OnFilesClick = [this](TDriverData*) { FRecords->ShowCardFiles(ShownDriver()); };
-    FDriverCaptionBar->OnCompanyClick = [this](TDriverData* driver) {
+    FParts->FDriverCaptionBar->OnNameClick = [this](TDriverData* driver) {
+        FParts->FRecords->EditDriver(driver);
+    };
+    FParts->FVehicleCaptionBar->OnNameClick = [this](TVehicleData* vehicle) {
+        FParts->FRecords->EditVehicle(vehicle);
+    };
+    FParts->FCompanyCaptionBar->OnNameClick = [this](TCompanyData* branch) {
+        FParts->FBranchPage->EditBranch(branch);
+    };
+    FParts->FDriverCaptionBar->OnFilesClick = [this](TDriverData*) {
+        FParts->FRecords->ShowCardFiles(ShownDriver());
+    };
+    FParts->FDriverCaptionBar->OnCompanyClick = [this](TDriverData* driver) {
         if (driver && !driver->CompanyId().empty())
             GoToBranch(driver->CompanyId(), driver->Key, "");
     };
-    FDriverCaptionBar->OnVehicleClick = [this](const std::string& key) { GoToVehicle(key); };
-    FDriverCaptionBar->OnLastVehiclesClick = [this](TDriverData* driver) {
-        FDetails->FindVehiclesOfDriver(driver);
+    FParts->FDriverCaptionBar->OnVehicleClick = [this](const std::string& key) { GoToVehicle(key); };
+    FParts->FDriverCaptionBar->OnLastVehiclesClick = [this](TDriverData* driver) {
+        FParts->FDetails->FindVehiclesOfDriver(driver);
     };
-    FDriverCaptionBar->OnLicenceCheckClick = [this](TDriverData* driver) { ShowLicenceChecks(driver); };
-    FVehicleCaptionBar->OnLastDriversClick = [this](TVehicleData* vehicle) { FDetails->FindDriversOfVehicle(vehicle); };
-    FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
+    FParts->FDriverCaptionBar->OnLicenceCheckClick = [this](TDriverData* driver) {
+        ShowLicenceChecks(driver);
+    };
+    FParts->FVehicleCaptionBar->OnLastDriversClick = [this](TVehicleData* vehicle) {
+        FParts->FDetails->FindDriversOfVehicle(vehicle);
+    };
+    FParts->FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
         if (vehicle)
-            FRecords->ShowVuFiles(*vehicle);
+            FParts->FRecords->ShowVuFiles(*vehicle);
     };
-    FVehicleCaptionBar->OnLocksClick = [this](TVehicleData* vehicle) {
+    FParts->FVehicleCaptionBar->OnLocksClick = [this](TVehicleData* vehicle) {
         if (vehicle)
-            FRecords->ShowVehicleLocks(*vehicle);
+            FParts->FRecords->ShowVehicleLocks(*vehicle);
     };
-    FVehicleCaptionBar->OnCompanyClick = [this](TVehicleData* vehicle) {
+    FParts->FVehicleCaptionBar->OnCompanyClick = [this](TVehicleData* vehicle) {
         if (vehicle && !vehicle->CompanyId().empty())
             GoToBranch(vehicle->CompanyId(), "", vehicle->Key);
     };
-    FCompanyCaptionBar->OnEmailClick = [this](TCompanyData* branch) {
+    FParts->FCompanyCaptionBar->OnEmailClick = [this](TCompanyData* branch) {
         if (branch)
-            FPhotos->OpenMasterDataLink(branch->Email);
+            FParts->FPhotos->OpenMasterDataLink(branch->Email);
     };
 }
 
-void THobixMainForm_2934::PopupBelow(const char* menu, TMenuEntryS* entry) {
+void THobixMainForm_2934::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
     const TPoint point = entry->GetDropDownPoint();
-    findChild<TXPExActionMenu*>(menu)->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
+    menu->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
 }
 
 } // namespace qelm

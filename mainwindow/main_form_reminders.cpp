@@ -3,6 +3,7 @@
 #include "archive/driver_messages.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/licence_checks.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/reminders.h"
 
@@ -19,14 +20,14 @@ public:
     }
     void SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
                            const std::string& subject, const std::string& body) override {
-        F.FLicenceChecks->SendDriverMessage(driverKey, recipientName, subject, body);
+        F.FParts->FLicenceChecks->SendDriverMessage(driverKey, recipientName, subject, body);
     }
     std::string BranchName(const std::string& id) override { return F.BranchName(id); }
     void DriverMessagesChanged(const std::string& driverKey) override {
-        if (F.FNewsHandler)
-            F.FNewsHandler->Refresh(driverKey);
+        if (F.FParts->FNewsHandler)
+            F.FParts->FNewsHandler->Refresh(driverKey);
     }
-    void ResultsWanted() override { F.FLoop->RequestLicenceResults(); }
+    void ResultsWanted() override { F.FParts->FLoop->RequestLicenceResults(); }
 
 private:
     THobixMainForm_2934& F;
@@ -34,14 +35,14 @@ private:
 
 void THobixMainForm_2934::WireReminders() {
     auto window = std::make_unique<TReminderWindow>(*this);
-    FReminders = std::make_unique<TReminders>(*window);
-    FLicenceChecks = std::make_unique<TLicenceChecks>(
-        *window, TLicenceCheckViews{FLists.BranchDrivers, FDriverCaptionBar});
-    FReminderWindow = std::move(window);
+    FParts->FReminders = std::make_unique<TReminders>(*window);
+    FParts->FLicenceChecks = std::make_unique<TLicenceChecks>(
+        *window, TLicenceCheckViews{FParts->FLists.BranchDrivers, FParts->FDriverCaptionBar});
+    FParts->FReminderWindow = std::move(window);
 }
 
 void THobixMainForm_2934::WriteDriverCheckFiles(const std::string& driverId) {
-    FLicenceChecks->WriteDriverCheckFiles(driverId);
+    FParts->FLicenceChecks->WriteDriverCheckFiles(driverId);
 }
 
 } // namespace qelm

@@ -7,6 +7,7 @@
 #include "evaluation/driver_act_list.h"
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/driver_report_menu.h"
 #include "reportforms/report_form.h"
@@ -19,12 +20,13 @@
 namespace qelm {
 
 void THobixMainForm_2934::WireDriverReportMenu() {
-    TXPExActionMenu* menu = FDriverReportMenu = CreateDriverReportMenu(
+    TXPExActionMenu* menu = FParts->FDriverReportMenu = CreateDriverReportMenu(
         this, {[this] { RunDriverReport(TDriverReportCommand::Week); },
                [this] { RunDriverReport(TDriverReportCommand::Month); },
                [this] { PrintRecentInfringements(); }, [this] { DriverAttestationReportClick(); }});
-    for (const char* field : {"FDrvReportEntry", "FShiftsReportEntry", "FRemTimesReportEntry"})
-        BindDriverReportEntry(static_cast<TMenuEntryS&>(*Entry(field)), *menu);
+    for (TEntryS* entry : {static_cast<TEntryS*>(DriverViews().Report), FParts->FEntries.ShiftsReport.get(),
+                           FParts->FEntries.RemTimesReport.get()})
+        BindDriverReportEntry(static_cast<TMenuEntryS&>(*entry), *menu);
 }
 
 TShownDriver THobixMainForm_2934::ShownDriverForReports() {

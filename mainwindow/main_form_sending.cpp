@@ -5,6 +5,7 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "ui/xelt_message.h"
 
 #include <QApplication>
@@ -19,10 +20,12 @@ public:
     bool ShowOptions(int page) override { return FForm.ShowOptions(page); }
     void ShowError(const std::string& text) override { MsgBox.ShowError(text, &FForm); }
     void ShowProgress(const std::string& caption) override { FForm.ShowProgressPanel(caption); }
-    void SetProgressText(const std::string& text) override { FForm.FInitProgressLabel->SetCaption(text); }
-    void SetProgressMax(int max) override { FForm.FInitProgressBar->SetMax(ProgressValue(max)); }
+    void SetProgressText(const std::string& text) override {
+        FForm.FParts->FInitProgressLabel->SetCaption(text);
+    }
+    void SetProgressMax(int max) override { FForm.FParts->FInitProgressBar->SetMax(ProgressValue(max)); }
     void SetProgressPosition(int position) override {
-        FForm.FInitProgressBar->SetPosition(ProgressValue(position));
+        FForm.FParts->FInitProgressBar->SetPosition(ProgressValue(position));
     }
     void HideProgress() override { FForm.HideProgressPanel(); }
     void ProcessMessages() override { QApplication::processEvents(); }
@@ -37,24 +40,24 @@ std::unique_ptr<TSendingUi> THobixMainForm_2934::MakeSendingWindow() {
 }
 
 void THobixMainForm_2934::UploadPendingFiles() {
-    FSending->UploadPendingFiles();
+    FParts->FSending->UploadPendingFiles();
 }
 
 void THobixMainForm_2934::MailPendingFiles() {
-    FSending->MailPendingFiles();
+    FParts->FSending->MailPendingFiles();
 }
 
 bool THobixMainForm_2934::MailCardFiles(const std::vector<std::string>& files) {
-    return FSending->MailFiles(files);
+    return FParts->FSending->MailFiles(files);
 }
 
 bool THobixMainForm_2934::MailVehicleFiles(const std::vector<std::string>& files) {
-    return FSending->MailFiles(files);
+    return FParts->FSending->MailFiles(files);
 }
 
 void THobixMainForm_2934::SendMail(const std::vector<std::string>& recipients, const std::string& subject,
                                    const std::vector<std::string>& bodyLines) {
-    FSending->SendMail(recipients, subject, bodyLines);
+    FParts->FSending->SendMail(recipients, subject, bodyLines);
 }
 
 void THobixMainForm_2934::ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,

@@ -13,6 +13,7 @@
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/start_up_checks.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
@@ -26,15 +27,15 @@
 namespace qelm {
 
 void THobixMainForm_2934::CreateServices() {
-    FDataProvider = std::make_unique<TXeltDataProvider>();
-    FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { FDataReady = true; };
+    FParts->FDataProvider = std::make_unique<TXeltDataProvider>();
+    FParts->FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { FParts->FDataReady = true; };
     // The archive's vehicle files hold no state of their own: one serves the cache for the whole run.
     static const TArchiveVehicleFiles vehicleFiles;
     VehicleDetailsList = std::make_unique<TVehicleDetailsDataList>(vehicleFiles, ConfiguredTimeZone());
     DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
 
-    FNewsHandler = std::make_unique<TNewsHandler>(Settings->MessageFolder);
-    FClosing = false;
+    FParts->FNewsHandler = std::make_unique<TNewsHandler>(Settings->MessageFolder);
+    FParts->FClosing = false;
     CreateDevices();
 }
 
@@ -42,8 +43,10 @@ void THobixMainForm_2934::CreateMonitors() {
     auto post = [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
         PostMessage(this, msg, wParam, lParam);
     };
-    FMessageFilesMonitor = std::make_unique<TMessageFilesMonitorThread>(post, Settings->MessageFolder);
-    FFileSystemMonitor = std::make_unique<TFileSystemMonitorThread>(post, std::vector<TWatchedFolder>{});
+    FParts->FMessageFilesMonitor =
+        std::make_unique<TMessageFilesMonitorThread>(post, Settings->MessageFolder);
+    FParts->FFileSystemMonitor =
+        std::make_unique<TFileSystemMonitorThread>(post, std::vector<TWatchedFolder>{});
 }
 
 bool THobixMainForm_2934::StartUpQuitRequested() {
@@ -52,42 +55,43 @@ bool THobixMainForm_2934::StartUpQuitRequested() {
 }
 
 void THobixMainForm_2934::ResetLoop() {
-    FLoop->Reset(RegReadBool("Configured", false), DirectoryExists(Settings->ImportFolder),
-                 DirectoryExists(Settings->ImportFolder2), DirectoryExists(Settings->VantorTempFolder));
-    FDevices->Reset();
+    FParts->FLoop->Reset(RegReadBool("Configured", false), DirectoryExists(Settings->ImportFolder),
+                         DirectoryExists(Settings->ImportFolder2),
+                         DirectoryExists(Settings->VantorTempFolder));
+    FParts->FDevices->Reset();
 }
 
 void THobixMainForm_2934::SetMonitoredFolders() {
-    if (!FFileSystemMonitor)
+    if (!FParts->FFileSystemMonitor)
         return;
     const std::string outsideFolder = Settings->OutsideProgramFolder;
-    FFileSystemMonitor->SetFolders({{Settings->CFilesPath(), 0},
-                                    {Settings->MFilesPath(), 1},
-                                    {Settings->ImportFolder, 2},
-                                    {outsideFolder, 3},
-                                    {Settings->MessageFolder, 4},
-                                    {Settings->VantorTempFolder, 5},
-                                    {Settings->ImportFolder2, 6}});
+    FParts->FFileSystemMonitor->SetFolders({{Settings->CFilesPath(), 0},
+                                            {Settings->MFilesPath(), 1},
+                                            {Settings->ImportFolder, 2},
+                                            {outsideFolder, 3},
+                                            {Settings->MessageFolder, 4},
+                                            {Settings->VantorTempFolder, 5},
+                                            {Settings->ImportFolder2, 6}});
 }
 
 // The devices stop first, so that no report of a reader thread, the volume monitor or the key scan
 // reaches the window once it is going.
 void THobixMainForm_2934::FreeMainWindow() {
-    FClosing = true;
-    FEventTimer.SetEnabled(false);
-    FCallsTimer.SetEnabled(false);
-    FDevices.reset();
-    FDataProvider.reset();
-    FNewsHandler.reset();
-    if (FLoop) {
-        FSending->Queue().Clear();
-        FLoop->DropQueuedWork();
+    FParts->FClosing = true;
+    FParts->FEventTimer.SetEnabled(false);
+    FParts->FCallsTimer.SetEnabled(false);
+    FParts->FDevices.reset();
+    FParts->FDataProvider.reset();
+    FParts->FNewsHandler.reset();
+    if (FParts->FLoop) {
+        FParts->FSending->Queue().Clear();
+        FParts->FLoop->DropQueuedWork();
     }
     DriverDetailsList.reset();
     VehicleDetailsList.reset();
-    FMessageFilesMonitor.reset();
-    FFileSystemMonitor.reset();
-    FRemoteDownload.reset();
+    FParts->FMessageFilesMonitor.reset();
+    FParts->FFileSystemMonitor.reset();
+    FParts->FRemoteDownload.reset();
 }
 
 } // namespace qelm

@@ -11,35 +11,38 @@
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/list_column_widths.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/ui/align.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace qelm {
 
 namespace {
 
-struct TColumnWidths {
-    const char* List;
-    const char* Prefix;
+// Where a branch list keeps its sort order and column widths.
+struct TBranchListLook {
+    const char* SortValue;
+    const char* WidthPrefix;
     std::vector<int> Defaults;
 };
 
-const std::vector<TColumnWidths>& BranchColumnWidths() {
-    static const std::vector<TColumnWidths> widths = {
-        {"FCompanyDriversListView",
-         "CompanyDriversColWidth",
-         {150, 150, 100, 100, 100, 80, 80, 80, 80, 80, 80}},
-        {"FCompanyVehiclesListView", "CompanyVehiclesColWidth", {190, 100, 150, 70, 80, 80, 80}},
-    };
-    return widths;
-}
+const TBranchListLook BranchDriversLook = {"CompanyDriversListSortParam",
+                                           "CompanyDriversColWidth",
+                                           {150, 150, 100, 100, 100, 80, 80, 80, 80, 80, 80}};
+const TBranchListLook BranchVehiclesLook = {
+    "CompanyVehiclesListSortParam", "CompanyVehiclesColWidth", {190, 100, 150, 70, 80, 80, 80}};
 
-const std::pair<const char*, const char*> SortValues[] = {
-    {"CompanyDriversListSortParam", "FCompanyDriversListView"},
-    {"CompanyVehiclesListSortParam", "FCompanyVehiclesListView"},
-};
+using TBranchListLooks = std::array<std::pair<TKuvoListView*, const TBranchListLook*>, 2>;
+
+TBranchListLooks BranchListLooks(TKuvoListView* drivers, TKuvoListView* vehicles) {
+    return {{{drivers, &BranchDriversLook}, {vehicles, &BranchVehiclesLook}}};
+}
 
 // A stored value outside first..last reads as the fallback.
 int ReadInRange(const char* name, int defaultValue, int first, int last, int fallback) {
@@ -47,49 +50,42 @@ int ReadInRange(const char* name, int defaultValue, int first, int last, int fal
     return value < first || value > last ? fallback : value;
 }
 
-void LoadColumnWidths(const std::vector<TColumnWidths>& widths, THobixMainForm_2934& form) {
-    for (const TColumnWidths& list : widths)
-        qelm::LoadColumnWidths(*form.ListView(list.List), list.Prefix, list.Defaults);
-}
-
-void SaveColumnWidths(const std::vector<TColumnWidths>& widths, const THobixMainForm_2934& form) {
-    for (const TColumnWidths& list : widths)
-        qelm::SaveColumnWidths(*form.ListView(list.List), list.Prefix, list.Defaults.size());
-}
-
 } // namespace
 
 void THobixMainForm_2934::LoadMainWindowSettings() {
-    FMasterLists->LoadSettings(width());
-    FStatusBar->SetExpanded(RegReadBool("MaximizedStatusBar", true));
+    FParts->FMasterLists->LoadSettings(width());
+    FParts->FStatusBar->SetExpanded(RegReadBool("MaximizedStatusBar", true));
     LoadActivityColors();
-    for (auto [value, list] : SortValues)
-        ListView(list)->SetSort(std::uint32_t(RegReadInteger(value, 1)));
-    LoadColumnWidths(BranchColumnWidths(), *this);
+    const TBranchListLooks looks =
+        BranchListLooks(FParts->FLists.BranchDrivers, FParts->FLists.BranchVehicles);
+    for (auto [list, look] : looks)
+        list->SetSort(std::uint32_t(RegReadInteger(look->SortValue, 1)));
+    for (auto [list, look] : looks)
+        LoadColumnWidths(*list, look->WidthPrefix, look->Defaults);
     LoadPages();
-    FDriverMasterDataList->SetGroupStates(RegReadString("DrvMasterState", ""));
-    FVehicleMasterDataList->SetGroupStates(RegReadString("VehMasterState", ""));
-    FVehiclePage->LoadSettings();
-    FDriverPage->LoadSettings();
+    FParts->FDriverMasterDataList->SetGroupStates(RegReadString("DrvMasterState", ""));
+    FParts->FVehicleMasterDataList->SetGroupStates(RegReadString("VehMasterState", ""));
+    FParts->FVehiclePage->LoadSettings();
+    FParts->FDriverPage->LoadSettings();
     LoadPalette();
-    FMasterLists->LoadColumnSets();
+    FParts->FMasterLists->LoadColumnSets();
 }
 
 void THobixMainForm_2934::LoadPages() {
     // Page 3, the calendar, has no tab of the header: the notebook shows it.
     const int mainPage = ReadInRange("MainPage", 0, 0, 3, 0);
-    FMainTabsHeader->SetActivePage(mainPage);
-    FNotebooks.Main->SetPageIndex(mainPage);
-    FTabsHeaders.at("FCompanyDetailsTabs")->SetActivePage(ReadInRange("CompanyPage", 0, 0, 1, 0));
-    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ReadInRange("VehiclesPage", 0, 0, 2, 0));
-    FTabsHeaders.at("FDriverDetailsTabs")->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
+    FParts->FMainTabsHeader->SetActivePage(mainPage);
+    FParts->FNotebooks.Main->SetPageIndex(mainPage);
+    FParts->FDetailTabs.Company->SetActivePage(ReadInRange("CompanyPage", 0, 0, 1, 0));
+    FParts->FDetailTabs.Vehicle->SetActivePage(ReadInRange("VehiclesPage", 0, 0, 2, 0));
+    FParts->FDetailTabs.Driver->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
 }
 
 // Written with the window placement: the list states that the next start reads first.
 void THobixMainForm_2934::SaveListLayout() {
-    RegWriteString("DrvMasterState", FDriverMasterDataList->GroupStates());
-    RegWriteString("VehMasterState", FVehicleMasterDataList->GroupStates());
-    FMasterLists->SaveColumnSets();
+    RegWriteString("DrvMasterState", FParts->FDriverMasterDataList->GroupStates());
+    RegWriteString("VehMasterState", FParts->FVehicleMasterDataList->GroupStates());
+    FParts->FMasterLists->SaveColumnSets();
 }
 
 void SaveMainWindowSettings() {
@@ -100,19 +96,22 @@ void SaveMainWindowSettings() {
     THobixMainForm_2934* form = HobixMainForm;
     if (!form)
         return;
-    form->FMasterLists->SaveSettings();
-    RegWriteBool("MaximizedStatusBar", form->FStatusBar->Expanded());
+    form->FParts->FMasterLists->SaveSettings();
+    RegWriteBool("MaximizedStatusBar", form->FParts->FStatusBar->Expanded());
     form->SavePalette();
-    RegWriteInteger("MainPage", form->FNotebooks.Main->GetPageIndex());
-    RegWriteInteger("CompanyPage", form->FNotebooks.CompanyDetails->GetPageIndex());
+    RegWriteInteger("MainPage", form->FParts->FNotebooks.Main->GetPageIndex());
+    RegWriteInteger("CompanyPage", form->FParts->FNotebooks.CompanyDetails->GetPageIndex());
     form->SaveActivityColors();
-    for (auto [value, list] : SortValues)
-        RegWriteInteger(value, int(form->ListView(list)->SortState()));
-    SaveColumnWidths(BranchColumnWidths(), *form);
-    RegWriteInteger("DriversPage", form->FTabsHeaders.at("FDriverDetailsTabs")->GetActivePage());
-    RegWriteInteger("VehiclesPage", form->FTabsHeaders.at("FVehicleDetailsTabs")->GetActivePage());
-    form->FDriverPage->SaveSettings();
-    form->FVehiclePage->SaveSettings();
+    const TBranchListLooks looks =
+        BranchListLooks(form->FParts->FLists.BranchDrivers, form->FParts->FLists.BranchVehicles);
+    for (auto [list, look] : looks)
+        RegWriteInteger(look->SortValue, int(list->SortState()));
+    for (auto [list, look] : looks)
+        SaveColumnWidths(*list, look->WidthPrefix, look->Defaults.size());
+    RegWriteInteger("DriversPage", form->FParts->FDetailTabs.Driver->GetActivePage());
+    RegWriteInteger("VehiclesPage", form->FParts->FDetailTabs.Vehicle->GetActivePage());
+    form->FParts->FDriverPage->SaveSettings();
+    form->FParts->FVehiclePage->SaveSettings();
 }
 
 } // namespace qelm

@@ -4,6 +4,7 @@
 #include "controls/zeq_progress_bar.h"
 #include "dialogs/sig_error_form.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/signature_checks.h"
 
 namespace qelm {
@@ -15,11 +16,11 @@ public:
     QWidget* Owner() override { return &F; }
     void ShowProgressPanel(const std::string& caption) override { F.ShowProgressPanel(caption); }
     void HideProgressPanel() override { F.HideProgressPanel(); }
-    void SetProgressMax(int max) override { F.FInitProgressBar->SetMax(std::uint16_t(max)); }
+    void SetProgressMax(int max) override { F.FParts->FInitProgressBar->SetMax(std::uint16_t(max)); }
     void SetProgressPosition(int position) override {
-        F.FInitProgressBar->SetPosition(std::uint16_t(position));
+        F.FParts->FInitProgressBar->SetPosition(std::uint16_t(position));
     }
-    void SetProgressText(const std::string& text) override { F.FInitProgressLabel->SetCaption(text); }
+    void SetProgressText(const std::string& text) override { F.FParts->FInitProgressLabel->SetCaption(text); }
     void MailCardFiles(const std::vector<std::string>& paths) override { F.MailCardFiles(paths); }
 
 private:
@@ -27,13 +28,13 @@ private:
 };
 
 void THobixMainForm_2934::WireSignatureChecks() {
-    FSignatureWindow = std::make_unique<TSignatureWindow>(*this);
-    FSignatures = std::make_unique<TSignatureChecks>(*FSignatureWindow, *Masters().ActiveDrivers,
-                                                     *Masters().ActiveVehicles);
+    FParts->FSignatureWindow = std::make_unique<TSignatureWindow>(*this);
+    FParts->FSignatures = std::make_unique<TSignatureChecks>(
+        *FParts->FSignatureWindow, *Masters().ActiveDrivers, *Masters().ActiveVehicles);
 }
 
 void THobixMainForm_2934::CheckFileSignatures(const std::vector<std::string>& paths) {
-    FSignatures->CheckFileSignatures(paths);
+    FParts->FSignatures->CheckFileSignatures(paths);
 }
 
 } // namespace qelm

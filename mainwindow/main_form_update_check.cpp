@@ -1,5 +1,6 @@
 // The main menu's update check, run by the main loop on the tick after the menu asked for it.
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "platform/shell/shell_open.h"
 #include "platform/system/build_info.h"
 #include "platform/system/special_folders.h"
@@ -53,7 +54,7 @@ void THobixMainForm_2934::RunUpdateCheck() {
 // The closing saves first, so that the session's layout survives; then the program ends as a
 // start-up quit does.
 void THobixMainForm_2934::EndForInstaller() {
-    FEventTimer.SetEnabled(false);
+    FParts->FEventTimer.SetEnabled(false);
     SaveWindowPlacement();
     SaveMainWindowSettings();
     FreeMainWindow();

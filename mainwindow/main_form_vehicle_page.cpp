@@ -6,6 +6,7 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 
 namespace qelm {
 
@@ -17,95 +18,95 @@ constexpr int ActivityDataTab = 1;
 } // namespace
 
 void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
-    FVehiclePage->Show(vehicle);
+    FParts->FVehiclePage->Show(vehicle);
 }
 void THobixMainForm_2934::RefreshVehicleLogList(TVehicleData* vehicle) {
-    FVehiclePage->RefreshLogList(vehicle);
+    FParts->FVehiclePage->RefreshLogList(vehicle);
 }
 void THobixMainForm_2934::RefreshVehicleUseList(TVehicleData* vehicle) {
-    FVehiclePage->RefreshUseList(vehicle);
+    FParts->FVehiclePage->RefreshUseList(vehicle);
 }
 void THobixMainForm_2934::RefreshVehicleCalList(TVehicleData* vehicle) {
-    FVehiclePage->RefreshCalList(vehicle);
+    FParts->FVehiclePage->RefreshCalList(vehicle);
 }
 void THobixMainForm_2934::RefreshVehicleSpeedList(TVehicleData* vehicle) {
-    FVehiclePage->RefreshSpeedList(vehicle);
+    FParts->FVehiclePage->RefreshSpeedList(vehicle);
 }
 void THobixMainForm_2934::AddSpeedDay(const TSpeedDay& day) {
-    FVehiclePage->AddSpeedDay(day);
+    FParts->FVehiclePage->AddSpeedDay(day);
 }
 void THobixMainForm_2934::FillVehicleDriverColors(const TVehicleData* vehicle) {
-    FVehiclePage->FillDriverColors(vehicle);
+    FParts->FVehiclePage->FillDriverColors(vehicle);
 }
 int THobixMainForm_2934::VehicleUsageBreakLimit() const {
-    return FVehiclePage->UsageBreakLimit();
+    return FParts->FVehiclePage->UsageBreakLimit();
 }
 void THobixMainForm_2934::VehicleExpandClicked() {
-    FVehiclePage->ExpandClicked();
+    FParts->FVehiclePage->ExpandClicked();
 }
 void THobixMainForm_2934::VehicleCollapseClicked() {
-    FVehiclePage->CollapseClicked();
+    FParts->FVehiclePage->CollapseClicked();
 }
 void THobixMainForm_2934::VehicleZoomInClicked() {
-    FVehiclePage->ZoomInClicked();
+    FParts->FVehiclePage->ZoomInClicked();
 }
 void THobixMainForm_2934::VehicleZoomOutClicked() {
-    FVehiclePage->ZoomOutClicked();
+    FParts->FVehiclePage->ZoomOutClicked();
 }
 void THobixMainForm_2934::SpeedHeightDropDown() {
-    FVehiclePage->SpeedHeightDropDown();
+    FParts->FVehiclePage->SpeedHeightDropDown();
 }
 void THobixMainForm_2934::SpeedLimitDropDown() {
-    FVehiclePage->SpeedLimitDropDown();
+    FParts->FVehiclePage->SpeedLimitDropDown();
 }
 void THobixMainForm_2934::VehicleHighClicked() {
-    FVehiclePage->SwitchLevel(0);
+    FParts->FVehiclePage->SwitchLevel(0);
 }
 void THobixMainForm_2934::VehicleMediumClicked() {
-    FVehiclePage->SwitchLevel(1);
+    FParts->FVehiclePage->SwitchLevel(1);
 }
 void THobixMainForm_2934::VehicleLowClicked() {
-    FVehiclePage->SwitchLevel(2);
+    FParts->FVehiclePage->SwitchLevel(2);
 }
 void THobixMainForm_2934::VehicleIntervalClicked() {
-    FVehiclePage->IntervalClicked();
+    FParts->FVehiclePage->IntervalClicked();
 }
 void THobixMainForm_2934::VehicleShowAllClicked() {
-    FVehiclePage->ShowAllClicked();
+    FParts->FVehiclePage->ShowAllClicked();
 }
 void THobixMainForm_2934::VehicleIntervalChanged() {
-    FVehiclePage->IntervalChanged();
+    FParts->FVehiclePage->IntervalChanged();
 }
 TIntervalChoice& THobixMainForm_2934::VehicleInterval() {
-    return FVehiclePage->Interval();
+    return FParts->FVehiclePage->Interval();
 }
 void THobixMainForm_2934::ShowSpeedReadout(const std::string& text, int x, int y) {
-    FVehiclePage->ShowSpeedReadout(text, x, y);
+    FParts->FVehiclePage->ShowSpeedReadout(text, x, y);
 }
 void THobixMainForm_2934::HideSpeedReadout() {
-    FVehiclePage->HideSpeedReadout();
+    FParts->FVehiclePage->HideSpeedReadout();
 }
 void THobixMainForm_2934::SpeedZoomChanged(int step) {
-    FVehiclePage->SpeedZoomChanged(step);
+    FParts->FVehiclePage->SpeedZoomChanged(step);
 }
 void THobixMainForm_2934::SpeedZoomInClick() {
-    FVehiclePage->SpeedZoomInClick();
+    FParts->FVehiclePage->SpeedZoomInClick();
 }
 void THobixMainForm_2934::SpeedZoomOutClick() {
-    FVehiclePage->SpeedZoomOutClick();
+    FParts->FVehiclePage->SpeedZoomOutClick();
 }
 void THobixMainForm_2934::SpeedFitClick() {
-    FVehiclePage->SpeedFitClick();
+    FParts->FVehiclePage->SpeedFitClick();
 }
 void THobixMainForm_2934::VehicleSpeedScrollBoxResize() {
-    FVehiclePage->SpeedBoxResize();
+    FParts->FVehiclePage->SpeedBoxResize();
 }
 
 void THobixMainForm_2934::VehicleViewOptionsClicked() {
-    FVehiclePage->ViewOptionsClicked();
+    FParts->FVehiclePage->ViewOptionsClicked();
 }
 void THobixMainForm_2934::GoToVehicleDay(int day) {
-    FVehiclePage->GoToDay(day);
+    FParts->FVehiclePage->GoToDay(day);
 }
 
 bool THobixMainForm_2934::EditVehicleInterval(TIntervalChoice& choice) {
@@ -113,16 +114,16 @@ bool THobixMainForm_2934::EditVehicleInterval(TIntervalChoice& choice) {
 }
 
 TVehicleData* THobixMainForm_2934::SelectedVehicle() {
-    const std::string key = FMasterLists->SelectedVehicleKey();
+    const std::string key = FParts->FMasterLists->SelectedVehicleKey();
     return VehiclesTable ? VehiclesTable->Find(key) : nullptr;
 }
 
 TVehicleData* THobixMainForm_2934::ShownVehicle() {
-    return FVehicleCaptionBar->Vehicle();
+    return FParts->FVehicleCaptionBar->Vehicle();
 }
 
 bool THobixMainForm_2934::InactiveVehiclesShown() {
-    return FMasterLists->InactiveVehiclesShown();
+    return FParts->FMasterLists->InactiveVehiclesShown();
 }
 
 void THobixMainForm_2934::VehicleViewsRefilled() {
@@ -130,7 +131,7 @@ void THobixMainForm_2934::VehicleViewsRefilled() {
 }
 
 void THobixMainForm_2934::ShowVehicleActivitiesTab() {
-    FTabsHeaders.at("FVehicleDetailsTabs")->SetActivePage(ActivityDataTab);
+    FParts->FDetailTabs.Vehicle->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

@@ -8,10 +8,11 @@
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
-#include "reports/company_list_print.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
+#include "reports/company_list_print.h"
 #include "reports/print_form.h"
 #include "ui/xelt_message.h"
 
@@ -19,14 +20,14 @@ namespace qelm {
 
 void THobixMainForm_2934::WireViewPrinting() {
     // The master data of the shown driver or vehicle: the branch printer's kinds 5 and 6.
-    Entry("FDrvOvPrintEntry")->OnClick = [this](TEntryS*) {
+    FParts->FEntries.DrvOvPrint->OnClick = [this](TEntryS*) {
         TestTrace("entry FDrvOvPrintEntry");
         if (const TDriverData* driver = ShownDriver())
             PrintBranchList(5, driver->Key);
     };
-    Entry("FVehOvPrintEntry")->OnClick = [this](TEntryS*) {
+    FParts->FEntries.VehOvPrint->OnClick = [this](TEntryS*) {
         TestTrace("entry FVehOvPrintEntry");
-        PrintBranchList(6, FVehicleCaptionBar->GetVehicleKey());
+        PrintBranchList(6, FParts->FVehicleCaptionBar->GetVehicleKey());
     };
 }
 

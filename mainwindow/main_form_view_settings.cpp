@@ -2,6 +2,7 @@
 // each page keeps its own look itself.
 #include "chrome/xelt_color_list.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_form_parts.h"
 #include "startup/color_tools.h"
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
@@ -48,10 +49,11 @@ void THobixMainForm_2934::LoadActivityColors() {
 }
 
 void THobixMainForm_2934::LoadPalette() {
-    for (std::size_t i = 0; i < FColorPalette.size(); ++i)
-        FColorPalette[i] = TColor(RegReadInteger(PaletteValueName(i), std::int32_t(DefaultColorPalette[i])));
-    FVehiclePage->SetPalette(FColorPalette);
-    FDriverPage->SetPalette(FColorPalette);
+    for (std::size_t i = 0; i < FParts->FColorPalette.size(); ++i)
+        FParts->FColorPalette[i] =
+            TColor(RegReadInteger(PaletteValueName(i), std::int32_t(DefaultColorPalette[i])));
+    FParts->FVehiclePage->SetPalette(FParts->FColorPalette);
+    FParts->FDriverPage->SetPalette(FParts->FColorPalette);
 }
 
 void THobixMainForm_2934::SaveActivityColors() const {
@@ -60,8 +62,8 @@ void THobixMainForm_2934::SaveActivityColors() const {
 }
 
 void THobixMainForm_2934::SavePalette() const {
-    for (std::size_t i = 0; i < FColorPalette.size(); ++i)
-        RegWriteInteger(PaletteValueName(i), std::int32_t(FColorPalette[i]));
+    for (std::size_t i = 0; i < FParts->FColorPalette.size(); ++i)
+        RegWriteInteger(PaletteValueName(i), std::int32_t(FParts->FColorPalette[i]));
 }
 
 } // namespace qelm

@@ -82,7 +82,7 @@ QWidget* TMasterListsPage::LayDownLeftPanel(QWidget* mainPage, TMasterList list)
     panels.Tabs = LayPanel(left, name("PageControlPanel"), alTop, TabsHeight);
     (kind == 0 ? F.DriverPanel : kind == 1 ? F.VehiclePanel : F.BranchPanel) = left;
     if (list == TMasterList::Branches) {
-        LayPanel(left, name("ActiveToolBarPanel"), alTop, ToolBarHeight);
+        panels.ActiveToolBar = LayPanel(left, name("ActiveToolBarPanel"), alTop, ToolBarHeight);
         panels.Active = LayPanel(left, name("ActiveListPanel"), alClient);
         return left;
     }
@@ -90,10 +90,17 @@ QWidget* TMasterListsPage::LayDownLeftPanel(QWidget* mainPage, TMasterList list)
     (kind == 0 ? F.DriverNotebook : F.VehicleNotebook) = notebook;
     for (const char* state : {"Active", "Inactive"}) {
         QWidget* tab = notebook->AddPage(name(std::string(state) + "ListTab").c_str());
-        LayPanel(tab, name(std::string(state) + "ToolBarPanel"), alTop, ToolBarHeight);
-        (std::string(state) == "Active" ? panels.Active : panels.Inactive) = tab;
+        const bool active = std::string(state) == "Active";
+        (active ? panels.ActiveToolBar : panels.InactiveToolBar) =
+            LayPanel(tab, name(std::string(state) + "ToolBarPanel"), alTop, ToolBarHeight);
+        (active ? panels.Active : panels.Inactive) = tab;
     }
     return left;
+}
+
+QWidget* TMasterListsPage::ToolBarPanel(TMasterList list, bool active) const {
+    const TPanels& panels = FPanels[int(list)];
+    return active ? panels.ActiveToolBar : panels.InactiveToolBar;
 }
 
 void TMasterListsPage::LimitSplitter(TZeqSplitter* splitter) {

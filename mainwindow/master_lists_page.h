@@ -89,6 +89,9 @@ public:
     // the page's splitter, which it then limits.
     QWidget* LayDownLeftPanel(QWidget* mainPage, TMasterList list);
     void LimitSplitter(TZeqSplitter* splitter);
+    // The panel laid down for the toolbar of the list's active or inactive tab (a branch list
+    // has only the active one).
+    QWidget* ToolBarPanel(TMasterList list, bool active) const;
     // The lists, tab strips and caption bars on the laid panels, wired; after the layout.
     void Build();
     const TMasterListControls& Controls() const { return F; }
@@ -185,6 +188,8 @@ private:
         QWidget* Tabs = nullptr;
         QWidget* Active = nullptr;
         QWidget* Inactive = nullptr;
+        QWidget* ActiveToolBar = nullptr;
+        QWidget* InactiveToolBar = nullptr;
     };
     std::array<TPanels, 3> FPanels;
     TXPExActionMenu* FColumnsMenu = nullptr;

@@ -15,6 +15,7 @@
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/main_entry_specs.h"
 #include "mainwindow/usage_color_strip.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/image_list.h"
@@ -54,10 +55,17 @@ public:
     void ShowVehicleActivitiesTab() override {}
 };
 
-const char* const TableEntries[] = {"FShiftsExpandEntry", "FShiftsCollapseEntry", "FShiftsZoomInEntry",
-                                    "FShiftsZoomOutEntry", "FShiftsPrintEntry",   "FShiftsReportEntry",
-                                    "FShiftsViewEntry",    "FRemTimesPrintEntry", "FRemTimesReportEntry",
-                                    "FRemTimesViewEntry"};
+const std::pair<std::unique_ptr<TEntryS> TMainEntries::*, const char*> TableEntries[] = {
+    {&TMainEntries::ShiftsExpand, "FShiftsExpandEntry"},
+    {&TMainEntries::ShiftsCollapse, "FShiftsCollapseEntry"},
+    {&TMainEntries::ShiftsZoomIn, "FShiftsZoomInEntry"},
+    {&TMainEntries::ShiftsZoomOut, "FShiftsZoomOutEntry"},
+    {&TMainEntries::ShiftsPrint, "FShiftsPrintEntry"},
+    {&TMainEntries::ShiftsReport, "FShiftsReportEntry"},
+    {&TMainEntries::ShiftsView, "FShiftsViewEntry"},
+    {&TMainEntries::RemTimesPrint, "FRemTimesPrintEntry"},
+    {&TMainEntries::RemTimesReport, "FRemTimesReportEntry"},
+    {&TMainEntries::RemTimesView, "FRemTimesViewEntry"}};
 
 class ActivityPageBuild : public test::TConfigSandbox {
 protected:
@@ -75,13 +83,13 @@ protected:
         FVehiclePage->LayDown(FVehicleTabs->widget(1));
         FHint = std::make_unique<TActivityHint>(FVehiclePage->Tab().High->viewport());
         auto* bar = new TToolBarS(&FWindow);
-        for (const char* field : TableEntries) {
-            auto& entry = FTableEntries[field] = std::make_unique<TMenuEntryS>(field);
+        for (const auto& [slot, field] : TableEntries) {
+            auto& entry = FTableEntries.*slot = std::make_unique<TMenuEntryS>(field);
             entry->Name = field;
             bar->AddEntry(entry.get());
         }
         FVehiclePage->Build(&FImages, *FHint);
-        FDriverPage->Build(&FImages, *FHint, [this](const char* field) { return FTableEntries.at(field).get(); });
+        FDriverPage->Build(&FImages, *FHint, FTableEntries);
         FWindow.show();
         QApplication::processEvents();
     }
@@ -118,7 +126,7 @@ protected:
     TZeqNotebook* FDriverTabs = nullptr;
     TZeqNotebook* FVehicleTabs = nullptr;
     TImageList FImages{16, 16};
-    std::map<std::string, std::unique_ptr<TEntryS>> FTableEntries;
+    TMainEntries FTableEntries;
     std::unique_ptr<TActivityHint> FHint;
     TDriverHost FDriverHost;
     TVehicleHost FVehicleHost;
@@ -143,8 +151,8 @@ TEST_F(ActivityPageBuild, EveryViewIsBuiltOnItsOwnTab) {
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(tab->isAncestorOf(control)) << control->objectName().toStdString();
     }
-    EXPECT_EQ(d.ShiftsReport, FTableEntries.at("FShiftsReportEntry").get());
-    EXPECT_EQ(d.RemTimesViewEntry, FTableEntries.at("FRemTimesViewEntry").get());
+    EXPECT_EQ(d.ShiftsReport, FTableEntries.ShiftsReport.get());
+    EXPECT_EQ(d.RemTimesViewEntry, FTableEntries.RemTimesView.get());
     EXPECT_EQ(FDriverPage->Entry("FDrvReportEntry"), d.Report);
     EXPECT_EQ(FVehiclePage->Entry("FSpeedLimitEntry"), v.SpeedLimit);
     EXPECT_EQ(FDriverPage->Entry("FShiftsReportEntry"), nullptr);

@@ -22,6 +22,10 @@ constexpr int DriverLoadCaption = 1548;
 constexpr int VehicleLoadCaption = 1549;
 // The full bar stays on screen this long after a load.
 constexpr std::chrono::milliseconds FullBarShown{200};
+// The panel is painted while the load runs, but timers wait for its end: the loop's timer is due
+// after the full bar's pause, and a tick inside the load would run tasks that open windows. The
+// Unix event dispatchers honour the flag without X11 too.
+constexpr auto PaintWithoutTimers = QEventLoop::X11ExcludeTimers;
 
 } // namespace
 
@@ -59,7 +63,7 @@ void THobixMainForm_2934::DetailLoadStarted(int captionText) {
     if (!IsAnyDialogOpen())
         setEnabled(false);
     ShowProgressPanel(LangText(captionText));
-    QApplication::processEvents();
+    QApplication::processEvents(PaintWithoutTimers);
 }
 
 void THobixMainForm_2934::DetailLoadProgress(int percent) {
@@ -72,7 +76,7 @@ void THobixMainForm_2934::DetailLoadFinished() {
     if (!IsAnyDialogOpen())
         setEnabled(true);
     HideProgressPanel();
-    QApplication::processEvents();
+    QApplication::processEvents(PaintWithoutTimers);
 }
 
 void THobixMainForm_2934::DetailFilesRejected(const std::vector<std::string>& files) {

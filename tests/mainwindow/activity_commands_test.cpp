@@ -55,15 +55,6 @@ protected:
     }
     // The record on its page, loaded afresh.
     void SelectVehicle() {
-        // A box the load may raise is noted and closed, so that the test goes on.
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [] {
-            if (MsgBox.Form) {
-                ADD_FAILURE() << "box during the load: " << MsgBox.Form->Labels[0]->Caption();
-                MsgBox.CloseCurrent();
-            }
-        });
-        poll.start(20);
         VehicleDetailsList->Clear();
         Form().GoToVehicle(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key);
         Form().ShowVehicleViews(
@@ -346,6 +337,19 @@ TEST_F(ActivityCommands, LoadingKeepsPanelUpAndWindowStateWithADialogOpen) {
     SelectVehicle();
     EXPECT_TRUE(Form().isEnabled());
     TOpenDialogs::Instance().Unregister("TOptionenForm");
+}
+
+// The load ends after its bar has stood for a while; the loop's timer is due by then, but a task it
+// would run (here the smart-card warning) must wait for the load to end.
+TEST_F(ActivityCommands, TheLoopDoesNotTickInsideAVehicleLoad) {
+    Loaded();
+    TMainLoopState& state = Form().Loop().StateForTests();
+    state.SmartCardCheckPending = true;
+    VehicleDetailsList->Clear();
+    TVehicleData* vehicle = VehiclesTable->Find(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key);
+    EXPECT_EQ(ShownMessage([&] { Form().ShowVehicleViews(vehicle); }), "");
+    ASSERT_FALSE(VehicleDetailsList->Entries.empty());
+    EXPECT_TRUE(state.SmartCardCheckPending);
 }
 
 TEST_F(ActivityCommands, RejectedFileIsNamedAfterTheLoad) {

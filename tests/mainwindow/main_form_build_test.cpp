@@ -478,6 +478,11 @@ class MainFormInput : public MainFormBuild {
 protected:
     void SetUp() override {
         MainFormBuild::SetUp();
+        // Once the window is active, a loop tick inside a slow test's event processing would open
+        // the first-run wizard or reload the lists the test filled by hand.
+        QuietLoop(Form());
+        TMainLoopState& state = Form().Loop().StateForTests();
+        state.BranchListReloadPending = state.MasterListsReloadPending = false;
         Form().resize(1280, 800);
         Form().StartUp();
         Form().showNormal();

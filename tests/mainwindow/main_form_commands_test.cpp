@@ -116,11 +116,12 @@ protected:
         TMainFormSandbox::TearDown();
         unsetenv("QELM_TEST_TRACE");
     }
-    // The window with its start-up tasks done and the import countdowns idle.
+    // The window with its start-up tasks done and the import countdowns idle: a loop tick inside a
+    // slow test's event processing would otherwise open the smart-card warning, which no one closes.
     THobixMainForm_2934& Running() {
+        QuietLoop(Form());
         TMainLoopState& state = Form().Loop().StateForTests();
-        state.BranchListReloadPending = state.MasterListsReloadPending = state.FirstRunConfigPending = false;
-        state.ImportFolder1Countdown = state.ImportFolder2Countdown = -1;
+        state.BranchListReloadPending = state.MasterListsReloadPending = false;
         return Form();
     }
     int Traced(const std::string& line) const { return test::TraceCount(FRoot.Path() / "trace", line); }

@@ -84,6 +84,12 @@ protected:
     void Relayout() { FLayout.Invalidate(0, RowCount()); }
     // When the outermost bracket closes: layout, height, scroll range and a repaint.
     virtual void UpdateLayout();
+    // After a view emptied its rows: laid out at once outside a bracket; open brackets are given up.
+    void AfterRowsCleared() {
+        if (FUpdateCount.Idle())
+            UpdateLayout();
+        FUpdateCount.Reset();
+    }
     int ScrollPosition() const;
     // The horizontal scroll position and the width the box shows; the view's own without a box.
     int ScrollX() const;

@@ -76,9 +76,7 @@ void TDrvUseList::Clear() {
     RangeAnchor = nullptr;
     PressedAttest = nullptr;
     ActList = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
+    AfterRowsCleared();
 }
 
 void TDrvUseList::SetSection(bool TUseListSections::*flag, bool value, bool refresh) {
@@ -86,49 +84,6 @@ void TDrvUseList::SetSection(bool TUseListSections::*flag, bool value, bool refr
         if (refresh)
             RefreshSegments();
     });
-}
-
-void TDrvUseList::SetShowDriveTime(bool value) {
-    SetSection(&TUseListSections::ShowDriveTime, value, true);
-}
-void TDrvUseList::SetShowWorkTime(bool value) {
-    SetSection(&TUseListSections::ShowWorkTime, value, true);
-}
-void TDrvUseList::SetShowAvailTime(bool value) {
-    SetSection(&TUseListSections::ShowAvailTime, value, true);
-}
-void TDrvUseList::SetShowBreakTime(bool value) {
-    SetSection(&TUseListSections::ShowBreakTime, value, true);
-}
-void TDrvUseList::SetShowUnknownTime(bool value) {
-    SetSection(&TUseListSections::ShowUnknownTime, value, true);
-}
-void TDrvUseList::SetShowFaults(bool value) {
-    SetSection(&TUseListSections::ShowFaults, value, false);
-}
-void TDrvUseList::SetShowEvents(bool value) {
-    SetSection(&TUseListSections::ShowEvents, value, false);
-}
-void TDrvUseList::SetShowOutOfScope(bool value) {
-    SetSection(&TUseListSections::ShowOutOfScope, value, false);
-}
-void TDrvUseList::SetShowCardEvents(bool value) {
-    SetSection(&TUseListSections::ShowCardEvents, value, false);
-}
-void TDrvUseList::SetShowFerryTrain(bool value) {
-    SetSection(&TUseListSections::ShowFerryTrain, value, false);
-}
-void TDrvUseList::SetShowCountries(bool value) {
-    SetSection(&TUseListSections::ShowCountries, value, false);
-}
-void TDrvUseList::SetShowControls(bool value) {
-    SetSection(&TUseListSections::ShowControls, value, false);
-}
-void TDrvUseList::SetShowInfringements(bool value) {
-    SetSection(&TUseListSections::ShowInfringements, value, false);
-}
-void TDrvUseList::SetShowAttests(bool value) {
-    SetSection(&TUseListSections::ShowAttests, value, false);
 }
 
 void TDrvUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown,

@@ -39,20 +39,20 @@ public:
                        bool oldestTop, bool allData = false);
     void Clear();
 
-    void SetShowDriveTime(bool value);
-    void SetShowWorkTime(bool value);
-    void SetShowAvailTime(bool value);
-    void SetShowBreakTime(bool value);
-    void SetShowUnknownTime(bool value);
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowOutOfScope(bool value);
-    void SetShowCardEvents(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowCountries(bool value);
-    void SetShowControls(bool value);
-    void SetShowInfringements(bool value);
-    void SetShowAttests(bool value);
+    void SetShowDriveTime(bool value) { SetSection(&TUseListSections::ShowDriveTime, value, true); }
+    void SetShowWorkTime(bool value) { SetSection(&TUseListSections::ShowWorkTime, value, true); }
+    void SetShowAvailTime(bool value) { SetSection(&TUseListSections::ShowAvailTime, value, true); }
+    void SetShowBreakTime(bool value) { SetSection(&TUseListSections::ShowBreakTime, value, true); }
+    void SetShowUnknownTime(bool value) { SetSection(&TUseListSections::ShowUnknownTime, value, true); }
+    void SetShowFaults(bool value) { SetSection(&TUseListSections::ShowFaults, value, false); }
+    void SetShowEvents(bool value) { SetSection(&TUseListSections::ShowEvents, value, false); }
+    void SetShowOutOfScope(bool value) { SetSection(&TUseListSections::ShowOutOfScope, value, false); }
+    void SetShowCardEvents(bool value) { SetSection(&TUseListSections::ShowCardEvents, value, false); }
+    void SetShowFerryTrain(bool value) { SetSection(&TUseListSections::ShowFerryTrain, value, false); }
+    void SetShowCountries(bool value) { SetSection(&TUseListSections::ShowCountries, value, false); }
+    void SetShowControls(bool value) { SetSection(&TUseListSections::ShowControls, value, false); }
+    void SetShowInfringements(bool value) { SetSection(&TUseListSections::ShowInfringements, value, false); }
+    void SetShowAttests(bool value) { SetSection(&TUseListSections::ShowAttests, value, false); }
     void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool outOfScope,
                         bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls,
                         bool infringements, bool attests, bool countries);

@@ -44,9 +44,7 @@ void TVehUseList::Clear() {
     Selection1 = Selection2 = nullptr;
     Anchor = nullptr;
     Tree = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
+    AfterRowsCleared();
 }
 
 void TVehUseList::SetSection(bool TVehUseSections::*flag, bool value, bool refresh) {
@@ -54,49 +52,6 @@ void TVehUseList::SetSection(bool TVehUseSections::*flag, bool value, bool refre
         if (refresh)
             RefreshSegments();
     });
-}
-
-void TVehUseList::SetShowDriveTime(bool value) {
-    SetSection(&TVehUseSections::ShowDriveTime, value, true);
-}
-void TVehUseList::SetShowWorkTime(bool value) {
-    SetSection(&TVehUseSections::ShowWorkTime, value, true);
-}
-void TVehUseList::SetShowAvailTime(bool value) {
-    SetSection(&TVehUseSections::ShowAvailTime, value, true);
-}
-void TVehUseList::SetShowBreakTime(bool value) {
-    SetSection(&TVehUseSections::ShowBreakTime, value, true);
-}
-void TVehUseList::SetShowFaults(bool value) {
-    SetSection(&TVehUseSections::ShowFaults, value, false);
-}
-void TVehUseList::SetShowEvents(bool value) {
-    SetSection(&TVehUseSections::ShowEvents, value, false);
-}
-void TVehUseList::SetShowOutOfScope(bool value) {
-    SetSection(&TVehUseSections::ShowOutOfScope, value, false);
-}
-void TVehUseList::SetShowCardEvents(bool value) {
-    SetSection(&TVehUseSections::ShowCardEvents, value, false);
-}
-void TVehUseList::SetShowFerryTrain(bool value) {
-    SetSection(&TVehUseSections::ShowFerryTrain, value, false);
-}
-void TVehUseList::SetShowOverspeedings(bool value) {
-    SetSection(&TVehUseSections::ShowOverspeedings, value, false);
-}
-void TVehUseList::SetShowControls(bool value) {
-    SetSection(&TVehUseSections::ShowControls, value, false);
-}
-void TVehUseList::SetShowCountries(bool value) {
-    SetSection(&TVehUseSections::ShowCountries, value, false);
-}
-void TVehUseList::SetShowDownloads(bool value) {
-    SetSection(&TVehUseSections::ShowDownloads, value, false);
-}
-void TVehUseList::SetShowLocks(bool value) {
-    SetSection(&TVehUseSections::ShowLocks, value, false);
 }
 
 void TVehUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope,

@@ -40,20 +40,20 @@ public:
                         double from, double to);
     void Clear();
 
-    void SetShowDriveTime(bool value);
-    void SetShowWorkTime(bool value);
-    void SetShowAvailTime(bool value);
-    void SetShowBreakTime(bool value);
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowOutOfScope(bool value);
-    void SetShowCardEvents(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowOverspeedings(bool value);
-    void SetShowControls(bool value);
-    void SetShowCountries(bool value);
-    void SetShowDownloads(bool value);
-    void SetShowLocks(bool value);
+    void SetShowDriveTime(bool value) { SetSection(&TVehUseSections::ShowDriveTime, value, true); }
+    void SetShowWorkTime(bool value) { SetSection(&TVehUseSections::ShowWorkTime, value, true); }
+    void SetShowAvailTime(bool value) { SetSection(&TVehUseSections::ShowAvailTime, value, true); }
+    void SetShowBreakTime(bool value) { SetSection(&TVehUseSections::ShowBreakTime, value, true); }
+    void SetShowFaults(bool value) { SetSection(&TVehUseSections::ShowFaults, value, false); }
+    void SetShowEvents(bool value) { SetSection(&TVehUseSections::ShowEvents, value, false); }
+    void SetShowOutOfScope(bool value) { SetSection(&TVehUseSections::ShowOutOfScope, value, false); }
+    void SetShowCardEvents(bool value) { SetSection(&TVehUseSections::ShowCardEvents, value, false); }
+    void SetShowFerryTrain(bool value) { SetSection(&TVehUseSections::ShowFerryTrain, value, false); }
+    void SetShowOverspeedings(bool value) { SetSection(&TVehUseSections::ShowOverspeedings, value, false); }
+    void SetShowControls(bool value) { SetSection(&TVehUseSections::ShowControls, value, false); }
+    void SetShowCountries(bool value) { SetSection(&TVehUseSections::ShowCountries, value, false); }
+    void SetShowDownloads(bool value) { SetSection(&TVehUseSections::ShowDownloads, value, false); }
+    void SetShowLocks(bool value) { SetSection(&TVehUseSections::ShowLocks, value, false); }
     void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope, bool faults,
                         bool events, bool cardEvents, bool overspeedings, bool ferryTrain, bool controls,
                         bool downloads, bool locks, bool countries);

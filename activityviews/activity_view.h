@@ -38,6 +38,17 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
+    // A bracket that closes when it goes, whichever way the function that opened it leaves.
+    class TUpdateScope {
+    public:
+        explicit TUpdateScope(TActivityView& view) : FView(view) { FView.BeginUpdate(); }
+        ~TUpdateScope() { FView.EndUpdate(); }
+        TUpdateScope(const TUpdateScope&) = delete;
+        TUpdateScope& operator=(const TUpdateScope&) = delete;
+
+    private:
+        TActivityView& FView;
+    };
     int UpdateCount() const { return FUpdateCount.Count(); }
 
     virtual int RowHeight(int row) const = 0;

@@ -10,6 +10,7 @@
 #include "activityviews/select_between.h"
 #include "activityviews/use_detail_strip.h"
 #include "activityviews/use_list_borders.h"
+#include "activityviews/use_list_sections.h"
 #include "activityviews/view_zoom.h"
 
 #include <algorithm>
@@ -45,6 +46,22 @@ public:
         if (FZoomStep > 1)
             ZoomAboutCentre(FZoomStep - 1);
     }
+    // The activity flags refresh the segments on the bars; the mark flags only repaint.
+    void SetShowDriveTime(bool value) { SetUseSection(&TUseListSections::ShowDriveTime, value, true); }
+    void SetShowWorkTime(bool value) { SetUseSection(&TUseListSections::ShowWorkTime, value, true); }
+    void SetShowAvailTime(bool value) { SetUseSection(&TUseListSections::ShowAvailTime, value, true); }
+    void SetShowBreakTime(bool value) { SetUseSection(&TUseListSections::ShowBreakTime, value, true); }
+    void SetShowFaults(bool value) { SetUseSection(&TUseListSections::ShowFaults, value, false); }
+    void SetShowEvents(bool value) { SetUseSection(&TUseListSections::ShowEvents, value, false); }
+    void SetShowOutOfScope(bool value) { SetUseSection(&TUseListSections::ShowOutOfScope, value, false); }
+    void SetShowCardEvents(bool value) { SetUseSection(&TUseListSections::ShowCardEvents, value, false); }
+    void SetShowFerryTrain(bool value) { SetUseSection(&TUseListSections::ShowFerryTrain, value, false); }
+    void SetShowCountries(bool value) { SetUseSection(&TUseListSections::ShowCountries, value, false); }
+    void SetShowControls(bool value) { SetUseSection(&TUseListSections::ShowControls, value, false); }
+    const TUseListSections& Sections() const { return FSections; }
+    // Which activities are visible and in which colour.
+    virtual void RefreshSegments() = 0;
+
     // Pixels from the bar's left edge at the view's own zoom step, and back.
     int MinuteToX(int minute) const { return UseListMinuteToX(FZoomStep, minute); }
     int MinuteAt(int position) const { return UseListMinuteAt(FZoomStep, position); }
@@ -155,6 +172,14 @@ protected:
             OnShowHint(this->ScrollBox, x, y, text);
     }
 
+    void SetUseSection(bool TUseListSections::*flag, bool value, bool refresh) {
+        this->SetSection(FSections, flag, value, [&] {
+            if (refresh)
+                RefreshSegments();
+        });
+    }
+
+    TUseListSections FSections;
     int FZoomStep = 1;
 
 private:

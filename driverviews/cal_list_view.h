@@ -44,6 +44,13 @@ public:
     }
     int CellWidth() const { return CalCellWidth(FZoomStep); }
 
+    // The calendars' own marks; each calendar adds those only it shows.
+    void SetShowFaults(bool value) { SetSection(&TUseListSections::ShowFaults, value); }
+    void SetShowEvents(bool value) { SetSection(&TUseListSections::ShowEvents, value); }
+    void SetShowFerryTrain(bool value) { SetSection(&TUseListSections::ShowFerryTrain, value); }
+    void SetShowControls(bool value) { SetSection(&TUseListSections::ShowControls, value); }
+    const TUseListSections& Sections() const { return FSections; }
+
     // The selection strip follows every paint.
     virtual void UpdateSelectionSummary() = 0;
 
@@ -85,6 +92,15 @@ protected:
         this->FitWidthTo(CalRowWidth(CellWidth()));
     }
 
+    // A mark flag only repaints: the day cells read it as they are drawn.
+    void SetSection(bool TUseListSections::*flag, bool value) {
+        if (FSections.*flag == value)
+            return;
+        FSections.*flag = value;
+        this->repaint();
+    }
+
+    TUseListSections FSections;
     TCalColors FColors{};
     int FZoomStep = 1;
 };

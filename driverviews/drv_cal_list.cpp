@@ -21,13 +21,6 @@ TDrvCalList::TDrvCalList(QWidget* owner) : TCalListView(owner) {}
 
 TDrvCalList::~TDrvCalList() = default;
 
-void TDrvCalList::SetSection(bool TCalSections::*flag, bool value) {
-    if (FSections.*flag == value)
-        return;
-    FSections.*flag = value;
-    repaint();
-}
-
 void TDrvCalList::SetAllSections(bool faults, bool events, bool ferryTrain, bool infringements, bool controls,
                                  bool attests) {
     FSections = {.ShowFaults = faults,

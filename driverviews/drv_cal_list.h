@@ -23,15 +23,10 @@ public:
     explicit TDrvCalList(QWidget* owner);
     ~TDrvCalList() override;
 
-    void SetShowFaults(bool value) { SetSection(&TCalSections::ShowFaults, value); }
-    void SetShowEvents(bool value) { SetSection(&TCalSections::ShowEvents, value); }
-    void SetShowFerryTrain(bool value) { SetSection(&TCalSections::ShowFerryTrain, value); }
-    void SetShowInfringements(bool value) { SetSection(&TCalSections::ShowInfringements, value); }
-    void SetShowControls(bool value) { SetSection(&TCalSections::ShowControls, value); }
-    void SetShowAttests(bool value) { SetSection(&TCalSections::ShowAttests, value); }
+    void SetShowInfringements(bool value) { SetSection(&TUseListSections::ShowInfringements, value); }
+    void SetShowAttests(bool value) { SetSection(&TUseListSections::ShowAttests, value); }
     void SetAllSections(bool faults, bool events, bool ferryTrain, bool infringements, bool controls,
                         bool attests);
-    const TCalSections& Sections() const { return FSections; }
 
     void SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate, double toDate,
                        bool oldestTop, bool toLastData);
@@ -73,7 +68,6 @@ private:
         TActListDay* Node = nullptr;
     };
 
-    void SetSection(bool TCalSections::*flag, bool value);
     THit HitAt(int x, int y) const;
 
     // Drawing.
@@ -96,7 +90,6 @@ private:
     void PrintDayCell(TCanvas& c, int day, const TActListMonth& month, const TRect& r);
     void ComputePrintIconOffsets();
 
-    TCalSections FSections;
     int FMm = 10;
 };
 

@@ -52,11 +52,7 @@ void TDrvLogList::SetAllSections(bool driveTime, bool breakTime, bool workTime, 
 void TDrvLogList::SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate,
                                 double toDate, bool oldestTop) {
     DriverKey = driver.Key;
-    BeginUpdate();
-    struct TEnd {
-        TDrvLogList& View;
-        ~TEnd() { View.EndUpdate(); }
-    } end{*this};
+    const TUpdateScope update(*this);
     Rows.clear();
     FLineCache.clear();
     Tree = details.ActivityTree.get();
@@ -66,10 +62,8 @@ void TDrvLogList::SetDriverData(const TDriverData& driver, TDriverDetailsData& d
     if (!Tree)
         return;
     Tree->BuildLogListRows(Rows, details.LastDay(), oldestTop, fromDate, toDate);
-    if (Header) {
-        const TActTotals& t = Tree->Totals;
-        Header->SetTotals(t.Distance, t.Driving, t.Rest, t.Work, t.Availability, t.Unknown);
-    }
+    if (Header)
+        Header->SetTotals(Tree->Totals);
 }
 
 void TDrvLogList::Clear() {

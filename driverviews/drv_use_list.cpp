@@ -79,13 +79,6 @@ void TDrvUseList::Clear() {
     AfterRowsCleared();
 }
 
-void TDrvUseList::SetSection(bool TUseListSections::*flag, bool value, bool refresh) {
-    TActivityView::SetSection(FSections, flag, value, [&] {
-        if (refresh)
-            RefreshSegments();
-    });
-}
-
 void TDrvUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown,
                                  bool outOfScope, bool faults, bool events, bool cardEvents, bool ferryTrain,
                                  bool controls, bool infringements, bool attests, bool countries) {

@@ -39,28 +39,18 @@ public:
                        bool oldestTop, bool allData = false);
     void Clear();
 
-    void SetShowDriveTime(bool value) { SetSection(&TUseListSections::ShowDriveTime, value, true); }
-    void SetShowWorkTime(bool value) { SetSection(&TUseListSections::ShowWorkTime, value, true); }
-    void SetShowAvailTime(bool value) { SetSection(&TUseListSections::ShowAvailTime, value, true); }
-    void SetShowBreakTime(bool value) { SetSection(&TUseListSections::ShowBreakTime, value, true); }
-    void SetShowUnknownTime(bool value) { SetSection(&TUseListSections::ShowUnknownTime, value, true); }
-    void SetShowFaults(bool value) { SetSection(&TUseListSections::ShowFaults, value, false); }
-    void SetShowEvents(bool value) { SetSection(&TUseListSections::ShowEvents, value, false); }
-    void SetShowOutOfScope(bool value) { SetSection(&TUseListSections::ShowOutOfScope, value, false); }
-    void SetShowCardEvents(bool value) { SetSection(&TUseListSections::ShowCardEvents, value, false); }
-    void SetShowFerryTrain(bool value) { SetSection(&TUseListSections::ShowFerryTrain, value, false); }
-    void SetShowCountries(bool value) { SetSection(&TUseListSections::ShowCountries, value, false); }
-    void SetShowControls(bool value) { SetSection(&TUseListSections::ShowControls, value, false); }
-    void SetShowInfringements(bool value) { SetSection(&TUseListSections::ShowInfringements, value, false); }
-    void SetShowAttests(bool value) { SetSection(&TUseListSections::ShowAttests, value, false); }
+    void SetShowUnknownTime(bool value) { SetUseSection(&TUseListSections::ShowUnknownTime, value, true); }
+    void SetShowInfringements(bool value) {
+        SetUseSection(&TUseListSections::ShowInfringements, value, false);
+    }
+    void SetShowAttests(bool value) { SetUseSection(&TUseListSections::ShowAttests, value, false); }
     void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool outOfScope,
                         bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls,
                         bool infringements, bool attests, bool countries);
-    const TUseListSections& Sections() const { return FSections; }
     void SetColorActivities(bool value);
     bool ColorByActivity() const { return FColorByActivity; }
     // Which activities are visible and, for vehicle colouring, in which colour.
-    void RefreshSegments();
+    void RefreshSegments() override;
 
     int RowHeight(int row) const override;
     void ClearSelection();
@@ -114,7 +104,6 @@ protected:
     bool AnySelected() const override;
 
 private:
-    void SetSection(bool TUseListSections::*flag, bool value, bool refresh);
     void UpdateDerivedColors();
     // The width every row needs at the zoom in force.
     int RowWidth() const;
@@ -141,7 +130,6 @@ private:
     void PrintDayBar(TCanvas& c, TUsePrintLayout& layout, const TActListDay& day, TColor background);
     void PrintLegend(TCanvas& c, TUsePrintLayout& layout);
 
-    TUseListSections FSections;
     bool FColorByActivity = true;
 };
 

@@ -41,13 +41,6 @@ void TVehCalList::Clear() {
     AfterRowsCleared();
 }
 
-void TVehCalList::SetSection(bool TVehCalSections::*flag, bool value) {
-    if (FSections.*flag == value)
-        return;
-    FSections.*flag = value;
-    repaint();
-}
-
 void TVehCalList::SetUsage(bool TVehUsage::*flag, bool value) {
     if (FUsage.*flag == value)
         return;
@@ -68,8 +61,8 @@ void TVehCalList::SetAllSections(bool faults, bool events, bool overspeedings, b
     FSections = {.ShowFaults = faults,
                  .ShowEvents = events,
                  .ShowFerryTrain = ferryTrain,
-                 .ShowOverspeedings = overspeedings,
                  .ShowControls = controls,
+                 .ShowOverspeedings = overspeedings,
                  .ShowDownloads = downloads,
                  .ShowLocks = locks};
     FUsage = {usageDrive, usageWork, usageAvail, breakLimit};

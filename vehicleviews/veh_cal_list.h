@@ -29,13 +29,9 @@ public:
                         double from, double to);
     void Clear();
 
-    void SetShowFaults(bool value) { SetSection(&TVehCalSections::ShowFaults, value); }
-    void SetShowEvents(bool value) { SetSection(&TVehCalSections::ShowEvents, value); }
-    void SetShowFerryTrain(bool value) { SetSection(&TVehCalSections::ShowFerryTrain, value); }
-    void SetShowOverspeedings(bool value) { SetSection(&TVehCalSections::ShowOverspeedings, value); }
-    void SetShowControls(bool value) { SetSection(&TVehCalSections::ShowControls, value); }
-    void SetShowDownloads(bool value) { SetSection(&TVehCalSections::ShowDownloads, value); }
-    void SetShowLocks(bool value) { SetSection(&TVehCalSections::ShowLocks, value); }
+    void SetShowOverspeedings(bool value) { SetSection(&TUseListSections::ShowOverspeedings, value); }
+    void SetShowDownloads(bool value) { SetSection(&TUseListSections::ShowDownloads, value); }
+    void SetShowLocks(bool value) { SetSection(&TUseListSections::ShowLocks, value); }
     void SetUsageDrive(bool value) { SetUsage(&TVehUsage::Drive, value); }
     void SetUsageWork(bool value) { SetUsage(&TVehUsage::Work, value); }
     void SetUsageAvail(bool value) { SetUsage(&TVehUsage::Avail, value); }
@@ -43,7 +39,6 @@ public:
     void SetAllSections(bool faults, bool events, bool overspeedings, bool ferryTrain, bool controls,
                         bool downloads, bool locks, bool usageDrive, bool usageWork, bool usageAvail,
                         int breakLimit);
-    const TVehCalSections& Sections() const { return FSections; }
     const TVehUsage& Usage() const { return FUsage; }
 
     int RowHeight(int row) const override;
@@ -72,7 +67,6 @@ protected:
     void MouseLeave() override { ResetDetails(); }
 
 private:
-    void SetSection(bool TVehCalSections::*flag, bool value);
     void SetUsage(bool TVehUsage::*flag, bool value);
     const vehact::TActListMonth* MonthAt(int row) const;
     // The day under x of a month row; 0 outside the cells.
@@ -91,7 +85,6 @@ private:
     void PrintDayCell(TCanvas& c, TVehCalPrintLayout& p, const vehact::TActListMonth& month, int day);
     void PrintLegend(TCanvas& c, TVehCalPrintLayout& p);
 
-    TVehCalSections FSections;
     TVehUsage FUsage;
     int ArmedRow = -1;
 };

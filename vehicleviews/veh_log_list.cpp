@@ -32,30 +32,40 @@ void TVehLogList::SetAllSections(bool drive, bool breakTime, bool work, bool ava
                                  bool controls, bool downloads, bool locks, bool diagrams, bool odometers,
                                  bool distances, bool coDrivers, bool symbols, bool comments) {
     BeginUpdate();
-    FSections = {drive,      breakTime,     work,       avail,    unknown,   faults, events,
-                 cardEvents, overspeedings, ferryTrain, controls, downloads, locks,  diagrams,
-                 odometers,  distances,     coDrivers,  symbols,  comments};
+    FSections = {.DriveTime = drive,
+                 .WorkTime = work,
+                 .AvailTime = avail,
+                 .BreakTime = breakTime,
+                 .UnknownTime = unknown,
+                 .Symbols = symbols,
+                 .Faults = faults,
+                 .Events = events,
+                 .CardEvents = cardEvents,
+                 .FerryTrain = ferryTrain,
+                 .Controls = controls,
+                 .Diagrams = diagrams,
+                 .Distances = distances,
+                 .Odometers = odometers,
+                 .Comments = comments,
+                 .Overspeedings = overspeedings,
+                 .Downloads = downloads,
+                 .Locks = locks,
+                 .CoDrivers = coDrivers};
     EndUpdate();
 }
 
 void TVehLogList::SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, double from,
                                  double to, bool oldestFirst) {
     VehicleKey = vehicle.Key;
-    BeginUpdate();
-    struct TEnd {
-        TVehLogList& View;
-        ~TEnd() { View.EndUpdate(); }
-    } end{*this};
+    const TUpdateScope update(*this);
     Rows.clear();
     Tree = &details.ActListData;
     Selection1 = &Tree->Selection;
     Selection2 = &Tree->CoSelection;
     Anchor = nullptr;
     Tree->BuildLogListRows(Rows, oldestFirst, from, to);
-    if (Header) {
-        const TActTotals& t = Tree->Totals;
-        Header->SetTotals(t.Distance, t.Driving, t.Rest, t.Work, t.Availability, t.Unknown);
-    }
+    if (Header)
+        Header->SetTotals(Tree->Totals);
 }
 
 void TVehLogList::Clear() {

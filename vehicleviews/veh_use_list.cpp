@@ -47,19 +47,24 @@ void TVehUseList::Clear() {
     AfterRowsCleared();
 }
 
-void TVehUseList::SetSection(bool TVehUseSections::*flag, bool value, bool refresh) {
-    TActivityView::SetSection(FSections, flag, value, [&] {
-        if (refresh)
-            RefreshSegments();
-    });
-}
-
 void TVehUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope,
                                  bool faults, bool events, bool cardEvents, bool overspeedings,
                                  bool ferryTrain, bool controls, bool downloads, bool locks, bool countries) {
     BeginUpdate();
-    FSections = {drive,      work,       avail,         breakTime, faults,   events,    outOfScope,
-                 cardEvents, ferryTrain, overspeedings, countries, controls, downloads, locks};
+    FSections = {.ShowDriveTime = drive,
+                 .ShowWorkTime = work,
+                 .ShowAvailTime = avail,
+                 .ShowBreakTime = breakTime,
+                 .ShowFaults = faults,
+                 .ShowEvents = events,
+                 .ShowOutOfScope = outOfScope,
+                 .ShowCardEvents = cardEvents,
+                 .ShowFerryTrain = ferryTrain,
+                 .ShowCountries = countries,
+                 .ShowControls = controls,
+                 .ShowOverspeedings = overspeedings,
+                 .ShowDownloads = downloads,
+                 .ShowLocks = locks};
     RefreshSegments();
     EndUpdate();
 }

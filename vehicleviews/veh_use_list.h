@@ -40,30 +40,20 @@ public:
                         double from, double to);
     void Clear();
 
-    void SetShowDriveTime(bool value) { SetSection(&TVehUseSections::ShowDriveTime, value, true); }
-    void SetShowWorkTime(bool value) { SetSection(&TVehUseSections::ShowWorkTime, value, true); }
-    void SetShowAvailTime(bool value) { SetSection(&TVehUseSections::ShowAvailTime, value, true); }
-    void SetShowBreakTime(bool value) { SetSection(&TVehUseSections::ShowBreakTime, value, true); }
-    void SetShowFaults(bool value) { SetSection(&TVehUseSections::ShowFaults, value, false); }
-    void SetShowEvents(bool value) { SetSection(&TVehUseSections::ShowEvents, value, false); }
-    void SetShowOutOfScope(bool value) { SetSection(&TVehUseSections::ShowOutOfScope, value, false); }
-    void SetShowCardEvents(bool value) { SetSection(&TVehUseSections::ShowCardEvents, value, false); }
-    void SetShowFerryTrain(bool value) { SetSection(&TVehUseSections::ShowFerryTrain, value, false); }
-    void SetShowOverspeedings(bool value) { SetSection(&TVehUseSections::ShowOverspeedings, value, false); }
-    void SetShowControls(bool value) { SetSection(&TVehUseSections::ShowControls, value, false); }
-    void SetShowCountries(bool value) { SetSection(&TVehUseSections::ShowCountries, value, false); }
-    void SetShowDownloads(bool value) { SetSection(&TVehUseSections::ShowDownloads, value, false); }
-    void SetShowLocks(bool value) { SetSection(&TVehUseSections::ShowLocks, value, false); }
+    void SetShowOverspeedings(bool value) {
+        SetUseSection(&TUseListSections::ShowOverspeedings, value, false);
+    }
+    void SetShowDownloads(bool value) { SetUseSection(&TUseListSections::ShowDownloads, value, false); }
+    void SetShowLocks(bool value) { SetUseSection(&TUseListSections::ShowLocks, value, false); }
     void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope, bool faults,
                         bool events, bool cardEvents, bool overspeedings, bool ferryTrain, bool controls,
                         bool downloads, bool locks, bool countries);
-    const TVehUseSections& Sections() const { return FSections; }
     void SetPaintCoDrivers(bool value);
     bool PaintCoDrivers() const { return FPaintCoDrivers; }
     void SetColorActivities(bool value);
     bool ColorActivities() const { return FColorActivities; }
     // Which activities are visible and, for driver colouring, in which colour.
-    void RefreshSegments();
+    void RefreshSegments() override;
 
     int RowHeight(int row) const override;
     int Zoom() const { return ZoomStep(); }
@@ -111,7 +101,6 @@ protected:
     bool AnySelected() const override;
 
 private:
-    void SetSection(bool TVehUseSections::*flag, bool value, bool refresh);
     void UpdateDerivedColors();
     int RowWidth() const;
     vehact::TActListDay* DayAt(int row) const;
@@ -143,7 +132,6 @@ private:
     void PrintDayBar(TCanvas& c, TUsePrintLayout& p, const vehact::TActListDay& node, TColor background);
     void PrintLegend(TCanvas& c, TUsePrintLayout& p);
 
-    TVehUseSections FSections;
     bool FColorActivities = true;
     bool FPaintCoDrivers = false;
     int ArmedRow = -1;

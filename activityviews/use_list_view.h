@@ -12,6 +12,9 @@
 #include "activityviews/use_list_borders.h"
 #include "activityviews/use_list_sections.h"
 #include "activityviews/view_zoom.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/font.h"
+#include "startup/look_values.h"
 
 #include <algorithm>
 #include <functional>
@@ -66,6 +69,10 @@ public:
     int MinuteToX(int minute) const { return UseListMinuteToX(FZoomStep, minute); }
     int MinuteAt(int position) const { return UseListMinuteAt(FZoomStep, position); }
 
+    // The selection strip follows every paint.
+    virtual void UpdateSelectionSummary() = 0;
+
+    TFont Font{UiFontName, 8};
     bool SelectionTipPending = true;
     std::string LastHint;
     std::function<void(QObject* sender)> OnSelectionTip;
@@ -73,8 +80,28 @@ public:
 protected:
     // Puts the view's zoom step in force before the bar's columns are read.
     void ApplyZoom() const { UseListBorders.SetZoom(FZoomStep); }
-    // The view as wide as its rows at the step in force.
-    virtual void FitWidth() = 0;
+    // The width a row needs at the step in force.
+    virtual int RowWidth() const = 0;
+    // The selected and out-of-scope shades of the activity colours, taken anew at each paint.
+    virtual void UpdateDerivedColors() = 0;
+    void FitWidth() {
+        if (Rows.size() <= 1)
+            return;
+        ApplyZoom();
+        this->FitWidthTo(RowWidth());
+    }
+    bool BeginPaint(TCanvas& c, const QRect& band) override {
+        ApplyZoom();
+        UpdateDerivedColors();
+        c.Font = Font;
+        this->FillBand(c, band);
+        return true;
+    }
+    void EndPaint(int, bool anyRow) override {
+        if (anyRow)
+            FitWidth();
+        UpdateSelectionSummary();
+    }
     // Half the width the box shows and the part of the view whose share at the centre a zoom keeps.
     virtual int ZoomCentre() const = 0;
     virtual TZoomSpan ZoomSpan() const = 0;

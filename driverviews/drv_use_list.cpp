@@ -40,7 +40,7 @@ bool KindShown(const TUseListSections& s, int kind) {
 
 } // namespace
 
-TDrvUseList::TDrvUseList(QWidget* owner) : TUseListView(owner), Font(UiFontName, 8) {
+TDrvUseList::TDrvUseList(QWidget* owner) : TUseListView(owner) {
     UpdateDerivedColors();
     SelDriveColor = ScopeDriveColor = DriveColor;
     SelWorkColor = ScopeWorkColor = WorkColor;
@@ -157,28 +157,8 @@ void TDrvUseList::UpdateDerivedColors() {
     ScopeUnknownColor = LighterColor(UnknownColor);
 }
 
-bool TDrvUseList::BeginPaint(TCanvas& c, const QRect& band) {
-    ApplyZoom();
-    UpdateDerivedColors();
-    c.Font = Font;
-    FillBand(c, band);
-    return true;
-}
-
-void TDrvUseList::EndPaint(int, bool anyRow) {
-    if (anyRow)
-        FitWidth();
-    UpdateSelectionSummary();
-}
-
 int TDrvUseList::RowWidth() const {
     return (FColorByActivity ? UseListBorders.Sum5Right : UseListBorders.KmRight) + 50;
-}
-
-void TDrvUseList::FitWidth() {
-    if (Rows.size() <= 1)
-        return;
-    FitWidthTo(RowWidth());
 }
 
 } // namespace qelm

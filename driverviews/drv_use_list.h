@@ -55,7 +55,7 @@ public:
     int RowHeight(int row) const override;
     void ClearSelection();
     void SelectRange(TActListActivity& a, TActListActivity& b);
-    void UpdateSelectionSummary();
+    void UpdateSelectionSummary() override;
     void ShowHint(int x, int y, const std::vector<const TDriverEventData*>& events);
 
     bool CanPrint() const;
@@ -63,7 +63,6 @@ public:
 
     int DefaultRowHeight = 16;
     bool OldestTop = true;
-    TFont Font;
     std::string DriverKey;
     TDriverActListData* ActList = nullptr;
     TActSelection* Selection = nullptr;
@@ -90,9 +89,6 @@ public:
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
-    bool BeginPaint(TCanvas& c, const QRect& band) override;
-    void EndPaint(int neededWidth, bool anyRow) override;
-    void FitWidth() override;
     int ZoomCentre() const override;
     TZoomSpan ZoomSpan() const override;
     void RightClick() override;
@@ -104,9 +100,9 @@ protected:
     bool AnySelected() const override;
 
 private:
-    void UpdateDerivedColors();
+    void UpdateDerivedColors() override;
     // The width every row needs at the zoom in force.
-    int RowWidth() const;
+    int RowWidth() const override;
     // The colour of an entry on the bar; false when it draws nothing.
     bool SegmentColor(const TActListActivity& node, TColor& color) const;
 

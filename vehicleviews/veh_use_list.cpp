@@ -20,7 +20,7 @@ char KindOf(const std::string& key) {
 
 } // namespace
 
-TVehUseList::TVehUseList(QWidget* owner) : TUseListView(owner), Font(UiFontName, 8) {
+TVehUseList::TVehUseList(QWidget* owner) : TUseListView(owner) {
     UpdateDerivedColors();
 }
 
@@ -170,27 +170,6 @@ void TVehUseList::UpdateDerivedColors() {
 
 int TVehUseList::RowWidth() const {
     return (FColorActivities ? UseListBorders.Sum4Right : UseListBorders.KmRight) + 50;
-}
-
-void TVehUseList::FitWidth() {
-    if (int(Rows.size()) <= 1)
-        return;
-    ApplyZoom();
-    FitWidthTo(RowWidth());
-}
-
-bool TVehUseList::BeginPaint(TCanvas& c, const QRect& band) {
-    ApplyZoom();
-    UpdateDerivedColors();
-    c.Font = Font;
-    FillBand(c, band);
-    return true;
-}
-
-void TVehUseList::EndPaint(int, bool anyRow) {
-    if (anyRow)
-        FitWidth();
-    UpdateSelectionSummary();
 }
 
 } // namespace qelm

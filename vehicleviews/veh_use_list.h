@@ -59,14 +59,13 @@ public:
     int Zoom() const { return ZoomStep(); }
 
     void ClearSelection();
-    void UpdateSelectionSummary();
+    void UpdateSelectionSummary() override;
 
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
     int EmptyRowHeight = 16;
     bool OldestFirst = true;
-    TFont Font;
     TVehicleActListData* Tree = nullptr;
     vehact::TActListSelection* Selection1 = nullptr;
     vehact::TActListSelection* Selection2 = nullptr;
@@ -88,9 +87,6 @@ public:
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
-    bool BeginPaint(TCanvas& c, const QRect& band) override;
-    void EndPaint(int neededWidth, bool anyRow) override;
-    void FitWidth() override;
     int ZoomCentre() const override;
     TZoomSpan ZoomSpan() const override;
     void RightClick() override;
@@ -101,8 +97,8 @@ protected:
     bool AnySelected() const override;
 
 private:
-    void UpdateDerivedColors();
-    int RowWidth() const;
+    void UpdateDerivedColors() override;
+    int RowWidth() const override;
     vehact::TActListDay* DayAt(int row) const;
     const std::vector<std::unique_ptr<vehact::TActListActivity>>&
     SlotRows(const vehact::TActListDay& day) const;

@@ -2,13 +2,13 @@
 // repainting a screen-sized band at the end (the shift list also mid-bar at step 10) and a shift
 // list mouse move over a rest.
 
+#include "activityviews/use_list_borders.h"
 #include "archive/drivers_table.h"
 #include "bench/activityviews/view_bench_app.h"
 #include "bench/evaluation/five_year_archive.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_shift_list.h"
-#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_details_list.h"
 #include "platform/ui/scroll_box.h"
 
@@ -25,7 +25,6 @@ namespace {
 class TFiveYearViews {
 public:
     TFiveYearViews() {
-        bench::ViewBenchApplication();
         FiveYearArchive();
         TDriverDetailsData& details = DriverDetailsList->Get(FiveYearDriverKey);
         const TDriverData* driver = DriversTable->Find(FiveYearDriverKey);
@@ -52,8 +51,7 @@ public:
 };
 
 TFiveYearViews& Fixture() {
-    static TFiveYearViews fixture;
-    return fixture;
+    return bench::ViewFixture<TFiveYearViews>();
 }
 
 // The band's top at perMille of the height less the box.

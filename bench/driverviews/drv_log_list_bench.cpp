@@ -21,7 +21,6 @@ namespace {
 class TFiveYearView {
 public:
     TFiveYearView() {
-        bench::ViewBenchApplication();
         FiveYearArchive();
         TDriverDetailsData& details = DriverDetailsList->Get(FiveYearDriverKey);
         View = std::make_unique<TDrvLogList>(nullptr);
@@ -41,8 +40,7 @@ public:
 };
 
 TFiveYearView& Fixture() {
-    static TFiveYearView fixture;
-    return fixture;
+    return bench::ViewFixture<TFiveYearView>();
 }
 
 void Counters(benchmark::State& state, const TFiveYearView& f) {

@@ -25,7 +25,6 @@ namespace {
 class TFiveYearUseList {
 public:
     TFiveYearUseList() {
-        bench::ViewBenchApplication();
         WriteFiveYearCardFiles(FSandbox.First());
         FProvider = std::make_unique<TXeltDataProvider>();
         FProvider->LoadAll();
@@ -69,8 +68,7 @@ private:
 };
 
 TFiveYearUseList& Fixture() {
-    static TFiveYearUseList fixture;
-    return fixture;
+    return bench::ViewFixture<TFiveYearUseList>();
 }
 
 // The zoom step (step 10 scrolls to the middle of the bar) and the band's top as a per mille of

@@ -35,8 +35,7 @@ public:
 };
 
 TTenDays& Fixture() {
-    static TTenDays days;
-    return days;
+    return bench::ViewFixture<TTenDays>();
 }
 
 void BM_SpeedListRepaint(benchmark::State& state) {
@@ -89,12 +88,3 @@ BENCHMARK(BM_SpeedLinealPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelm
-
-int main(int argc, char** argv) {
-    // The binary's fixtures are statics that outlive main: the application must stay after it.
-    qelm::bench::ViewBenchApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

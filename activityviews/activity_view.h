@@ -38,6 +38,17 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
+    // A bracket that closes when it goes, whichever way the function that opened it leaves.
+    class TUpdateScope {
+    public:
+        explicit TUpdateScope(TActivityView& view) : FView(view) { FView.BeginUpdate(); }
+        ~TUpdateScope() { FView.EndUpdate(); }
+        TUpdateScope(const TUpdateScope&) = delete;
+        TUpdateScope& operator=(const TUpdateScope&) = delete;
+
+    private:
+        TActivityView& FView;
+    };
     int UpdateCount() const { return FUpdateCount.Count(); }
 
     virtual int RowHeight(int row) const = 0;
@@ -84,6 +95,12 @@ protected:
     void Relayout() { FLayout.Invalidate(0, RowCount()); }
     // When the outermost bracket closes: layout, height, scroll range and a repaint.
     virtual void UpdateLayout();
+    // After a view emptied its rows: laid out at once outside a bracket; open brackets are given up.
+    void AfterRowsCleared() {
+        if (FUpdateCount.Idle())
+            UpdateLayout();
+        FUpdateCount.Reset();
+    }
     int ScrollPosition() const;
     // The horizontal scroll position and the width the box shows; the view's own without a box.
     int ScrollX() const;

@@ -1,5 +1,6 @@
 #include "activityviews/log_list_header.h"
 
+#include "evaluation/act_list_entry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/text_metrics.h"
@@ -54,6 +55,10 @@ void TXeltLogListHeader::SetTotals(int distance, int driving, int breakTime, int
     AvailabilityTime = availability;
     UnknownTime = unknown;
     repaint();
+}
+
+void TXeltLogListHeader::SetTotals(const TActTotals& t) {
+    SetTotals(t.Distance, t.Driving, t.Rest, t.Work, t.Availability, t.Unknown);
 }
 
 void TXeltLogListHeader::ClearTotals() {

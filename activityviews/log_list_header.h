@@ -9,12 +9,16 @@
 
 namespace qelm {
 
+struct TActTotals;
+
 class TXeltLogListHeader : public QWidget {
 public:
     explicit TXeltLogListHeader(QWidget* owner);
 
     // Distance in km (negative: not known), the rest in minutes.
     void SetTotals(int distance, int driving, int breakTime, int work, int availability, int unknown);
+    // The totals of an activity tree.
+    void SetTotals(const TActTotals& totals);
     void ClearTotals();
 
     int Distance = 0;

@@ -47,42 +47,24 @@ void TBorders::SetZoom(int step) {
 }
 
 int UseListMinuteToX(int step, int minute) {
-    switch (step) {
-    case 2:
+    if (step == 2)
         return RoundEven(3.0 * minute / 4);
-    case 4:
+    if (step == 4)
         return RoundEven(1.5 * minute);
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    // Step 3 and steps 5 to 10 give a minute a whole number of pixels.
+    if (KnownStep(step) && step >= 3)
         return static_cast<int>(minute * (ZoomFactors[step] / 2));
-    default:
-        return minute / 2;
-    }
+    return minute / 2;
 }
 
 int UseListMinuteAt(int step, int position) {
-    switch (step) {
-    case 2:
+    if (step == 2)
         return 4 * position / 3;
-    case 3:
-        return position;
-    case 4:
+    if (step == 4)
         return 2 * position / 3;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    if (KnownStep(step) && step >= 3)
         return position / static_cast<int>(ZoomFactors[step] / 2);
-    default:
-        return 2 * position;
-    }
+    return 2 * position;
 }
 
 } // namespace qelm

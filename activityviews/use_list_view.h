@@ -10,7 +10,11 @@
 #include "activityviews/select_between.h"
 #include "activityviews/use_detail_strip.h"
 #include "activityviews/use_list_borders.h"
+#include "activityviews/use_list_sections.h"
 #include "activityviews/view_zoom.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/font.h"
+#include "startup/look_values.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,10 +49,30 @@ public:
         if (FZoomStep > 1)
             ZoomAboutCentre(FZoomStep - 1);
     }
+    // The activity flags refresh the segments on the bars; the mark flags only repaint.
+    void SetShowDriveTime(bool value) { SetUseSection(&TUseListSections::ShowDriveTime, value, true); }
+    void SetShowWorkTime(bool value) { SetUseSection(&TUseListSections::ShowWorkTime, value, true); }
+    void SetShowAvailTime(bool value) { SetUseSection(&TUseListSections::ShowAvailTime, value, true); }
+    void SetShowBreakTime(bool value) { SetUseSection(&TUseListSections::ShowBreakTime, value, true); }
+    void SetShowFaults(bool value) { SetUseSection(&TUseListSections::ShowFaults, value, false); }
+    void SetShowEvents(bool value) { SetUseSection(&TUseListSections::ShowEvents, value, false); }
+    void SetShowOutOfScope(bool value) { SetUseSection(&TUseListSections::ShowOutOfScope, value, false); }
+    void SetShowCardEvents(bool value) { SetUseSection(&TUseListSections::ShowCardEvents, value, false); }
+    void SetShowFerryTrain(bool value) { SetUseSection(&TUseListSections::ShowFerryTrain, value, false); }
+    void SetShowCountries(bool value) { SetUseSection(&TUseListSections::ShowCountries, value, false); }
+    void SetShowControls(bool value) { SetUseSection(&TUseListSections::ShowControls, value, false); }
+    const TUseListSections& Sections() const { return FSections; }
+    // Which activities are visible and in which colour.
+    virtual void RefreshSegments() = 0;
+
     // Pixels from the bar's left edge at the view's own zoom step, and back.
     int MinuteToX(int minute) const { return UseListMinuteToX(FZoomStep, minute); }
     int MinuteAt(int position) const { return UseListMinuteAt(FZoomStep, position); }
 
+    // The selection strip follows every paint.
+    virtual void UpdateSelectionSummary() = 0;
+
+    TFont Font{UiFontName, 8};
     bool SelectionTipPending = true;
     std::string LastHint;
     std::function<void(QObject* sender)> OnSelectionTip;
@@ -56,8 +80,28 @@ public:
 protected:
     // Puts the view's zoom step in force before the bar's columns are read.
     void ApplyZoom() const { UseListBorders.SetZoom(FZoomStep); }
-    // The view as wide as its rows at the step in force.
-    virtual void FitWidth() = 0;
+    // The width a row needs at the step in force.
+    virtual int RowWidth() const = 0;
+    // The selected and out-of-scope shades of the activity colours, taken anew at each paint.
+    virtual void UpdateDerivedColors() = 0;
+    void FitWidth() {
+        if (Rows.size() <= 1)
+            return;
+        ApplyZoom();
+        this->FitWidthTo(RowWidth());
+    }
+    bool BeginPaint(TCanvas& c, const QRect& band) override {
+        ApplyZoom();
+        UpdateDerivedColors();
+        c.Font = Font;
+        this->FillBand(c, band);
+        return true;
+    }
+    void EndPaint(int, bool anyRow) override {
+        if (anyRow)
+            FitWidth();
+        UpdateSelectionSummary();
+    }
     // Half the width the box shows and the part of the view whose share at the centre a zoom keeps.
     virtual int ZoomCentre() const = 0;
     virtual TZoomSpan ZoomSpan() const = 0;
@@ -155,6 +199,14 @@ protected:
             OnShowHint(this->ScrollBox, x, y, text);
     }
 
+    void SetUseSection(bool TUseListSections::*flag, bool value, bool refresh) {
+        this->SetSection(FSections, flag, value, [&] {
+            if (refresh)
+                RefreshSegments();
+        });
+    }
+
+    TUseListSections FSections;
     int FZoomStep = 1;
 
 private:

@@ -3,6 +3,7 @@
 // The day cells of the driver calendar without widgets: cell widths by zoom step, where the
 // symbols of a cell stand, the cell and bar colours and the symbols a day shows.
 
+#include "driverviews/use_list_symbols.h"
 #include "platform/ui/color.h"
 #include "platform/ui/geometry.h"
 
@@ -30,14 +31,8 @@ using TCalIconOffsets = std::array<std::array<int, CalMaxSymbols>, CalMaxSymbols
 TCalIconOffsets ComputeIconOffsets(int cellWidth);
 TCalIconOffsets ComputePrintIconOffsets();
 
-struct TCalSections {
-    bool ShowFaults = true;
-    bool ShowEvents = true;
-    bool ShowFerryTrain = true;
-    bool ShowInfringements = true;
-    bool ShowControls = true;
-    bool ShowAttests = true;
-};
+// The calendar shows those of the use list's marks that fit a day cell, under the same flags.
+using TCalSections = TUseListSections;
 
 struct TCalColors {
     TColor Weekday, Weekend, WeekdaySel, WeekendSel, WeekdayPart, WeekendPart, WeekdayEmpty, WeekendEmpty;

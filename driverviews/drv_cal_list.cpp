@@ -7,7 +7,6 @@
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
 #include "platform/rtl/date_time.h"
-#include "platform/system/tick_count.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/code_tables.h"
@@ -18,48 +17,18 @@
 namespace qelm {
 namespace {} // namespace
 
-TDrvCalList::TDrvCalList(QWidget* owner)
-    : TActTreeView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {}
+TDrvCalList::TDrvCalList(QWidget* owner) : TCalListView(owner) {}
 
 TDrvCalList::~TDrvCalList() = default;
 
-void TDrvCalList::SetSection(bool TCalSections::*flag, bool value) {
-    if (FSections.*flag == value)
-        return;
-    FSections.*flag = value;
-    repaint();
-}
-
-void TDrvCalList::SetShowFaults(bool value) {
-    SetSection(&TCalSections::ShowFaults, value);
-}
-void TDrvCalList::SetShowEvents(bool value) {
-    SetSection(&TCalSections::ShowEvents, value);
-}
-void TDrvCalList::SetShowFerryTrain(bool value) {
-    SetSection(&TCalSections::ShowFerryTrain, value);
-}
-void TDrvCalList::SetShowInfringements(bool value) {
-    SetSection(&TCalSections::ShowInfringements, value);
-}
-void TDrvCalList::SetShowControls(bool value) {
-    SetSection(&TCalSections::ShowControls, value);
-}
-void TDrvCalList::SetShowAttests(bool value) {
-    SetSection(&TCalSections::ShowAttests, value);
-}
-
 void TDrvCalList::SetAllSections(bool faults, bool events, bool ferryTrain, bool infringements, bool controls,
                                  bool attests) {
-    FSections = {faults, events, ferryTrain, infringements, controls, attests};
-    repaint();
-}
-
-void TDrvCalList::SetZoom(int step) {
-    if (step == FZoomStep)
-        return;
-    FZoomStep = step;
-    FitWidth();
+    FSections = {.ShowFaults = faults,
+                 .ShowEvents = events,
+                 .ShowFerryTrain = ferryTrain,
+                 .ShowControls = controls,
+                 .ShowInfringements = infringements,
+                 .ShowAttests = attests};
     repaint();
 }
 
@@ -80,9 +49,7 @@ void TDrvCalList::Clear() {
     Selection = nullptr;
     RangeAnchor = nullptr;
     ActList = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
+    AfterRowsCleared();
 }
 
 int TDrvCalList::RowHeight(int row) const {
@@ -92,25 +59,6 @@ int TDrvCalList::RowHeight(int row) const {
     if (!r.Node || !r.Node->Visible)
         return 0;
     return r.Key[0] == '2' ? 32 : r.Key[0] == '1' ? 66 : 0;
-}
-
-void TDrvCalList::FitWidth() {
-    if (Rows.size() <= 1)
-        return;
-    FitWidthTo(CalRowWidth(CellWidth()));
-}
-
-bool TDrvCalList::BeginPaint(TCanvas& c, const QRect& band) {
-    FColors = CalCellColors();
-    IconOffsets = ComputeIconOffsets(CellWidth());
-    FillBand(c, band);
-    return true;
-}
-
-void TDrvCalList::EndPaint(int, bool anyRow) {
-    if (anyRow)
-        FitWidth();
-    UpdateSelectionSummary();
 }
 
 int TDrvCalList::PaintRow(TCanvas& c, int row, const TRect& r) {

@@ -302,14 +302,4 @@ void TDrvCalList::UpdateSelectionSummary() {
     SignalSelectionSums(SumSelection(Selection, false, [](const auto& e) { return e.DurationSeconds / 60; }));
 }
 
-void TDrvCalList::ZoomIn() {
-    if (FZoomStep <= 3)
-        ZoomAboutCentre(ScrollBox, [this] { SetZoom(FZoomStep + 1); });
-}
-
-void TDrvCalList::ZoomOut() {
-    if (FZoomStep >= 2)
-        ZoomAboutCentre(ScrollBox, [this] { SetZoom(FZoomStep - 1); });
-}
-
 } // namespace qelm

@@ -37,61 +37,6 @@ TDrvLogList::TDrvLogList(QWidget* owner) : TLogListView(owner), Font(UiFontName,
 
 TDrvLogList::~TDrvLogList() = default;
 
-void TDrvLogList::SetShowDriveTime(bool value) {
-    SetSection(&TLogListSections::DriveTime, value);
-}
-void TDrvLogList::SetShowWorkTime(bool value) {
-    SetSection(&TLogListSections::WorkTime, value);
-}
-void TDrvLogList::SetShowAvailTime(bool value) {
-    SetSection(&TLogListSections::AvailTime, value);
-}
-void TDrvLogList::SetShowBreakTime(bool value) {
-    SetSection(&TLogListSections::BreakTime, value);
-}
-void TDrvLogList::SetShowUnknownTime(bool value) {
-    SetSection(&TLogListSections::UnknownTime, value);
-}
-void TDrvLogList::SetShowSymbols(bool value) {
-    SetSection(&TLogListSections::Symbols, value);
-}
-void TDrvLogList::SetShowFaults(bool value) {
-    SetSection(&TLogListSections::Faults, value);
-}
-void TDrvLogList::SetShowEvents(bool value) {
-    SetSection(&TLogListSections::Events, value);
-}
-void TDrvLogList::SetShowCardEvents(bool value) {
-    SetSection(&TLogListSections::CardEvents, value);
-}
-void TDrvLogList::SetShowFerryTrain(bool value) {
-    SetSection(&TLogListSections::FerryTrain, value);
-}
-void TDrvLogList::SetShowControls(bool value) {
-    SetSection(&TLogListSections::Controls, value);
-}
-void TDrvLogList::SetShowDiagrams(bool value) {
-    SetSection(&TLogListSections::Diagrams, value);
-}
-void TDrvLogList::SetShowDistances(bool value) {
-    SetSection(&TLogListSections::Distances, value);
-}
-void TDrvLogList::SetShowOdometers(bool value) {
-    SetSection(&TLogListSections::Odometers, value);
-}
-void TDrvLogList::SetShowInfringements(bool value) {
-    SetSection(&TLogListSections::Infringements, value);
-}
-void TDrvLogList::SetShowInfringementDetails(bool value) {
-    SetSection(&TLogListSections::InfringementDetails, value);
-}
-void TDrvLogList::SetShowAttests(bool value) {
-    SetSection(&TLogListSections::Attests, value);
-}
-void TDrvLogList::SetShowComments(bool value) {
-    SetSection(&TLogListSections::Comments, value);
-}
-
 void TDrvLogList::SetAllSections(bool driveTime, bool breakTime, bool workTime, bool availTime,
                                  bool unknownTime, bool faults, bool events, bool cardEvents, bool ferryTrain,
                                  bool controls, bool diagrams, bool odometers, bool distances,
@@ -107,11 +52,7 @@ void TDrvLogList::SetAllSections(bool driveTime, bool breakTime, bool workTime, 
 void TDrvLogList::SetDriverData(const TDriverData& driver, TDriverDetailsData& details, double fromDate,
                                 double toDate, bool oldestTop) {
     DriverKey = driver.Key;
-    BeginUpdate();
-    struct TEnd {
-        TDrvLogList& View;
-        ~TEnd() { View.EndUpdate(); }
-    } end{*this};
+    const TUpdateScope update(*this);
     Rows.clear();
     FLineCache.clear();
     Tree = details.ActivityTree.get();
@@ -121,10 +62,8 @@ void TDrvLogList::SetDriverData(const TDriverData& driver, TDriverDetailsData& d
     if (!Tree)
         return;
     Tree->BuildLogListRows(Rows, details.LastDay(), oldestTop, fromDate, toDate);
-    if (Header) {
-        const TActTotals& t = Tree->Totals;
-        Header->SetTotals(t.Distance, t.Driving, t.Rest, t.Work, t.Availability, t.Unknown);
-    }
+    if (Header)
+        Header->SetTotals(Tree->Totals);
 }
 
 void TDrvLogList::Clear() {
@@ -133,9 +72,7 @@ void TDrvLogList::Clear() {
     Selection = nullptr;
     Tree = nullptr;
     Anchor = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
+    AfterRowsCleared();
 }
 
 void TDrvLogList::UpdateColumns() {

@@ -38,24 +38,24 @@ public:
     explicit TDrvLogList(QWidget* owner);
     ~TDrvLogList() override;
 
-    void SetShowDriveTime(bool value);
-    void SetShowWorkTime(bool value);
-    void SetShowAvailTime(bool value);
-    void SetShowBreakTime(bool value);
-    void SetShowUnknownTime(bool value);
-    void SetShowSymbols(bool value);
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowCardEvents(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowControls(bool value);
-    void SetShowDiagrams(bool value);
-    void SetShowDistances(bool value);
-    void SetShowOdometers(bool value);
-    void SetShowInfringements(bool value);
-    void SetShowInfringementDetails(bool value);
-    void SetShowAttests(bool value);
-    void SetShowComments(bool value);
+    void SetShowDriveTime(bool value) { SetSection(&TLogListSections::DriveTime, value); }
+    void SetShowWorkTime(bool value) { SetSection(&TLogListSections::WorkTime, value); }
+    void SetShowAvailTime(bool value) { SetSection(&TLogListSections::AvailTime, value); }
+    void SetShowBreakTime(bool value) { SetSection(&TLogListSections::BreakTime, value); }
+    void SetShowUnknownTime(bool value) { SetSection(&TLogListSections::UnknownTime, value); }
+    void SetShowSymbols(bool value) { SetSection(&TLogListSections::Symbols, value); }
+    void SetShowFaults(bool value) { SetSection(&TLogListSections::Faults, value); }
+    void SetShowEvents(bool value) { SetSection(&TLogListSections::Events, value); }
+    void SetShowCardEvents(bool value) { SetSection(&TLogListSections::CardEvents, value); }
+    void SetShowFerryTrain(bool value) { SetSection(&TLogListSections::FerryTrain, value); }
+    void SetShowControls(bool value) { SetSection(&TLogListSections::Controls, value); }
+    void SetShowDiagrams(bool value) { SetSection(&TLogListSections::Diagrams, value); }
+    void SetShowDistances(bool value) { SetSection(&TLogListSections::Distances, value); }
+    void SetShowOdometers(bool value) { SetSection(&TLogListSections::Odometers, value); }
+    void SetShowInfringements(bool value) { SetSection(&TLogListSections::Infringements, value); }
+    void SetShowInfringementDetails(bool value) { SetSection(&TLogListSections::InfringementDetails, value); }
+    void SetShowAttests(bool value) { SetSection(&TLogListSections::Attests, value); }
+    void SetShowComments(bool value) { SetSection(&TLogListSections::Comments, value); }
     void SetAllSections(bool driveTime, bool breakTime, bool workTime, bool availTime, bool unknownTime,
                         bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls,
                         bool diagrams, bool odometers, bool distances, bool infringements,

@@ -8,17 +8,6 @@
 #include <initializer_list>
 
 namespace qelm {
-namespace {
-
-int Widest(const TTextWidthFn& tw, std::initializer_list<std::string> texts) {
-    int width = 0;
-    for (const std::string& text : texts)
-        width = std::max(width, tw(text));
-    return width;
-}
-
-} // namespace
-
 int ActivityCaptionWidth(const TTextWidthFn& tw, int extra, bool print) {
     int width = std::max(tw(LangText(1101)), tw(LangText(1405)) + extra);
     const std::string ferry = print ? "" : " (" + LangText(2805) + ")";

@@ -3,12 +3,11 @@
 // Where the driver log list puts its totals columns, its symbol strip and its day table, measured
 // from the widths of the texts they must hold.
 
-#include <functional>
+#include "activityviews/column_widths.h"
+
 #include <string>
 
 namespace qelm {
-
-using TTextWidthFn = std::function<int(const std::string& text)>;
 
 struct TDrvLogColumns {
     int PeriodX = 75;

@@ -135,18 +135,18 @@ void TDrvLogList::DrawDayCells(TCanvas& c, const TActListDay& node, const TRect&
         for (const auto& [left, right] : gaps)
             Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
     }
-    const std::vector<TDayTimeCell> cells = DayTimeCells(day, k);
+    const std::vector<TLogTimeCell> cells = DayTimeCells(day, k);
     if (node.Expanded)
-        for (const TDayTimeCell& cell : cells)
+        for (const TLogTimeCell& cell : cells)
             if (cell.Minutes > 0)
-                Fill(c, cell.Color, {cell.PercentX - 2, rect.Top, cell.Right + 2, rect.Bottom});
+                Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});
     SetLogText(c, node.Expanded ? clWhite : clBlack, 0);
     if (day.Distance != 0)
         TextRight(c, k.DistanceRight, rect.Top, ToQString(DayDistanceText(day.Distance)));
     const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DrivingMinutes) : "";
     if (!speed.empty())
         TextRight(c, k.DistanceRight, rect.Top + 14, ToQString(speed));
-    for (const TDayTimeCell& cell : cells) {
+    for (const TLogTimeCell& cell : cells) {
         if (cell.Minutes == 0)
             continue;
         c.Font.Color = node.Expanded ? cell.TextColor : clBlack;

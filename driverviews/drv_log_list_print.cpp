@@ -247,7 +247,7 @@ void TDrvLogList::PrintDayRow(TCanvas& c, TDrvLogPrintLayout& p, const TActListD
     Box(c, bandColor, {p.M + 10 * ux, p.Top, p.Area.Right, p.Top + (expanded ? 2 : 1) * p.L + p.L / 4});
     TDrvLogColumns columns;
     columns.PeriodEnd = p.M + p.PeriodEnd;
-    const std::vector<TDayTimeCell> cells = DayTimeCells(day, columns);
+    const std::vector<TLogTimeCell> cells = DayTimeCells(day, columns);
     if (expanded) {
         for (int i = 0; i < 5; ++i)
             if (cells[i].Minutes > 0)

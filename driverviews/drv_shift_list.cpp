@@ -35,50 +35,9 @@ void TDrvShiftList::SetDriverData(const TDriverData&, TDriverDetailsData& detail
 
 void TDrvShiftList::Clear() {
     Rows.clear();
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
+    AfterRowsCleared();
 }
 
-void TDrvShiftList::SetShowSingleDriver(bool value) {
-    SetSection(FSections, &TShiftSections::ShowSingleDriver, value);
-}
-void TDrvShiftList::SetShowMultiDriver(bool value) {
-    SetSection(FSections, &TShiftSections::ShowMultiDriver, value);
-}
-void TDrvShiftList::SetShowFullWRZ(bool value) {
-    SetSection(FSections, &TShiftSections::ShowFullWRZ, value);
-}
-void TDrvShiftList::SetShowReducedWRZ(bool value) {
-    SetSection(FSections, &TShiftSections::ShowReducedWRZ, value);
-}
-void TDrvShiftList::SetShowFullTRZ(bool value) {
-    SetSection(FSections, &TShiftSections::ShowFullTRZ, value);
-}
-void TDrvShiftList::SetShowReducedTRZ(bool value) {
-    SetSection(FSections, &TShiftSections::ShowReducedTRZ, value);
-}
-void TDrvShiftList::SetShowCompensation(bool value) {
-    SetSection(FSections, &TShiftSections::ShowCompensation, value);
-}
-void TDrvShiftList::SetShowFaults(bool value) {
-    SetSection(FSymbols, &TUseListSections::ShowFaults, value);
-}
-void TDrvShiftList::SetShowEvents(bool value) {
-    SetSection(FSymbols, &TUseListSections::ShowEvents, value);
-}
-void TDrvShiftList::SetShowCardEvents(bool value) {
-    SetSection(FSymbols, &TUseListSections::ShowCardEvents, value);
-}
-void TDrvShiftList::SetShowFerryTrain(bool value) {
-    SetSection(FSymbols, &TUseListSections::ShowFerryTrain, value);
-}
-void TDrvShiftList::SetShowCountries(bool value) {
-    SetSection(FSymbols, &TUseListSections::ShowCountries, value);
-}
-void TDrvShiftList::SetShowControls(bool value) {
-    SetSection(FSymbols, &TUseListSections::ShowControls, value);
-}
 void TDrvShiftList::SetShowInfringements(bool value) {
     SetSection(FSymbols, &TUseListSections::ShowInfringements, value);
 }
@@ -89,14 +48,15 @@ void TDrvShiftList::SetAllSections(bool singleDriver, bool multiDriver, bool ful
                                    bool attests, bool countries) {
     BeginUpdate();
     FSections = {singleDriver, multiDriver, fullWRZ, reducedWRZ, fullTRZ, reducedTRZ, compensation};
-    FSymbols.ShowFaults = faults;
-    FSymbols.ShowEvents = events;
-    FSymbols.ShowCardEvents = cardEvents;
-    FSymbols.ShowFerryTrain = ferryTrain;
-    FSymbols.ShowControls = controls;
-    FSymbols.ShowInfringements = infringements;
-    FSymbols.ShowAttests = attests;
-    FSymbols.ShowCountries = countries;
+    // The bar's activity flags are not the shift list's: they stay shown.
+    FSymbols = {.ShowFaults = faults,
+                .ShowEvents = events,
+                .ShowCardEvents = cardEvents,
+                .ShowFerryTrain = ferryTrain,
+                .ShowCountries = countries,
+                .ShowControls = controls,
+                .ShowInfringements = infringements,
+                .ShowAttests = attests};
     EndUpdate();
 }
 
@@ -206,6 +166,12 @@ void TDrvShiftList::DrawShift(TCanvas& c, const TActListShift& shift, int l, int
 }
 
 void TDrvShiftList::DrawRest(TCanvas& c, const TActListRest& rest, int l, int t, int b) {
+    ForEachRestStretch(rest, [&](TColor color, int from, int to, bool upperHalf) {
+        DrawStretch(c, color, l, from, to, t, upperHalf ? t + (b - t) / 2 - 1 : b - 1);
+    });
+}
+
+void TDrvShiftList::ForEachRestStretch(const TActListRest& rest, const TRestStretchFn& stretch) const {
     if (!rest.Visible)
         return;
     const int a = rest.StartMinute;
@@ -214,20 +180,20 @@ void TDrvShiftList::DrawRest(TCanvas& c, const TActListRest& rest, int l, int t,
     if (rest.IsMain) {
         const bool dailyShown = rest.Reduced ? FSections.ShowReducedTRZ : FSections.ShowFullTRZ;
         if (a < f && dailyShown)
-            DrawStretch(c, rest.Reduced ? RedTRZColor : FullTRZColor, l, a, f, t, b - 1);
+            stretch(rest.Reduced ? RedTRZColor : FullTRZColor, a, f, false);
         const bool weekly =
             (rest.RestKind == 1 && FSections.ShowReducedWRZ) || (rest.RestKind == 2 && FSections.ShowFullWRZ);
         if (weekly) {
             const TColor color = rest.RestKind == 1 ? RedWRZColor : FullWRZColor;
             if (a != f)
-                DrawStretch(c, color, l, a, f, t, dailyShown ? t + (b - t) / 2 - 1 : b - 1);
+                stretch(color, a, f, dailyShown);
             if (f < e)
-                DrawStretch(c, color, l, f, e, t, b - 1);
+                stretch(color, f, e, false);
         }
     }
     if (FSections.ShowCompensation)
         for (const TActCompensation& piece : rest.Compensations)
-            DrawStretch(c, CompColor, l, piece.StartMinute, piece.EndMinute, t, b - 1);
+            stretch(CompColor, piece.StartMinute, piece.EndMinute, false);
 }
 
 void TDrvShiftList::DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, int t) {

@@ -47,19 +47,19 @@ public:
                        bool oldestTop, bool unused = false);
     void Clear();
 
-    void SetShowSingleDriver(bool value);
-    void SetShowMultiDriver(bool value);
-    void SetShowFullWRZ(bool value);
-    void SetShowReducedWRZ(bool value);
-    void SetShowFullTRZ(bool value);
-    void SetShowReducedTRZ(bool value);
-    void SetShowCompensation(bool value);
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowCardEvents(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowCountries(bool value);
-    void SetShowControls(bool value);
+    void SetShowSingleDriver(bool value) { SetSection(FSections, &TShiftSections::ShowSingleDriver, value); }
+    void SetShowMultiDriver(bool value) { SetSection(FSections, &TShiftSections::ShowMultiDriver, value); }
+    void SetShowFullWRZ(bool value) { SetSection(FSections, &TShiftSections::ShowFullWRZ, value); }
+    void SetShowReducedWRZ(bool value) { SetSection(FSections, &TShiftSections::ShowReducedWRZ, value); }
+    void SetShowFullTRZ(bool value) { SetSection(FSections, &TShiftSections::ShowFullTRZ, value); }
+    void SetShowReducedTRZ(bool value) { SetSection(FSections, &TShiftSections::ShowReducedTRZ, value); }
+    void SetShowCompensation(bool value) { SetSection(FSections, &TShiftSections::ShowCompensation, value); }
+    void SetShowFaults(bool value) { SetSection(FSymbols, &TUseListSections::ShowFaults, value); }
+    void SetShowEvents(bool value) { SetSection(FSymbols, &TUseListSections::ShowEvents, value); }
+    void SetShowCardEvents(bool value) { SetSection(FSymbols, &TUseListSections::ShowCardEvents, value); }
+    void SetShowFerryTrain(bool value) { SetSection(FSymbols, &TUseListSections::ShowFerryTrain, value); }
+    void SetShowCountries(bool value) { SetSection(FSymbols, &TUseListSections::ShowCountries, value); }
+    void SetShowControls(bool value) { SetSection(FSymbols, &TUseListSections::ShowControls, value); }
     void SetShowInfringements(bool value);
     void SetAllSections(bool singleDriver, bool multiDriver, bool fullWRZ, bool reducedWRZ, bool fullTRZ,
                         bool reducedTRZ, bool compensation, bool faults, bool events, bool cardEvents,
@@ -102,6 +102,10 @@ private:
     void DrawDayRow(TCanvas& c, const TActListDay& day, const TRect& rect);
     void DrawShift(TCanvas& c, const TActListShift& shift, int l, int t, int b);
     void DrawRest(TCanvas& c, const TActListRest& rest, int l, int t, int b);
+    // A coloured stretch of a rest in minutes; upperHalf for a weekly rest over the daily rest below.
+    using TRestStretchFn = std::function<void(TColor color, int from, int to, bool upperHalf)>;
+    // The stretches of a rest, screen and paper alike.
+    void ForEachRestStretch(const TActListRest& rest, const TRestStretchFn& stretch) const;
     void DrawStretch(TCanvas& c, TColor color, int l, int fromMinute, int toMinute, int y1, int y2);
     void DrawSymbol(TCanvas& c, const TDriverEventData& e, int l, int t);
 

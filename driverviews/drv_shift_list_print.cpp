@@ -218,27 +218,9 @@ void TDrvShiftList::PrintShift(TCanvas& c, const TActListShift& shift) {
 }
 
 void TDrvShiftList::PrintRest(TCanvas& c, const TActListRest& rest) {
-    if (!rest.Visible)
-        return;
-    const int a = rest.StartMinute;
-    const int f = rest.CountedEndMinute;
-    const int e = rest.EndMinute;
-    if (rest.IsMain) {
-        const bool dailyShown = rest.Reduced ? FSections.ShowReducedTRZ : FSections.ShowFullTRZ;
-        if (a < f && dailyShown)
-            Stretch(c, rest.Reduced ? RedTRZColor : FullTRZColor, a, f, 0, DayHeight);
-        if ((rest.RestKind == 1 && FSections.ShowReducedWRZ) ||
-            (rest.RestKind == 2 && FSections.ShowFullWRZ)) {
-            const TColor color = rest.RestKind == 1 ? RedWRZColor : FullWRZColor;
-            if (a != f)
-                Stretch(c, color, a, f, 0, dailyShown ? DayHeight / 2 : DayHeight);
-            if (f < e)
-                Stretch(c, color, f, e, 0, DayHeight);
-        }
-    }
-    if (FSections.ShowCompensation)
-        for (const TActCompensation& piece : rest.Compensations)
-            Stretch(c, CompColor, piece.StartMinute, piece.EndMinute, 0, DayHeight);
+    ForEachRestStretch(rest, [&](TColor color, int from, int to, bool upperHalf) {
+        Stretch(c, color, from, to, 0, upperHalf ? DayHeight / 2 : DayHeight);
+    });
 }
 
 void TDrvShiftList::PrintLegend(TCanvas& c, const TRect& r) {

@@ -40,7 +40,7 @@ bool KindShown(const TUseListSections& s, int kind) {
 
 } // namespace
 
-TDrvUseList::TDrvUseList(QWidget* owner) : TUseListView(owner), Font(UiFontName, 8) {
+TDrvUseList::TDrvUseList(QWidget* owner) : TUseListView(owner) {
     UpdateDerivedColors();
     SelDriveColor = ScopeDriveColor = DriveColor;
     SelWorkColor = ScopeWorkColor = WorkColor;
@@ -76,59 +76,7 @@ void TDrvUseList::Clear() {
     RangeAnchor = nullptr;
     PressedAttest = nullptr;
     ActList = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
-}
-
-void TDrvUseList::SetSection(bool TUseListSections::*flag, bool value, bool refresh) {
-    TActivityView::SetSection(FSections, flag, value, [&] {
-        if (refresh)
-            RefreshSegments();
-    });
-}
-
-void TDrvUseList::SetShowDriveTime(bool value) {
-    SetSection(&TUseListSections::ShowDriveTime, value, true);
-}
-void TDrvUseList::SetShowWorkTime(bool value) {
-    SetSection(&TUseListSections::ShowWorkTime, value, true);
-}
-void TDrvUseList::SetShowAvailTime(bool value) {
-    SetSection(&TUseListSections::ShowAvailTime, value, true);
-}
-void TDrvUseList::SetShowBreakTime(bool value) {
-    SetSection(&TUseListSections::ShowBreakTime, value, true);
-}
-void TDrvUseList::SetShowUnknownTime(bool value) {
-    SetSection(&TUseListSections::ShowUnknownTime, value, true);
-}
-void TDrvUseList::SetShowFaults(bool value) {
-    SetSection(&TUseListSections::ShowFaults, value, false);
-}
-void TDrvUseList::SetShowEvents(bool value) {
-    SetSection(&TUseListSections::ShowEvents, value, false);
-}
-void TDrvUseList::SetShowOutOfScope(bool value) {
-    SetSection(&TUseListSections::ShowOutOfScope, value, false);
-}
-void TDrvUseList::SetShowCardEvents(bool value) {
-    SetSection(&TUseListSections::ShowCardEvents, value, false);
-}
-void TDrvUseList::SetShowFerryTrain(bool value) {
-    SetSection(&TUseListSections::ShowFerryTrain, value, false);
-}
-void TDrvUseList::SetShowCountries(bool value) {
-    SetSection(&TUseListSections::ShowCountries, value, false);
-}
-void TDrvUseList::SetShowControls(bool value) {
-    SetSection(&TUseListSections::ShowControls, value, false);
-}
-void TDrvUseList::SetShowInfringements(bool value) {
-    SetSection(&TUseListSections::ShowInfringements, value, false);
-}
-void TDrvUseList::SetShowAttests(bool value) {
-    SetSection(&TUseListSections::ShowAttests, value, false);
+    AfterRowsCleared();
 }
 
 void TDrvUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown,
@@ -209,28 +157,8 @@ void TDrvUseList::UpdateDerivedColors() {
     ScopeUnknownColor = LighterColor(UnknownColor);
 }
 
-bool TDrvUseList::BeginPaint(TCanvas& c, const QRect& band) {
-    ApplyZoom();
-    UpdateDerivedColors();
-    c.Font = Font;
-    FillBand(c, band);
-    return true;
-}
-
-void TDrvUseList::EndPaint(int, bool anyRow) {
-    if (anyRow)
-        FitWidth();
-    UpdateSelectionSummary();
-}
-
 int TDrvUseList::RowWidth() const {
     return (FColorByActivity ? UseListBorders.Sum5Right : UseListBorders.KmRight) + 50;
-}
-
-void TDrvUseList::FitWidth() {
-    if (Rows.size() <= 1)
-        return;
-    FitWidthTo(RowWidth());
 }
 
 } // namespace qelm

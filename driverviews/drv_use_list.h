@@ -39,33 +39,23 @@ public:
                        bool oldestTop, bool allData = false);
     void Clear();
 
-    void SetShowDriveTime(bool value);
-    void SetShowWorkTime(bool value);
-    void SetShowAvailTime(bool value);
-    void SetShowBreakTime(bool value);
-    void SetShowUnknownTime(bool value);
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowOutOfScope(bool value);
-    void SetShowCardEvents(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowCountries(bool value);
-    void SetShowControls(bool value);
-    void SetShowInfringements(bool value);
-    void SetShowAttests(bool value);
+    void SetShowUnknownTime(bool value) { SetUseSection(&TUseListSections::ShowUnknownTime, value, true); }
+    void SetShowInfringements(bool value) {
+        SetUseSection(&TUseListSections::ShowInfringements, value, false);
+    }
+    void SetShowAttests(bool value) { SetUseSection(&TUseListSections::ShowAttests, value, false); }
     void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool outOfScope,
                         bool faults, bool events, bool cardEvents, bool ferryTrain, bool controls,
                         bool infringements, bool attests, bool countries);
-    const TUseListSections& Sections() const { return FSections; }
     void SetColorActivities(bool value);
     bool ColorByActivity() const { return FColorByActivity; }
     // Which activities are visible and, for vehicle colouring, in which colour.
-    void RefreshSegments();
+    void RefreshSegments() override;
 
     int RowHeight(int row) const override;
     void ClearSelection();
     void SelectRange(TActListActivity& a, TActListActivity& b);
-    void UpdateSelectionSummary();
+    void UpdateSelectionSummary() override;
     void ShowHint(int x, int y, const std::vector<const TDriverEventData*>& events);
 
     bool CanPrint() const;
@@ -73,7 +63,6 @@ public:
 
     int DefaultRowHeight = 16;
     bool OldestTop = true;
-    TFont Font;
     std::string DriverKey;
     TDriverActListData* ActList = nullptr;
     TActSelection* Selection = nullptr;
@@ -100,9 +89,6 @@ public:
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
-    bool BeginPaint(TCanvas& c, const QRect& band) override;
-    void EndPaint(int neededWidth, bool anyRow) override;
-    void FitWidth() override;
     int ZoomCentre() const override;
     TZoomSpan ZoomSpan() const override;
     void RightClick() override;
@@ -114,10 +100,9 @@ protected:
     bool AnySelected() const override;
 
 private:
-    void SetSection(bool TUseListSections::*flag, bool value, bool refresh);
-    void UpdateDerivedColors();
+    void UpdateDerivedColors() override;
     // The width every row needs at the zoom in force.
-    int RowWidth() const;
+    int RowWidth() const override;
     // The colour of an entry on the bar; false when it draws nothing.
     bool SegmentColor(const TActListActivity& node, TColor& color) const;
 
@@ -141,7 +126,6 @@ private:
     void PrintDayBar(TCanvas& c, TUsePrintLayout& layout, const TActListDay& day, TColor background);
     void PrintLegend(TCanvas& c, TUsePrintLayout& layout);
 
-    TUseListSections FSections;
     bool FColorByActivity = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Which parts of a day the log lists show: the menu check marks of the view options.
+// Which parts of a day the driver and the vehicle log list show: the menu check marks of the view
+// options. Each list reads the flags of its own menu; the others stay as they are.
 
 namespace qelm {
 
@@ -23,6 +24,10 @@ struct TLogListSections {
     bool InfringementDetails = true;
     bool Attests = true;
     bool Comments = true;
+    bool Overspeedings = true;
+    bool Downloads = true;
+    bool Locks = true;
+    bool CoDrivers = true;
 
     // The times flag of an activity kind (0 break, 1 availability, 2 work, 3 driving, 4 unknown).
     bool ShowsActivity(int kind) const {

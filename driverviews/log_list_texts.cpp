@@ -41,7 +41,7 @@ std::string WeekText(int dayNumber) {
     return LangText(2260) + (week < 10 ? "0" : "") + IntToStr(week);
 }
 
-std::vector<TDayTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& k) {
+std::vector<TLogTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& k) {
     return {{day.DrivingMinutes, DriveColor, ActivityTextColors[0], k.DrivingPctX, k.DrivingRight},
             {day.RestMinutes, BreakColor, ActivityTextColors[3], k.BreakPctX, k.BreakRight},
             {day.WorkMinutes, WorkColor, ActivityTextColors[1], k.WorkPctX, k.WorkRight},

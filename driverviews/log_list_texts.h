@@ -3,6 +3,7 @@
 // The texts and cells of a day band in the log lists: the distance, the average speed, the share
 // of the day, the week line and the five time cells with their colours.
 
+#include "activityviews/log_list_paint.h"
 #include "platform/ui/color.h"
 
 #include <string>
@@ -22,15 +23,7 @@ std::string DaySharePercent(int minutes);
 // "Wk 09": the ISO week of the day number.
 std::string WeekText(int dayNumber);
 
-struct TDayTimeCell {
-    int Minutes = 0;
-    TColor Color = 0;
-    TColor TextColor = 0;
-    int PercentX = 0;
-    int Right = 0;
-};
-
 // Driving, break, work, availability and unknown, in the order of the columns.
-std::vector<TDayTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& columns);
+std::vector<TLogTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& columns);
 
 } // namespace qelm

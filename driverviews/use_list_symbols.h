@@ -1,28 +1,13 @@
 #pragma once
 
-// What the 24-hour views show of a day: the fourteen section flags, the symbol or flag of a day
-// event on the bar, and where a symbol sits on the bar. Screen, paper and hover choose alike.
+// What the 24-hour views show of a day: the symbol or flag of a day event on the bar, and where a
+// symbol sits on the bar. Screen, paper and hover choose alike.
+
+#include "activityviews/use_list_sections.h"
 
 namespace qelm {
 
 class TDriverEventData;
-
-struct TUseListSections {
-    bool ShowDriveTime = true;
-    bool ShowWorkTime = true;
-    bool ShowAvailTime = true;
-    bool ShowBreakTime = true;
-    bool ShowUnknownTime = true;
-    bool ShowFaults = true;
-    bool ShowEvents = true;
-    bool ShowOutOfScope = true;
-    bool ShowCardEvents = true;
-    bool ShowFerryTrain = true;
-    bool ShowCountries = true;
-    bool ShowControls = true;
-    bool ShowInfringements = true;
-    bool ShowAttests = true;
-};
 
 // A picture of the event symbols, or of the nation flags when Flag is set; Index -1 shows nothing.
 struct TBarSymbol {

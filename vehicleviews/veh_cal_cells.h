@@ -4,6 +4,7 @@
 // and per cent, the cell colour and the marks a day shows.
 
 #include "platform/ui/color.h"
+#include "vehicleviews/veh_use_marks.h"
 
 #include <vector>
 
@@ -16,15 +17,8 @@ namespace vehact {
 class TActListDay;
 }
 
-struct TVehCalSections {
-    bool ShowFaults = true;
-    bool ShowEvents = true;
-    bool ShowFerryTrain = true;
-    bool ShowOverspeedings = true;
-    bool ShowControls = true;
-    bool ShowDownloads = true;
-    bool ShowLocks = true;
-};
+// The calendar shows those of the use list's marks that fit a day cell, under the same flags.
+using TVehCalSections = TVehUseSections;
 
 // What the operating grade counts; a break limit of 15, 30, 45 or 60 adds the breaks up to it.
 struct TVehUsage {

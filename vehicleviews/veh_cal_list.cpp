@@ -6,22 +6,16 @@
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
 #include "platform/rtl/date_time.h"
-#include "platform/system/tick_count.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/code_tables.h"
 #include "startup/look_values.h"
-#include "activityviews/view_zoom.h"
 
 #include <algorithm>
 
 namespace qelm {
-namespace {
 
-} // namespace
-
-TVehCalList::TVehCalList(QWidget* owner)
-    : TActTreeView(owner), Font(UiFontName, 8), TickCount(GetTickCount) {
+TVehCalList::TVehCalList(QWidget* owner) : TCalListView(owner) {
     IconOffsets = ComputeIconOffsets(CellWidth());
     PrintIconOffsets = ComputePrintIconOffsets();
 }
@@ -44,16 +38,7 @@ void TVehCalList::Clear() {
     Selection1 = nullptr;
     Anchor = nullptr;
     Tree = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
-}
-
-void TVehCalList::SetSection(bool TVehCalSections::*flag, bool value) {
-    if (FSections.*flag == value)
-        return;
-    FSections.*flag = value;
-    repaint();
+    AfterRowsCleared();
 }
 
 void TVehCalList::SetUsage(bool TVehUsage::*flag, bool value) {
@@ -61,37 +46,6 @@ void TVehCalList::SetUsage(bool TVehUsage::*flag, bool value) {
         return;
     FUsage.*flag = value;
     repaint();
-}
-
-void TVehCalList::SetShowFaults(bool value) {
-    SetSection(&TVehCalSections::ShowFaults, value);
-}
-void TVehCalList::SetShowEvents(bool value) {
-    SetSection(&TVehCalSections::ShowEvents, value);
-}
-void TVehCalList::SetShowFerryTrain(bool value) {
-    SetSection(&TVehCalSections::ShowFerryTrain, value);
-}
-void TVehCalList::SetShowOverspeedings(bool value) {
-    SetSection(&TVehCalSections::ShowOverspeedings, value);
-}
-void TVehCalList::SetShowControls(bool value) {
-    SetSection(&TVehCalSections::ShowControls, value);
-}
-void TVehCalList::SetShowDownloads(bool value) {
-    SetSection(&TVehCalSections::ShowDownloads, value);
-}
-void TVehCalList::SetShowLocks(bool value) {
-    SetSection(&TVehCalSections::ShowLocks, value);
-}
-void TVehCalList::SetUsageDrive(bool value) {
-    SetUsage(&TVehUsage::Drive, value);
-}
-void TVehCalList::SetUsageWork(bool value) {
-    SetUsage(&TVehUsage::Work, value);
-}
-void TVehCalList::SetUsageAvail(bool value) {
-    SetUsage(&TVehUsage::Avail, value);
 }
 
 void TVehCalList::SetUsageBreakLimit(int value) {
@@ -104,7 +58,13 @@ void TVehCalList::SetUsageBreakLimit(int value) {
 void TVehCalList::SetAllSections(bool faults, bool events, bool overspeedings, bool ferryTrain, bool controls,
                                  bool downloads, bool locks, bool usageDrive, bool usageWork, bool usageAvail,
                                  int breakLimit) {
-    FSections = {faults, events, ferryTrain, overspeedings, controls, downloads, locks};
+    FSections = {.ShowFaults = faults,
+                 .ShowEvents = events,
+                 .ShowFerryTrain = ferryTrain,
+                 .ShowControls = controls,
+                 .ShowOverspeedings = overspeedings,
+                 .ShowDownloads = downloads,
+                 .ShowLocks = locks};
     FUsage = {usageDrive, usageWork, usageAvail, breakLimit};
     repaint();
 }
@@ -121,30 +81,6 @@ int TVehCalList::RowHeight(int row) const {
     return key[0] == '2' ? 32 : key[0] == '1' ? 66 : 0;
 }
 
-void TVehCalList::SetZoom(int step) {
-    if (step == FZoom)
-        return;
-    FZoom = step;
-    FitWidth();
-    repaint();
-}
-
-void TVehCalList::ZoomIn() {
-    if (FZoom < 4)
-        ZoomAboutCentre(ScrollBox, *this, [&] { SetZoom(FZoom + 1); });
-}
-
-void TVehCalList::ZoomOut() {
-    if (FZoom > 1)
-        ZoomAboutCentre(ScrollBox, *this, [&] { SetZoom(FZoom - 1); });
-}
-
-void TVehCalList::FitWidth() {
-    if (int(Rows.size()) <= 1)
-        return;
-    FitWidthTo(CalRowWidth(CellWidth()));
-}
-
 const vehact::TActListMonth* TVehCalList::MonthAt(int row) const {
     if (row < 0 || row >= int(Rows.size()) || !Rows[row].Key.starts_with('1'))
         return nullptr;
@@ -153,19 +89,6 @@ const vehact::TActListMonth* TVehCalList::MonthAt(int row) const {
 
 vehact::TActListDay* TVehCalList::DayNodeOf(const vehact::TActListMonth& month, int day) const {
     return day >= 1 && day <= month.DayCount ? month.Days[std::size_t(day - 1)].get() : nullptr;
-}
-
-bool TVehCalList::BeginPaint(TCanvas& c, const QRect& band) {
-    FColors = CalCellColors();
-    IconOffsets = ComputeIconOffsets(CellWidth());
-    FillBand(c, band);
-    return true;
-}
-
-void TVehCalList::EndPaint(int, bool anyRow) {
-    if (anyRow)
-        FitWidth();
-    UpdateSelectionSummary();
 }
 
 int TVehCalList::PaintRow(TCanvas& c, int row, const TRect& r) {

@@ -5,14 +5,10 @@
 // grade. The view is as tall as its rows inside a scroll box and draws only what the box shows; it
 // shares the activity-list tree with the log list and the use list and never owns it.
 
-#include "activityviews/act_tree_view.h"
-#include "driverviews/cal_cells.h"
+#include "driverviews/cal_list_view.h"
 #include "evaluation/vehicle_act_list.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/font.h"
 #include "vehicleviews/veh_cal_cells.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,10 +17,9 @@ namespace qelm {
 class TPrintPreview;
 class TVehicleData;
 class TVehicleDetailsData;
-class TZeqLabelBase;
 struct TVehCalPrintLayout;
 
-class TVehCalList : public TActTreeView<TVehicleTree> {
+class TVehCalList : public TCalListView<TVehicleTree> {
     Q_OBJECT
 public:
     explicit TVehCalList(QWidget* owner);
@@ -34,66 +29,37 @@ public:
                         double from, double to);
     void Clear();
 
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowOverspeedings(bool value);
-    void SetShowControls(bool value);
-    void SetShowDownloads(bool value);
-    void SetShowLocks(bool value);
-    void SetUsageDrive(bool value);
-    void SetUsageWork(bool value);
-    void SetUsageAvail(bool value);
+    void SetShowOverspeedings(bool value) { SetSection(&TUseListSections::ShowOverspeedings, value); }
+    void SetShowDownloads(bool value) { SetSection(&TUseListSections::ShowDownloads, value); }
+    void SetShowLocks(bool value) { SetSection(&TUseListSections::ShowLocks, value); }
+    void SetUsageDrive(bool value) { SetUsage(&TVehUsage::Drive, value); }
+    void SetUsageWork(bool value) { SetUsage(&TVehUsage::Work, value); }
+    void SetUsageAvail(bool value) { SetUsage(&TVehUsage::Avail, value); }
     void SetUsageBreakLimit(int value);
     void SetAllSections(bool faults, bool events, bool overspeedings, bool ferryTrain, bool controls,
                         bool downloads, bool locks, bool usageDrive, bool usageWork, bool usageAvail,
                         int breakLimit);
-    const TVehCalSections& Sections() const { return FSections; }
     const TVehUsage& Usage() const { return FUsage; }
 
     int RowHeight(int row) const override;
-    int CellWidth() const { return CalCellWidth(FZoom); }
+    int Zoom() const { return ZoomStep(); }
 
-    void SetZoom(int step);
-    int Zoom() const { return FZoom; }
-    void ZoomIn();
-    void ZoomOut();
-
-    void UpdateSelectionSummary();
+    void UpdateSelectionSummary() override;
 
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
     int EmptyRowHeight = 16;
-    TFont Font;
     TVehicleActListData* Tree = nullptr;
     vehact::TActListSelection* Selection1 = nullptr;
     vehact::TActListDay* Anchor = nullptr;
-    bool SelectionTipPending = true;
-    TCalIconOffsets IconOffsets{};
-    TCalIconOffsets PrintIconOffsets{};
-    int LastHintDay = -1;
     int LastHintMarks = -1;
-    std::uint32_t LastClickTime = 0;
-    int LastClickX = 0;
-    int LastClickY = 0;
-    // A monotonic millisecond clock; tests set their own.
-    std::function<std::uint32_t()> TickCount;
-
-    TZeqLabelBase* DateLabel = nullptr;
-    TZeqLabelBase* DriveLabel = nullptr;
-    TZeqLabelBase* WorkLabel = nullptr;
-    TZeqLabelBase* AvailLabel = nullptr;
-    TZeqLabelBase* BreakLabel = nullptr;
     TZeqLabelBase* UsageLabel = nullptr;
 
-    std::function<void(QObject* sender)> OnSelectionTip;
     std::function<void(double date)> OnDayClick;
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
-    bool BeginPaint(TCanvas& c, const QRect& band) override;
-    void EndPaint(int neededWidth, bool anyRow) override;
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool systemDouble, int x,
                    int y) override;
     void MouseUp(int x, int y) override;
@@ -101,9 +67,7 @@ protected:
     void MouseLeave() override { ResetDetails(); }
 
 private:
-    void SetSection(bool TVehCalSections::*flag, bool value);
     void SetUsage(bool TVehUsage::*flag, bool value);
-    void FitWidth();
     const vehact::TActListMonth* MonthAt(int row) const;
     // The day under x of a month row; 0 outside the cells.
     int DayUnder(const vehact::TActListMonth& month, int x, int relativeY) const;
@@ -121,10 +85,7 @@ private:
     void PrintDayCell(TCanvas& c, TVehCalPrintLayout& p, const vehact::TActListMonth& month, int day);
     void PrintLegend(TCanvas& c, TVehCalPrintLayout& p);
 
-    TVehCalSections FSections;
     TVehUsage FUsage;
-    TCalColors FColors{};
-    int FZoom = 1;
     int ArmedRow = -1;
 };
 

@@ -6,7 +6,7 @@
 
 namespace qelm {
 
-std::vector<TVehTimeCell> VehDayTimeCells(const TVehicleDay& day, const TVehLogColumns& k) {
+std::vector<TLogTimeCell> VehDayTimeCells(const TVehicleDay& day, const TVehLogColumns& k) {
     const int unknown = 1440 - day.DriveMinutes - day.RestMinutes - day.WorkMinutes - day.AvailMinutes;
     return {{day.DriveMinutes, DriveColor, ActivityTextColors[0], k.DrivingBoxX, k.DrivingRight},
             {day.RestMinutes, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},
@@ -15,7 +15,7 @@ std::vector<TVehTimeCell> VehDayTimeCells(const TVehicleDay& day, const TVehLogC
             {unknown, UnknownColor, ActivityTextColors[4], k.UnknownBoxX, k.UnknownRight}};
 }
 
-std::vector<TVehTimeCell> TotalsTimeCells(const TActTotals& t, const TVehLogColumns& k) {
+std::vector<TLogTimeCell> TotalsTimeCells(const TActTotals& t, const TVehLogColumns& k) {
     return {{t.Driving, DriveColor, ActivityTextColors[0], k.DrivingBoxX, k.DrivingRight},
             {t.Rest, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},
             {t.Work, WorkColor, ActivityTextColors[1], k.WorkBoxX, k.WorkRight},
@@ -23,7 +23,7 @@ std::vector<TVehTimeCell> TotalsTimeCells(const TActTotals& t, const TVehLogColu
             {t.Unknown, UnknownColor, ActivityTextColors[4], k.UnknownBoxX, k.UnknownRight}};
 }
 
-std::vector<TVehTimeCell> CoDriverTimeCells(const TVehicleDay& day, const TVehLogColumns& k) {
+std::vector<TLogTimeCell> CoDriverTimeCells(const TVehicleDay& day, const TVehLogColumns& k) {
     const int known = day.CoRestMinutes + day.CoWorkMinutes + day.CoAvailMinutes;
     return {
         {day.CoRestMinutes, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},

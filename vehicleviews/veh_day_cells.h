@@ -3,6 +3,7 @@
 // The values of a vehicle day's band and of its co-driver heading, the icons of a collapsed day and
 // the bars of a slot's diagram: which are shown and in which colour, for the screen and the paper.
 
+#include "activityviews/log_list_paint.h"
 #include "evaluation/act_list_entry.h"
 #include "platform/ui/color.h"
 #include "vehicleviews/veh_log_columns.h"
@@ -18,21 +19,12 @@ namespace vehact {
 class TActListActivity;
 }
 
-struct TVehTimeCell {
-    int Minutes = 0;
-    TColor Color = 0;
-    TColor TextColor = 0;
-    int BoxX = 0;
-    int Right = 0;
-    bool TextShown = true;
-};
-
 // Driving, break, work, availability and unknown (1440 less the four), in the order of the columns.
-std::vector<TVehTimeCell> VehDayTimeCells(const TVehicleDay& day, const TVehLogColumns& columns);
-std::vector<TVehTimeCell> TotalsTimeCells(const TActTotals& totals, const TVehLogColumns& columns);
+std::vector<TLogTimeCell> VehDayTimeCells(const TVehicleDay& day, const TVehLogColumns& columns);
+std::vector<TLogTimeCell> TotalsTimeCells(const TActTotals& totals, const TVehLogColumns& columns);
 // Break, work, availability and unknown of the co-driver slot; the unknown time has no text when
 // the three add up to a whole day.
-std::vector<TVehTimeCell> CoDriverTimeCells(const TVehicleDay& day, const TVehLogColumns& columns);
+std::vector<TLogTimeCell> CoDriverTimeCells(const TVehicleDay& day, const TVehLogColumns& columns);
 
 // Faults, events, overspeedings, controls, company locks, ferry/train, downloads, comments.
 bool VehDayIconShown(const TVehicleDay& day, const TVehLogSections& sections, int slot);

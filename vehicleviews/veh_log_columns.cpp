@@ -8,17 +8,6 @@
 #include <initializer_list>
 
 namespace qelm {
-namespace {
-
-int Widest(const TVehTextWidthFn& tw, std::initializer_list<std::string> texts) {
-    int width = 0;
-    for (const std::string& text : texts)
-        width = std::max(width, tw(text));
-    return width;
-}
-
-} // namespace
-
 void TVehLogColumns::Measure(const TVehTextWidthFn& tw, int editWidth, int deleteWidth) {
     const std::string hours = "00000:00 h";
     const int percent = tw("00,00 %");

@@ -3,12 +3,13 @@
 // Where the vehicle log list puts its totals columns, its icon cell and its entry table, measured
 // from the widths of the texts they must hold.
 
-#include <functional>
+#include "activityviews/column_widths.h"
+
 #include <string>
 
 namespace qelm {
 
-using TVehTextWidthFn = std::function<int(const std::string& text)>;
+using TVehTextWidthFn = TTextWidthFn;
 
 struct TVehLogColumns {
     static constexpr int IconSlots = 8;

@@ -27,93 +27,45 @@ TVehLogList::TVehLogList(QWidget* owner) : TLogListView(owner), Font(UiFontName,
 
 TVehLogList::~TVehLogList() = default;
 
-void TVehLogList::SetShowDriveTime(bool value) {
-    SetSection(&TVehLogSections::DriveTime, value);
-}
-void TVehLogList::SetShowBreakTime(bool value) {
-    SetSection(&TVehLogSections::BreakTime, value);
-}
-void TVehLogList::SetShowWorkTime(bool value) {
-    SetSection(&TVehLogSections::WorkTime, value);
-}
-void TVehLogList::SetShowAvailTime(bool value) {
-    SetSection(&TVehLogSections::AvailTime, value);
-}
-void TVehLogList::SetShowUnknownTime(bool value) {
-    SetSection(&TVehLogSections::UnknownTime, value);
-}
-void TVehLogList::SetShowFaults(bool value) {
-    SetSection(&TVehLogSections::Faults, value);
-}
-void TVehLogList::SetShowEvents(bool value) {
-    SetSection(&TVehLogSections::Events, value);
-}
-void TVehLogList::SetShowCardEvents(bool value) {
-    SetSection(&TVehLogSections::CardEvents, value);
-}
-void TVehLogList::SetShowOverspeedings(bool value) {
-    SetSection(&TVehLogSections::Overspeedings, value);
-}
-void TVehLogList::SetShowFerryTrain(bool value) {
-    SetSection(&TVehLogSections::FerryTrain, value);
-}
-void TVehLogList::SetShowControls(bool value) {
-    SetSection(&TVehLogSections::Controls, value);
-}
-void TVehLogList::SetShowDownloads(bool value) {
-    SetSection(&TVehLogSections::Downloads, value);
-}
-void TVehLogList::SetShowLocks(bool value) {
-    SetSection(&TVehLogSections::Locks, value);
-}
-void TVehLogList::SetShowDiagrams(bool value) {
-    SetSection(&TVehLogSections::Diagrams, value);
-}
-void TVehLogList::SetShowOdometers(bool value) {
-    SetSection(&TVehLogSections::Odometers, value);
-}
-void TVehLogList::SetShowDistances(bool value) {
-    SetSection(&TVehLogSections::Distances, value);
-}
-void TVehLogList::SetShowCoDrivers(bool value) {
-    SetSection(&TVehLogSections::CoDrivers, value);
-}
-void TVehLogList::SetShowSymbols(bool value) {
-    SetSection(&TVehLogSections::Symbols, value);
-}
-void TVehLogList::SetShowComments(bool value) {
-    SetSection(&TVehLogSections::Comments, value);
-}
-
 void TVehLogList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool faults,
                                  bool events, bool cardEvents, bool overspeedings, bool ferryTrain,
                                  bool controls, bool downloads, bool locks, bool diagrams, bool odometers,
                                  bool distances, bool coDrivers, bool symbols, bool comments) {
     BeginUpdate();
-    FSections = {drive,      breakTime,     work,       avail,    unknown,   faults, events,
-                 cardEvents, overspeedings, ferryTrain, controls, downloads, locks,  diagrams,
-                 odometers,  distances,     coDrivers,  symbols,  comments};
+    FSections = {.DriveTime = drive,
+                 .WorkTime = work,
+                 .AvailTime = avail,
+                 .BreakTime = breakTime,
+                 .UnknownTime = unknown,
+                 .Symbols = symbols,
+                 .Faults = faults,
+                 .Events = events,
+                 .CardEvents = cardEvents,
+                 .FerryTrain = ferryTrain,
+                 .Controls = controls,
+                 .Diagrams = diagrams,
+                 .Distances = distances,
+                 .Odometers = odometers,
+                 .Comments = comments,
+                 .Overspeedings = overspeedings,
+                 .Downloads = downloads,
+                 .Locks = locks,
+                 .CoDrivers = coDrivers};
     EndUpdate();
 }
 
 void TVehLogList::SetVehicleData(const TVehicleData& vehicle, TVehicleDetailsData& details, double from,
                                  double to, bool oldestFirst) {
     VehicleKey = vehicle.Key;
-    BeginUpdate();
-    struct TEnd {
-        TVehLogList& View;
-        ~TEnd() { View.EndUpdate(); }
-    } end{*this};
+    const TUpdateScope update(*this);
     Rows.clear();
     Tree = &details.ActListData;
     Selection1 = &Tree->Selection;
     Selection2 = &Tree->CoSelection;
     Anchor = nullptr;
     Tree->BuildLogListRows(Rows, oldestFirst, from, to);
-    if (Header) {
-        const TActTotals& t = Tree->Totals;
-        Header->SetTotals(t.Distance, t.Driving, t.Rest, t.Work, t.Availability, t.Unknown);
-    }
+    if (Header)
+        Header->SetTotals(Tree->Totals);
 }
 
 void TVehLogList::Clear() {
@@ -122,9 +74,7 @@ void TVehLogList::Clear() {
     Selection1 = nullptr;
     Selection2 = nullptr;
     Anchor = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
+    AfterRowsCleared();
 }
 
 void TVehLogList::UpdateColumns() {

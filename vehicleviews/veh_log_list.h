@@ -35,25 +35,25 @@ public:
     explicit TVehLogList(QWidget* owner);
     ~TVehLogList() override;
 
-    void SetShowDriveTime(bool value);
-    void SetShowBreakTime(bool value);
-    void SetShowWorkTime(bool value);
-    void SetShowAvailTime(bool value);
-    void SetShowUnknownTime(bool value);
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowCardEvents(bool value);
-    void SetShowOverspeedings(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowControls(bool value);
-    void SetShowDownloads(bool value);
-    void SetShowLocks(bool value);
-    void SetShowDiagrams(bool value);
-    void SetShowOdometers(bool value);
-    void SetShowDistances(bool value);
-    void SetShowCoDrivers(bool value);
-    void SetShowSymbols(bool value);
-    void SetShowComments(bool value);
+    void SetShowDriveTime(bool value) { SetSection(&TVehLogSections::DriveTime, value); }
+    void SetShowBreakTime(bool value) { SetSection(&TVehLogSections::BreakTime, value); }
+    void SetShowWorkTime(bool value) { SetSection(&TVehLogSections::WorkTime, value); }
+    void SetShowAvailTime(bool value) { SetSection(&TVehLogSections::AvailTime, value); }
+    void SetShowUnknownTime(bool value) { SetSection(&TVehLogSections::UnknownTime, value); }
+    void SetShowFaults(bool value) { SetSection(&TVehLogSections::Faults, value); }
+    void SetShowEvents(bool value) { SetSection(&TVehLogSections::Events, value); }
+    void SetShowCardEvents(bool value) { SetSection(&TVehLogSections::CardEvents, value); }
+    void SetShowOverspeedings(bool value) { SetSection(&TVehLogSections::Overspeedings, value); }
+    void SetShowFerryTrain(bool value) { SetSection(&TVehLogSections::FerryTrain, value); }
+    void SetShowControls(bool value) { SetSection(&TVehLogSections::Controls, value); }
+    void SetShowDownloads(bool value) { SetSection(&TVehLogSections::Downloads, value); }
+    void SetShowLocks(bool value) { SetSection(&TVehLogSections::Locks, value); }
+    void SetShowDiagrams(bool value) { SetSection(&TVehLogSections::Diagrams, value); }
+    void SetShowOdometers(bool value) { SetSection(&TVehLogSections::Odometers, value); }
+    void SetShowDistances(bool value) { SetSection(&TVehLogSections::Distances, value); }
+    void SetShowCoDrivers(bool value) { SetSection(&TVehLogSections::CoDrivers, value); }
+    void SetShowSymbols(bool value) { SetSection(&TVehLogSections::Symbols, value); }
+    void SetShowComments(bool value) { SetSection(&TVehLogSections::Comments, value); }
     void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool unknown, bool faults,
                         bool events, bool cardEvents, bool overspeedings, bool ferryTrain, bool controls,
                         bool downloads, bool locks, bool diagrams, bool odometers, bool distances,

@@ -97,7 +97,7 @@ void TVehLogList::PaintTotals(TCanvas& c, const TActTotals& t, int y, bool bold)
     c.Font.Style = bold ? fsBold : 0;
     if (t.Distance != 0)
         TextRight(c, Columns.DistanceRight, y, ToQString(DistanceTotalText(t.Distance)));
-    for (const TVehTimeCell& cell : TotalsTimeCells(t, Columns))
+    for (const TLogTimeCell& cell : TotalsTimeCells(t, Columns))
         if (cell.Minutes != 0)
             TextRight(c, cell.Right, y, ToQString(TimeTotalText(cell.Minutes)));
 }
@@ -150,7 +150,7 @@ bool TVehLogList::DayIconShown(const TVehicleDay& day, int slot) const {
 void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, const TRect& rect) {
     const TVehicleDay& day = *node.Day;
     const TVehLogColumns& k = Columns;
-    const std::vector<TVehTimeCell> cells = VehDayTimeCells(day, k);
+    const std::vector<TLogTimeCell> cells = VehDayTimeCells(day, k);
     if (!node.Expanded) {
         const std::pair<int, int> gaps[] = {
             {k.DateRight + 8, k.DistanceX - 8}, {k.DistanceRight + 8, k.DrivingX - 8},
@@ -160,7 +160,7 @@ void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, co
         for (const auto& [left, right] : gaps)
             Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
     } else {
-        for (const TVehTimeCell& cell : cells)
+        for (const TLogTimeCell& cell : cells)
             if (cell.Minutes > 0)
                 Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});
     }
@@ -170,7 +170,7 @@ void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, co
     const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DriveMinutes) : "";
     if (!speed.empty())
         TextRight(c, k.DistanceRight, rect.Top + 14, ToQString(speed));
-    for (const TVehTimeCell& cell : cells) {
+    for (const TLogTimeCell& cell : cells) {
         if (cell.Minutes == 0)
             continue;
         const QString text = ToQString(TimeTotalText(cell.Minutes));
@@ -192,7 +192,7 @@ void TVehLogList::PaintCoDriverRow(TCanvas& c, const vehact::TActListDay& day, c
     Box(c, CoDriverColor, {70, rect.Top, k.DetailsRight + 2 * (k.TimeX - 70), rect.Bottom});
     SetLogText(c, clBlack, 0);
     c.TextOut(75, rect.Top + 1, ToQString(LangText(1106)));
-    for (const TVehTimeCell& cell : CoDriverTimeCells(*day.Day, k)) {
+    for (const TLogTimeCell& cell : CoDriverTimeCells(*day.Day, k)) {
         if (cell.Minutes <= 0)
             continue;
         Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});

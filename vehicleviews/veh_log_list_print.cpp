@@ -248,7 +248,7 @@ void TVehLogList::PrintBand(TCanvas& c, TVehLogPrintLayout& p, int left, const s
     const int m = p.Area.Left;
     if (t.Distance != 0)
         TextRight(c, m + p.Totals.DistanceRight, y, ToQString(DistanceTotalText(t.Distance)));
-    for (const TVehTimeCell& cell : TotalsTimeCells(t, p.Totals))
+    for (const TLogTimeCell& cell : TotalsTimeCells(t, p.Totals))
         if (cell.Minutes != 0)
             TextRight(c, m + cell.Right, y, ToQString(TimeTotalText(cell.Minutes)));
     c.Font.Style = 0;
@@ -264,9 +264,9 @@ void TVehLogList::PrintDayRow(TCanvas& c, TVehLogPrintLayout& p, const vehact::T
     const int bottom = p.Top + (expanded ? 2 : 1) * p.L + p.L / 4;
     const TColor band = expanded ? clGray : day.DayOfWeek == 7 ? 0xEBEBFF : BandColor;
     Box(c, band, {m + 10 * u, p.Top, p.Area.Right, bottom});
-    const std::vector<TVehTimeCell> cells = VehDayTimeCells(day, k);
+    const std::vector<TLogTimeCell> cells = VehDayTimeCells(day, k);
     if (expanded) {
-        for (const TVehTimeCell& cell : cells)
+        for (const TLogTimeCell& cell : cells)
             if (cell.Minutes > 0)
                 Box(c, cell.Color, {m + cell.BoxX - 2 * u, p.Top, m + cell.Right + u, bottom});
     } else {
@@ -288,7 +288,7 @@ void TVehLogList::PrintDayRow(TCanvas& c, TVehLogPrintLayout& p, const vehact::T
     const std::string speed = expanded ? AverageSpeedText(day.Distance, day.DriveMinutes) : "";
     if (!speed.empty())
         TextRight(c, m + k.DistanceRight, second, ToQString(speed));
-    for (const TVehTimeCell& cell : cells) {
+    for (const TLogTimeCell& cell : cells) {
         if (cell.Minutes == 0)
             continue;
         c.Font.Color = expanded ? cell.TextColor : clBlack;
@@ -323,7 +323,7 @@ void TVehLogList::PrintCoDriverRow(TCanvas& c, TVehLogPrintLayout& p, const TVeh
     const int y = LineText(p, p.Top);
     c.Font.Color = clBlack;
     c.TextOut(m + 10 * p.U, y, T(1106));
-    for (const TVehTimeCell& cell : CoDriverTimeCells(day, p.Totals)) {
+    for (const TLogTimeCell& cell : CoDriverTimeCells(day, p.Totals)) {
         if (cell.Minutes <= 0)
             continue;
         Box(c, cell.Color, {m + cell.BoxX - 2 * p.U, p.Top, m + cell.Right + p.U, bottom});

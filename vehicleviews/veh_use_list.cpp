@@ -20,7 +20,7 @@ char KindOf(const std::string& key) {
 
 } // namespace
 
-TVehUseList::TVehUseList(QWidget* owner) : TUseListView(owner), Font(UiFontName, 8) {
+TVehUseList::TVehUseList(QWidget* owner) : TUseListView(owner) {
     UpdateDerivedColors();
 }
 
@@ -44,67 +44,27 @@ void TVehUseList::Clear() {
     Selection1 = Selection2 = nullptr;
     Anchor = nullptr;
     Tree = nullptr;
-    if (FUpdateCount.Idle())
-        UpdateLayout();
-    FUpdateCount.Reset();
-}
-
-void TVehUseList::SetSection(bool TVehUseSections::*flag, bool value, bool refresh) {
-    TActivityView::SetSection(FSections, flag, value, [&] {
-        if (refresh)
-            RefreshSegments();
-    });
-}
-
-void TVehUseList::SetShowDriveTime(bool value) {
-    SetSection(&TVehUseSections::ShowDriveTime, value, true);
-}
-void TVehUseList::SetShowWorkTime(bool value) {
-    SetSection(&TVehUseSections::ShowWorkTime, value, true);
-}
-void TVehUseList::SetShowAvailTime(bool value) {
-    SetSection(&TVehUseSections::ShowAvailTime, value, true);
-}
-void TVehUseList::SetShowBreakTime(bool value) {
-    SetSection(&TVehUseSections::ShowBreakTime, value, true);
-}
-void TVehUseList::SetShowFaults(bool value) {
-    SetSection(&TVehUseSections::ShowFaults, value, false);
-}
-void TVehUseList::SetShowEvents(bool value) {
-    SetSection(&TVehUseSections::ShowEvents, value, false);
-}
-void TVehUseList::SetShowOutOfScope(bool value) {
-    SetSection(&TVehUseSections::ShowOutOfScope, value, false);
-}
-void TVehUseList::SetShowCardEvents(bool value) {
-    SetSection(&TVehUseSections::ShowCardEvents, value, false);
-}
-void TVehUseList::SetShowFerryTrain(bool value) {
-    SetSection(&TVehUseSections::ShowFerryTrain, value, false);
-}
-void TVehUseList::SetShowOverspeedings(bool value) {
-    SetSection(&TVehUseSections::ShowOverspeedings, value, false);
-}
-void TVehUseList::SetShowControls(bool value) {
-    SetSection(&TVehUseSections::ShowControls, value, false);
-}
-void TVehUseList::SetShowCountries(bool value) {
-    SetSection(&TVehUseSections::ShowCountries, value, false);
-}
-void TVehUseList::SetShowDownloads(bool value) {
-    SetSection(&TVehUseSections::ShowDownloads, value, false);
-}
-void TVehUseList::SetShowLocks(bool value) {
-    SetSection(&TVehUseSections::ShowLocks, value, false);
+    AfterRowsCleared();
 }
 
 void TVehUseList::SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope,
                                  bool faults, bool events, bool cardEvents, bool overspeedings,
                                  bool ferryTrain, bool controls, bool downloads, bool locks, bool countries) {
     BeginUpdate();
-    FSections = {drive,      work,       avail,         breakTime, faults,   events,    outOfScope,
-                 cardEvents, ferryTrain, overspeedings, countries, controls, downloads, locks};
+    FSections = {.ShowDriveTime = drive,
+                 .ShowWorkTime = work,
+                 .ShowAvailTime = avail,
+                 .ShowBreakTime = breakTime,
+                 .ShowFaults = faults,
+                 .ShowEvents = events,
+                 .ShowOutOfScope = outOfScope,
+                 .ShowCardEvents = cardEvents,
+                 .ShowFerryTrain = ferryTrain,
+                 .ShowCountries = countries,
+                 .ShowControls = controls,
+                 .ShowOverspeedings = overspeedings,
+                 .ShowDownloads = downloads,
+                 .ShowLocks = locks};
     RefreshSegments();
     EndUpdate();
 }
@@ -210,27 +170,6 @@ void TVehUseList::UpdateDerivedColors() {
 
 int TVehUseList::RowWidth() const {
     return (FColorActivities ? UseListBorders.Sum4Right : UseListBorders.KmRight) + 50;
-}
-
-void TVehUseList::FitWidth() {
-    if (int(Rows.size()) <= 1)
-        return;
-    ApplyZoom();
-    FitWidthTo(RowWidth());
-}
-
-bool TVehUseList::BeginPaint(TCanvas& c, const QRect& band) {
-    ApplyZoom();
-    UpdateDerivedColors();
-    c.Font = Font;
-    FillBand(c, band);
-    return true;
-}
-
-void TVehUseList::EndPaint(int, bool anyRow) {
-    if (anyRow)
-        FitWidth();
-    UpdateSelectionSummary();
 }
 
 } // namespace qelm

@@ -40,43 +40,32 @@ public:
                         double from, double to);
     void Clear();
 
-    void SetShowDriveTime(bool value);
-    void SetShowWorkTime(bool value);
-    void SetShowAvailTime(bool value);
-    void SetShowBreakTime(bool value);
-    void SetShowFaults(bool value);
-    void SetShowEvents(bool value);
-    void SetShowOutOfScope(bool value);
-    void SetShowCardEvents(bool value);
-    void SetShowFerryTrain(bool value);
-    void SetShowOverspeedings(bool value);
-    void SetShowControls(bool value);
-    void SetShowCountries(bool value);
-    void SetShowDownloads(bool value);
-    void SetShowLocks(bool value);
+    void SetShowOverspeedings(bool value) {
+        SetUseSection(&TUseListSections::ShowOverspeedings, value, false);
+    }
+    void SetShowDownloads(bool value) { SetUseSection(&TUseListSections::ShowDownloads, value, false); }
+    void SetShowLocks(bool value) { SetUseSection(&TUseListSections::ShowLocks, value, false); }
     void SetAllSections(bool drive, bool breakTime, bool work, bool avail, bool outOfScope, bool faults,
                         bool events, bool cardEvents, bool overspeedings, bool ferryTrain, bool controls,
                         bool downloads, bool locks, bool countries);
-    const TVehUseSections& Sections() const { return FSections; }
     void SetPaintCoDrivers(bool value);
     bool PaintCoDrivers() const { return FPaintCoDrivers; }
     void SetColorActivities(bool value);
     bool ColorActivities() const { return FColorActivities; }
     // Which activities are visible and, for driver colouring, in which colour.
-    void RefreshSegments();
+    void RefreshSegments() override;
 
     int RowHeight(int row) const override;
     int Zoom() const { return ZoomStep(); }
 
     void ClearSelection();
-    void UpdateSelectionSummary();
+    void UpdateSelectionSummary() override;
 
     bool CanPrint() const;
     void PrintPages(TPrintPreview& preview);
 
     int EmptyRowHeight = 16;
     bool OldestFirst = true;
-    TFont Font;
     TVehicleActListData* Tree = nullptr;
     vehact::TActListSelection* Selection1 = nullptr;
     vehact::TActListSelection* Selection2 = nullptr;
@@ -98,9 +87,6 @@ public:
 
 protected:
     int PaintRow(TCanvas& c, int row, const TRect& rect) override;
-    bool BeginPaint(TCanvas& c, const QRect& band) override;
-    void EndPaint(int neededWidth, bool anyRow) override;
-    void FitWidth() override;
     int ZoomCentre() const override;
     TZoomSpan ZoomSpan() const override;
     void RightClick() override;
@@ -111,9 +97,8 @@ protected:
     bool AnySelected() const override;
 
 private:
-    void SetSection(bool TVehUseSections::*flag, bool value, bool refresh);
-    void UpdateDerivedColors();
-    int RowWidth() const;
+    void UpdateDerivedColors() override;
+    int RowWidth() const override;
     vehact::TActListDay* DayAt(int row) const;
     const std::vector<std::unique_ptr<vehact::TActListActivity>>&
     SlotRows(const vehact::TActListDay& day) const;
@@ -143,7 +128,6 @@ private:
     void PrintDayBar(TCanvas& c, TUsePrintLayout& p, const vehact::TActListDay& node, TColor background);
     void PrintLegend(TCanvas& c, TUsePrintLayout& p);
 
-    TVehUseSections FSections;
     bool FColorActivities = true;
     bool FPaintCoDrivers = false;
     int ArmedRow = -1;

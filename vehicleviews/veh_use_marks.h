@@ -1,7 +1,8 @@
 #pragma once
 
-// What the vehicle use list shows of a day: its fourteen section flags, the mark or flag of a
-// vehicle unit entry on the bar and the hint line of a mark. Screen, paper and hover choose alike.
+// What the vehicle use list shows of a day: its section flags (those of the driver use list), the
+// mark or flag of a vehicle unit entry on the bar and the hint line of a mark. Screen, paper and
+// hover choose alike.
 
 #include "driverviews/use_list_symbols.h"
 
@@ -11,22 +12,7 @@ namespace qelm {
 
 class TVehicleEventData;
 
-struct TVehUseSections {
-    bool ShowDriveTime = true;
-    bool ShowWorkTime = true;
-    bool ShowAvailTime = true;
-    bool ShowBreakTime = true;
-    bool ShowFaults = true;
-    bool ShowEvents = true;
-    bool ShowOutOfScope = true;
-    bool ShowCardEvents = true;
-    bool ShowFerryTrain = true;
-    bool ShowOverspeedings = true;
-    bool ShowCountries = true;
-    bool ShowControls = true;
-    bool ShowDownloads = true;
-    bool ShowLocks = true;
-};
+using TVehUseSections = TUseListSections;
 
 // Driving, work, availability and rest lie on the bar as segments.
 bool IsVehActivity(const TVehicleEventData& entry);

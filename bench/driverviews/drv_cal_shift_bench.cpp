@@ -2,14 +2,14 @@
 // repainting a screen-sized band at the end (the shift list also mid-bar at step 10) and a shift
 // list mouse move over a rest.
 
+#include "activityviews/use_list_borders.h"
 #include "archive/drivers_table.h"
+#include "bench/activityviews/view_bench_app.h"
 #include "bench/evaluation/five_year_archive.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_shift_list.h"
-#include "activityviews/use_list_borders.h"
 #include "evaluation/driver_details_list.h"
-#include "platform/ui/app_fonts.h"
 #include "platform/ui/scroll_box.h"
 
 #include <QApplication>
@@ -17,23 +17,14 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace qelm {
 namespace {
 
 class TFiveYearViews {
-    // Declared first so that the boxes go before the application.
-    std::unique_ptr<QApplication> FApp;
-
 public:
     TFiveYearViews() {
-        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        SetUpApplicationFonts();
-        if (!QCoreApplication::instance())
-            FApp = std::make_unique<QApplication>(FArgc, FArgv);
         FiveYearArchive();
         TDriverDetailsData& details = DriverDetailsList->Get(FiveYearDriverKey);
         const TDriverData* driver = DriversTable->Find(FiveYearDriverKey);
@@ -57,16 +48,10 @@ public:
     std::unique_ptr<TScrollBox> ShiftBox;
     TDrvCalList* Calendar = nullptr;
     TDrvShiftList* Shifts = nullptr;
-
-private:
-    int FArgc = 1;
-    char FName[16] = "bench";
-    char* FArgv[2] = {FName, nullptr};
 };
 
 TFiveYearViews& Fixture() {
-    static TFiveYearViews fixture;
-    return fixture;
+    return bench::ViewFixture<TFiveYearViews>();
 }
 
 // The band's top at perMille of the height less the box.

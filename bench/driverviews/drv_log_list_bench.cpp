@@ -2,10 +2,10 @@
 // screen-sized band at the top, in the middle and at the end, and a mouse move at the end.
 
 #include "archive/drivers_table.h"
+#include "bench/activityviews/view_bench_app.h"
 #include "bench/evaluation/five_year_archive.h"
 #include "driverviews/drv_log_list.h"
 #include "evaluation/driver_details_list.h"
-#include "platform/ui/app_fonts.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
 namespace qelm {
@@ -22,11 +21,6 @@ namespace {
 class TFiveYearView {
 public:
     TFiveYearView() {
-        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        SetUpApplicationFonts();
-        if (!QCoreApplication::instance())
-            FApp = std::make_unique<QApplication>(FArgc, FArgv);
         FiveYearArchive();
         TDriverDetailsData& details = DriverDetailsList->Get(FiveYearDriverKey);
         View = std::make_unique<TDrvLogList>(nullptr);
@@ -43,17 +37,10 @@ public:
     std::unique_ptr<TDrvLogList> View;
     int Height = 0;
     double ExpandAllMs = 0;
-
-private:
-    int FArgc = 1;
-    char FName[16] = "bench";
-    char* FArgv[2] = {FName, nullptr};
-    std::unique_ptr<QApplication> FApp;
 };
 
 TFiveYearView& Fixture() {
-    static TFiveYearView fixture;
-    return fixture;
+    return bench::ViewFixture<TFiveYearView>();
 }
 
 void Counters(benchmark::State& state, const TFiveYearView& f) {

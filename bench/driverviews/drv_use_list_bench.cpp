@@ -4,12 +4,12 @@
 
 #include "archive/data_provider.h"
 #include "archive/drivers_table.h"
+#include "bench/activityviews/view_bench_app.h"
 #include "bench/evaluation/five_year_card_files.h"
 #include "controls/jaqo_label.h"
 #include "controls/zeq_label.h"
 #include "driverviews/drv_use_list.h"
 #include "evaluation/driver_details_list.h"
-#include "platform/ui/app_fonts.h"
 #include "platform/ui/scroll_box.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/support/temp_dir.h"
@@ -19,18 +19,12 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace qelm {
 namespace {
 
 class TFiveYearUseList {
 public:
     TFiveYearUseList() {
-        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        SetUpApplicationFonts();
-        FApp = std::make_unique<QApplication>(FArgc, FArgv);
         WriteFiveYearCardFiles(FSandbox.First());
         FProvider = std::make_unique<TXeltDataProvider>();
         FProvider->LoadAll();
@@ -66,10 +60,6 @@ private:
         View->VehicleLabel = new TJaqoLabel(FDetailsPanel.get());
     }
 
-    int FArgc = 1;
-    char FName[16] = "bench";
-    char* FArgv[2] = {FName, nullptr};
-    std::unique_ptr<QApplication> FApp;
     test::TTempDir FRoot;
     test::TArchiveSandbox FSandbox{FRoot.Path()};
     std::unique_ptr<TXeltDataProvider> FProvider;
@@ -78,8 +68,7 @@ private:
 };
 
 TFiveYearUseList& Fixture() {
-    static TFiveYearUseList fixture;
-    return fixture;
+    return bench::ViewFixture<TFiveYearUseList>();
 }
 
 // The zoom step (step 10 scrolls to the middle of the bar) and the band's top as a per mille of

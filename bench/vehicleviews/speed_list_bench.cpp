@@ -1,13 +1,12 @@
 // Repaints of the speed diagram: ten days moving every second, a view 1920 px wide in a box
 // 1080 px high.
+#include "bench/activityviews/view_bench_app.h"
 #include "platform/rtl/date_time.h"
-#include "platform/ui/app_fonts.h"
 #include "tests/vehicleviews/speed_harness.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
 
 namespace qelm {
 namespace {
@@ -36,8 +35,7 @@ public:
 };
 
 TTenDays& Fixture() {
-    static TTenDays days;
-    return days;
+    return bench::ViewFixture<TTenDays>();
 }
 
 void BM_SpeedListRepaint(benchmark::State& state) {
@@ -90,14 +88,3 @@ BENCHMARK(BM_SpeedLinealPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelm
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qelm::SetUpApplicationFonts();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 // loading, repainting the visible band at the top, middle and end, a wheel step and the row
 // lookup of a mouse move.
 #include "archive/vehicle_data.h"
+#include "bench/activityviews/view_bench_app.h"
 #include "bench/evaluation/year_vehicle_files.h"
 #include "platform/ui/scroll_box.h"
 #include "vehicleviews/veh_log_list.h"
@@ -45,8 +46,7 @@ struct TYearView {
 };
 
 TYearView& Year() {
-    static TYearView view;
-    return view;
+    return bench::ViewFixture<TYearView>();
 }
 
 void VehLogListLoad(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // box: repainting the visible band at both ends of the zoom at the top, middle and end, a zoom
 // step with the repaint it causes, the segment refresh and the calendar.
 #include "archive/vehicle_data.h"
+#include "bench/activityviews/view_bench_app.h"
 #include "bench/evaluation/year_vehicle_files.h"
 #include "platform/ui/scroll_box.h"
 #include "vehicleviews/veh_cal_list.h"
@@ -55,8 +56,7 @@ struct TYearViews {
 };
 
 TYearViews& Year() {
-    static TYearViews views;
-    return views;
+    return bench::ViewFixture<TYearViews>();
 }
 
 // Arguments: the zoom step and the band (0 top, 1 middle, 2 bottom); step 10 scrolled to noon.

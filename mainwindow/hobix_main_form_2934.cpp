@@ -71,8 +71,12 @@ bool IsInstanceMessage(unsigned msg) {
 
 } // namespace
 
+THobixMainForm_2934::TParts::TParts(THobixMainForm_2934& form) : Form(form) {}
+
+THobixMainForm_2934::TParts::~TParts() = default;
+
 THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
-    : QWidget(parent), FParts(std::make_unique<TParts>()) {
+    : QWidget(parent), FParts(std::make_unique<TParts>(*this)) {
     // The builder's handlers reach the window through the global already.
     if (!HobixMainForm)
         HobixMainForm = this;
@@ -82,11 +86,11 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
     setWindowTitle("Qelm 3");
     setMinimumSize(950, 580);
     resize(942, 653);
-    FParts->FSendingWindow = MakeSendingWindow();
+    FParts->FSendingWindow = FParts->MakeSendingWindow();
     FParts->FSending = std::make_unique<TSendingController>(*FParts->FSendingWindow, FParts->FTempFolder);
     FParts->FSaveFailureNotice =
         new TSaveFailureNotice(this, [this](const std::string& text) { MsgBox.ShowError(text, this); });
-    FParts->FLoopTasks = MakeLoopTasks();
+    FParts->FLoopTasks = FParts->MakeLoopTasks();
     FParts->FLoop = std::make_unique<TMainLoop>(
         *FParts->FLoopTasks, *Settings, FParts->FSending->Queue(), [] { return GetTickCount(); },
         [] { return Now(); });
@@ -95,19 +99,19 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
     FParts->FEventTimer.OnTimer = [this] { EventTimerTimer(); };
     FParts->FCallsTimer.SetInterval(CallsTimerInterval);
     FParts->FCallsTimer.OnTimer = [] { MainThreadCalls().Drain(); };
-    FParts->FMasterLists = new TMasterListsPage(this, *this);
-    LayDownForm();
-    BuildMainWindow();
+    FParts->FMasterLists = new TMasterListsPage(this, *FParts);
+    FParts->LayDownForm();
+    FParts->BuildMainWindow();
     FParts->FInstanceServer = std::make_unique<TInstanceServer>(MainWindowClassName);
     FParts->FInstanceServer->OnMessage = [this](const TInstanceMessage& message) {
-        return InstanceMessage(message);
+        return FParts->InstanceMessage(message);
     };
-    SetOptionsOpener(this);
+    SetOptionsOpener(FParts.get());
 }
 
 THobixMainForm_2934::~THobixMainForm_2934() {
     SetOptionsOpener(nullptr);
-    FreeMainWindow();
+    FParts->FreeMainWindow();
     if (HobixMainForm == this)
         HobixMainForm = nullptr;
 }
@@ -115,21 +119,21 @@ THobixMainForm_2934::~THobixMainForm_2934() {
 void THobixMainForm_2934::StartUp() {
     if (!IsWin2000OrLater()) {
         MsgBox.ShowError(LangText(1054), this);
-        Halt();
+        FParts->Halt();
     }
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     RestoreWindowPlacement();
-    TitleBarPanelResize();
+    FParts->TitleBarPanelResize();
     qApp->installEventFilter(this);
     FParts->FWindowReady = true;
     TestTrace("ready");
 }
 
-std::intptr_t THobixMainForm_2934::InstanceMessage(const TInstanceMessage& message) {
+std::intptr_t THobixMainForm_2934::TParts::InstanceMessage(const TInstanceMessage& message) {
     if (!IsInstanceMessage(message.Msg))
         return 0;
     if (!message.Sent) {
-        PostMessage(this, message.Msg, message.WParam, message.LParam);
+        PostMessage(&Form, message.Msg, message.WParam, message.LParam);
         return 0;
     }
     TCopyDataStruct record;
@@ -141,27 +145,27 @@ std::intptr_t THobixMainForm_2934::InstanceMessage(const TInstanceMessage& messa
     return sent.Result;
 }
 
-void THobixMainForm_2934::Dispatch(TMessage& message) {
-    if (FParts->FClosing)
+void THobixMainForm_2934::TParts::Dispatch(TMessage& message) {
+    if (FClosing)
         return;
     switch (message.Msg) {
     case WM_COPYDATA:
-        WMCopyData(message);
+        Form.WMCopyData(message);
         break;
     case WM_SHOWINSTANCE:
-        WMShowInstance(message);
+        Form.WMShowInstance(message);
         break;
     case WM_QUITINSTANCE:
-        WMQuitInstance(message);
+        Form.WMQuitInstance(message);
         break;
     case WM_MESSAGEFILESCHANGED:
-        FParts->FLoop->WMMessageFilesChanged(message.WParam);
+        FLoop->WMMessageFilesChanged(message.WParam);
         break;
     case WM_SCHEDULETASK:
-        FParts->FLoop->WMScheduleTask(message.WParam);
+        FLoop->WMScheduleTask(message.WParam);
         break;
     case WM_REMOTEDOWNLOADDONE:
-        FParts->FLoop->WMRemoteDownloadDone(message.WParam, message.LParam);
+        FLoop->WMRemoteDownloadDone(message.WParam, message.LParam);
         break;
     default:
         break;
@@ -170,11 +174,11 @@ void THobixMainForm_2934::Dispatch(TMessage& message) {
 
 bool THobixMainForm_2934::event(QEvent* event) {
     if (TMessage* message = WindowMessageOf(event)) {
-        Dispatch(*message);
+        FParts->Dispatch(*message);
         return true;
     }
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        FParts->FormActivate();
     return QWidget::event(event);
 }
 
@@ -192,7 +196,7 @@ void THobixMainForm_2934::WMShowInstance(TMessage&) {
 }
 
 void THobixMainForm_2934::WMQuitInstance(TMessage&) {
-    Halt();
+    FParts->Halt();
 }
 
 void THobixMainForm_2934::WMCopyData(TMessage& message) {
@@ -206,24 +210,24 @@ void THobixMainForm_2934::WMCopyData(TMessage& message) {
     TestTrace("queued " + path + " due-in " + std::to_string(FParts->FLoop->QueueImportFile(path)));
 }
 
-void THobixMainForm_2934::FormActivate() {
-    if (!FParts->FFirstActivation)
+void THobixMainForm_2934::TParts::FormActivate() {
+    if (!FFirstActivation)
         return;
-    FParts->FFirstActivation = false;
-    LoadMainWindowSettings();
-    ApplySettings(true);
+    FFirstActivation = false;
+    Form.LoadMainWindowSettings();
+    Form.ApplySettings(true);
     // No record is shown yet, so the pages' entries stay off until one is selected.
-    if (FParts->FDriverCaptionBar->GetDriverKey().empty())
-        ShowDriverDetails("", false);
-    if (FParts->FVehicleCaptionBar->GetVehicleKey().empty())
-        ShowVehicleDetails("", false);
-    UpdateNoDataPanel();
+    if (FDriverCaptionBar->GetDriverKey().empty())
+        Form.ShowDriverDetails("", false);
+    if (FVehicleCaptionBar->GetVehicleKey().empty())
+        Form.ShowVehicleDetails("", false);
+    Form.UpdateNoDataPanel();
     const QStringList arguments = QCoreApplication::arguments();
     const std::string argument = arguments.size() > 1 ? FromQString(arguments.at(1)) : std::string();
-    FParts->FLoop->FirstActivation(argument);
+    FLoop->FirstActivation(argument);
     if (!argument.empty())
         TestTrace("queued " + argument + " due-in 2000");
-    FParts->FEventTimer.SetEnabled(true);
+    FEventTimer.SetEnabled(true);
 }
 
 void THobixMainForm_2934::showEvent(QShowEvent* event) {
@@ -235,12 +239,12 @@ void THobixMainForm_2934::showEvent(QShowEvent* event) {
 }
 
 // A child that ignores a press passes it on to the form, so the hit test asks for the child again.
-bool THobixMainForm_2934::WMNCHitTest(QPoint pos) const {
-    return rect().contains(pos) && !childAt(pos);
+bool THobixMainForm_2934::TParts::WMNCHitTest(QPoint pos) const {
+    return Form.rect().contains(pos) && !Form.childAt(pos);
 }
 
 void THobixMainForm_2934::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && WMNCHitTest(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && FParts->WMNCHitTest(event->position().toPoint()))
         FParts->FBareAreaDrag.Press(this, event);
     else
         QWidget::mousePressEvent(event);
@@ -265,12 +269,12 @@ void THobixMainForm_2934::closeEvent(QCloseEvent* event) {
 
 void THobixMainForm_2934::TitleBarMaximizeClicked() {
     showMaximized();
-    FormResize();
+    FParts->FormResize();
 }
 
 void THobixMainForm_2934::TitleBarRestoreClicked() {
     showNormal();
-    FormResize();
+    FParts->FormResize();
 }
 
 void THobixMainForm_2934::TitleBarDblClick() {
@@ -282,52 +286,53 @@ void THobixMainForm_2934::TitleBarDblClick() {
         TitleBarMaximizeClicked();
 }
 
-void THobixMainForm_2934::TitleBarPanelResize() {
-    if (!FParts->FMainTabsHeader || !FParts->FMainMenu)
+void THobixMainForm_2934::TParts::TitleBarPanelResize() {
+    if (!FMainTabsHeader || !FMainMenu)
         return;
-    FParts->FMainTabsHeader->resize(width(), FParts->FMainTabsHeader->height());
-    const int tabs = FParts->FMainTabsHeader->GetTabsWidth() + 140;
-    FParts->FMainMenu->SetAvailableWidth(width() - tabs);
-    FParts->FMainMenu->move(width() - FParts->FMainMenu->width(), FParts->FMainMenu->y());
+    FMainTabsHeader->resize(Form.width(), FMainTabsHeader->height());
+    const int tabs = FMainTabsHeader->GetTabsWidth() + 140;
+    FMainMenu->SetAvailableWidth(Form.width() - tabs);
+    FMainMenu->move(Form.width() - FMainMenu->width(), FMainMenu->y());
 }
 
 void THobixMainForm_2934::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FormResize();
+    FParts->FormResize();
 }
 
 void THobixMainForm_2934::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        FormResize();
+        FParts->FormResize();
 }
 
 // The window maximizes itself, since a borderless window gets no help from the window manager.
-void THobixMainForm_2934::FormResize() {
-    const bool maximized = (windowState() & Qt::WindowMaximized) && !(windowState() & Qt::WindowMinimized);
-    if (FParts->FTitleBar)
-        FParts->FTitleBar->SetMaximized(maximized);
-    if (FParts->FStatusBar)
-        FParts->FStatusBar->SetShowSizeGrip(!maximized);
+void THobixMainForm_2934::TParts::FormResize() {
+    const bool maximized =
+        (Form.windowState() & Qt::WindowMaximized) && !(Form.windowState() & Qt::WindowMinimized);
+    if (FTitleBar)
+        FTitleBar->SetMaximized(maximized);
+    if (FStatusBar)
+        FStatusBar->SetShowSizeGrip(!maximized);
     TitleBarPanelResize();
-    if (FParts->FVehiclePage && VehicleViews().SpeedList)
+    if (FVehiclePage && VehicleViews().SpeedList)
         VehicleViews().SpeedList->ResetZoom();
-    if (FParts->FNoDataPanel && FParts->FNoDataPanel->isVisible())
-        CenterPanel(FParts->FNoDataPanel);
+    if (FNoDataPanel && FNoDataPanel->isVisible())
+        CenterPanel(FNoDataPanel);
     if (!maximized)
         return;
     const QRect bounds = MaximizedBounds();
-    if (!bounds.isValid() || geometry() == bounds)
+    if (!bounds.isValid() || Form.geometry() == bounds)
         return;
     // Placing a window drops its maximized state, which the title bar and the placement still need.
-    setGeometry(bounds);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    Form.setGeometry(bounds);
+    Form.setWindowState(Form.windowState() | Qt::WindowMaximized);
 }
 
 // The work area of the screen that holds the window's centre: another monitor to the left must not
 // take the window.
-QRect THobixMainForm_2934::MaximizedBounds() const {
-    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+QRect THobixMainForm_2934::TParts::MaximizedBounds() const {
+    const QScreen* screen = QGuiApplication::screenAt(Form.geometry().center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
@@ -358,11 +363,11 @@ void THobixMainForm_2934::SaveWindowPlacement() {
     placement.MaxPosition = {-1, -1};
     placement.NormalPosition = TRect::FromQRect(normalGeometry());
     WriteWindowPlacement(placement);
-    SaveListLayout();
+    FParts->SaveListLayout();
 }
 
 bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
-    if (AppMessage(watched, event))
+    if (FParts->AppMessage(watched, event))
         return true;
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == FParts->FTitleBar || watched == FParts->FTitlePanel)) {
@@ -370,30 +375,30 @@ bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
         if (watched == FParts->FTitleBar)
             TitleBarDblClick();
         else if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier) && (mods & Qt::AltModifier))
-            TitlePanelDblClick();
+            FParts->TitlePanelDblClick();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // Made-up names for showing the program; the records are not written again in this run.
-void THobixMainForm_2934::TitlePanelDblClick() {
+void THobixMainForm_2934::TParts::TitlePanelDblClick() {
     if (DriversTable)
         DriversTable->Anonymize();
     if (VehiclesTable)
         VehiclesTable->Anonymize();
-    ApplyMainWindowLanguage();
+    Form.ApplyMainWindowLanguage();
 }
 
-void THobixMainForm_2934::MainTabsPageChanged(int index) {
-    auto* notebook = FParts->FNotebooks.Main;
+void THobixMainForm_2934::TParts::MainTabsPageChanged(int index) {
+    auto* notebook = FNotebooks.Main;
     if (index == notebook->GetPageIndex())
         MainNotebookPageChanged();
     else
         notebook->SetPageIndex(index);
 }
 
-void THobixMainForm_2934::DetailsTabsChanged(TZeqNotebook* notebook, int index) {
+void THobixMainForm_2934::TParts::DetailsTabsChanged(TZeqNotebook* notebook, int index) {
     if (index == notebook->GetPageIndex() && notebook->OnPageChanged)
         notebook->OnPageChanged(notebook);
     else
@@ -413,29 +418,24 @@ TMenuItem* THobixMainForm_2934::MenuItem(const std::string& name) const {
     for (const TMainMenuSpec& spec : MainMenus)
         if (name == spec.Item)
             return FParts->FMenuItems.*spec.Slot;
-    for (const auto* items : {&VehicleViews().Items, &DriverViews().Items})
+    for (const auto* items : {&FParts->VehicleViews().Items, &FParts->DriverViews().Items})
         if (const auto it = items->find(name); it != items->end())
             return it->second;
     return nullptr;
 }
 
 TKuvoListView* THobixMainForm_2934::ListView(const std::string& field) const {
-    for (TKuvoListView* list : AllLists())
+    for (TKuvoListView* list : FParts->AllLists())
         if (list && list->objectName().toStdString() == field)
             return list;
     return nullptr;
 }
 
-std::array<TKuvoListView*, 8> THobixMainForm_2934::AllLists() const {
+std::array<TKuvoListView*, 8> THobixMainForm_2934::TParts::AllLists() const {
     const TMasterListControls& m = Masters();
-    return {m.Branches,
-            m.ActiveDrivers,
-            m.ActiveVehicles,
-            FParts->FLists.BranchDrivers,
-            FParts->FLists.BranchVehicles,
-            m.InactiveDrivers,
-            m.InactiveVehicles,
-            FParts->FLists.Messages};
+    return {m.Branches,           m.ActiveDrivers,       m.ActiveVehicles,
+            FLists.BranchDrivers, FLists.BranchVehicles, m.InactiveDrivers,
+            m.InactiveVehicles,   FLists.Messages};
 }
 
 void THobixMainForm_2934::ApplySettings(bool withFolders) {
@@ -444,7 +444,7 @@ void THobixMainForm_2934::ApplySettings(bool withFolders) {
     if (withFolders)
         SetMonitoredFolders();
     for (TKuvoListView* list : FParts->FMasterLists->Lists())
-        if (list != Masters().Branches)
+        if (list != FParts->Masters().Branches)
             list->Repaint();
     UpdateStatusBarCounts();
 }

@@ -207,24 +207,24 @@ TXeltMasterDataList* THobixMainForm_2934::VehicleMasterDataList() const {
     return FParts->FVehicleMasterDataList;
 }
 
-void THobixMainForm_2934::LoadDriverMessages(const std::string& key) {
-    FParts->FMessageTab->LoadDriverMessages(key);
+void THobixMainForm_2934::TParts::LoadDriverMessages(const std::string& key) {
+    FMessageTab->LoadDriverMessages(key);
 }
 
-void THobixMainForm_2934::ClearMessageList() {
-    FParts->FMessageTab->ClearMessageList();
+void THobixMainForm_2934::TParts::ClearMessageList() {
+    FMessageTab->ClearMessageList();
 }
 
-void THobixMainForm_2934::ShowLicenseCheckReminder() {
-    FParts->FReminders->RunLicenceCheckReminder();
+void THobixMainForm_2934::TParts::ShowLicenseCheckReminder() {
+    FReminders->RunLicenceCheckReminder();
 }
 
-void THobixMainForm_2934::RefreshDriverMessages() {
-    FParts->FMessageTab->RefreshDriverMessages();
+void THobixMainForm_2934::TParts::RefreshDriverMessages() {
+    FMessageTab->RefreshDriverMessages();
 }
 
-void THobixMainForm_2934::ReadLicenseCheckResults() {
-    FParts->FLicenceChecks->ReadLicenseCheckResults();
+void THobixMainForm_2934::TParts::ReadLicenseCheckResults() {
+    FLicenceChecks->ReadLicenseCheckResults();
 }
 
 } // namespace qelm

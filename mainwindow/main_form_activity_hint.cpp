@@ -21,12 +21,12 @@ void THobixMainForm_2934::HideActivityHint() {
         FParts->FActivityHint->Hide();
 }
 
-void THobixMainForm_2934::HideIdleActivityHint() {
-    if (!FParts->FActivityHint)
+void THobixMainForm_2934::TParts::HideIdleActivityHint() {
+    if (!FActivityHint)
         return;
-    const TActivityTabLayout& v = FParts->FVehiclePage->Tab();
+    const TActivityTabLayout& v = FVehiclePage->Tab();
     const TDriverActivityControls& d = DriverViews();
-    FParts->FActivityHint->HideIdle(
+    FActivityHint->HideIdle(
         {v.High, d.HighBox, v.Medium, d.MediumBox, v.Low, d.LowBox, d.ShiftsBox, d.RemTimesBox});
 }
 

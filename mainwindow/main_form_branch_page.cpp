@@ -30,62 +30,62 @@ constexpr int ActivitiesTab = 1;
 
 } // namespace
 
-class THobixMainForm_2934::TBranchWindow final : public TBranchPageUi {
+class THobixMainForm_2934::TParts::TBranchWindow final : public TBranchPageUi {
 public:
-    explicit TBranchWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TBranchWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
-    bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
-    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F); }
-    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &F); }
-    void DialogClosed() override { PostMessage(&F, WM_ACTIVATE, WA_ACTIVE, 0); }
+    QWidget* Owner() override { return &F.Form; }
+    bool AskYesNo(const std::string& text, bool defaultNo) override {
+        return F.Form.AskYesNo(text, defaultNo);
+    }
+    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F.Form); }
+    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &F.Form); }
+    void DialogClosed() override { PostMessage(&F.Form, WM_ACTIVATE, WA_ACTIVE, 0); }
     // The branch decides the profile: the record's day model is evaluated again.
     void DriverBranchChanged(TDriverData& driver) override {
-        F.FParts->FMasterLists->UpdateDriverBranchColumn(driver);
-        F.FParts->FDetails->DriverDataChanged(driver.Key);
+        F.FMasterLists->UpdateDriverBranchColumn(driver);
+        F.FDetails->DriverDataChanged(driver.Key);
     }
     void VehicleBranchChanged(TVehicleData& vehicle) override {
-        F.FParts->FMasterLists->UpdateVehicleBranchColumn(vehicle);
-        F.FParts->FDetails->VehicleDataChanged(vehicle.Key);
+        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
+        F.FDetails->VehicleDataChanged(vehicle.Key);
     }
-    void RefreshDriverBranchColumns() override { F.FParts->FMasterLists->RefreshDriverBranchColumns(); }
-    void RefreshVehicleBranchColumns() override { F.FParts->FMasterLists->RefreshVehicleBranchColumns(); }
+    void RefreshDriverBranchColumns() override { F.FMasterLists->RefreshDriverBranchColumns(); }
+    void RefreshVehicleBranchColumns() override { F.FMasterLists->RefreshVehicleBranchColumns(); }
     void RenameBranchInRows(const std::string& oldText, const std::string& newText) override {
-        F.FParts->FMasterLists->RenameBranchInRows(oldText, newText);
+        F.FMasterLists->RenameBranchInRows(oldText, newText);
     }
-    void ResetAllViews() override { F.FParts->FLoop->RequestViewsReset(true, true); }
+    void ResetAllViews() override { F.FLoop->RequestViewsReset(true, true); }
     void ShowDriverActivities(TDriverData& driver) override { F.JumpToDriverActivities(driver); }
     void ShowVehicleActivities(TVehicleData& vehicle) override { F.JumpToVehicleActivities(vehicle); }
-    void ShowDriverAttestations(TDriverData& driver) override {
-        F.FParts->FDetails->ShowDriverAttestations(&driver);
-    }
-    void ShowBranch(const std::string& id) override { F.ShowBranchDetails(id); }
-    bool WindowEnabled() override { return F.isEnabled(); }
-    bool EditDriver(TDriverData& driver) override { return F.EditDriver(&driver); }
-    bool EditVehicle(TVehicleData& vehicle) override { return F.EditVehicle(&vehicle); }
+    void ShowDriverAttestations(TDriverData& driver) override { F.FDetails->ShowDriverAttestations(&driver); }
+    void ShowBranch(const std::string& id) override { F.Form.ShowBranchDetails(id); }
+    bool WindowEnabled() override { return F.Form.isEnabled(); }
+    bool EditDriver(TDriverData& driver) override { return F.Form.EditDriver(&driver); }
+    bool EditVehicle(TVehicleData& vehicle) override { return F.Form.EditVehicle(&vehicle); }
     std::unique_ptr<TDriverData> NewDriver(const TCompanyData& branch) override {
         return NewRecord<TDriverData>(ExecuteEditDriver, branch);
     }
     std::unique_ptr<TVehicleData> NewVehicle(const TCompanyData& branch) override {
         return NewRecord<TVehicleData>(ExecuteEditVehicle, branch);
     }
-    void DriverCountsChanged() override { F.UpdateStatusBarCounts(); }
+    void DriverCountsChanged() override { F.Form.UpdateStatusBarCounts(); }
 
 private:
     template <class TRecord, class TEditor>
     std::unique_ptr<TRecord> NewRecord(const TEditor& editor, const TCompanyData& branch) {
         std::unique_ptr<TRecord> created;
-        if (!editor(&F, nullptr, &branch, created))
+        if (!editor(&F.Form, nullptr, &branch, created))
             return nullptr;
         return created;
     }
 
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WireBranchPage() {
-    FParts->FBranchWindow = std::make_unique<TBranchWindow>(*this);
-    TMainEntries& e = FParts->FEntries;
+void THobixMainForm_2934::TParts::WireBranchPage() {
+    FBranchWindow = std::make_unique<TBranchWindow>(*this);
+    TMainEntries& e = FEntries;
     const TBranchListTools driverTools{e.CmpDrvAdd.get(),
                                        {e.CmpDrvEdit.get(), e.CmpDrvDelete.get(), e.CmpDrvActivities.get(),
                                         e.CmpDrvToken.get(), e.CmpDrvAttests.get()},
@@ -94,15 +94,14 @@ void THobixMainForm_2934::WireBranchPage() {
     const TBranchListTools vehicleTools{e.CmpVehAdd.get(),
                                         {e.CmpVehEdit.get(), e.CmpVehDelete.get(), e.CmpVehActivities.get()},
                                         {e.CmpVehPrint.get(), e.CmpVehExport.get()},
-                                        {FParts->FMenuItems.CmpPrintVehStammSelected}};
-    FParts->FBranchPage = std::make_unique<TBranchPage>(
-        *FParts->FBranchWindow,
-        TBranchPageLists{Masters().Branches, FParts->FLists.BranchDrivers, FParts->FLists.BranchVehicles,
-                         Masters().BranchBar, FParts->FCompanyCaptionBar, driverTools, vehicleTools});
-    TBranchPage& page = *FParts->FBranchPage;
+                                        {FMenuItems.CmpPrintVehStammSelected}};
+    FBranchPage = std::make_unique<TBranchPage>(
+        *FBranchWindow, TBranchPageLists{Masters().Branches, FLists.BranchDrivers, FLists.BranchVehicles,
+                                         Masters().BranchBar, FCompanyCaptionBar, driverTools, vehicleTools});
+    TBranchPage& page = *FBranchPage;
     // Their dates sort by day number, the texts as texts.
-    FParts->FLists.BranchDrivers->SetNumericSort(false);
-    FParts->FLists.BranchVehicles->SetNumericSort(false);
+    FLists.BranchDrivers->SetNumericSort(false);
+    FLists.BranchVehicles->SetNumericSort(false);
     const auto click = [](std::unique_ptr<TEntryS>& entry, std::function<void()> run) {
         entry->OnClick = [run = std::move(run)](TEntryS*) { run(); };
     };
@@ -112,60 +111,54 @@ void THobixMainForm_2934::WireBranchPage() {
         entry->OnClick = entry->OnDropDown = [this, popup, entry](TEntryS*) { PopupBelow(popup, entry); };
     };
     click(e.CmpAdd, [&page] { page.NewBranch(); });
-    click(e.CmpEdit, [this] { EditSelectedBranch(); });
+    click(e.CmpEdit, [this] { Form.EditSelectedBranch(); });
     click(e.CmpDelete, [&page] { page.DeleteBranch(); });
-    menu(e.CmpDrvAdd, FParts->FMenus.CmpAddDrv);
+    menu(e.CmpDrvAdd, FMenus.CmpAddDrv);
     click(e.CmpDrvDelete, [&page] { page.RemoveDriver(); });
-    menu(e.CmpDrvPrint, FParts->FMenus.CmpPrintDrv);
+    menu(e.CmpDrvPrint, FMenus.CmpPrintDrv);
     click(e.CmpDrvExport, [&page] { page.ExportDrivers(); });
     click(e.CmpDrvActivities, [&page] { page.ShowDriverActivities(); });
     click(e.CmpDrvAttests, [&page] { page.ShowDriverAttestations(); });
-    menu(e.CmpVehAdd, FParts->FMenus.CmpAddVeh);
+    menu(e.CmpVehAdd, FMenus.CmpAddVeh);
     click(e.CmpVehDelete, [&page] { page.RemoveVehicle(); });
-    menu(e.CmpVehPrint, FParts->FMenus.CmpPrintVeh);
+    menu(e.CmpVehPrint, FMenus.CmpPrintVeh);
     click(e.CmpVehExport, [&page] { page.ExportVehicles(); });
     click(e.CmpVehActivities, [&page] { page.ShowVehicleActivities(); });
-    click(e.DrvArchived, [this] { FParts->FRecords->ResetDaysSinceDownload(); });
+    click(e.DrvArchived, [this] { FRecords->ResetDaysSinceDownload(); });
     click(e.CmpDrvEdit, [&page] { page.EditDriver(); });
     click(e.CmpVehEdit, [&page] { page.EditVehicle(); });
-    FParts->FMenuItems.CmpAddExistingDriver->OnClick = [&page] { page.AddExistingDrivers(); };
-    FParts->FMenuItems.CmpAddExistingVehicle->OnClick = [&page] { page.AddExistingVehicles(); };
-    FParts->FMenuItems.CmpAddNewDriver->OnClick = [&page] { page.AddNewDriver(); };
-    FParts->FMenuItems.CmpAddNewVehicle->OnClick = [&page] { page.AddNewVehicle(); };
+    FMenuItems.CmpAddExistingDriver->OnClick = [&page] { page.AddExistingDrivers(); };
+    FMenuItems.CmpAddExistingVehicle->OnClick = [&page] { page.AddExistingVehicles(); };
+    FMenuItems.CmpAddNewDriver->OnClick = [&page] { page.AddNewDriver(); };
+    FMenuItems.CmpAddNewVehicle->OnClick = [&page] { page.AddNewVehicle(); };
     WireBranchPrinting();
-    FParts->FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) {
-        FParts->FDetails->ShowDriverAttestations(driver);
+    FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) {
+        FDetails->ShowDriverAttestations(driver);
     };
-    FParts->FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
-        page.UpdateDriverTools();
-    };
-    FParts->FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
+    FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) { page.UpdateDriverTools(); };
+    FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
         page.UpdateVehicleTools();
     };
-    FParts->FLists.BranchDrivers->OnDblClickItem = [&page](QObject*, TListViewItem*, int) {
-        page.EditDriver();
-    };
-    FParts->FLists.BranchVehicles->OnDblClickItem = [&page](QObject*, TListViewItem*, int) {
-        page.EditVehicle();
-    };
+    FLists.BranchDrivers->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditDriver(); };
+    FLists.BranchVehicles->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditVehicle(); };
 }
 
 // The print items of the branch's lists: the branch printer's list kinds, one vehicle's master
 // data by its key.
-void THobixMainForm_2934::WireBranchPrinting() {
-    const TMainMenuItems& m = FParts->FMenuItems;
+void THobixMainForm_2934::TParts::WireBranchPrinting() {
+    const TMainMenuItems& m = FMenuItems;
     const std::pair<TMenuItem*, int> branchLists[] = {
         {m.CmpPrintDrvBirthday, 0}, {m.CmpPrintDrvList, 1},     {m.CmpPrintVehList, 2},
         {m.CmpPrintDrvStamm, 3},    {m.CmpPrintVehStammAll, 4}, {m.CmpPrintDrvLicense, 7},
     };
     for (const auto& [item, kind] : branchLists)
         item->OnClick = [this, kind] {
-            if (const TCompanyData* branch = FParts->FBranchPage->SelectedBranch())
+            if (const TCompanyData* branch = FBranchPage->SelectedBranch())
                 PrintBranchList(kind, branch->Id);
         };
     m.CmpPrintVehStammSelected->OnClick = [this] {
         const TVehicleData* vehicle =
-            FParts->FBranchPage->SelectedBranch() ? FParts->FBranchPage->SelectedVehicle() : nullptr;
+            FBranchPage->SelectedBranch() ? FBranchPage->SelectedVehicle() : nullptr;
         if (vehicle)
             PrintBranchList(6, vehicle->Key);
     };
@@ -177,16 +170,16 @@ bool THobixMainForm_2934::AskYesNo(const std::string& text, bool defaultNo) {
                            &captions) == 0;
 }
 
-void THobixMainForm_2934::JumpToDriverActivities(TDriverData& driver) {
-    GoToDriver(driver.Key);
-    FParts->FDetailTabs.Driver->SetActivePage(ActivitiesTab);
-    ShowDriverDetails(driver.Key, false);
+void THobixMainForm_2934::TParts::JumpToDriverActivities(TDriverData& driver) {
+    Form.GoToDriver(driver.Key);
+    FDetailTabs.Driver->SetActivePage(ActivitiesTab);
+    Form.ShowDriverDetails(driver.Key, false);
 }
 
-void THobixMainForm_2934::JumpToVehicleActivities(TVehicleData& vehicle) {
-    GoToVehicle(vehicle.Key);
-    FParts->FDetailTabs.Vehicle->SetActivePage(ActivitiesTab);
-    ShowVehicleDetails(vehicle.Key, false);
+void THobixMainForm_2934::TParts::JumpToVehicleActivities(TVehicleData& vehicle) {
+    Form.GoToVehicle(vehicle.Key);
+    FDetailTabs.Vehicle->SetActivePage(ActivitiesTab);
+    Form.ShowVehicleDetails(vehicle.Key, false);
 }
 
 } // namespace qelm

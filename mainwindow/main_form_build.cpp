@@ -84,23 +84,23 @@ TXeltPageControlTabsHeader* TabsHeader(QWidget* panel, const char* field, std::i
 
 } // namespace
 
-void THobixMainForm_2934::BuildMainWindow() {
-    FParts->FDataReady = false;
-    FParts->FStartUpDone = false;
-    setWindowTitle("Qelm 3");
+void THobixMainForm_2934::TParts::BuildMainWindow() {
+    FDataReady = false;
+    FStartUpDone = false;
+    Form.setWindowTitle("Qelm 3");
     QApplication::setApplicationDisplayName("Qelm 3");
-    FParts->FTitleBar->SetCaption("Qelm 3");
-    FParts->FTitleBar->SetWhiteBackGround(false);
-    FParts->FProgramFolder = WithSlash(std::filesystem::path(RunningProgramFile()).parent_path().string());
+    FTitleBar->SetCaption("Qelm 3");
+    FTitleBar->SetWhiteBackGround(false);
+    FProgramFolder = WithSlash(std::filesystem::path(RunningProgramFile()).parent_path().string());
     const std::string privateTemp = PrivateTempFolder();
-    FParts->FTempFolder = WithSlash(privateTemp.empty() ? Settings->DataFolder1 : privateTemp);
+    FTempFolder = WithSlash(privateTemp.empty() ? Settings->DataFolder1 : privateTemp);
     std::error_code ignored;
-    std::filesystem::create_directories(FParts->FTempFolder, ignored);
-    FParts->FActionImageList = std::make_unique<TImageList>(16, 16);
-    FillActionImages(*FParts->FActionImageList);
+    std::filesystem::create_directories(FTempFolder, ignored);
+    FActionImageList = std::make_unique<TImageList>(16, 16);
+    FillActionImages(*FActionImageList);
     BuildTitleBar();
     CreateServices();
-    FParts->FMasterLists->Build();
+    FMasterLists->Build();
     BuildStatusBar();
     BuildDetailPages();
     BuildToolBarEntries();
@@ -133,68 +133,67 @@ void THobixMainForm_2934::BuildMainWindow() {
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    FParts->FDevices->Start();
-    FParts->FStartUpDone = true;
+    FDevices->Start();
+    FStartUpDone = true;
     TestTrace("built");
 }
 
-void THobixMainForm_2934::BuildTitleBar() {
-    FillBackground(FParts->FTitlePanel, SkinBackColor);
-    FParts->FMainTabsHeader = new TXeltMainTabsHeader(FParts->FTitlePanel);
-    FParts->FMainTabsHeader->setObjectName("FMainTabsHeader");
-    FParts->FMainTabsHeader->OnPageChanged = [this](int index) { MainTabsPageChanged(index); };
-    FParts->FMainTabsHeader->OnCanChangePage = [](int, bool& can) { can = true; };
-    FParts->FMainTabsHeader->OnMainTabMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int,
-                                                         int y) {
-        if (button == Qt::LeftButton && y <= 25 && windowHandle())
-            windowHandle()->startSystemMove();
+void THobixMainForm_2934::TParts::BuildTitleBar() {
+    FillBackground(FTitlePanel, SkinBackColor);
+    FMainTabsHeader = new TXeltMainTabsHeader(FTitlePanel);
+    FMainTabsHeader->setObjectName("FMainTabsHeader");
+    FMainTabsHeader->OnPageChanged = [this](int index) { MainTabsPageChanged(index); };
+    FMainTabsHeader->OnCanChangePage = [](int, bool& can) { can = true; };
+    FMainTabsHeader->OnMainTabMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int y) {
+        if (button == Qt::LeftButton && y <= 25 && Form.windowHandle())
+            Form.windowHandle()->startSystemMove();
     };
-    FParts->FMainMenu = new TXeltMainMenu(FParts->FTitlePanel);
-    FParts->FMainMenu->setObjectName("FMainMenu");
-    FParts->FMainMenu->move(width() - FParts->FMainMenu->width(), 4);
-    FParts->FMainMenu->OnImport = [this] { ImportFilesByHand(); };
-    FParts->FMainMenu->OnExport = [this] { ExportCommand(); };
-    FParts->FMainMenu->OnReports = [this] { ReportCommand(); };
-    FParts->FMainMenu->OnStatistics = [this] { StartStatistics(); };
-    FParts->FMainMenu->OnSynchronize = [this] { OpenSynchronisation(); };
-    FParts->FMainMenu->OnSettings = [this] { ShowOptions(2); };
-    FParts->FMainMenu->OnUpdateCheck = [this] { UpdateCommand(); };
-    FParts->FMainMenu->OnTimeCalculator = [this] { ToggleCalculator(); };
-    FParts->FMainMenu->OnHelp = [this] { ShowHelpTopic(); };
-    FParts->FMainMenu->OnInfo = [this] { ShowAbout(); };
-    FParts->FTitleBar->OnResized = [this] { TitleBarPanelResize(); };
-    FParts->FTitleBar->OnCloseClicked = [this] { close(); };
-    FParts->FTitleBar->OnMinimizeClicked = [this] { showMinimized(); };
-    FParts->FTitleBar->OnMaximizeClicked = [this] { TitleBarMaximizeClicked(); };
-    FParts->FTitleBar->OnRestoreClicked = [this] { TitleBarRestoreClicked(); };
-    FParts->FTitleBar->OnHelpClicked = [this] { ShowHelpTopic(); };
-    FParts->FTitleBar->OnInfoClicked = [this] { ShowAbout(); };
-    FParts->FTitleBar->OnSettingsClicked = [this] { ShowOptions(2); };
-    FParts->FTitleBar->installEventFilter(this);
-    FParts->FTitlePanel->installEventFilter(this);
+    FMainMenu = new TXeltMainMenu(FTitlePanel);
+    FMainMenu->setObjectName("FMainMenu");
+    FMainMenu->move(Form.width() - FMainMenu->width(), 4);
+    FMainMenu->OnImport = [this] { Form.ImportFilesByHand(); };
+    FMainMenu->OnExport = [this] { Form.ExportCommand(); };
+    FMainMenu->OnReports = [this] { Form.ReportCommand(); };
+    FMainMenu->OnStatistics = [this] { Form.StartStatistics(); };
+    FMainMenu->OnSynchronize = [this] { Form.OpenSynchronisation(); };
+    FMainMenu->OnSettings = [this] { Form.ShowOptions(2); };
+    FMainMenu->OnUpdateCheck = [this] { Form.UpdateCommand(); };
+    FMainMenu->OnTimeCalculator = [this] { Form.ToggleCalculator(); };
+    FMainMenu->OnHelp = [this] { Form.ShowHelpTopic(); };
+    FMainMenu->OnInfo = [this] { Form.ShowAbout(); };
+    FTitleBar->OnResized = [this] { TitleBarPanelResize(); };
+    FTitleBar->OnCloseClicked = [this] { Form.close(); };
+    FTitleBar->OnMinimizeClicked = [this] { Form.showMinimized(); };
+    FTitleBar->OnMaximizeClicked = [this] { Form.TitleBarMaximizeClicked(); };
+    FTitleBar->OnRestoreClicked = [this] { Form.TitleBarRestoreClicked(); };
+    FTitleBar->OnHelpClicked = [this] { Form.ShowHelpTopic(); };
+    FTitleBar->OnInfoClicked = [this] { Form.ShowAbout(); };
+    FTitleBar->OnSettingsClicked = [this] { Form.ShowOptions(2); };
+    FTitleBar->installEventFilter(&Form);
+    FTitlePanel->installEventFilter(&Form);
 }
 
-void THobixMainForm_2934::BuildStatusBar() {
-    FParts->FStatusBar = Aligned(new TXeltStatusBar(FParts->FStatusBarPanel));
-    FParts->FStatusBar->setObjectName("FStatusBar");
-    FParts->FDevices->SetStatusBar(FParts->FStatusBar);
-    FParts->FStatusBar->Font = TFont(UiFontName, UiFontSize, 0, clWhite);
-    FParts->FStatusBar->OnMaximizeClicked = [this] {
-        FParts->FStatusBarPanel->resize(FParts->FStatusBarPanel->width(), 54), RealignChildren(this);
+void THobixMainForm_2934::TParts::BuildStatusBar() {
+    FStatusBar = Aligned(new TXeltStatusBar(FStatusBarPanel));
+    FStatusBar->setObjectName("FStatusBar");
+    FDevices->SetStatusBar(FStatusBar);
+    FStatusBar->Font = TFont(UiFontName, UiFontSize, 0, clWhite);
+    FStatusBar->OnMaximizeClicked = [this] {
+        FStatusBarPanel->resize(FStatusBarPanel->width(), 54), RealignChildren(&Form);
     };
-    FParts->FStatusBar->OnMinimizeClicked = [this] {
-        FParts->FStatusBarPanel->resize(FParts->FStatusBarPanel->width(), 28), RealignChildren(this);
+    FStatusBar->OnMinimizeClicked = [this] {
+        FStatusBarPanel->resize(FStatusBarPanel->width(), 28), RealignChildren(&Form);
     };
-    FParts->FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
-    FParts->FStatusBar->OnTimeZoneClicked = [this] { ShowOptions(1); };
-    FParts->FStatusBar->OnDriversClicked = [this] { ShowCardDownloadReminderNow(); };
-    FParts->FStatusBar->OnVehiclesClicked = [this] { FParts->FReminders->ShowVehicleDownloadReminderNow(); };
-    FParts->FStatusBar->OnDatesClicked = [this] { FParts->FReminders->ShowDueDateList(); };
-    FParts->FStatusBar->OnAnniesClicked = [this] { FParts->FReminders->ShowAnniversaryList(); };
-    FParts->FStatusBar->OnLicensesClicked = [this] { ShowLicenseCheckReminderNow(); };
+    FStatusBar->OnDataPathClicked = [this] { StatusBarDataPathClicked(); };
+    FStatusBar->OnTimeZoneClicked = [this] { Form.ShowOptions(1); };
+    FStatusBar->OnDriversClicked = [this] { Form.ShowCardDownloadReminderNow(); };
+    FStatusBar->OnVehiclesClicked = [this] { FReminders->ShowVehicleDownloadReminderNow(); };
+    FStatusBar->OnDatesClicked = [this] { FReminders->ShowDueDateList(); };
+    FStatusBar->OnAnniesClicked = [this] { FReminders->ShowAnniversaryList(); };
+    FStatusBar->OnLicensesClicked = [this] { Form.ShowLicenseCheckReminderNow(); };
 }
 
-void THobixMainForm_2934::BuildDetailPages() {
+void THobixMainForm_2934::TParts::BuildDetailPages() {
     struct TDetailsSpec {
         TXeltPageControlTabsHeader* TFormDetailTabs::*Slot;
         QWidget* Panel;
@@ -204,55 +203,54 @@ void THobixMainForm_2934::BuildDetailPages() {
     };
     const TDetailsSpec details[] = {
         {&TFormDetailTabs::Driver,
-         FParts->FPanels.Driver.Tabs,
+         FPanels.Driver.Tabs,
          "FDriverDetailsTabs",
          {2690, 1069, 3248, 3524, 2319},
-         FParts->FNotebooks.DriverDetails},
+         FNotebooks.DriverDetails},
         {&TFormDetailTabs::Vehicle,
-         FParts->FPanels.Vehicle.Tabs,
+         FPanels.Vehicle.Tabs,
          "FVehicleDetailsTabs",
          {2690, 1069, 1502},
-         FParts->FNotebooks.VehicleDetails},
+         FNotebooks.VehicleDetails},
         {&TFormDetailTabs::Company,
-         FParts->FPanels.Company.Tabs,
+         FPanels.Company.Tabs,
          "FCompanyDetailsTabs",
          {2652, 1208},
-         FParts->FNotebooks.CompanyDetails},
+         FNotebooks.CompanyDetails},
     };
     for (const TDetailsSpec& spec : details) {
-        TXeltPageControlTabsHeader* tabs = FParts->FDetailTabs.*spec.Slot =
+        TXeltPageControlTabsHeader* tabs = FDetailTabs.*spec.Slot =
                                                TabsHeader(spec.Panel, spec.Field, spec.Tabs);
         TZeqNotebook* notebook = spec.Notebook;
         tabs->OnPageChanged = [this, notebook](int index) { DetailsTabsChanged(notebook, index); };
         tabs->OnCanChangePage = [](int, bool& can) { can = true; };
     }
-    FParts->FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(FParts->FPanels.Driver.Caption));
-    FParts->FDriverCaptionBar->setObjectName("FDriverCaptionBar");
-    WirePhotoHover<TDriverData>(FParts->FDriverCaptionBar, *FParts->FLoop, true);
-    FParts->FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(FParts->FPanels.Vehicle.Caption));
-    FParts->FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
-    WirePhotoHover<TVehicleData>(FParts->FVehicleCaptionBar, *FParts->FLoop, false);
-    FParts->FVehicleCaptionBar->OnDriverClick = [this](const std::string& key) { GoToDriver(key); };
-    FParts->FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(FParts->FPanels.Company.Caption));
-    FParts->FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");
-    FParts->FDriverMasterDataList = Aligned(new TXeltMasterDataList(FParts->FPanels.DriverOverview));
-    FParts->FDriverMasterDataList->setObjectName("FDriverMasterDataList");
-    FParts->FVehicleMasterDataList = Aligned(new TXeltMasterDataList(FParts->FPanels.VehicleOverview));
-    FParts->FVehicleMasterDataList->setObjectName("FVehicleMasterDataList");
+    FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(FPanels.Driver.Caption));
+    FDriverCaptionBar->setObjectName("FDriverCaptionBar");
+    WirePhotoHover<TDriverData>(FDriverCaptionBar, *FLoop, true);
+    FVehicleCaptionBar = Aligned(new TVehicleDetailsCaptionBar(FPanels.Vehicle.Caption));
+    FVehicleCaptionBar->setObjectName("FVehicleCaptionBar");
+    WirePhotoHover<TVehicleData>(FVehicleCaptionBar, *FLoop, false);
+    FVehicleCaptionBar->OnDriverClick = [this](const std::string& key) { Form.GoToDriver(key); };
+    FCompanyCaptionBar = Aligned(new TCompanyDetailsCaptionBar(FPanels.Company.Caption));
+    FCompanyCaptionBar->setObjectName("FCompanyCaptionBar");
+    FDriverMasterDataList = Aligned(new TXeltMasterDataList(FPanels.DriverOverview));
+    FDriverMasterDataList->setObjectName("FDriverMasterDataList");
+    FVehicleMasterDataList = Aligned(new TXeltMasterDataList(FPanels.VehicleOverview));
+    FVehicleMasterDataList->setObjectName("FVehicleMasterDataList");
 }
 
-void THobixMainForm_2934::BuildCompanyLists() {
-    TKuvoListView* drivers = FParts->FLists.BranchDrivers =
-        AddListView(FParts->FPanels.BranchDrivers, "FCompanyDriversListView", 1,
+void THobixMainForm_2934::TParts::BuildCompanyLists() {
+    TKuvoListView* drivers = FLists.BranchDrivers =
+        AddListView(FPanels.BranchDrivers, "FCompanyDriversListView", 1,
                     {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925});
     drivers->GetSection(0)->MinWidth = 80;
     for (int column = 0; column < drivers->GetSectionCount(); ++column)
         drivers->GetSection(column)->SetWidth(column < 2 ? 150 : column >= 5 ? 80 : 100);
     for (int column : {5, 6, 8, 9})
         drivers->GetSection(column)->SortData = true;
-    TKuvoListView* vehicles = FParts->FLists.BranchVehicles =
-        AddListView(FParts->FPanels.BranchVehicles, "FCompanyVehiclesListView", 2,
-                    {1356, 2608, 2607, 2611, 2625, 2626, 1501});
+    TKuvoListView* vehicles = FLists.BranchVehicles = AddListView(
+        FPanels.BranchVehicles, "FCompanyVehiclesListView", 2, {1356, 2608, 2607, 2611, 2625, 2626, 1501});
     vehicles->GetSection(0)->MinWidth = 125;
     const int widths[] = {190, 100, 150, 70, 80, 80, 80};
     for (int column = 0; column < vehicles->GetSectionCount(); ++column)
@@ -261,11 +259,11 @@ void THobixMainForm_2934::BuildCompanyLists() {
         vehicles->GetSection(column)->SortData = true;
 }
 
-void THobixMainForm_2934::BuildMessagePage() {
-    FParts->FMessageHeader = Aligned(new TXeltMessageHeader(FParts->FPanels.MessageHeader));
-    FParts->FMessageHeader->setObjectName("FMessageHeader");
-    TKuvoListView* messages = FParts->FLists.Messages =
-        AddListView(FParts->FPanels.MessageList, "FMessageListView", 0, {2317, 2096, 3186});
+void THobixMainForm_2934::TParts::BuildMessagePage() {
+    FMessageHeader = Aligned(new TXeltMessageHeader(FPanels.MessageHeader));
+    FMessageHeader->setObjectName("FMessageHeader");
+    TKuvoListView* messages = FLists.Messages =
+        AddListView(FPanels.MessageList, "FMessageListView", 0, {2317, 2096, 3186});
     messages->SetAutoColumnSize(true);
     // Its dates sort by their keys, not as numbers read from the text.
     messages->SetNumericSort(false);
@@ -274,15 +272,15 @@ void THobixMainForm_2934::BuildMessagePage() {
         messages->GetSection(column)->SetFixedWidth(120);
     }
     messages->SetSort((1u << 8) | soDown);
-    FParts->MsgMemo = Aligned(new TKuvoTntMemo(FParts->FPanels.Memo));
-    FParts->MsgMemo->setObjectName("MsgMemo");
-    FParts->MsgMemo->SetReadOnly(true);
-    FParts->MsgMemo->hide();
+    MsgMemo = Aligned(new TKuvoTntMemo(FPanels.Memo));
+    MsgMemo->setObjectName("MsgMemo");
+    MsgMemo->SetReadOnly(true);
+    MsgMemo->hide();
 }
 
-void THobixMainForm_2934::BuildToolBarEntries() {
+void THobixMainForm_2934::TParts::BuildToolBarEntries() {
     for (const TMainToolBarSpec& spec : MainToolBars) {
-        TMainToolBar& bar = FParts->FToolBars.*spec.Slot;
+        TMainToolBar& bar = FToolBars.*spec.Slot;
         bar.Bar = Aligned(new TToolBarS(bar.Panel));
         bar.Bar->setObjectName(spec.Field);
     }
@@ -293,32 +291,32 @@ void THobixMainForm_2934::BuildToolBarEntries() {
         else
             entry = std::make_unique<TEntryS>(LangText(spec.Caption));
         entry->Name = spec.Field;
-        entry->ImageList = FParts->FActionImageList.get();
+        entry->ImageList = FActionImageList.get();
         entry->SetImageIndex(spec.Image);
         if (spec.HotImage)
             entry->SetHotImageIndex(spec.HotImage);
         if (spec.Right)
             entry->Side = 4;
         entry->SetEnabled(spec.Enabled);
-        (FParts->FToolBars.*spec.ToolBar).Bar->AddEntry(entry.get());
-        FParts->FEntries.*spec.Slot = std::move(entry);
+        (FToolBars.*spec.ToolBar).Bar->AddEntry(entry.get());
+        FEntries.*spec.Slot = std::move(entry);
     }
 }
 
-void THobixMainForm_2934::BuildPopupMenus() {
+void THobixMainForm_2934::TParts::BuildPopupMenus() {
     for (const TMainMenuSpec& spec : MainMenus) {
-        TXPExActionMenu*& menu = FParts->FMenus.*spec.MenuSlot;
+        TXPExActionMenu*& menu = FMenus.*spec.MenuSlot;
         if (!menu) {
-            menu = new TXPExActionMenu(this);
+            menu = new TXPExActionMenu(&Form);
             menu->setObjectName(spec.Menu);
         }
-        auto* item = FParts->FMenuItems.*spec.Slot = new TMenuItem(menu);
+        auto* item = FMenuItems.*spec.Slot = new TMenuItem(menu);
         item->setObjectName(spec.Item);
         item->SetCaption(MenuCaption(spec));
         menu->addAction(item);
     }
-    FParts->FMenuItems.DrvDisableSelected->setEnabled(false);
-    FParts->FMenuItems.VehDisableSelected->setEnabled(false);
+    FMenuItems.DrvDisableSelected->setEnabled(false);
+    FMenuItems.VehDisableSelected->setEnabled(false);
 }
 
 } // namespace qelm

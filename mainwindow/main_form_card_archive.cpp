@@ -31,55 +31,53 @@ constexpr int AfterReadPause = 50;
 
 } // namespace
 
-class THobixMainForm_2934::TCardArchiveWindow final : public TCardArchiveUi {
+class THobixMainForm_2934::TParts::TCardArchiveWindow final : public TCardArchiveUi {
 public:
-    explicit TCardArchiveWindow(THobixMainForm_2934& form) : FForm(form) {}
+    explicit TCardArchiveWindow(TParts& parts) : F(parts) {}
 
     // The hourglass and the disabled window for the time of the read.
     void BeginRead(const std::string& caption) override {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        FForm.setEnabled(false);
-        FForm.HideNoDataPanel();
-        FForm.ShowProgressPanel(caption);
-        if (FForm.EnsureDataFolders())
-            FForm.SetMonitoredFolders();
+        F.Form.setEnabled(false);
+        F.Form.HideNoDataPanel();
+        F.Form.ShowProgressPanel(caption);
+        if (F.EnsureDataFolders())
+            F.Form.SetMonitoredFolders();
         QApplication::processEvents();
     }
-    void ReadProgress(int position) override { FForm.ShowCardReadProgress(position); }
+    void ReadProgress(int position) override { F.Form.ShowCardReadProgress(position); }
     void EndRead() override {
         Delay(AfterReadPause);
-        FForm.HideProgressPanel();
-        FForm.setEnabled(true);
+        F.Form.HideProgressPanel();
+        F.Form.setEnabled(true);
         QApplication::restoreOverrideCursor();
     }
-    bool AskArchive(int days) override {
-        return AskSaveCard(&FForm, days);
-    }
-    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&FForm, text); }
+    bool AskArchive(int days) override { return AskSaveCard(&F.Form, days); }
+    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&F.Form, text); }
     // No send starts while a question about the new file is open.
     TStandingAnswer AskStanding(int text, bool& askAgain) override {
-        TSendQueue::THold hold(FForm.FParts->FSending->Queue());
+        TSendQueue::THold hold(F.FSending->Queue());
         const std::vector<std::string> captions = {LangText(1001), LangText(1002), LangText(1003),
                                                    LangText(1141)};
         const std::uint8_t answer =
-            QuestionBox.Ask(LangText(text), 3, &FForm, 0, qbYes | qbNo, &captions, true);
+            QuestionBox.Ask(LangText(text), 3, &F.Form, 0, qbYes | qbNo, &captions, true);
         askAgain = QuestionBox.AskAgain;
         return answer == 0 ? TStandingAnswer::Yes : answer == 1 ? TStandingAnswer::No : TStandingAnswer::Cancel;
     }
-    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &FForm); }
-    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &FForm); }
+    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F.Form); }
+    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &F.Form); }
 
 private:
-    THobixMainForm_2934& FForm;
+    TParts& F;
 };
 
-TCardArchiveResult THobixMainForm_2934::ArchiveInsertedCard(const std::string& reader) {
-    if (!FParts->FDevices)
+TCardArchiveResult THobixMainForm_2934::TParts::ArchiveInsertedCard(const std::string& reader) {
+    if (!FDevices)
         return {};
-    if (!FParts->FCardArchiveWindow)
-        FParts->FCardArchiveWindow = std::make_unique<TCardArchiveWindow>(*this);
-    const TCardArchiveResult result = FParts->FDevices->ArchiveCard(reader, *FParts->FCardArchiveWindow);
-    UpdateNoDataPanel();
+    if (!FCardArchiveWindow)
+        FCardArchiveWindow = std::make_unique<TCardArchiveWindow>(*this);
+    const TCardArchiveResult result = FDevices->ArchiveCard(reader, *FCardArchiveWindow);
+    Form.UpdateNoDataPanel();
     if (result.Accepted)
         RefreshCardDriver(result);
     return result;
@@ -87,12 +85,12 @@ TCardArchiveResult THobixMainForm_2934::ArchiveInsertedCard(const std::string& r
 
 // The archive takes the card in one step that raises one add or one change of the driver; its
 // row is then selected and its page refills once.
-void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
+void THobixMainForm_2934::TParts::RefreshCardDriver(const TCardArchiveResult& card) {
     const std::string& key = card.DriverKey;
-    const bool shown = FParts->FDriverCaptionBar->GetDriverKey() == key;
+    const bool shown = FDriverCaptionBar->GetDriverKey() == key;
     TDriverData* known = card.KnownDriver ? DriversTable->Find(key) : nullptr;
     if (!card.SavedPath.empty())
-        FParts->FImports->ScanCardFiles();
+        FImports->ScanCardFiles();
     else if (known)
         known->SetCardImage(card.Image);
     else
@@ -101,11 +99,11 @@ void THobixMainForm_2934::RefreshCardDriver(const TCardArchiveResult& card) {
         DriverDetailsList->Remove(key);
     Masters().ActiveDrivers->Resort();
     if (shown) {
-        FParts->FLoop->CancelDriverReload();
-        ShowDriverDetails(key, true);
+        FLoop->CancelDriverReload();
+        Form.ShowDriverDetails(key, true);
     }
-    GoToDriver(key);
-    UpdateStatusBarCounts();
+    Form.GoToDriver(key);
+    Form.UpdateStatusBarCounts();
 }
 
 void THobixMainForm_2934::ShowCardReadProgress(int position) {

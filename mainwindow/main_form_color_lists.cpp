@@ -17,24 +17,24 @@ constexpr int CustomColorRows = 16;
 } // namespace
 
 // Rows 0 to 15 are the palette's own colours; a later row keeps its choice to itself.
-void THobixMainForm_2934::ChooseListColor(int row, TColorPalette& listPalette, TColor& color) {
+void THobixMainForm_2934::TParts::ChooseListColor(int row, TColorPalette& listPalette, TColor& color) {
     TColor chosen = color;
-    if (!ExecuteColorDialog(this, chosen, PaletteCustomColors(FParts->FColorPalette)))
+    if (!ExecuteColorDialog(&Form, chosen, PaletteCustomColors(FColorPalette)))
         return;
     color = chosen;
     if (row < 0 || row >= CustomColorRows)
         return;
-    FParts->FColorPalette[static_cast<std::size_t>(row)] = chosen;
-    listPalette = FParts->FColorPalette;
+    FColorPalette[static_cast<std::size_t>(row)] = chosen;
+    listPalette = FColorPalette;
 }
 
-void THobixMainForm_2934::ShowSelectionTip() {
+void THobixMainForm_2934::TParts::ShowSelectionTip() {
     if (!Settings->ShowVehicleSelectionHint)
         return;
     const std::string text =
         LangText(2801) + "|" + LangText(2802) + "|" + LangText(2803) + "|" + LangText(2804);
     MsgBox.ShowAgain = true;
-    MsgBox.ShowInfo(text, this, true);
+    MsgBox.ShowInfo(text, &Form, true);
     Settings->ShowVehicleSelectionHint = MsgBox.ShowAgain;
     Settings->Save();
 }

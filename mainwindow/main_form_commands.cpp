@@ -31,39 +31,41 @@
 namespace qelm {
 namespace {} // namespace
 
-bool THobixMainForm_2934::RunDialogCommand(const std::string& className, const std::function<void()>& run) {
-    if (FParts->FRunningDialogs.contains(className) || TOpenDialogs::Instance().IsOpen(className))
+bool THobixMainForm_2934::TParts::RunDialogCommand(const std::string& className,
+                                                   const std::function<void()>& run) {
+    if (FRunningDialogs.contains(className) || TOpenDialogs::Instance().IsOpen(className))
         return false;
-    FParts->FRunningDialogs.insert(className);
+    FRunningDialogs.insert(className);
     run();
-    FParts->FRunningDialogs.erase(className);
+    FRunningDialogs.erase(className);
     return true;
 }
 
-bool THobixMainForm_2934::ActiveListsEmpty() const {
+bool THobixMainForm_2934::TParts::ActiveListsEmpty() const {
     return Masters().ActiveDrivers->GetItemCount() == 0 && Masters().ActiveVehicles->GetItemCount() == 0;
 }
 
 void THobixMainForm_2934::ExportCommand() {
-    if (ActiveListsEmpty()) {
+    if (FParts->ActiveListsEmpty()) {
         MsgBox.ShowError(LangText(1940), this);
         return;
     }
-    RunDialogCommand("TExportForm",
-                     [this] { ExecuteExportWizard(this, ShownDriverKey(), ShownVehicleKey()); });
+    FParts->RunDialogCommand("TExportForm", [this] {
+        ExecuteExportWizard(this, FParts->ShownDriverKey(), FParts->ShownVehicleKey());
+    });
 }
 
 void THobixMainForm_2934::ReportCommand() {
-    if (ActiveListsEmpty()) {
+    if (FParts->ActiveListsEmpty()) {
         MsgBox.ShowError(LangText(1941), this);
         return;
     }
-    RunDialogCommand("TReportForm", [this] {
+    FParts->RunDialogCommand("TReportForm", [this] {
         TReportData job;
         bool needsBranch = false;
-        if (RunReportWizard(this, job, Masters().ActiveDrivers->SelectedKey(),
-                            Masters().ActiveVehicles->SelectedKey(), needsBranch)) {
-            RunReportJob(this, job, ShownDriverForReports());
+        if (RunReportWizard(this, job, FParts->Masters().ActiveDrivers->SelectedKey(),
+                            FParts->Masters().ActiveVehicles->SelectedKey(), needsBranch)) {
+            RunReportJob(this, job, FParts->ShownDriverForReports());
             if (job.ReportKey == "DrvOvv")
                 CardOverviewDrivers.clear();
         } else if (needsBranch) {
@@ -82,32 +84,33 @@ void THobixMainForm_2934::ToggleCalculator() {
 }
 
 void THobixMainForm_2934::ShowAbout() {
-    RunDialogCommand(AboutFormClass, [this] {
+    FParts->RunDialogCommand(AboutFormClass, [this] {
         ExecuteAboutForm(this, VersionNumbersOf(ProgramFileVersion()), ProgramBuildTime());
     });
 }
 
 void THobixMainForm_2934::StartStatistics() {
-    if (ActiveListsEmpty()) {
+    if (FParts->ActiveListsEmpty()) {
         MsgBox.ShowError(LangText(1941), this);
         return;
     }
-    const std::string driverKey = Masters().ActiveDrivers->SelectedKey();
-    const std::string vehicleKey = Masters().ActiveVehicles->SelectedKey();
-    RunDialogCommand("TStatisticsForm", [&] { ExecuteStatistics(this, driverKey, vehicleKey); });
+    const std::string driverKey = FParts->Masters().ActiveDrivers->SelectedKey();
+    const std::string vehicleKey = FParts->Masters().ActiveVehicles->SelectedKey();
+    FParts->RunDialogCommand("TStatisticsForm", [&] { ExecuteStatistics(this, driverKey, vehicleKey); });
 }
 
 void THobixMainForm_2934::OpenSynchronisation() {
     bool dataChanged = false;
-    RunDialogCommand("TSynchronizeForm", [this, &dataChanged] { dataChanged = ExecuteSynchronisation(this); });
+    FParts->RunDialogCommand("TSynchronizeForm",
+                             [this, &dataChanged] { dataChanged = ExecuteSynchronisation(this); });
     if (dataChanged)
-        ReloadMasterData();
+        FParts->ReloadMasterData();
 }
 
 // The master data in memory are dropped and read again from the archive's Data folder.
-void THobixMainForm_2934::ReloadMasterData() {
-    ClearAllData();
-    FParts->FLoop->RequestMasterDataReload();
+void THobixMainForm_2934::TParts::ReloadMasterData() {
+    Form.ClearAllData();
+    FLoop->RequestMasterDataReload();
 }
 
 std::string THobixMainForm_2934::CurrentHelpTopic() const {
@@ -115,9 +118,9 @@ std::string THobixMainForm_2934::CurrentHelpTopic() const {
     const TFormNotebooks& n = FParts->FNotebooks;
     switch (page(n.Main)) {
     case 0:
-        return HelpTopic(0, page(n.DriverDetails), page(DriverViews().Views));
+        return HelpTopic(0, page(n.DriverDetails), page(FParts->DriverViews().Views));
     case 1:
-        return HelpTopic(1, page(n.VehicleDetails), page(VehicleViews().Views));
+        return HelpTopic(1, page(n.VehicleDetails), page(FParts->VehicleViews().Views));
     case 2:
         return HelpTopic(2, page(n.CompanyDetails), 0);
     default:
@@ -132,7 +135,7 @@ void THobixMainForm_2934::ShowHelpTopic() {
 }
 
 // Only an existing folder is handed to the desktop, so a changed setting never starts a program.
-void THobixMainForm_2934::StatusBarDataPathClicked() {
+void THobixMainForm_2934::TParts::StatusBarDataPathClicked() {
     if (DirectoryExists(Settings->DataFolder1))
         OpenFolder(Settings->DataFolder1);
 }
@@ -146,7 +149,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
     const int handleOutdated = Settings->HandleOutdatedFiles;
     TOptionsChanges changes;
     bool confirmed = false;
-    RunDialogCommand("TOptionenForm", [this, startPage, &changes, &confirmed] {
+    FParts->RunDialogCommand("TOptionenForm", [this, startPage, &changes, &confirmed] {
         confirmed = ShowOptionenForm(this, std::uint8_t(startPage), changes);
     });
     if (!confirmed)
@@ -155,7 +158,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
     ApplySettings(true);
     UpdateStatusBarTexts();
     if (changes.DataFolder1Changed) {
-        ReloadMasterData();
+        FParts->ReloadMasterData();
     } else {
         if (Settings->MessageFolder != messageFolder)
             MessageFolderChanged();
@@ -169,7 +172,7 @@ bool THobixMainForm_2934::ShowOptions(int startPage) {
             FParts->FLoop->RequestOutdatedCheck();
     }
     if (Settings->DoubleSave)
-        StartBackupCopies();
+        FParts->StartBackupCopies();
     return true;
 }
 

@@ -36,20 +36,19 @@ bool BeginTransaction(TPCSCReader* reader) {
 
 } // namespace
 
-TDriverData* THobixMainForm_2934::TokenTargetDriver() const {
+TDriverData* THobixMainForm_2934::TParts::TokenTargetDriver() const {
     if (!DriversTable)
         return nullptr;
     std::string key;
-    if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 0 &&
-        !FParts->FMasterLists->InactiveDriversShown())
+    if (const_cast<TParts*>(this)->MainPage() == 0 && !FMasterLists->InactiveDriversShown())
         key = Masters().ActiveDrivers->SelectedKey();
-    else if (const_cast<THobixMainForm_2934*>(this)->MainPage() == 2)
-        key = FParts->FLists.BranchDrivers->SelectedKey();
+    else if (const_cast<TParts*>(this)->MainPage() == 2)
+        key = FLists.BranchDrivers->SelectedKey();
     return key.empty() ? nullptr : DriversTable->Find(key);
 }
 
 void THobixMainForm_2934::CreateToken() {
-    TDriverData* driver = TokenTargetDriver();
+    TDriverData* driver = FParts->TokenTargetDriver();
     if (!driver || FParts->FTokenForm)
         return;
     if (!driver->LicenceTokenId.empty() &&
@@ -58,33 +57,33 @@ void THobixMainForm_2934::CreateToken() {
     if (!FParts->FDevices->TokenReader().empty() && FParts->FDevices->EventList())
         FParts->FDevices->EventList()->AddCardInsert(this, FParts->FDevices->TokenReader(),
                                                      FParts->FDevices->TokenAtr());
-    RunCreateTokenWindow(this, *driver, ReaderNames(), FParts->FTokenForm);
+    RunCreateTokenWindow(this, *driver, FParts->ReaderNames(), FParts->FTokenForm);
 }
 
-std::vector<std::string> THobixMainForm_2934::ReaderNames() const {
+std::vector<std::string> THobixMainForm_2934::TParts::ReaderNames() const {
     std::vector<std::string> readers;
-    if (FParts->FDevices && FParts->FDevices->PCSC())
-        FParts->FDevices->PCSC()->ListReaderNames(readers);
+    if (FDevices && FDevices->PCSC())
+        FDevices->PCSC()->ListReaderNames(readers);
     return readers;
 }
 
-void THobixMainForm_2934::TokenReadersChanged() {
-    if (FParts->FTokenForm)
-        FParts->FTokenForm->CheckReaders(ReaderNames());
+void THobixMainForm_2934::TParts::TokenReadersChanged() {
+    if (FTokenForm)
+        FTokenForm->CheckReaders(ReaderNames());
 }
 
-void THobixMainForm_2934::TokenCardFailed() {
-    if (FParts->FTokenForm)
-        FParts->FTokenForm->ShowTokenState(8);
+void THobixMainForm_2934::TParts::TokenCardFailed() {
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(8);
 }
 
-void THobixMainForm_2934::HandleTokenCard(const std::string& reader, const std::string& atr,
-                                          TPCSCCard& card) {
-    if (FParts->FTokenForm && !TCreateTokenForm::IsTokenReader(reader))
-        return FParts->FTokenForm->ShowTokenState(1);
-    if (FParts->FTokenForm)
-        FParts->FTokenForm->ShowTokenState(2);
-    TPCSC* pcsc = FParts->FDevices->PCSC();
+void THobixMainForm_2934::TParts::HandleTokenCard(const std::string& reader, const std::string& atr,
+                                                  TPCSCCard& card) {
+    if (FTokenForm && !TCreateTokenForm::IsTokenReader(reader))
+        return FTokenForm->ShowTokenState(1);
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(2);
+    TPCSC* pcsc = FDevices->PCSC();
     TPCSCReader* device = pcsc ? pcsc->FindReader(reader) : nullptr;
     const bool inTransaction = BeginTransaction(device);
     try {
@@ -96,48 +95,48 @@ void THobixMainForm_2934::HandleTokenCard(const std::string& reader, const std::
         device->EndTransaction();
 }
 
-void THobixMainForm_2934::ReadToken(TPCSCCard& card) {
+void THobixMainForm_2934::TParts::ReadToken(TPCSCCard& card) {
     const bool messages = Settings->ShowLicenseTokenMessages;
     std::string uid;
     card.GetUid(uid);
     if (!card.IsGenuineToken()) {
-        if (FParts->FTokenForm)
-            FParts->FTokenForm->ShowTokenState(6);
+        if (FTokenForm)
+            FTokenForm->ShowTokenState(6);
         else if (!messages)
             BeepSingle();
         return;
     }
-    if (FParts->FTokenForm)
-        FParts->FTokenForm->ShowTokenState(3);
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(3);
     std::string key;
     const bool hasKey = card.ReadTokenDriver(key) && !key.empty();
-    if (!FParts->FTokenForm) {
-        // A known driver's key: its check, or the box that this token was replaced.
+    if (!FTokenForm) {
+        // A known driver's key: its check, or the box that &Form token was replaced.
         if (hasKey && DriversTable && DriversTable->Find(key))
-            FParts->FLicenceChecks->RecordTokenLicenseCheck(key, uid);
+            FLicenceChecks->RecordTokenLicenseCheck(key, uid);
         else if (messages)
-            MsgBox.ShowError(LangText(2977), this);
+            MsgBox.ShowError(LangText(2977), &Form);
         else
             BeepSingle();
         return;
     }
-    if (hasKey && IsDriversToken(key, uid)) {
-        FParts->FTokenForm->ShowTokenState(4, key);
-        if (!FParts->FTokenForm->ConfirmReassign(key))
+    if (hasKey && Form.IsDriversToken(key, uid)) {
+        FTokenForm->ShowTokenState(4, key);
+        if (!FTokenForm->ConfirmReassign(key))
             return;
     }
     WriteToken(card, uid, hasKey);
 }
 
-void THobixMainForm_2934::WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey) {
-    const std::string target = FParts->FTokenForm ? FParts->FTokenForm->GetDriverId() : std::string();
+void THobixMainForm_2934::TParts::WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey) {
+    const std::string target = FTokenForm ? FTokenForm->GetDriverId() : std::string();
     if (target.empty())
         return;
     if (!hasKey)
-        FParts->FTokenForm->ShowTokenState(5);
+        FTokenForm->ShowTokenState(5);
     const bool written = hasKey ? card.WriteTokenDriver(target) : card.InitializeToken(target);
-    if (FParts->FTokenForm)
-        FParts->FTokenForm->ShowTokenState(written && AssignTokenToDriver(target, uid) ? 9 : 10);
+    if (FTokenForm)
+        FTokenForm->ShowTokenState(written && Form.AssignTokenToDriver(target, uid) ? 9 : 10);
 }
 
 bool THobixMainForm_2934::IsDriversToken(const std::string& driverKey, const std::string& uid) const {

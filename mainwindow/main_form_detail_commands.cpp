@@ -12,49 +12,51 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TCommentWindow final : public TCommentCommandsUi {
+class THobixMainForm_2934::TParts::TCommentWindow final : public TCommentCommandsUi {
 public:
-    explicit TCommentWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TCommentWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
-    bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
-    void RefreshDriverLogList(TDriverData& driver) override { F.RefreshDriverLogList(&driver); }
-    void RefreshVehicleLogList(TVehicleData& vehicle) override { F.RefreshVehicleLogList(&vehicle); }
+    QWidget* Owner() override { return &F.Form; }
+    bool AskYesNo(const std::string& text, bool defaultNo) override {
+        return F.Form.AskYesNo(text, defaultNo);
+    }
+    void RefreshDriverLogList(TDriverData& driver) override { F.Form.RefreshDriverLogList(&driver); }
+    void RefreshVehicleLogList(TVehicleData& vehicle) override { F.Form.RefreshVehicleLogList(&vehicle); }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-class THobixMainForm_2934::TDetailWindow final : public TDetailCommandsUi {
+class THobixMainForm_2934::TParts::TDetailWindow final : public TDetailCommandsUi {
 public:
-    explicit TDetailWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TDetailWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
+    QWidget* Owner() override { return &F.Form; }
     std::string SelectedDriverKey() override { return F.Masters().ActiveDrivers->SelectedKey(); }
     std::string SelectedVehicleKey() override { return F.Masters().ActiveVehicles->SelectedKey(); }
     std::string ShownDriverKey() override { return F.ShownDriverKey(); }
     std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
-    void DriverReloadWanted() override { F.FParts->FLoop->RequestDriverReload(); }
-    void VehicleReloadWanted() override { F.FParts->FLoop->RequestVehicleReload(); }
+    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
+    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
     void DriverAttestsChanged(const std::string& driverKey, const TAttestData* attest) override {
-        F.DriverAttestsChanged(driverKey, attest);
+        F.Form.DriverAttestsChanged(driverKey, attest);
     }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WireDetailCommands() {
-    FParts->FDetailWindow = std::make_unique<TDetailWindow>(*this);
-    FParts->FDetails = std::make_unique<TDetailCommands>(*FParts->FDetailWindow);
+void THobixMainForm_2934::TParts::WireDetailCommands() {
+    FDetailWindow = std::make_unique<TDetailWindow>(*this);
+    FDetails = std::make_unique<TDetailCommands>(*FDetailWindow);
     const auto showDayAttests = [this](const std::string& key, int day) {
-        FParts->FDetails->ShowDayAttests(key, day);
+        FDetails->ShowDayAttests(key, day);
     };
     DriverViews().LogList->OnAttestClick = showDayAttests;
     DriverViews().UseList->OnAttestClick = showDayAttests;
-    FParts->FCommentWindow = std::make_unique<TCommentWindow>(*this);
-    FParts->FComments = std::make_unique<TCommentCommands>(*FParts->FCommentWindow, *DriverViews().LogList,
-                                                           *VehicleViews().LogList);
+    FCommentWindow = std::make_unique<TCommentWindow>(*this);
+    FComments =
+        std::make_unique<TCommentCommands>(*FCommentWindow, *DriverViews().LogList, *VehicleViews().LogList);
 }
 
 } // namespace qelm

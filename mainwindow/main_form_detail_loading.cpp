@@ -29,7 +29,7 @@ constexpr auto PaintWithoutTimers = QEventLoop::X11ExcludeTimers;
 
 } // namespace
 
-void THobixMainForm_2934::WireDetailLoading() {
+void THobixMainForm_2934::TParts::WireDetailLoading() {
     DriverDetailsList->OnDetailsLoadStart = [this](const std::string&, int) {
         DetailLoadStarted(DriverLoadCaption);
     };
@@ -50,38 +50,34 @@ void THobixMainForm_2934::WireDetailLoading() {
     VehicleDetailsList->OnCorruptFiles = [this](const std::string&, const std::vector<std::string>& files) {
         DetailFilesRejected(files);
     };
-    DriverDetailsList->OnDropping = [this](const std::string& key) {
-        FParts->FDriverPage->DetailsDropping(key);
-    };
-    VehicleDetailsList->OnDropping = [this](const std::string& key) {
-        FParts->FVehiclePage->DetailsDropping(key);
-    };
+    DriverDetailsList->OnDropping = [this](const std::string& key) { FDriverPage->DetailsDropping(key); };
+    VehicleDetailsList->OnDropping = [this](const std::string& key) { FVehiclePage->DetailsDropping(key); };
 }
 
 // An open dialog keeps the window's enabled state, so the dialog is not cut off from it.
-void THobixMainForm_2934::DetailLoadStarted(int captionText) {
-    if (!IsAnyDialogOpen())
-        setEnabled(false);
-    ShowProgressPanel(LangText(captionText));
+void THobixMainForm_2934::TParts::DetailLoadStarted(int captionText) {
+    if (!Form.IsAnyDialogOpen())
+        Form.setEnabled(false);
+    Form.ShowProgressPanel(LangText(captionText));
     QApplication::processEvents(PaintWithoutTimers);
 }
 
-void THobixMainForm_2934::DetailLoadProgress(int percent) {
-    FParts->FInitProgressBar->SetPosition(ProgressValue(percent));
-    FParts->FInitProgressBar->repaint();
+void THobixMainForm_2934::TParts::DetailLoadProgress(int percent) {
+    FInitProgressBar->SetPosition(ProgressValue(percent));
+    FInitProgressBar->repaint();
 }
 
-void THobixMainForm_2934::DetailLoadFinished() {
+void THobixMainForm_2934::TParts::DetailLoadFinished() {
     std::this_thread::sleep_for(FullBarShown);
-    if (!IsAnyDialogOpen())
-        setEnabled(true);
-    HideProgressPanel();
+    if (!Form.IsAnyDialogOpen())
+        Form.setEnabled(true);
+    Form.HideProgressPanel();
     QApplication::processEvents(PaintWithoutTimers);
 }
 
-void THobixMainForm_2934::DetailFilesRejected(const std::vector<std::string>& files) {
+void THobixMainForm_2934::TParts::DetailFilesRejected(const std::vector<std::string>& files) {
     if (const std::string text = RejectedFilesMessage(files); !text.empty())
-        MsgBox.ShowError(text, this);
+        MsgBox.ShowError(text, &Form);
 }
 
 } // namespace qelm

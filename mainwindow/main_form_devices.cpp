@@ -17,74 +17,71 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TDeviceWindow final : public TDeviceControllerUi {
+class THobixMainForm_2934::TParts::TDeviceWindow final : public TDeviceControllerUi {
 public:
-    explicit TDeviceWindow(THobixMainForm_2934& form) : FForm(form) {}
+    explicit TDeviceWindow(TParts& parts) : F(parts) {}
 
-    void ShowWaitingPanel(int caption) override { FForm.ShowWaitingPanel(caption); }
-    void SetProgressMax(int max) override { FForm.FParts->FInitProgressBar->SetMax(ProgressValue(max)); }
+    void ShowWaitingPanel(int caption) override { F.ShowWaitingPanel(caption); }
+    void SetProgressMax(int max) override { F.FInitProgressBar->SetMax(ProgressValue(max)); }
     void SetProgressPosition(int position) override {
-        FForm.FParts->FInitProgressBar->SetPosition(ProgressValue(position));
+        F.FInitProgressBar->SetPosition(ProgressValue(position));
     }
-    void HideProgressPanel() override { FForm.HideProgressPanel(); }
+    void HideProgressPanel() override { F.Form.HideProgressPanel(); }
     void HideNoDataPanel() override {
-        if (FForm.FParts->FNoDataPanel->isVisible())
-            FForm.HideNoDataPanel();
+        if (F.FNoDataPanel->isVisible())
+            F.Form.HideNoDataPanel();
     }
-    void UpdateNoDataPanel() override { FForm.UpdateNoDataPanel(); }
-    bool WindowEnabled() override { return FForm.isEnabled(); }
-    void SetWindowEnabled(bool enabled) override { FForm.setEnabled(enabled); }
+    void UpdateNoDataPanel() override { F.Form.UpdateNoDataPanel(); }
+    bool WindowEnabled() override { return F.Form.isEnabled(); }
+    void SetWindowEnabled(bool enabled) override { F.Form.setEnabled(enabled); }
     void ProcessMessages() override { QApplication::processEvents(); }
-    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&FForm, text); }
-    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &FForm); }
-    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &FForm); }
-    void ImportKeyFiles(const std::vector<std::string>& files) override { FForm.ImportFiles(files, true); }
-    bool MasterDataLoaded() override { return FForm.FParts->FDataReady; }
-    void RequestCardArchive(const std::string& reader) override {
-        FForm.FParts->FLoop->RequestCardArchive(reader);
-    }
-    bool SendingBusy() override { return FForm.FParts->FSending->Busy(); }
+    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&F.Form, text); }
+    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &F.Form); }
+    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F.Form); }
+    void ImportKeyFiles(const std::vector<std::string>& files) override { F.Form.ImportFiles(files, true); }
+    bool MasterDataLoaded() override { return F.FDataReady; }
+    void RequestCardArchive(const std::string& reader) override { F.FLoop->RequestCardArchive(reader); }
+    bool SendingBusy() override { return F.FSending->Busy(); }
     void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card) override {
-        FForm.HandleTokenCard(reader, atr, card);
+        F.HandleTokenCard(reader, atr, card);
     }
-    void TokenReadersChanged() override { FForm.TokenReadersChanged(); }
-    void TokenCardFailed() override { FForm.TokenCardFailed(); }
+    void TokenReadersChanged() override { F.TokenReadersChanged(); }
+    void TokenCardFailed() override { F.TokenCardFailed(); }
 
 private:
-    THobixMainForm_2934& FForm;
+    TParts& F;
 };
 
-void THobixMainForm_2934::CreateDevices() {
-    FParts->FDeviceWindow = std::make_unique<TDeviceWindow>(*this);
-    FParts->FDevices =
-        std::make_unique<TDeviceController>(*FParts->FDeviceWindow, *Settings, MainWindowDrives());
+void THobixMainForm_2934::TParts::CreateDevices() {
+    FDeviceWindow = std::make_unique<TDeviceWindow>(*this);
+    FDevices = std::make_unique<TDeviceController>(*FDeviceWindow, *Settings, MainWindowDrives());
 }
 
-void THobixMainForm_2934::ShowWaitingPanel(int caption) {
-    ShowProgressPanel(LangText(caption));
-    FParts->FInitProgressLabel->SetCaption(LangText(1758));
+void THobixMainForm_2934::TParts::ShowWaitingPanel(int caption) {
+    Form.ShowProgressPanel(LangText(caption));
+    FInitProgressLabel->SetCaption(LangText(1758));
 }
 
-bool THobixMainForm_2934::SmartCardServiceAvailable() {
-    return FParts->FDevices && FParts->FDevices->SmartCardServiceAvailable();
+bool THobixMainForm_2934::TParts::SmartCardServiceAvailable() {
+    return FDevices && FDevices->SmartCardServiceAvailable();
 }
 
-std::string THobixMainForm_2934::KeyDrive() {
-    return FParts->FDevices ? FParts->FDevices->KeyDrive() : std::string();
+std::string THobixMainForm_2934::TParts::KeyDrive() {
+    return FDevices ? FDevices->KeyDrive() : std::string();
 }
 
-void THobixMainForm_2934::ScanKeys() {
-    if (FParts->FDevices)
-        FParts->FDevices->ScanKeys();
+void THobixMainForm_2934::TParts::ScanKeys() {
+    if (FDevices)
+        FDevices->ScanKeys();
 }
 
-bool THobixMainForm_2934::DrivePresent(const std::string& drive) {
-    return FParts->FDevices && FParts->FDevices->DrivePresent(drive);
+bool THobixMainForm_2934::TParts::DrivePresent(const std::string& drive) {
+    return FDevices && FDevices->DrivePresent(drive);
 }
 
-void THobixMainForm_2934::KeyDriveGone(const std::string& drive) {
-    if (FParts->FDevices)
-        FParts->FDevices->KeyDriveGone(drive);
+void THobixMainForm_2934::TParts::KeyDriveGone(const std::string& drive) {
+    if (FDevices)
+        FDevices->KeyDriveGone(drive);
 }
 
 } // namespace qelm

@@ -54,7 +54,7 @@ void THobixMainForm_2934::ClearAllData() {
     if (disable)
         setEnabled(false);
     FParts->FDataReady = false;
-    for (TKuvoListView* list : AllLists())
+    for (TKuvoListView* list : FParts->AllLists())
         if (list != FParts->FLists.Messages)
             list->Clear();
     FParts->FDriverCaptionBar->SetDriver(nullptr);

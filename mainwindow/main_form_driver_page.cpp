@@ -23,13 +23,13 @@ constexpr int RemainingTimesTab = 3;
 } // namespace
 
 // The vehicle page first: the hint panel waits in its log list's scroll box.
-void THobixMainForm_2934::BuildActivityViews() {
-    FParts->FActivityHint = std::make_unique<TActivityHint>(FParts->FVehiclePage->Tab().High->viewport());
-    FParts->FVehiclePage->Build(FParts->FActionImageList.get(), *FParts->FActivityHint);
-    FParts->FDriverPage->Build(FParts->FActionImageList.get(), *FParts->FActivityHint, FParts->FEntries);
-    FParts->FVehiclePage->UsageStrip()->OnClick = [this] { VehicleUsageOptionsPaintBoxClick(); };
-    FParts->FDriverPage->SetPalette(FParts->FColorPalette);
-    FParts->FVehiclePage->SetPalette(FParts->FColorPalette);
+void THobixMainForm_2934::TParts::BuildActivityViews() {
+    FActivityHint = std::make_unique<TActivityHint>(FVehiclePage->Tab().High->viewport());
+    FVehiclePage->Build(FActionImageList.get(), *FActivityHint);
+    FDriverPage->Build(FActionImageList.get(), *FActivityHint, FEntries);
+    FVehiclePage->UsageStrip()->OnClick = [this] { Form.VehicleUsageOptionsPaintBoxClick(); };
+    FDriverPage->SetPalette(FColorPalette);
+    FVehiclePage->SetPalette(FColorPalette);
     WireDetailCommands();
 }
 
@@ -72,13 +72,13 @@ void THobixMainForm_2934::RemTimesCodeText(const std::string& code, std::string&
 void THobixMainForm_2934::PrintRemainingTimes() {
     FParts->FDriverPage->PrintRemainingTimes();
 }
-void THobixMainForm_2934::RecalcRemainingTimes() {
-    FParts->FDriverPage->RecalcRemainingTimes();
+void THobixMainForm_2934::TParts::RecalcRemainingTimes() {
+    FDriverPage->RecalcRemainingTimes();
 }
 
-bool THobixMainForm_2934::RemainingTimesLive() {
-    return MainPage() == 0 && FParts->FNotebooks.DriverDetails->GetPageIndex() == RemainingTimesTab &&
-           FParts->FDriverPage->CalculatesForNow();
+bool THobixMainForm_2934::TParts::RemainingTimesLive() {
+    return MainPage() == 0 && FNotebooks.DriverDetails->GetPageIndex() == RemainingTimesTab &&
+           FDriverPage->CalculatesForNow();
 }
 
 // The views keep the shown driver until the main loop reloads it after the attestation list.
@@ -86,33 +86,33 @@ void THobixMainForm_2934::DriverAttestsChanged(const std::string& driverKey, con
     DriverDataChanged(driverKey);
 }
 
-bool THobixMainForm_2934::EditDriverInterval(TIntervalChoice& choice) {
+bool THobixMainForm_2934::TParts::EditDriverInterval(TIntervalChoice& choice) {
     return EditIntervalChoice(choice);
 }
 
-TDriverData* THobixMainForm_2934::SelectedDriver() {
-    const std::string key = FParts->FMasterLists->SelectedDriverKey();
+TDriverData* THobixMainForm_2934::TParts::SelectedDriver() {
+    const std::string key = FMasterLists->SelectedDriverKey();
     return DriversTable ? DriversTable->Find(key) : nullptr;
 }
 
-TDriverData* THobixMainForm_2934::ShownDriver() const {
-    return FParts->FDriverCaptionBar->Driver();
+TDriverData* THobixMainForm_2934::TParts::ShownDriver() const {
+    return FDriverCaptionBar->Driver();
 }
 
-bool THobixMainForm_2934::InactiveDriversShown() {
-    return FParts->FMasterLists->InactiveDriversShown();
+bool THobixMainForm_2934::TParts::InactiveDriversShown() {
+    return FMasterLists->InactiveDriversShown();
 }
 
-void THobixMainForm_2934::DriverViewsRefilled() {
-    UpdateNoDataPanel();
+void THobixMainForm_2934::TParts::DriverViewsRefilled() {
+    Form.UpdateNoDataPanel();
 }
 
-void THobixMainForm_2934::RemainingTimesComputed() {
-    FParts->FLoop->RemainingTimesRecalculated();
+void THobixMainForm_2934::TParts::RemainingTimesComputed() {
+    FLoop->RemainingTimesRecalculated();
 }
 
-void THobixMainForm_2934::ShowDriverActivitiesTab() {
-    FParts->FDetailTabs.Driver->SetActivePage(ActivityDataTab);
+void THobixMainForm_2934::TParts::ShowDriverActivitiesTab() {
+    FDetailTabs.Driver->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

@@ -17,55 +17,55 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TImportWindow final : public TImportControllerUi {
+class THobixMainForm_2934::TParts::TImportWindow final : public TImportControllerUi {
 public:
-    explicit TImportWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TImportWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
-    bool IsBusy() override { return F.IsAnyDialogOpen(); }
-    void SetWindowEnabled(bool enabled) override { F.setEnabled(enabled); }
-    void ShowProgressPanel(const std::string& caption) override { F.ShowProgressPanel(caption); }
+    QWidget* Owner() override { return &F.Form; }
+    bool IsBusy() override { return F.Form.IsAnyDialogOpen(); }
+    void SetWindowEnabled(bool enabled) override { F.Form.setEnabled(enabled); }
+    void ShowProgressPanel(const std::string& caption) override { F.Form.ShowProgressPanel(caption); }
     void ShowWaitingPanel(int caption) override { F.ShowWaitingPanel(caption); }
-    void SetProgressText(const std::string& text) override { F.FParts->FInitProgressLabel->SetCaption(text); }
-    int ProgressPosition() override { return F.FParts->FInitProgressBar->Position(); }
-    void SetProgressMax(int max) override { F.FParts->FInitProgressBar->SetMax(ProgressValue(max)); }
+    void SetProgressText(const std::string& text) override { F.FInitProgressLabel->SetCaption(text); }
+    int ProgressPosition() override { return F.FInitProgressBar->Position(); }
+    void SetProgressMax(int max) override { F.FInitProgressBar->SetMax(ProgressValue(max)); }
     void SetProgressPosition(int position) override {
-        F.FParts->FInitProgressBar->SetPosition(ProgressValue(position));
+        F.FInitProgressBar->SetPosition(ProgressValue(position));
     }
-    void HideProgressPanel() override { F.HideProgressPanel(); }
-    void HideNoDataPanel() override { F.HideNoDataPanel(); }
-    void UpdateNoDataPanel() override { F.UpdateNoDataPanel(); }
+    void HideProgressPanel() override { F.Form.HideProgressPanel(); }
+    void HideNoDataPanel() override { F.Form.HideNoDataPanel(); }
+    void UpdateNoDataPanel() override { F.Form.UpdateNoDataPanel(); }
     void ProcessMessages() override { QApplication::processEvents(); }
-    void ScanCardCatalogue() override { F.FParts->FDataProvider->ScanCFiles(); }
-    void ScanVuCatalogue() override { F.FParts->FDataProvider->ScanMFiles(); }
+    void ScanCardCatalogue() override { F.FDataProvider->ScanCFiles(); }
+    void ScanVuCatalogue() override { F.FDataProvider->ScanMFiles(); }
     void ResortAndReshow(bool drivers) override {
         (drivers ? F.Masters().ActiveDrivers : F.Masters().ActiveVehicles)->Resort();
         if (drivers)
-            F.FParts->FDriverCaptionBar->SetDriver(F.FParts->FDriverCaptionBar->Driver());
+            F.FDriverCaptionBar->SetDriver(F.FDriverCaptionBar->Driver());
         else
-            F.FParts->FVehicleCaptionBar->SetVehicle(F.FParts->FVehicleCaptionBar->Vehicle());
+            F.FVehicleCaptionBar->SetVehicle(F.FVehicleCaptionBar->Vehicle());
     }
-    void RefreshListPages() override { F.RefreshListPages(); }
-    void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
+    void RefreshListPages() override { F.Form.RefreshListPages(); }
+    void UpdateStatusBarCounts() override { F.Form.UpdateStatusBarCounts(); }
     void GoToDriver(const std::string& key) override {
         F.Masters().ActiveDrivers->Resort();
-        F.GoToDriver(key);
+        F.Form.GoToDriver(key);
     }
-    void SetMonitoredFolders() override { F.SetMonitoredFolders(); }
+    void SetMonitoredFolders() override { F.Form.SetMonitoredFolders(); }
     bool EnsureDataFolders() override { return F.EnsureDataFolders(); }
     bool RunDialog(const std::string& className, const std::function<void()>& run) override {
         return F.RunDialogCommand(className, run);
     }
-    void Reactivate() override { PostMessage(&F, WM_ACTIVATE, WA_ACTIVE, 0); }
+    void Reactivate() override { PostMessage(&F.Form, WM_ACTIVATE, WA_ACTIVE, 0); }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WireImports() {
-    FParts->FImportWindow = std::make_unique<TImportWindow>(*this);
-    FParts->FImports = std::make_unique<TImportController>(*FParts->FImportWindow, *Settings, *FParts->FLoop,
-                                                           FParts->FSending->Queue(), FParts->FEventTimer);
+void THobixMainForm_2934::TParts::WireImports() {
+    FImportWindow = std::make_unique<TImportWindow>(*this);
+    FImports = std::make_unique<TImportController>(*FImportWindow, *Settings, *FLoop, FSending->Queue(),
+                                                   FEventTimer);
 }
 
 void THobixMainForm_2934::ImportFilesByHand() {
@@ -80,28 +80,28 @@ void THobixMainForm_2934::ImportHandedOverFiles(const std::vector<std::string>& 
     FParts->FImports->ImportHandedOverFiles(files);
 }
 
-bool THobixMainForm_2934::ImportFolder1Task() {
-    return FParts->FImports->ImportFolder1Task();
+bool THobixMainForm_2934::TParts::ImportFolder1Task() {
+    return FImports->ImportFolder1Task();
 }
 
-bool THobixMainForm_2934::ImportFolder2Task() {
-    return FParts->FImports->ImportFolder2Task();
+bool THobixMainForm_2934::TParts::ImportFolder2Task() {
+    return FImports->ImportFolder2Task();
 }
 
-bool THobixMainForm_2934::ImportRemoteDownloadFolder() {
-    return FParts->FImports->ImportRemoteDownloadFolder();
+bool THobixMainForm_2934::TParts::ImportRemoteDownloadFolder() {
+    return FImports->ImportRemoteDownloadFolder();
 }
 
-bool THobixMainForm_2934::RescanCardFilesTask(const std::string& driverKey) {
-    return FParts->FImports->RescanCardFilesTask(driverKey);
+bool THobixMainForm_2934::TParts::RescanCardFilesTask(const std::string& driverKey) {
+    return FImports->RescanCardFilesTask(driverKey);
 }
 
-bool THobixMainForm_2934::RescanVuFilesTask() {
-    return FParts->FImports->RescanVuFilesTask();
+bool THobixMainForm_2934::TParts::RescanVuFilesTask() {
+    return FImports->RescanVuFilesTask();
 }
 
-void THobixMainForm_2934::StartBackupCopies() {
-    FParts->FImports->StartBackupCopies();
+void THobixMainForm_2934::TParts::StartBackupCopies() {
+    FImports->StartBackupCopies();
 }
 
 } // namespace qelm

@@ -29,33 +29,34 @@ bool HasFocus(const QWidget* control) {
 
 } // namespace
 
-bool THobixMainForm_2934::AppMessage(QObject* watched, QEvent* event) {
+bool THobixMainForm_2934::TParts::AppMessage(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
+    if (!widget || widget->window() != &Form)
         return false;
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        return FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(), wheel->globalPosition().toPoint());
+        return Form.FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(),
+                                   wheel->globalPosition().toPoint());
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        return FormShortCut(key->key(), key->modifiers());
+        return Form.FormShortCut(key->key(), key->modifiers());
     }
     return false;
 }
 
-TKuvoListView* THobixMainForm_2934::ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
-                                              TKuvoListView* inactive) const {
+TKuvoListView* THobixMainForm_2934::TParts::ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
+                                                      TKuvoListView* inactive) const {
     return notebook->GetPageIndex() == 1 ? inactive : active;
 }
 
 // Whole notches only: turns are summed, and a rest waits for the next turn.
-bool THobixMainForm_2934::WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta,
-                                    QPoint mousePos) {
+bool THobixMainForm_2934::TParts::WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta,
+                                            QPoint mousePos) {
     if (!Hit(control, mousePos))
         return false;
     auto* list = static_cast<TKuvoListView*>(control);
-    const int steps = FParts->FWheelSteps.Add(wheelDelta);
+    const int steps = FWheelSteps.Add(wheelDelta);
     for (int i = 0; i < std::abs(steps); ++i)
         list->WheelScroll(shift, steps > 0 ? WheelDeltaPerStep : -WheelDeltaPerStep, mousePos);
     return true;
@@ -64,25 +65,26 @@ bool THobixMainForm_2934::WheelOver(QWidget* control, Qt::KeyboardModifiers shif
 bool THobixMainForm_2934::FormMouseWheel(Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos) {
     if (IsAnyDialogOpen())
         return false;
-    switch (MainPage()) {
+    switch (FParts->MainPage()) {
     case 0:
-        return WheelOver(FParts->FMasterLists->ShownDriverList(), shift, wheelDelta, mousePos);
+        return FParts->WheelOver(FParts->FMasterLists->ShownDriverList(), shift, wheelDelta, mousePos);
     case 1:
-        return WheelOver(FParts->FMasterLists->ShownVehicleList(), shift, wheelDelta, mousePos);
+        return FParts->WheelOver(FParts->FMasterLists->ShownVehicleList(), shift, wheelDelta, mousePos);
     case 2:
-        return WheelOver(Masters().Branches, shift, wheelDelta, mousePos) ||
-               WheelOver(ShownList(FParts->FNotebooks.CompanyDetails, FParts->FLists.BranchDrivers,
-                                   FParts->FLists.BranchVehicles),
-                         shift, wheelDelta, mousePos);
+        return FParts->WheelOver(FParts->Masters().Branches, shift, wheelDelta, mousePos) ||
+               FParts->WheelOver(FParts->ShownList(FParts->FNotebooks.CompanyDetails,
+                                                   FParts->FLists.BranchDrivers,
+                                                   FParts->FLists.BranchVehicles),
+                                 shift, wheelDelta, mousePos);
     default:
         return false;
     }
 }
 
 // Up and Down move the selection of the focused list by one row.
-bool THobixMainForm_2934::MoveSelection(int key) {
+bool THobixMainForm_2934::TParts::MoveSelection(int key) {
     const std::vector<TKuvoListView*> pageLists[] = {
-        {Masters().ActiveDrivers, Masters().InactiveDrivers, FParts->FLists.Messages},
+        {Masters().ActiveDrivers, Masters().InactiveDrivers, FLists.Messages},
         {Masters().ActiveVehicles, Masters().InactiveVehicles},
         {Masters().Branches},
     };
@@ -96,7 +98,7 @@ bool THobixMainForm_2934::MoveSelection(int key) {
         if (key == Qt::Key_Up) {
             if (index > 0)
                 list->SetItemIndex(index - 1);
-        } else if (list != FParts->FLists.Messages || index + 1 < list->GetItemCount()) {
+        } else if (list != FLists.Messages || index + 1 < list->GetItemCount()) {
             list->SetItemIndex(index + 1);
         }
         return true;
@@ -113,7 +115,8 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
             ToggleCalculator();
         handled = true;
     }
-    const bool messagesShown = MainPage() == 0 && FParts->FNotebooks.DriverDetails->GetPageIndex() == 4;
+    const bool messagesShown =
+        FParts->MainPage() == 0 && FParts->FNotebooks.DriverDetails->GetPageIndex() == 4;
     const bool ctrl = modifiers & Qt::ControlModifier;
     if (messagesShown) {
         struct TMessageKey {
@@ -136,7 +139,7 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
                 return true;
             }
     }
-    if ((key == Qt::Key_Up || key == Qt::Key_Down) && MoveSelection(key))
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && FParts->MoveSelection(key))
         return true;
     return handled;
 }

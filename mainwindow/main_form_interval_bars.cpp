@@ -16,11 +16,11 @@ bool EditInterval(THobixMainForm_2934* form, TIntervalChoice& choice) {
 
 } // namespace
 
-bool THobixMainForm_2934::EditIntervalChoice(TIntervalChoice& choice) {
+bool THobixMainForm_2934::TParts::EditIntervalChoice(TIntervalChoice& choice) {
     bool changed = false;
-    if (!RunDialogCommand("TIntervalForm", [&] { changed = EditInterval(this, choice); }))
+    if (!RunDialogCommand("TIntervalForm", [&] { changed = EditInterval(&Form, choice); }))
         return false;
-    PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
+    PostMessage(&Form, WM_ACTIVATE, WA_ACTIVE, 0);
     return changed;
 }
 

@@ -50,41 +50,41 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     UpdateStatusBarTexts();
     setWindowTitle("Qelm 3");
     FParts->FTitleBar->SetCaption("Qelm 3");
-    ApplyTabCaptions();
+    FParts->ApplyTabCaptions();
     FParts->FMainMenu->ApplyLanguage();
-    TitleBarPanelResize();
+    FParts->TitleBarPanelResize();
     for (TDataListCaptionBar* bar : FParts->FMasterLists->CaptionBars())
         bar->ApplyLanguage();
     FParts->FDriverCaptionBar->ApplyLanguage();
     FParts->FVehicleCaptionBar->ApplyLanguage();
     FParts->FCompanyCaptionBar->ApplyLanguage();
-    ApplyColumnCaptions();
-    ApplyEntryCaptions();
-    ApplyMenuCaptions();
-    ApplyActivityPageCaptions();
-    RefreshActivityViews();
+    FParts->ApplyColumnCaptions();
+    FParts->ApplyEntryCaptions();
+    FParts->ApplyMenuCaptions();
+    FParts->ApplyActivityPageCaptions();
+    FParts->RefreshActivityViews();
     FParts->FDriverMasterDataList->UpdateLabelWidth();
     FParts->FVehicleMasterDataList->UpdateLabelWidth();
     if (FParts->FNoDataPanel->isVisible())
         ShowNoDataPanel(FParts->FNoDataKind);
     FParts->FDriverPage->ShowIntervalTexts();
     FParts->FVehiclePage->ShowIntervalTexts();
-    RewriteNeverArchivedRows();
+    FParts->RewriteNeverArchivedRows();
     FParts->FStatusBar->update();
 }
 
-void THobixMainForm_2934::ApplyTabCaptions() {
+void THobixMainForm_2934::TParts::ApplyTabCaptions() {
     const int mainTabs[] = {1067, 1208, 2530};
     for (int i = 0; i < 3; ++i)
-        FParts->FMainTabsHeader->Tab(i).Caption = LangText(mainTabs[i]);
-    FParts->FMainTabsHeader->PaintTabs();
+        FMainTabsHeader->Tab(i).Caption = LangText(mainTabs[i]);
+    FMainTabsHeader->PaintTabs();
     const TCaptions<TXeltPageControlTabsHeader> tabStrips[] = {
         {Masters().DriverTabs, {2535, 2536}},
         {Masters().VehicleTabs, {2535, 2536}},
         {Masters().BranchTabs, {2535}},
-        {FParts->FDetailTabs.Driver, {2690, 1069, 3248, 3524, 2319}},
-        {FParts->FDetailTabs.Vehicle, {2690, 1069, 1502}},
-        {FParts->FDetailTabs.Company, {2652, 1208}},
+        {FDetailTabs.Driver, {2690, 1069, 3248, 3524, 2319}},
+        {FDetailTabs.Vehicle, {2690, 1069, 1502}},
+        {FDetailTabs.Company, {2652, 1208}},
     };
     for (const auto& tabs : tabStrips) {
         TXeltPageControlTabsHeader* header = tabs.Control;
@@ -94,16 +94,16 @@ void THobixMainForm_2934::ApplyTabCaptions() {
     }
 }
 
-void THobixMainForm_2934::ApplyColumnCaptions() {
+void THobixMainForm_2934::TParts::ApplyColumnCaptions() {
     const TCaptions<TKuvoListView> lists[] = {
         {Masters().ActiveDrivers, {1309, 1310, 1311, 2748}},
         {Masters().InactiveDrivers, {1309, 1310, 1311}},
         {Masters().ActiveVehicles, {1356, 1311, 2748}},
         {Masters().InactiveVehicles, {1356, 1311}},
         {Masters().Branches, {3275, 1644, 1642}},
-        {FParts->FLists.Messages, {2317, 2096, 3186}},
-        {FParts->FLists.BranchVehicles, {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
-        {FParts->FLists.BranchDrivers, {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
+        {FLists.Messages, {2317, 2096, 3186}},
+        {FLists.BranchVehicles, {1356, 2608, 2607, 2611, 2625, 2626, 1501}},
+        {FLists.BranchDrivers, {1081, 1080, 1650, 2664, 2663, 1963, 1083, 1116, 2926, 2927, 2925}},
     };
     for (const auto& columns : lists) {
         TKuvoListView* list = columns.Control;
@@ -113,38 +113,38 @@ void THobixMainForm_2934::ApplyColumnCaptions() {
     }
 }
 
-void THobixMainForm_2934::ApplyEntryCaptions() {
+void THobixMainForm_2934::TParts::ApplyEntryCaptions() {
     for (const TMainEntrySpec& spec : MainEntries) {
-        TEntryS* entry = (FParts->FEntries.*spec.Slot).get();
+        TEntryS* entry = (FEntries.*spec.Slot).get();
         const std::string caption = LangText(spec.Caption);
         entry->SetCaption(spec.StripAccelerators ? RemoveAmpersands(caption) : caption);
         if (spec.Short)
             entry->SetShortCaption(LangText(spec.Short));
     }
     for (const TMainToolBarSpec& spec : MainToolBars)
-        (FParts->FToolBars.*spec.Slot).Bar->Refresh();
+        (FToolBars.*spec.Slot).Bar->Refresh();
 }
 
-void THobixMainForm_2934::ApplyMenuCaptions() {
+void THobixMainForm_2934::TParts::ApplyMenuCaptions() {
     for (const TMainMenuSpec& spec : MainMenus)
-        (FParts->FMenuItems.*spec.Slot)->SetCaption(MenuCaption(spec));
+        (FMenuItems.*spec.Slot)->SetCaption(MenuCaption(spec));
 }
 
 // The toolbars, labels and pop-up menus of the activity and speed pages, whose option lists
 // show the menu items' captions.
-void THobixMainForm_2934::ApplyActivityPageCaptions() {
-    FParts->FVehiclePage->ApplyLanguage();
-    FParts->FDriverPage->ApplyLanguage();
-    ApplyDriverReportMenuLanguage(*FParts->FDriverReportMenu);
+void THobixMainForm_2934::TParts::ApplyActivityPageCaptions() {
+    FVehiclePage->ApplyLanguage();
+    FDriverPage->ApplyLanguage();
+    ApplyDriverReportMenuLanguage(*FDriverReportMenu);
 }
 
 // The views whose layout is measured from texts, and the option lists.
-void THobixMainForm_2934::RefreshActivityViews() {
-    FParts->FVehiclePage->RefreshTexts();
-    FParts->FDriverPage->RefreshTexts();
+void THobixMainForm_2934::TParts::RefreshActivityViews() {
+    FVehiclePage->RefreshTexts();
+    FDriverPage->RefreshTexts();
 }
 
-void THobixMainForm_2934::RewriteNeverArchivedRows() {
+void THobixMainForm_2934::TParts::RewriteNeverArchivedRows() {
     const std::string notArchived = LangText(1357);
     // The lists whose days column shows text 1357 for a record never archived, with that column.
     const std::pair<TKuvoListView*, int> daysColumns[] = {{Masters().ActiveDrivers, 2},

@@ -29,31 +29,29 @@ int StageText(int stage) {
 
 } // namespace
 
-void THobixMainForm_2934::WireProviderEvents() {
-    TMasterListsPage& lists = *FParts->FMasterLists;
-    FParts->FDataProvider->OnDriverAdded = [&lists](TDriverData& driver) { lists.DriverAdded(driver); };
-    FParts->FDataProvider->OnDriverChanged = [&lists](TDriverData& driver) { lists.DriverChanged(driver); };
-    FParts->FDataProvider->OnDriverFilesChanged = [](TDriverData&) {};
-    FParts->FDataProvider->OnVehicleAdded = [&lists](TVehicleData& vehicle) { lists.VehicleAdded(vehicle); };
-    FParts->FDataProvider->OnVehicleChanged = [&lists](TVehicleData& vehicle) {
-        lists.VehicleChanged(vehicle);
-    };
-    FParts->FDataProvider->OnCompanyAdded = [&lists](TCompanyData& branch) { lists.BranchAdded(branch); };
-    FParts->FDataProvider->OnLoadStart = [this](TXeltDataProvider&) { LoadStarted(); };
-    FParts->FDataProvider->OnProgress = [this](int value, int stage) { LoadProgress(value, stage); };
-    FParts->FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { LoadFinished(); };
+void THobixMainForm_2934::TParts::WireProviderEvents() {
+    TMasterListsPage& lists = *FMasterLists;
+    FDataProvider->OnDriverAdded = [&lists](TDriverData& driver) { lists.DriverAdded(driver); };
+    FDataProvider->OnDriverChanged = [&lists](TDriverData& driver) { lists.DriverChanged(driver); };
+    FDataProvider->OnDriverFilesChanged = [](TDriverData&) {};
+    FDataProvider->OnVehicleAdded = [&lists](TVehicleData& vehicle) { lists.VehicleAdded(vehicle); };
+    FDataProvider->OnVehicleChanged = [&lists](TVehicleData& vehicle) { lists.VehicleChanged(vehicle); };
+    FDataProvider->OnCompanyAdded = [&lists](TCompanyData& branch) { lists.BranchAdded(branch); };
+    FDataProvider->OnLoadStart = [this](TXeltDataProvider&) { LoadStarted(); };
+    FDataProvider->OnProgress = [this](int value, int stage) { LoadProgress(value, stage); };
+    FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { LoadFinished(); };
 }
 
 std::string THobixMainForm_2934::BranchName(const std::string& id) const {
     return CompanyTable ? BranchDisplayName(CompanyTable->Find(id)) : std::string();
 }
 
-void THobixMainForm_2934::DriverWithoutBranch(const std::string& key, bool unlessQueued) {
-    FParts->FLoop->QueueNewDriver(key, unlessQueued);
+void THobixMainForm_2934::TParts::DriverWithoutBranch(const std::string& key, bool unlessQueued) {
+    FLoop->QueueNewDriver(key, unlessQueued);
 }
 
-void THobixMainForm_2934::VehicleWithoutBranch(const std::string& key, bool unlessQueued) {
-    FParts->FLoop->QueueNewVehicle(key, unlessQueued);
+void THobixMainForm_2934::TParts::VehicleWithoutBranch(const std::string& key, bool unlessQueued) {
+    FLoop->QueueNewVehicle(key, unlessQueued);
 }
 
 void THobixMainForm_2934::RefreshListPages() {
@@ -72,36 +70,36 @@ void THobixMainForm_2934::UpdateStatusBarCounts() {
         FParts->FStatusBar->SetVehiclesCount(VehiclesTable->CountDownloadsDue(Settings->MRemindAfter));
 }
 
-void THobixMainForm_2934::LoadStarted() {
-    if (!IsAnyDialogOpen())
-        setEnabled(false);
-    CenterPanel(FParts->FInitPanel);
-    FParts->FInitPanel->show();
-    FParts->FInitPanel->raise();
-    FParts->FInitProgressBar->SetMax(100);
-    FParts->FInitProgressBar->SetPosition(0);
-    FParts->FInitProgressLabel->SetCaption("");
-    FParts->FInitCaptionLabel->SetCaption(LangText(2587) + "...");
+void THobixMainForm_2934::TParts::LoadStarted() {
+    if (!Form.IsAnyDialogOpen())
+        Form.setEnabled(false);
+    CenterPanel(FInitPanel);
+    FInitPanel->show();
+    FInitPanel->raise();
+    FInitProgressBar->SetMax(100);
+    FInitProgressBar->SetPosition(0);
+    FInitProgressLabel->SetCaption("");
+    FInitCaptionLabel->SetCaption(LangText(2587) + "...");
     QApplication::processEvents();
 }
 
-void THobixMainForm_2934::LoadProgress(int value, int stage) {
-    FParts->FInitProgressBar->SetPosition(ProgressValue(value));
+void THobixMainForm_2934::TParts::LoadProgress(int value, int stage) {
+    FInitProgressBar->SetPosition(ProgressValue(value));
     if (stage > 0)
-        FParts->FInitProgressLabel->SetCaption(StageText(stage) ? LangText(StageText(stage)) : std::string());
+        FInitProgressLabel->SetCaption(StageText(stage) ? LangText(StageText(stage)) : std::string());
     QApplication::processEvents();
 }
 
-void THobixMainForm_2934::LoadFinished() {
-    FParts->FLoop->LoadFinished();
-    FParts->FMasterLists->RefreshCounts();
-    UpdateStatusBarCounts();
+void THobixMainForm_2934::TParts::LoadFinished() {
+    FLoop->LoadFinished();
+    FMasterLists->RefreshCounts();
+    Form.UpdateStatusBarCounts();
     Delay(200);
-    if (!IsAnyDialogOpen())
-        setEnabled(true);
-    HideProgressPanel();
-    FParts->FDataReady = true;
-    WriteDriverCheckFiles("");
+    if (!Form.IsAnyDialogOpen())
+        Form.setEnabled(true);
+    Form.HideProgressPanel();
+    FDataReady = true;
+    Form.WriteDriverCheckFiles("");
     QApplication::processEvents();
 }
 

@@ -46,30 +46,30 @@ constexpr int CountDaysAhead = 30;
 } // namespace
 
 // The steps the loop decides on, run on the window.
-class THobixMainForm_2934::TLoopTasks final : public TMainLoopTasks {
+class THobixMainForm_2934::TParts::TLoopTasks final : public TMainLoopTasks {
 public:
-    explicit TLoopTasks(THobixMainForm_2934& form) : F(form) {}
+    explicit TLoopTasks(TParts& parts) : F(parts) {}
 
     void ProcessNextDeviceEvent(bool keyEventsAllowed) override {
-        if (F.FParts->FDevices)
-            F.FParts->FDevices->ProcessNextEvent(keyEventsAllowed);
+        if (F.FDevices)
+            F.FDevices->ProcessNextEvent(keyEventsAllowed);
     }
     void ResetMenuButtons() override {
-        if (F.FParts->FMainMenu)
-            F.FParts->FMainMenu->ResetButtons();
+        if (F.FMainMenu)
+            F.FMainMenu->ResetButtons();
     }
     void RefreshStatusBarDate(double now) override {
-        if (F.FParts->FStatusBar && std::floor(now) != std::floor(F.FParts->FStatusBar->LastPaintTime()))
-            F.FParts->FStatusBar->repaint();
+        if (F.FStatusBar && std::floor(now) != std::floor(F.FStatusBar->LastPaintTime()))
+            F.FStatusBar->repaint();
     }
     int ReloadCompanies() override { return F.ReloadCompanies(); }
     bool EnsureDataFolders() override { return F.EnsureDataFolders(); }
     bool DataFolderDriveMissing() override { return F.DataFolderDriveMissing(); }
     bool SelectBaseFolder() override { return F.SelectBaseFolder(); }
     void Halt() override { F.Halt(); }
-    void SetMonitoredFolders() override { F.SetMonitoredFolders(); }
+    void SetMonitoredFolders() override { F.Form.SetMonitoredFolders(); }
     bool DataFolderIsDefault() override { return Settings->IsDefaultDataFolder(); }
-    bool RunConfigWizard() override { return F.RunConfigWizard(); }
+    bool RunConfigWizard() override { return F.Form.RunConfigWizard(); }
     void EnsureBranchExists() override { F.EnsureBranchExists(); }
     void MailPendingFiles() override { F.MailPendingFiles(); }
     void UploadPendingFiles() override { F.UploadPendingFiles(); }
@@ -78,41 +78,42 @@ public:
     }
     void BeginMasterListsReload() override {
         TestTrace("reload master lists");
-        F.FParts->FMasterLists->BeginReload();
+        F.FMasterLists->BeginReload();
     }
     void LoadAll() override { F.LoadAll(); }
     void EndMasterListsReload() override {
-        F.FParts->FMasterLists->EndReload();
-        F.UpdateNoDataPanel();
+        F.FMasterLists->EndReload();
+        F.Form.UpdateNoDataPanel();
     }
     void RouteProviderChangeEvents() override {
-        F.FParts->FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
-            F.FParts->FLoop->RequestAnniversariesRecount();
+        F.FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
+            F.FLoop->RequestAnniversariesRecount();
         };
-        F.FParts->FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
-            F.FParts->FLoop->RequestDueDatesRecount();
+        F.FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
+            F.FLoop->RequestDueDatesRecount();
         };
     }
     void StartBackupCopies() override { F.StartBackupCopies(); }
     void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
     void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
-    bool ShowCardDownloadReminder() override { return F.ShowCardDownloadReminder(); }
-    bool ShowVehicleDownloadReminder() override { return F.ShowVehicleDownloadReminder(); }
+    bool ShowCardDownloadReminder() override { return F.Form.ShowCardDownloadReminder(); }
+    bool ShowVehicleDownloadReminder() override { return F.Form.ShowVehicleDownloadReminder(); }
     void ShowLicenseCheckReminder() override { F.ShowLicenseCheckReminder(); }
     bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override {
         return F.HandleOutdatedFiles(mode, selfEmployedDriver);
     }
-    void ClearAllData() override { F.ClearAllData(); }
+    void ClearAllData() override { F.Form.ClearAllData(); }
     bool SmartCardServiceAvailable() override { return F.SmartCardServiceAvailable(); }
     void ShowSmartCardWarning() override {
         TestTrace("smart card warning");
-        MsgBox.ShowWarning(
-            "<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" + LangText(2110), &F);
+        MsgBox.ShowWarning("<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" +
+                               LangText(2110),
+                           &F.Form);
     }
     int MainPage() override { return F.MainPage(); }
-    bool CursorOverDriverPhoto() override { return F.FParts->FDriverCaptionBar->IsCursorOverPhoto(); }
-    bool CursorOverVehiclePhoto() override { return F.FParts->FVehicleCaptionBar->IsCursorOverPhoto(); }
-    void ShowEnlargedPhoto() override { F.ShowEnlargedPhoto(); }
+    bool CursorOverDriverPhoto() override { return F.FDriverCaptionBar->IsCursorOverPhoto(); }
+    bool CursorOverVehiclePhoto() override { return F.FVehicleCaptionBar->IsCursorOverPhoto(); }
+    void ShowEnlargedPhoto() override { F.Form.ShowEnlargedPhoto(); }
     bool IsDialogOpen(const std::string& className) override {
         return TOpenDialogs::Instance().IsOpen(className);
     }
@@ -122,27 +123,27 @@ public:
     void ReloadDriverDetails(const std::string& key) override {
         if (DriverDetailsList)
             DriverDetailsList->Remove(key);
-        F.ShowDriverDetails(key, true);
+        F.Form.ShowDriverDetails(key, true);
     }
     void ReloadVehicleDetails(const std::string& key) override {
         if (VehicleDetailsList)
             VehicleDetailsList->Remove(key);
-        F.ShowVehicleDetails(key, true);
+        F.Form.ShowVehicleDetails(key, true);
     }
     void ResetDriverViews() override {
         if (DriverDetailsList)
             DriverDetailsList->Clear();
-        F.ReloadSelectedDriverDetails();
+        F.Form.ReloadSelectedDriverDetails();
     }
     void ResetVehicleViews() override {
         if (VehicleDetailsList)
             VehicleDetailsList->Clear();
-        F.ReloadSelectedVehicleDetails();
+        F.Form.ReloadSelectedVehicleDetails();
     }
     void AssignNewRecordsToBranch() override { F.AssignNewRecordsToBranch(); }
     void CheckForUpdate() override { F.CheckForUpdate(); }
     void ImportHandedOverFiles(const std::vector<std::string>& files) override {
-        F.ImportHandedOverFiles(files);
+        F.Form.ImportHandedOverFiles(files);
     }
     bool ImportFolder1Task() override { return F.ImportFolder1Task(); }
     bool ImportFolder2Task() override { return F.ImportFolder2Task(); }
@@ -159,10 +160,10 @@ public:
     void StartRemoteDownload(const std::string& server, int port) override {
         TestTrace("remote download " + server);
         // The previous thread has posted its end already; this only joins it.
-        F.FParts->FRemoteDownload.reset();
-        F.FParts->FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
+        F.FRemoteDownload.reset();
+        F.FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
             [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
-                PostMessage(&F, msg, wParam, lParam);
+                PostMessage(&F.Form, msg, wParam, lParam);
             },
             Settings->VantorTempFolder, port, server);
     }
@@ -171,8 +172,8 @@ public:
     bool DrivePresent(const std::string& drive) override { return F.DrivePresent(drive); }
     void KeyDriveGone(const std::string& drive) override { F.KeyDriveGone(drive); }
     void HideIdleActivityHint() override { F.HideIdleActivityHint(); }
-    void CloseAllDialogs(bool withBoxes) override { F.CloseAllDialogs(withBoxes); }
-    bool IsAnyDialogOpen() override { return F.IsAnyDialogOpen(); }
+    void CloseAllDialogs(bool withBoxes) override { F.Form.CloseAllDialogs(withBoxes); }
+    bool IsAnyDialogOpen() override { return F.Form.IsAnyDialogOpen(); }
     void ProcessMessages() override { F.ProcessMessages(); }
     TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override {
         return F.ArchiveInsertedCard(reader);
@@ -181,10 +182,10 @@ public:
     void RecalcRemainingTimes() override { F.RecalcRemainingTimes(); }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-std::unique_ptr<TMainLoopTasks> THobixMainForm_2934::MakeLoopTasks() {
+std::unique_ptr<TMainLoopTasks> THobixMainForm_2934::TParts::MakeLoopTasks() {
     return std::make_unique<TLoopTasks>(*this);
 }
 
@@ -192,14 +193,14 @@ void THobixMainForm_2934::EventTimerTimer() {
     FParts->FLoop->Tick();
 }
 
-int THobixMainForm_2934::ReloadCompanies() {
+int THobixMainForm_2934::TParts::ReloadCompanies() {
     TestTrace("reload branches");
     TKuvoListView* branches = Masters().Branches;
     {
         TListUpdate update(branches);
-        for (TKuvoListView* list : {branches, FParts->FLists.BranchDrivers, FParts->FLists.BranchVehicles})
+        for (TKuvoListView* list : {branches, FLists.BranchDrivers, FLists.BranchVehicles})
             list->Clear();
-        FParts->FDataProvider->ReloadCompanies();
+        FDataProvider->ReloadCompanies();
     }
     if (branches->GetItemCount() > 0)
         branches->SetItemIndex(0);
@@ -208,34 +209,34 @@ int THobixMainForm_2934::ReloadCompanies() {
 
 // The settings would move the archive of a gone drive to the default folder: the folder is asked
 // for on the next tick instead.
-bool THobixMainForm_2934::EnsureDataFolders() {
+bool THobixMainForm_2934::TParts::EnsureDataFolders() {
     if (DataFolderDriveMissing()) {
-        FParts->FLoop->RequestDataFolderCheck();
+        FLoop->RequestDataFolderCheck();
         return false;
     }
     return Settings->EnsureDataFolders();
 }
 
-bool THobixMainForm_2934::DataFolderDriveMissing() {
+bool THobixMainForm_2934::TParts::DataFolderDriveMissing() {
     return Settings->DataFolderDriveMissing();
 }
 
-bool THobixMainForm_2934::SelectBaseFolder() {
-    if (FParts->FSelectingBaseFolder)
+bool THobixMainForm_2934::TParts::SelectBaseFolder() {
+    if (FSelectingBaseFolder)
         return true;
     std::string folder = Settings->DataFolder1;
-    FParts->FSelectingBaseFolder = true;
-    const bool chosen = SelectOtherDataFolder(this, folder);
-    FParts->FSelectingBaseFolder = false;
+    FSelectingBaseFolder = true;
+    const bool chosen = SelectOtherDataFolder(&Form, folder);
+    FSelectingBaseFolder = false;
     if (!chosen)
         return false;
     Settings->DataFolder1 = folder;
     Settings->Save();
-    SetMonitoredFolders();
+    Form.SetMonitoredFolders();
     return true;
 }
 
-void THobixMainForm_2934::Halt() {
+void THobixMainForm_2934::TParts::Halt() {
     HaltProgram();
 }
 
@@ -248,89 +249,88 @@ bool THobixMainForm_2934::RunConfigWizard() {
         ApplySettings(true);
         // The tables still hold the old folder's records; left there, later saves would mix both.
         if (Settings->DataFolder1 != dataFolder)
-            ReloadMasterData();
+            FParts->ReloadMasterData();
         else
-            RefreshBranchNames();
+            FParts->RefreshBranchNames();
     }
     PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
     return finished;
 }
 
 // The branch list is filled from the table again, so that the own firm of the wizard shows.
-void THobixMainForm_2934::RefreshBranchNames() {
+void THobixMainForm_2934::TParts::RefreshBranchNames() {
     ReloadCompanies();
 }
 
-void THobixMainForm_2934::EnsureBranchExists() {
-    FParts->FBranchPage->EnsureBranchExists();
+void THobixMainForm_2934::TParts::EnsureBranchExists() {
+    FBranchPage->EnsureBranchExists();
 }
 
-void THobixMainForm_2934::PrintCardOverview(const std::string& driverKey, double readTime) {
-    qelm::PrintCardOverview(this, driverKey, readTime,
-                            {[this](const std::string& caption) { ShowProgressPanel(caption); },
-                             [this](int position) { FParts->FInitProgressBar->SetPosition(position); },
-                             [this] { HideProgressPanel(); }});
+void THobixMainForm_2934::TParts::PrintCardOverview(const std::string& driverKey, double readTime) {
+    qelm::PrintCardOverview(&Form, driverKey, readTime,
+                            {[this](const std::string& caption) { Form.ShowProgressPanel(caption); },
+                             [this](int position) { FInitProgressBar->SetPosition(position); },
+                             [this] { Form.HideProgressPanel(); }});
 }
 
-void THobixMainForm_2934::LoadAll() {
-    FParts->FDataProvider->LoadAll();
+void THobixMainForm_2934::TParts::LoadAll() {
+    FDataProvider->LoadAll();
 }
 
-void THobixMainForm_2934::UpdateDueDatesCount() {
+void THobixMainForm_2934::TParts::UpdateDueDatesCount() {
     if (!TerminTable)
         return;
     const double today = std::floor(Now());
     std::vector<TTerminEvent*> due;
-    FParts->FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
+    FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
 }
 
-void THobixMainForm_2934::UpdateAnniversariesCount() {
+void THobixMainForm_2934::TParts::UpdateAnniversariesCount() {
     if (!JubelTable)
         return;
     const double today = std::floor(Now());
     std::vector<TJubelEvent*> anniversaries;
-    FParts->FStatusBar->SetAnniesCount(
-        JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
+    FStatusBar->SetAnniesCount(JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
 }
 
-bool THobixMainForm_2934::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
+bool THobixMainForm_2934::TParts::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
     TestTrace("outdated check " + std::to_string(mode));
     return qelm::HandleOutdatedFiles(mode, selfEmployedDriver, Date(), [this](const auto& entries) {
-        return ShowOutdatedFiles(this, entries);
+        return ShowOutdatedFiles(&Form, entries);
     });
 }
 
-int THobixMainForm_2934::MainPage() {
-    return FParts->FNotebooks.Main->GetPageIndex();
+int THobixMainForm_2934::TParts::MainPage() {
+    return FNotebooks.Main->GetPageIndex();
 }
 
-std::string THobixMainForm_2934::ShownDriverKey() {
-    return FParts->FDriverCaptionBar->GetDriverKey();
+std::string THobixMainForm_2934::TParts::ShownDriverKey() {
+    return FDriverCaptionBar->GetDriverKey();
 }
 
-std::string THobixMainForm_2934::ShownVehicleKey() {
-    return FParts->FVehicleCaptionBar->GetVehicleKey();
+std::string THobixMainForm_2934::TParts::ShownVehicleKey() {
+    return FVehicleCaptionBar->GetVehicleKey();
 }
 
-void THobixMainForm_2934::AssignNewRecordsToBranch() {
-    const auto [drivers, vehicles] = FParts->FLoop->TakeNewRecords();
-    bool toFirstBranch = FParts->FLoop->TakeFirstBranchAssignment();
-    FParts->FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
+void THobixMainForm_2934::TParts::AssignNewRecordsToBranch() {
+    const auto [drivers, vehicles] = FLoop->TakeNewRecords();
+    bool toFirstBranch = FLoop->TakeFirstBranchAssignment();
+    FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
 }
 
-void THobixMainForm_2934::CheckForUpdate() {
+void THobixMainForm_2934::TParts::CheckForUpdate() {
     RunUpdateCheck();
 }
 
-bool THobixMainForm_2934::RefreshImportFolder() {
+bool THobixMainForm_2934::TParts::RefreshImportFolder() {
     return Settings->RefreshImportFolder();
 }
 
-bool THobixMainForm_2934::RefreshImportFolder2() {
+bool THobixMainForm_2934::TParts::RefreshImportFolder2() {
     return Settings->RefreshImportFolder2();
 }
 
-void THobixMainForm_2934::ProcessMessages() {
+void THobixMainForm_2934::TParts::ProcessMessages() {
     QApplication::processEvents();
 }
 

@@ -36,37 +36,36 @@ constexpr int MessagesTab = 4;
 
 } // namespace
 
-class THobixMainForm_2934::TMessageWindow final : public TMessageTabUi {
+class THobixMainForm_2934::TParts::TMessageWindow final : public TMessageTabUi {
 public:
-    explicit TMessageWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TMessageWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
+    QWidget* Owner() override { return &F.Form; }
     std::string SelectedDriverKey() override { return F.Masters().ActiveDrivers->SelectedKey(); }
     bool TabShown() override {
-        return F.MainPage() == 0 && F.FParts->FNotebooks.DriverDetails->GetPageIndex() == MessagesTab;
+        return F.MainPage() == 0 && F.FNotebooks.DriverDetails->GetPageIndex() == MessagesTab;
     }
     void WatchDriverFolder(const std::string& key) override {
-        if (F.FParts->FMessageFilesMonitor)
-            F.FParts->FMessageFilesMonitor->SetSubFolder(key);
+        if (F.FMessageFilesMonitor)
+            F.FMessageFilesMonitor->SetSubFolder(key);
     }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WireMessageList() {
-    FParts->FMessageWindow = std::make_unique<TMessageWindow>(*this);
-    FParts->FMessageTab = std::make_unique<TMessageTab>(
-        *FParts->FMessageWindow,
-        TMessageTabControls{FParts->FLists.Messages, FParts->FMessageHeader, FParts->MsgMemo,
-                            FParts->FEntries.MsgCreate.get(), FParts->FEntries.MsgEdit.get(),
-                            FParts->FEntries.MsgDelete.get(), FParts->FDriverCaptionBar},
-        *FParts->FNewsHandler);
+void THobixMainForm_2934::TParts::WireMessageList() {
+    FMessageWindow = std::make_unique<TMessageWindow>(*this);
+    FMessageTab = std::make_unique<TMessageTab>(
+        *FMessageWindow,
+        TMessageTabControls{FLists.Messages, FMessageHeader, MsgMemo, FEntries.MsgCreate.get(),
+                            FEntries.MsgEdit.get(), FEntries.MsgDelete.get(), FDriverCaptionBar},
+        *FNewsHandler);
 }
 
 void THobixMainForm_2934::MessageFolderChanged() {
     FParts->FMessageTab->FolderChanged(Settings->MessageFolder);
-    RefreshDriverMessages();
+    FParts->RefreshDriverMessages();
     FParts->FLicenceChecks->FolderChanged();
 }
 

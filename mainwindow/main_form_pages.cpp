@@ -43,29 +43,29 @@ void SetEnabled(std::initializer_list<TEntryS*> entries, bool enabled) {
 
 } // namespace
 
-void THobixMainForm_2934::WireNotebooks() {
+void THobixMainForm_2934::TParts::WireNotebooks() {
     auto wire = [](TZeqNotebook* notebook, std::function<void()> handler) {
         notebook->OnPageChanged = [handler](TZeqNotebook*) { handler(); };
     };
-    wire(FParts->FNotebooks.Main, [this] { MainNotebookPageChanged(); });
-    wire(FParts->FNotebooks.CompanyDetails, [this] {
-        FParts->FBranchPage->UpdateDriverTools();
-        FParts->FBranchPage->UpdateVehicleTools();
+    wire(FNotebooks.Main, [this] { MainNotebookPageChanged(); });
+    wire(FNotebooks.CompanyDetails, [this] {
+        FBranchPage->UpdateDriverTools();
+        FBranchPage->UpdateVehicleTools();
     });
-    for (TZeqNotebook* notebook : {FParts->FNotebooks.DriverDetails, DriverViews().Views,
-                                   FParts->FNotebooks.VehicleDetails, VehicleViews().Views})
-        wire(notebook, [this] { UpdateNoDataPanel(); });
+    for (TZeqNotebook* notebook :
+         {FNotebooks.DriverDetails, DriverViews().Views, FNotebooks.VehicleDetails, VehicleViews().Views})
+        wire(notebook, [this] { Form.UpdateNoDataPanel(); });
 }
 
-void THobixMainForm_2934::MainNotebookPageChanged() {
-    HideEnlargedPhoto();
+void THobixMainForm_2934::TParts::MainNotebookPageChanged() {
+    Form.HideEnlargedPhoto();
     if (MainPage() == 2) {
-        ShowBranchDetails(Masters().Branches->GetItemCount() > 0 ? FParts->FMasterLists->SelectedBranchId()
-                                                                 : std::string("x"));
-        FParts->FBranchPage->UpdateDriverTools();
-        FParts->FBranchPage->UpdateVehicleTools();
+        Form.ShowBranchDetails(Masters().Branches->GetItemCount() > 0 ? FMasterLists->SelectedBranchId()
+                                                                      : std::string("x"));
+        FBranchPage->UpdateDriverTools();
+        FBranchPage->UpdateVehicleTools();
     }
-    UpdateNoDataPanel();
+    Form.UpdateNoDataPanel();
 }
 
 void THobixMainForm_2934::GoToDriver(const std::string& key) {
@@ -93,22 +93,22 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
     }
 }
 
-bool THobixMainForm_2934::MainPageTakesInput() {
-    return FParts->FNotebooks.Main->isEnabled();
+bool THobixMainForm_2934::TParts::MainPageTakesInput() {
+    return FNotebooks.Main->isEnabled();
 }
 
-void THobixMainForm_2934::ShowMainPage(int page) {
-    FParts->FMainTabsHeader->SetActivePage(page);
+void THobixMainForm_2934::TParts::ShowMainPage(int page) {
+    FMainTabsHeader->SetActivePage(page);
 }
 
 void THobixMainForm_2934::EditSelectedDriver() {
     if (DriversTable)
-        EditDriver(DriversTable->Find(Masters().ActiveDrivers->SelectedKey()));
+        EditDriver(DriversTable->Find(FParts->Masters().ActiveDrivers->SelectedKey()));
 }
 
 void THobixMainForm_2934::EditSelectedVehicle() {
     if (VehiclesTable)
-        EditVehicle(VehiclesTable->Find(Masters().ActiveVehicles->SelectedKey()));
+        EditVehicle(VehiclesTable->Find(FParts->Masters().ActiveVehicles->SelectedKey()));
 }
 
 void THobixMainForm_2934::EditSelectedBranch() {
@@ -118,7 +118,7 @@ void THobixMainForm_2934::EditSelectedBranch() {
 
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
     TestTrace("driver page " + key);
-    auto* notebook = Masters().DriverNotebook;
+    auto* notebook = FParts->Masters().DriverNotebook;
     notebook->setEnabled(false);
     FParts->FDriverPage->StorePositions();
     if (reload)
@@ -135,28 +135,28 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
         FParts->FDriverPage->ClearActivityViews();
         FParts->FDriverPage->ClearVehicleColors();
     }
-    SetDriverEntries(driver, inactiveTab);
+    FParts->SetDriverEntries(driver, inactiveTab);
     UpdateNoDataPanel();
     ShowDriverViews(driver);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
 }
 
-void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab) {
-    const TMainEntries& e = FParts->FEntries;
+void THobixMainForm_2934::TParts::SetDriverEntries(TDriverData* driver, bool inactiveTab) {
+    const TMainEntries& e = FEntries;
     const bool with = driver != nullptr;
-    FParts->FDriverMasterDataList->setVisible(with);
+    FDriverMasterDataList->setVisible(with);
     SetEnabled({e.DrvOvExpand.get(), e.DrvOvCollapse.get(), e.DrvOvPrint.get(), e.DrvFindVehicles.get(),
                 e.DrvArchived.get(), e.ShiftsExpand.get(), e.ShiftsCollapse.get(), e.ShiftsZoomIn.get(),
                 e.ShiftsZoomOut.get(), e.ShiftsPrint.get(), e.ShiftsReport.get(), e.ShiftsView.get(),
                 e.RemTimesPrint.get(), e.RemTimesReport.get(), e.RemTimesView.get()},
                with);
-    FParts->FMenuItems.DrvCheckSignatureSelected->setEnabled(with && !driver->CardFiles.empty());
+    FMenuItems.DrvCheckSignatureSelected->setEnabled(with && !driver->CardFiles.empty());
     if (!with) {
         SetEnabled({e.DrvActivate.get(), e.DrvDelete.get(), e.DrvOvEdit.get(), e.DrvOvToken.get(),
                     e.MsgCreate.get(), e.MsgEdit.get(), e.MsgDelete.get()},
                    false);
-        FParts->FMenuItems.DrvDisableSelected->setEnabled(false);
+        FMenuItems.DrvDisableSelected->setEnabled(false);
         ClearMessageList();
         return;
     }
@@ -166,16 +166,16 @@ void THobixMainForm_2934::SetDriverEntries(TDriverData* driver, bool inactiveTab
         return;
     SetEnabled({e.DrvActivate.get(), e.DrvDelete.get()}, !active);
     SetEnabled({e.DrvOvEdit.get(), e.DrvOvToken.get(), e.MsgCreate.get()}, active);
-    FParts->FMenuItems.DrvDisableSelected->setEnabled(active);
+    FMenuItems.DrvDisableSelected->setEnabled(active);
     e.MsgEdit->SetEnabled(false);
     e.MsgDelete->SetEnabled(false);
     LoadDriverMessages(driver->Key);
-    if (FParts->FMessageFilesMonitor)
-        FParts->FMessageFilesMonitor->SetSubFolder(driver->Key);
+    if (FMessageFilesMonitor)
+        FMessageFilesMonitor->SetSubFolder(driver->Key);
 }
 
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
-    auto* notebook = Masters().VehicleNotebook;
+    auto* notebook = FParts->Masters().VehicleNotebook;
     notebook->setEnabled(false);
     // The vehicle leaving the page keeps its views' positions, unless its record is gone.
     if (TVehicleData* shown = FParts->FVehicleCaptionBar->Vehicle();
@@ -196,25 +196,25 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
         FParts->FVehiclePage->ClearSpeedView();
         FParts->FVehiclePage->EnableEntries(false);
     }
-    SetVehicleEntries(vehicle, inactiveTab);
+    FParts->SetVehicleEntries(vehicle, inactiveTab);
     UpdateNoDataPanel();
     ShowVehicleViews(vehicle);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
 }
 
-void THobixMainForm_2934::SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab) {
-    const TMainEntries& e = FParts->FEntries;
+void THobixMainForm_2934::TParts::SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab) {
+    const TMainEntries& e = FEntries;
     const bool with = vehicle != nullptr;
-    FParts->FVehicleMasterDataList->setVisible(with);
+    FVehicleMasterDataList->setVisible(with);
     SetEnabled({e.VehOvExpand.get(), e.VehOvCollapse.get(), e.VehOvPrint.get(), e.VehFindDrivers.get()},
                with);
-    FParts->FMenuItems.VehCheckSignatureSelected->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
+    FMenuItems.VehCheckSignatureSelected->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
     // "Deact." stays: its drop-down also deactivates every vehicle without data.
     e.VehDeactivate->SetEnabled(true);
     if (!with) {
         SetEnabled({e.VehActivate.get(), e.VehDelete.get(), e.VehOvEdit.get()}, false);
-        FParts->FMenuItems.VehDisableSelected->setEnabled(false);
+        FMenuItems.VehDisableSelected->setEnabled(false);
         return;
     }
     const bool active = vehicle->Active();
@@ -223,7 +223,7 @@ void THobixMainForm_2934::SetVehicleEntries(TVehicleData* vehicle, bool inactive
     e.VehActivate->SetEnabled(!active);
     e.VehDelete->SetEnabled(!active);
     e.VehOvEdit->SetEnabled(active);
-    FParts->FMenuItems.VehDisableSelected->setEnabled(active);
+    FMenuItems.VehDisableSelected->setEnabled(active);
 }
 
 void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {

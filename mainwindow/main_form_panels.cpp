@@ -27,25 +27,25 @@ TZeqLabel* PanelLabel(QWidget* panel, const char* name, int top) {
 
 } // namespace
 
-void THobixMainForm_2934::BuildPanels() {
-    FParts->FInitPanel = new TZeqBluePanel(this);
-    FParts->FInitPanel->setObjectName("InitPanel");
-    FParts->FInitPanel->resize(241, PanelHeight);
-    FParts->FInitCaptionLabel = PanelLabel(FParts->FInitPanel, "InitCaptionLabel", 16);
-    FParts->FInitProgressLabel = PanelLabel(FParts->FInitPanel, "InitProgressLabel", 36);
-    FParts->FInitProgressBar = new TZeqProgressBar(FParts->FInitPanel);
-    FParts->FInitProgressBar->setObjectName("InitProgressBar");
-    FParts->FInitProgressBar->setGeometry(24, 60, 193, 14);
-    FParts->FInitPanel->hide();
-    FParts->FNoDataPanel = new TZeqBluePanel(this);
-    FParts->FNoDataPanel->setObjectName("NoDataPanel");
-    FParts->FNoDataPanel->resize(400, 60);
-    FParts->FNoDataLabel = PanelLabel(FParts->FNoDataPanel, "NoDataLabel", 22);
-    FParts->FNoDataPanel->hide();
+void THobixMainForm_2934::TParts::BuildPanels() {
+    FInitPanel = new TZeqBluePanel(&Form);
+    FInitPanel->setObjectName("InitPanel");
+    FInitPanel->resize(241, PanelHeight);
+    FInitCaptionLabel = PanelLabel(FInitPanel, "InitCaptionLabel", 16);
+    FInitProgressLabel = PanelLabel(FInitPanel, "InitProgressLabel", 36);
+    FInitProgressBar = new TZeqProgressBar(FInitPanel);
+    FInitProgressBar->setObjectName("InitProgressBar");
+    FInitProgressBar->setGeometry(24, 60, 193, 14);
+    FInitPanel->hide();
+    FNoDataPanel = new TZeqBluePanel(&Form);
+    FNoDataPanel->setObjectName("NoDataPanel");
+    FNoDataPanel->resize(400, 60);
+    FNoDataLabel = PanelLabel(FNoDataPanel, "NoDataLabel", 22);
+    FNoDataPanel->hide();
 }
 
-void THobixMainForm_2934::CenterPanel(QWidget* panel) {
-    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+void THobixMainForm_2934::TParts::CenterPanel(QWidget* panel) {
+    panel->move((Form.width() - panel->width()) / 2, (Form.height() - panel->height()) / 2);
 }
 
 void THobixMainForm_2934::ShowProgressPanel(const std::string& caption) {
@@ -56,7 +56,7 @@ void THobixMainForm_2934::ShowProgressPanel(const std::string& caption) {
     const TProgressPanelWidths widths = ProgressPanelWidthsFor(FParts->FInitCaptionLabel->width());
     FParts->FInitPanel->resize(widths.Panel, FParts->FInitPanel->height());
     FParts->FInitProgressBar->resize(widths.Bar, FParts->FInitProgressBar->height());
-    CenterPanel(FParts->FInitPanel);
+    FParts->CenterPanel(FParts->FInitPanel);
     FParts->FInitPanel->show();
     FParts->FInitPanel->raise();
 }
@@ -76,7 +76,7 @@ void THobixMainForm_2934::ShowNoDataPanel(int kind) {
         FParts->FNoDataLabel->SetCaption(text);
     FParts->FNoDataPanel->resize(std::max(FParts->FNoDataPanel->width(), FParts->FNoDataLabel->width() + 48),
                                  FParts->FNoDataPanel->height());
-    CenterPanel(FParts->FNoDataPanel);
+    FParts->CenterPanel(FParts->FNoDataPanel);
     FParts->FNoDataPanel->show();
     FParts->FNoDataPanel->raise();
 }
@@ -86,20 +86,19 @@ void THobixMainForm_2934::HideNoDataPanel() {
     QApplication::processEvents();
 }
 
-int THobixMainForm_2934::NoDataKindOfPage(int page) {
+int THobixMainForm_2934::TParts::NoDataKindOfPage(int page) {
     const bool vehicles = page == 1;
-    TNoDataListState state = FParts->FMasterLists->NoDataState(vehicles);
-    state.DetailsTab =
-        (vehicles ? FParts->FNotebooks.VehicleDetails : FParts->FNotebooks.DriverDetails)->GetPageIndex();
+    TNoDataListState state = FMasterLists->NoDataState(vehicles);
+    state.DetailsTab = (vehicles ? FNotebooks.VehicleDetails : FNotebooks.DriverDetails)->GetPageIndex();
     return NoDataKindFor(state);
 }
 
 void THobixMainForm_2934::UpdateNoDataPanel() {
     if (!FParts->FLoop->State().ListsLoaded || !FParts->FNoDataPanel)
         return;
-    const int page = MainPage();
+    const int page = FParts->MainPage();
     // The calendar page has no text of its own and shows the panel as it was.
-    const int kind = page == 3 ? 6 : page == 2 ? NoDataHidden : NoDataKindOfPage(page);
+    const int kind = page == 3 ? 6 : page == 2 ? NoDataHidden : FParts->NoDataKindOfPage(page);
     if (kind == NoDataHidden)
         HideNoDataPanel();
     else

@@ -1,13 +1,26 @@
 #pragma once
-// The main window's controls, parts and state, for the window's own files (main_form_*.cpp): the
-// window's header shows none of them.
+// The main window's controls, parts, state and helpers, for the window's own files
+// (main_form_*.cpp): the window's header shows none of them.
 
+#include "archive/archived_file.h"
 #include "controls/title_drag.h"
+#include "dialogs/options_opener.h"
+#include "mainwindow/activity_view_rules.h"
+#include "mainwindow/color_list_rows.h"
+#include "mainwindow/comment_commands.h"
+#include "mainwindow/detail_commands.h"
+#include "mainwindow/driver_activity_page.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/record_commands.h"
+#include "mainwindow/reminders.h"
+#include "mainwindow/vehicle_activity_page.h"
+#include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/wheel_steps.h"
+#include "reports/page_builder.h"
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,13 +37,18 @@ class TDownloadVantorFilesThread;
 class TDriverDetailsCaptionBar;
 class TFileSystemMonitorThread;
 class TImageList;
+struct TInstanceMessage;
 class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
 class TKuvoTntMemo;
 class TMessageFilesMonitorThread;
+class TMenuEntryS;
 class TNewsHandler;
+class TPCSCCard;
 class TSaveFailureNotice;
+struct TShownDriver;
+enum class TDriverReportCommand;
 class TVehicleDetailsCaptionBar;
 class TXeltDataProvider;
 class TXeltMainMenu;
@@ -39,6 +57,7 @@ class TXeltMasterDataList;
 class TXeltMessageHeader;
 class TXeltPageControlTabsHeader;
 class TXeltStatusBar;
+class TXPExActionMenu;
 class TZeqBluePanel;
 class TZeqLabel;
 class TZeqMainTitlePanel;
@@ -84,7 +103,242 @@ struct TFormPanels {
     QWidget* Memo = nullptr;
 };
 
-struct THobixMainForm_2934::TParts {
+// The window's helpers beside its controls: laying down and building the form, wiring, captions,
+// the loop's steps and the hosts its pages and dialogs call back through.
+struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
+                                           TDriverActivityPageHost,
+                                           TOptionsOpener,
+                                           TMasterListsHost {
+    explicit TParts(THobixMainForm_2934& form);
+    ~TParts() override;
+
+    THobixMainForm_2934& Form;
+
+    // The signature and deactivation menus and the caption bars' links (main_form_record_menus.cpp).
+    void WireRecordMenus();
+    void WireCaptionBarLinks();
+
+    // The design-time form, laid down in code.
+    void LayDownForm();
+    QWidget* LayDownListPage(QWidget* page, TMasterList list, TFormDetailsPanels& panels);
+    void LayDownDriverDetails(QWidget* details);
+    void LayDownVehicleDetails(QWidget* details);
+    void LayDownCompanyDetails(QWidget* details);
+
+    void BuildMainWindow();
+    void BuildTitleBar();
+    void BuildStatusBar();
+    void BuildDetailPages();
+    void BuildCompanyLists();
+    void BuildMessagePage();
+    void BuildToolBarEntries();
+    // The activity pages' controls, the one hint panel of their views and their menu items.
+    void BuildActivityViews();
+    void WireDetailCommands();
+    // The period dialog over the choice, one at a time; true when confirmed with a change.
+    bool EditIntervalChoice(TIntervalChoice& choice);
+    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry);
+    void BuildPopupMenus();
+    // Every list of the window, in the order the clearing of the data has always taken.
+    std::array<TKuvoListView*, 8> AllLists() const;
+    void CreateServices();
+    void CreateMonitors();
+    bool StartUpQuitRequested();
+    void ResetLoop();
+    void FreeMainWindow();
+    void WireMessageList();
+    void LoadDriverMessages(const std::string& key);
+    void ClearMessageList();
+    // Runs a window's entry unless a window of that class is open; false when it did not run.
+    bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
+    bool ActiveListsEmpty() const;
+
+    void FormActivate();
+    void FormResize();
+    QRect MaximizedBounds() const;
+    // True where a press drags the window: the form's own area that no child covers.
+    bool WMNCHitTest(QPoint pos) const;
+    std::intptr_t InstanceMessage(const TInstanceMessage& message);
+    void Dispatch(TMessage& message);
+    void TitleBarPanelResize();
+    void TitlePanelDblClick();
+    void MainTabsPageChanged(int index);
+    void DetailsTabsChanged(TZeqNotebook* notebook, int index);
+    void StatusBarDataPathClicked();
+    // The application's messages before they reach their control: wheel turns and keys of this
+    // window. True when handled.
+    bool AppMessage(QObject* watched, QEvent* event);
+    bool WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
+    bool MoveSelection(int key);
+    TKuvoListView* ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
+                             TKuvoListView* inactive) const;
+    void ApplyTabCaptions();
+    void ApplyColumnCaptions();
+    void ApplyEntryCaptions();
+    void ApplyMenuCaptions();
+    void ApplyActivityPageCaptions();
+    void RefreshActivityViews();
+    void RewriteNeverArchivedRows();
+    void SaveListLayout();
+    void LoadPages();
+    void LoadActivityColors();
+    void LoadPalette();
+    void SaveActivityColors() const;
+    void SavePalette() const;
+
+    void WireProviderEvents();
+    void WireNotebooks();
+    void BuildPanels();
+    void CenterPanel(QWidget* panel);
+    void WireRecordCommands();
+    void LoadStarted();
+    void LoadProgress(int value, int stage);
+    void LoadFinished();
+    void SetDriverEntries(TDriverData* driver, bool inactiveTab);
+    void SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab);
+    int NoDataKindOfPage(int page);
+    // The window side of the card archiving: progress, questions and boxes.
+    class TCardArchiveWindow;
+    void RefreshCardDriver(const TCardArchiveResult& card);
+    // The detail caches' load events: progress panel and rejected files.
+    void WireDetailLoading();
+    void DetailLoadStarted(int captionText);
+    void DetailLoadProgress(int percent);
+    void DetailLoadFinished();
+    void DetailFilesRejected(const std::vector<std::string>& files);
+    void WireViewPrinting();
+    void RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
+    // A branch printout of the kind through the print preview, portrait: the branch id for kinds
+    // 0-4 and 7, the driver key for 5, the vehicle key for 6; nothing without an id.
+    void PrintBranchList(int listKind, const std::string& id);
+    void WirePhotoPanel();
+    void MainNotebookPageChanged();
+    void ReloadMasterData();
+    // The driver page's report drop-down.
+    void WireDriverReportMenu();
+    TShownDriver ShownDriverForReports();
+    void RunDriverReport(TDriverReportCommand command);
+    void DriverAttestationReportClick();
+    void RunUpdateCheck();
+    // TVehicleActivityPageHost and TDriverActivityPageHost.
+    bool EditVehicleInterval(TIntervalChoice& choice) override;
+    TVehicleData* SelectedVehicle() override;
+    TVehicleData* ShownVehicle() override;
+    bool InactiveVehiclesShown() override;
+    void VehicleViewsRefilled() override;
+    void ShowVehicleActivitiesTab() override;
+    bool EditDriverInterval(TIntervalChoice& choice) override;
+    TDriverData* SelectedDriver() override;
+    TDriverData* ShownDriver() const override;
+    bool InactiveDriversShown() override;
+    void DriverViewsRefilled() override;
+    void RemainingTimesComputed() override;
+    void ShowDriverActivitiesTab() override;
+    void PrintView(int level, bool canPrint, const TViewPages& pages) override;
+    void PrintPages(const TViewPages& pages, std::uint8_t orientation) override;
+    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override;
+    void ShowSelectionTip() override;
+
+    // The steps the loop decides on (main_form_loop.cpp); those the loop alone asks for are the
+    // adapter's own.
+    class TLoopTasks;
+    std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
+    int ReloadCompanies();
+    bool EnsureDataFolders();
+    bool DataFolderDriveMissing();
+    bool SelectBaseFolder();
+    void Halt();
+    void RefreshBranchNames();
+    void EnsureBranchExists();
+    void MailPendingFiles();
+    void UploadPendingFiles();
+    void PrintCardOverview(const std::string& driverKey, double readTime);
+    void LoadAll();
+    void StartBackupCopies();
+    void UpdateAnniversariesCount();
+    void UpdateDueDatesCount();
+    void ShowLicenseCheckReminder();
+    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver);
+    bool SmartCardServiceAvailable();
+    void RefreshDriverMessages();
+    void AssignNewRecordsToBranch();
+    void CheckForUpdate();
+    bool ImportFolder1Task();
+    bool ImportFolder2Task();
+    bool ImportRemoteDownloadFolder();
+    bool RescanCardFilesTask(const std::string& driverKey);
+    bool RescanVuFilesTask();
+    bool RefreshImportFolder();
+    bool RefreshImportFolder2();
+    void ReadLicenseCheckResults();
+    void ScanKeys();
+    bool DrivePresent(const std::string& drive);
+    void KeyDriveGone(const std::string& drive);
+    std::string KeyDrive();
+    void HideIdleActivityHint();
+    void ProcessMessages();
+    TCardArchiveResult ArchiveInsertedCard(const std::string& reader);
+    bool RemainingTimesLive();
+    void RecalcRemainingTimes();
+    // TMasterListsHost; the main page and the shown keys serve the loop too. The hosts' calls that
+    // tests make on the form go to the form's own operations.
+    bool ShowOptions(int startPage) override { return Form.ShowOptions(startPage); }
+    std::string BranchName(const std::string& id) const override { return Form.BranchName(id); }
+    void DriverDataChanged(const std::string& key) override { Form.DriverDataChanged(key); }
+    void VehicleDataChanged(const std::string& key) override { Form.VehicleDataChanged(key); }
+    void ShowBranchDetails(const std::string& id) override { Form.ShowBranchDetails(id); }
+    void EditSelectedDriver() override { Form.EditSelectedDriver(); }
+    void EditSelectedVehicle() override { Form.EditSelectedVehicle(); }
+    void EditSelectedBranch() override { Form.EditSelectedBranch(); }
+    void UpdateNoDataPanel() override { Form.UpdateNoDataPanel(); }
+    int MainPage() override;
+    void ShowDriverDetails(const std::string& key) override { Form.ShowDriverDetails(key, false); }
+    void ShowVehicleDetails(const std::string& key) override { Form.ShowVehicleDetails(key, false); }
+    void DriverWithoutBranch(const std::string& key, bool unlessQueued) override;
+    void VehicleWithoutBranch(const std::string& key, bool unlessQueued) override;
+    bool MainPageTakesInput() override;
+    void ShowMainPage(int page) override;
+    std::string ShownDriverKey() override;
+    std::string ShownVehicleKey() override;
+
+    TDriverData* TokenTargetDriver() const;
+    std::vector<std::string> ReaderNames() const;
+    // A token on a reader: the check of its driver, or, in the token window, its preparation.
+    void HandleTokenCard(const std::string& reader, const std::string& atr, TPCSCCard& card);
+    void ReadToken(TPCSCCard& card);
+    void WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey);
+    // The open token window follows the readers and shows a card error.
+    void TokenReadersChanged();
+    void TokenCardFailed();
+    // The progress panel with the caption of that number and "Please wait.".
+    void ShowWaitingPanel(int caption);
+
+    // The window side of the sends: questions, messages and the progress panel.
+    class TSendingWindow;
+    std::unique_ptr<TSendingUi> MakeSendingWindow();
+    const TMasterListControls& Masters() const;
+    class TDeviceWindow;
+    void CreateDevices();
+    class TBranchWindow;
+    void WireBranchPage();
+    void JumpToDriverActivities(TDriverData& driver);
+    void JumpToVehicleActivities(TVehicleData& vehicle);
+    void WireBranchPrinting();
+    // The command families, each over the window side it talks to.
+    class TRecordWindow;
+    class TMessageWindow;
+    class TReminderWindow;
+    void WireReminders();
+    class TImportWindow;
+    void WireImports();
+    class TSignatureWindow;
+    void WireSignatureChecks();
+    class TPhotoWindow;
+    class TDetailWindow;
+    class TCommentWindow;
+    const TVehicleActivityControls& VehicleViews() const;
+    const TDriverActivityControls& DriverViews() const;
+
     TFormNotebooks FNotebooks;
     TMasterListsPage* FMasterLists = nullptr;
     TFormLists FLists;
@@ -176,16 +430,16 @@ struct THobixMainForm_2934::TParts {
     bool FSelectingBaseFolder = false;
 };
 
-inline const TMasterListControls& THobixMainForm_2934::Masters() const {
-    return FParts->FMasterLists->Controls();
+inline const TMasterListControls& THobixMainForm_2934::TParts::Masters() const {
+    return FMasterLists->Controls();
 }
 
-inline const TVehicleActivityControls& THobixMainForm_2934::VehicleViews() const {
-    return FParts->FVehiclePage->Controls();
+inline const TVehicleActivityControls& THobixMainForm_2934::TParts::VehicleViews() const {
+    return FVehiclePage->Controls();
 }
 
-inline const TDriverActivityControls& THobixMainForm_2934::DriverViews() const {
-    return FParts->FDriverPage->Controls();
+inline const TDriverActivityControls& THobixMainForm_2934::TParts::DriverViews() const {
+    return FDriverPage->Controls();
 }
 
 } // namespace qelm

@@ -12,37 +12,35 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TPhotoWindow final : public TRecordPhotosUi {
+class THobixMainForm_2934::TParts::TPhotoWindow final : public TRecordPhotosUi {
 public:
-    explicit TPhotoWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TPhotoWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
+    QWidget* Owner() override { return &F.Form; }
     int MainPage() override { return F.MainPage(); }
     std::string ShownListKey(bool drivers) override {
         TKuvoListView* list =
-            drivers ? F.FParts->FMasterLists->ShownDriverList() : F.FParts->FMasterLists->ShownVehicleList();
+            drivers ? F.FMasterLists->ShownDriverList() : F.FMasterLists->ShownVehicleList();
         return list->GetItemCount() > 0 ? list->SelectedKey() : std::string();
     }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WirePhotoPanel() {
-    FParts->FPhotoWindow = std::make_unique<TPhotoWindow>(*this);
-    FParts->FPhotos = std::make_unique<TRecordPhotos>(
-        *FParts->FPhotoWindow, TRecordPhotoViews{FParts->FDriverCaptionBar, FParts->FVehicleCaptionBar,
-                                                 FParts->FNotebooks.Main, FParts->FDriverMasterDataList});
+void THobixMainForm_2934::TParts::WirePhotoPanel() {
+    FPhotoWindow = std::make_unique<TPhotoWindow>(*this);
+    FPhotos = std::make_unique<TRecordPhotos>(
+        *FPhotoWindow,
+        TRecordPhotoViews{FDriverCaptionBar, FVehicleCaptionBar, FNotebooks.Main, FDriverMasterDataList});
     struct TOverviewEntries {
         TEntryS* Expand;
         TEntryS* Collapse;
         TXeltMasterDataList* List;
     };
     const TOverviewEntries overviews[] = {
-        {FParts->FEntries.DrvOvExpand.get(), FParts->FEntries.DrvOvCollapse.get(),
-         FParts->FDriverMasterDataList},
-        {FParts->FEntries.VehOvExpand.get(), FParts->FEntries.VehOvCollapse.get(),
-         FParts->FVehicleMasterDataList}};
+        {FEntries.DrvOvExpand.get(), FEntries.DrvOvCollapse.get(), FDriverMasterDataList},
+        {FEntries.VehOvExpand.get(), FEntries.VehOvCollapse.get(), FVehicleMasterDataList}};
     for (const TOverviewEntries& overview : overviews) {
         TXeltMasterDataList* list = overview.List;
         overview.Expand->OnClick = [list](TEntryS*) { list->ExpandAll(); };

@@ -37,68 +37,69 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TRecordWindow final : public TRecordCommandsUi {
+class THobixMainForm_2934::TParts::TRecordWindow final : public TRecordCommandsUi {
 public:
-    explicit TRecordWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TRecordWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
-    bool AskYesNo(const std::string& text, bool defaultNo) override { return F.AskYesNo(text, defaultNo); }
+    QWidget* Owner() override { return &F.Form; }
+    bool AskYesNo(const std::string& text, bool defaultNo) override {
+        return F.Form.AskYesNo(text, defaultNo);
+    }
     void UpdateDriverBranchColumn(TDriverData& driver) override {
-        F.FParts->FMasterLists->UpdateDriverBranchColumn(driver);
+        F.FMasterLists->UpdateDriverBranchColumn(driver);
     }
     void UpdateVehicleBranchColumn(TVehicleData& vehicle) override {
-        F.FParts->FMasterLists->UpdateVehicleBranchColumn(vehicle);
+        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
     }
     void UpdateDriverDaysColumn(TDriverData& driver) override {
-        F.FParts->FMasterLists->UpdateDriverDaysColumn(driver);
+        F.FMasterLists->UpdateDriverDaysColumn(driver);
     }
-    void AddDriverRow(TDriverData& driver) override { F.FParts->FMasterLists->AddDriverRow(driver); }
-    void AddVehicleRow(TVehicleData& vehicle) override { F.FParts->FMasterLists->AddVehicleRow(vehicle); }
-    void UpdateStatusBarCounts() override { F.UpdateStatusBarCounts(); }
+    void AddDriverRow(TDriverData& driver) override { F.FMasterLists->AddDriverRow(driver); }
+    void AddVehicleRow(TVehicleData& vehicle) override { F.FMasterLists->AddVehicleRow(vehicle); }
+    void UpdateStatusBarCounts() override { F.Form.UpdateStatusBarCounts(); }
     void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
     void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
     void CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list) override {
         TMasterListsPage::CountsOfShownList(bar, list);
     }
-    void ShowDriverDetails(const std::string& key) override { F.ShowDriverDetails(key, false); }
-    void ShowVehicleDetails(const std::string& key) override { F.ShowVehicleDetails(key, false); }
-    void DriverReloadWanted() override { F.FParts->FLoop->RequestDriverReload(); }
-    void VehicleReloadWanted() override { F.FParts->FLoop->RequestVehicleReload(); }
-    void MailCardFiles(const std::vector<std::string>& paths) override { F.MailCardFiles(paths); }
-    void MailVehicleFiles(const std::vector<std::string>& paths) override { F.MailVehicleFiles(paths); }
+    void ShowDriverDetails(const std::string& key) override { F.Form.ShowDriverDetails(key, false); }
+    void ShowVehicleDetails(const std::string& key) override { F.Form.ShowVehicleDetails(key, false); }
+    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
+    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
+    void MailCardFiles(const std::vector<std::string>& paths) override { F.Form.MailCardFiles(paths); }
+    void MailVehicleFiles(const std::vector<std::string>& paths) override { F.Form.MailVehicleFiles(paths); }
     void CheckCardFileSignatures(const std::vector<std::string>& names) override {
-        F.FParts->FSignatures->CheckCardFileSignatures(names);
+        F.FSignatures->CheckCardFileSignatures(names);
     }
     void CheckVuFileSignatures(const std::vector<std::string>& names) override {
-        F.FParts->FSignatures->CheckVuFileSignatures(names);
+        F.FSignatures->CheckVuFileSignatures(names);
     }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WireRecordCommands() {
-    FParts->FRecordWindow = std::make_unique<TRecordWindow>(*this);
-    FParts->FRecords = std::make_unique<TRecordCommands>(
-        *FParts->FRecordWindow,
+void THobixMainForm_2934::TParts::WireRecordCommands() {
+    FRecordWindow = std::make_unique<TRecordWindow>(*this);
+    FRecords = std::make_unique<TRecordCommands>(
+        *FRecordWindow,
         TRecordLists{Masters().ActiveDrivers, Masters().InactiveDrivers, Masters().ActiveVehicles,
-                     Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar,
-                     FParts->FDriverCaptionBar, FParts->FVehicleCaptionBar, FParts->FDriverMasterDataList,
-                     FParts->FVehicleMasterDataList});
-    const TMainEntries& e = FParts->FEntries;
+                     Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
+                     FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
+    const TMainEntries& e = FEntries;
     const std::pair<TEntryS*, std::function<void()>> clicks[] = {
-        {e.DrvOvEdit.get(), [this] { EditSelectedDriver(); }},
-        {e.VehOvEdit.get(), [this] { EditSelectedVehicle(); }},
-        {e.DrvDeactivate.get(), [this] { FParts->FRecords->DeactivateDrivers(false, 0); }},
-        {e.DrvActivate.get(), [this] { FParts->FRecords->ReactivateDriver(); }},
-        {e.DrvDelete.get(), [this] { FParts->FRecords->DeleteDriver(); }},
-        {e.VehDeactivate.get(), [this] { FParts->FRecords->DeactivateVehicles(false); }},
-        {e.VehActivate.get(), [this] { FParts->FRecords->ReactivateVehicle(); }},
-        {e.VehDelete.get(), [this] { FParts->FRecords->DeleteVehicle(); }},
-        {e.DrvFindVehicles.get(), [this] { FindVehiclesOfSelectedDriver(); }},
-        {e.VehFindDrivers.get(), [this] { FindDriversOfSelectedVehicle(); }},
-        {e.DrvOvToken.get(), [this] { CreateToken(); }},
-        {e.CmpDrvToken.get(), [this] { CreateToken(); }},
+        {e.DrvOvEdit.get(), [this] { Form.EditSelectedDriver(); }},
+        {e.VehOvEdit.get(), [this] { Form.EditSelectedVehicle(); }},
+        {e.DrvDeactivate.get(), [this] { FRecords->DeactivateDrivers(false, 0); }},
+        {e.DrvActivate.get(), [this] { FRecords->ReactivateDriver(); }},
+        {e.DrvDelete.get(), [this] { FRecords->DeleteDriver(); }},
+        {e.VehDeactivate.get(), [this] { FRecords->DeactivateVehicles(false); }},
+        {e.VehActivate.get(), [this] { FRecords->ReactivateVehicle(); }},
+        {e.VehDelete.get(), [this] { FRecords->DeleteVehicle(); }},
+        {e.DrvFindVehicles.get(), [this] { Form.FindVehiclesOfSelectedDriver(); }},
+        {e.VehFindDrivers.get(), [this] { Form.FindDriversOfSelectedVehicle(); }},
+        {e.DrvOvToken.get(), [this] { Form.CreateToken(); }},
+        {e.CmpDrvToken.get(), [this] { Form.CreateToken(); }},
     };
     for (const auto& [entry, click] : clicks)
         entry->OnClick = [trace = "entry " + entry->Name, click](TEntryS*) {
@@ -107,84 +108,73 @@ void THobixMainForm_2934::WireRecordCommands() {
         };
 }
 
-void THobixMainForm_2934::WireRecordMenus() {
-    const TMainEntries& e = FParts->FEntries;
-    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {
-        {e.DrvDeactivate.get(), FParts->FMenus.DrvDisable},
-        {e.VehDeactivate.get(), FParts->FMenus.VehDisable},
-        {e.DrvSignature.get(), FParts->FMenus.DrvSignature},
-        {e.VehSignature.get(), FParts->FMenus.VehSignature}};
+void THobixMainForm_2934::TParts::WireRecordMenus() {
+    const TMainEntries& e = FEntries;
+    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {{e.DrvDeactivate.get(), FMenus.DrvDisable},
+                                                               {e.VehDeactivate.get(), FMenus.VehDisable},
+                                                               {e.DrvSignature.get(), FMenus.DrvSignature},
+                                                               {e.VehSignature.get(), FMenus.VehSignature}};
     for (const auto& [field, menu] : dropDowns) {
         auto* entry = static_cast<TMenuEntryS*>(field);
         entry->OnDropDown = [this, entry, menu = menu](TEntryS*) { PopupBelow(menu, entry); };
     }
-    e.DrvSignature->OnClick = [this](TEntryS*) { FParts->FSignatures->CheckDriverSignatures(false); };
-    e.VehSignature->OnClick = [this](TEntryS*) { FParts->FSignatures->CheckVehicleSignatures(false); };
-    const TMainMenuItems& m = FParts->FMenuItems;
+    e.DrvSignature->OnClick = [this](TEntryS*) { FSignatures->CheckDriverSignatures(false); };
+    e.VehSignature->OnClick = [this](TEntryS*) { FSignatures->CheckVehicleSignatures(false); };
+    const TMainMenuItems& m = FMenuItems;
     const std::pair<TMenuItem*, std::function<void()>> items[] = {
-        {m.DrvCheckSignatureSelected, [this] { FParts->FSignatures->CheckDriverSignatures(false); }},
-        {m.DrvCheckSignatureAll, [this] { FParts->FSignatures->CheckDriverSignatures(true); }},
-        {m.DrvCheckSignatureAnyFile, [this] { FParts->FSignatures->CheckChosenFileSignatures(); }},
-        {m.VehCheckSignatureSelected, [this] { FParts->FSignatures->CheckVehicleSignatures(false); }},
-        {m.VehCheckSignatureAll, [this] { FParts->FSignatures->CheckVehicleSignatures(true); }},
-        {m.VehCheckSignatureAnyFile, [this] { FParts->FSignatures->CheckChosenFileSignatures(); }},
-        {m.DrvDisableSelected, [this] { FParts->FRecords->DeactivateDrivers(false, 0); }},
-        {m.DrvDisableAllImplicite, [this] { FParts->FRecords->DeactivateDrivers(true, 0); }},
-        {m.DrvDisableInterval, [this] { FParts->FRecords->DeactivateDriversByAge(); }},
-        {m.VehDisableSelected, [this] { FParts->FRecords->DeactivateVehicles(false); }},
-        {m.VehDisableAllImplicite, [this] { FParts->FRecords->DeactivateVehicles(true); }},
+        {m.DrvCheckSignatureSelected, [this] { FSignatures->CheckDriverSignatures(false); }},
+        {m.DrvCheckSignatureAll, [this] { FSignatures->CheckDriverSignatures(true); }},
+        {m.DrvCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
+        {m.VehCheckSignatureSelected, [this] { FSignatures->CheckVehicleSignatures(false); }},
+        {m.VehCheckSignatureAll, [this] { FSignatures->CheckVehicleSignatures(true); }},
+        {m.VehCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
+        {m.DrvDisableSelected, [this] { FRecords->DeactivateDrivers(false, 0); }},
+        {m.DrvDisableAllImplicite, [this] { FRecords->DeactivateDrivers(true, 0); }},
+        {m.DrvDisableInterval, [this] { FRecords->DeactivateDriversByAge(); }},
+        {m.VehDisableSelected, [this] { FRecords->DeactivateVehicles(false); }},
+        {m.VehDisableAllImplicite, [this] { FRecords->DeactivateVehicles(true); }},
     };
     for (const auto& [item, click] : items)
         item->OnClick = click;
     WireCaptionBarLinks();
 }
 
-void THobixMainForm_2934::WireCaptionBarLinks() {
-    FParts->FDriverCaptionBar->OnNameClick = [this](TDriverData* driver) {
-        FParts->FRecords->EditDriver(driver);
-    };
-    FParts->FVehicleCaptionBar->OnNameClick = [this](TVehicleData* vehicle) {
-        FParts->FRecords->EditVehicle(vehicle);
-    };
-    FParts->FCompanyCaptionBar->OnNameClick = [this](TCompanyData* branch) {
-        FParts->FBranchPage->EditBranch(branch);
-    };
-    FParts->FDriverCaptionBar->OnFilesClick = [this](TDriverData*) {
-        FParts->FRecords->ShowCardFiles(ShownDriver());
-    };
-    FParts->FDriverCaptionBar->OnCompanyClick = [this](TDriverData* driver) {
+void THobixMainForm_2934::TParts::WireCaptionBarLinks() {
+    FDriverCaptionBar->OnNameClick = [this](TDriverData* driver) { FRecords->EditDriver(driver); };
+    FVehicleCaptionBar->OnNameClick = [this](TVehicleData* vehicle) { FRecords->EditVehicle(vehicle); };
+    FCompanyCaptionBar->OnNameClick = [this](TCompanyData* branch) { FBranchPage->EditBranch(branch); };
+    FDriverCaptionBar->OnFilesClick = [this](TDriverData*) { FRecords->ShowCardFiles(ShownDriver()); };
+    FDriverCaptionBar->OnCompanyClick = [this](TDriverData* driver) {
         if (driver && !driver->CompanyId().empty())
-            GoToBranch(driver->CompanyId(), driver->Key, "");
+            Form.GoToBranch(driver->CompanyId(), driver->Key, "");
     };
-    FParts->FDriverCaptionBar->OnVehicleClick = [this](const std::string& key) { GoToVehicle(key); };
-    FParts->FDriverCaptionBar->OnLastVehiclesClick = [this](TDriverData* driver) {
-        FParts->FDetails->FindVehiclesOfDriver(driver);
+    FDriverCaptionBar->OnVehicleClick = [this](const std::string& key) { Form.GoToVehicle(key); };
+    FDriverCaptionBar->OnLastVehiclesClick = [this](TDriverData* driver) {
+        FDetails->FindVehiclesOfDriver(driver);
     };
-    FParts->FDriverCaptionBar->OnLicenceCheckClick = [this](TDriverData* driver) {
-        ShowLicenceChecks(driver);
+    FDriverCaptionBar->OnLicenceCheckClick = [this](TDriverData* driver) { Form.ShowLicenceChecks(driver); };
+    FVehicleCaptionBar->OnLastDriversClick = [this](TVehicleData* vehicle) {
+        FDetails->FindDriversOfVehicle(vehicle);
     };
-    FParts->FVehicleCaptionBar->OnLastDriversClick = [this](TVehicleData* vehicle) {
-        FParts->FDetails->FindDriversOfVehicle(vehicle);
-    };
-    FParts->FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
+    FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
         if (vehicle)
-            FParts->FRecords->ShowVuFiles(*vehicle);
+            FRecords->ShowVuFiles(*vehicle);
     };
-    FParts->FVehicleCaptionBar->OnLocksClick = [this](TVehicleData* vehicle) {
+    FVehicleCaptionBar->OnLocksClick = [this](TVehicleData* vehicle) {
         if (vehicle)
-            FParts->FRecords->ShowVehicleLocks(*vehicle);
+            FRecords->ShowVehicleLocks(*vehicle);
     };
-    FParts->FVehicleCaptionBar->OnCompanyClick = [this](TVehicleData* vehicle) {
+    FVehicleCaptionBar->OnCompanyClick = [this](TVehicleData* vehicle) {
         if (vehicle && !vehicle->CompanyId().empty())
-            GoToBranch(vehicle->CompanyId(), "", vehicle->Key);
+            Form.GoToBranch(vehicle->CompanyId(), "", vehicle->Key);
     };
-    FParts->FCompanyCaptionBar->OnEmailClick = [this](TCompanyData* branch) {
+    FCompanyCaptionBar->OnEmailClick = [this](TCompanyData* branch) {
         if (branch)
-            FParts->FPhotos->OpenMasterDataLink(branch->Email);
+            FPhotos->OpenMasterDataLink(branch->Email);
     };
 }
 
-void THobixMainForm_2934::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
+void THobixMainForm_2934::TParts::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
     const TPoint point = entry->GetDropDownPoint();
     menu->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
 }

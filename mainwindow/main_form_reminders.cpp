@@ -9,36 +9,36 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TReminderWindow final : public TRemindersUi, public TLicenceChecksUi {
+class THobixMainForm_2934::TParts::TReminderWindow final : public TRemindersUi, public TLicenceChecksUi {
 public:
-    explicit TReminderWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TReminderWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
+    QWidget* Owner() override { return &F.Form; }
     void ComposeMail(const std::vector<std::string>& recipients, const std::string& subject,
                      const std::vector<std::string>& bodyLines) override {
-        F.ComposeMail(recipients, subject, bodyLines);
+        F.Form.ComposeMail(recipients, subject, bodyLines);
     }
     void SendDriverMessage(const std::string& driverKey, const std::string& recipientName,
                            const std::string& subject, const std::string& body) override {
-        F.FParts->FLicenceChecks->SendDriverMessage(driverKey, recipientName, subject, body);
+        F.FLicenceChecks->SendDriverMessage(driverKey, recipientName, subject, body);
     }
-    std::string BranchName(const std::string& id) override { return F.BranchName(id); }
+    std::string BranchName(const std::string& id) override { return F.Form.BranchName(id); }
     void DriverMessagesChanged(const std::string& driverKey) override {
-        if (F.FParts->FNewsHandler)
-            F.FParts->FNewsHandler->Refresh(driverKey);
+        if (F.FNewsHandler)
+            F.FNewsHandler->Refresh(driverKey);
     }
-    void ResultsWanted() override { F.FParts->FLoop->RequestLicenceResults(); }
+    void ResultsWanted() override { F.FLoop->RequestLicenceResults(); }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WireReminders() {
+void THobixMainForm_2934::TParts::WireReminders() {
     auto window = std::make_unique<TReminderWindow>(*this);
-    FParts->FReminders = std::make_unique<TReminders>(*window);
-    FParts->FLicenceChecks = std::make_unique<TLicenceChecks>(
-        *window, TLicenceCheckViews{FParts->FLists.BranchDrivers, FParts->FDriverCaptionBar});
-    FParts->FReminderWindow = std::move(window);
+    FReminders = std::make_unique<TReminders>(*window);
+    FLicenceChecks = std::make_unique<TLicenceChecks>(
+        *window, TLicenceCheckViews{FLists.BranchDrivers, FDriverCaptionBar});
+    FReminderWindow = std::move(window);
 }
 
 void THobixMainForm_2934::WriteDriverCheckFiles(const std::string& driverId) {

@@ -19,45 +19,45 @@
 
 namespace qelm {
 
-void THobixMainForm_2934::WireDriverReportMenu() {
-    TXPExActionMenu* menu = FParts->FDriverReportMenu = CreateDriverReportMenu(
-        this, {[this] { RunDriverReport(TDriverReportCommand::Week); },
-               [this] { RunDriverReport(TDriverReportCommand::Month); },
-               [this] { PrintRecentInfringements(); }, [this] { DriverAttestationReportClick(); }});
-    for (TEntryS* entry : {static_cast<TEntryS*>(DriverViews().Report), FParts->FEntries.ShiftsReport.get(),
-                           FParts->FEntries.RemTimesReport.get()})
+void THobixMainForm_2934::TParts::WireDriverReportMenu() {
+    TXPExActionMenu* menu = FDriverReportMenu = CreateDriverReportMenu(
+        &Form, {[this] { RunDriverReport(TDriverReportCommand::Week); },
+                [this] { RunDriverReport(TDriverReportCommand::Month); },
+                [this] { Form.PrintRecentInfringements(); }, [this] { DriverAttestationReportClick(); }});
+    for (TEntryS* entry : {static_cast<TEntryS*>(DriverViews().Report), FEntries.ShiftsReport.get(),
+                           FEntries.RemTimesReport.get()})
         BindDriverReportEntry(static_cast<TMenuEntryS&>(*entry), *menu);
 }
 
-TShownDriver THobixMainForm_2934::ShownDriverForReports() {
+TShownDriver THobixMainForm_2934::TParts::ShownDriverForReports() {
     const std::string key = ShownDriverKey();
-    return {key, [this, key] { ShowDriverDetails(key, true); }};
+    return {key, [this, key] { Form.ShowDriverDetails(key, true); }};
 }
 
-void THobixMainForm_2934::RunDriverReport(TDriverReportCommand command) {
+void THobixMainForm_2934::TParts::RunDriverReport(TDriverReportCommand command) {
     const std::string key = Masters().ActiveDrivers->SelectedKey();
     if (key.empty() || !DriverDetailsList)
         return;
     TReportData job;
     std::string noDataText;
     if (MakeDriverReportJob(command, key, DriverDetailsList->Get(key), int(Date()), job, noDataText))
-        RunReportJob(this, job, ShownDriverForReports());
+        RunReportJob(&Form, job, ShownDriverForReports());
     else
-        MsgBox.ShowInfo(noDataText, this);
+        MsgBox.ShowInfo(noDataText, &Form);
 }
 
 // The report is printed also without any infringement; a failing report must not end the program.
 void THobixMainForm_2934::PrintRecentInfringements() {
     try {
-        RunDriverReport(TDriverReportCommand::RecentInfringements);
+        FParts->RunDriverReport(TDriverReportCommand::RecentInfringements);
     } catch (...) {
     }
 }
 
-void THobixMainForm_2934::DriverAttestationReportClick() {
+void THobixMainForm_2934::TParts::DriverAttestationReportClick() {
     const auto noBranch = [this] { return Masters().Branches->GetItemCount() == 0; };
     if (noBranch()) {
-        if (!qelm::AskYesNo(this, LangText(2921) + "|" + LangText(2922)))
+        if (!qelm::AskYesNo(&Form, LangText(2921) + "|" + LangText(2922)))
             return;
         EnsureBranchExists();
         if (noBranch())
@@ -72,8 +72,8 @@ void THobixMainForm_2934::DriverAttestationReportClick() {
         details.ActivityTree->SelectionToIntervals(intervals);
     TReportData job;
     MakeAttestationJob(key, DriversTable ? DriversTable->Find(key) : nullptr, std::move(intervals), job);
-    if (RunAttestationWizard(this, job))
-        RunReportJob(this, job, ShownDriverForReports());
+    if (RunAttestationWizard(&Form, job))
+        RunReportJob(&Form, job, ShownDriverForReports());
 }
 
 } // namespace qelm

@@ -12,39 +12,37 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TSendingWindow final : public TSendingUi {
+class THobixMainForm_2934::TParts::TSendingWindow final : public TSendingUi {
 public:
-    explicit TSendingWindow(THobixMainForm_2934& form) : FForm(form) {}
+    explicit TSendingWindow(TParts& parts) : F(parts) {}
 
-    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&FForm, text); }
-    bool ShowOptions(int page) override { return FForm.ShowOptions(page); }
-    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &FForm); }
-    void ShowProgress(const std::string& caption) override { FForm.ShowProgressPanel(caption); }
-    void SetProgressText(const std::string& text) override {
-        FForm.FParts->FInitProgressLabel->SetCaption(text);
-    }
-    void SetProgressMax(int max) override { FForm.FParts->FInitProgressBar->SetMax(ProgressValue(max)); }
+    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&F.Form, text); }
+    bool ShowOptions(int page) override { return F.Form.ShowOptions(page); }
+    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F.Form); }
+    void ShowProgress(const std::string& caption) override { F.Form.ShowProgressPanel(caption); }
+    void SetProgressText(const std::string& text) override { F.FInitProgressLabel->SetCaption(text); }
+    void SetProgressMax(int max) override { F.FInitProgressBar->SetMax(ProgressValue(max)); }
     void SetProgressPosition(int position) override {
-        FForm.FParts->FInitProgressBar->SetPosition(ProgressValue(position));
+        F.FInitProgressBar->SetPosition(ProgressValue(position));
     }
-    void HideProgress() override { FForm.HideProgressPanel(); }
+    void HideProgress() override { F.Form.HideProgressPanel(); }
     void ProcessMessages() override { QApplication::processEvents(); }
     void Delay(int ms) override { qelm::Delay(ms); }
 
 private:
-    THobixMainForm_2934& FForm;
+    TParts& F;
 };
 
-std::unique_ptr<TSendingUi> THobixMainForm_2934::MakeSendingWindow() {
+std::unique_ptr<TSendingUi> THobixMainForm_2934::TParts::MakeSendingWindow() {
     return std::make_unique<TSendingWindow>(*this);
 }
 
-void THobixMainForm_2934::UploadPendingFiles() {
-    FParts->FSending->UploadPendingFiles();
+void THobixMainForm_2934::TParts::UploadPendingFiles() {
+    FSending->UploadPendingFiles();
 }
 
-void THobixMainForm_2934::MailPendingFiles() {
-    FParts->FSending->MailPendingFiles();
+void THobixMainForm_2934::TParts::MailPendingFiles() {
+    FSending->MailPendingFiles();
 }
 
 bool THobixMainForm_2934::MailCardFiles(const std::vector<std::string>& files) {

@@ -26,39 +26,36 @@
 
 namespace qelm {
 
-void THobixMainForm_2934::CreateServices() {
-    FParts->FDataProvider = std::make_unique<TXeltDataProvider>();
-    FParts->FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { FParts->FDataReady = true; };
+void THobixMainForm_2934::TParts::CreateServices() {
+    FDataProvider = std::make_unique<TXeltDataProvider>();
+    FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { FDataReady = true; };
     // The archive's vehicle files hold no state of their own: one serves the cache for the whole run.
     static const TArchiveVehicleFiles vehicleFiles;
     VehicleDetailsList = std::make_unique<TVehicleDetailsDataList>(vehicleFiles, ConfiguredTimeZone());
     DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
 
-    FParts->FNewsHandler = std::make_unique<TNewsHandler>(Settings->MessageFolder);
-    FParts->FClosing = false;
+    FNewsHandler = std::make_unique<TNewsHandler>(Settings->MessageFolder);
+    FClosing = false;
     CreateDevices();
 }
 
-void THobixMainForm_2934::CreateMonitors() {
+void THobixMainForm_2934::TParts::CreateMonitors() {
     auto post = [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
-        PostMessage(this, msg, wParam, lParam);
+        PostMessage(&Form, msg, wParam, lParam);
     };
-    FParts->FMessageFilesMonitor =
-        std::make_unique<TMessageFilesMonitorThread>(post, Settings->MessageFolder);
-    FParts->FFileSystemMonitor =
-        std::make_unique<TFileSystemMonitorThread>(post, std::vector<TWatchedFolder>{});
+    FMessageFilesMonitor = std::make_unique<TMessageFilesMonitorThread>(post, Settings->MessageFolder);
+    FFileSystemMonitor = std::make_unique<TFileSystemMonitorThread>(post, std::vector<TWatchedFolder>{});
 }
 
-bool THobixMainForm_2934::StartUpQuitRequested() {
+bool THobixMainForm_2934::TParts::StartUpQuitRequested() {
     return RunStartUpChecks(*Settings, Now(), RunningProgramFile(),
                             [](const std::string& question) { return qelm::AskYesNo(nullptr, question); });
 }
 
-void THobixMainForm_2934::ResetLoop() {
-    FParts->FLoop->Reset(RegReadBool("Configured", false), DirectoryExists(Settings->ImportFolder),
-                         DirectoryExists(Settings->ImportFolder2),
-                         DirectoryExists(Settings->VantorTempFolder));
-    FParts->FDevices->Reset();
+void THobixMainForm_2934::TParts::ResetLoop() {
+    FLoop->Reset(RegReadBool("Configured", false), DirectoryExists(Settings->ImportFolder),
+                 DirectoryExists(Settings->ImportFolder2), DirectoryExists(Settings->VantorTempFolder));
+    FDevices->Reset();
 }
 
 void THobixMainForm_2934::SetMonitoredFolders() {
@@ -76,22 +73,22 @@ void THobixMainForm_2934::SetMonitoredFolders() {
 
 // The devices stop first, so that no report of a reader thread, the volume monitor or the key scan
 // reaches the window once it is going.
-void THobixMainForm_2934::FreeMainWindow() {
-    FParts->FClosing = true;
-    FParts->FEventTimer.SetEnabled(false);
-    FParts->FCallsTimer.SetEnabled(false);
-    FParts->FDevices.reset();
-    FParts->FDataProvider.reset();
-    FParts->FNewsHandler.reset();
-    if (FParts->FLoop) {
-        FParts->FSending->Queue().Clear();
-        FParts->FLoop->DropQueuedWork();
+void THobixMainForm_2934::TParts::FreeMainWindow() {
+    FClosing = true;
+    FEventTimer.SetEnabled(false);
+    FCallsTimer.SetEnabled(false);
+    FDevices.reset();
+    FDataProvider.reset();
+    FNewsHandler.reset();
+    if (FLoop) {
+        FSending->Queue().Clear();
+        FLoop->DropQueuedWork();
     }
     DriverDetailsList.reset();
     VehicleDetailsList.reset();
-    FParts->FMessageFilesMonitor.reset();
-    FParts->FFileSystemMonitor.reset();
-    FParts->FRemoteDownload.reset();
+    FMessageFilesMonitor.reset();
+    FFileSystemMonitor.reset();
+    FRemoteDownload.reset();
 }
 
 } // namespace qelm

@@ -55,37 +55,37 @@ int ReadInRange(const char* name, int defaultValue, int first, int last, int fal
 void THobixMainForm_2934::LoadMainWindowSettings() {
     FParts->FMasterLists->LoadSettings(width());
     FParts->FStatusBar->SetExpanded(RegReadBool("MaximizedStatusBar", true));
-    LoadActivityColors();
+    FParts->LoadActivityColors();
     const TBranchListLooks looks =
         BranchListLooks(FParts->FLists.BranchDrivers, FParts->FLists.BranchVehicles);
     for (auto [list, look] : looks)
         list->SetSort(std::uint32_t(RegReadInteger(look->SortValue, 1)));
     for (auto [list, look] : looks)
         LoadColumnWidths(*list, look->WidthPrefix, look->Defaults);
-    LoadPages();
+    FParts->LoadPages();
     FParts->FDriverMasterDataList->SetGroupStates(RegReadString("DrvMasterState", ""));
     FParts->FVehicleMasterDataList->SetGroupStates(RegReadString("VehMasterState", ""));
     FParts->FVehiclePage->LoadSettings();
     FParts->FDriverPage->LoadSettings();
-    LoadPalette();
+    FParts->LoadPalette();
     FParts->FMasterLists->LoadColumnSets();
 }
 
-void THobixMainForm_2934::LoadPages() {
+void THobixMainForm_2934::TParts::LoadPages() {
     // Page 3, the calendar, has no tab of the header: the notebook shows it.
     const int mainPage = ReadInRange("MainPage", 0, 0, 3, 0);
-    FParts->FMainTabsHeader->SetActivePage(mainPage);
-    FParts->FNotebooks.Main->SetPageIndex(mainPage);
-    FParts->FDetailTabs.Company->SetActivePage(ReadInRange("CompanyPage", 0, 0, 1, 0));
-    FParts->FDetailTabs.Vehicle->SetActivePage(ReadInRange("VehiclesPage", 0, 0, 2, 0));
-    FParts->FDetailTabs.Driver->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
+    FMainTabsHeader->SetActivePage(mainPage);
+    FNotebooks.Main->SetPageIndex(mainPage);
+    FDetailTabs.Company->SetActivePage(ReadInRange("CompanyPage", 0, 0, 1, 0));
+    FDetailTabs.Vehicle->SetActivePage(ReadInRange("VehiclesPage", 0, 0, 2, 0));
+    FDetailTabs.Driver->SetActivePage(ReadInRange("DriversPage", 3, 0, 4, 3));
 }
 
 // Written with the window placement: the list states that the next start reads first.
-void THobixMainForm_2934::SaveListLayout() {
-    RegWriteString("DrvMasterState", FParts->FDriverMasterDataList->GroupStates());
-    RegWriteString("VehMasterState", FParts->FVehicleMasterDataList->GroupStates());
-    FParts->FMasterLists->SaveColumnSets();
+void THobixMainForm_2934::TParts::SaveListLayout() {
+    RegWriteString("DrvMasterState", FDriverMasterDataList->GroupStates());
+    RegWriteString("VehMasterState", FVehicleMasterDataList->GroupStates());
+    FMasterLists->SaveColumnSets();
 }
 
 void SaveMainWindowSettings() {
@@ -98,10 +98,10 @@ void SaveMainWindowSettings() {
         return;
     form->FParts->FMasterLists->SaveSettings();
     RegWriteBool("MaximizedStatusBar", form->FParts->FStatusBar->Expanded());
-    form->SavePalette();
+    form->FParts->SavePalette();
     RegWriteInteger("MainPage", form->FParts->FNotebooks.Main->GetPageIndex());
     RegWriteInteger("CompanyPage", form->FParts->FNotebooks.CompanyDetails->GetPageIndex());
-    form->SaveActivityColors();
+    form->FParts->SaveActivityColors();
     const TBranchListLooks looks =
         BranchListLooks(form->FParts->FLists.BranchDrivers, form->FParts->FLists.BranchVehicles);
     for (auto [list, look] : looks)

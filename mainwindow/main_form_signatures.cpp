@@ -9,28 +9,28 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TSignatureWindow final : public TSignatureChecksUi {
+class THobixMainForm_2934::TParts::TSignatureWindow final : public TSignatureChecksUi {
 public:
-    explicit TSignatureWindow(THobixMainForm_2934& form) : F(form) {}
+    explicit TSignatureWindow(TParts& parts) : F(parts) {}
 
-    QWidget* Owner() override { return &F; }
-    void ShowProgressPanel(const std::string& caption) override { F.ShowProgressPanel(caption); }
-    void HideProgressPanel() override { F.HideProgressPanel(); }
-    void SetProgressMax(int max) override { F.FParts->FInitProgressBar->SetMax(std::uint16_t(max)); }
+    QWidget* Owner() override { return &F.Form; }
+    void ShowProgressPanel(const std::string& caption) override { F.Form.ShowProgressPanel(caption); }
+    void HideProgressPanel() override { F.Form.HideProgressPanel(); }
+    void SetProgressMax(int max) override { F.FInitProgressBar->SetMax(std::uint16_t(max)); }
     void SetProgressPosition(int position) override {
-        F.FParts->FInitProgressBar->SetPosition(std::uint16_t(position));
+        F.FInitProgressBar->SetPosition(std::uint16_t(position));
     }
-    void SetProgressText(const std::string& text) override { F.FParts->FInitProgressLabel->SetCaption(text); }
-    void MailCardFiles(const std::vector<std::string>& paths) override { F.MailCardFiles(paths); }
+    void SetProgressText(const std::string& text) override { F.FInitProgressLabel->SetCaption(text); }
+    void MailCardFiles(const std::vector<std::string>& paths) override { F.Form.MailCardFiles(paths); }
 
 private:
-    THobixMainForm_2934& F;
+    TParts& F;
 };
 
-void THobixMainForm_2934::WireSignatureChecks() {
-    FParts->FSignatureWindow = std::make_unique<TSignatureWindow>(*this);
-    FParts->FSignatures = std::make_unique<TSignatureChecks>(
-        *FParts->FSignatureWindow, *Masters().ActiveDrivers, *Masters().ActiveVehicles);
+void THobixMainForm_2934::TParts::WireSignatureChecks() {
+    FSignatureWindow = std::make_unique<TSignatureWindow>(*this);
+    FSignatures = std::make_unique<TSignatureChecks>(*FSignatureWindow, *Masters().ActiveDrivers,
+                                                     *Masters().ActiveVehicles);
 }
 
 void THobixMainForm_2934::CheckFileSignatures(const std::vector<std::string>& paths) {

@@ -38,7 +38,7 @@ private:
 
 } // namespace
 
-void THobixMainForm_2934::RunUpdateCheck() {
+void THobixMainForm_2934::TParts::RunUpdateCheck() {
     TUpdateCheckSettings settings;
     settings.CheckUrl = Settings->UpdateCheckURL;
     settings.PageUrl = Settings->UpdatePageURL;
@@ -47,7 +47,7 @@ void THobixMainForm_2934::RunUpdateCheck() {
     settings.LangId = Languages ? Languages->LangID() : 9;
     settings.Version = VersionNumbersOf(ProgramFileVersion());
     settings.System = WindowsVersion();
-    TMainWindowUpdateHost host(*this);
+    TMainWindowUpdateHost host(Form);
     qelm::CheckForUpdate(host, settings);
 }
 
@@ -57,7 +57,7 @@ void THobixMainForm_2934::EndForInstaller() {
     FParts->FEventTimer.SetEnabled(false);
     SaveWindowPlacement();
     SaveMainWindowSettings();
-    FreeMainWindow();
+    FParts->FreeMainWindow();
     std::fflush(nullptr);
     std::_Exit(0);
 }

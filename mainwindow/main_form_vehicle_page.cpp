@@ -109,29 +109,29 @@ void THobixMainForm_2934::GoToVehicleDay(int day) {
     FParts->FVehiclePage->GoToDay(day);
 }
 
-bool THobixMainForm_2934::EditVehicleInterval(TIntervalChoice& choice) {
+bool THobixMainForm_2934::TParts::EditVehicleInterval(TIntervalChoice& choice) {
     return EditIntervalChoice(choice);
 }
 
-TVehicleData* THobixMainForm_2934::SelectedVehicle() {
-    const std::string key = FParts->FMasterLists->SelectedVehicleKey();
+TVehicleData* THobixMainForm_2934::TParts::SelectedVehicle() {
+    const std::string key = FMasterLists->SelectedVehicleKey();
     return VehiclesTable ? VehiclesTable->Find(key) : nullptr;
 }
 
-TVehicleData* THobixMainForm_2934::ShownVehicle() {
-    return FParts->FVehicleCaptionBar->Vehicle();
+TVehicleData* THobixMainForm_2934::TParts::ShownVehicle() {
+    return FVehicleCaptionBar->Vehicle();
 }
 
-bool THobixMainForm_2934::InactiveVehiclesShown() {
-    return FParts->FMasterLists->InactiveVehiclesShown();
+bool THobixMainForm_2934::TParts::InactiveVehiclesShown() {
+    return FMasterLists->InactiveVehiclesShown();
 }
 
-void THobixMainForm_2934::VehicleViewsRefilled() {
-    UpdateNoDataPanel();
+void THobixMainForm_2934::TParts::VehicleViewsRefilled() {
+    Form.UpdateNoDataPanel();
 }
 
-void THobixMainForm_2934::ShowVehicleActivitiesTab() {
-    FParts->FDetailTabs.Vehicle->SetActivePage(ActivityDataTab);
+void THobixMainForm_2934::TParts::ShowVehicleActivitiesTab() {
+    FDetailTabs.Vehicle->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

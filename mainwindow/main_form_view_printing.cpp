@@ -18,39 +18,39 @@
 
 namespace qelm {
 
-void THobixMainForm_2934::WireViewPrinting() {
+void THobixMainForm_2934::TParts::WireViewPrinting() {
     // The master data of the shown driver or vehicle: the branch printer's kinds 5 and 6.
-    FParts->FEntries.DrvOvPrint->OnClick = [this](TEntryS*) {
+    FEntries.DrvOvPrint->OnClick = [this](TEntryS*) {
         TestTrace("entry FDrvOvPrintEntry");
         if (const TDriverData* driver = ShownDriver())
             PrintBranchList(5, driver->Key);
     };
-    FParts->FEntries.VehOvPrint->OnClick = [this](TEntryS*) {
+    FEntries.VehOvPrint->OnClick = [this](TEntryS*) {
         TestTrace("entry FVehOvPrintEntry");
-        PrintBranchList(6, FParts->FVehicleCaptionBar->GetVehicleKey());
+        PrintBranchList(6, FVehicleCaptionBar->GetVehicleKey());
     };
 }
 
-void THobixMainForm_2934::PrintBranchList(int listKind, const std::string& id) {
+void THobixMainForm_2934::TParts::PrintBranchList(int listKind, const std::string& id) {
     if (!id.empty())
         RunPrintPreview(CompanyListPages(listKind, id), 0);
 }
 
-void THobixMainForm_2934::PrintView(int level, bool canPrint, const TViewPages& pages) {
+void THobixMainForm_2934::TParts::PrintView(int level, bool canPrint, const TViewPages& pages) {
     if (!canPrint) {
         if (const std::string text = NothingExpandedMessage(TDetailLevel(level)); !text.empty())
-            MsgBox.ShowError(text, this);
+            MsgBox.ShowError(text, &Form);
         return;
     }
     RunPrintPreview(pages, PrintOrientationOf(TDetailLevel(level)));
 }
 
-void THobixMainForm_2934::PrintPages(const TViewPages& pages, std::uint8_t orientation) {
+void THobixMainForm_2934::TParts::PrintPages(const TViewPages& pages, std::uint8_t orientation) {
     RunPrintPreview(pages, orientation);
 }
 
-void THobixMainForm_2934::RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation) {
-    RunPrintForm(this, {pages, {}, orientation, {}});
+void THobixMainForm_2934::TParts::RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation) {
+    RunPrintForm(&Form, {pages, {}, orientation, {}});
 }
 
 } // namespace qelm

@@ -41,29 +41,28 @@ std::string PaletteValueName(std::size_t index) {
 } // namespace
 
 // Read before the sort values: the settings object read the same colours when it was created.
-void THobixMainForm_2934::LoadActivityColors() {
+void THobixMainForm_2934::TParts::LoadActivityColors() {
     LoadColors(ActivityColors);
     LightBreakColor = ShadeColor(BreakColor);
     UpdateTextColors();
     LoadColors(UsageColors);
 }
 
-void THobixMainForm_2934::LoadPalette() {
-    for (std::size_t i = 0; i < FParts->FColorPalette.size(); ++i)
-        FParts->FColorPalette[i] =
-            TColor(RegReadInteger(PaletteValueName(i), std::int32_t(DefaultColorPalette[i])));
-    FParts->FVehiclePage->SetPalette(FParts->FColorPalette);
-    FParts->FDriverPage->SetPalette(FParts->FColorPalette);
+void THobixMainForm_2934::TParts::LoadPalette() {
+    for (std::size_t i = 0; i < FColorPalette.size(); ++i)
+        FColorPalette[i] = TColor(RegReadInteger(PaletteValueName(i), std::int32_t(DefaultColorPalette[i])));
+    FVehiclePage->SetPalette(FColorPalette);
+    FDriverPage->SetPalette(FColorPalette);
 }
 
-void THobixMainForm_2934::SaveActivityColors() const {
+void THobixMainForm_2934::TParts::SaveActivityColors() const {
     for (const TColorValue& color : ActivityColors)
         RegWriteInteger(color.Name, std::int32_t(*color.Color));
 }
 
-void THobixMainForm_2934::SavePalette() const {
-    for (std::size_t i = 0; i < FParts->FColorPalette.size(); ++i)
-        RegWriteInteger(PaletteValueName(i), std::int32_t(FParts->FColorPalette[i]));
+void THobixMainForm_2934::TParts::SavePalette() const {
+    for (std::size_t i = 0; i < FColorPalette.size(); ++i)
+        RegWriteInteger(PaletteValueName(i), std::int32_t(FColorPalette[i]));
 }
 
 } // namespace qelm

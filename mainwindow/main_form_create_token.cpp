@@ -77,8 +77,7 @@ void THobixMainForm_2934::TParts::TokenCardFailed() {
         FTokenForm->ShowTokenState(8);
 }
 
-void THobixMainForm_2934::TParts::HandleTokenCard(const std::string& reader, const std::string& atr,
-                                                  TPCSCCard& card) {
+void THobixMainForm_2934::TParts::HandleTokenCard(const std::string& reader, TPCSCCard& card) {
     if (FTokenForm && !TCreateTokenForm::IsTokenReader(reader))
         return FTokenForm->ShowTokenState(1);
     if (FTokenForm)

@@ -42,8 +42,8 @@ public:
     bool MasterDataLoaded() override { return F.FDataReady; }
     void RequestCardArchive(const std::string& reader) override { F.FLoop->RequestCardArchive(reader); }
     bool SendingBusy() override { return F.FSending->Busy(); }
-    void TokenCardInserted(const std::string& reader, const std::string& atr, TPCSCCard& card) override {
-        F.HandleTokenCard(reader, atr, card);
+    void TokenCardInserted(const std::string& reader, const std::string&, TPCSCCard& card) override {
+        F.HandleTokenCard(reader, card);
     }
     void TokenReadersChanged() override { F.TokenReadersChanged(); }
     void TokenCardFailed() override { F.TokenCardFailed(); }

@@ -304,7 +304,7 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TDriverData* TokenTargetDriver() const;
     std::vector<std::string> ReaderNames() const;
     // A token on a reader: the check of its driver, or, in the token window, its preparation.
-    void HandleTokenCard(const std::string& reader, const std::string& atr, TPCSCCard& card);
+    void HandleTokenCard(const std::string& reader, TPCSCCard& card);
     void ReadToken(TPCSCCard& card);
     void WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey);
     // The open token window follows the readers and shows a card error.

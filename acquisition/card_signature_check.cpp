@@ -159,7 +159,7 @@ private:
     bool FAcceptCardDownload;
     std::array<TSignedEf, SignedFids.size()> FEfs{};
     std::optional<std::span<const std::uint8_t>> FCardCertificate, FCaCertificate;
-    TRsaPublicKey FCardKey;
+    TRsaPublicKey& FCardKey = EquipmentKey();
 };
 
 } // namespace

@@ -39,4 +39,9 @@ const TMemberStateKey* OpenMemberStateCertificate(std::span<const std::uint8_t> 
     return cache.back().Opened.get();
 }
 
+TRsaPublicKey& EquipmentKey() {
+    thread_local TRsaPublicKey key;
+    return key;
+}
+
 } // namespace qelm

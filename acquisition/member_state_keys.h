@@ -22,4 +22,8 @@ struct TMemberStateKey {
 const TMemberStateKey* OpenMemberStateCertificate(std::span<const std::uint8_t> certificate,
                                                   std::span<const std::uint8_t> rootKey);
 
+// The key of the equipment certificate under check, one per thread and loaded anew for every file,
+// so its numbers and contexts are allocated once per thread rather than once per file.
+TRsaPublicKey& EquipmentKey();
+
 } // namespace qelm

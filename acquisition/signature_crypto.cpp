@@ -38,40 +38,43 @@ constexpr std::size_t CertificateCnSize = 58;
 } // namespace
 
 struct TRsaPublicKey::TState {
-    TBn Exponent, Modulus;
-    TBn Base{BN_new()}, Result{BN_new()}; // reused: a file checks dozens of blocks with one key
+    // Allocated once and refilled by every load: a thread checks file after file with one key object.
+    TBn Exponent{BN_new()}, Modulus{BN_new()};
+    TBn Base{BN_new()}, Result{BN_new()};
     std::size_t ModulusSize = 0;
+    bool Loaded = false;
     std::unique_ptr<BN_CTX, TBnCtxDeleter> Context{BN_CTX_new()};
     std::unique_ptr<BN_MONT_CTX, TMontDeleter> Montgomery{BN_MONT_CTX_new()};
+
+    bool Allocated() const { return Exponent && Modulus && Base && Result && Context && Montgomery; }
 };
 
 TRsaPublicKey::TRsaPublicKey() = default;
 TRsaPublicKey::~TRsaPublicKey() = default;
 
 bool TRsaPublicKey::Load(std::span<const std::uint8_t> keyRecord) {
-    FState.reset();
+    if (!FState)
+        FState = std::make_unique<TState>();
+    TState& s = *FState;
+    s.Loaded = false;
     TPublicKeyParts parts;
-    if (!PublicKeyParts(keyRecord, parts))
-        return false;
-    auto state = std::make_unique<TState>();
-    state->Exponent = ToBn(parts.Exponent);
-    state->Modulus = ToBn(parts.Modulus);
-    state->ModulusSize = parts.Modulus.size();
-    if (!state->Exponent || !state->Modulus || !state->Base || !state->Result || !state->Context ||
-        !state->Montgomery || BN_is_zero(state->Modulus.get()))
+    if (!PublicKeyParts(keyRecord, parts) || !s.Allocated() ||
+        !BN_bin2bn(parts.Exponent.data(), static_cast<int>(parts.Exponent.size()), s.Exponent.get()) ||
+        !BN_bin2bn(parts.Modulus.data(), static_cast<int>(parts.Modulus.size()), s.Modulus.get()) ||
+        BN_is_zero(s.Modulus.get()))
         return false;
     // Montgomery arithmetic needs an odd modulus; an even one (a forged key) gets the plain way.
-    if (BN_is_odd(state->Modulus.get()) &&
-        !BN_MONT_CTX_set(state->Montgomery.get(), state->Modulus.get(), state->Context.get()))
+    if (BN_is_odd(s.Modulus.get()) && !BN_MONT_CTX_set(s.Montgomery.get(), s.Modulus.get(), s.Context.get()))
         return false;
-    FState = std::move(state);
+    s.ModulusSize = parts.Modulus.size();
+    s.Loaded = true;
     return true;
 }
 
 bool TRsaPublicKey::Apply(std::span<const std::uint8_t> block, std::span<std::uint8_t> output,
                           std::size_t& outputLength) const {
     outputLength = 0;
-    if (!FState || FState->ModulusSize > output.size())
+    if (!FState || !FState->Loaded || FState->ModulusSize > output.size())
         return false;
     TState& s = *FState;
     if (!BN_bin2bn(block.data(), static_cast<int>(block.size()), s.Base.get()))

@@ -116,7 +116,7 @@ private:
     const std::string& FFileName;
     TErrorList* FErrors;
     std::span<const std::uint8_t> FMemberStateCertificate, FVuCertificate;
-    TRsaPublicKey FVuKey;
+    TRsaPublicKey& FVuKey = EquipmentKey();
 };
 
 } // namespace

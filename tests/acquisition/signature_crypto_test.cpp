@@ -112,6 +112,40 @@ TEST(SignatureCrypto, SignatureDigestGivesTheSignedSha1) {
     EXPECT_FALSE(SignatureDigest(std::span(signature).first(127), cardKey, digest));
 }
 
+// A key object serves file after file: each load must replace the whole key, and a failed load
+// must leave nothing of the key before it usable.
+TEST(SignatureCrypto, AKeyLoadedAgainOpensOnlyUnderItsLastRecord) {
+    const auto& pki = TestPki();
+    const std::vector<std::uint8_t> data{1, 2, 3, 4, 5};
+    const auto byCard = test::SignData(pki.Card, data);
+    const auto byVu = test::SignData(pki.Vu, data);
+    TCertificateContent memberState{}, cardKey{}, vuKey{};
+    ASSERT_TRUE(UnwrapCertificate(pki.MemberStateCertificate, pki.RootKey, memberState));
+    ASSERT_TRUE(UnwrapCertificate(pki.CardCertificate, memberState, cardKey));
+    ASSERT_TRUE(UnwrapCertificate(pki.VuCertificate, memberState, vuKey));
+    TCertificateContent zeroModulus = cardKey;
+    std::fill_n(zeroModulus.begin() + 28, 128, std::uint8_t{0});
+
+    TRsaPublicKey key;
+    TDigest digest{};
+    ASSERT_TRUE(key.Load(cardKey));
+    ASSERT_TRUE(SignatureDigest(byCard, key, digest));
+    EXPECT_EQ(digest, Sha1(data));
+    ASSERT_TRUE(key.Load(vuKey));
+    ASSERT_TRUE(SignatureDigest(byVu, key, digest));
+    EXPECT_EQ(digest, Sha1(data));
+    ASSERT_TRUE(SignatureDigest(byCard, key, digest));
+    EXPECT_NE(digest, Sha1(data)) << "the card key's modulus was kept";
+
+    const std::vector<std::uint8_t> shortRecord(cardKey.begin(), cardKey.end() - 1);
+    for (std::span<const std::uint8_t> bad :
+         {std::span<const std::uint8_t>(shortRecord), std::span<const std::uint8_t>(zeroModulus)}) {
+        ASSERT_TRUE(key.Load(cardKey));
+        EXPECT_FALSE(key.Load(bad));
+        EXPECT_FALSE(SignatureDigest(byCard, key, digest)) << "the key before a failed load still opens";
+    }
+}
+
 TEST(TestPki, KeysAreDerivedAlikeFromTheirIdentifiers) {
     const auto& pki = TestPki();
     for (const test::TTestKey* key : {&pki.Root, &pki.MemberState, &pki.Card, &pki.Vu}) {

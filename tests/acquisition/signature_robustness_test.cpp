@@ -46,6 +46,47 @@ std::vector<TFixture> Fixtures() {
     return {cardFixture, vuFixture};
 }
 
+// The checks keep their equipment key from file to file on a thread; every file must still be judged
+// by its own certificates alone, whatever was checked before it.
+TEST(SignatureRobustness, ChecksInARowGiveEachFileItsOwnResult) {
+    test::TCardImageBuilder cardBuilder;
+    cardBuilder.Contents = test::TCardImageBuilder::TypicalContents();
+    const test::TCardImage cardImage = cardBuilder.BuildImage();
+    const auto& card = cardImage.Bytes;
+    const auto vu = Fixtures()[1].Bytes;
+    std::vector<std::uint8_t> forgedCard = card;
+    forgedCard[card.size() - 3] ^= 0x01; // inside the last signature
+    const std::vector<std::uint8_t> truncatedVu(vu.begin(), vu.end() - 200);
+    std::vector<std::uint8_t> cardOfOtherCertificate = card;
+    const auto& vuCertificate = test::TestPki().VuCertificate;
+    std::copy(vuCertificate.begin(), vuCertificate.end(),
+              cardOfOtherCertificate.begin() +
+                  static_cast<std::ptrdiff_t>(cardImage.Record(0xC100).DataOffset()));
+
+    struct TStep {
+        const char* Name;
+        const std::vector<std::uint8_t>* Image;
+        bool IsCard;
+        bool Passes;
+    };
+    const TStep steps[] = {
+        {"card", &card, true, true},
+        {"vehicle unit", &vu, false, true},
+        {"forged card", &forgedCard, true, false},
+        {"card after a forged one", &card, true, true},
+        {"card under the vehicle unit's certificate", &cardOfOtherCertificate, true, false},
+        {"truncated vehicle unit", &truncatedVu, false, false},
+        {"vehicle unit after a truncated one", &vu, false, true},
+    };
+    const auto& root = test::TestPki().RootKey;
+    for (const TStep& step : steps) {
+        TErrorList errors;
+        const bool passed = step.IsCard ? CheckCardSignaturesUnder(*step.Image, root, "f", &errors, false)
+                                        : CheckVuSignaturesUnder(*step.Image, root, "f", &errors);
+        EXPECT_EQ(passed, step.Passes) << step.Name << ": " << SignatureErrorsToText(errors);
+    }
+}
+
 TEST(SignatureRobustness, EveryTruncationOfEveryFixtureIsSafe) {
     for (const auto& fixture : Fixtures())
         for (std::size_t length = 0; length < fixture.Bytes.size(); ++length)

@@ -2,6 +2,7 @@
 
 // Member-state certificates opened once per thread and root key, and kept for the run: an import or
 // an archive-wide check of many downloads from one country opens its certificate once.
+// The equipment key is made once per thread as well and loaded for each download.
 
 #include "acquisition/signature_crypto.h"
 

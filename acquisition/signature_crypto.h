@@ -50,7 +50,8 @@ public:
     TRsaPublicKey(const TRsaPublicKey&) = delete;
     TRsaPublicKey& operator=(const TRsaPublicKey&) = delete;
 
-    // False for a key record of a wrong length or a zero modulus.
+    // Replaces the key loaded before, keeping its allocations; false, and no key loaded, for a key
+    // record of a wrong length or a zero modulus.
     bool Load(std::span<const std::uint8_t> keyRecord);
     // block^exponent mod modulus as long as the modulus; false when not loaded or `output` is too small.
     bool Apply(std::span<const std::uint8_t> block, std::span<std::uint8_t> output,

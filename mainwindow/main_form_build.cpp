@@ -120,6 +120,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     WireRecordMenus();
     WireMessageList();
     WireReminders();
+    WireLicenceTokens();
     WireImports();
     WirePhotoPanel();
     const bool quit = StartUpQuitRequested();

@@ -6,7 +6,6 @@
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
-#include "chrome/company_details_caption_bar.h"
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
@@ -227,13 +226,7 @@ void THobixMainForm_2934::TParts::SetVehicleEntries(TVehicleData* vehicle, bool 
 }
 
 void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
-    const TMainEntries& e = FParts->FEntries;
-    TCompanyData* branch = CompanyTable ? CompanyTable->Find(id) : nullptr;
-    FParts->FCompanyCaptionBar->SetCompany(branch);
-    e.CmpEdit->SetEnabled(branch != nullptr);
-    e.CmpDelete->SetEnabled(branch != nullptr);
-    FParts->FBranchPage->FillDriverList(id);
-    FParts->FBranchPage->FillVehicleList(id);
+    FParts->FBranchPage->ShowBranch(id);
     UpdateNoDataPanel();
 }
 

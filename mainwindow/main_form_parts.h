@@ -10,6 +10,7 @@
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/licence_tokens.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/record_commands.h"
@@ -30,7 +31,6 @@ namespace qelm {
 class TActivityHint;
 class TCardArchiveUi;
 class TCompanyDetailsCaptionBar;
-class TCreateTokenForm;
 class TDataListCaptionBar;
 class TDeviceControllerUi;
 class TDownloadVantorFilesThread;
@@ -45,7 +45,6 @@ class TKuvoTntMemo;
 class TMessageFilesMonitorThread;
 class TMenuEntryS;
 class TNewsHandler;
-class TPCSCCard;
 class TSaveFailureNotice;
 struct TShownDriver;
 enum class TDriverReportCommand;
@@ -301,15 +300,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::string ShownDriverKey() override;
     std::string ShownVehicleKey() override;
 
-    TDriverData* TokenTargetDriver() const;
-    std::vector<std::string> ReaderNames() const;
-    // A token on a reader: the check of its driver, or, in the token window, its preparation.
-    void HandleTokenCard(const std::string& reader, TPCSCCard& card);
-    void ReadToken(TPCSCCard& card);
-    void WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey);
-    // The open token window follows the readers and shows a card error.
-    void TokenReadersChanged();
-    void TokenCardFailed();
+    class TTokenWindow;
+    void WireLicenceTokens();
     // The progress panel with the caption of that number and "Please wait.".
     void ShowWaitingPanel(int caption);
 
@@ -323,7 +315,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void WireBranchPage();
     void JumpToDriverActivities(TDriverData& driver);
     void JumpToVehicleActivities(TVehicleData& vehicle);
-    void WireBranchPrinting();
     // The command families, each over the window side it talks to.
     class TRecordWindow;
     class TMessageWindow;
@@ -361,6 +352,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::unique_ptr<TRemindersUi> FReminderWindow;
     std::unique_ptr<TReminders> FReminders;
     std::unique_ptr<TLicenceChecks> FLicenceChecks;
+    std::unique_ptr<TLicenceTokensUi> FTokenWindow;
+    std::unique_ptr<TLicenceTokens> FTokens;
     std::unique_ptr<TImportControllerUi> FImportWindow;
     std::unique_ptr<TImportController> FImports;
     std::unique_ptr<TSignatureChecksUi> FSignatureWindow;
@@ -383,7 +376,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     bool FClosing = false;
     bool FDataReady = false;
     bool FStartUpDone = false;
-    TCreateTokenForm* FTokenForm = nullptr; // while the token window runs
     std::string FProgramFolder;
 
     TZeqMainTitlePanel* FTitleBar = nullptr;

@@ -43,7 +43,7 @@ protected:
         vehicle.SetCompany(Branch);
 
         FPage = std::make_unique<TBranchPage>(
-            *this, TBranchPageLists{FBranches, FDrivers, FVehicles, FBranchesBar, FCaptionBar,
+            static_cast<TBranchPageUi&>(*this), TBranchPageLists{FBranches, FDrivers, FVehicles, FBranchesBar, FCaptionBar,
                                     {&FAddDriver, {&FEditDriver}, {}, {}},
                                     {&FAddVehicle, {&FEditVehicle}, {}, {}}});
         FPage->WireCommands({.NewBranch = &FEntries[0],

@@ -7,11 +7,12 @@
 #include "controls/jaqo_label.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/create_token_form.h"
+#include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/support/config_sandbox.h"
-#include "tests/support/modal_steps.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ TCreateTokenForm* ShownTokenWindow() {
 }
 
 // The tokens over a window that selects one driver, answers its question as set and notes what
-// it is asked to do. Without a language the texts are their numbers.
+// it is asked to do.
 class LicenceTokens : public test::TConfigSandbox, private TLicenceTokensUi {
 protected:
     void SetUp() override {
@@ -63,21 +64,27 @@ protected:
     TDriverData& Driver(const std::string& key, const std::string& tag) {
         auto driver = std::make_unique<TDriverData>(key);
         driver->SetActive(1);
+        driver->CardNation = 13;
+        driver->CardNumber = key.substr(4);
         driver->LicenceTokenId = tag;
         return *DriversTable->Add(std::move(driver));
     }
     // Creates the token while `look` runs on the shown window, then closes it; the driver the
-    // window named, empty when none showed.
+    // window named, empty when none showed. The poll ends with the command, window or not.
     std::string CreateToken(const std::function<void(TCreateTokenForm&)>& look = {}) {
         std::string shownFor;
-        test::WhenReady([] { return ShownTokenWindow() != nullptr; },
-                        [&] {
-                            TCreateTokenForm& window = *ShownTokenWindow();
-                            shownFor = window.GetDriverId();
-                            if (look)
-                                look(window);
-                            window.CloseButtonClick();
-                        });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            TCreateTokenForm* window = ShownTokenWindow();
+            if (!window)
+                return;
+            poll.stop();
+            shownFor = window->GetDriverId();
+            if (look)
+                look(*window);
+            window->CloseButtonClick();
+        });
+        poll.start(1);
         FTokens.CreateToken();
         return shownFor;
     }
@@ -115,12 +122,12 @@ TEST_F(LicenceTokens, TheOpenWindowShowsAWrongReaderAFalseTagAndACardError) {
     const struct {
         const char* reader;
         bool cardError;
-        const char* firstLine;
+        int firstLine;
     } cases[] = {
-        {"Test Virtual Reader 00 00", false, "2991"},
+        {"Test Virtual Reader 00 00", false, 2991},
         // No card answers on a reader that is not there: the tag is not genuine.
-        {"Test Contactless Reader 00 00", false, "2981"},
-        {"Test Contactless Reader 00 00", true, "2986"},
+        {"Test Contactless Reader 00 00", false, 2981},
+        {"Test Contactless Reader 00 00", true, 2986},
     };
     for (const auto& c : cases) {
         TPCSCCard card(pcsc, c.reader);
@@ -131,8 +138,9 @@ TEST_F(LicenceTokens, TheOpenWindowShowsAWrongReaderAFalseTagAndACardError) {
             else
                 FTokens.TokenCardInserted(c.reader, card);
             shown = window.Label5->CaptionUTF8();
+
         });
-        EXPECT_EQ(shown, c.firstLine) << c.reader;
+        EXPECT_EQ(shown, LangText(c.firstLine)) << c.reader;
     }
     EXPECT_EQ(std::count(FAsked.begin(), FAsked.end(), "check " + FTarget->Key), 0);
 }
@@ -150,15 +158,17 @@ TEST_F(LicenceTokens, ATokenNamesOneDriverAndMovesWithItsCheckFiles) {
     ASSERT_TRUE(FTokens.AssignTokenToDriver(next.Key, "04A1B2C3"));
     EXPECT_EQ(next.LicenceTokenId, "04A1B2C3");
     EXPECT_EQ(next.LastLicenceCheck(), int(std::floor(Date())));
-    EXPECT_TRUE(next.Modified) << "a driver built from a card only is saved with its token";
     EXPECT_EQ(holder.LicenceTokenId, "");
     EXPECT_EQ(FAsked, (std::vector<std::string>{"check file " + holder.Key, "check file " + next.Key,
                                                 "views " + next.Key}));
-    // The previous holder was saved without the tag.
+    // Both are saved as they are now.
     TDriversTable stored;
     stored.LoadAll();
     ASSERT_NE(stored.Find(holder.Key), nullptr);
+    ASSERT_NE(stored.Find(next.Key), nullptr);
     EXPECT_EQ(stored.Find(holder.Key)->LicenceTokenId, "");
+    EXPECT_EQ(stored.Find(next.Key)->LicenceTokenId, "04A1B2C3");
+    EXPECT_EQ(stored.Find(next.Key)->LastLicenceCheck(), next.LastLicenceCheck());
 }
 
 } // namespace

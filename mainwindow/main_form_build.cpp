@@ -98,6 +98,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     std::filesystem::create_directories(FTempFolder, ignored);
     FActionImageList = std::make_unique<TImageList>(16, 16);
     FillActionImages(*FActionImageList);
+    CreateCommands();
     BuildTitleBar();
     CreateServices();
     FMasterLists->Build();

@@ -11,6 +11,7 @@
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/licence_tokens.h"
+#include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/record_commands.h"
@@ -150,7 +151,9 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void ClearMessageList();
     // Runs a window's entry unless a window of that class is open; false when it did not run.
     bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
-    bool ActiveListsEmpty() const;
+    // The windows of the main menu's commands.
+    class TCommandWindow;
+    void CreateCommands();
 
     void FormActivate();
     void FormResize();
@@ -364,6 +367,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::unique_ptr<TDetailCommands> FDetails;
     std::unique_ptr<TCommentCommandsUi> FCommentWindow;
     std::unique_ptr<TCommentCommands> FComments;
+    std::unique_ptr<TMainCommandsUi> FCommandWindow;
+    std::unique_ptr<TMainCommands> FCommands;
     std::unique_ptr<TMainLoopTasks> FLoopTasks;
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
@@ -396,7 +401,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TMainMenus FMenus;
     TMainMenuItems FMenuItems;
     std::unique_ptr<TImageList> FActionImageList;
-    std::set<std::string> FRunningDialogs;
 
     std::unique_ptr<TXeltDataProvider> FDataProvider;
     std::unique_ptr<TNewsHandler> FNewsHandler;

@@ -109,6 +109,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     BuildCompanyLists();
     BuildMessagePage();
     BuildPopupMenus();
+    WireDetailEntries();
     WireBranchPage();
     BuildPanels();
     WireProviderEvents();

@@ -9,6 +9,7 @@
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
+#include "mainwindow/detail_entries.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_commands.h"
@@ -196,8 +197,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void LoadStarted();
     void LoadProgress(int value, int stage);
     void LoadFinished();
-    void SetDriverEntries(TDriverData* driver, bool inactiveTab);
-    void SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab);
+    class TDetailEntriesWindow;
+    void WireDetailEntries();
     int NoDataKindOfPage(int page);
     // The window side of the card archiving: progress, questions and boxes.
     class TCardArchiveWindow;
@@ -363,6 +364,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::unique_ptr<TSignatureChecks> FSignatures;
     std::unique_ptr<TRecordPhotosUi> FPhotoWindow;
     std::unique_ptr<TRecordPhotos> FPhotos;
+    std::unique_ptr<TDetailEntriesUi> FDetailEntriesWindow;
+    std::unique_ptr<TDetailEntries> FDetailEntries;
     std::unique_ptr<TDetailCommandsUi> FDetailWindow;
     std::unique_ptr<TDetailCommands> FDetails;
     std::unique_ptr<TCommentCommandsUi> FCommentWindow;

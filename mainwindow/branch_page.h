@@ -145,6 +145,9 @@ public:
     void AddVehicleRow(TVehicleData& vehicle);
     void UpdateDriverTools();
     void UpdateVehicleTools();
+    // The employee's or vehicle's row selected and scrolled into view, when the lists hold it.
+    void SelectDriverRow(const std::string& key) { ScrollToRow(FLists.Drivers, key); }
+    void SelectVehicleRow(const std::string& key) { ScrollToRow(FLists.Vehicles, key); }
 
     // Branch commands; a command whose editor is open does nothing.
     void NewBranch();

@@ -10,7 +10,6 @@
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
-#include "chrome/list_view_item.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_color_list.h"
 #include "chrome/xelt_main_tabs_header.h"
@@ -23,20 +22,7 @@
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 
-#include <array>
-
 namespace qelm {
-
-namespace {
-
-int RowOf(TKuvoListView* list, const std::string& key) {
-    for (int i = 0; i < list->GetItemCount(); ++i)
-        if (list->GetItem(i)->Key == key)
-            return i;
-    return -1;
-}
-
-} // namespace
 
 class THobixMainForm_2934::TParts::TDetailEntriesWindow final : public TDetailEntriesUi {
 public:
@@ -123,12 +109,10 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
     if (!driver && vehicleKey.empty())
         return;
     FParts->FDetailTabs.Company->SetActivePage(driver ? 0 : 1);
-    TKuvoListView* list = (driver ? FParts->FLists.BranchDrivers : FParts->FLists.BranchVehicles);
-    const int index = RowOf(list, driver ? driverKey : vehicleKey);
-    if (index >= 0) {
-        list->SetItemIndex(index);
-        list->ScrollToSelected();
-    }
+    if (driver)
+        FParts->FBranchPage->SelectDriverRow(driverKey);
+    else
+        FParts->FBranchPage->SelectVehicleRow(vehicleKey);
 }
 
 bool THobixMainForm_2934::TParts::MainPageTakesInput() {

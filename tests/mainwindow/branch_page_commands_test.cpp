@@ -187,8 +187,10 @@ TEST_F(BranchPageCommands, PrintItemsPrintTheSelectedBranchOrItsSelectedVehicle)
 
 TEST_F(BranchPageCommands, TheSelectedRowEnablesItsEditEntryWhichLikeADoubleClickOpensItsEditor) {
     EXPECT_FALSE(FEditDriver.Enabled());
-    FDrivers->SetItemIndex(0);
-    FVehicles->SetItemIndex(0);
+    FPage->SelectDriverRow("013_NOT_LISTED");
+    EXPECT_EQ(FDrivers->GetItemIndex(), -1);
+    FPage->SelectDriverRow(DriverKey);
+    FPage->SelectVehicleRow(VehicleKey);
     EXPECT_TRUE(FEditDriver.Enabled());
     EXPECT_TRUE(FEditVehicle.Enabled());
     FEditDriver.OnClick(&FEditDriver);

@@ -1,8 +1,9 @@
 #pragma once
 // The branch page: the branches, the selected branch's employees and vehicles under their tool
-// bars, and the commands on them, including the assignment of new records to a branch. The
-// window answers questions, shows messages and keeps its other lists in step through
-// TBranchPageUi; the editors and pickers are the windows of masterdata/.
+// bars, and the commands on them with their tool entries, menu items and prints, including the
+// assignment of new records to a branch. The window answers questions, shows messages, opens
+// menus and prints, and keeps its other lists in step through TBranchPageUi; the editors and
+// pickers are the windows of masterdata/.
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,11 @@ class TCompanyDetailsCaptionBar;
 class TDataListCaptionBar;
 class TDriverData;
 class TEntryS;
+class TMenuEntryS;
 class TMenuItem;
 class TKuvoListView;
 class TVehicleData;
+class TXPExActionMenu;
 
 // What the page needs of the window it is on.
 class TBranchPageUi {
@@ -55,6 +58,9 @@ public:
     virtual std::unique_ptr<TDriverData> NewDriver(const TCompanyData& branch) = 0;
     virtual std::unique_ptr<TVehicleData> NewVehicle(const TCompanyData& branch) = 0;
     virtual void DriverCountsChanged() = 0;
+    virtual void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) = 0;
+    // The branch printer's list of that kind for the id through the print preview.
+    virtual void PrintBranchList(int listKind, const std::string& id) = 0;
 };
 
 // The tools of an employee or vehicle list, enabled by the branch, the selected row and the rows.
@@ -75,6 +81,45 @@ struct TBranchPageLists {
     TBranchListTools VehicleTools;
 };
 
+// An entry that opens its menu under itself, by click and by arrow.
+struct TBranchMenuEntry {
+    TMenuEntryS* Entry;
+    TXPExActionMenu* Menu;
+};
+
+// The branch printer's list kind of a print item; the branch id is its subject.
+struct TBranchPrintItem {
+    TMenuItem* Item;
+    int ListKind;
+};
+
+// The tool entries and menu items that run the page's commands.
+struct TBranchPageCommands {
+    TEntryS* NewBranch;
+    TEntryS* EditBranch;
+    TEntryS* DeleteBranch;
+    TBranchMenuEntry AddDriver;
+    TBranchMenuEntry PrintDrivers;
+    TBranchMenuEntry AddVehicle;
+    TBranchMenuEntry PrintVehicles;
+    TEntryS* EditDriver;
+    TEntryS* RemoveDriver;
+    TEntryS* ExportDrivers;
+    TEntryS* DriverActivities;
+    TEntryS* DriverAttestations;
+    TEntryS* EditVehicle;
+    TEntryS* RemoveVehicle;
+    TEntryS* ExportVehicles;
+    TEntryS* VehicleActivities;
+    TMenuItem* AddExistingDriver;
+    TMenuItem* AddNewDriver;
+    TMenuItem* AddExistingVehicle;
+    TMenuItem* AddNewVehicle;
+    std::vector<TBranchPrintItem> BranchLists;
+    // The selected vehicle's master data: kind 6 of its key.
+    TMenuItem* SelectedVehicleSheet;
+};
+
 // The folder the workbook save dialog starts in, with a final "/": a stored folder on a present
 // drive, created when missing; otherwise, or when none is stored, the documents folder.
 std::string ExcelExportFolder(const std::string& stored, const std::string& documents);
@@ -83,11 +128,16 @@ class TBranchPage {
 public:
     TBranchPage(TBranchPageUi& ui, const TBranchPageLists& lists);
 
+    // The entries, items and list events run the page's commands; the lists' dates sort by day.
+    void WireCommands(const TBranchPageCommands& commands);
+
     // The selected branch, nullptr when none is selected or it is gone from the table.
     TCompanyData* SelectedBranch() const;
     // The branch the employee and vehicle lists show.
     TCompanyData* ShownBranch() const;
 
+    // The branch's caption bar, its commands and lists; an unknown id, such as "x", shows none.
+    void ShowBranch(const std::string& id);
     // The lists of the branch: active drivers and employees, every vehicle; empty for no branch.
     void FillDriverList(const std::string& branchId);
     void FillVehicleList(const std::string& branchId);
@@ -95,6 +145,9 @@ public:
     void AddVehicleRow(TVehicleData& vehicle);
     void UpdateDriverTools();
     void UpdateVehicleTools();
+    // The employee's or vehicle's row selected and scrolled into view, when the lists hold it.
+    void SelectDriverRow(const std::string& key) { ScrollToRow(FLists.Drivers, key); }
+    void SelectVehicleRow(const std::string& key) { ScrollToRow(FLists.Vehicles, key); }
 
     // Branch commands; a command whose editor is open does nothing.
     void NewBranch();
@@ -146,6 +199,7 @@ public:
     TVehicleData* SelectedVehicle() const;
 
 private:
+    void WirePrints(const TBranchPageCommands& commands);
     using TPicker = std::function<bool(QWidget* owner, std::vector<std::string>& keys)>;
     // Runs the picker over the selected branch; `join` gives one ticked record the branch and
     // its rows, false for a key without record. False when nothing ran.
@@ -164,6 +218,9 @@ private:
 
     TBranchPageUi& FUi;
     TBranchPageLists FLists;
+    // The commands that need a shown branch.
+    TEntryS* FEditEntry = nullptr;
+    TEntryS* FDeleteEntry = nullptr;
     // The branch whose records the lists hold.
     std::string FShownId;
     bool FEditorOpen = false;

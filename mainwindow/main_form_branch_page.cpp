@@ -1,17 +1,11 @@
-// The main window's side of the branch page: the page object over the window's lists and tools,
-// its tool entries, pop-up menus and list events, the jumps to a record's activities, and the
-// window's own Yes/No question.
-#include "archive/company_table.h"
+// The main window's side of the branch page: the page object over the window's lists, tools and
+// menus, the jumps to a record's activities, and the window's own Yes/No question.
 #include "archive/driver_data.h"
-#include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
-#include "chrome/kuvo_list_view.h"
-#include "chrome/list_view_item.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/xelt_page_control_tabs_header.h"
-#include "controls/menu_item.h"
 #include "controls/xelt_question.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -70,6 +64,8 @@ public:
         return NewRecord<TVehicleData>(ExecuteEditVehicle, branch);
     }
     void DriverCountsChanged() override { F.Form.UpdateStatusBarCounts(); }
+    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) override { F.PopupBelow(menu, entry); }
+    void PrintBranchList(int listKind, const std::string& id) override { F.PrintBranchList(listKind, id); }
 
 private:
     template <class TRecord, class TEditor>
@@ -98,69 +94,40 @@ void THobixMainForm_2934::TParts::WireBranchPage() {
     FBranchPage = std::make_unique<TBranchPage>(
         *FBranchWindow, TBranchPageLists{Masters().Branches, FLists.BranchDrivers, FLists.BranchVehicles,
                                          Masters().BranchBar, FCompanyCaptionBar, driverTools, vehicleTools});
-    TBranchPage& page = *FBranchPage;
-    // Their dates sort by day number, the texts as texts.
-    FLists.BranchDrivers->SetNumericSort(false);
-    FLists.BranchVehicles->SetNumericSort(false);
-    const auto click = [](std::unique_ptr<TEntryS>& entry, std::function<void()> run) {
-        entry->OnClick = [run = std::move(run)](TEntryS*) { run(); };
+    const auto menu = [](std::unique_ptr<TEntryS>& entry, TXPExActionMenu* popup) {
+        return TBranchMenuEntry{static_cast<TMenuEntryS*>(entry.get()), popup};
     };
-    // Click and arrow of a menu entry both open its pop-up under the entry.
-    const auto menu = [this](std::unique_ptr<TEntryS>& field, TXPExActionMenu* popup) {
-        auto* entry = static_cast<TMenuEntryS*>(field.get());
-        entry->OnClick = entry->OnDropDown = [this, popup, entry](TEntryS*) { PopupBelow(popup, entry); };
-    };
-    click(e.CmpAdd, [&page] { page.NewBranch(); });
-    click(e.CmpEdit, [this] { Form.EditSelectedBranch(); });
-    click(e.CmpDelete, [&page] { page.DeleteBranch(); });
-    menu(e.CmpDrvAdd, FMenus.CmpAddDrv);
-    click(e.CmpDrvDelete, [&page] { page.RemoveDriver(); });
-    menu(e.CmpDrvPrint, FMenus.CmpPrintDrv);
-    click(e.CmpDrvExport, [&page] { page.ExportDrivers(); });
-    click(e.CmpDrvActivities, [&page] { page.ShowDriverActivities(); });
-    click(e.CmpDrvAttests, [&page] { page.ShowDriverAttestations(); });
-    menu(e.CmpVehAdd, FMenus.CmpAddVeh);
-    click(e.CmpVehDelete, [&page] { page.RemoveVehicle(); });
-    menu(e.CmpVehPrint, FMenus.CmpPrintVeh);
-    click(e.CmpVehExport, [&page] { page.ExportVehicles(); });
-    click(e.CmpVehActivities, [&page] { page.ShowVehicleActivities(); });
-    click(e.DrvArchived, [this] { FRecords->ResetDaysSinceDownload(); });
-    click(e.CmpDrvEdit, [&page] { page.EditDriver(); });
-    click(e.CmpVehEdit, [&page] { page.EditVehicle(); });
-    FMenuItems.CmpAddExistingDriver->OnClick = [&page] { page.AddExistingDrivers(); };
-    FMenuItems.CmpAddExistingVehicle->OnClick = [&page] { page.AddExistingVehicles(); };
-    FMenuItems.CmpAddNewDriver->OnClick = [&page] { page.AddNewDriver(); };
-    FMenuItems.CmpAddNewVehicle->OnClick = [&page] { page.AddNewVehicle(); };
-    WireBranchPrinting();
+    const TMainMenuItems& m = FMenuItems;
+    FBranchPage->WireCommands({.NewBranch = e.CmpAdd.get(),
+                               .EditBranch = e.CmpEdit.get(),
+                               .DeleteBranch = e.CmpDelete.get(),
+                               .AddDriver = menu(e.CmpDrvAdd, FMenus.CmpAddDrv),
+                               .PrintDrivers = menu(e.CmpDrvPrint, FMenus.CmpPrintDrv),
+                               .AddVehicle = menu(e.CmpVehAdd, FMenus.CmpAddVeh),
+                               .PrintVehicles = menu(e.CmpVehPrint, FMenus.CmpPrintVeh),
+                               .EditDriver = e.CmpDrvEdit.get(),
+                               .RemoveDriver = e.CmpDrvDelete.get(),
+                               .ExportDrivers = e.CmpDrvExport.get(),
+                               .DriverActivities = e.CmpDrvActivities.get(),
+                               .DriverAttestations = e.CmpDrvAttests.get(),
+                               .EditVehicle = e.CmpVehEdit.get(),
+                               .RemoveVehicle = e.CmpVehDelete.get(),
+                               .ExportVehicles = e.CmpVehExport.get(),
+                               .VehicleActivities = e.CmpVehActivities.get(),
+                               .AddExistingDriver = m.CmpAddExistingDriver,
+                               .AddNewDriver = m.CmpAddNewDriver,
+                               .AddExistingVehicle = m.CmpAddExistingVehicle,
+                               .AddNewVehicle = m.CmpAddNewVehicle,
+                               .BranchLists = {{m.CmpPrintDrvBirthday, 0},
+                                               {m.CmpPrintDrvList, 1},
+                                               {m.CmpPrintVehList, 2},
+                                               {m.CmpPrintDrvStamm, 3},
+                                               {m.CmpPrintVehStammAll, 4},
+                                               {m.CmpPrintDrvLicense, 7}},
+                               .SelectedVehicleSheet = m.CmpPrintVehStammSelected});
+    e.DrvArchived->OnClick = [this](TEntryS*) { FRecords->ResetDaysSinceDownload(); };
     FDriverCaptionBar->OnAttestationsClick = [this](TDriverData* driver) {
         FDetails->ShowDriverAttestations(driver);
-    };
-    FLists.BranchDrivers->OnSelectItem = [&page](QObject*, TListViewItem*, int) { page.UpdateDriverTools(); };
-    FLists.BranchVehicles->OnSelectItem = [&page](QObject*, TListViewItem*, int) {
-        page.UpdateVehicleTools();
-    };
-    FLists.BranchDrivers->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditDriver(); };
-    FLists.BranchVehicles->OnDblClickItem = [&page](QObject*, TListViewItem*, int) { page.EditVehicle(); };
-}
-
-// The print items of the branch's lists: the branch printer's list kinds, one vehicle's master
-// data by its key.
-void THobixMainForm_2934::TParts::WireBranchPrinting() {
-    const TMainMenuItems& m = FMenuItems;
-    const std::pair<TMenuItem*, int> branchLists[] = {
-        {m.CmpPrintDrvBirthday, 0}, {m.CmpPrintDrvList, 1},     {m.CmpPrintVehList, 2},
-        {m.CmpPrintDrvStamm, 3},    {m.CmpPrintVehStammAll, 4}, {m.CmpPrintDrvLicense, 7},
-    };
-    for (const auto& [item, kind] : branchLists)
-        item->OnClick = [this, kind] {
-            if (const TCompanyData* branch = FBranchPage->SelectedBranch())
-                PrintBranchList(kind, branch->Id);
-        };
-    m.CmpPrintVehStammSelected->OnClick = [this] {
-        const TVehicleData* vehicle =
-            FBranchPage->SelectedBranch() ? FBranchPage->SelectedVehicle() : nullptr;
-        if (vehicle)
-            PrintBranchList(6, vehicle->Key);
     };
 }
 

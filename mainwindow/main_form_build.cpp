@@ -98,6 +98,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     std::filesystem::create_directories(FTempFolder, ignored);
     FActionImageList = std::make_unique<TImageList>(16, 16);
     FillActionImages(*FActionImageList);
+    CreateCommands();
     BuildTitleBar();
     CreateServices();
     FMasterLists->Build();
@@ -108,6 +109,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     BuildCompanyLists();
     BuildMessagePage();
     BuildPopupMenus();
+    WireDetailEntries();
     WireBranchPage();
     BuildPanels();
     WireProviderEvents();
@@ -120,6 +122,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     WireRecordMenus();
     WireMessageList();
     WireReminders();
+    WireLicenceTokens();
     WireImports();
     WirePhotoPanel();
     const bool quit = StartUpQuitRequested();

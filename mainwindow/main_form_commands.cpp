@@ -1,77 +1,69 @@
-// The commands of the main menu, the status bar and the title bar: the windows they open, the
-// help of the page on screen, and the settings applied after the options dialog.
+// The commands of the main menu, the status bar and the title bar: the window side of the windows
+// they open, the help of the page on screen, and the desktop's view of the data folder.
 #include "chrome/kuvo_list_view.h"
-#include "chrome/list_view_item.h"
-#include "dialogs/about_form.h"
 #include "dialogs/calc_form.h"
-#include "dialogs/optionen_form.h"
-#include "dialogs/synchronize_form.h"
 #include "driverviews/zeq_notebook.h"
-#include "export/export_form.h"
-#include "export/statistics_form.h"
 #include "mainwindow/help_topics.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_commands.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/usage_color_strip.h"
 #include "platform/shell/shell_open.h"
-#include "platform/system/build_info.h"
-#include "platform/ui/open_dialogs.h"
-#include "reportforms/report_form.h"
-#include "reports/card_overview_drivers.h"
-#include "reports/report_data.h"
 #include "reports/report_job_run.h"
 #include "startup/file_tools.h"
-#include "startup/languages.h"
 #include "startup/settings.h"
-#include "startup/versions.h"
 #include "ui/xelt_help.h"
-#include "ui/xelt_message.h"
 
 namespace qelm {
-namespace {} // namespace
+
+class THobixMainForm_2934::TParts::TCommandWindow final : public TMainCommandsUi {
+public:
+    explicit TCommandWindow(TParts& parts) : F(parts) {}
+
+    QWidget* Owner() override { return &F.Form; }
+    std::string SelectedDriverKey() override { return F.Masters().ActiveDrivers->SelectedKey(); }
+    std::string SelectedVehicleKey() override { return F.Masters().ActiveVehicles->SelectedKey(); }
+    bool ActiveListsEmpty() override {
+        return F.Masters().ActiveDrivers->GetItemCount() == 0 && F.Masters().ActiveVehicles->GetItemCount() == 0;
+    }
+    std::string ShownDriverKey() override { return F.ShownDriverKey(); }
+    std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
+    TShownDriver ShownDriverForReports() override { return F.ShownDriverForReports(); }
+    void FirstBranchWanted() override { F.FLoop->RequestFirstBranch(); }
+    void ApplySettings() override {
+        F.Form.ApplySettings(true);
+        F.Form.UpdateStatusBarTexts();
+    }
+    void MessageFolderChanged() override { F.Form.MessageFolderChanged(); }
+    void FolderImportWanted(int folder) override { F.FLoop->RequestFolderImport(folder); }
+    void ViewsResetWanted(bool evaluationChanged, bool zoneChanged) override {
+        F.FLoop->RequestViewsReset(evaluationChanged, zoneChanged);
+    }
+    void OutdatedCheckWanted() override { F.FLoop->RequestOutdatedCheck(); }
+    void ReloadMasterData() override { F.ReloadMasterData(); }
+    void StartBackupCopies() override { F.StartBackupCopies(); }
+
+private:
+    TParts& F;
+};
+
+void THobixMainForm_2934::TParts::CreateCommands() {
+    FCommandWindow = std::make_unique<TCommandWindow>(*this);
+    FCommands = std::make_unique<TMainCommands>(*FCommandWindow);
+}
 
 bool THobixMainForm_2934::TParts::RunDialogCommand(const std::string& className,
                                                    const std::function<void()>& run) {
-    if (FRunningDialogs.contains(className) || TOpenDialogs::Instance().IsOpen(className))
-        return false;
-    FRunningDialogs.insert(className);
-    run();
-    FRunningDialogs.erase(className);
-    return true;
-}
-
-bool THobixMainForm_2934::TParts::ActiveListsEmpty() const {
-    return Masters().ActiveDrivers->GetItemCount() == 0 && Masters().ActiveVehicles->GetItemCount() == 0;
+    return FCommands->RunDialog(className, run);
 }
 
 void THobixMainForm_2934::ExportCommand() {
-    if (FParts->ActiveListsEmpty()) {
-        MsgBox.ShowError(LangText(1940), this);
-        return;
-    }
-    FParts->RunDialogCommand("TExportForm", [this] {
-        ExecuteExportWizard(this, FParts->ShownDriverKey(), FParts->ShownVehicleKey());
-    });
+    FParts->FCommands->Export();
 }
 
 void THobixMainForm_2934::ReportCommand() {
-    if (FParts->ActiveListsEmpty()) {
-        MsgBox.ShowError(LangText(1941), this);
-        return;
-    }
-    FParts->RunDialogCommand("TReportForm", [this] {
-        TReportData job;
-        bool needsBranch = false;
-        if (RunReportWizard(this, job, FParts->Masters().ActiveDrivers->SelectedKey(),
-                            FParts->Masters().ActiveVehicles->SelectedKey(), needsBranch)) {
-            RunReportJob(this, job, FParts->ShownDriverForReports());
-            if (job.ReportKey == "DrvOvv")
-                CardOverviewDrivers.clear();
-        } else if (needsBranch) {
-            FParts->FLoop->RequestFirstBranch();
-        }
-    });
+    FParts->FCommands->Report();
 }
 
 void THobixMainForm_2934::UpdateCommand() {
@@ -84,27 +76,15 @@ void THobixMainForm_2934::ToggleCalculator() {
 }
 
 void THobixMainForm_2934::ShowAbout() {
-    FParts->RunDialogCommand(AboutFormClass, [this] {
-        ExecuteAboutForm(this, VersionNumbersOf(ProgramFileVersion()), ProgramBuildTime());
-    });
+    FParts->FCommands->About();
 }
 
 void THobixMainForm_2934::StartStatistics() {
-    if (FParts->ActiveListsEmpty()) {
-        MsgBox.ShowError(LangText(1941), this);
-        return;
-    }
-    const std::string driverKey = FParts->Masters().ActiveDrivers->SelectedKey();
-    const std::string vehicleKey = FParts->Masters().ActiveVehicles->SelectedKey();
-    FParts->RunDialogCommand("TStatisticsForm", [&] { ExecuteStatistics(this, driverKey, vehicleKey); });
+    FParts->FCommands->Statistics();
 }
 
 void THobixMainForm_2934::OpenSynchronisation() {
-    bool dataChanged = false;
-    FParts->RunDialogCommand("TSynchronizeForm",
-                             [this, &dataChanged] { dataChanged = ExecuteSynchronisation(this); });
-    if (dataChanged)
-        FParts->ReloadMasterData();
+    FParts->FCommands->Synchronise();
 }
 
 // The master data in memory are dropped and read again from the archive's Data folder.
@@ -141,39 +121,7 @@ void THobixMainForm_2934::TParts::StatusBarDataPathClicked() {
 }
 
 bool THobixMainForm_2934::ShowOptions(int startPage) {
-    if (FParts->FRunningDialogs.contains("TOptionenForm") || TOpenDialogs::Instance().IsOpen("TOptionenForm"))
-        return false;
-    const std::string messageFolder = Settings->MessageFolder;
-    const std::string importFolder = Settings->ImportFolder;
-    const std::string importFolder2 = Settings->ImportFolder2;
-    const int handleOutdated = Settings->HandleOutdatedFiles;
-    TOptionsChanges changes;
-    bool confirmed = false;
-    FParts->RunDialogCommand("TOptionenForm", [this, startPage, &changes, &confirmed] {
-        confirmed = ShowOptionenForm(this, std::uint8_t(startPage), changes);
-    });
-    if (!confirmed)
-        return false;
-    Settings->Save();
-    ApplySettings(true);
-    UpdateStatusBarTexts();
-    if (changes.DataFolder1Changed) {
-        FParts->ReloadMasterData();
-    } else {
-        if (Settings->MessageFolder != messageFolder)
-            MessageFolderChanged();
-        if (Settings->ImportFolder != importFolder && DirectoryExists(Settings->ImportFolder))
-            FParts->FLoop->RequestFolderImport(1);
-        if (Settings->ImportFolder2 != importFolder2 && DirectoryExists(Settings->ImportFolder2))
-            FParts->FLoop->RequestFolderImport(2);
-        FParts->FLoop->RequestViewsReset(changes.EvaluationChanged || changes.ZoneChanged,
-                                         changes.ZoneChanged);
-        if (Settings->HandleOutdatedFiles != handleOutdated && Settings->HandleOutdatedFiles != 1)
-            FParts->FLoop->RequestOutdatedCheck();
-    }
-    if (Settings->DoubleSave)
-        FParts->StartBackupCopies();
-    return true;
+    return FParts->FCommands->ShowOptions(startPage);
 }
 
 void THobixMainForm_2934::VehicleUsageOptionsPaintBoxClick() {

@@ -7,6 +7,7 @@
 #include "mainwindow/device_controller.h"
 #include "mainwindow/device_controller_ui.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_window_drives.h"
 #include "startup/languages.h"
@@ -43,10 +44,10 @@ public:
     void RequestCardArchive(const std::string& reader) override { F.FLoop->RequestCardArchive(reader); }
     bool SendingBusy() override { return F.FSending->Busy(); }
     void TokenCardInserted(const std::string& reader, const std::string&, TPCSCCard& card) override {
-        F.HandleTokenCard(reader, card);
+        F.FTokens->TokenCardInserted(reader, card);
     }
-    void TokenReadersChanged() override { F.TokenReadersChanged(); }
-    void TokenCardFailed() override { F.TokenCardFailed(); }
+    void TokenReadersChanged() override { F.FTokens->ReadersChanged(); }
+    void TokenCardFailed() override { F.FTokens->CardFailed(); }
 
 private:
     TParts& F;

@@ -1,6 +1,5 @@
 // Wheel turns and keys of the main window: the wheel goes to the list or view under the cursor
-// on the page in front, keys to the window before the focused control.
-#include "chrome/entry_s.h"
+// on the page in front, keys to the window and the message tab before the focused control.
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -115,30 +114,8 @@ bool THobixMainForm_2934::FormShortCut(int key, Qt::KeyboardModifiers modifiers)
             ToggleCalculator();
         handled = true;
     }
-    const bool messagesShown =
-        FParts->MainPage() == 0 && FParts->FNotebooks.DriverDetails->GetPageIndex() == 4;
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    if (messagesShown) {
-        struct TMessageKey {
-            int Key;
-            bool Ctrl;
-            std::unique_ptr<TEntryS> TMainEntries::*Entry;
-            void (TMessageTab::*Run)();
-        };
-        // Enter opens the selected message as a double click does.
-        static const TMessageKey keys[] = {
-            {Qt::Key_Return, false, nullptr, &TMessageTab::EditDriverMessage},
-            {Qt::Key_Delete, false, &TMainEntries::MsgDelete, &TMessageTab::DeleteDriverMessage},
-            {Qt::Key_E, true, &TMainEntries::MsgEdit, &TMessageTab::EditDriverMessage},
-            {Qt::Key_N, true, &TMainEntries::MsgCreate, &TMessageTab::CreateDriverMessage},
-        };
-        for (const TMessageKey& k : keys)
-            if (k.Key == key && k.Ctrl == ctrl) {
-                if (!k.Entry || (FParts->FEntries.*k.Entry)->Enabled())
-                    (FParts->FMessageTab.get()->*k.Run)();
-                return true;
-            }
-    }
+    if (FParts->FMessageTab->ShortCut(key, modifiers & Qt::ControlModifier))
+        return true;
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && FParts->MoveSelection(key))
         return true;
     return handled;

@@ -1,17 +1,15 @@
 // The notebooks of the main window kept in step with their tab strips, the jumps to a record, and
-// the details of the record selected in a master list with its tool entries.
+// the details of the record selected in a master list, whose tool entries follow it.
 #include "acquisition/folder_monitors.h"
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
-#include "chrome/company_details_caption_bar.h"
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
-#include "chrome/list_view_item.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_color_list.h"
 #include "chrome/xelt_main_tabs_header.h"
@@ -19,29 +17,55 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
+#include "mainwindow/detail_entries.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 
-#include <array>
-
 namespace qelm {
 
-namespace {
+class THobixMainForm_2934::TParts::TDetailEntriesWindow final : public TDetailEntriesUi {
+public:
+    explicit TDetailEntriesWindow(TParts& parts) : F(parts) {}
 
-int RowOf(TKuvoListView* list, const std::string& key) {
-    for (int i = 0; i < list->GetItemCount(); ++i)
-        if (list->GetItem(i)->Key == key)
-            return i;
-    return -1;
+    void ClearDriverMessages() override { F.ClearMessageList(); }
+    void ShowDriverMessages(const std::string& driverKey) override {
+        F.LoadDriverMessages(driverKey);
+        if (F.FMessageFilesMonitor)
+            F.FMessageFilesMonitor->SetSubFolder(driverKey);
+    }
+
+private:
+    TParts& F;
+};
+
+void THobixMainForm_2934::TParts::WireDetailEntries() {
+    const TMainEntries& e = FEntries;
+    const TMainMenuItems& m = FMenuItems;
+    FDetailEntriesWindow = std::make_unique<TDetailEntriesWindow>(*this);
+    TDriverPageEntries driver{
+        .Page = {.MasterData = FDriverMasterDataList,
+                 .OfRecord = {e.DrvOvExpand.get(), e.DrvOvCollapse.get(), e.DrvOvPrint.get(),
+                              e.DrvFindVehicles.get(), e.DrvArchived.get(), e.ShiftsExpand.get(),
+                              e.ShiftsCollapse.get(), e.ShiftsZoomIn.get(), e.ShiftsZoomOut.get(),
+                              e.ShiftsPrint.get(), e.ShiftsReport.get(), e.ShiftsView.get(),
+                              e.RemTimesPrint.get(), e.RemTimesReport.get(), e.RemTimesView.get()},
+                 .CheckSelectedSignatures = m.DrvCheckSignatureSelected,
+                 .OfInactive = {e.DrvActivate.get(), e.DrvDelete.get()},
+                 .OfActive = {e.DrvOvEdit.get(), e.DrvOvToken.get(), e.MsgCreate.get()},
+                 .DeactivateSelected = m.DrvDisableSelected},
+        .OfMessage = {e.MsgEdit.get(), e.MsgDelete.get()}};
+    TVehiclePageEntries vehicle{
+        .Page = {.MasterData = FVehicleMasterDataList,
+                 .OfRecord = {e.VehOvExpand.get(), e.VehOvCollapse.get(), e.VehOvPrint.get(),
+                              e.VehFindDrivers.get()},
+                 .CheckSelectedSignatures = m.VehCheckSignatureSelected,
+                 .OfInactive = {e.VehActivate.get(), e.VehDelete.get()},
+                 .OfActive = {e.VehOvEdit.get()},
+                 .DeactivateSelected = m.VehDisableSelected},
+        .Deactivate = e.VehDeactivate.get()};
+    FDetailEntries = std::make_unique<TDetailEntries>(*FDetailEntriesWindow, std::move(driver), std::move(vehicle));
 }
-
-void SetEnabled(std::initializer_list<TEntryS*> entries, bool enabled) {
-    for (TEntryS* entry : entries)
-        entry->SetEnabled(enabled);
-}
-
-} // namespace
 
 void THobixMainForm_2934::TParts::WireNotebooks() {
     auto wire = [](TZeqNotebook* notebook, std::function<void()> handler) {
@@ -85,12 +109,10 @@ void THobixMainForm_2934::GoToBranch(const std::string& id, const std::string& d
     if (!driver && vehicleKey.empty())
         return;
     FParts->FDetailTabs.Company->SetActivePage(driver ? 0 : 1);
-    TKuvoListView* list = (driver ? FParts->FLists.BranchDrivers : FParts->FLists.BranchVehicles);
-    const int index = RowOf(list, driver ? driverKey : vehicleKey);
-    if (index >= 0) {
-        list->SetItemIndex(index);
-        list->ScrollToSelected();
-    }
+    if (driver)
+        FParts->FBranchPage->SelectDriverRow(driverKey);
+    else
+        FParts->FBranchPage->SelectVehicleRow(vehicleKey);
 }
 
 bool THobixMainForm_2934::TParts::MainPageTakesInput() {
@@ -135,43 +157,11 @@ void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload)
         FParts->FDriverPage->ClearActivityViews();
         FParts->FDriverPage->ClearVehicleColors();
     }
-    FParts->SetDriverEntries(driver, inactiveTab);
+    FParts->FDetailEntries->ShowDriver(driver, inactiveTab);
     UpdateNoDataPanel();
     ShowDriverViews(driver);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
-}
-
-void THobixMainForm_2934::TParts::SetDriverEntries(TDriverData* driver, bool inactiveTab) {
-    const TMainEntries& e = FEntries;
-    const bool with = driver != nullptr;
-    FDriverMasterDataList->setVisible(with);
-    SetEnabled({e.DrvOvExpand.get(), e.DrvOvCollapse.get(), e.DrvOvPrint.get(), e.DrvFindVehicles.get(),
-                e.DrvArchived.get(), e.ShiftsExpand.get(), e.ShiftsCollapse.get(), e.ShiftsZoomIn.get(),
-                e.ShiftsZoomOut.get(), e.ShiftsPrint.get(), e.ShiftsReport.get(), e.ShiftsView.get(),
-                e.RemTimesPrint.get(), e.RemTimesReport.get(), e.RemTimesView.get()},
-               with);
-    FMenuItems.DrvCheckSignatureSelected->setEnabled(with && !driver->CardFiles.empty());
-    if (!with) {
-        SetEnabled({e.DrvActivate.get(), e.DrvDelete.get(), e.DrvOvEdit.get(), e.DrvOvToken.get(),
-                    e.MsgCreate.get(), e.MsgEdit.get(), e.MsgDelete.get()},
-                   false);
-        FMenuItems.DrvDisableSelected->setEnabled(false);
-        ClearMessageList();
-        return;
-    }
-    const bool active = driver->Active();
-    // A record of the other state than the tab on screen leaves the entries as they are.
-    if (active == inactiveTab)
-        return;
-    SetEnabled({e.DrvActivate.get(), e.DrvDelete.get()}, !active);
-    SetEnabled({e.DrvOvEdit.get(), e.DrvOvToken.get(), e.MsgCreate.get()}, active);
-    FMenuItems.DrvDisableSelected->setEnabled(active);
-    e.MsgEdit->SetEnabled(false);
-    e.MsgDelete->SetEnabled(false);
-    LoadDriverMessages(driver->Key);
-    if (FMessageFilesMonitor)
-        FMessageFilesMonitor->SetSubFolder(driver->Key);
 }
 
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
@@ -196,44 +186,15 @@ void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload
         FParts->FVehiclePage->ClearSpeedView();
         FParts->FVehiclePage->EnableEntries(false);
     }
-    FParts->SetVehicleEntries(vehicle, inactiveTab);
+    FParts->FDetailEntries->ShowVehicle(vehicle, inactiveTab);
     UpdateNoDataPanel();
     ShowVehicleViews(vehicle);
     UpdateNoDataPanel();
     notebook->setEnabled(true);
 }
 
-void THobixMainForm_2934::TParts::SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab) {
-    const TMainEntries& e = FEntries;
-    const bool with = vehicle != nullptr;
-    FVehicleMasterDataList->setVisible(with);
-    SetEnabled({e.VehOvExpand.get(), e.VehOvCollapse.get(), e.VehOvPrint.get(), e.VehFindDrivers.get()},
-               with);
-    FMenuItems.VehCheckSignatureSelected->setEnabled(with && !vehicle->VehicleUnitFiles.empty());
-    // "Deact." stays: its drop-down also deactivates every vehicle without data.
-    e.VehDeactivate->SetEnabled(true);
-    if (!with) {
-        SetEnabled({e.VehActivate.get(), e.VehDelete.get(), e.VehOvEdit.get()}, false);
-        FMenuItems.VehDisableSelected->setEnabled(false);
-        return;
-    }
-    const bool active = vehicle->Active();
-    if (active == inactiveTab)
-        return;
-    e.VehActivate->SetEnabled(!active);
-    e.VehDelete->SetEnabled(!active);
-    e.VehOvEdit->SetEnabled(active);
-    FMenuItems.VehDisableSelected->setEnabled(active);
-}
-
 void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {
-    const TMainEntries& e = FParts->FEntries;
-    TCompanyData* branch = CompanyTable ? CompanyTable->Find(id) : nullptr;
-    FParts->FCompanyCaptionBar->SetCompany(branch);
-    e.CmpEdit->SetEnabled(branch != nullptr);
-    e.CmpDelete->SetEnabled(branch != nullptr);
-    FParts->FBranchPage->FillDriverList(id);
-    FParts->FBranchPage->FillVehicleList(id);
+    FParts->FBranchPage->ShowBranch(id);
     UpdateNoDataPanel();
 }
 

@@ -9,7 +9,10 @@
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
+#include "mainwindow/detail_entries.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/licence_tokens.h"
+#include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/record_commands.h"
@@ -30,7 +33,6 @@ namespace qelm {
 class TActivityHint;
 class TCardArchiveUi;
 class TCompanyDetailsCaptionBar;
-class TCreateTokenForm;
 class TDataListCaptionBar;
 class TDeviceControllerUi;
 class TDownloadVantorFilesThread;
@@ -45,7 +47,6 @@ class TKuvoTntMemo;
 class TMessageFilesMonitorThread;
 class TMenuEntryS;
 class TNewsHandler;
-class TPCSCCard;
 class TSaveFailureNotice;
 struct TShownDriver;
 enum class TDriverReportCommand;
@@ -151,7 +152,9 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void ClearMessageList();
     // Runs a window's entry unless a window of that class is open; false when it did not run.
     bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
-    bool ActiveListsEmpty() const;
+    // The windows of the main menu's commands.
+    class TCommandWindow;
+    void CreateCommands();
 
     void FormActivate();
     void FormResize();
@@ -194,8 +197,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void LoadStarted();
     void LoadProgress(int value, int stage);
     void LoadFinished();
-    void SetDriverEntries(TDriverData* driver, bool inactiveTab);
-    void SetVehicleEntries(TVehicleData* vehicle, bool inactiveTab);
+    class TDetailEntriesWindow;
+    void WireDetailEntries();
     int NoDataKindOfPage(int page);
     // The window side of the card archiving: progress, questions and boxes.
     class TCardArchiveWindow;
@@ -301,15 +304,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::string ShownDriverKey() override;
     std::string ShownVehicleKey() override;
 
-    TDriverData* TokenTargetDriver() const;
-    std::vector<std::string> ReaderNames() const;
-    // A token on a reader: the check of its driver, or, in the token window, its preparation.
-    void HandleTokenCard(const std::string& reader, TPCSCCard& card);
-    void ReadToken(TPCSCCard& card);
-    void WriteToken(TPCSCCard& card, const std::string& uid, bool hasKey);
-    // The open token window follows the readers and shows a card error.
-    void TokenReadersChanged();
-    void TokenCardFailed();
+    class TTokenWindow;
+    void WireLicenceTokens();
     // The progress panel with the caption of that number and "Please wait.".
     void ShowWaitingPanel(int caption);
 
@@ -323,7 +319,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void WireBranchPage();
     void JumpToDriverActivities(TDriverData& driver);
     void JumpToVehicleActivities(TVehicleData& vehicle);
-    void WireBranchPrinting();
     // The command families, each over the window side it talks to.
     class TRecordWindow;
     class TMessageWindow;
@@ -361,16 +356,22 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::unique_ptr<TRemindersUi> FReminderWindow;
     std::unique_ptr<TReminders> FReminders;
     std::unique_ptr<TLicenceChecks> FLicenceChecks;
+    std::unique_ptr<TLicenceTokensUi> FTokenWindow;
+    std::unique_ptr<TLicenceTokens> FTokens;
     std::unique_ptr<TImportControllerUi> FImportWindow;
     std::unique_ptr<TImportController> FImports;
     std::unique_ptr<TSignatureChecksUi> FSignatureWindow;
     std::unique_ptr<TSignatureChecks> FSignatures;
     std::unique_ptr<TRecordPhotosUi> FPhotoWindow;
     std::unique_ptr<TRecordPhotos> FPhotos;
+    std::unique_ptr<TDetailEntriesUi> FDetailEntriesWindow;
+    std::unique_ptr<TDetailEntries> FDetailEntries;
     std::unique_ptr<TDetailCommandsUi> FDetailWindow;
     std::unique_ptr<TDetailCommands> FDetails;
     std::unique_ptr<TCommentCommandsUi> FCommentWindow;
     std::unique_ptr<TCommentCommands> FComments;
+    std::unique_ptr<TMainCommandsUi> FCommandWindow;
+    std::unique_ptr<TMainCommands> FCommands;
     std::unique_ptr<TMainLoopTasks> FLoopTasks;
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;
@@ -383,7 +384,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     bool FClosing = false;
     bool FDataReady = false;
     bool FStartUpDone = false;
-    TCreateTokenForm* FTokenForm = nullptr; // while the token window runs
     std::string FProgramFolder;
 
     TZeqMainTitlePanel* FTitleBar = nullptr;
@@ -404,7 +404,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TMainMenus FMenus;
     TMainMenuItems FMenuItems;
     std::unique_ptr<TImageList> FActionImageList;
-    std::set<std::string> FRunningDialogs;
 
     std::unique_ptr<TXeltDataProvider> FDataProvider;
     std::unique_ptr<TNewsHandler> FNewsHandler;

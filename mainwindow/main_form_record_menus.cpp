@@ -74,6 +74,7 @@ public:
     void CheckVuFileSignatures(const std::vector<std::string>& names) override {
         F.FSignatures->CheckVuFileSignatures(names);
     }
+    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) override { F.PopupBelow(menu, entry); }
 
 private:
     TParts& F;
@@ -87,32 +88,38 @@ void THobixMainForm_2934::TParts::WireRecordCommands() {
                      Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
                      FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
     const TMainEntries& e = FEntries;
+    const auto menuEntry = [](const std::unique_ptr<TEntryS>& entry) {
+        return static_cast<TMenuEntryS*>(entry.get());
+    };
+    const TMainMenuItems& m = FMenuItems;
+    FRecords->WireCommands({.DeactivateDrivers = menuEntry(e.DrvDeactivate),
+                            .ReactivateDriver = e.DrvActivate.get(),
+                            .DeleteDriver = e.DrvDelete.get(),
+                            .DeactivateVehicles = menuEntry(e.VehDeactivate),
+                            .ReactivateVehicle = e.VehActivate.get(),
+                            .DeleteVehicle = e.VehDelete.get(),
+                            .DriverDeactivationMenu = FMenus.DrvDisable,
+                            .VehicleDeactivationMenu = FMenus.VehDisable,
+                            .DeactivateSelectedDriver = m.DrvDisableSelected,
+                            .DeactivateDriversWithoutData = m.DrvDisableAllImplicite,
+                            .DeactivateDriversByAge = m.DrvDisableInterval,
+                            .DeactivateSelectedVehicle = m.VehDisableSelected,
+                            .DeactivateVehiclesWithoutData = m.VehDisableAllImplicite});
     const std::pair<TEntryS*, std::function<void()>> clicks[] = {
         {e.DrvOvEdit.get(), [this] { Form.EditSelectedDriver(); }},
         {e.VehOvEdit.get(), [this] { Form.EditSelectedVehicle(); }},
-        {e.DrvDeactivate.get(), [this] { FRecords->DeactivateDrivers(false, 0); }},
-        {e.DrvActivate.get(), [this] { FRecords->ReactivateDriver(); }},
-        {e.DrvDelete.get(), [this] { FRecords->DeleteDriver(); }},
-        {e.VehDeactivate.get(), [this] { FRecords->DeactivateVehicles(false); }},
-        {e.VehActivate.get(), [this] { FRecords->ReactivateVehicle(); }},
-        {e.VehDelete.get(), [this] { FRecords->DeleteVehicle(); }},
         {e.DrvFindVehicles.get(), [this] { Form.FindVehiclesOfSelectedDriver(); }},
         {e.VehFindDrivers.get(), [this] { Form.FindDriversOfSelectedVehicle(); }},
         {e.DrvOvToken.get(), [this] { Form.CreateToken(); }},
         {e.CmpDrvToken.get(), [this] { Form.CreateToken(); }},
     };
     for (const auto& [entry, click] : clicks)
-        entry->OnClick = [trace = "entry " + entry->Name, click](TEntryS*) {
-            TestTrace(trace);
-            click();
-        };
+        entry->OnClick = TracedClick(entry->Name, click);
 }
 
 void THobixMainForm_2934::TParts::WireRecordMenus() {
     const TMainEntries& e = FEntries;
-    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {{e.DrvDeactivate.get(), FMenus.DrvDisable},
-                                                               {e.VehDeactivate.get(), FMenus.VehDisable},
-                                                               {e.DrvSignature.get(), FMenus.DrvSignature},
+    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {{e.DrvSignature.get(), FMenus.DrvSignature},
                                                                {e.VehSignature.get(), FMenus.VehSignature}};
     for (const auto& [field, menu] : dropDowns) {
         auto* entry = static_cast<TMenuEntryS*>(field);
@@ -128,11 +135,6 @@ void THobixMainForm_2934::TParts::WireRecordMenus() {
         {m.VehCheckSignatureSelected, [this] { FSignatures->CheckVehicleSignatures(false); }},
         {m.VehCheckSignatureAll, [this] { FSignatures->CheckVehicleSignatures(true); }},
         {m.VehCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
-        {m.DrvDisableSelected, [this] { FRecords->DeactivateDrivers(false, 0); }},
-        {m.DrvDisableAllImplicite, [this] { FRecords->DeactivateDrivers(true, 0); }},
-        {m.DrvDisableInterval, [this] { FRecords->DeactivateDriversByAge(); }},
-        {m.VehDisableSelected, [this] { FRecords->DeactivateVehicles(false); }},
-        {m.VehDisableAllImplicite, [this] { FRecords->DeactivateVehicles(true); }},
     };
     for (const auto& [item, click] : items)
         item->OnClick = click;
@@ -140,10 +142,7 @@ void THobixMainForm_2934::TParts::WireRecordMenus() {
 }
 
 void THobixMainForm_2934::TParts::WireCaptionBarLinks() {
-    FDriverCaptionBar->OnNameClick = [this](TDriverData* driver) { FRecords->EditDriver(driver); };
-    FVehicleCaptionBar->OnNameClick = [this](TVehicleData* vehicle) { FRecords->EditVehicle(vehicle); };
     FCompanyCaptionBar->OnNameClick = [this](TCompanyData* branch) { FBranchPage->EditBranch(branch); };
-    FDriverCaptionBar->OnFilesClick = [this](TDriverData*) { FRecords->ShowCardFiles(ShownDriver()); };
     FDriverCaptionBar->OnCompanyClick = [this](TDriverData* driver) {
         if (driver && !driver->CompanyId().empty())
             Form.GoToBranch(driver->CompanyId(), driver->Key, "");
@@ -155,14 +154,6 @@ void THobixMainForm_2934::TParts::WireCaptionBarLinks() {
     FDriverCaptionBar->OnLicenceCheckClick = [this](TDriverData* driver) { Form.ShowLicenceChecks(driver); };
     FVehicleCaptionBar->OnLastDriversClick = [this](TVehicleData* vehicle) {
         FDetails->FindDriversOfVehicle(vehicle);
-    };
-    FVehicleCaptionBar->OnFilesClick = [this](TVehicleData* vehicle) {
-        if (vehicle)
-            FRecords->ShowVuFiles(*vehicle);
-    };
-    FVehicleCaptionBar->OnLocksClick = [this](TVehicleData* vehicle) {
-        if (vehicle)
-            FRecords->ShowVehicleLocks(*vehicle);
     };
     FVehicleCaptionBar->OnCompanyClick = [this](TVehicleData* vehicle) {
         if (vehicle && !vehicle->CompanyId().empty())

@@ -25,6 +25,7 @@
 #include "startup/settings.h"
 #include "ui/xelt_message.h"
 
+#include <Qt>
 #include <algorithm>
 
 namespace qelm {
@@ -280,6 +281,31 @@ void TMessageTab::RefreshDriverMessages() {
 void TMessageTab::FolderChanged(const std::string& folder) {
     ClearMessageList();
     FNews.SetFolder(folder);
+}
+
+bool TMessageTab::ShortCut(int key, bool ctrl) {
+    if (!FUi.TabShown())
+        return false;
+    struct TMessageKey {
+        int Key;
+        bool Ctrl;
+        TEntryS* TMessageTabControls::*Entry;
+        void (TMessageTab::*Run)();
+    };
+    // Enter opens the selected message as a double click does.
+    static const TMessageKey keys[] = {
+        {Qt::Key_Return, false, nullptr, &TMessageTab::EditDriverMessage},
+        {Qt::Key_Delete, false, &TMessageTabControls::DeleteEntry, &TMessageTab::DeleteDriverMessage},
+        {Qt::Key_E, true, &TMessageTabControls::EditEntry, &TMessageTab::EditDriverMessage},
+        {Qt::Key_N, true, &TMessageTabControls::CreateEntry, &TMessageTab::CreateDriverMessage},
+    };
+    for (const TMessageKey& k : keys)
+        if (k.Key == key && k.Ctrl == ctrl) {
+            if (!k.Entry || (F.*k.Entry)->Enabled())
+                (this->*k.Run)();
+            return true;
+        }
+    return false;
 }
 
 } // namespace qelm

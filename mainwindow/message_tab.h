@@ -52,6 +52,11 @@ public:
     void EditDriverMessage();
     void DeleteDriverMessage();
 
+    // The tab's keys while it is shown: Enter and Ctrl+E edit the selected message, Delete deletes
+    // it, Ctrl+N creates one, Ctrl+E, Delete and Ctrl+N only while their entry is enabled. True
+    // for one of these keys.
+    bool ShortCut(int key, bool ctrl);
+
     // The driver's messages, the selection kept where it was.
     void LoadDriverMessages(const std::string& key);
     void RefreshDriverMessages();

@@ -1,6 +1,7 @@
 #pragma once
 // The record commands of the driver and vehicle lists: edit, deactivate, reactivate and delete,
-// with the rows, caption bars and counters kept in step, and the record's file and lock windows.
+// with the rows, caption bars and counters kept in step, and the record's file and lock windows;
+// their tool entries, menu items and caption-bar links.
 // The window keeps its other lists, counters and pages in step through TRecordCommandsUi; the
 // editors and file windows are hooks of the main window.
 
@@ -14,10 +15,14 @@ namespace qelm {
 class TDataListCaptionBar;
 class TDriverData;
 class TDriverDetailsCaptionBar;
+class TEntryS;
 class TKuvoListView;
+class TMenuEntryS;
+class TMenuItem;
 class TVehicleData;
 class TVehicleDetailsCaptionBar;
 class TXeltMasterDataList;
+class TXPExActionMenu;
 
 // What the commands need of the window they are on.
 class TRecordCommandsUi {
@@ -47,6 +52,7 @@ public:
     virtual void MailVehicleFiles(const std::vector<std::string>& paths) = 0;
     virtual void CheckCardFileSignatures(const std::vector<std::string>& names) = 0;
     virtual void CheckVuFileSignatures(const std::vector<std::string>& names) = 0;
+    virtual void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) = 0;
 };
 
 struct TRecordLists {
@@ -62,9 +68,29 @@ struct TRecordLists {
     TXeltMasterDataList* VehicleMasterData;
 };
 
+// The entries and menu items that run the commands; a deactivation entry's arrow opens its menu.
+struct TRecordEntries {
+    TMenuEntryS* DeactivateDrivers;
+    TEntryS* ReactivateDriver;
+    TEntryS* DeleteDriver;
+    TMenuEntryS* DeactivateVehicles;
+    TEntryS* ReactivateVehicle;
+    TEntryS* DeleteVehicle;
+    TXPExActionMenu* DriverDeactivationMenu;
+    TXPExActionMenu* VehicleDeactivationMenu;
+    TMenuItem* DeactivateSelectedDriver;
+    TMenuItem* DeactivateDriversWithoutData;
+    TMenuItem* DeactivateDriversByAge;
+    TMenuItem* DeactivateSelectedVehicle;
+    TMenuItem* DeactivateVehiclesWithoutData;
+};
+
 class TRecordCommands {
 public:
     TRecordCommands(TRecordCommandsUi& ui, const TRecordLists& lists);
+
+    // The entries, the items and the caption bars' name, file and lock links run the commands.
+    void WireCommands(const TRecordEntries& entries);
 
     // True when the editor was confirmed; nothing happens while an editor of its kind is open.
     bool EditDriver(TDriverData* driver);

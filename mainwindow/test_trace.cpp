@@ -130,6 +130,13 @@ void TestTrace(const std::string& line) {
     std::ofstream(file, std::ios::app) << line << '\n';
 }
 
+std::function<void(TEntryS*)> TracedClick(const std::string& entryName, std::function<void()> run) {
+    return [trace = "entry " + entryName, run = std::move(run)](TEntryS*) {
+        TestTrace(trace);
+        run();
+    };
+}
+
 void InstallWindowTrace() {
     const char* file = std::getenv("QELM_TEST_TRACE");
     if (file && *file && qApp)

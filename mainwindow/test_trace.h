@@ -2,11 +2,16 @@
 // What the tests that start the real program observe of it: each line is appended to the file
 // that QELM_TEST_TRACE names. Without that variable nothing is written.
 
+#include <functional>
 #include <string>
 
 namespace qelm {
 
+class TEntryS;
+
 void TestTrace(const std::string& line);
+// An entry's click that traces "entry <name>" before it runs.
+std::function<void(TEntryS*)> TracedClick(const std::string& entryName, std::function<void()> run);
 // With QELM_TEST_TRACE set, each top-level window traces when it or one of its named controls
 // shows, moves or is resized: a line
 // "window <name> <x> <y> <width> <height>" in screen pixels, then one "control <name> ..." line per

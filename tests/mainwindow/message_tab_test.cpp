@@ -290,7 +290,7 @@ class MessageTabAlone : public test::TConfigSandbox, private TMessageTabUi {
 protected:
     QWidget* Owner() override { return &FWindow; }
     std::string SelectedDriverKey() override { return FSelected; }
-    bool TabShown() override { return false; }
+    bool TabShown() override { return FTabShown; }
     void WatchDriverFolder(const std::string& key) override { FWatched.push_back(key); }
 
     std::string Folder() const { return (FRoot.Path() / "messages").string() + "/"; }
@@ -328,6 +328,7 @@ protected:
     std::unique_ptr<TMessageTab> FTab;
     std::string FSelected;
     std::vector<std::string> FWatched;
+    bool FTabShown = false;
 };
 
 TEST_F(MessageTabAlone, LoadsTheDriversFolderSelectsTheFirstAndEmptiesOnAFolderChange) {
@@ -358,6 +359,20 @@ TEST_F(MessageTabAlone, EditAndDeleteWithNothingSelectedDoNothing) {
     Tab().EditDriverMessage();
     Tab().DeleteDriverMessage();
     EXPECT_EQ(FList->GetItemCount(), 0);
+}
+
+TEST_F(MessageTabAlone, TheTabTakesItsKeysOnlyWhileShownAndRunsThemOnlyWhileTheirEntryIsEnabled) {
+    const std::string key = "013_ALONE000000001";
+    Write(key, "20240301101500.zeqmsg", "First");
+    Tab().LoadDriverMessages(key);
+    EXPECT_FALSE(Tab().ShortCut(Qt::Key_Delete, false)) << "the tab is not shown";
+
+    FTabShown = true;
+    FDelete.SetEnabled(false);
+    EXPECT_TRUE(Tab().ShortCut(Qt::Key_Delete, false));
+    EXPECT_EQ(Topics().size(), 1u) << "the disabled entry's key deletes nothing";
+    EXPECT_FALSE(Tab().ShortCut(Qt::Key_E, false)) << "E without Ctrl is the list's";
+    EXPECT_FALSE(Tab().ShortCut(Qt::Key_X, true));
 }
 
 } // namespace

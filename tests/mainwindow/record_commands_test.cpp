@@ -8,10 +8,12 @@
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/menu_entry_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_master_data_list.h"
 #include "controls/jaqo_edit.h"
 #include "controls/menu_item.h"
+#include "controls/xp_ex_action_menu.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
@@ -345,6 +347,7 @@ protected:
     void MailVehicleFiles(const std::vector<std::string>&) override {}
     void CheckCardFileSignatures(const std::vector<std::string>&) override {}
     void CheckVuFileSignatures(const std::vector<std::string>&) override {}
+    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS*) override { Note("menu " + menu->objectName().toStdString()); }
     void Note(const std::string& what) { FAsked.push_back(what); }
 
     TDriverData& ActiveDriver(const std::string& key) {
@@ -381,6 +384,31 @@ TEST_F(RecordCommandsAlone, TheSelectedDriverLeavesItsRowAndTheWindowKeepsItsLis
     EXPECT_EQ(FActive->GetItem(0)->Key, "013_KEPT");
     EXPECT_EQ(FAsked, (std::vector<std::string>{"row 013_GONE", "status counts", "anniversaries", "due dates",
                                                 "driver list counts"}));
+}
+
+TEST_F(RecordCommandsAlone, TheDeactivationEntryAndItemTakeTheSelectedDriverAndTheArrowsOpenTheirMenus) {
+    TMenuEntryS drivers(""), vehicles("");
+    TEntryS reactivateDriver(""), deleteDriver(""), reactivateVehicle(""), deleteVehicle("");
+    TMenuItem items[5];
+    TXPExActionMenu driverMenu(&FWindow), vehicleMenu(&FWindow);
+    driverMenu.setObjectName("drivers");
+    vehicleMenu.setObjectName("vehicles");
+    FCommands.WireCommands({&drivers, &reactivateDriver, &deleteDriver, &vehicles, &reactivateVehicle,
+                            &deleteVehicle, &driverMenu, &vehicleMenu, &items[0], &items[1], &items[2],
+                            &items[3], &items[4]});
+    drivers.OnDropDown(&drivers);
+    vehicles.OnDropDown(&vehicles);
+    EXPECT_EQ(FAsked, (std::vector<std::string>{"menu drivers", "menu vehicles"}));
+
+    TDriverData& first = ActiveDriver("013_FIRST");
+    TDriverData& second = ActiveDriver("013_SECOND");
+    FActive->SetItemIndex(1);
+    drivers.OnClick(&drivers);
+    EXPECT_EQ(second.Active(), 0);
+    EXPECT_EQ(first.Active(), 1);
+    FActive->SetItemIndex(0);
+    items[0].OnClick();
+    EXPECT_EQ(first.Active(), 0);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ void TCompanyDetailsCaptionBar::PaintContact(TCanvas& c, int x) {
         return;
     }
     const bool hot = FAreas[caEmail].Hot;
-    c.Font.Style = hot ? fsUnderline : 0;
+    c.Font.Style = hot ? fsUnderline : fsNone;
     c.TextOut(x, 37, ToQString(k.Email));
     FAreas[caEmail].Rect = {x, 37, x + TextWidth(c, k.Email), 37 + c.TextHeight("Xy")};
     c.Font.Style = 0;

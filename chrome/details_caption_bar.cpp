@@ -80,7 +80,7 @@ void TDetailsCaptionBar::PaintPhoto(TCanvas& c, const TPhotoBitmap* photo, const
 }
 
 TRect TDetailsCaptionBar::PaintName(TCanvas& c, int x, const std::string& text, bool hot) {
-    SetFontSize(c, 10, fsBold | (hot ? fsUnderline : 0), hot ? SkinHoverColor : clWhite);
+    SetFontSize(c, 10, fsBold | (hot ? fsUnderline : fsNone), hot ? SkinHoverColor : clWhite);
     c.TextOut(x, 2, ToQString(text));
     return {x, 2, x + TextWidth(c, text), 2 + c.TextHeight("Xy")};
 }
@@ -110,7 +110,7 @@ void TDetailsCaptionBar::PaintNameAndBranch(TCanvas& c, int nameArea, int compan
     SetFontSize(c, 8, 0, clWhite);
     c.TextOut(x, 4, "  - ");
     x += TextWidth(c, "  - ");
-    SetFontSize(c, 8, hot ? fsUnderline : 0, hot ? SkinHoverColor : clWhite);
+    SetFontSize(c, 8, hot ? fsUnderline : fsNone, hot ? SkinHoverColor : clWhite);
     c.TextOut(x, 4, ToQString(text));
     FAreas[companyArea].Rect = {x, 4, x + TextWidth(c, text), 4 + c.TextHeight("Xy")};
 }

@@ -14,7 +14,7 @@ int TXeltMainTab::PaintVisible(TCanvas& canvas, int left, int prev, int next) {
     const int kind = std::clamp(Kind, 0, 2);
     canvas.Font.SetSize(8);
     canvas.Font.Color = clBlack;
-    canvas.Font.Style = Active ? fsBold : 0;
+    canvas.Font.Style = Active ? fsBold : fsNone;
     const QString caption = ToQString(Caption);
     const int iconWidth = MainTabIconWidths[kind];
     const int textLeft = iconWidth + (prev == tsNone ? 41 : 24);

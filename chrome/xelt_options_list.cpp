@@ -102,7 +102,7 @@ int TXeltOptionsList::CaptionLeft(int index) const {
 
 void TXeltOptionsList::SetCaptionFont(TCanvas& c, const TMenuItem& item) const {
     c.Font = Font;
-    c.Font.Style = (item.Tag & 7) == LayoutTitle ? fsBold : 0;
+    c.Font.Style = (item.Tag & 7) == LayoutTitle ? fsBold : fsNone;
 }
 
 int TXeltOptionsList::CaptionWidth(int index) const {

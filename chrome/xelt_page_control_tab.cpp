@@ -17,7 +17,7 @@ int TXeltPageControlTab::PaintVisible(TCanvas& canvas, int left, int prev, int n
     const TPageTabLook look = PageTabLook(Active, Hot, prev == tsNone, next == tsActive);
     canvas.Font.SetSize(8);
     canvas.Font.Color = look.CaptionColor;
-    canvas.Font.Style = Active ? fsBold : 0;
+    canvas.Font.Style = Active ? fsBold : fsNone;
     const QString caption = ToQString(Caption);
     const int width = PageTabWidth(canvas.TextWidth(caption), look);
     const int rightLeft = left + width - look.Right->Width();

@@ -92,7 +92,7 @@ void TZeqPageControlHeader::PaintTab(TCanvas& canvas, TZeqPageControlTab& tab, i
     canvas.Font.Name = "Tahoma";
     canvas.Font.SetSize(8);
     canvas.Font.Color = clBlack;
-    canvas.Font.Style = tab.Active() ? fsBold : 0;
+    canvas.Font.Style = tab.Active() ? fsBold : fsNone;
     const int top = tab.Active() ? 0 : 2;
     const int height = tab.Active() ? 23 : 20;
     const int textY = tab.Active() ? 5 : 6;

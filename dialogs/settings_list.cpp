@@ -83,7 +83,7 @@ void TSettingsList::paintEvent(QPaintEvent*) {
         c.Brush.Color = back;
         c.Pen.Color = back;
         c.Rectangle(r);
-        c.Font = TFont(UiFontName, UiFontSize, entry.IsHeading() ? fsBold : 0, UiFontColor);
+        c.Font = TFont(UiFontName, UiFontSize, entry.IsHeading() ? fsBold : fsNone, UiFontColor);
         c.Brush.Style = bsClear;
         c.TextOut(entry.IsHeading() ? 4 : 20, r.Top + 5, ToQString(CaptionOf(entry)));
     }

@@ -6,6 +6,7 @@
 #include "mainwindow/branch_page.h"
 #include "mainwindow/licence_checks.h"
 #include "mainwindow/main_loop.h"
+#include "mainwindow/main_window_settings.h"
 #include "mainwindow/master_lists_page.h"
 #include "mainwindow/message_tab.h"
 #include "mainwindow/record_photos.h"
@@ -292,8 +293,5 @@ private:
 
 // The main window once the program entry has created it.
 extern THobixMainForm_2934* HobixMainForm;
-
-// Saves every setting, the current language and the main window's own values.
-void SaveMainWindowSettings();
 
 } // namespace qelm

@@ -39,7 +39,7 @@ constexpr int HeaderHeight = 60;
 TZeqLabel* NewLabel(QWidget* parent, int left, int top, bool bold = false) {
     auto* label = new TZeqLabel(parent);
     label->SetTransparent(true);
-    label->SetFont(TFont("Tahoma", 8, bold ? fsBold : 0));
+    label->SetFont(TFont("Tahoma", 8, bold ? fsBold : fsNone));
     label->move(left, top);
     return label;
 }

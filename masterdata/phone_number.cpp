@@ -36,11 +36,11 @@ TCleaned CleanPhoneNumber(const std::string& text) {
     for (char c : text)
         if (IsDigit(c) || c == ' ' || c == '(' || c == ')' || c == '+' || c == '-' || c == '/')
             kept += c;
+    // The plus becomes the international prefix "00", unless a zero follows it already.
     if (StartsWith(kept, "+")) {
-        if (kept.size() == 1)
-            kept.clear();
-        else
-            kept = kept[1] == '0' ? kept.substr(1) : "00" + kept.substr(1);
+        kept.erase(0, 1);
+        if (!kept.empty() && kept[0] != '0')
+            kept.insert(0, "00");
     }
     TCleaned result;
     bool afterDigit = false;

@@ -94,7 +94,7 @@ int TVehLogList::PaintRow(TCanvas& c, int index, const TRect& rect) {
 }
 
 void TVehLogList::PaintTotals(TCanvas& c, const TActTotals& t, int y, bool bold) {
-    c.Font.Style = bold ? fsBold : 0;
+    c.Font.Style = bold ? fsBold : fsNone;
     if (t.Distance != 0)
         TextRight(c, Columns.DistanceRight, y, ToQString(DistanceTotalText(t.Distance)));
     for (const TLogTimeCell& cell : TotalsTimeCells(t, Columns))
@@ -314,7 +314,7 @@ void TVehLogList::PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, boo
         SkinImages().TinySkinImages.Draw(c, x, rect.Top + 3, ActivitySymbolImage(e.Kind));
         x += 16;
     }
-    SetLogText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : 0);
+    SetLogText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : fsNone);
     c.TextOut(x, rect.Top, ToQString(VehEntryName(e)));
     SetLogText(c, clBlack, 0);
     if (e.ManualEntry) {
@@ -344,7 +344,7 @@ void TVehLogList::PaintEntryTexts(TCanvas& c, const TVehicleEventData& e, bool h
         icons.Draw(c, k.DeleteButtonX, rect.Top + 2, 21);
         return;
     }
-    SetLogText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : 0);
+    SetLogText(c, hovered ? clBlue : clBlack, hovered ? fsUnderline : fsNone);
     c.TextOut(k.ActivityX, rect.Top, ToQString(VehEntryName(e)));
     if (e.Kind == vekOverspeedBegin) {
         c.TextOut(k.ActivityX, rect.Top + 16, ToQString(OverspeedLine(e, true)));

@@ -244,7 +244,7 @@ void TVehLogList::PrintBand(TCanvas& c, TVehLogPrintLayout& p, int left, const s
     const int y = band.Top + (band.Height() - p.TH) / 2;
     c.Font.Style = fsBold;
     c.TextOut(left + p.U, y, ToQString(caption));
-    c.Font.Style = expanded ? fsBold : 0;
+    c.Font.Style = expanded ? fsBold : fsNone;
     const int m = p.Area.Left;
     if (t.Distance != 0)
         TextRight(c, m + p.Totals.DistanceRight, y, ToQString(DistanceTotalText(t.Distance)));

@@ -12,9 +12,9 @@
 #include "bench/evaluation/year_vehicle_files.h"
 #include "bench/mainwindow/bench_application.h"
 #include "evaluation/driver_details_list.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
+#include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/support/settings_sandbox.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,8 +42,7 @@ struct TBenchWindow {
         Form = std::make_unique<THobixMainForm_2934>();
         HobixMainForm = Form.get();
         Form->resize(1280, 800);
-        TMainLoopState& state = Form->Loop().StateForTests();
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+        test::SkipStartUpQuestions(*Form);
         for (int tick = 0; tick < 4; ++tick)
             Form->Loop().Tick();
         Form->DriverInterval() = TIntervalChoice{};

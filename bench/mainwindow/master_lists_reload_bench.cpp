@@ -4,10 +4,10 @@
 
 #include "bench/mainwindow/bench_application.h"
 #include "chrome/kuvo_list_view.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "startup/registry_store.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/mainwindow/list_archive.h"
+#include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +30,8 @@ void BM_MasterListsReload(benchmark::State& state) {
     THobixMainForm_2934 form;
     HobixMainForm = &form;
     form.resize(1280, 800);
+    test::SkipStartUpQuestions(form);
     TMainLoopState& loop = form.Loop().StateForTests();
-    loop.FirstRunConfigPending = loop.FirstBranchPending = loop.SmartCardCheckPending = false;
     form.Loop().Tick();
     for (auto _ : state) {
         QElapsedTimer clock;

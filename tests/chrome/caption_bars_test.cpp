@@ -195,8 +195,9 @@ TEST_F(DriverBarTest, DrawnAreasAreTracedUnderTheBarsName) {
     std::vector<std::string> names;
     for (const TTracedPart& part : bar.TracedParts()) {
         names.push_back(part.Name);
-        if (part.Name == "FBar.Photo")
+        if (part.Name == "FBar.Photo") {
             EXPECT_EQ(part.Rect, (TRect{5, 5, 47, 62})) << "the area's right and bottom edges are inside";
+        }
     }
     for (const char* name : {"FBar.Name", "FBar.Files", "FBar.LastVehicles", "FBar.Photo"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;

@@ -109,8 +109,9 @@ TEST_F(MainTabsTest, CornerBeforeTheActiveTabBelongsToIt) {
     for (int r = 1; r <= 16; ++r) {
         const int dx = w - 17 + r;
         EXPECT_FALSE(strip->Tab(0).HitTest(16, 16 + dx, 32 - r + 1)) << r;
-        if (dx < w - 1)
+        if (dx < w - 1) {
             EXPECT_TRUE(strip->Tab(0).HitTest(16, 16 + dx, 32 - r)) << r;
+        }
     }
 }
 

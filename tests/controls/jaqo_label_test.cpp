@@ -165,8 +165,9 @@ TEST(JaqoLabel, LineHeightsAndCompressedSpaces) {
     label.SetCaption("aaa  bbb  ccc   ddd");
     int previousTop = -1;
     for (const TPlacedText& p : label.PlacedTexts()) {
-        if (p.Rect.Top != previousTop)
+        if (p.Rect.Top != previousTop) {
             EXPECT_NE(p.Text, " ") << "a line starts with a space at " << p.Rect.Top;
+        }
         previousTop = p.Rect.Top;
     }
     EXPECT_EQ(label.height(), 2 * 13);

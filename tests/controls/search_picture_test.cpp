@@ -22,8 +22,9 @@ TEST(SearchPicture, TransparentPixelsShowTheBackgroundAndDisabledIsGrey) {
     int opaque = 0;
     for (int i = 0; i < SearchPictureSize * SearchPictureSize; ++i) {
         int x = i % SearchPictureSize, y = i / SearchPictureSize;
-        if (picture.Opacities[i] == 0)
+        if (picture.Opacities[i] == 0) {
             EXPECT_EQ(normal.Pixel(x, y), 0x123456u);
+        }
         if (picture.Opacities[i] == 255) {
             ++opaque;
             EXPECT_EQ(normal.Pixel(x, y), picture.Colors[i]);

@@ -170,8 +170,9 @@ TEST_F(CardFileWindow, StoredSizesAreClampedAndWrittenBack) {
             EXPECT_EQ(form.width(), c.ShownWidth) << c.Width;
             EXPECT_EQ(form.height(), 450) << c.Width;
             column1 = form.ListView->GetSection(0)->Width();
-            if (c.ShownColumn1 >= 0)
+            if (c.ShownColumn1 >= 0) {
                 EXPECT_EQ(column1, c.ShownColumn1) << c.Width;
+            }
             EXPECT_EQ(form.ListView->GetSection(1)->Width(), c.ShownColumn2) << c.Width;
         });
         EXPECT_EQ(RegReadInteger("CFDialogWidth", 0), c.ShownWidth);

@@ -101,7 +101,7 @@ TEST_F(CommentForm, TakesSixtyCharacters) {
         Type("bc");
         FForm.OKKnopfClick();
     }));
-    EXPECT_EQ(text, std::string(59, 'a') + "b");
+    EXPECT_EQ(text, std::string(59, 'a').append("b"));
 }
 
 } // namespace

@@ -119,8 +119,8 @@ TEST_F(CreateMessageForm, RefusesCharactersBeyondTheLimitsAndCutsAPaste) {
         Press(FForm.TopicEdit, Qt::Key_F1);
         ClickOk();
     }));
-    EXPECT_EQ(topic, std::string(79, 'T') + "a");
-    EXPECT_EQ(text, std::string(4998, 'm') + "ax");
+    EXPECT_EQ(topic, std::string(79, 'T').append("a"));
+    EXPECT_EQ(text, std::string(4998, 'm').append("ax"));
     EXPECT_EQ(help, "39_driver_messages.htm");
 }
 

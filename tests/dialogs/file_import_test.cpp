@@ -143,8 +143,9 @@ TEST(FileImport, MirrorCopiesAndItsFailures) {
             EXPECT_EQ(ImportStatusText(row), "Error copying to the backup folder");
             EXPECT_EQ(ImportSummaryText(import.Counters()), "One file could not be copied.");
         }
-        if (c.Code == icCopyFailed)
+        if (c.Code == icCopyFailed) {
             EXPECT_EQ(ImportStatusText(row), "Error copying data!");
+        }
     }
 }
 

@@ -83,8 +83,9 @@ TEST_F(ImportWindow, KindAndStatusTextsFitTheirColumnsInEveryLanguage) {
                 for (int column : {1, 2}) {
                     const std::string& text = list.GetItem(row)->Texts()[column];
                     const int width = list.GetSection(column)->Width();
-                    if (width < 500)
+                    if (width < 500) {
                         EXPECT_LT(list.TextWidth(text) + 10, width) << language << ": " << text;
+                    }
                 }
         });
     }

@@ -65,8 +65,9 @@ TEST(DailyRestChecks, RestsTooShortAreFound) {
         EXPECT_THAT(result.Found(DailyRestTypes), ElementsAre(c.Expected)) << c.Name;
         ASSERT_NE(result.First(c.Expected.Type), nullptr) << c.Name;
         EXPECT_EQ(result.First(c.Expected.Type)->Param, c.Param) << c.Name;
-        if (c.DailyRestCounted)
+        if (c.DailyRestCounted) {
             EXPECT_EQ(result.Shifts()[0]->DailyRestCounted, *c.DailyRestCounted) << c.Name;
+        }
     }
 }
 
@@ -92,8 +93,9 @@ TEST(DailyRestChecks, FourthReducedRestBetweenWeeklyRests) {
         EXPECT_EQ(result.Shifts()[3]->ReducedRestNo, 4) << c.Rest;
         ASSERT_NE(result.First(c.Type), nullptr) << c.Rest;
         EXPECT_EQ(result.First(c.Type)->FerryFlag, 0) << c.Rest;
-        if (c.Param)
+        if (c.Param) {
             EXPECT_EQ(result.First(c.Type)->Param, *c.Param) << c.Rest;
+        }
     }
 }
 

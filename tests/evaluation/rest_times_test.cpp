@@ -116,10 +116,12 @@ TEST(RestTimes, BreakWindowsEndAtTheirWholeMinute) {
         table.Add(std::string("2021-03-03 ") + c.Day);
         TRestTimesRun run(table);
         run.At(c.Now);
-        if (c.DriveSinceBreak >= 0)
+        if (c.DriveSinceBreak >= 0) {
             EXPECT_EQ(run.RestTimes.DriveSinceBreak, c.DriveSinceBreak) << c.Day << " at " << c.Now;
-        if (c.WorkBlock >= 0)
+        }
+        if (c.WorkBlock >= 0) {
             EXPECT_EQ(run.RestTimes.WorkBlock, c.WorkBlock) << c.Day << " at " << c.Now;
+        }
     }
 }
 

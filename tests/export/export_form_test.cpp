@@ -265,8 +265,9 @@ TEST_F(FullDiskExport, ArchiveAndFolderFailWithTheirMessagesAndKeepWhatWasThere)
     EXPECT_EQ(Read(FDisk / "Export.zip"), "the archive of before");
     EXPECT_EQ(Read(FDisk / "C_D1_2.DDD"), "the file of before") << "no half copy under the final name";
     for (const std::string& name : DiskNames())
-        if (name != "Export.zip" && name != "C_D1_2.DDD")
+        if (name != "Export.zip" && name != "C_D1_2.DDD") {
             EXPECT_EQ(Read(FDisk / name), Read(FFiles / name)) << name << " is whole or absent";
+        }
 }
 
 TEST_F(FullDiskExport, AFailedCopyOverTheSameBytesGoesOn) {

@@ -2,7 +2,6 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
 #include "mainwindow/card_read_progress.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "startup/languages.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 

@@ -1,4 +1,3 @@
-#include "mainwindow/hobix_main_form_2934.h"
 #include "platform/instance/instance_message.h"
 #include "platform/system/tick_count.h"
 #include "tests/mainwindow/main_form_sandbox.h"

@@ -56,6 +56,8 @@ class LicenceCheckFolder : public testing::Test {
 protected:
     std::string Folder() const { return FRoot.Path().string() + "/"; }
     fs::path ResultFile() const { return FRoot / LicenseCheckResultFile; }
+    // The check file of the driver of kKey, in the driver's own folder.
+    fs::path CheckFile() const { return FRoot / kKey / "013_DF000001234560.vkdrv"; }
     std::vector<TLicenseCheckResult> Take(TResultFileTake expected) {
         std::vector<TLicenseCheckResult> results;
         EXPECT_EQ(TakeLicenseCheckResults(Folder(), results), expected);
@@ -68,7 +70,7 @@ protected:
 TEST_F(LicenceCheckFolder, WritesTheFileInTheDriversFolder) {
     auto driver = Driver();
     ASSERT_TRUE(WriteDriverCheckFileIn(Folder(), *driver));
-    EXPECT_EQ(ReadAll(FRoot / kKey / (std::string(kKey) + ".vkdrv")), DriverCheckFileText(*driver));
+    EXPECT_EQ(ReadAll(CheckFile()), DriverCheckFileText(*driver));
 }
 
 TEST_F(LicenceCheckFolder, KeysThatLeaveTheFolderWriteNothing) {
@@ -87,7 +89,7 @@ TEST_F(LicenceCheckFolder, LinksAreReplacedNotWrittenThrough) {
     const fs::path target = FOutside / "precious";
     WriteAll(target, "keep");
     fs::create_directory(FRoot / kKey);
-    const fs::path file = FRoot / kKey / (std::string(kKey) + ".vkdrv");
+    const fs::path file = CheckFile();
     fs::create_symlink(target, file);
     ASSERT_TRUE(WriteDriverCheckFileIn(Folder(), *Driver()));
     EXPECT_FALSE(fs::is_symlink(file));

@@ -320,8 +320,9 @@ TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
             const bool ownCaptions =
                 menu == "VZoomPopupActionBar" ||
                 (menu == "VSpeedPopupActionBar" && std::string(spec.Item) != "VSpeedMenuVehicle");
-            if (std::string(spec.Caption) != "-" && !ownCaptions)
+            if (std::string(spec.Caption) != "-" && !ownCaptions) {
                 EXPECT_NE(spec.Text, 0) << spec.Item;
+            }
         }
 }
 
@@ -461,14 +462,16 @@ TEST_F(MainFormBuild, EveryEntryAndMenuItemRunsARoutine) {
     EXPECT_GE(ToolBars(form).size(), 15u);
     for (const TToolBarS* bar : ToolBars(form))
         for (const TEntryS* entry : bar->Entries())
-            if (entry->ImageIndex() >= 0)
+            if (entry->ImageIndex() >= 0) {
                 EXPECT_TRUE(entry->OnClick) << entry->Name;
+            }
     for (const TMainMenuSpec& spec : MainMenus)
         EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
     for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
         for (const TViewMenuItemSpec& spec : items)
-            if (std::string(spec.Caption) != "-" && spec.Tag != 3)
+            if (std::string(spec.Caption) != "-" && spec.Tag != 3) {
                 EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
+            }
     for (const char* item : {"DActivityReportWeekMenuItem", "DActivityReportMonthMenuItem",
                              "DActivityReportInfsMenuItem", "DActivityReportAttestMenuItem"})
         EXPECT_TRUE(Child<TMenuItem>(item).OnClick) << item;

@@ -1,6 +1,7 @@
 #pragma once
-// A main window in a sandbox: settings and archive in a fresh folder, created in SetUp and gone
-// by TearDown, so nothing of a test reaches the user's settings or another test.
+// The window tests' and benchmarks' one way to the whole main window. The sandbox: settings and
+// archive in a fresh folder, created in SetUp and gone by TearDown, so nothing of a test reaches
+// the user's settings or another test.
 
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_loop.h"
@@ -12,6 +13,12 @@
 #include <memory>
 
 namespace qelm::test {
+
+// The loop without the first-run, first-branch and smart-card questions, which are modal.
+inline void SkipStartUpQuestions(THobixMainForm_2934& form) {
+    TMainLoopState& state = form.Loop().StateForTests();
+    state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+}
 
 class TMainFormSandbox : public TConfigSandbox {
 protected:
@@ -44,10 +51,10 @@ protected:
         }
         return *FForm;
     }
-    // The loop without the first-run and smart-card questions and without folder imports.
+    // The loop without the start-up questions and without folder imports.
     static void QuietLoop(THobixMainForm_2934& form) {
+        SkipStartUpQuestions(form);
         TMainLoopState& state = form.Loop().StateForTests();
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
         state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
     }
     // The window at 1200 x 800 on a quiet loop ticked the times: the archive's lists loaded.
@@ -67,9 +74,7 @@ protected:
     // The window after its first loop ticks with the start-up questions and imports turned off.
     THobixMainForm_2934& Started(int ticks) {
         THobixMainForm_2934& form = Form();
-        TMainLoopState& state = form.Loop().StateForTests();
-        state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
-        state.ImportFolder1Countdown = state.ImportFolder2Countdown = state.RemoteFolderImportCountdown = -1;
+        QuietLoop(form);
         for (int tick = 0; tick < ticks; ++tick)
             form.Loop().Tick();
         return form;

@@ -26,9 +26,9 @@ TEST(MessageRows, ColumnsShowCreationAndReadState) {
     row = MessageRowTexts(message);
     EXPECT_EQ(row.Read, "05.03.2024 - 08:01");
     EXPECT_GT(row.ReadKey, row.CreatedKey);
-    EXPECT_EQ(row.CreatedKey - MessageRowTexts(TDriverMessage{.Date = message.Date - 6.0 / 86400}).CreatedKey,
-              1)
-        << "six seconds a step";
+    TDriverMessage earlier;
+    earlier.Date = message.Date - 6.0 / 86400;
+    EXPECT_EQ(row.CreatedKey - MessageRowTexts(earlier).CreatedKey, 1) << "six seconds a step";
 }
 
 TEST(MessageRows, DriverFolderIsMadeInsideTheMessageFolderOnly) {
@@ -54,8 +54,9 @@ TEST(MessageRows, DriverFolderIsMadeInsideTheMessageFolderOnly) {
         const TMessageFolder result = PrepareDriverMessageFolder(c.Setting, c.Key);
         EXPECT_EQ(result.Folder, c.Folder) << c.Key;
         EXPECT_EQ(result.Error, c.Error) << c.Key;
-        if (!c.Folder.empty())
+        if (!c.Folder.empty()) {
             EXPECT_TRUE(fs::is_directory(c.Folder));
+        }
     }
     EXPECT_FALSE(fs::exists(root.Path() / "x"));
     EXPECT_FALSE(fs::exists(folder + "a"));

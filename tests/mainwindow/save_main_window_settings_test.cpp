@@ -1,4 +1,4 @@
-#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/main_window_settings.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "tests/support/config_sandbox.h"

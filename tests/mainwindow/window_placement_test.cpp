@@ -1,4 +1,3 @@
-#include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/window_placement.h"
 #include "startup/registry_store.h"
 #include "tests/mainwindow/main_form_sandbox.h"

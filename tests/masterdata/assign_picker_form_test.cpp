@@ -92,8 +92,9 @@ TEST_F(AssignDriverForm, BirthDateColumnShowsNotSetWithSortNumberZero) {
             const TListViewItem* item = FForm.ListView->GetItem(i);
             const bool dated = item->Key == "D1";
             EXPECT_EQ(item->Texts().Objects(2), dated ? 30000 : 0);
-            if (!dated)
+            if (!dated) {
                 EXPECT_EQ(item->Texts()[2], LangText(2276));
+            }
         }
         FForm.AbbruchKnopfClick();
     });

@@ -116,8 +116,9 @@ TEST(FolderChecks, CheckFoldersStopsAtTheFirstFailingRule) {
         EXPECT_EQ(user.Errors.empty() ? "" : user.Errors[0], c.Error) << c.Name;
         EXPECT_EQ(user.Questions.empty() ? "" : user.Questions[0], c.Question) << c.Name;
         EXPECT_LE(user.Errors.size() + user.Questions.size(), 1u) << c.Name;
-        if (c.Result)
+        if (c.Result) {
             EXPECT_FALSE(changed) << c.Name;
+        }
     }
 }
 

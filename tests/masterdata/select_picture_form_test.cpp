@@ -159,8 +159,9 @@ TEST_F(SelectPicture, ResultsOfEachWayOut) {
                 form->ClearImageButtonClick();
                 EXPECT_FALSE(form->ClearImageButton->isEnabled());
             }
-            if (c.Load)
+            if (c.Load) {
                 EXPECT_TRUE(form->LoadPicture(file));
+            }
             if (c.Out == Ok)
                 form->OKButtonClick();
             else if (c.Out == Cancel)
@@ -327,7 +328,7 @@ TEST_F(SelectPicture, CameraStillIsLoadedAndDeleted) {
     EXPECT_TRUE(form.Crop().PictureLoaded());
     EXPECT_FALSE(fs::exists(still));
     // A cancelled capture and one naming no file change nothing.
-    for (const std::string answer : {std::string(), (FFolder / "gone.bmp").string()}) {
+    for (const std::string& answer : {std::string(), (FFolder / "gone.bmp").string()}) {
         TSelectDrvPictureForm other;
         other.OnCapture = [&](QWidget*) { return answer; };
         other.CaptureImageButtonClick();

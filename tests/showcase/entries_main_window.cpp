@@ -1,6 +1,5 @@
 // The main window as it opens on the demo archive with its drivers' card downloads, before any
 // record is chosen.
-#include "mainwindow/hobix_main_form_2934.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/demo_downloads.h"
 #include "tests/showcase/main_window_render.h"
@@ -13,7 +12,7 @@ QImage RenderOpenedMainWindow() {
     TDemoArchive archive;
     ImportDemoCardDownloads();
     // The loading tasks: branches, then the master data.
-    return RenderMainWindow([](THobixMainForm_2934&) {}, 3);
+    return RenderMainWindow([](TMainWindowStage&) {}, 3);
 }
 
 QELM_SHOWCASE_ENTRY("main-window", RenderOpenedMainWindow);

@@ -9,7 +9,7 @@
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/xp_ex_action_menu.h"
-#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/branch_page.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/main_window_render.h"
 #include "tests/showcase/showcase.h"
@@ -30,10 +30,10 @@ void AddBranchEmployees() {
     clerk.Save();
 }
 
-void ShowMainBranch(THobixMainForm_2934& form, int tab) {
-    form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(2);
-    form.BranchPage().SelectBranch(TDemoArchive::MainBranch);
-    form.findChild<TXeltPageControlTabsHeader*>("FCompanyDetailsTabs")->SetActivePage(tab);
+void ShowMainBranch(TMainWindowStage& window, int tab) {
+    window.Widget().findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(2);
+    window.BranchPage().SelectBranch(TDemoArchive::MainBranch);
+    window.Widget().findChild<TXeltPageControlTabsHeader*>("FCompanyDetailsTabs")->SetActivePage(tab);
     QApplication::processEvents();
 }
 
@@ -42,19 +42,19 @@ QImage RenderBranchPage() {
     AddBranchEmployees();
     QImage menuImage;
     QPoint menuAt;
-    QImage image = RenderMainWindow([&](THobixMainForm_2934& form) {
-        ShowMainBranch(form, 0);
+    QImage image = RenderMainWindow([&](TMainWindowStage& window) {
+        ShowMainBranch(window, 0);
         // A card driver selected, so that the clerk's row shows its grey.
-        TKuvoListView* employees = form.ListView("FCompanyDriversListView");
+        TKuvoListView* employees = window.ListView("FCompanyDriversListView");
         for (int i = 0; i < employees->GetItemCount(); ++i)
             if (employees->GetItem(i)->Key == TDemoArchive::DriverWithoutPhoto)
                 employees->SetItemIndex(i);
-        auto* add = static_cast<TMenuEntryS*>(form.Entry("FCmpDrvAddEntry"));
+        auto* add = static_cast<TMenuEntryS*>(window.Entry("FCmpDrvAddEntry"));
         add->OnClick(add);
         QApplication::processEvents();
-        auto* menu = form.findChild<TXPExActionMenu*>("CmpAddDrvPopupActionBar");
+        auto* menu = window.Widget().findChild<TXPExActionMenu*>("CmpAddDrvPopupActionBar");
         menuImage = menu->grab().toImage();
-        menuAt = form.mapFromGlobal(menu->pos());
+        menuAt = window.Widget().mapFromGlobal(menu->pos());
         menu->close();
     });
     QPainter(&image).drawImage(menuAt, menuImage);
@@ -63,9 +63,9 @@ QImage RenderBranchPage() {
 
 QImage RenderBranchVehicles() {
     TDemoArchive archive;
-    return RenderMainWindow([](THobixMainForm_2934& form) {
-        ShowMainBranch(form, 1);
-        TKuvoListView* vehicles = form.ListView("FCompanyVehiclesListView");
+    return RenderMainWindow([](TMainWindowStage& window) {
+        ShowMainBranch(window, 1);
+        TKuvoListView* vehicles = window.ListView("FCompanyVehiclesListView");
         if (vehicles->GetItemCount() > 0)
             vehicles->SetItemIndex(0);
     });

@@ -1,7 +1,6 @@
 // The main window while an inserted driver card is read: the progress panel a third of the way
 // through and the card state in the status bar.
 #include "mainwindow/device_controller.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "startup/languages.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/main_window_render.h"
@@ -12,12 +11,12 @@ namespace {
 
 QImage RenderMainWindowCardRead() {
     TDemoArchive archive;
-    return RenderMainWindow([](THobixMainForm_2934& form) {
-        form.Devices().SetCardState(4);
-        form.HideNoDataPanel();
-        form.ShowProgressPanel(LangText(1134));
+    return RenderMainWindow([](TMainWindowStage& window) {
+        window.Devices().SetCardState(4);
+        window.HideNoDataPanel();
+        window.ShowProgressPanel(LangText(1134));
         // Half of the second quarter read: 37 %.
-        form.ShowCardReadProgress(37);
+        window.ShowCardReadProgress(37);
     });
 }
 

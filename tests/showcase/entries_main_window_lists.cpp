@@ -5,7 +5,7 @@
 #include "chrome/menu_entry_s.h"
 #include "chrome/tool_bar_s.h"
 #include "controls/xp_ex_action_menu.h"
-#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/master_lists_page.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -29,31 +29,31 @@ QImage RenderMainWindowLists() {
     test::WriteListArchive(3, 6, 3);
     // The master data of the driver: the archive holds no downloads that other tabs could show.
     RegWriteInteger("DriversPage", 0);
-    return RenderMainWindow([](THobixMainForm_2934& form) {
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+    return RenderMainWindow([](TMainWindowStage& window) {
+        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
         if (drivers->GetItemCount() > 1)
             drivers->SetItemIndex(1);
     });
 }
 
 // The window with the pop-up menu that `open` shows, painted where it popped up.
-QImage RenderWithMenu(const std::function<void(THobixMainForm_2934&)>& open, const char* menuName) {
+QImage RenderWithMenu(const std::function<void(TMainWindowStage&)>& open, const char* menuName) {
     QImage menuImage;
     QPoint menuAt;
-    QImage window = RenderMainWindow([&](THobixMainForm_2934& form) {
-        open(form);
-        auto* menu = form.findChild<TXPExActionMenu*>(menuName);
+    QImage picture = RenderMainWindow([&](TMainWindowStage& window) {
+        open(window);
+        auto* menu = window.Widget().findChild<TXPExActionMenu*>(menuName);
         if (!menu || !menu->isVisible())
             return;
         menuImage = GrabWidget(*menu);
-        menuAt = form.mapFromGlobal(menu->pos());
+        menuAt = window.Widget().mapFromGlobal(menu->pos());
         menu->hide();
     });
     if (menuImage.isNull())
         return {};
-    QPainter painter(&window);
+    QPainter painter(&picture);
     painter.drawImage(menuAt, menuImage);
-    return window;
+    return picture;
 }
 
 // The drivers' signature menu opened by its arrow.
@@ -63,8 +63,8 @@ QImage RenderSignatureMenu() {
     test::WriteListArchive(1, 3, 1);
     RegWriteInteger("DriversPage", 0);
     return RenderWithMenu(
-        [](THobixMainForm_2934& form) {
-            auto* bar = static_cast<TToolBarS*>(form.findChild<QWidget*>("FDriverActiveToolBar"));
+        [](TMainWindowStage& window) {
+            auto* bar = static_cast<TToolBarS*>(window.Widget().findChild<QWidget*>("FDriverActiveToolBar"));
             for (TEntryS* entry : bar->Entries())
                 if (auto* arrow = dynamic_cast<TMenuEntryS*>(entry);
                     arrow && entry->Caption() == LangText(1413))
@@ -80,8 +80,8 @@ QImage RenderColumnChooser() {
     test::WriteListArchive(3, 6, 3);
     RegWriteInteger("DriversPage", 0);
     return RenderWithMenu(
-        [](THobixMainForm_2934& form) {
-            TKuvoListView* drivers = form.MasterLists().Controls().ActiveDrivers;
+        [](TMainWindowStage& window) {
+            TKuvoListView* drivers = window.MasterLists().Controls().ActiveDrivers;
             QCursor::setPos(drivers->mapToGlobal(QPoint(90, 10)));
             drivers->OnColumnHeaderRightClick(drivers);
         },

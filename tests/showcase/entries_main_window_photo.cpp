@@ -3,7 +3,7 @@
 #include "archive/photos.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
-#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/record_photos.h"
 #include "startup/registry_store.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/mainwindow/list_archive.h"
@@ -38,14 +38,14 @@ QImage RenderEnlargedPhoto() {
     test::TArchiveSandbox sandbox(root.Path());
     test::WriteListArchive(2, 4, 2);
     RegWriteInteger("DriversPage", 0);
-    return RenderMainWindow([](THobixMainForm_2934& form) {
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+    return RenderMainWindow([](TMainWindowStage& window) {
+        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
         if (drivers->GetItemCount() == 0)
             return;
         SavePhotoImage(drivers->GetItem(0)->Key, Portrait());
         drivers->SetItemIndex(-1);
         drivers->SetItemIndex(0);
-        form.ShowEnlargedPhoto();
+        window.Photos().ShowEnlargedPhoto();
     });
 }
 

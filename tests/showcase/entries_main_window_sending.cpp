@@ -3,7 +3,6 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
 #include "tests/showcase/demo_archive.h"
@@ -16,12 +15,12 @@ namespace {
 QImage RenderMainWindowSending() {
     TDemoArchive archive;
     return RenderMainWindow(
-        [](THobixMainForm_2934& form) {
-            form.ShowProgressPanel(LangText(2843));
-            form.InitPanel()
+        [](TMainWindowStage& window) {
+            window.ShowProgressPanel(LangText(2843));
+            window.InitPanel()
                 ->findChild<TZeqLabel*>("InitProgressLabel")
                 ->SetCaption(Format(LangText(3008), 1, 2));
-            auto* bar = form.InitPanel()->findChild<TZeqProgressBar*>("InitProgressBar");
+            auto* bar = window.InitPanel()->findChild<TZeqProgressBar*>("InitProgressBar");
             bar->SetMax(2);
             bar->SetPosition(1);
         },

@@ -8,7 +8,9 @@
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/xp_ex_action_menu.h"
-#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/driver_activity_page.h"
+#include "mainwindow/master_lists_page.h"
+#include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
@@ -29,6 +31,8 @@ namespace qelm::showcase {
 namespace {
 
 constexpr const char* CardDriver = "013_DF000001234560";
+// The pages' detail levels.
+constexpr int High = 0, Medium = 1, Low = 2;
 
 void WriteDownload(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const std::filesystem::path file = std::filesystem::path(Settings->DataFolder1) / name;
@@ -38,8 +42,8 @@ void WriteDownload(const std::string& name, const std::vector<std::uint8_t>& byt
 }
 
 // The first listed vehicle with downloads.
-std::string VehicleWithFiles(THobixMainForm_2934& form) {
-    TKuvoListView* list = form.ListView("FActiveVehicleListView");
+std::string VehicleWithFiles(TMainWindowStage& window) {
+    TKuvoListView* list = window.ListView("FActiveVehicleListView");
     for (int i = 0; i < list->GetItemCount(); ++i)
         if (const TVehicleData* vehicle = VehiclesTable->Find(list->GetItem(i)->Key);
             vehicle && !vehicle->VehicleUnitFiles.empty())
@@ -48,49 +52,49 @@ std::string VehicleWithFiles(THobixMainForm_2934& form) {
 }
 
 // The window over the demo archive and the two downloads; `show` chooses the page.
-QImage RenderActivityPage(const std::function<void(THobixMainForm_2934&)>& show) {
+QImage RenderActivityPage(const std::function<void(TMainWindowStage&)>& show) {
     TDemoArchive archive;
     WriteDownload("C_Files/CARD_0001.DDD",
                   test::TCardImageBuilder{test::TCardImageBuilder::TypicalContents()}.Build());
     test::TVuImageBuilder vu;
     vu.Contents = test::TVuImageBuilder::TypicalContents();
     WriteDownload("M_Files/VU_0001.DDD", vu.Build());
-    return RenderMainWindow([&show](THobixMainForm_2934& form) {
-        form.DriverInterval() = TIntervalChoice{};
-        form.VehicleInterval() = TIntervalChoice{};
-        show(form);
+    return RenderMainWindow([&show](TMainWindowStage& window) {
+        window.DriverPage().Interval() = TIntervalChoice{};
+        window.VehiclePage().Interval() = TIntervalChoice{};
+        show(window);
     });
 }
 
 QImage RenderVehicleActivities() {
-    return RenderActivityPage([](THobixMainForm_2934& form) {
-        form.GoToVehicle(VehicleWithFiles(form));
-        form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
-        form.findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
-        form.VehicleHighClicked();
-        form.VehicleExpandClicked();
-        auto* box = form.findChild<TScrollBox*>("VehicleActivitiesHighScrollBox");
-        form.ShowActivityHint(
+    return RenderActivityPage([](TMainWindowStage& window) {
+        window.MasterLists().GoToVehicle(VehicleWithFiles(window));
+        window.Widget().findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
+        window.Widget().findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
+        window.VehiclePage().SwitchLevel(High);
+        window.VehiclePage().ExpandClicked();
+        auto* box = window.Widget().findChild<TScrollBox*>("VehicleActivitiesHighScrollBox");
+        window.ShowActivityHint(
             box, 420, 150,
             "<b>Driving</b><br>01.03.2021 06:00 - 10:00<br>Duration: 4:00 h<br>Distance: 120 km");
     });
 }
 
 QImage RenderDriverActivities() {
-    return RenderActivityPage([](THobixMainForm_2934& form) {
-        form.GoToDriver(CardDriver);
-        form.findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
-        form.DriverMediumClicked();
-        form.ExpandDriverActivities();
+    return RenderActivityPage([](TMainWindowStage& window) {
+        window.MasterLists().GoToDriver(CardDriver);
+        window.Widget().findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
+        window.DriverPage().SwitchLevel(Medium);
+        window.DriverPage().ExpandClicked();
     });
 }
 
 QImage RenderVehicleCalendar() {
-    return RenderActivityPage([](THobixMainForm_2934& form) {
-        form.GoToVehicle(VehicleWithFiles(form));
-        form.findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
-        form.findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
-        form.VehicleLowClicked();
+    return RenderActivityPage([](TMainWindowStage& window) {
+        window.MasterLists().GoToVehicle(VehicleWithFiles(window));
+        window.Widget().findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
+        window.Widget().findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
+        window.VehiclePage().SwitchLevel(Low);
     });
 }
 
@@ -98,12 +102,12 @@ QImage RenderVehicleCalendar() {
 QImage RenderGermanDriverActivities() {
     Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 7);
     Languages->SelectLanguage(7);
-    QImage image = RenderActivityPage([](THobixMainForm_2934& form) {
-        form.ApplyMainWindowLanguage();
-        form.GoToDriver(CardDriver);
-        form.findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
-        form.DriverMediumClicked();
-        form.ExpandDriverActivities();
+    QImage image = RenderActivityPage([](TMainWindowStage& window) {
+        window.ApplyLanguage();
+        window.MasterLists().GoToDriver(CardDriver);
+        window.Widget().findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
+        window.DriverPage().SwitchLevel(Medium);
+        window.DriverPage().ExpandClicked();
     });
     Languages.reset();
     return image;
@@ -113,14 +117,14 @@ QImage RenderGermanDriverActivities() {
 QImage RenderColumnChooser() {
     QImage menuImage;
     QPoint menuAt;
-    QImage image = RenderActivityPage([&](THobixMainForm_2934& form) {
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+    QImage image = RenderActivityPage([&](TMainWindowStage& window) {
+        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
         QCursor::setPos(drivers->mapToGlobal(QPoint(60, 10)));
         drivers->OnColumnHeaderRightClick(nullptr);
-        auto* menu = form.findChild<TXPExActionMenu*>("ListColumnsPopupActionBar");
+        auto* menu = window.Widget().findChild<TXPExActionMenu*>("ListColumnsPopupActionBar");
         QApplication::processEvents();
         menuImage = menu->grab().toImage();
-        menuAt = form.mapFromGlobal(menu->pos());
+        menuAt = window.Widget().mapFromGlobal(menu->pos());
         menu->close();
     });
     QPainter(&image).drawImage(menuAt, menuImage);

@@ -3,7 +3,6 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "dialogs/about_form.h"
 #include "dialogs/create_message_form.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
@@ -36,8 +35,8 @@ QImage RenderMainWindowMessages() {
     Settings->MessageFolder = (root.Path() / "messages").string() + "/";
     fs::create_directories(Settings->MessageFolder);
     RegWriteInteger("DriversPage", 0);
-    return RenderMainWindow([](THobixMainForm_2934& form) {
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+    return RenderMainWindow([](TMainWindowStage& window) {
+        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
         if (drivers->GetItemCount() < 2)
             return;
         const std::string key = drivers->GetItem(0)->Key, folder = Settings->MessageFolder;
@@ -48,7 +47,7 @@ QImage RenderMainWindowMessages() {
         WriteMessage(folder, key, "20240301101500.zeqmsg", "Urlaubsantrag", 1, "Der Urlaub ist genehmigt.");
         drivers->SetItemIndex(1);
         drivers->SetItemIndex(0);
-        form.findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(4);
+        window.Widget().findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(4);
     });
 }
 

@@ -1,15 +1,78 @@
 #include "tests/showcase/main_window_render.h"
 
-#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/driver_activity_page.h"
+#include "mainwindow/vehicle_activity_page.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
+#include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/showcase/showcase.h"
 
 #include <QApplication>
 
 namespace qelm::showcase {
 
-QImage RenderMainWindow(const std::function<void(THobixMainForm_2934& form)>& stage, int ticks) {
+QWidget& TMainWindowStage::Widget() const {
+    return FForm;
+}
+
+TMasterListsPage& TMainWindowStage::MasterLists() const {
+    return FForm.MasterLists();
+}
+
+TBranchPage& TMainWindowStage::BranchPage() const {
+    return FForm.BranchPage();
+}
+
+// The window has one page of each kind.
+TDriverActivityPage& TMainWindowStage::DriverPage() const {
+    return *FForm.findChild<TDriverActivityPage*>();
+}
+
+TVehicleActivityPage& TMainWindowStage::VehiclePage() const {
+    return *FForm.findChild<TVehicleActivityPage*>();
+}
+
+TDeviceController& TMainWindowStage::Devices() const {
+    return FForm.Devices();
+}
+
+TRecordPhotos& TMainWindowStage::Photos() const {
+    return FForm.Photos();
+}
+
+TKuvoListView* TMainWindowStage::ListView(const std::string& field) const {
+    return FForm.ListView(field);
+}
+
+TEntryS* TMainWindowStage::Entry(const std::string& field) const {
+    return FForm.Entry(field);
+}
+
+TZeqBluePanel* TMainWindowStage::InitPanel() const {
+    return FForm.InitPanel();
+}
+
+void TMainWindowStage::ShowProgressPanel(const std::string& caption) const {
+    FForm.ShowProgressPanel(caption);
+}
+
+void TMainWindowStage::ShowCardReadProgress(int position) const {
+    FForm.ShowCardReadProgress(position);
+}
+
+void TMainWindowStage::HideNoDataPanel() const {
+    FForm.HideNoDataPanel();
+}
+
+void TMainWindowStage::ShowActivityHint(QWidget* scrollBox, int x, int y, const std::string& hint) const {
+    FForm.ShowActivityHint(scrollBox, x, y, hint);
+}
+
+void TMainWindowStage::ApplyLanguage() const {
+    FForm.ApplyMainWindowLanguage();
+}
+
+QImage RenderMainWindow(const std::function<void(TMainWindowStage& window)>& stage, int ticks) {
     // A configured program, or the loop would stop in the modal first-run wizard.
     RegWriteBool("Configured", true);
     // The reminders are modal windows with entries of their own; here they would stop the loop.
@@ -25,11 +88,11 @@ QImage RenderMainWindow(const std::function<void(THobixMainForm_2934& form)>& st
     // The first showing restores the stored pages, so it comes before the stage picks its own.
     form.show();
     QApplication::processEvents();
-    TMainLoopState& state = form.Loop().StateForTests();
-    state.FirstRunConfigPending = state.FirstBranchPending = state.SmartCardCheckPending = false;
+    test::SkipStartUpQuestions(form);
     for (int tick = 0; tick < ticks; ++tick)
         form.Loop().Tick();
-    stage(form);
+    TMainWindowStage window(form);
+    stage(window);
     const QImage image = GrabWidget(form);
     HobixMainForm = nullptr;
     return image;

@@ -57,13 +57,14 @@ private:
     int FPort = 0;
 };
 
-// One answer of the HTTP server, by path; see http_server.py for the keys.
+// One answer of the HTTP server, by path; see http_server.py for the keys. A route names what
+// it needs and leaves the rest out.
 struct THttpRoute {
     std::string Path;
     int Status = 200;
-    std::string Body;
-    std::string Location;
-    std::string File;
+    std::string Body{};
+    std::string Location{};
+    std::string File{};
     // Sends this many bytes of the file, waits `Pause` seconds, then the rest.
     long PauseAfter = -1;
     double Pause = 2.0;

@@ -44,8 +44,9 @@ TEST_F(CompanySheets, DriverSheetSectionsAndFields) {
     const TPdfWord title = Word("Title:");
     EXPECT_TRUE(Inside(valueLeft, int(title.Box.right()) + 50 - 8)) << valueLeft << " " << title.Box.right();
     for (const TPdfWord& w : Words()) {
-        if (w.Text == "Jane" && w.Box.top() > 300)
+        if (w.Text == "Jane" && w.Box.top() > 300) {
             EXPECT_TRUE(Inside(int(w.Box.left()), valueLeft));
+        }
     }
     EXPECT_TRUE(Inside(LeftOf("Vocational"), 300));
 }

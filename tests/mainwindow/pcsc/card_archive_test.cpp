@@ -7,7 +7,6 @@
 #include "controls/zeq_label.h"
 #include "dialogs/archive_dialogs.h"
 #include "mainwindow/device_controller.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "platform/threads/call_queue.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"

@@ -2,7 +2,6 @@
 #include "acquisition/pcsc.h"
 #include "chrome/xelt_status_bar.h"
 #include "mainwindow/device_controller.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/mainwindow/pcsc/main_form_rig.h"

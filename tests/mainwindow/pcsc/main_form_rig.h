@@ -1,10 +1,10 @@
 #pragma once
 // The main window on the rig: its settings, archive and trace in the rig's folder. Each test
 // builds the window itself, once the daemon and its cards are as it needs them.
-#include "mainwindow/hobix_main_form_2934.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/rig_test.h"
+#include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/trace_file.h"
 #include "tests/support/settings_sandbox.h"
 

@@ -418,11 +418,23 @@ int TDriverDay::MarkFerryAt(int minute) {
     return result;
 }
 
-TDriverEventData& TDriverDay::AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry,
-                                       bool withListKey) {
+TEntryPool& TDriverDay::Pool() {
+    if (Owner != nullptr)
+        return Owner->Entries();
+    if (!FOwnEntries)
+        FOwnEntries = std::make_unique<TEntryPool>();
+    return *FOwnEntries;
+}
+
+TDayEntry TDriverDay::Filed(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
     if (withListKey)
         entry->ListKey = key.View();
-    Events.push_back({std::move(key), std::move(entry)});
+    return {std::move(key), TDayEntryRef(Pool().Add(std::move(*entry)))};
+}
+
+TDriverEventData& TDriverDay::AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry,
+                                       bool withListKey) {
+    Events.push_back(Filed(std::move(key), std::move(entry), withListKey));
     return *Events.back().Event;
 }
 
@@ -431,7 +443,8 @@ void TDriverDay::InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entr
 }
 
 void TDriverDay::InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry) {
-    Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index), {std::move(key), std::move(entry)});
+    Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index),
+                  Filed(std::move(key), std::move(entry), false));
 }
 
 void TDriverDay::RemoveAt(std::size_t index) {
@@ -445,13 +458,11 @@ void TDriverDay::InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> ent
         return;
     }
     // After every entry of the same key, where a stable sort of the appended entry would put it.
-    if (withListKey)
-        entry->ListKey = key.View();
     const auto at =
         std::upper_bound(Events.begin(), Events.end(), key, [](const TDayKey& k, const TDayEntry& item) {
             return KeyLess(k.View(), item.Key.View());
         });
-    Events.insert(at, {std::move(key), std::move(entry)});
+    Events.insert(at, Filed(std::move(key), std::move(entry), withListKey));
 }
 
 void TDriverDay::SortEvents() {

@@ -6,6 +6,7 @@
 
 #include "evaluation/day_keys.h"
 #include "evaluation/driver_event.h"
+#include "evaluation/entry_pool.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,10 +33,26 @@ struct TDecSpecificConditionRecord;
 // 2005-01-01, index 0 of every driver's day list.
 constexpr int FirstDayNumber = 38353;
 
+// An entry of a day, owned by the entry pool of the day's list (or of the day while it has none);
+// it reads like the owning pointer it replaces.
+class TDayEntryRef {
+public:
+    TDayEntryRef() = default;
+    explicit TDayEntryRef(TDriverEventData& entry) : FEntry(&entry) {}
+
+    TDriverEventData* get() const { return FEntry; }
+    TDriverEventData* operator->() const { return FEntry; }
+    TDriverEventData& operator*() const { return *FEntry; }
+    explicit operator bool() const { return FEntry != nullptr; }
+
+private:
+    TDriverEventData* FEntry = nullptr;
+};
+
 // An entry filed under its key: the moment as "yyyymmddhhnnss" and a four-character order code.
 struct TDayEntry {
     TDayKey Key;
-    std::unique_ptr<TDriverEventData> Event;
+    TDayEntryRef Event;
 };
 
 // One activity of a day as the evaluation reads it, "03_0_0390_00000095_20140305_0", with its day.
@@ -158,6 +175,10 @@ private:
     void CountInfringement(const TInfringementData2& infringement);
     TDayKey DayKey(const char* code) const;
     void InsertWholeDay(std::uint8_t kind);
+    TDayEntry Filed(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
+    TEntryPool& Pool();
+
+    std::unique_ptr<TEntryPool> FOwnEntries; // only until the day joins a list
 };
 
 } // namespace qelm

@@ -428,7 +428,7 @@ TEntryPool& TDriverDay::Pool() {
 
 TDayEntry TDriverDay::Filed(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
     if (withListKey)
-        entry->ListKey = key.View();
+        entry->ListKey = key;
     return {std::move(key), TDayEntryRef(Pool().Add(std::move(*entry)))};
 }
 

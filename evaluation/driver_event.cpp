@@ -161,7 +161,7 @@ TDriverEventData::CreateInfringement(const TInfringementData2& infringement) {
 
 std::unique_ptr<TDriverEventData> TDriverEventData::CreateCopy(const TDriverEventData& entry) {
     auto copy = std::make_unique<TDriverEventData>(entry);
-    copy->ListKey.clear();
+    copy->ListKey = TDayKey();
     copy->FerryRest = false;
     copy->CommentText.clear();
     copy->CommentId = 0;

@@ -71,7 +71,7 @@ TDayKey TDriverDay::DayKey(const char* code) const {
 }
 
 void TDriverDay::InsertWholeDay(std::uint8_t kind) {
-    InsertFront(DayKey("0000"), TDriverEventData::CreateWholeDay(kind, DayNumber));
+    InsertFront(DayKey("0000"), std::move(*TDriverEventData::CreateWholeDay(kind, DayNumber)));
 }
 
 void TDriverDay::AddNoDataMarker() {
@@ -249,7 +249,7 @@ void TDriverDay::AddCommentEvent(const TCommentData& comment) {
     auto entry = TDriverEventData::CreateComment(comment);
     TDayKey key = comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond, "2" + id)
                                           : TDayKey(comment.EntryId + id);
-    InsertSorted(std::move(key), std::move(entry), false);
+    InsertSorted(std::move(key), std::move(*entry), false);
     HasComments = true;
 }
 
@@ -426,23 +426,22 @@ TEntryPool& TDriverDay::Pool() {
     return *FOwnEntries;
 }
 
-TDayEntry TDriverDay::Filed(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+TDayEntry TDriverDay::Filed(TDayKey key, TDriverEventData&& entry, bool withListKey) {
     if (withListKey)
-        entry->ListKey = key;
-    return {std::move(key), TDayEntryRef(Pool().Add(std::move(*entry)))};
+        entry.ListKey = key;
+    return {std::move(key), TDayEntryRef(Pool().Add(std::move(entry)))};
 }
 
-TDriverEventData& TDriverDay::AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry,
-                                       bool withListKey) {
+TDriverEventData& TDriverDay::AddEntry(TDayKey key, TDriverEventData&& entry, bool withListKey) {
     Events.push_back(Filed(std::move(key), std::move(entry), withListKey));
     return *Events.back().Event;
 }
 
-void TDriverDay::InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entry) {
+void TDriverDay::InsertFront(TDayKey key, TDriverEventData&& entry) {
     InsertAt(0, std::move(key), std::move(entry));
 }
 
-void TDriverDay::InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry) {
+void TDriverDay::InsertAt(std::size_t index, TDayKey key, TDriverEventData&& entry) {
     Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index),
                   Filed(std::move(key), std::move(entry), false));
 }
@@ -451,7 +450,7 @@ void TDriverDay::RemoveAt(std::size_t index) {
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void TDriverDay::InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+void TDriverDay::InsertSorted(TDayKey key, TDriverEventData&& entry, bool withListKey) {
     if (!std::is_sorted(Events.begin(), Events.end(), EntryLess)) {
         AddEntry(std::move(key), std::move(entry), withListKey);
         SortEvents();

@@ -114,14 +114,17 @@ public:
     int MarkFerryAt(int minute);
 
     // Appends an entry under its key; `withListKey` stores the key in the entry as well.
-    TDriverEventData& AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
-    void InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entry);
-    void InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry);
+    TDriverEventData& AddEntry(TDayKey key, TDriverEventData&& entry, bool withListKey);
+    TDriverEventData& AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+        return AddEntry(std::move(key), std::move(*entry), withListKey);
+    }
+    void InsertFront(TDayKey key, TDriverEventData&& entry);
+    void InsertAt(std::size_t index, TDayKey key, TDriverEventData&& entry);
     void RemoveAt(std::size_t index);
     // Ascending key order; entries of one key keep their order.
     void SortEvents();
     // Files an entry where appending it and sorting would put it.
-    void InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
+    void InsertSorted(TDayKey key, TDriverEventData&& entry, bool withListKey);
     TDriverEventData& Entry(std::size_t index) const { return *Events[index].Event; }
 
     // Neighbour hooks: the days before and after this one in the owning list, none without an owner.
@@ -175,7 +178,7 @@ private:
     void CountInfringement(const TInfringementData2& infringement);
     TDayKey DayKey(const char* code) const;
     void InsertWholeDay(std::uint8_t kind);
-    TDayEntry Filed(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
+    TDayEntry Filed(TDayKey key, TDriverEventData&& entry, bool withListKey);
     TEntryPool& Pool();
 
     std::unique_ptr<TEntryPool> FOwnEntries; // only until the day joins a list

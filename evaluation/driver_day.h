@@ -115,6 +115,7 @@ public:
 
     // Appends an entry under its key; `withListKey` stores the key in the entry as well.
     TDriverEventData& AddEntry(TDayKey key, TDriverEventData&& entry, bool withListKey);
+    // The same for an entry made on the heap; the day moves its contents into the pool.
     TDriverEventData& AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
         return AddEntry(std::move(key), std::move(*entry), withListKey);
     }

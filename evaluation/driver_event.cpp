@@ -11,16 +11,14 @@ namespace qelm {
 
 namespace {
 
-std::unique_ptr<TDriverEventData> Make(std::uint8_t kind) {
-    auto entry = std::make_unique<TDriverEventData>();
-    entry->Kind = kind;
-    return entry;
-}
-
 TDriverEventData MakeValue(std::uint8_t kind) {
     TDriverEventData entry;
     entry.Kind = kind;
     return entry;
+}
+
+std::unique_ptr<TDriverEventData> Make(std::uint8_t kind) {
+    return std::make_unique<TDriverEventData>(MakeValue(kind));
 }
 
 } // namespace

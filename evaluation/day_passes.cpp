@@ -103,11 +103,11 @@ int NextReading(const TDriverDay& day, const std::string& vehicleKey) {
     return -1;
 }
 
-std::unique_ptr<TDriverEventData> DistanceEntry(int distance, int seconds, double moment) {
+TDriverEventData DistanceEntry(int distance, int seconds, double moment) {
     return TDriverEventData::CreateMarker(dekDistance, seconds, distance, moment);
 }
 
-std::unique_ptr<TDriverEventData> DistanceUnknown(double moment) {
+TDriverEventData DistanceUnknown(double moment) {
     return TDriverEventData::CreateMarker(dekDistanceUnknown, 0, 0, moment);
 }
 

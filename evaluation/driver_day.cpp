@@ -71,7 +71,7 @@ TDayKey TDriverDay::DayKey(const char* code) const {
 }
 
 void TDriverDay::InsertWholeDay(std::uint8_t kind) {
-    InsertFront(DayKey("0000"), TDriverEventData::CreateWholeDay(kind, DayNumber));
+    InsertFront(DayKey("0000"), std::move(*TDriverEventData::CreateWholeDay(kind, DayNumber)));
 }
 
 void TDriverDay::AddNoDataMarker() {
@@ -249,7 +249,7 @@ void TDriverDay::AddCommentEvent(const TCommentData& comment) {
     auto entry = TDriverEventData::CreateComment(comment);
     TDayKey key = comment.EntryId.empty() ? SecondKey(DayNumber, entry->StartSecond, "2" + id)
                                           : TDayKey(comment.EntryId + id);
-    InsertSorted(std::move(key), std::move(entry), false);
+    InsertSorted(std::move(key), std::move(*entry), false);
     HasComments = true;
 }
 
@@ -418,40 +418,50 @@ int TDriverDay::MarkFerryAt(int minute) {
     return result;
 }
 
-TDriverEventData& TDriverDay::AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry,
-                                       bool withListKey) {
+TEntryPool& TDriverDay::Pool() {
+    if (Owner != nullptr)
+        return Owner->Entries();
+    if (!FOwnEntries)
+        FOwnEntries = std::make_unique<TEntryPool>();
+    return *FOwnEntries;
+}
+
+TDayEntry TDriverDay::Filed(TDayKey key, TDriverEventData&& entry, bool withListKey) {
     if (withListKey)
-        entry->ListKey = key.View();
-    Events.push_back({std::move(key), std::move(entry)});
+        entry.ListKey = key;
+    return {std::move(key), TDayEntryRef(Pool().Add(std::move(entry)))};
+}
+
+TDriverEventData& TDriverDay::AddEntry(TDayKey key, TDriverEventData&& entry, bool withListKey) {
+    Events.push_back(Filed(std::move(key), std::move(entry), withListKey));
     return *Events.back().Event;
 }
 
-void TDriverDay::InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entry) {
+void TDriverDay::InsertFront(TDayKey key, TDriverEventData&& entry) {
     InsertAt(0, std::move(key), std::move(entry));
 }
 
-void TDriverDay::InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry) {
-    Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index), {std::move(key), std::move(entry)});
+void TDriverDay::InsertAt(std::size_t index, TDayKey key, TDriverEventData&& entry) {
+    Events.insert(Events.begin() + static_cast<std::ptrdiff_t>(index),
+                  Filed(std::move(key), std::move(entry), false));
 }
 
 void TDriverDay::RemoveAt(std::size_t index) {
     Events.erase(Events.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void TDriverDay::InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+void TDriverDay::InsertSorted(TDayKey key, TDriverEventData&& entry, bool withListKey) {
     if (!std::is_sorted(Events.begin(), Events.end(), EntryLess)) {
         AddEntry(std::move(key), std::move(entry), withListKey);
         SortEvents();
         return;
     }
     // After every entry of the same key, where a stable sort of the appended entry would put it.
-    if (withListKey)
-        entry->ListKey = key.View();
     const auto at =
         std::upper_bound(Events.begin(), Events.end(), key, [](const TDayKey& k, const TDayEntry& item) {
             return KeyLess(k.View(), item.Key.View());
         });
-    Events.insert(at, {std::move(key), std::move(entry)});
+    Events.insert(at, Filed(std::move(key), std::move(entry), withListKey));
 }
 
 void TDriverDay::SortEvents() {

@@ -6,6 +6,7 @@
 
 #include "evaluation/day_keys.h"
 #include "evaluation/driver_event.h"
+#include "evaluation/entry_pool.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,10 +33,26 @@ struct TDecSpecificConditionRecord;
 // 2005-01-01, index 0 of every driver's day list.
 constexpr int FirstDayNumber = 38353;
 
+// An entry of a day, owned by the entry pool of the day's list (or of the day while it has none);
+// it reads like the owning pointer it replaces.
+class TDayEntryRef {
+public:
+    TDayEntryRef() = default;
+    explicit TDayEntryRef(TDriverEventData& entry) : FEntry(&entry) {}
+
+    TDriverEventData* get() const { return FEntry; }
+    TDriverEventData* operator->() const { return FEntry; }
+    TDriverEventData& operator*() const { return *FEntry; }
+    explicit operator bool() const { return FEntry != nullptr; }
+
+private:
+    TDriverEventData* FEntry = nullptr;
+};
+
 // An entry filed under its key: the moment as "yyyymmddhhnnss" and a four-character order code.
 struct TDayEntry {
     TDayKey Key;
-    std::unique_ptr<TDriverEventData> Event;
+    TDayEntryRef Event;
 };
 
 // One activity of a day as the evaluation reads it, "03_0_0390_00000095_20140305_0", with its day.
@@ -97,14 +114,18 @@ public:
     int MarkFerryAt(int minute);
 
     // Appends an entry under its key; `withListKey` stores the key in the entry as well.
-    TDriverEventData& AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
-    void InsertFront(TDayKey key, std::unique_ptr<TDriverEventData> entry);
-    void InsertAt(std::size_t index, TDayKey key, std::unique_ptr<TDriverEventData> entry);
+    TDriverEventData& AddEntry(TDayKey key, TDriverEventData&& entry, bool withListKey);
+    // The same for an entry made on the heap; the day moves its contents into the pool.
+    TDriverEventData& AddEntry(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey) {
+        return AddEntry(std::move(key), std::move(*entry), withListKey);
+    }
+    void InsertFront(TDayKey key, TDriverEventData&& entry);
+    void InsertAt(std::size_t index, TDayKey key, TDriverEventData&& entry);
     void RemoveAt(std::size_t index);
     // Ascending key order; entries of one key keep their order.
     void SortEvents();
     // Files an entry where appending it and sorting would put it.
-    void InsertSorted(TDayKey key, std::unique_ptr<TDriverEventData> entry, bool withListKey);
+    void InsertSorted(TDayKey key, TDriverEventData&& entry, bool withListKey);
     TDriverEventData& Entry(std::size_t index) const { return *Events[index].Event; }
 
     // Neighbour hooks: the days before and after this one in the owning list, none without an owner.
@@ -158,6 +179,10 @@ private:
     void CountInfringement(const TInfringementData2& infringement);
     TDayKey DayKey(const char* code) const;
     void InsertWholeDay(std::uint8_t kind);
+    TDayEntry Filed(TDayKey key, TDriverEventData&& entry, bool withListKey);
+    TEntryPool& Pool();
+
+    std::unique_ptr<TEntryPool> FOwnEntries; // only until the day joins a list
 };
 
 } // namespace qelm

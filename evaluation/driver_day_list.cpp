@@ -8,6 +8,11 @@ TDriverDay* TDriverDayList::At(int index) const {
     return FDays[static_cast<std::size_t>(index)].get();
 }
 
+void TDriverDayList::Clear() {
+    FDays.clear();
+    FEntries.Clear();
+}
+
 TDriverDay* TDriverDayList::GetOrCreateDay(int dayNumber) {
     if (dayNumber < FirstDayNumber)
         return nullptr;

@@ -22,9 +22,13 @@ public:
     TDriverDay* GetOrCreateDay(int dayNumber);
     // Puts a day in its slot, freeing the day that was there; none for a day before 2005-01-01.
     TDriverDay* Replace(std::unique_ptr<TDriverDay> day);
-    void Clear() { FDays.clear(); }
+    void Clear();
+    // Where the days of the list keep their entries.
+    TEntryPool& Entries() { return FEntries; }
 
 private:
+    // Declared first, freed last: the days' entries outlive the days.
+    TEntryPool FEntries;
     std::vector<std::unique_ptr<TDriverDay>> FDays;
 };
 

@@ -11,10 +11,14 @@ namespace qelm {
 
 namespace {
 
-std::unique_ptr<TDriverEventData> Make(std::uint8_t kind) {
-    auto entry = std::make_unique<TDriverEventData>();
-    entry->Kind = kind;
+TDriverEventData MakeValue(std::uint8_t kind) {
+    TDriverEventData entry;
+    entry.Kind = kind;
     return entry;
+}
+
+std::unique_ptr<TDriverEventData> Make(std::uint8_t kind) {
+    return std::make_unique<TDriverEventData>(MakeValue(kind));
 }
 
 } // namespace
@@ -29,22 +33,21 @@ void TDriverEventData::SetMoment(double moment) {
     StartMinute = StartSecond / 60;
 }
 
-std::unique_ptr<TDriverEventData> TDriverEventData::CreateActivity(const TChangeData& change, int dayNumber) {
+TDriverEventData TDriverEventData::CreateActivity(const TChangeData& change, int dayNumber) {
     const bool unknown = change.CardNotInserted && !change.CrewOrKnown;
-    auto entry = Make(unknown ? std::uint8_t{dekUnknown} : change.Activity);
-    entry->Moment = dayNumber + change.Minute / 1440.0;
-    entry->SetActivityChange(change);
-    entry->IsKnownActivity = !unknown;
+    TDriverEventData entry = MakeValue(unknown ? std::uint8_t{dekUnknown} : change.Activity);
+    entry.Moment = dayNumber + change.Minute / 1440.0;
+    entry.SetActivityChange(change);
+    entry.IsKnownActivity = !unknown;
     return entry;
 }
 
-std::unique_ptr<TDriverEventData> TDriverEventData::CreateCardInOut(const TDecCardVehicleRecord& record,
-                                                                    bool firstUse) {
-    auto entry = Make(firstUse ? dekCardIn : dekCardOut);
-    entry->SetMoment(firstUse ? record.FirstUse : record.LastUse);
-    entry->VehicleKey = record.VehicleKey;
-    entry->Value = firstUse ? record.OdometerBegin : record.OdometerEnd;
-    entry->SetDuration(record.LastUse != 0 ? SecondsBetween(record.FirstUse, record.LastUse) : 0);
+TDriverEventData TDriverEventData::CreateCardInOut(const TDecCardVehicleRecord& record, bool firstUse) {
+    TDriverEventData entry = MakeValue(firstUse ? dekCardIn : dekCardOut);
+    entry.SetMoment(firstUse ? record.FirstUse : record.LastUse);
+    entry.VehicleKey = record.VehicleKey;
+    entry.Value = firstUse ? record.OdometerBegin : record.OdometerEnd;
+    entry.SetDuration(record.LastUse != 0 ? SecondsBetween(record.FirstUse, record.LastUse) : 0);
     return entry;
 }
 
@@ -122,14 +125,13 @@ std::unique_ptr<TDriverEventData> TDriverEventData::CreateWholeDay(std::uint8_t 
     return entry;
 }
 
-std::unique_ptr<TDriverEventData> TDriverEventData::CreateMarker(std::uint8_t kind, int seconds, int distance,
-                                                                 double moment) {
-    auto entry = Make(kind);
-    entry->SetMoment(moment);
-    entry->SetDuration(seconds);
-    entry->Distance = distance;
-    entry->IsActivity = kind < 5;
-    entry->IsKnownActivity = kind < 5 && kind != dekUnknown;
+TDriverEventData TDriverEventData::CreateMarker(std::uint8_t kind, int seconds, int distance, double moment) {
+    TDriverEventData entry = MakeValue(kind);
+    entry.SetMoment(moment);
+    entry.SetDuration(seconds);
+    entry.Distance = distance;
+    entry.IsActivity = kind < 5;
+    entry.IsKnownActivity = kind < 5 && kind != dekUnknown;
     return entry;
 }
 
@@ -139,29 +141,28 @@ std::unique_ptr<TDriverEventData> TDriverEventData::CreateComment(const TComment
     return entry;
 }
 
-std::unique_ptr<TDriverEventData>
-TDriverEventData::CreateInfringement(const TInfringementData2& infringement) {
+TDriverEventData TDriverEventData::CreateInfringement(const TInfringementData2& infringement) {
     constexpr std::uint8_t InformationRecordType = 37;
     const bool information = infringement.InfringementType == InformationRecordType;
-    auto entry = Make(information ? dekInformation : dekInfringement);
-    entry->SetMoment(infringement.RefDate);
+    TDriverEventData entry = MakeValue(information ? dekInformation : dekInfringement);
+    entry.SetMoment(infringement.RefDate);
     if (information)
-        entry->EventType = static_cast<std::uint8_t>(infringement.Excess & 0xFF); // the reason code
+        entry.EventType = static_cast<std::uint8_t>(infringement.Excess & 0xFF); // the reason code
     else
-        entry->SetDuration(infringement.Excess * 60);
-    entry->InfringementType = infringement.InfringementType;
-    entry->InfringementSeverity = infringement.Severity;
-    entry->InfringementGroup = infringement.RuleGroup;
-    entry->InfringementStart = infringement.StartTime;
-    entry->InfringementEnd = infringement.EndTime;
-    entry->InfringementDuration = infringement.Duration;
-    entry->InfringementParam = infringement.Param;
+        entry.SetDuration(infringement.Excess * 60);
+    entry.InfringementType = infringement.InfringementType;
+    entry.InfringementSeverity = infringement.Severity;
+    entry.InfringementGroup = infringement.RuleGroup;
+    entry.InfringementStart = infringement.StartTime;
+    entry.InfringementEnd = infringement.EndTime;
+    entry.InfringementDuration = infringement.Duration;
+    entry.InfringementParam = infringement.Param;
     return entry;
 }
 
 std::unique_ptr<TDriverEventData> TDriverEventData::CreateCopy(const TDriverEventData& entry) {
     auto copy = std::make_unique<TDriverEventData>(entry);
-    copy->ListKey.clear();
+    copy->ListKey = TDayKey();
     copy->FerryRest = false;
     copy->CommentText.clear();
     copy->CommentId = 0;

@@ -50,9 +50,12 @@ enum TDriverEventKind : std::uint8_t {
 
 class TDriverEventData : public TEventEntry {
 public:
-    static std::unique_ptr<TDriverEventData> CreateActivity(const TChangeData& change, int dayNumber);
-    static std::unique_ptr<TDriverEventData> CreateCardInOut(const TDecCardVehicleRecord& record,
-                                                             bool firstUse);
+    // The kinds a load makes for nearly every day come as values, moved straight into the day.
+    static TDriverEventData CreateActivity(const TChangeData& change, int dayNumber);
+    static TDriverEventData CreateCardInOut(const TDecCardVehicleRecord& record, bool firstUse);
+    static TDriverEventData CreateMarker(std::uint8_t kind, int seconds, int distance, double moment);
+    // Kind 28 for an information record (type 37), else 29.
+    static TDriverEventData CreateInfringement(const TInfringementData2& infringement);
     static std::unique_ptr<TDriverEventData> CreateEvent(const TDecEventRecord& record, bool begin);
     static std::unique_ptr<TDriverEventData> CreateFault(const TDecEventRecord& record, bool begin);
     static std::unique_ptr<TDriverEventData> CreateOdometer(int value, const std::string& vehicleKey,
@@ -62,11 +65,7 @@ public:
     static std::unique_ptr<TDriverEventData>
     CreateSpecificCondition(const TDecSpecificConditionRecord& record);
     static std::unique_ptr<TDriverEventData> CreateWholeDay(std::uint8_t kind, int dayNumber);
-    static std::unique_ptr<TDriverEventData> CreateMarker(std::uint8_t kind, int seconds, int distance,
-                                                          double moment);
     static std::unique_ptr<TDriverEventData> CreateComment(const TCommentData& comment);
-    // Kind 28 for an information record (type 37), else 29.
-    static std::unique_ptr<TDriverEventData> CreateInfringement(const TInfringementData2& infringement);
     // Every field but the list key, the ferry mark and the comment.
     static std::unique_ptr<TDriverEventData> CreateCopy(const TDriverEventData& entry);
 

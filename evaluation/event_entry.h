@@ -3,6 +3,8 @@
 // What an entry of a driver day and an entry of a vehicle day share: its time and length, the marks
 // of an activity, and the control, place and comment fields both kinds of day fill alike.
 
+#include "evaluation/day_keys.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,7 +23,7 @@ public:
     std::int32_t StartSecond = 0;
     std::int32_t DurationSeconds = 0;
     std::int32_t DurationMinutes = 0;
-    std::string ListKey;
+    TDayKey ListKey; // held inline: nearly every entry of a load has one
     std::int32_t Value = 0;
     bool IsKnownActivity = false;
     bool IsActivity = false;

@@ -68,6 +68,18 @@ TDriverMessage* TMessageTab::SelectedMessage() const {
     return index >= 0 ? static_cast<TDriverMessage*>(list->GetItem(index)->Data) : nullptr;
 }
 
+// A loop tick while a question or the composer is open may reload the list, and with it every
+// message: after such a step a message is found again by its file.
+int TMessageTab::ShownRow(const std::string& fileName) const {
+    TKuvoListView* list = F.List;
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+        const auto* message = static_cast<const TDriverMessage*>(list->GetItem(i)->Data);
+        if (message && message->FileName == fileName)
+            return i;
+    }
+    return -1;
+}
+
 // The composer over the driver's topic and text; on OK `mime` holds the message file's text (empty
 // when it could not be built) and `when` the time it was confirmed at.
 bool TMessageTab::RunComposer(const std::string& key, std::string& mime, double& when, std::string topic,
@@ -129,8 +141,9 @@ void TMessageTab::EditDriverMessage() {
     const std::string key = FUi.SelectedDriverKey();
     if (key.empty() || TOpenDialogs::Instance().IsOpen(ComposerClass))
         return;
+    const std::string name = message->FileName;
     const std::string folder = PathInFolder(IncludeTrailingPathDelimiter(Settings->MessageFolder), key);
-    const std::string file = folder.empty() ? folder : PathInFolder(folder, message->FileName);
+    const std::string file = folder.empty() ? folder : PathInFolder(folder, name);
     std::string mime;
     double when = 0;
     if (file.empty() || !RunComposer(key, mime, when, message->Subject, message->Body))
@@ -139,23 +152,30 @@ void TMessageTab::EditDriverMessage() {
         MsgBox.ShowError(LangText(2457), FUi.Owner());
         return;
     }
+    const int row = ShownRow(name);
+    if (row < 0)
+        return;
+    TListViewItem* item = F.List->GetItem(row);
+    message = static_cast<TDriverMessage*>(item->Data);
     FNews.ReloadMessage(*message);
     message->IsUnread = true;
     ShowMessageInHeader(*message);
-    TKuvoListView* list = F.List;
-    TListUpdate update(list);
-    PutMessageRow(list->GetItem(list->GetItemIndex()), *message);
+    TListUpdate update(F.List);
+    PutMessageRow(item, *message);
 }
 
 void TMessageTab::DeleteDriverMessage() {
-    TDriverMessage* message = SelectedMessage();
-    if (!message)
+    const TDriverMessage* selected = SelectedMessage();
+    if (!selected)
         return;
+    const TDriverMessage message = *selected;
     const std::string question = LangText(2730);
-    if (!qelm::AskYesNo(FUi.Owner(), message->IsUnread ? LangText(2729) + "||<b>" + question : question))
+    if (!qelm::AskYesNo(FUi.Owner(), message.IsUnread ? LangText(2729) + "||<b>" + question : question))
         return;
-    if (FNews.Delete(*message))
-        MessageRemoved(*message);
+    if (!FNews.Delete(message))
+        return;
+    if (const int row = ShownRow(message.FileName); row >= 0)
+        MessageRemoved(*static_cast<TDriverMessage*>(F.List->GetItem(row)->Data));
 }
 
 void TMessageTab::PutMessageRow(TListViewItem* item, const TDriverMessage& message) {

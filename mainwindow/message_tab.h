@@ -78,6 +78,7 @@ private:
     void MessageAdded(TDriverMessage& message);
     void MessageRemoved(TDriverMessage& message);
     TDriverMessage* SelectedMessage() const;
+    int ShownRow(const std::string& fileName) const;
 
     TMessageTabUi& FUi;
     TMessageTabControls F;

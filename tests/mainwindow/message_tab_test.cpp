@@ -285,6 +285,37 @@ TEST_F(MessageTab, DeleteAsksByReadStateAndEmptiesTheDisplayAfterTheLastRow) {
     EXPECT_EQ(FQuestion + FRecipient, "") << "disabled entries leave their keys without effect";
 }
 
+// A loop tick while the question or the composer is open reloads the list, and with it every
+// message the tab held when it asked.
+TEST_F(MessageTab, AListReloadedWhileAskingLeavesDeleteAndEditOnTheRightMessage) {
+    WriteMessage("20240301101500.zeqmsg", "Unread one", 1, "Text");
+    WriteMessage("20240302101500.zeqmsg", "Other", 2, "More");
+    Shown();
+    List()->SetItemIndex(1);
+    QObject::connect(&FPoll, &QTimer::timeout, [this] {
+        if (QuestionBox.Form && QuestionBox.Form->isVisible()) {
+            Form().MessageTab().RefreshDriverMessages();
+            QuestionBox.Form->JaKnopf->OnClick();
+        }
+    });
+    FPoll.start(5);
+    Key(Qt::Key_Delete);
+    FPoll.stop();
+    EXPECT_FALSE(fs::exists(DriverFolder() + "20240301101500.zeqmsg"));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Other | 02.03.2024 - 10:15 | Unread"}));
+
+    FTopic = "Changed";
+    ExecuteCreateMessageFormRunner = [this](QWidget*, const std::string&, std::string& topic, std::string&) {
+        Form().MessageTab().RefreshDriverMessages();
+        topic = FTopic;
+        return true;
+    };
+    List()->SetItemIndex(0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Changed | 04.03.2024 - 10:15 | Unread"}));
+    EXPECT_EQ(Form().MessageHeader()->MsgTopic(), "Changed");
+}
+
 // The tab over its own widgets and a news handler of a folder, without the main window.
 class MessageTabAlone : public test::TConfigSandbox, private TMessageTabUi {
 protected:

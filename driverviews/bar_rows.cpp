@@ -241,6 +241,17 @@ void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, in
     c.Font.Color = clBlack;
 }
 
+int DrawBarSegment(TCanvas& c, TColor color, int x1, int x2, const TRect& r, TBarWindow window) {
+    const int left = std::max(x1, window.Left);
+    const int right = std::min(x2, window.Left + window.Width);
+    if (left >= right)
+        return 0;
+    c.Pen = {color, 1, psSolid};
+    // A frame in the pen around a fill in the brush, both of one colour: one fill draws the same.
+    Fill(c, color, left, r.Top, right, r.Bottom - 1);
+    return right - left;
+}
+
 void DrawBarSymbol(TCanvas& c, const TDriverEventData& e, const TUseListSections& sections, int barLeft,
                    int minuteX, int top) {
     const TBarSymbol symbol = BarSymbol(e, sections);

@@ -46,6 +46,10 @@ void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom
 void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, int bottom, TBarWindow window,
                      bool redWeekday);
 
+// An activity's segment from x1 to x2 on a day's bar, clipped to the window; the width that shows.
+// The pen and the brush are left in the colour.
+int DrawBarSegment(TCanvas& c, TColor color, int x1, int x2, const TRect& r, TBarWindow window);
+
 // The symbol or flag of a day entry on the bar that starts at barLeft, at the zoom step in force.
 void DrawBarSymbol(TCanvas& c, const TDriverEventData& entry, const TUseListSections& sections, int barLeft,
                    int minuteX, int top);

@@ -33,10 +33,10 @@ int TDrvUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = RowWidth();
     if (r.Bottom < 0 || r.Top > height() || row < 0 || row >= int(Rows.size()))
         return needed;
+    // The band stands white already: the row only draws over it.
     c.Font = Font;
     c.Brush = {clWhite, bsSolid};
     c.Pen = {clWhite, 1, psSolid};
-    c.FillRect({std::max(r.Left, FClipLeft), r.Top, std::min(r.Right, FClipRight), r.Bottom});
     if (DrawBarTreeRow(c, Rows, row, r))
         return needed;
     switch (Rows[std::size_t(row)].Key[0]) {
@@ -175,14 +175,8 @@ void TDrvUseList::DrawSegment(TCanvas& c, const TActListActivity& node, int l, c
     const TDriverEventData& e = *node.Entry;
     const int x1 = l + b.BarLeft + MinuteToX(e.StartMinute);
     const int x2 = l + b.BarLeft + MinuteToX(e.StartMinute + e.DurationMinutes);
-    if (x2 <= FClipLeft || x1 >= FClipRight)
-        return;
-    const int left = std::max(x1, FClipLeft);
-    const int right = std::min(x2, FClipRight);
-    c.Brush = {color, bsSolid};
-    c.Pen = {color, 1, psSolid};
-    c.Rectangle(left, r.Top, right, r.Bottom - 1);
-    if (e.Kind == dekAttested && right - left > 15)
+    const int shown = DrawBarSegment(c, color, x1, x2, r, {FClipLeft, FClipRight - FClipLeft});
+    if (e.Kind == dekAttested && shown > 15)
         ActivityImages().Draw(c, x1 + 1, r.Top, AttestKindImageIndex(e.AttestationReason));
 }
 

@@ -38,9 +38,9 @@ int TVehUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = RowWidth();
     if (r.Bottom < 0 || r.Top > height())
         return needed;
+    // The band stands white already: the row only draws over it.
     c.Font = Font;
     c.Brush = {clWhite, bsSolid};
-    c.FillRect({std::max(r.Left, FClipLeft), r.Top, std::min(r.Right, FClipRight), r.Bottom});
     const char kind = Rows[row].Key.empty() ? 0 : Rows[row].Key[0];
     if (kind == 0)
         return needed;
@@ -186,11 +186,7 @@ void TVehUseList::PaintSegment(TCanvas& c, const vehact::TActListActivity& node,
     const TBorders& b = UseListBorders;
     const int x1 = l + b.BarLeft + MinuteToX(e.StartMinute);
     const int x2 = l + b.BarLeft + MinuteToX(e.StartMinute + e.DurationSeconds / 60);
-    if (x2 <= FClipLeft || x1 >= FClipRight)
-        return;
-    c.Brush = {color, bsSolid};
-    c.Pen = {color, 1, psSolid};
-    c.Rectangle(std::max(x1, FClipLeft), r.Top, std::min(x2, FClipRight), r.Bottom - 1);
+    DrawBarSegment(c, color, x1, x2, r, {FClipLeft, FClipRight - FClipLeft});
 }
 
 void TVehUseList::RedrawRow(int row) {

@@ -190,7 +190,20 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 void TCanvas::ApplyFont() {
-    FPainter->setFont(Font.ToQFont());
+    // Building and resolving a font costs more than drawing a short text: the painter keeps its font
+    // while the canvas asks for the same face and the painter still has the font set last. Main
+    // thread only, as all drawing.
+    static struct {
+        const QPainter* Painter = nullptr;
+        TFont Face;
+        QFont PainterFont;
+    } last;
+    const bool sameFace = last.Face.Name == Font.Name && last.Face.Height == Font.Height &&
+                          last.Face.Style == Font.Style && last.Face.Width == Font.Width;
+    if (last.Painter != FPainter || !sameFace || !(FPainter->font() == last.PainterFont)) {
+        FPainter->setFont(Font.ToQFont());
+        last = {FPainter, Font, FPainter->font()};
+    }
     FPainter->setPen(ToQColor(Font.Color));
 }
 

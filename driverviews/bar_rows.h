@@ -37,6 +37,10 @@ void DrawBarYearBand(TCanvas& c, bool expanded, int year, const TRect& r);
 void DrawBarMonthBand(TCanvas& c, bool expanded, int month, int year, const TRect& r);
 // The ticks and labels of the hour scale at the zoom step, its base line excluded.
 void DrawHourScale(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window);
+// The boxes of a month's scale row beside the hour scale: the distance box and, with the bars in
+// the activities' colours, the first `sums` boxes of driving, work, availability, break and unknown
+// time with their titles; the texts in the view's font.
+void DrawScaleSumBoxes(TCanvas& c, const TFont& font, int sums, bool coloured, int l, int t, int bottom);
 // The hour lines of a day row and, inside the window, the finer lines of the zoom step.
 void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window);
 // The day and weekday boxes, the Sunday shade of the bar (clipped to the window), the base and

@@ -126,26 +126,9 @@ int TDrvLogList::DrawDayRow(TCanvas& c, int row, const TRect& rect) {
 void TDrvLogList::DrawDayCells(TCanvas& c, const TActListDay& node, const TRect& rect) {
     const TDriverDay& day = *node.Day;
     const TDrvLogColumns& k = Columns;
-    if (!node.Expanded) {
-        const std::pair<int, int> gaps[] = {
-            {k.PeriodEnd + 8, k.DistanceX - 8}, {k.DistanceRight + 8, k.DrivingX - 8},
-            {k.DrivingRight + 8, k.BreakX - 8}, {k.BreakRight + 8, k.WorkX - 8},
-            {k.WorkRight + 8, k.AvailX - 8},    {k.AvailRight + 8, k.UnknownX - 8},
-            {k.UnknownRight + 8, k.IconsX - 1}, {k.IconsRight + 1, rect.Right}};
-        for (const auto& [left, right] : gaps)
-            Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
-    }
     const std::vector<TLogTimeCell> cells = DayTimeCells(day, k);
-    if (node.Expanded)
-        for (const TLogTimeCell& cell : cells)
-            if (cell.Minutes > 0)
-                Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});
-    SetLogText(c, node.Expanded ? clWhite : clBlack, 0);
-    if (day.Distance != 0)
-        TextRight(c, k.DistanceRight, rect.Top, ToQString(DayDistanceText(day.Distance)));
-    const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DrivingMinutes) : "";
-    if (!speed.empty())
-        TextRight(c, k.DistanceRight, rect.Top + 14, ToQString(speed));
+    DrawLogDayBack(c, k, k.PeriodEnd + 8, node.Expanded, cells, rect);
+    DrawLogDayDistance(c, k.DistanceRight, day.Distance, day.DrivingMinutes, node.Expanded, rect.Top);
     for (const TLogTimeCell& cell : cells) {
         if (cell.Minutes == 0)
             continue;

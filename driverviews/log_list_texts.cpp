@@ -1,5 +1,8 @@
 #include "driverviews/log_list_texts.h"
 
+#include "activityviews/canvas_texts.h"
+#include "platform/ui/qt_strings.h"
+
 #include "driverviews/drv_log_list_columns.h"
 #include "evaluation/driver_day.h"
 #include "platform/rtl/date_time.h"
@@ -39,6 +42,15 @@ std::string DaySharePercent(int minutes) {
 std::string WeekText(int dayNumber) {
     const int week = WeekOfTheYear(dayNumber);
     return LangText(2260) + (week < 10 ? "0" : "") + IntToStr(week);
+}
+
+void DrawLogDayDistance(TCanvas& c, int right, int distance, int drivingMinutes, bool expanded, int top) {
+    SetLogText(c, expanded ? clWhite : clBlack, 0);
+    if (distance != 0)
+        TextRight(c, right, top, ToQString(DayDistanceText(distance)));
+    const std::string speed = expanded ? AverageSpeedText(distance, drivingMinutes) : "";
+    if (!speed.empty())
+        TextRight(c, right, top + 14, ToQString(speed));
 }
 
 std::vector<TLogTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& k) {

@@ -11,6 +11,7 @@
 
 namespace qelm {
 
+class TCanvas;
 class TDriverDay;
 struct TDrvLogColumns;
 
@@ -22,6 +23,10 @@ std::string AverageSpeedText(int distance, int drivingMinutes);
 std::string DaySharePercent(int minutes);
 // "Wk 09": the ISO week of the day number.
 std::string WeekText(int dayNumber);
+
+// A day's distance right-aligned at right and, on an open day, its average speed below, in white
+// on the open day's band and black on a closed day.
+void DrawLogDayDistance(TCanvas& c, int right, int distance, int drivingMinutes, bool expanded, int top);
 
 // Driving, break, work, availability and unknown, in the order of the columns.
 std::vector<TLogTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& columns);

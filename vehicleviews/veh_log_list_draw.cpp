@@ -151,25 +151,8 @@ void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, co
     const TVehicleDay& day = *node.Day;
     const TVehLogColumns& k = Columns;
     const std::vector<TLogTimeCell> cells = VehDayTimeCells(day, k);
-    if (!node.Expanded) {
-        const std::pair<int, int> gaps[] = {
-            {k.DateRight + 8, k.DistanceX - 8}, {k.DistanceRight + 8, k.DrivingX - 8},
-            {k.DrivingRight + 8, k.BreakX - 8}, {k.BreakRight + 8, k.WorkX - 8},
-            {k.WorkRight + 8, k.AvailX - 8},    {k.AvailRight + 8, k.UnknownX - 8},
-            {k.UnknownRight + 8, k.IconsX - 1}, {k.IconsRight + 1, rect.Right}};
-        for (const auto& [left, right] : gaps)
-            Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
-    } else {
-        for (const TLogTimeCell& cell : cells)
-            if (cell.Minutes > 0)
-                Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});
-    }
-    SetLogText(c, node.Expanded ? clWhite : clBlack, 0);
-    if (day.Distance != 0)
-        TextRight(c, k.DistanceRight, rect.Top, ToQString(DayDistanceText(day.Distance)));
-    const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DriveMinutes) : "";
-    if (!speed.empty())
-        TextRight(c, k.DistanceRight, rect.Top + 14, ToQString(speed));
+    DrawLogDayBack(c, k, k.DateRight + 8, node.Expanded, cells, rect);
+    DrawLogDayDistance(c, k.DistanceRight, day.Distance, day.DriveMinutes, node.Expanded, rect.Top);
     for (const TLogTimeCell& cell : cells) {
         if (cell.Minutes == 0)
             continue;

@@ -8,7 +8,6 @@
 namespace qelm {
 namespace {
 
-constexpr int CardWithdrawalMissing = 28;
 constexpr int CardInsertionMissing = vekWithdrawalWithoutInsertion;
 
 // The mark icon and the flag that shows a kind; icon -1 for kinds without a mark.

@@ -7,6 +7,7 @@
 #include "evaluation/act_list_entry.h"
 #include "platform/ui/canvas.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct TLogTimeCell {
     int Right = 0;
     bool TextShown = true;
 };
+
+// The five time cells in the order of the columns (driving, break, work, availability, unknown) in
+// the activities' colours: their minutes, where each share box starts and where each text ends.
+std::vector<TLogTimeCell> LogTimeCells(const std::array<int, 5>& minutes, const std::array<int, 5>& boxLefts,
+                                       const std::array<int, 5>& rights);
 
 // A day's totals columns: on a closed day white between the columns, from captionEnd (where the
 // caption ends) to the row's end; on an open day each time cell with minutes in its colour.
@@ -45,6 +51,12 @@ void DrawLogDayBack(TCanvas& c, const TColumns& k, int captionEnd, bool expanded
     for (const auto& [left, right] : gaps)
         Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
 }
+
+// The hour labels above a day's diagram whose midnight stands at x0, 30 pixels an hour, and the
+// ticks at the band's foot; the labels in their colour.
+void DrawLogHourScale(TCanvas& c, int x0, TColor labels, const TRect& rect);
+// The ticks at the top of the band below the diagram.
+void DrawLogHourTicks(TCanvas& c, int x0, const TRect& rect);
 
 // Text in the colour and style over what is drawn already.
 void SetLogText(TCanvas& c, TColor color, TFontStyles style);

@@ -28,6 +28,20 @@ std::string WeekText(int dayNumber);
 // on the open day's band and black on a closed day.
 void DrawLogDayDistance(TCanvas& c, int right, int distance, int drivingMinutes, bool expanded, int top);
 
+// Each time cell's total right-aligned in its column; on an open day in the cell's text colour,
+// with the share of the day below.
+void DrawLogDayTimes(TCanvas& c, const std::vector<TLogTimeCell>& cells, bool expanded, int top);
+
+// A day band's totals columns: their background, the distance with the average speed and the time
+// cells; captionEnd is where the day's caption ends.
+template <class TColumns>
+void DrawLogDayTotals(TCanvas& c, const TColumns& k, int captionEnd, const std::vector<TLogTimeCell>& cells,
+                      int distance, int drivingMinutes, bool expanded, const TRect& rect) {
+    DrawLogDayBack(c, k, captionEnd, expanded, cells, rect);
+    DrawLogDayDistance(c, k.DistanceRight, distance, drivingMinutes, expanded, rect.Top);
+    DrawLogDayTimes(c, cells, expanded, rect.Top);
+}
+
 // Driving, break, work, availability and unknown, in the order of the columns.
 std::vector<TLogTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& columns);
 

@@ -149,25 +149,8 @@ bool TVehLogList::DayIconShown(const TVehicleDay& day, int slot) const {
 
 void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, const TRect& rect) {
     const TVehicleDay& day = *node.Day;
-    const TVehLogColumns& k = Columns;
-    const std::vector<TLogTimeCell> cells = VehDayTimeCells(day, k);
-    DrawLogDayBack(c, k, k.DateRight + 8, node.Expanded, cells, rect);
-    DrawLogDayDistance(c, k.DistanceRight, day.Distance, day.DriveMinutes, node.Expanded, rect.Top);
-    for (const TLogTimeCell& cell : cells) {
-        if (cell.Minutes == 0)
-            continue;
-        const QString text = ToQString(TimeTotalText(cell.Minutes));
-        if (!node.Expanded) {
-            SetLogText(c, clBlack, 0);
-            TextRight(c, cell.Right, rect.Top, text);
-            continue;
-        }
-        c.Font.Color = cell.TextColor;
-        c.Brush = {cell.Color, bsSolid};
-        TextRight(c, cell.Right, rect.Top, text);
-        c.Brush.Style = bsClear;
-        TextRight(c, cell.Right, rect.Top + 14, ToQString(DaySharePercent(cell.Minutes)));
-    }
+    DrawLogDayTotals(c, Columns, Columns.DateRight + 8, VehDayTimeCells(day, Columns), day.Distance,
+                     day.DriveMinutes, node.Expanded, rect);
 }
 
 void TVehLogList::PaintCoDriverRow(TCanvas& c, const vehact::TActListDay& day, const TRect& rect) {
@@ -216,20 +199,11 @@ int TVehLogList::PaintBlockEnd(TCanvas& c, const TRect& rect) {
 }
 
 void TVehLogList::PaintHourScale(TCanvas& c, const TRect& rect) {
-    c.Pen = {clGray, 1, psSolid};
-    SetLogText(c, clBlack, 0);
-    for (int h = 0; h <= 24; ++h) {
-        const int x = Columns.TimeX - 8 + 30 * h;
-        VLine(c, x, rect.Bottom - 4, rect.Bottom);
-        const QString number = QString::number(h % 24);
-        c.TextOut(x - c.TextWidth(number) / 2 + 1, rect.Top, number);
-    }
+    DrawLogHourScale(c, Columns.TimeX - 8, clBlack, rect);
 }
 
 void TVehLogList::PaintTicks(TCanvas& c, const TRect& rect) {
-    c.Pen = {clGray, 1, psSolid};
-    for (int h = 0; h <= 24; ++h)
-        VLine(c, Columns.TimeX - 8 + 30 * h, rect.Top, rect.Top + 4);
+    DrawLogHourTicks(c, Columns.TimeX - 8, rect);
 }
 
 void TVehLogList::PaintDiagram(TCanvas& c, vehact::TActListDay& day, bool coDriverSlot, const TRect& rect) {

@@ -55,4 +55,28 @@ protected:
     }
 };
 
+// A tree view with a selection strip that follows every paint, as wide as its rows need once more
+// than the first row stands: the use lists and the calendars.
+template <class TTree> class TFittedTreeView : public TActTreeView<TTree> {
+public:
+    using TActTreeView<TTree>::TActTreeView;
+
+    // The selection strip follows every paint.
+    virtual void UpdateSelectionSummary() = 0;
+
+protected:
+    // The width every row needs at the zoom in force.
+    virtual int FittedRowWidth() const = 0;
+    void FitWidth() {
+        if (this->Rows.size() <= 1)
+            return;
+        this->FitWidthTo(FittedRowWidth());
+    }
+    void EndPaint(int, bool anyRow) override {
+        if (anyRow)
+            FitWidth();
+        UpdateSelectionSummary();
+    }
+};
+
 } // namespace qelm

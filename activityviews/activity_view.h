@@ -115,15 +115,18 @@ protected:
             OnSelectionSums(sums);
     }
 
-    // Sets one section flag inside a bracket; change follows the new flag before the bracket closes.
-    template <class TSections, class TChange>
-    void SetSection(TSections& sections, bool TSections::*flag, bool value, TChange change) {
-        if (sections.*flag == value)
+    // Sets a flag inside a bracket; change follows the new value before the bracket closes.
+    template <class TChange> void SetFlag(bool& flag, bool value, TChange change) {
+        if (flag == value)
             return;
         BeginUpdate();
-        sections.*flag = value;
+        flag = value;
         change();
         EndUpdate();
+    }
+    template <class TSections, class TChange>
+    void SetSection(TSections& sections, bool TSections::*flag, bool value, TChange change) {
+        SetFlag(sections.*flag, value, change);
     }
     template <class TSections> void SetSection(TSections& sections, bool TSections::*flag, bool value) {
         SetSection(sections, flag, value, [] {});

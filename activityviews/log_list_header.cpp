@@ -1,5 +1,6 @@
 #include "activityviews/log_list_header.h"
 
+#include "activityviews/column_widths.h"
 #include "evaluation/act_list_entry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
@@ -33,9 +34,7 @@ TXeltLogListHeader::TXeltLogListHeader(QWidget* owner) : QWidget(owner), Font(Ui
 }
 
 void TXeltLogListHeader::UpdateColumns() {
-    const auto tw = [this](const std::string& text) {
-        return TextMetrics().TextWidth(Font, ToQString(text));
-    };
+    const TTextWidthFn tw = ScreenTextWidths(Font);
     FDateRight = FTotalX + tw("00.00.0000  Mo");
     int right = FDateRight;
     for (int i = 0; i < 6; ++i) {

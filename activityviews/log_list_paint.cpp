@@ -4,6 +4,7 @@
 #include "activityviews/view_canvas.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/code_tables.h"
+#include "startup/look_values.h"
 
 namespace qelm {
 namespace {
@@ -14,10 +15,37 @@ char KindOf(const TActTreeRows& rows, int row) {
 
 } // namespace
 
+std::vector<TLogTimeCell> LogTimeCells(const std::array<int, 5>& minutes, const std::array<int, 5>& boxLefts,
+                                       const std::array<int, 5>& rights) {
+    const TColor colors[5] = {DriveColor, BreakColor, WorkColor, AvailColor, UnknownColor};
+    const std::size_t texts[5] = {0, 3, 1, 2, 4};
+    std::vector<TLogTimeCell> cells;
+    for (std::size_t i = 0; i < 5; ++i)
+        cells.push_back({minutes[i], colors[i], ActivityTextColors[texts[i]], boxLefts[i], rights[i]});
+    return cells;
+}
+
 void SetLogText(TCanvas& c, TColor color, TFontStyles style) {
     c.Font.Color = color;
     c.Font.Style = style;
     c.Brush.Style = bsClear;
+}
+
+void DrawLogHourScale(TCanvas& c, int x0, TColor labels, const TRect& rect) {
+    c.Pen = {clGray, 1, psSolid};
+    SetLogText(c, labels, 0);
+    for (int h = 0; h <= 24; ++h) {
+        const int x = x0 + 30 * h;
+        VLine(c, x, rect.Bottom - 4, rect.Bottom);
+        const QString number = QString::number(h % 24);
+        c.TextOut(x + 1 - c.TextWidth(number) / 2, rect.Top, number);
+    }
+}
+
+void DrawLogHourTicks(TCanvas& c, int x0, const TRect& rect) {
+    c.Pen = {clGray, 1, psSolid};
+    for (int h = 0; h <= 24; ++h)
+        VLine(c, x0 + 30 * h, rect.Top, rect.Top + 4);
 }
 
 void DrawLogTreeLines(TCanvas& c, const TActTreeRows& rows, int row, const TRect& rect) {

@@ -66,6 +66,18 @@ public:
     TActivity* Anchor = nullptr;
 
 protected:
+    // Scrolls the box to the row of that day; false when no row stands for it.
+    bool ScrollToDayRow(int day) {
+        for (int i = 0; i < int(Rows.size()); ++i)
+            if (LogRowKind(Rows[i].Key) == TLogRowKind::Day && Rows[i].Node &&
+                static_cast<const TDay*>(Rows[i].Node)->Day->DayNumber == day) {
+                if (this->ScrollBox)
+                    this->ScrollBox->VertScrollBar.SetPosition(this->Layout().RowTop(i));
+                return true;
+            }
+        return false;
+    }
+
     virtual TLogMouseColumns MouseColumns() const = 0;
     // The icon slot under x, -1 outside the icon cell or on a gap.
     virtual int IconSlotAt(int x) const = 0;

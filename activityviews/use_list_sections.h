@@ -25,4 +25,23 @@ struct TUseListSections {
     bool ShowLocks = true;
 };
 
+// The flag of an activity kind as the tachograph codes it for cards and units alike: 0 rest,
+// 1 availability, 2 work, 3 driving, 4 unknown; other kinds have none.
+inline bool ActivityKindShown(const TUseListSections& s, int kind) {
+    switch (kind) {
+    case 0:
+        return s.ShowBreakTime;
+    case 1:
+        return s.ShowAvailTime;
+    case 2:
+        return s.ShowWorkTime;
+    case 3:
+        return s.ShowDriveTime;
+    case 4:
+        return s.ShowUnknownTime;
+    default:
+        return false;
+    }
+}
+
 } // namespace qelm

@@ -23,9 +23,9 @@
 
 namespace qelm {
 
-template <class TTree> class TUseListView : public TActTreeView<TTree> {
+template <class TTree> class TUseListView : public TFittedTreeView<TTree> {
 public:
-    using TActTreeView<TTree>::TActTreeView;
+    using TFittedTreeView<TTree>::TFittedTreeView;
     using TActTreeView<TTree>::Rows;
     using TActTreeView<TTree>::OnShowHint;
     using TActTreeView<TTree>::OnHideHint;
@@ -36,7 +36,7 @@ public:
             return;
         FZoomStep = step;
         ApplyZoom();
-        FitWidth();
+        this->FitWidth();
         // Painted once the box has moved to the new centre, not before at the old position too.
         this->update();
     }
@@ -69,9 +69,6 @@ public:
     int MinuteToX(int minute) const { return UseListMinuteToX(FZoomStep, minute); }
     int MinuteAt(int position) const { return UseListMinuteAt(FZoomStep, position); }
 
-    // The selection strip follows every paint.
-    virtual void UpdateSelectionSummary() = 0;
-
     TFont Font{UiFontName, 8};
     bool SelectionTipPending = true;
     std::string LastHint;
@@ -84,11 +81,9 @@ protected:
     virtual int RowWidth() const = 0;
     // The selected and out-of-scope shades of the activity colours, taken anew at each paint.
     virtual void UpdateDerivedColors() = 0;
-    void FitWidth() {
-        if (Rows.size() <= 1)
-            return;
+    int FittedRowWidth() const override {
         ApplyZoom();
-        this->FitWidthTo(RowWidth());
+        return RowWidth();
     }
     bool BeginPaint(TCanvas& c, const QRect& band) override {
         ApplyZoom();
@@ -96,11 +91,6 @@ protected:
         c.Font = Font;
         this->FillBand(c, band);
         return true;
-    }
-    void EndPaint(int, bool anyRow) override {
-        if (anyRow)
-            FitWidth();
-        UpdateSelectionSummary();
     }
     // Half the width the box shows and the part of the view whose share at the centre a zoom keeps.
     virtual int ZoomCentre() const = 0;

@@ -11,6 +11,8 @@
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/code_tables.h"
+#include "startup/languages.h"
+#include "startup/look_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +194,36 @@ void DrawHourScale(TCanvas& c, int step, int l, int t, int bottom, TBarWindow wi
     TextRight(c, l + b.BarRight, t - 2, ScaleLabel(0, withMinutes));
 }
 
+void DrawScaleSumBoxes(TCanvas& c, const TFont& font, int sums, bool coloured, int l, int t, int bottom) {
+    const TBorders& b = UseListBorders;
+    const TColor colors[5] = {DriveColor, WorkColor, AvailColor, BreakColor, UnknownColor};
+    const int lefts[5] = {b.Sum1Left, b.Sum2Left, b.Sum3Left, b.Sum4Left, b.Sum5Left};
+    const int rights[5] = {b.Sum1Right, b.Sum2Right, b.Sum3Right, b.Sum4Right, b.Sum5Right};
+    const int titles[5] = {1505, 1507, 1508, 1506, 1509};
+    Fill(c, BoxColor, l + b.KmLeft, t, l + b.KmRight, bottom);
+    if (coloured)
+        for (int i = 0; i < sums; ++i)
+            Fill(c, colors[i], l + lefts[i], t, l + rights[i], bottom);
+    c.Pen = {clGray, 1, psSolid};
+    HLine(c, bottom - 1, l + b.DayLeft, l + b.BarRight + 1);
+    Outline(c, l + b.KmLeft, t - 1, l + b.KmRight, bottom - 1);
+    if (coloured)
+        Outline(c, l + b.Sum1Left - 1, t - 1, l + rights[sums - 1], bottom - 1);
+    c.Font = font;
+    c.Brush.Style = bsClear;
+    TextCentred(c, l + b.KmLeft, l + b.KmRight, t, "Km");
+    if (!coloured)
+        return;
+    c.Pen = {clSilver, 1, psSolid};
+    for (int x : {b.Sum1Right, b.Sum2Right, b.Sum3Right})
+        VLine(c, l + x, t, bottom);
+    for (int i = 0; i < sums; ++i) {
+        c.Font.Color = ActivityTextColors[std::size_t(i)];
+        TextCentred(c, l + lefts[i], l + rights[i], t, ToQString(LangText(titles[i])));
+    }
+    c.Font.Color = clBlack;
+}
+
 void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window) {
     const TBorders& b = UseListBorders;
     c.Pen = {clSilver, 1, psSolid};
@@ -239,6 +271,17 @@ void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, in
         c.Font.Color = clBlack;
     TextCentred(c, l + b.WeekdayLeft, l + b.WeekdayRight, t, ToQString(ShortDayName(dayOfWeek)));
     c.Font.Color = clBlack;
+}
+
+int DrawBarSegment(TCanvas& c, TColor color, int x1, int x2, const TRect& r, TBarWindow window) {
+    const int left = std::max(x1, window.Left);
+    const int right = std::min(x2, window.Left + window.Width);
+    if (left >= right)
+        return 0;
+    c.Pen = {color, 1, psSolid};
+    // A frame in the pen around a fill in the brush, both of one colour: one fill draws the same.
+    Fill(c, color, left, r.Top, right, r.Bottom - 1);
+    return right - left;
 }
 
 void DrawBarSymbol(TCanvas& c, const TDriverEventData& e, const TUseListSections& sections, int barLeft,

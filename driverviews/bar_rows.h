@@ -37,6 +37,10 @@ void DrawBarYearBand(TCanvas& c, bool expanded, int year, const TRect& r);
 void DrawBarMonthBand(TCanvas& c, bool expanded, int month, int year, const TRect& r);
 // The ticks and labels of the hour scale at the zoom step, its base line excluded.
 void DrawHourScale(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window);
+// The boxes of a month's scale row beside the hour scale: the distance box and, with the bars in
+// the activities' colours, the first `sums` boxes of driving, work, availability, break and unknown
+// time with their titles; the texts in the view's font.
+void DrawScaleSumBoxes(TCanvas& c, const TFont& font, int sums, bool coloured, int l, int t, int bottom);
 // The hour lines of a day row and, inside the window, the finer lines of the zoom step.
 void DrawHourGrid(TCanvas& c, int step, int l, int t, int bottom, TBarWindow window);
 // The day and weekday boxes, the Sunday shade of the bar (clipped to the window), the base and
@@ -45,6 +49,10 @@ void DrawBarDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int bottom
                      bool redWeekday);
 void DrawBarDayFrame(TCanvas& c, int dayOfMonth, int dayOfWeek, int l, int t, int bottom, TBarWindow window,
                      bool redWeekday);
+
+// An activity's segment from x1 to x2 on a day's bar, clipped to the window; the width that shows.
+// The pen and the brush are left in the colour.
+int DrawBarSegment(TCanvas& c, TColor color, int x1, int x2, const TRect& r, TBarWindow window);
 
 // The symbol or flag of a day entry on the bar that starts at barLeft, at the zoom step in force.
 void DrawBarSymbol(TCanvas& c, const TDriverEventData& entry, const TUseListSections& sections, int barLeft,

@@ -20,17 +20,17 @@ namespace qelm {
 
 class TZeqLabelBase;
 
-template <class TTree> class TCalListView : public TActTreeView<TTree> {
+template <class TTree> class TCalListView : public TFittedTreeView<TTree> {
 public:
     explicit TCalListView(QWidget* owner)
-        : TActTreeView<TTree>(owner), Font(UiFontName, 8), TickCount(GetTickCount) {}
+        : TFittedTreeView<TTree>(owner), Font(UiFontName, 8), TickCount(GetTickCount) {}
 
     // Steps 1 to 4; the box keeps its centre on a step in or out.
     void SetZoom(int step) {
         if (step == FZoomStep)
             return;
         FZoomStep = step;
-        FitWidth();
+        this->FitWidth();
         this->repaint();
     }
     int ZoomStep() const { return FZoomStep; }
@@ -50,9 +50,6 @@ public:
     void SetShowFerryTrain(bool value) { SetSection(&TUseListSections::ShowFerryTrain, value); }
     void SetShowControls(bool value) { SetSection(&TUseListSections::ShowControls, value); }
     const TUseListSections& Sections() const { return FSections; }
-
-    // The selection strip follows every paint.
-    virtual void UpdateSelectionSummary() = 0;
 
     TFont Font;
     TCalIconOffsets IconOffsets{};
@@ -81,16 +78,7 @@ protected:
         this->FillBand(c, band);
         return true;
     }
-    void EndPaint(int, bool anyRow) override {
-        if (anyRow)
-            FitWidth();
-        UpdateSelectionSummary();
-    }
-    void FitWidth() {
-        if (this->Rows.size() <= 1)
-            return;
-        this->FitWidthTo(CalRowWidth(CellWidth()));
-    }
+    int FittedRowWidth() const override { return CalRowWidth(CellWidth()); }
 
     // A mark flag only repaints: the day cells read it as they are drawn.
     void SetSection(bool TUseListSections::*flag, bool value) {

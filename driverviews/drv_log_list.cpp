@@ -76,9 +76,7 @@ void TDrvLogList::Clear() {
 }
 
 void TDrvLogList::UpdateColumns() {
-    const auto tw = [this](const std::string& text) {
-        return TextMetrics().TextWidth(Font, ToQString(text));
-    };
+    const TTextWidthFn tw = ScreenTextWidths(Font);
     const TSkinImages& skin = SkinImages();
     const int comment = skin.SmallSkinImages.Width();
     Columns.Measure(tw, skin.SmallSkinImages.Width(), comment, comment);
@@ -88,16 +86,7 @@ void TDrvLogList::UpdateColumns() {
 }
 
 bool TDrvLogList::ScrollToDay(int day) {
-    for (int i = 0; i < int(Rows.size()); ++i) {
-        const TActTreeRow& row = Rows[i];
-        if (LogRowKind(row.Key) == TLogRowKind::Day && row.Node &&
-            static_cast<const TActListDay*>(row.Node)->Day->DayNumber == day) {
-            if (ScrollBox)
-                ScrollBox->VertScrollBar.SetPosition(Layout().RowTop(i));
-            return true;
-        }
-    }
-    return false;
+    return ScrollToDayRow(day);
 }
 
 int TDrvLogList::InfringementLineCount(TCanvas& c, const TDriverEventData& entry, int width) const {

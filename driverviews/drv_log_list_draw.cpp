@@ -125,35 +125,8 @@ int TDrvLogList::DrawDayRow(TCanvas& c, int row, const TRect& rect) {
 
 void TDrvLogList::DrawDayCells(TCanvas& c, const TActListDay& node, const TRect& rect) {
     const TDriverDay& day = *node.Day;
-    const TDrvLogColumns& k = Columns;
-    if (!node.Expanded) {
-        const std::pair<int, int> gaps[] = {
-            {k.PeriodEnd + 8, k.DistanceX - 8}, {k.DistanceRight + 8, k.DrivingX - 8},
-            {k.DrivingRight + 8, k.BreakX - 8}, {k.BreakRight + 8, k.WorkX - 8},
-            {k.WorkRight + 8, k.AvailX - 8},    {k.AvailRight + 8, k.UnknownX - 8},
-            {k.UnknownRight + 8, k.IconsX - 1}, {k.IconsRight + 1, rect.Right}};
-        for (const auto& [left, right] : gaps)
-            Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
-    }
-    const std::vector<TLogTimeCell> cells = DayTimeCells(day, k);
-    if (node.Expanded)
-        for (const TLogTimeCell& cell : cells)
-            if (cell.Minutes > 0)
-                Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});
-    SetLogText(c, node.Expanded ? clWhite : clBlack, 0);
-    if (day.Distance != 0)
-        TextRight(c, k.DistanceRight, rect.Top, ToQString(DayDistanceText(day.Distance)));
-    const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DrivingMinutes) : "";
-    if (!speed.empty())
-        TextRight(c, k.DistanceRight, rect.Top + 14, ToQString(speed));
-    for (const TLogTimeCell& cell : cells) {
-        if (cell.Minutes == 0)
-            continue;
-        c.Font.Color = node.Expanded ? cell.TextColor : clBlack;
-        TextRight(c, cell.Right, rect.Top, ToQString(TimeTotalText(cell.Minutes)));
-        if (node.Expanded)
-            TextRight(c, cell.Right, rect.Top + 14, ToQString(DaySharePercent(cell.Minutes)));
-    }
+    DrawLogDayTotals(c, Columns, Columns.PeriodEnd + 8, DayTimeCells(day, Columns), day.Distance,
+                     day.DrivingMinutes, node.Expanded, rect);
 }
 
 int TDrvLogList::DrawDaySymbols(TCanvas& c, const TActListDay& node, const TRect& rect) {
@@ -202,21 +175,12 @@ int TDrvLogList::DrawTableFoot(TCanvas& c, int, const TRect& rect) {
 }
 
 int TDrvLogList::DrawHourScale(TCanvas& c, int, const TRect& rect) {
-    c.Pen = {clGray, 1, psSolid};
-    SetLogText(c, clGray, 0);
-    for (int h = 0; h <= 24; ++h) {
-        const int x = Columns.TimeX - 8 + 30 * h;
-        VLine(c, x, rect.Bottom - 4, rect.Bottom);
-        const QString number = QString::number(h % 24);
-        c.TextOut(x + 1 - c.TextWidth(number) / 2, rect.Top, number);
-    }
+    DrawLogHourScale(c, Columns.TimeX - 8, clGray, rect);
     return 0;
 }
 
 int TDrvLogList::DrawHourTicks(TCanvas& c, int, const TRect& rect) {
-    c.Pen = {clGray, 1, psSolid};
-    for (int h = 0; h <= 24; ++h)
-        VLine(c, Columns.TimeX - 8 + 30 * h, rect.Top, rect.Top + 4);
+    DrawLogHourTicks(c, Columns.TimeX - 8, rect);
     return 0;
 }
 

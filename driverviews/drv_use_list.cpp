@@ -2,6 +2,7 @@
 
 #include "archive/driver_data.h"
 #include "driverviews/bar_rows.h"
+#include "activityviews/segment_colours.h"
 #include "activityviews/use_list_borders.h"
 #include "evaluation/driver_day.h"
 #include "evaluation/driver_details.h"
@@ -9,7 +10,6 @@
 #include "startup/look_values.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace qelm {
 namespace {
@@ -20,22 +20,7 @@ char KindOf(const TActTreeRow& row) {
 
 // The section flag of a segment kind; other kinds are never shown.
 bool KindShown(const TUseListSections& s, int kind) {
-    switch (kind) {
-    case dekRest:
-        return s.ShowBreakTime;
-    case dekAvailability:
-        return s.ShowAvailTime;
-    case dekWork:
-        return s.ShowWorkTime;
-    case dekDriving:
-        return s.ShowDriveTime;
-    case dekUnknown:
-        return s.ShowUnknownTime;
-    case dekAttested:
-        return s.ShowAttests;
-    default:
-        return false;
-    }
+    return kind == dekAttested ? s.ShowAttests : ActivityKindShown(s, kind);
 }
 
 } // namespace
@@ -90,53 +75,26 @@ void TDrvUseList::SetAllSections(bool drive, bool breakTime, bool work, bool ava
 }
 
 void TDrvUseList::SetColorActivities(bool value) {
-    if (FColorByActivity == value)
-        return;
-    BeginUpdate();
-    FColorByActivity = value;
-    RangeAnchor = nullptr;
-    PressedAttest = nullptr;
-    RefreshSegments();
-    EndUpdate();
+    SetFlag(FColorByActivity, value, [this] {
+        RangeAnchor = nullptr;
+        PressedAttest = nullptr;
+        RefreshSegments();
+    });
 }
 
 void TDrvUseList::RefreshSegments() {
-    struct TAnswer {
-        bool Shown = false;
-        TColor Color = 0;
-    };
-    std::unordered_map<std::string, TAnswer> cache;
+    TSegmentColours colours(OnGetVehicleColor ? [this](const std::string& key, bool& shown, TColor& color) {
+        std::string asked = key;
+        OnGetVehicleColor(asked, shown, color);
+    } : TSegmentColours::TAsk());
     for (const TActTreeRow& row : Rows) {
         if (KindOf(row) != '|' || !row.Node)
             continue;
-        std::string previousKey;
-        TAnswer previous{true, 0};
-        for (const auto& node : static_cast<TActListDay*>(row.Node)->Rows) {
-            const TDriverEventData& e = *node->Entry;
-            if (!IsBarSegment(e))
-                continue;
-            node->Visible = false;
-            node->Tag = 0;
-            if (e.DurationSeconds <= 0)
-                continue;
-            TAnswer answer = previous;
-            if (node->VehicleKey != previousKey) {
-                answer = {};
-                if (const auto found = cache.find(node->VehicleKey); found != cache.end()) {
-                    answer = found->second;
-                } else if (OnGetVehicleColor) {
-                    std::string key = node->VehicleKey;
-                    OnGetVehicleColor(key, answer.Shown, answer.Color);
-                    if (!answer.Shown)
-                        answer.Color = 0;
-                    cache.emplace(node->VehicleKey, answer);
-                }
-            }
-            previousKey = node->VehicleKey;
-            previous = answer;
-            node->Visible = answer.Shown && KindShown(FSections, e.Kind);
-            node->Tag = static_cast<std::int32_t>(answer.Color);
-        }
+        colours.StartDay(true);
+        ColourDaySegments(
+            colours, static_cast<TActListDay*>(row.Node)->Rows, [](const TDriverEventData& e) { return IsBarSegment(e); },
+            [](const TActListActivity& node) -> const std::string& { return node.VehicleKey; },
+            [this](int kind) { return KindShown(FSections, kind); });
     }
 }
 

@@ -108,7 +108,6 @@ private:
 
     // Drawing.
     void DrawScaleRow(TCanvas& c, const TRect& rect);
-    void DrawScaleBoxes(TCanvas& c, int l, int t, int b);
     void DrawDayRow(TCanvas& c, int row, const TRect& rect);
     void DrawDayFrame(TCanvas& c, const TDriverDay& day, int l, int t, int b);
     void DrawDaySums(TCanvas& c, const TDriverDay& day, int l, int t);

@@ -23,7 +23,6 @@
 namespace qelm {
 namespace {
 
-constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int RowIndent = BarRowIndent;
 
@@ -33,10 +32,10 @@ int TDrvUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = RowWidth();
     if (r.Bottom < 0 || r.Top > height() || row < 0 || row >= int(Rows.size()))
         return needed;
+    // The band stands white already: the row only draws over it.
     c.Font = Font;
     c.Brush = {clWhite, bsSolid};
     c.Pen = {clWhite, 1, psSolid};
-    c.FillRect({std::max(r.Left, FClipLeft), r.Top, std::min(r.Right, FClipRight), r.Bottom});
     if (DrawBarTreeRow(c, Rows, row, r))
         return needed;
     switch (Rows[std::size_t(row)].Key[0]) {
@@ -55,38 +54,8 @@ int TDrvUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
 void TDrvUseList::DrawScaleRow(TCanvas& c, const TRect& r) {
     const int l = r.Left + RowIndent;
     const int t = r.Top + 16;
-    DrawScaleBoxes(c, l, t, r.Bottom);
+    DrawScaleSumBoxes(c, Font, 5, FColorByActivity, l, t, r.Bottom);
     DrawHourScale(c, FZoomStep, l, t, r.Bottom, {ScrollX(), ScrollWidth()});
-}
-
-void TDrvUseList::DrawScaleBoxes(TCanvas& c, int l, int t, int bottom) {
-    const TBorders& b = UseListBorders;
-    const TColor colors[5] = {DriveColor, WorkColor, AvailColor, BreakColor, UnknownColor};
-    const int lefts[5] = {b.Sum1Left, b.Sum2Left, b.Sum3Left, b.Sum4Left, b.Sum5Left};
-    const int rights[5] = {b.Sum1Right, b.Sum2Right, b.Sum3Right, b.Sum4Right, b.Sum5Right};
-    Fill(c, BoxColor, l + b.KmLeft, t, l + b.KmRight, bottom);
-    if (FColorByActivity)
-        for (int i = 0; i < 5; ++i)
-            Fill(c, colors[i], l + lefts[i], t, l + rights[i], bottom);
-    c.Pen = {clGray, 1, psSolid};
-    HLine(c, bottom - 1, l + b.DayLeft, l + b.BarRight + 1);
-    Outline(c, l + b.KmLeft, t - 1, l + b.KmRight, bottom - 1);
-    if (FColorByActivity)
-        Outline(c, l + b.Sum1Left - 1, t - 1, l + b.Sum5Right, bottom - 1);
-    c.Font = Font;
-    c.Brush.Style = bsClear;
-    TextCentred(c, l + b.KmLeft, l + b.KmRight, t, "Km");
-    if (!FColorByActivity)
-        return;
-    c.Pen = {clSilver, 1, psSolid};
-    for (int x : {b.Sum1Right, b.Sum2Right, b.Sum3Right})
-        VLine(c, l + x, t, bottom);
-    const int titles[5] = {1505, 1507, 1508, 1506, 1509};
-    for (int i = 0; i < 5; ++i) {
-        c.Font.Color = ActivityTextColors[std::size_t(i)];
-        TextCentred(c, l + lefts[i], l + rights[i], t, ToQString(LangText(titles[i])));
-    }
-    c.Font.Color = clBlack;
 }
 
 void TDrvUseList::DrawDayRow(TCanvas& c, int row, const TRect& r) {
@@ -175,14 +144,8 @@ void TDrvUseList::DrawSegment(TCanvas& c, const TActListActivity& node, int l, c
     const TDriverEventData& e = *node.Entry;
     const int x1 = l + b.BarLeft + MinuteToX(e.StartMinute);
     const int x2 = l + b.BarLeft + MinuteToX(e.StartMinute + e.DurationMinutes);
-    if (x2 <= FClipLeft || x1 >= FClipRight)
-        return;
-    const int left = std::max(x1, FClipLeft);
-    const int right = std::min(x2, FClipRight);
-    c.Brush = {color, bsSolid};
-    c.Pen = {color, 1, psSolid};
-    c.Rectangle(left, r.Top, right, r.Bottom - 1);
-    if (e.Kind == dekAttested && right - left > 15)
+    const int shown = DrawBarSegment(c, color, x1, x2, r, {FClipLeft, FClipRight - FClipLeft});
+    if (e.Kind == dekAttested && shown > 15)
         ActivityImages().Draw(c, x1 + 1, r.Top, AttestKindImageIndex(e.AttestationReason));
 }
 

@@ -1,5 +1,9 @@
 #include "driverviews/log_list_texts.h"
 
+#include "activityviews/canvas_texts.h"
+#include "activityviews/log_list_header.h"
+#include "platform/ui/qt_strings.h"
+
 #include "driverviews/drv_log_list_columns.h"
 #include "evaluation/driver_day.h"
 #include "platform/rtl/date_time.h"
@@ -41,12 +45,31 @@ std::string WeekText(int dayNumber) {
     return LangText(2260) + (week < 10 ? "0" : "") + IntToStr(week);
 }
 
+void DrawLogDayDistance(TCanvas& c, int right, int distance, int drivingMinutes, bool expanded, int top) {
+    SetLogText(c, expanded ? clWhite : clBlack, 0);
+    if (distance != 0)
+        TextRight(c, right, top, ToQString(DayDistanceText(distance)));
+    const std::string speed = expanded ? AverageSpeedText(distance, drivingMinutes) : "";
+    if (!speed.empty())
+        TextRight(c, right, top + 14, ToQString(speed));
+}
+
+void DrawLogDayTimes(TCanvas& c, const std::vector<TLogTimeCell>& cells, bool expanded, int top) {
+    for (const TLogTimeCell& cell : cells) {
+        if (cell.Minutes == 0)
+            continue;
+        c.Font.Color = expanded ? cell.TextColor : clBlack;
+        TextRight(c, cell.Right, top, ToQString(TimeTotalText(cell.Minutes)));
+        if (expanded)
+            TextRight(c, cell.Right, top + 14, ToQString(DaySharePercent(cell.Minutes)));
+    }
+}
+
 std::vector<TLogTimeCell> DayTimeCells(const TDriverDay& day, const TDrvLogColumns& k) {
-    return {{day.DrivingMinutes, DriveColor, ActivityTextColors[0], k.DrivingPctX, k.DrivingRight},
-            {day.RestMinutes, BreakColor, ActivityTextColors[3], k.BreakPctX, k.BreakRight},
-            {day.WorkMinutes, WorkColor, ActivityTextColors[1], k.WorkPctX, k.WorkRight},
-            {day.AvailabilityMinutes, AvailColor, ActivityTextColors[2], k.AvailPctX, k.AvailRight},
-            {day.UnknownMinutes, UnknownColor, ActivityTextColors[4], k.UnknownPctX, k.UnknownRight}};
+    return LogTimeCells(
+        {day.DrivingMinutes, day.RestMinutes, day.WorkMinutes, day.AvailabilityMinutes, day.UnknownMinutes},
+        {k.DrivingPctX, k.BreakPctX, k.WorkPctX, k.AvailPctX, k.UnknownPctX},
+        {k.DrivingRight, k.BreakRight, k.WorkRight, k.AvailRight, k.UnknownRight});
 }
 
 } // namespace qelm

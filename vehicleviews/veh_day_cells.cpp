@@ -4,32 +4,39 @@
 #include "evaluation/vehicle_day.h"
 #include "startup/look_values.h"
 
+#include <array>
+
 namespace qelm {
+
+namespace {
+
+std::array<int, 5> BoxLefts(const TVehLogColumns& k) {
+    return {k.DrivingBoxX, k.BreakBoxX, k.WorkBoxX, k.AvailBoxX, k.UnknownBoxX};
+}
+
+std::array<int, 5> Rights(const TVehLogColumns& k) {
+    return {k.DrivingRight, k.BreakRight, k.WorkRight, k.AvailRight, k.UnknownRight};
+}
+
+} // namespace
 
 std::vector<TLogTimeCell> VehDayTimeCells(const TVehicleDay& day, const TVehLogColumns& k) {
     const int unknown = 1440 - day.DriveMinutes - day.RestMinutes - day.WorkMinutes - day.AvailMinutes;
-    return {{day.DriveMinutes, DriveColor, ActivityTextColors[0], k.DrivingBoxX, k.DrivingRight},
-            {day.RestMinutes, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},
-            {day.WorkMinutes, WorkColor, ActivityTextColors[1], k.WorkBoxX, k.WorkRight},
-            {day.AvailMinutes, AvailColor, ActivityTextColors[2], k.AvailBoxX, k.AvailRight},
-            {unknown, UnknownColor, ActivityTextColors[4], k.UnknownBoxX, k.UnknownRight}};
+    return LogTimeCells({day.DriveMinutes, day.RestMinutes, day.WorkMinutes, day.AvailMinutes, unknown}, BoxLefts(k),
+                        Rights(k));
 }
 
 std::vector<TLogTimeCell> TotalsTimeCells(const TActTotals& t, const TVehLogColumns& k) {
-    return {{t.Driving, DriveColor, ActivityTextColors[0], k.DrivingBoxX, k.DrivingRight},
-            {t.Rest, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},
-            {t.Work, WorkColor, ActivityTextColors[1], k.WorkBoxX, k.WorkRight},
-            {t.Availability, AvailColor, ActivityTextColors[2], k.AvailBoxX, k.AvailRight},
-            {t.Unknown, UnknownColor, ActivityTextColors[4], k.UnknownBoxX, k.UnknownRight}};
+    return LogTimeCells({t.Driving, t.Rest, t.Work, t.Availability, t.Unknown}, BoxLefts(k), Rights(k));
 }
 
 std::vector<TLogTimeCell> CoDriverTimeCells(const TVehicleDay& day, const TVehLogColumns& k) {
     const int known = day.CoRestMinutes + day.CoWorkMinutes + day.CoAvailMinutes;
-    return {
-        {day.CoRestMinutes, BreakColor, ActivityTextColors[3], k.BreakBoxX, k.BreakRight},
-        {day.CoWorkMinutes, WorkColor, ActivityTextColors[1], k.WorkBoxX, k.WorkRight},
-        {day.CoAvailMinutes, AvailColor, ActivityTextColors[2], k.AvailBoxX, k.AvailRight},
-        {1440 - known, UnknownColor, ActivityTextColors[4], k.UnknownBoxX, k.UnknownRight, known != 1440}};
+    std::vector<TLogTimeCell> cells = LogTimeCells(
+        {0, day.CoRestMinutes, day.CoWorkMinutes, day.CoAvailMinutes, 1440 - known}, BoxLefts(k), Rights(k));
+    cells.erase(cells.begin());
+    cells.back().TextShown = known != 1440;
+    return cells;
 }
 
 bool VehDayIconShown(const TVehicleDay& day, const TVehLogSections& s, int slot) {

@@ -78,9 +78,7 @@ void TVehLogList::Clear() {
 }
 
 void TVehLogList::UpdateColumns() {
-    const auto tw = [this](const std::string& text) {
-        return TextMetrics().TextWidth(Font, ToQString(text));
-    };
+    const TTextWidthFn tw = ScreenTextWidths(Font);
     const int icon = SkinImages().SmallSkinImages.Width();
     Columns.Measure(tw, icon, icon);
     update();
@@ -95,15 +93,7 @@ bool TVehLogList::ScrollToDay(int day) {
     const int height = ContentHeight();
     if (ScrollBox)
         ScrollBox->VertScrollBar.SetRange(height);
-    for (int i = 0; i < int(Rows.size()); ++i) {
-        if (Rows[i].Key[0] == '3' && Rows[i].Node &&
-            static_cast<const vehact::TActListDay*>(Rows[i].Node)->Day->DayNumber == day) {
-            if (ScrollBox)
-                ScrollBox->VertScrollBar.SetPosition(Layout().RowTop(i));
-            return true;
-        }
-    }
-    return false;
+    return ScrollToDayRow(day);
 }
 
 int TVehLogList::RowHeight(int index) const {

@@ -149,42 +149,8 @@ bool TVehLogList::DayIconShown(const TVehicleDay& day, int slot) const {
 
 void TVehLogList::PaintDayValues(TCanvas& c, const vehact::TActListDay& node, const TRect& rect) {
     const TVehicleDay& day = *node.Day;
-    const TVehLogColumns& k = Columns;
-    const std::vector<TLogTimeCell> cells = VehDayTimeCells(day, k);
-    if (!node.Expanded) {
-        const std::pair<int, int> gaps[] = {
-            {k.DateRight + 8, k.DistanceX - 8}, {k.DistanceRight + 8, k.DrivingX - 8},
-            {k.DrivingRight + 8, k.BreakX - 8}, {k.BreakRight + 8, k.WorkX - 8},
-            {k.WorkRight + 8, k.AvailX - 8},    {k.AvailRight + 8, k.UnknownX - 8},
-            {k.UnknownRight + 8, k.IconsX - 1}, {k.IconsRight + 1, rect.Right}};
-        for (const auto& [left, right] : gaps)
-            Fill(c, clWhite, {left, rect.Top, right, rect.Bottom});
-    } else {
-        for (const TLogTimeCell& cell : cells)
-            if (cell.Minutes > 0)
-                Fill(c, cell.Color, {cell.BoxX - 2, rect.Top, cell.Right + 2, rect.Bottom});
-    }
-    SetLogText(c, node.Expanded ? clWhite : clBlack, 0);
-    if (day.Distance != 0)
-        TextRight(c, k.DistanceRight, rect.Top, ToQString(DayDistanceText(day.Distance)));
-    const std::string speed = node.Expanded ? AverageSpeedText(day.Distance, day.DriveMinutes) : "";
-    if (!speed.empty())
-        TextRight(c, k.DistanceRight, rect.Top + 14, ToQString(speed));
-    for (const TLogTimeCell& cell : cells) {
-        if (cell.Minutes == 0)
-            continue;
-        const QString text = ToQString(TimeTotalText(cell.Minutes));
-        if (!node.Expanded) {
-            SetLogText(c, clBlack, 0);
-            TextRight(c, cell.Right, rect.Top, text);
-            continue;
-        }
-        c.Font.Color = cell.TextColor;
-        c.Brush = {cell.Color, bsSolid};
-        TextRight(c, cell.Right, rect.Top, text);
-        c.Brush.Style = bsClear;
-        TextRight(c, cell.Right, rect.Top + 14, ToQString(DaySharePercent(cell.Minutes)));
-    }
+    DrawLogDayTotals(c, Columns, Columns.DateRight + 8, VehDayTimeCells(day, Columns), day.Distance,
+                     day.DriveMinutes, node.Expanded, rect);
 }
 
 void TVehLogList::PaintCoDriverRow(TCanvas& c, const vehact::TActListDay& day, const TRect& rect) {
@@ -233,20 +199,11 @@ int TVehLogList::PaintBlockEnd(TCanvas& c, const TRect& rect) {
 }
 
 void TVehLogList::PaintHourScale(TCanvas& c, const TRect& rect) {
-    c.Pen = {clGray, 1, psSolid};
-    SetLogText(c, clBlack, 0);
-    for (int h = 0; h <= 24; ++h) {
-        const int x = Columns.TimeX - 8 + 30 * h;
-        VLine(c, x, rect.Bottom - 4, rect.Bottom);
-        const QString number = QString::number(h % 24);
-        c.TextOut(x - c.TextWidth(number) / 2 + 1, rect.Top, number);
-    }
+    DrawLogHourScale(c, Columns.TimeX - 8, clBlack, rect);
 }
 
 void TVehLogList::PaintTicks(TCanvas& c, const TRect& rect) {
-    c.Pen = {clGray, 1, psSolid};
-    for (int h = 0; h <= 24; ++h)
-        VLine(c, Columns.TimeX - 8 + 30 * h, rect.Top, rect.Top + 4);
+    DrawLogHourTicks(c, Columns.TimeX - 8, rect);
 }
 
 void TVehLogList::PaintDiagram(TCanvas& c, vehact::TActListDay& day, bool coDriverSlot, const TRect& rect) {

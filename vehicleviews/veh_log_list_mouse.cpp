@@ -5,52 +5,50 @@
 #include "vehicleviews/veh_day_cells.h"
 #include "vehicleviews/veh_entry_rows.h"
 #include "vehicleviews/veh_log_list.h"
+#include "vehicleviews/veh_use_marks.h"
 
 namespace qelm {
 namespace {
 
+// The day icon slot whose hint lists an entry of that kind; -1 for kinds no slot lists.
+int HintSlotOf(int kind) {
+    switch (kind) {
+    case vekFaultBegin:
+    case vekFaultEnd:
+    case vekNoData:
+    case CardWithdrawalMissing:
+    case vekWithdrawalWithoutInsertion:
+        return 0;
+    case vekEventBegin:
+    case vekEventEnd:
+    case vekOutOfScopeBegin:
+    case vekOutOfScopeEnd:
+    case vekSummerTimeBegin:
+    case vekSummerTimeEnd:
+        return 1;
+    case vekOverspeedBegin:
+        return 2;
+    case vekControl:
+        return 3;
+    case vekLockIn:
+    case vekLockOut:
+        return 4;
+    case vekFerryTrain:
+        return 5;
+    case vekDownload:
+        return 6;
+    case vekComment:
+        return 7;
+    default:
+        return -1;
+    }
+}
+
 // The hint line of an entry under a day icon slot; empty when the entry belongs to another slot.
 std::string SlotHintLine(int slot, const TVehicleEventData& e) {
-    const int m = e.StartMinute;
-    switch (slot * 100 + e.Kind) {
-    case vekFaultBegin:
-        return FaultBeginHint(m, e.FaultType, e.DurationSeconds);
-    case vekFaultEnd:
-        return FaultEndHint(m, e.FaultType);
-    case vekNoData:
-        return ActivityDataMissingHint();
-    case 28:
-        return CardWithdrawalMissingHint(m);
-    case vekWithdrawalWithoutInsertion:
-        return CardInsertionMissingHint(m);
-    case 100 + vekEventBegin:
-        return EventBeginHint(m, e.EventType, e.DurationSeconds);
-    case 100 + vekEventEnd:
-        return EventEndHint(m, e.EventType);
-    case 100 + vekOutOfScopeBegin:
-        return OutOfScopeBeginHint(m);
-    case 100 + vekOutOfScopeEnd:
-        return OutOfScopeEndHint(m);
-    case 100 + vekSummerTimeBegin:
-        return DaylightSavingBeginHint(m);
-    case 100 + vekSummerTimeEnd:
-        return DaylightSavingEndHint(m);
-    case 200 + vekOverspeedBegin:
-        return e.MaxSpeed > 0 && e.AverageSpeed > 0 ? OverspeedingHint(e) : std::string();
-    case 300 + vekControl:
-        return VehicleControlHint(e);
-    case 400 + vekLockIn:
-    case 400 + vekLockOut:
-        return CompanyLockHint(e);
-    case 500 + vekFerryTrain:
-        return FerryTrainHint(m);
-    case 600 + vekDownload:
-        return DownloadHint(e);
-    case 700 + vekComment:
-        return e.CommentText;
-    default:
+    if (HintSlotOf(e.Kind) != slot)
         return {};
-    }
+    return e.Kind == vekComment ? e.CommentText : VehMarkHintLine(e, false);
 }
 
 } // namespace

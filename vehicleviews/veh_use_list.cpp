@@ -1,7 +1,8 @@
 #include "vehicleviews/veh_use_list.h"
 
-#include "driverviews/bar_rows.h"
+#include "activityviews/segment_colours.h"
 #include "activityviews/use_list_borders.h"
+#include "driverviews/bar_rows.h"
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
 #include "platform/ui/scroll_box.h"
@@ -9,7 +10,6 @@
 #include "startup/look_values.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace qelm {
 namespace {
@@ -70,13 +70,10 @@ void TVehUseList::SetAllSections(bool drive, bool breakTime, bool work, bool ava
 }
 
 void TVehUseList::SetPaintCoDrivers(bool value) {
-    if (FPaintCoDrivers == value)
-        return;
-    BeginUpdate();
-    FPaintCoDrivers = value;
-    Anchor = nullptr;
-    RefreshSegments();
-    EndUpdate();
+    SetFlag(FPaintCoDrivers, value, [this] {
+        Anchor = nullptr;
+        RefreshSegments();
+    });
 }
 
 void TVehUseList::SetColorActivities(bool value) {
@@ -107,44 +104,17 @@ const std::string& TVehUseList::SlotKey(const vehact::TActListActivity& node) co
 }
 
 void TVehUseList::RefreshSegments() {
-    struct TAnswer {
-        bool Shown = false;
-        TColor Color = 0;
-    };
     // Lives for this run only, so a colour changed in the colour list shows at the next one.
-    std::unordered_map<std::string, TAnswer> cache;
+    TSegmentColours colours(OnGetDriverColor);
     for (int i = 0; i < int(Rows.size()); ++i) {
         vehact::TActListDay* day = DayAt(i);
         if (!day)
             continue;
-        const std::string* previousKey = nullptr;
-        TAnswer previous;
-        for (const auto& node : SlotRows(*day)) {
-            const TVehicleEventData& e = *node->Entry;
-            if (!IsVehActivity(e))
-                continue;
-            node->Visible = false;
-            node->Tag = 0;
-            if (e.DurationSeconds <= 0)
-                continue;
-            const std::string& key = SlotKey(*node);
-            TAnswer answer = previous;
-            if (!previousKey || key != *previousKey) {
-                answer = {};
-                if (const auto found = cache.find(key); found != cache.end()) {
-                    answer = found->second;
-                } else if (OnGetDriverColor) {
-                    OnGetDriverColor(key, answer.Shown, answer.Color);
-                    if (!answer.Shown)
-                        answer.Color = 0;
-                    cache.emplace(key, answer);
-                }
-            }
-            previousKey = &key;
-            previous = answer;
-            node->Visible = answer.Shown && VehActivityShown(FSections, e.Kind);
-            node->Tag = static_cast<std::int32_t>(answer.Color);
-        }
+        colours.StartDay(false);
+        ColourDaySegments(
+            colours, SlotRows(*day), [](const TVehicleEventData& e) { return IsVehActivity(e); },
+            [this](const vehact::TActListActivity& node) -> const std::string& { return SlotKey(node); },
+            [this](int kind) { return VehActivityShown(FSections, kind); });
     }
 }
 

@@ -18,7 +18,6 @@
 namespace qelm {
 namespace {
 
-constexpr TColor BoxColor = 0xF0F0F0;
 constexpr TColor SundayColor = 0xE8E8FF;
 constexpr int RowIndent = BarRowIndent;
 
@@ -38,9 +37,9 @@ int TVehUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
     const int needed = RowWidth();
     if (r.Bottom < 0 || r.Top > height())
         return needed;
+    // The band stands white already: the row only draws over it.
     c.Font = Font;
     c.Brush = {clWhite, bsSolid};
-    c.FillRect({std::max(r.Left, FClipLeft), r.Top, std::min(r.Right, FClipRight), r.Bottom});
     const char kind = Rows[row].Key.empty() ? 0 : Rows[row].Key[0];
     if (kind == 0)
         return needed;
@@ -70,34 +69,10 @@ int TVehUseList::PaintRow(TCanvas& c, int row, const TRect& r) {
 }
 
 void TVehUseList::PaintScaleRow(TCanvas& c, const TRect& r) {
-    const TBorders& b = UseListBorders;
     const int l = r.Left + RowIndent;
     const int t = r.Top + 16;
-    const int bottom = r.Bottom;
-    const TColor colors[4] = {DriveColor, WorkColor, AvailColor, BreakColor};
-    const int lefts[4] = {b.Sum1Left, b.Sum2Left, b.Sum3Left, b.Sum4Left};
-    const int rights[4] = {b.Sum1Right, b.Sum2Right, b.Sum3Right, b.Sum4Right};
-    Fill(c, BoxColor, l + b.KmLeft, t, l + b.KmRight, bottom);
-    if (FColorActivities)
-        for (int i = 0; i < 4; ++i)
-            Fill(c, colors[i], l + lefts[i], t, l + rights[i], bottom);
-    c.Pen = {clGray, 1, psSolid};
-    HLine(c, bottom - 1, l + b.DayLeft, l + b.BarRight + 1);
-    Outline(c, l + b.KmLeft, t - 1, l + b.KmRight, bottom - 1);
-    if (FColorActivities)
-        SumBlockLines(c, l, t, bottom);
-    DrawHourScale(c, FZoomStep, l, t, bottom, {ScrollX(), ScrollWidth()});
-    c.Font = Font;
-    c.Brush.Style = bsClear;
-    TextCentred(c, l + b.KmLeft, l + b.KmRight, t, "Km");
-    if (!FColorActivities)
-        return;
-    const int titles[4] = {1505, 1507, 1508, 1506};
-    for (int i = 0; i < 4; ++i) {
-        c.Font.Color = ActivityTextColors[std::size_t(i)];
-        TextCentred(c, l + lefts[i], l + rights[i], t, ToQString(LangText(titles[i])));
-    }
-    c.Font.Color = clBlack;
+    DrawScaleSumBoxes(c, Font, 4, FColorActivities, l, t, r.Bottom);
+    DrawHourScale(c, FZoomStep, l, t, r.Bottom, {ScrollX(), ScrollWidth()});
 }
 
 void TVehUseList::PaintDayRow(TCanvas& c, const vehact::TActListDay& node, const TRect& r) {
@@ -186,11 +161,7 @@ void TVehUseList::PaintSegment(TCanvas& c, const vehact::TActListActivity& node,
     const TBorders& b = UseListBorders;
     const int x1 = l + b.BarLeft + MinuteToX(e.StartMinute);
     const int x2 = l + b.BarLeft + MinuteToX(e.StartMinute + e.DurationSeconds / 60);
-    if (x2 <= FClipLeft || x1 >= FClipRight)
-        return;
-    c.Brush = {color, bsSolid};
-    c.Pen = {color, 1, psSolid};
-    c.Rectangle(std::max(x1, FClipLeft), r.Top, std::min(x2, FClipRight), r.Bottom - 1);
+    DrawBarSegment(c, color, x1, x2, r, {FClipLeft, FClipRight - FClipLeft});
 }
 
 void TVehUseList::RedrawRow(int row) {

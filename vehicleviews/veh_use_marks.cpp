@@ -8,7 +8,6 @@
 namespace qelm {
 namespace {
 
-constexpr int CardWithdrawalMissing = 28;
 constexpr int CardInsertionMissing = vekWithdrawalWithoutInsertion;
 
 // The mark icon and the flag that shows a kind; icon -1 for kinds without a mark.
@@ -78,18 +77,8 @@ bool IsVehActivity(const TVehicleEventData& e) {
 }
 
 bool VehActivityShown(const TVehUseSections& s, int kind) {
-    switch (kind) {
-    case vekRest:
-        return s.ShowBreakTime;
-    case vekAvailability:
-        return s.ShowAvailTime;
-    case vekWork:
-        return s.ShowWorkTime;
-    case vekDriving:
-        return s.ShowDriveTime;
-    default:
-        return false;
-    }
+    // A unit's unknown time shows no segment.
+    return kind != vekUnknown && ActivityKindShown(s, kind);
 }
 
 bool VehHoverMark(const TVehicleEventData& e, const TVehUseSections& s) {

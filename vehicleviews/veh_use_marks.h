@@ -14,6 +14,9 @@ class TVehicleEventData;
 
 using TVehUseSections = TUseListSections;
 
+// The kind of a card withdrawal whose insertion is missing; the unit's list names no such kind.
+inline constexpr int CardWithdrawalMissing = 28;
+
 // Driving, work, availability and rest lie on the bar as segments.
 bool IsVehActivity(const TVehicleEventData& entry);
 // The section flag of an activity kind; other kinds are never shown.

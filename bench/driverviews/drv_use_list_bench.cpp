@@ -112,6 +112,26 @@ void BM_UseListMouseMoveAtTheEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_UseListMouseMoveAtTheEnd)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The same move between the first two days at the top. At 0 above the pointer stays on a month row
+// and shows nothing; on the bars a move costs what the detail strip's labels cost, wherever it is.
+void BM_UseListMouseMoveOnTheFirstDays(benchmark::State& state) {
+    TFiveYearUseList& f = Fixture();
+    ScrollTo(f, 10, 0);
+    const int x = f.Box->HorzScrollBar.Position() + 300;
+    int first = 0;
+    while (first < int(f.View->Rows.size()) && !f.View->Rows[std::size_t(first)].Key.starts_with('|'))
+        ++first;
+    const int at = f.View->RowTop(first + 1) + 8;
+    int y = at;
+    for (auto _ : state) {
+        y = y == at ? at - 16 : at;
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(f.View.get(), &move);
+    }
+}
+BENCHMARK(BM_UseListMouseMoveOnTheFirstDays)->Unit(benchmark::kMicrosecond);
+
 void BM_UseListRefreshSegmentsByVehicle(benchmark::State& state) {
     TFiveYearUseList& f = Fixture();
     f.View->SetColorActivities(false);

@@ -1,10 +1,17 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/text_metrics.h"
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QStaticText>
 #include <QPolygon>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -59,6 +66,42 @@ QPolygon ThinLinePoints(TPoint from, TPoint to) {
         }
     }
     return points;
+}
+
+// Where a text laid out once draws the very pixels that drawing it anew draws: Latin letters
+// without combining marks, no line under or through them, on a raster device moved at most.
+bool StaticTextDrawsAlike(QPainter& painter, const TFont& font, const QString& text) {
+    if ((font.Style & (fsUnderline | fsStrikeOut)) != 0 || !painter.paintEngine() ||
+        painter.paintEngine()->type() != QPaintEngine::Raster || painter.transform().type() > QTransform::TxTranslate)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() >= 0x20 && ch.unicode() < 0x300; });
+}
+
+// Shaping a text costs more than drawing its glyphs, and views draw the same few texts on every
+// row: each face keeps its texts laid out. Main thread only, as all drawing.
+void DrawStaticText(QPainter& painter, const TFont& font, int x, int baseline, const QString& text) {
+    struct TLaidOut {
+        QFont Font;
+        qreal Ascent = 0;
+        QHash<QString, QStaticText> Texts;
+    };
+    static std::map<std::tuple<std::string, int, TFontStyles, int, int>, TLaidOut> cache;
+    const auto key = std::make_tuple(font.Name, font.Height, font.Style, font.Width, painter.device()->logicalDpiY());
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, TLaidOut{painter.font(), QFontMetricsF(painter.font()).ascent(), {}}).first;
+    TLaidOut& laidOut = it->second;
+    auto found = laidOut.Texts.find(text);
+    if (found == laidOut.Texts.end()) {
+        if (laidOut.Texts.size() > 20000)
+            laidOut.Texts.clear();
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), laidOut.Font);
+        found = laidOut.Texts.insert(text, prepared);
+    }
+    // The static text stands below its top left corner; the baseline lies one ascent lower.
+    painter.drawStaticText(QPointF(x, baseline - laidOut.Ascent), *found);
 }
 
 } // namespace
@@ -190,7 +233,20 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 void TCanvas::ApplyFont() {
-    FPainter->setFont(Font.ToQFont());
+    // Building and resolving a font costs more than drawing a short text: the painter keeps its font
+    // while the canvas asks for the same face and the painter still has the font set last. Main
+    // thread only, as all drawing.
+    static struct {
+        const QPainter* Painter = nullptr;
+        TFont Face;
+        QFont PainterFont;
+    } last;
+    const bool sameFace = last.Face.Name == Font.Name && last.Face.Height == Font.Height &&
+                          last.Face.Style == Font.Style && last.Face.Width == Font.Width;
+    if (last.Painter != FPainter || !sameFace || !(FPainter->font() == last.PainterFont)) {
+        FPainter->setFont(Font.ToQFont());
+        last = {FPainter, Font, FPainter->font()};
+    }
     FPainter->setPen(ToQColor(Font.Color));
 }
 
@@ -205,7 +261,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         if (Brush.Style == bsSolid)
             FillSolid(QRect(x, y, TextWidth(text), m.Height()), Brush.Color);
         ApplyFont();
-        FPainter->drawText(QPoint(x, y + m.Ascent), text);
+        if (StaticTextDrawsAlike(*FPainter, Font, text))
+            DrawStaticText(*FPainter, Font, x, y + m.Ascent, text);
+        else
+            FPainter->drawText(QPoint(x, y + m.Ascent), text);
         return;
     }
     FPainter->save();

@@ -2,7 +2,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_metrics.h"
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace qelm {
@@ -129,6 +132,65 @@ TEST(Canvas, TextOutPlacesTheCellAtItsTopLeft) {
     opaque.Canvas().Brush.Color = clBlue;
     opaque.Canvas().TextOut(5, 7, "Hg");
     EXPECT_EQ(InkBounds(opaque), QRect(5, 7, opaque.Canvas().TextWidth("Hg"), m.Height()));
+}
+
+// Each text as the painter draws it from scratch, its top left at (x, y).
+QImage DrawnAfresh(const TFont& font, QPoint offset, const std::vector<QString>& texts) {
+    QImage image(400, 40 * int(texts.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(offset);
+    painter.setFont(font.ToQFont());
+    painter.setPen(ToQColor(font.Color));
+    for (int i = 0; i < int(texts.size()); ++i)
+        painter.drawText(QPoint(3 + i - offset.x(), 40 * i - offset.y() + WindowsFontMetrics(font).Ascent), texts[i]);
+    return image;
+}
+
+QImage DrawnByCanvas(const TFont& font, QPoint offset, const std::vector<QString>& texts) {
+    QImage image(400, 40 * int(texts.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(offset);
+    TCanvas c(painter);
+    c.Font = font;
+    c.Brush.Style = bsClear;
+    for (int i = 0; i < int(texts.size()); ++i)
+        c.TextOut(3 + i - offset.x(), 40 * i - offset.y(), texts[i]);
+    return image;
+}
+
+TEST(Canvas, TextOutDrawsThePixelsOfAFreshLayout) {
+    const std::vector<QString> texts = {"12",    "Mo",         "10:35", "9.999.999 km", "äöü ß", "Überschreitung",
+                                        " 5 ",   "Wk 09",      "???",   "Ψ ά Ж",       "a\tb", "Ĳ ő"};
+    TFont bold("Tahoma", 8, fsBold, clRed);
+    TFont large("Arial", 14);
+    large.Color = 0x308050;
+    TFont underlined("Tahoma", 8, fsUnderline);
+    for (const TFont& font : {TFont("Tahoma", 8), bold, large, underlined})
+        for (QPoint offset : {QPoint(0, 0), QPoint(-37, -1234), QPoint(-5, 33), QPoint(120, -961152)}) {
+            SCOPED_TRACE(font.Name + " " + std::to_string(font.Style) + " at " + std::to_string(offset.x()) + "," +
+                         std::to_string(offset.y()));
+            const QImage fresh = DrawnAfresh(font, offset, texts);
+            EXPECT_EQ(DrawnByCanvas(font, offset, texts), fresh);
+            EXPECT_EQ(DrawnByCanvas(font, offset, texts), fresh) << "drawn again from what was laid out";
+        }
+}
+
+TEST(Canvas, TextOutKeepsItsFontWhenThePainterGotAnother) {
+    const TFont tahoma("Tahoma", 8);
+    QImage image(200, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas c(painter);
+        c.Font = tahoma;
+        c.Brush.Style = bsClear;
+        c.TextOut(3, 0, "Hg 12");
+        painter.setFont(TFont("Arial", 20, fsBold).ToQFont());
+        c.TextOut(100, 0, "Hg 12");
+    }
+    EXPECT_EQ(image.copy(100, 0, 97, 40), image.copy(3, 0, 97, 40));
 }
 
 TEST(Canvas, RotatedTextReadsUpwardsFromItsOrigin) {

@@ -6,6 +6,7 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/system/special_folders.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,6 +62,12 @@ TVideoFrame Uniform(int width, int height, std::uint8_t r, std::uint8_t g, std::
 
 class CapturePicture : public testing::Test {
 protected:
+    // The still goes to the user's private folder, which every process of the user shares: each
+    // test process gets one of its own, so that tests running side by side see only their stills.
+    static void SetUpTestSuite() {
+        static const test::TTempDir temp;
+        qputenv("TMPDIR", QByteArray::fromStdString(temp.Path().string()));
+    }
     void SetUp() override {
         auto camera = std::make_unique<TTestCamera>(FLog);
         FCamera = camera.get();

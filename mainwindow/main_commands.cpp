@@ -109,8 +109,6 @@ void TMainCommands::About() {
 }
 
 bool TMainCommands::ShowOptions(int startPage) {
-    if (FRunningDialogs.contains("TOptionenForm") || TOpenDialogs::Instance().IsOpen("TOptionenForm"))
-        return false;
     const TTakenUpSettings before = TakenUpSettings();
     TOptionsChanges changes;
     bool confirmed = false;

@@ -84,7 +84,7 @@ void THobixMainForm_2934::TParts::LayDownDriverDetails(QWidget* details) {
     FPanels.DriverOverview = pages->widget(0);
     FToolBars.DrvOverview.Panel =
         LayPanel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    FDriverPage = new TDriverActivityPage(pages->widget(1), *this);
+    FDriverPage = new TDriverActivityPage(pages->widget(1), *FPagesHost);
     SetAlign(FDriverPage, alClient);
     FDriverPage->LayDown(pages->widget(2), pages->widget(3));
     FToolBars.Shifts.Panel = FDriverPage->ShiftsToolBarPanel();
@@ -104,7 +104,7 @@ void THobixMainForm_2934::TParts::LayDownVehicleDetails(QWidget* details) {
     FPanels.VehicleOverview = pages->widget(0);
     FToolBars.VehOverview.Panel =
         LayPanel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
-    FVehiclePage = new TVehicleActivityPage(pages->widget(1), *this);
+    FVehiclePage = new TVehicleActivityPage(pages->widget(1), *FPagesHost);
     SetAlign(FVehiclePage, alClient);
     FVehiclePage->LayDown(pages->widget(2));
 }

@@ -57,7 +57,8 @@ void TDetailPages::ShowVehicle(const std::string& key, bool reload) {
     const TVehicleDetailsParts& p = FVehicle;
     p.ListNotebook->setEnabled(false);
     // The vehicle leaving the page keeps its views' positions, unless its record is gone.
-    if (TVehicleData* shown = p.Caption->Vehicle(); shown && VehiclesTable && VehiclesTable->Find(shown->Key) == shown)
+    if (TVehicleData* shown = p.Caption->Vehicle();
+        shown && VehiclesTable && VehiclesTable->Find(shown->Key) == shown)
         p.Page->StorePositions(*shown);
     if (reload)
         p.Page->ClearActivityViews();

@@ -34,8 +34,8 @@ struct TVehicleDetailsParts {
 class TDetailPages {
 public:
     // `pageChanged` runs whenever what the pages show changed, for the no-data panel.
-    TDetailPages(TDetailEntries& entries, const TDriverDetailsParts& driver, const TVehicleDetailsParts& vehicle,
-                 std::function<void()> pageChanged);
+    TDetailPages(TDetailEntries& entries, const TDriverDetailsParts& driver,
+                 const TVehicleDetailsParts& vehicle, std::function<void()> pageChanged);
 
     // The record of the key; an empty or unknown key clears the pages. `reload` clears the views
     // first, so they are refilled from the record's details.

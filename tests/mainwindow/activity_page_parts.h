@@ -7,9 +7,12 @@
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/activity_page_host.h"
+#include "mainwindow/driver_activity_page.h"
+#include "mainwindow/vehicle_activity_page.h"
 #include "mainwindow/view_menu_specs.h"
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -37,6 +40,33 @@ public:
     std::vector<int> PrintedLevels;
     std::vector<std::uint8_t> Orientations;
     bool Printed = false;
+};
+
+// Hosts of pages that are only built and shown: no record is selected or shown, and the list of
+// inactive records is on screen while InactiveShown says so.
+class TQuietDriverHost : public TRecordingPageHost<TDriverActivityPageHost> {
+public:
+    bool EditDriverInterval(TIntervalChoice&) override { return false; }
+    TDriverData* SelectedDriver() override { return nullptr; }
+    TDriverData* ShownDriver() const override { return nullptr; }
+    bool InactiveDriversShown() override { return InactiveShown && InactiveShown(); }
+    void DriverViewsRefilled() override {}
+    void RemainingTimesComputed() override {}
+    void ShowDriverActivitiesTab() override {}
+
+    std::function<bool()> InactiveShown;
+};
+
+class TQuietVehicleHost : public TRecordingPageHost<TVehicleActivityPageHost> {
+public:
+    bool EditVehicleInterval(TIntervalChoice&) override { return false; }
+    TVehicleData* SelectedVehicle() override { return nullptr; }
+    TVehicleData* ShownVehicle() override { return nullptr; }
+    bool InactiveVehiclesShown() override { return InactiveShown && InactiveShown(); }
+    void VehicleViewsRefilled() override {}
+    void ShowVehicleActivitiesTab() override {}
+
+    std::function<bool()> InactiveShown;
 };
 
 // The parts of a page's controls that are the same for both pages.

@@ -159,7 +159,8 @@ protected:
     TFakeSelection FSelection;
     TViewPrinter FPrinter{FWindow};
     std::vector<std::string> FRunDialogs;
-    TIntervalDialog FIntervals{FWindow, [this](const std::string& className, const std::function<void()>& run) {
+    TIntervalDialog FIntervals{FWindow,
+                               [this](const std::string& className, const std::function<void()>& run) {
                                    FRunDialogs.push_back(className);
                                    run();
                                    return true;

@@ -55,7 +55,8 @@ protected:
 // missing from the folder is not named.
 TEST_F(DetailLoadProgress, AVehicleLoadShowsThePanelAndNamesTheDamagedFileAfterItsEnd) {
     ASSERT_NE(FVehicles.Get(Vehicle), nullptr);
-    EXPECT_EQ(FSteps, (std::vector<std::string>{"disable", "show " + LangText(1549), "bar " + std::to_string(ProgressValue(33)),
+    EXPECT_EQ(FSteps, (std::vector<std::string>{"disable", "show " + LangText(1549),
+                                                "bar " + std::to_string(ProgressValue(33)),
                                                 "bar " + std::to_string(ProgressValue(66)),
                                                 "bar " + std::to_string(ProgressValue(100)), "enable", "hide",
                                                 "error " + RejectedFilesMessage({"damaged.ddd"})}));
@@ -68,8 +69,8 @@ TEST_F(DetailLoadProgress, ADriverLoadUnderAnOpenDialogLeavesTheWindowsStateAlon
     FDrivers.OnDetailsProgress("013_DRIVER", 50);
     FDrivers.OnDetailsLoaded("013_DRIVER");
     FDrivers.OnFilesFailed("013_DRIVER", {});
-    EXPECT_EQ(FSteps, (std::vector<std::string>{"show " + LangText(1548), "bar " + std::to_string(ProgressValue(50)),
-                                                "hide"}));
+    EXPECT_EQ(FSteps, (std::vector<std::string>{"show " + LangText(1548),
+                                                "bar " + std::to_string(ProgressValue(50)), "hide"}));
 }
 
 } // namespace

@@ -30,32 +30,6 @@
 namespace qelm {
 namespace {
 
-// The pages' hosts show the records of the list tab on screen, as the window's host does.
-class TDriverHost : public test::TRecordingPageHost<TDriverActivityPageHost> {
-public:
-    bool EditDriverInterval(TIntervalChoice&) override { return false; }
-    TDriverData* SelectedDriver() override { return nullptr; }
-    TDriverData* ShownDriver() const override { return nullptr; }
-    bool InactiveDriversShown() override { return List->GetPageIndex() == 1; }
-    void DriverViewsRefilled() override {}
-    void RemainingTimesComputed() override {}
-    void ShowDriverActivitiesTab() override {}
-
-    const TZeqNotebook* List = nullptr;
-};
-
-class TVehicleHost : public test::TRecordingPageHost<TVehicleActivityPageHost> {
-public:
-    bool EditVehicleInterval(TIntervalChoice&) override { return false; }
-    TVehicleData* SelectedVehicle() override { return nullptr; }
-    TVehicleData* ShownVehicle() override { return nullptr; }
-    bool InactiveVehiclesShown() override { return List->GetPageIndex() == 1; }
-    void VehicleViewsRefilled() override {}
-    void ShowVehicleActivitiesTab() override {}
-
-    const TZeqNotebook* List = nullptr;
-};
-
 std::unique_ptr<TEntryS> TMainEntries::*const TableEntries[] = {
     &TMainEntries::ShiftsExpand,  &TMainEntries::ShiftsCollapse, &TMainEntries::ShiftsZoomIn,
     &TMainEntries::ShiftsZoomOut, &TMainEntries::ShiftsPrint,    &TMainEntries::ShiftsReport,
@@ -80,8 +54,9 @@ protected:
         FWindow.resize(1000, 700);
         FDriverList = Tabs(2);
         FVehicleList = Tabs(2);
-        FDriverHost.List = FDriverList;
-        FVehicleHost.List = FVehicleList;
+        // The pages show the records of the list tab on screen, as the window's host has them.
+        FDriverHost.InactiveShown = [this] { return FDriverList->GetPageIndex() == 1; };
+        FVehicleHost.InactiveShown = [this] { return FVehicleList->GetPageIndex() == 1; };
         TZeqNotebook* driverTabs = Tabs(3);
         TZeqNotebook* vehicleTabs = Tabs(2);
         FDriverPage = new TDriverActivityPage(driverTabs->widget(0), FDriverHost);
@@ -99,12 +74,15 @@ protected:
         TDetailEntriesUi& messages = *this;
         FEntries = std::make_unique<TDetailEntries>(
             messages,
-            TDriverPageEntries{{FDriverData, {&FDriverRecordEntry}, &FDrvItems[0], {}, {}, &FDrvItems[1]}, {}},
-            TVehiclePageEntries{{FVehicleData, {&FVehicleRecordEntry}, &FVehItems[0], {}, {}, &FVehItems[1]}, &FVehicleDeactivate});
+            TDriverPageEntries{{FDriverData, {&FDriverRecordEntry}, &FDrvItems[0], {}, {}, &FDrvItems[1]},
+                               {}},
+            TVehiclePageEntries{{FVehicleData, {&FVehicleRecordEntry}, &FVehItems[0], {}, {}, &FVehItems[1]},
+                                &FVehicleDeactivate});
         FPages = std::make_unique<TDetailPages>(
             *FEntries, TDriverDetailsParts{FDriverList, FDriverCaption, FDriverData, FDriverPage},
-            TVehicleDetailsParts{FVehicleList, FVehicleCaption, FVehicleData, FVehiclePage},
-            [this] { FListEnabledAtChange.push_back(FDriverList->isEnabled() && FVehicleList->isEnabled()); });
+            TVehicleDetailsParts{FVehicleList, FVehicleCaption, FVehicleData, FVehiclePage}, [this] {
+                FListEnabledAtChange.push_back(FDriverList->isEnabled() && FVehicleList->isEnabled());
+            });
     }
     void TearDown() override {
         FPages.reset();
@@ -147,8 +125,8 @@ protected:
     QWidget FWindow;
     TZeqNotebook* FDriverList = nullptr;
     TZeqNotebook* FVehicleList = nullptr;
-    TDriverHost FDriverHost;
-    TVehicleHost FVehicleHost;
+    test::TQuietDriverHost FDriverHost;
+    test::TQuietVehicleHost FVehicleHost;
     TImageList FImages{16, 16};
     TMainEntries FTableEntries;
     std::unique_ptr<TActivityHint> FHint;

@@ -70,7 +70,8 @@ TEST_F(ViewPrinter, AViewPrintsInItsLevelsOrientationOrSaysNothingIsExpanded) {
     };
     for (const auto& c : cases) {
         FOrientations.clear();
-        const std::string box = BoxOf([&] { FPrinter.PrintView(c.level, c.canPrint, [](TPrintPreview&) {}); });
+        const std::string box =
+            BoxOf([&] { FPrinter.PrintView(c.level, c.canPrint, [](TPrintPreview&) {}); });
         EXPECT_EQ(FOrientations, c.orientations) << c.level << " " << c.canPrint;
         EXPECT_EQ(box, c.box) << c.level << " " << c.canPrint;
     }

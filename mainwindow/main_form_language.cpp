@@ -66,7 +66,7 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
     FParts->FDriverMasterDataList->UpdateLabelWidth();
     FParts->FVehicleMasterDataList->UpdateLabelWidth();
     if (FParts->FNoDataPanel->isVisible())
-        ShowNoDataPanel(FParts->FNoDataKind);
+        ShowNoDataPanel(NoDataKind());
     FParts->FDriverPage->ShowIntervalTexts();
     FParts->FVehiclePage->ShowIntervalTexts();
     FParts->RewriteNeverArchivedRows();

@@ -16,6 +16,7 @@
 #include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_window_captions.h"
 #include "mainwindow/main_window_controls.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/record_commands.h"
@@ -116,13 +117,8 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     bool MoveSelection(int key);
     TKuvoListView* ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
                              TKuvoListView* inactive) const;
-    void ApplyTabCaptions();
-    void ApplyColumnCaptions();
-    void ApplyEntryCaptions();
-    void ApplyMenuCaptions();
     void ApplyActivityPageCaptions();
     void RefreshActivityViews();
-    void RewriteNeverArchivedRows();
     void SaveListLayout();
     void LoadPages();
     void LoadActivityColors();
@@ -274,6 +270,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     const TDriverActivityControls& DriverViews() const;
 
     TMainWindowLayout FLayout{Form, *this};
+    TMainWindowCaptions FCaptions{*this};
     TFloatingPanels FFloatingPanels{Form, *this, [this](bool vehicles) {
                                         return FMasterLists->NoDataState(vehicles);
                                     }};

@@ -25,9 +25,7 @@
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/main_window_controls.h"
 #include "mainwindow/master_lists_page.h"
-#include "startup/settings.h"
-#include "tests/mainwindow/activity_page_parts.h"
-#include "tests/support/config_sandbox.h"
+#include "tests/mainwindow/laid_down_window.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -36,60 +34,9 @@
 namespace qelm {
 namespace {
 
-// The lists are laid down and built here but never selected in.
-class TIdleListsHost : public TMasterListsHost {
-public:
-    void ShowDriverDetails(const std::string&) override {}
-    void ShowVehicleDetails(const std::string&) override {}
-    void ShowBranchDetails(const std::string&) override {}
-    void EditSelectedDriver() override {}
-    void EditSelectedVehicle() override {}
-    void EditSelectedBranch() override {}
-    std::string ShownDriverKey() override { return {}; }
-    std::string ShownVehicleKey() override { return {}; }
-    void DriverDataChanged(const std::string&) override {}
-    void VehicleDataChanged(const std::string&) override {}
-    void DriverWithoutBranch(const std::string&, bool) override {}
-    void VehicleWithoutBranch(const std::string&, bool) override {}
-    int MainPage() override { return 0; }
-    bool MainPageTakesInput() override { return true; }
-    void ShowMainPage(int) override {}
-    void UpdateNoDataPanel() override {}
-};
-
-// Every step the window takes, in its order, on a bare widget of the window's size.
-class MainWindowLayout : public test::TConfigSandbox {
+class MainWindowLayout : public test::TLaidDownWindow {
 protected:
-    void SetUp() override {
-        TConfigSandbox::SetUp();
-        Settings = std::make_unique<TZeqAppSettings>();
-        FForm.resize(1280, 800);
-        FPages = FLayout.LayDown(FMasters, FDriverHost, FVehicleHost);
-        FLayout.BuildActionImages();
-        FLayout.BuildTitleBar();
-        FMasters.Build();
-        FLayout.BuildStatusBar();
-        FLayout.BuildDetailPages();
-        FLayout.BuildToolBarEntries();
-        FLayout.BuildCompanyLists();
-        FLayout.BuildMessagePage();
-        FLayout.BuildPopupMenus();
-        FLayout.BuildPanels();
-    }
-    void TearDown() override {
-        Settings.reset();
-        TConfigSandbox::TearDown();
-    }
     static QWidget* Page(TZeqNotebook* notebook, int index) { return notebook->widget(index); }
-
-    QWidget FForm;
-    TMainWindowControls C;
-    TIdleListsHost FListsHost;
-    test::TIdleDriverHost FDriverHost;
-    test::TIdleVehicleHost FVehicleHost;
-    TMasterListsPage FMasters{&FForm, FListsHost};
-    TMainWindowLayout FLayout{FForm, C};
-    TActivityPages FPages;
 };
 
 // A control on another panel than the window's code reaches it through would show on the wrong

@@ -271,9 +271,8 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
 
     TMainWindowLayout FLayout{Form, *this};
     TMainWindowCaptions FCaptions{*this};
-    TFloatingPanels FFloatingPanels{Form, *this, [this](bool vehicles) {
-                                        return FMasterLists->NoDataState(vehicles);
-                                    }};
+    TFloatingPanels FFloatingPanels{Form, *this,
+                                    [this](bool vehicles) { return FMasterLists->NoDataState(vehicles); }};
     TMasterListsPage* FMasterLists = nullptr;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;

@@ -120,7 +120,8 @@ TActivityPages TMainWindowLayout::LayDown(TMasterListsPage& masters, TDriverActi
         LayDownListPage(main->widget(0), masters, TMasterList::Drivers, F.FPanels.Driver), driverHost);
     pages.Vehicle = LayDownVehicleDetails(
         LayDownListPage(main->widget(1), masters, TMasterList::Vehicles, F.FPanels.Vehicle), vehicleHost);
-    LayDownCompanyDetails(LayDownListPage(main->widget(2), masters, TMasterList::Branches, F.FPanels.Company));
+    LayDownCompanyDetails(
+        LayDownListPage(main->widget(2), masters, TMasterList::Branches, F.FPanels.Company));
     F.FToolBars.DriverActive.Panel = masters.ToolBarPanel(TMasterList::Drivers, true);
     F.FToolBars.DriverInactive.Panel = masters.ToolBarPanel(TMasterList::Drivers, false);
     F.FToolBars.VehicleActive.Panel = masters.ToolBarPanel(TMasterList::Vehicles, true);
@@ -150,7 +151,8 @@ QWidget* TMainWindowLayout::LayDownListPage(QWidget* page, TMasterListsPage& mas
     return details;
 }
 
-TDriverActivityPage* TMainWindowLayout::LayDownDriverDetails(QWidget* details, TDriverActivityPageHost& host) {
+TDriverActivityPage* TMainWindowLayout::LayDownDriverDetails(QWidget* details,
+                                                             TDriverActivityPageHost& host) {
     TZeqNotebook* pages = F.FNotebooks.DriverDetails =
         Notebook(details, "_DriverDetailsNotebook",
                  {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
@@ -224,10 +226,12 @@ void TMainWindowLayout::BuildStatusBar() {
 }
 
 void TMainWindowLayout::BuildDetailPages() {
-    F.FDetailTabs.Driver = TabsHeader(F.FPanels.Driver.Tabs, "FDriverDetailsTabs", {2690, 1069, 3248, 3524, 2319});
+    F.FDetailTabs.Driver =
+        TabsHeader(F.FPanels.Driver.Tabs, "FDriverDetailsTabs", {2690, 1069, 3248, 3524, 2319});
     F.FDetailTabs.Vehicle = TabsHeader(F.FPanels.Vehicle.Tabs, "FVehicleDetailsTabs", {2690, 1069, 1502});
     F.FDetailTabs.Company = TabsHeader(F.FPanels.Company.Tabs, "FCompanyDetailsTabs", {2652, 1208});
-    F.FDriverCaptionBar = Aligned(new TDriverDetailsCaptionBar(F.FPanels.Driver.Caption), "FDriverCaptionBar");
+    F.FDriverCaptionBar =
+        Aligned(new TDriverDetailsCaptionBar(F.FPanels.Driver.Caption), "FDriverCaptionBar");
     F.FVehicleCaptionBar =
         Aligned(new TVehicleDetailsCaptionBar(F.FPanels.Vehicle.Caption), "FVehicleCaptionBar");
     F.FCompanyCaptionBar =

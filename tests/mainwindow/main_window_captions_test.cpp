@@ -97,7 +97,8 @@ TEST_F(MainWindowCaptions, EveryEntryAndMenuItemTakesItsOwnText) {
     for (const TMainEntrySpec& spec : MainEntries) {
         const TEntryS& entry = *(C.FEntries.*spec.Slot);
         const std::string caption = LangText(spec.Caption);
-        EXPECT_EQ(entry.Caption(), spec.StripAccelerators ? RemoveAmpersands(caption) : caption) << spec.Field;
+        EXPECT_EQ(entry.Caption(), spec.StripAccelerators ? RemoveAmpersands(caption) : caption)
+            << spec.Field;
         if (spec.Short)
             EXPECT_EQ(entry.ShortCaption(), LangText(spec.Short)) << spec.Field;
     }

@@ -107,8 +107,8 @@ protected:
     TImageList FImages{16, 16};
     TMainEntries FTableEntries;
     std::unique_ptr<TActivityHint> FHint;
-    test::TQuietDriverHost FDriverHost;
-    test::TQuietVehicleHost FVehicleHost;
+    test::TIdleDriverHost FDriverHost;
+    test::TIdleVehicleHost FVehicleHost;
     TDriverActivityPage* FDriverPage = nullptr;
     TVehicleActivityPage* FVehiclePage = nullptr;
 };

@@ -44,7 +44,7 @@ public:
 
 // Hosts of pages that are only built and shown: no record is selected or shown, and the list of
 // inactive records is on screen while InactiveShown says so.
-class TQuietDriverHost : public TRecordingPageHost<TDriverActivityPageHost> {
+class TIdleDriverHost : public TRecordingPageHost<TDriverActivityPageHost> {
 public:
     bool EditDriverInterval(TIntervalChoice&) override { return false; }
     TDriverData* SelectedDriver() override { return nullptr; }
@@ -57,7 +57,7 @@ public:
     std::function<bool()> InactiveShown;
 };
 
-class TQuietVehicleHost : public TRecordingPageHost<TVehicleActivityPageHost> {
+class TIdleVehicleHost : public TRecordingPageHost<TVehicleActivityPageHost> {
 public:
     bool EditVehicleInterval(TIntervalChoice&) override { return false; }
     TVehicleData* SelectedVehicle() override { return nullptr; }

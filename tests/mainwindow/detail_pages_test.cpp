@@ -125,8 +125,8 @@ protected:
     QWidget FWindow;
     TZeqNotebook* FDriverList = nullptr;
     TZeqNotebook* FVehicleList = nullptr;
-    test::TQuietDriverHost FDriverHost;
-    test::TQuietVehicleHost FVehicleHost;
+    test::TIdleDriverHost FDriverHost;
+    test::TIdleVehicleHost FVehicleHost;
     TImageList FImages{16, 16};
     TMainEntries FTableEntries;
     std::unique_ptr<TActivityHint> FHint;

@@ -2,10 +2,7 @@
 #include "archive/company_table.h"
 #include "archive/data_provider.h"
 #include "archive/driver_data.h"
-#include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
-#include "archive/vehicles_table.h"
-#include "chrome/xelt_status_bar.h"
 #include "controls/xelt_question.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
@@ -13,6 +10,7 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/master_list_rows.h"
+#include "mainwindow/status_bar_counts.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 
@@ -61,13 +59,7 @@ void THobixMainForm_2934::RefreshListPages() {
 }
 
 void THobixMainForm_2934::UpdateStatusBarCounts() {
-    if (DriversTable) {
-        FParts->FStatusBar->SetDriversCount(DriversTable->CountDownloadsDue(Settings->CRemindAfter));
-        FParts->FStatusBar->SetLicensesCount(
-            DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval));
-    }
-    if (VehiclesTable)
-        FParts->FStatusBar->SetVehiclesCount(VehiclesTable->CountDownloadsDue(Settings->MRemindAfter));
+    qelm::UpdateStatusBarCounts(*FParts->FStatusBar, *Settings);
 }
 
 void THobixMainForm_2934::TParts::LoadStarted() {

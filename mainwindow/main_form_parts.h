@@ -8,13 +8,15 @@
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
+#include "mainwindow/data_folders.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_commands.h"
-#include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_services.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
 #include "mainwindow/vehicle_activity_page.h"
@@ -35,23 +37,18 @@ class TCardArchiveUi;
 class TCompanyDetailsCaptionBar;
 class TDataListCaptionBar;
 class TDeviceControllerUi;
-class TDownloadVantorFilesThread;
 class TDriverDetailsCaptionBar;
-class TFileSystemMonitorThread;
 class TImageList;
 struct TInstanceMessage;
 class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
 class TKuvoTntMemo;
-class TMessageFilesMonitorThread;
 class TMenuEntryS;
-class TNewsHandler;
 class TSaveFailureNotice;
 struct TShownDriver;
 enum class TDriverReportCommand;
 class TVehicleDetailsCaptionBar;
-class TXeltDataProvider;
 class TXeltMainMenu;
 class TXeltMainTabsHeader;
 class TXeltMasterDataList;
@@ -108,6 +105,7 @@ struct TFormPanels {
 // the loop's steps and the hosts its pages and dialogs call back through.
 struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
                                            TDriverActivityPageHost,
+                                           TMainServices,
                                            TOptionsOpener,
                                            TMasterListsHost {
     explicit TParts(THobixMainForm_2934& form);
@@ -143,6 +141,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
+    // Posts to the window's queue, from any thread.
+    TPostMessageProc PostToForm();
     void CreateMonitors();
     bool StartUpQuitRequested();
     void ResetLoop();
@@ -247,39 +247,19 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     class TLoopTasks;
     std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
     int ReloadCompanies();
+    void CreateDataFolders();
     bool EnsureDataFolders();
-    bool DataFolderDriveMissing();
-    bool SelectBaseFolder();
     void Halt();
-    void RefreshBranchNames();
     void EnsureBranchExists();
     void MailPendingFiles();
     void UploadPendingFiles();
     void PrintCardOverview(const std::string& driverKey, double readTime);
-    void LoadAll();
     void StartBackupCopies();
     void UpdateAnniversariesCount();
     void UpdateDueDatesCount();
-    void ShowLicenseCheckReminder();
-    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver);
-    bool SmartCardServiceAvailable();
     void RefreshDriverMessages();
     void AssignNewRecordsToBranch();
-    void CheckForUpdate();
-    bool ImportFolder1Task();
-    bool ImportFolder2Task();
-    bool ImportRemoteDownloadFolder();
-    bool RescanCardFilesTask(const std::string& driverKey);
-    bool RescanVuFilesTask();
-    bool RefreshImportFolder();
-    bool RefreshImportFolder2();
-    void ReadLicenseCheckResults();
-    void ScanKeys();
-    bool DrivePresent(const std::string& drive);
-    void KeyDriveGone(const std::string& drive);
-    std::string KeyDrive();
     void HideIdleActivityHint();
-    void ProcessMessages();
     TCardArchiveResult ArchiveInsertedCard(const std::string& reader);
     bool RemainingTimesLive();
     void RecalcRemainingTimes();
@@ -405,11 +385,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TMainMenuItems FMenuItems;
     std::unique_ptr<TImageList> FActionImageList;
 
-    std::unique_ptr<TXeltDataProvider> FDataProvider;
-    std::unique_ptr<TNewsHandler> FNewsHandler;
-    std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
-    std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
-    std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
+    std::unique_ptr<TDataFoldersUi> FDataFoldersWindow;
+    std::unique_ptr<TDataFolders> FDataFolders;
 
     TZeqBluePanel* FInitPanel = nullptr;
     TZeqLabel* FInitCaptionLabel = nullptr;
@@ -426,7 +403,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     // The colours of the colour lists' rows by position.
     TColorPalette FColorPalette = DefaultColorPalette;
     TXPExActionMenu* FDriverReportMenu = nullptr;
-    bool FSelectingBaseFolder = false;
 };
 
 inline const TMasterListControls& THobixMainForm_2934::TParts::Masters() const {

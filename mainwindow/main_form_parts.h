@@ -17,6 +17,7 @@
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/main_services.h"
+#include "mainwindow/master_load_progress.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
 #include "mainwindow/vehicle_activity_page.h"
@@ -194,9 +195,7 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void BuildPanels();
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
-    void LoadStarted();
-    void LoadProgress(int value, int stage);
-    void LoadFinished();
+    class TLoadProgressWindow;
     class TDetailEntriesWindow;
     void WireDetailEntries();
     int NoDataKindOfPage(int page);
@@ -385,6 +384,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TMainMenuItems FMenuItems;
     std::unique_ptr<TImageList> FActionImageList;
 
+    std::unique_ptr<TMasterLoadProgressUi> FLoadProgressWindow;
+    std::unique_ptr<TMasterLoadProgress> FLoadProgress;
     std::unique_ptr<TDataFoldersUi> FDataFoldersWindow;
     std::unique_ptr<TDataFolders> FDataFolders;
 

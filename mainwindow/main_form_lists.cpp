@@ -50,10 +50,9 @@ void THobixMainForm_2934::TParts::WireProviderEvents() {
     FDataProvider->OnVehicleAdded = [&lists](TVehicleData& vehicle) { lists.VehicleAdded(vehicle); };
     FDataProvider->OnVehicleChanged = [&lists](TVehicleData& vehicle) { lists.VehicleChanged(vehicle); };
     FDataProvider->OnCompanyAdded = [&lists](TCompanyData& branch) { lists.BranchAdded(branch); };
-    TMasterLoadProgress& progress = *FLoadProgress;
-    FDataProvider->OnLoadStart = [&progress](TXeltDataProvider&) { progress.LoadStarted(); };
-    FDataProvider->OnProgress = [&progress](int value, int stage) { progress.LoadProgress(value, stage); };
-    FDataProvider->OnLoadEnd = [&progress](TXeltDataProvider&) { progress.LoadFinished(); };
+    FDataProvider->OnLoadStart = [this](TXeltDataProvider&) { LoadStarted(); };
+    FDataProvider->OnProgress = [this](int value, int stage) { LoadProgress(value, stage); };
+    FDataProvider->OnLoadEnd = [this](TXeltDataProvider&) { LoadFinished(); };
 }
 
 std::string THobixMainForm_2934::BranchName(const std::string& id) const {
@@ -76,6 +75,18 @@ void THobixMainForm_2934::RefreshListPages() {
 
 void THobixMainForm_2934::UpdateStatusBarCounts() {
     qelm::UpdateStatusBarCounts(*FParts->FStatusBar, *Settings);
+}
+
+void THobixMainForm_2934::TParts::LoadStarted() {
+    FLoadProgress->LoadStarted();
+}
+
+void THobixMainForm_2934::TParts::LoadProgress(int value, int stage) {
+    FLoadProgress->LoadProgress(value, stage);
+}
+
+void THobixMainForm_2934::TParts::LoadFinished() {
+    FLoadProgress->LoadFinished();
 }
 
 } // namespace qelm

@@ -155,7 +155,7 @@ public:
         F.Form.ReloadSelectedVehicleDetails();
     }
     void AssignNewRecordsToBranch() override { F.AssignNewRecordsToBranch(); }
-    void CheckForUpdate() override { F.RunUpdateCheck(); }
+    void CheckForUpdate() override { F.CheckForUpdate(); }
     void ImportHandedOverFiles(const std::vector<std::string>& files) override {
         F.Form.ImportHandedOverFiles(files);
     }
@@ -235,6 +235,11 @@ void THobixMainForm_2934::TParts::Halt() {
     HaltProgram();
 }
 
+// The branch list is filled from the table again, so that the own firm of the wizard shows.
+void THobixMainForm_2934::TParts::RefreshBranchNames() {
+    ReloadCompanies();
+}
+
 void THobixMainForm_2934::TParts::EnsureBranchExists() {
     FBranchPage->EnsureBranchExists();
 }
@@ -250,7 +255,7 @@ bool THobixMainForm_2934::RunConfigWizard() {
         if (Settings->DataFolder1 != dataFolder)
             FParts->ReloadMasterData();
         else
-            FParts->ReloadCompanies(); // so that the wizard's own firm shows
+            FParts->RefreshBranchNames();
     }
     PostMessage(this, WM_ACTIVATE, WA_ACTIVE, 0);
     return finished;

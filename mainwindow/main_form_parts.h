@@ -196,6 +196,9 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
     class TLoadProgressWindow;
+    void LoadStarted();
+    void LoadProgress(int value, int stage);
+    void LoadFinished();
     class TDetailEntriesWindow;
     void WireDetailEntries();
     int NoDataKindOfPage(int page);
@@ -221,7 +224,7 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TShownDriver ShownDriverForReports();
     void RunDriverReport(TDriverReportCommand command);
     void DriverAttestationReportClick();
-    void RunUpdateCheck();
+    void CheckForUpdate();
     // TVehicleActivityPageHost and TDriverActivityPageHost.
     bool EditVehicleInterval(TIntervalChoice& choice) override;
     TVehicleData* SelectedVehicle() override;
@@ -249,6 +252,7 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void CreateDataFolders();
     bool EnsureDataFolders();
     void Halt();
+    void RefreshBranchNames();
     void EnsureBranchExists();
     void MailPendingFiles();
     void UploadPendingFiles();

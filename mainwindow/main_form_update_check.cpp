@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-void THobixMainForm_2934::TParts::RunUpdateCheck() {
+void THobixMainForm_2934::TParts::CheckForUpdate() {
     TMainWindowUpdateHost host(Form);
     TUpdateChecker(host, *Settings, ProgramFolder).Run();
 }

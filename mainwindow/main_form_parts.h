@@ -5,6 +5,7 @@
 #include "archive/archived_file.h"
 #include "controls/title_drag.h"
 #include "dialogs/options_opener.h"
+#include "mainwindow/activity_colors.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
@@ -12,18 +13,23 @@
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/driver_activity_page.h"
-#include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/floating_panels.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_commands.h"
+#include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/main_services.h"
+#include "mainwindow/main_window_captions.h"
+#include "mainwindow/main_window_controls.h"
+#include "mainwindow/main_window_input.h"
+#include "mainwindow/main_window_layout.h"
 #include "mainwindow/master_load_progress.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
+#include "mainwindow/selection_tip.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
-#include "platform/ui/wheel_steps.h"
 #include "reports/page_builder.h"
 
 #include <array>
@@ -35,76 +41,23 @@ namespace qelm {
 
 class TActivityHint;
 class TCardArchiveUi;
-class TCompanyDetailsCaptionBar;
 class TDataListCaptionBar;
 class TDeviceControllerUi;
-class TDriverDetailsCaptionBar;
-class TImageList;
 struct TInstanceMessage;
 class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
-class TKuvoTntMemo;
 class TMenuEntryS;
 class TSaveFailureNotice;
 struct TShownDriver;
 enum class TDriverReportCommand;
-class TVehicleDetailsCaptionBar;
-class TXeltMainMenu;
-class TXeltMainTabsHeader;
-class TXeltMasterDataList;
-class TXeltMessageHeader;
-class TXeltPageControlTabsHeader;
-class TXeltStatusBar;
 class TXPExActionMenu;
-class TZeqBluePanel;
-class TZeqLabel;
-class TZeqMainTitlePanel;
 class TZeqNotebook;
-class TZeqProgressBar;
-
-// The layout's notebooks, kept as they are laid down.
-struct TFormNotebooks {
-    TZeqNotebook* Main = nullptr;
-    TZeqNotebook* DriverDetails = nullptr;
-    TZeqNotebook* VehicleDetails = nullptr;
-    TZeqNotebook* CompanyDetails = nullptr;
-};
-
-// The lists, tab strips and panels of the details pages, kept as they are laid down or built.
-struct TFormLists {
-    TKuvoListView* BranchDrivers = nullptr;
-    TKuvoListView* BranchVehicles = nullptr;
-    TKuvoListView* Messages = nullptr;
-};
-
-struct TFormDetailTabs {
-    TXeltPageControlTabsHeader* Driver = nullptr;
-    TXeltPageControlTabsHeader* Vehicle = nullptr;
-    TXeltPageControlTabsHeader* Company = nullptr;
-};
-
-struct TFormDetailsPanels {
-    QWidget* Caption = nullptr;
-    QWidget* Tabs = nullptr;
-};
-
-struct TFormPanels {
-    TFormDetailsPanels Driver;
-    TFormDetailsPanels Vehicle;
-    TFormDetailsPanels Company;
-    QWidget* DriverOverview = nullptr;
-    QWidget* VehicleOverview = nullptr;
-    QWidget* BranchDrivers = nullptr;
-    QWidget* BranchVehicles = nullptr;
-    QWidget* MessageList = nullptr;
-    QWidget* MessageHeader = nullptr;
-    QWidget* Memo = nullptr;
-};
 
 // The window's helpers beside its controls: laying down and building the form, wiring, captions,
 // the loop's steps and the hosts its pages and dialogs call back through.
-struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
+struct THobixMainForm_2934::TParts final : TMainWindowControls,
+                                           TVehicleActivityPageHost,
                                            TDriverActivityPageHost,
                                            TMainServices,
                                            TOptionsOpener,
@@ -118,27 +71,18 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void WireRecordMenus();
     void WireCaptionBarLinks();
 
-    // The design-time form, laid down in code.
+    // The design-time form, laid down in code; the built controls wired to the window.
     void LayDownForm();
-    QWidget* LayDownListPage(QWidget* page, TMasterList list, TFormDetailsPanels& panels);
-    void LayDownDriverDetails(QWidget* details);
-    void LayDownVehicleDetails(QWidget* details);
-    void LayDownCompanyDetails(QWidget* details);
-
     void BuildMainWindow();
-    void BuildTitleBar();
-    void BuildStatusBar();
-    void BuildDetailPages();
-    void BuildCompanyLists();
-    void BuildMessagePage();
-    void BuildToolBarEntries();
+    void WireTitleBar();
+    void WireStatusBar();
+    void WireDetailPages();
     // The activity pages' controls, the one hint panel of their views and their menu items.
     void BuildActivityViews();
     void WireDetailCommands();
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
     void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry);
-    void BuildPopupMenus();
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
@@ -169,30 +113,17 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void MainTabsPageChanged(int index);
     void DetailsTabsChanged(TZeqNotebook* notebook, int index);
     void StatusBarDataPathClicked();
-    // The application's messages before they reach their control: wheel turns and keys of this
-    // window. True when handled.
-    bool AppMessage(QObject* watched, QEvent* event);
-    bool WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
-    bool MoveSelection(int key);
-    TKuvoListView* ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
-                             TKuvoListView* inactive) const;
-    void ApplyTabCaptions();
-    void ApplyColumnCaptions();
-    void ApplyEntryCaptions();
-    void ApplyMenuCaptions();
+    // The routing of wheel turns and keys over the window's lists (main_form_input.cpp).
+    class TInputWindow;
+    void CreateInput();
     void ApplyActivityPageCaptions();
     void RefreshActivityViews();
-    void RewriteNeverArchivedRows();
-    void SaveListLayout();
-    void LoadPages();
-    void LoadActivityColors();
-    void LoadPalette();
-    void SaveActivityColors() const;
-    void SavePalette() const;
+    // The window's look between runs over the pages' own (main_form_settings.cpp).
+    class TPagesLook;
+    void CreateWindowSettings();
 
     void WireProviderEvents();
     void WireNotebooks();
-    void BuildPanels();
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
     class TLoadProgressWindow;
@@ -201,7 +132,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void LoadFinished();
     class TDetailEntriesWindow;
     void WireDetailEntries();
-    int NoDataKindOfPage(int page);
     // The window side of the card archiving: progress, questions and boxes.
     class TCardArchiveWindow;
     void RefreshCardDriver(const TCardArchiveResult& card);
@@ -224,7 +154,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TShownDriver ShownDriverForReports();
     void RunDriverReport(TDriverReportCommand command);
     void DriverAttestationReportClick();
-    void CheckForUpdate();
     // TVehicleActivityPageHost and TDriverActivityPageHost.
     bool EditVehicleInterval(TIntervalChoice& choice) override;
     TVehicleData* SelectedVehicle() override;
@@ -241,8 +170,10 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void ShowDriverActivitiesTab() override;
     void PrintView(int level, bool canPrint, const TViewPages& pages) override;
     void PrintPages(const TViewPages& pages, std::uint8_t orientation) override;
-    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override;
-    void ShowSelectionTip() override;
+    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override {
+        FActivityColors.Choose(row, listPalette, color);
+    }
+    void ShowSelectionTip() override { qelm::ShowSelectionTip(&Form); }
 
     // The steps the loop decides on (main_form_loop.cpp); those the loop alone asks for are the
     // adapter's own.
@@ -262,6 +193,7 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void UpdateDueDatesCount();
     void RefreshDriverMessages();
     void AssignNewRecordsToBranch();
+    void CheckForUpdate();
     void HideIdleActivityHint();
     TCardArchiveResult ArchiveInsertedCard(const std::string& reader);
     bool RemainingTimesLive();
@@ -317,11 +249,11 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     const TVehicleActivityControls& VehicleViews() const;
     const TDriverActivityControls& DriverViews() const;
 
-    TFormNotebooks FNotebooks;
+    TMainWindowLayout FLayout{Form, *this};
+    TMainWindowCaptions FCaptions{*this};
+    TFloatingPanels FFloatingPanels{Form, *this,
+                                    [this](bool vehicles) { return FMasterLists->NoDataState(vehicles); }};
     TMasterListsPage* FMasterLists = nullptr;
-    TFormLists FLists;
-    TFormDetailTabs FDetailTabs;
-    TFormPanels FPanels;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;
@@ -360,7 +292,10 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TTimer FEventTimer;
     TTimer FCallsTimer;
     TTitleDrag FBareAreaDrag;
-    TWheelSteps FWheelSteps;
+    std::unique_ptr<TMainWindowInputHost> FInputWindow;
+    std::unique_ptr<TMainWindowInput> FInput;
+    std::unique_ptr<TMainWindowPagesLook> FPagesLook;
+    std::unique_ptr<TMainWindowSettings> FWindowSettings;
     bool FWindowReady = false;
     bool FFirstActivation = true;
     bool FFirstShow = true;
@@ -369,44 +304,17 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     bool FStartUpDone = false;
     std::string FProgramFolder;
 
-    TZeqMainTitlePanel* FTitleBar = nullptr;
-    QWidget* FTitlePanel = nullptr;
-    QWidget* FStatusBarPanel = nullptr;
-    TXeltMainTabsHeader* FMainTabsHeader = nullptr;
-    TXeltMainMenu* FMainMenu = nullptr;
-    TXeltStatusBar* FStatusBar = nullptr;
-    TDriverDetailsCaptionBar* FDriverCaptionBar = nullptr;
-    TVehicleDetailsCaptionBar* FVehicleCaptionBar = nullptr;
-    TCompanyDetailsCaptionBar* FCompanyCaptionBar = nullptr;
-    TXeltMasterDataList* FDriverMasterDataList = nullptr;
-    TXeltMasterDataList* FVehicleMasterDataList = nullptr;
-    TXeltMessageHeader* FMessageHeader = nullptr;
-    TKuvoTntMemo* MsgMemo = nullptr;
-    TMainToolBars FToolBars;
-    TMainEntries FEntries;
-    TMainMenus FMenus;
-    TMainMenuItems FMenuItems;
-    std::unique_ptr<TImageList> FActionImageList;
-
     std::unique_ptr<TMasterLoadProgressUi> FLoadProgressWindow;
     std::unique_ptr<TMasterLoadProgress> FLoadProgress;
     std::unique_ptr<TDataFoldersUi> FDataFoldersWindow;
     std::unique_ptr<TDataFolders> FDataFolders;
 
-    TZeqBluePanel* FInitPanel = nullptr;
-    TZeqLabel* FInitCaptionLabel = nullptr;
-    TZeqLabel* FInitProgressLabel = nullptr;
-    TZeqProgressBar* FInitProgressBar = nullptr;
-    TZeqBluePanel* FNoDataPanel = nullptr;
-    TZeqLabel* FNoDataLabel = nullptr;
-    int FNoDataKind = 0;
-
     // The activity pages and the one hint panel of their views.
     std::unique_ptr<TActivityHint> FActivityHint;
     TVehicleActivityPage* FVehiclePage = nullptr;
     TDriverActivityPage* FDriverPage = nullptr;
-    // The colours of the colour lists' rows by position.
-    TColorPalette FColorPalette = DefaultColorPalette;
+    // The activity colours and the colour lists' palette of both pages.
+    TActivityColors FActivityColors{&Form};
     TXPExActionMenu* FDriverReportMenu = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
+#include "mainwindow/data_folders.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/driver_activity_page.h"
@@ -17,10 +18,12 @@
 #include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_services.h"
 #include "mainwindow/main_window_captions.h"
 #include "mainwindow/main_window_controls.h"
 #include "mainwindow/main_window_input.h"
 #include "mainwindow/main_window_layout.h"
+#include "mainwindow/master_load_progress.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
 #include "mainwindow/selection_tip.h"
@@ -40,19 +43,14 @@ class TActivityHint;
 class TCardArchiveUi;
 class TDataListCaptionBar;
 class TDeviceControllerUi;
-class TDownloadVantorFilesThread;
-class TFileSystemMonitorThread;
 struct TInstanceMessage;
 class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
-class TMessageFilesMonitorThread;
 class TMenuEntryS;
-class TNewsHandler;
 class TSaveFailureNotice;
 struct TShownDriver;
 enum class TDriverReportCommand;
-class TXeltDataProvider;
 class TXPExActionMenu;
 class TZeqNotebook;
 
@@ -61,6 +59,7 @@ class TZeqNotebook;
 struct THobixMainForm_2934::TParts final : TMainWindowControls,
                                            TVehicleActivityPageHost,
                                            TDriverActivityPageHost,
+                                           TMainServices,
                                            TOptionsOpener,
                                            TMasterListsHost {
     explicit TParts(THobixMainForm_2934& form);
@@ -87,6 +86,8 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
+    // Posts to the window's queue, from any thread.
+    TPostMessageProc PostToForm();
     void CreateMonitors();
     bool StartUpQuitRequested();
     void ResetLoop();
@@ -125,6 +126,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void WireNotebooks();
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
+    class TLoadProgressWindow;
     void LoadStarted();
     void LoadProgress(int value, int stage);
     void LoadFinished();
@@ -152,7 +154,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     TShownDriver ShownDriverForReports();
     void RunDriverReport(TDriverReportCommand command);
     void DriverAttestationReportClick();
-    void RunUpdateCheck();
     // TVehicleActivityPageHost and TDriverActivityPageHost.
     bool EditVehicleInterval(TIntervalChoice& choice) override;
     TVehicleData* SelectedVehicle() override;
@@ -179,39 +180,21 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     class TLoopTasks;
     std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
     int ReloadCompanies();
+    void CreateDataFolders();
     bool EnsureDataFolders();
-    bool DataFolderDriveMissing();
-    bool SelectBaseFolder();
     void Halt();
     void RefreshBranchNames();
     void EnsureBranchExists();
     void MailPendingFiles();
     void UploadPendingFiles();
     void PrintCardOverview(const std::string& driverKey, double readTime);
-    void LoadAll();
     void StartBackupCopies();
     void UpdateAnniversariesCount();
     void UpdateDueDatesCount();
-    void ShowLicenseCheckReminder();
-    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver);
-    bool SmartCardServiceAvailable();
     void RefreshDriverMessages();
     void AssignNewRecordsToBranch();
     void CheckForUpdate();
-    bool ImportFolder1Task();
-    bool ImportFolder2Task();
-    bool ImportRemoteDownloadFolder();
-    bool RescanCardFilesTask(const std::string& driverKey);
-    bool RescanVuFilesTask();
-    bool RefreshImportFolder();
-    bool RefreshImportFolder2();
-    void ReadLicenseCheckResults();
-    void ScanKeys();
-    bool DrivePresent(const std::string& drive);
-    void KeyDriveGone(const std::string& drive);
-    std::string KeyDrive();
     void HideIdleActivityHint();
-    void ProcessMessages();
     TCardArchiveResult ArchiveInsertedCard(const std::string& reader);
     bool RemainingTimesLive();
     void RecalcRemainingTimes();
@@ -321,11 +304,10 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     bool FStartUpDone = false;
     std::string FProgramFolder;
 
-    std::unique_ptr<TXeltDataProvider> FDataProvider;
-    std::unique_ptr<TNewsHandler> FNewsHandler;
-    std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
-    std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
-    std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
+    std::unique_ptr<TMasterLoadProgressUi> FLoadProgressWindow;
+    std::unique_ptr<TMasterLoadProgress> FLoadProgress;
+    std::unique_ptr<TDataFoldersUi> FDataFoldersWindow;
+    std::unique_ptr<TDataFolders> FDataFolders;
 
     // The activity pages and the one hint panel of their views.
     std::unique_ptr<TActivityHint> FActivityHint;
@@ -334,7 +316,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     // The activity colours and the colour lists' palette of both pages.
     TActivityColors FActivityColors{&Form};
     TXPExActionMenu* FDriverReportMenu = nullptr;
-    bool FSelectingBaseFolder = false;
 };
 
 inline const TMasterListControls& THobixMainForm_2934::TParts::Masters() const {

@@ -36,6 +36,10 @@ public:
     void SetAnniesCount(int value) { SetCount(FAnniesCount, value); }
     void SetLicensesCount(int value) { SetCount(FLicensesCount, value); }
     int DriversCount() const { return FDriversCount; }
+    int VehiclesCount() const { return FVehiclesCount; }
+    int DatesCount() const { return FDatesCount; }
+    int AnniesCount() const { return FAnniesCount; }
+    int LicensesCount() const { return FLicensesCount; }
     const std::string& CardStateStr() const { return FCardStateStr; }
     const std::string& KeyStateStr() const { return FKeyStateStr; }
     const std::string& QuilloStateStr() const { return FQuilloStateStr; }

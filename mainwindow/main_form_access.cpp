@@ -215,16 +215,8 @@ void THobixMainForm_2934::TParts::ClearMessageList() {
     FMessageTab->ClearMessageList();
 }
 
-void THobixMainForm_2934::TParts::ShowLicenseCheckReminder() {
-    FReminders->RunLicenceCheckReminder();
-}
-
 void THobixMainForm_2934::TParts::RefreshDriverMessages() {
     FMessageTab->RefreshDriverMessages();
-}
-
-void THobixMainForm_2934::TParts::ReadLicenseCheckResults() {
-    FLicenceChecks->ReadLicenseCheckResults();
 }
 
 } // namespace qelm

@@ -1,5 +1,5 @@
 // The window's side of the devices: the device controller reads keys, download devices and cards
-// through this window's progress panel and boxes; the loop's device steps go to the controller.
+// through this window's progress panel and boxes.
 #include "controls/xelt_question.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
@@ -60,28 +60,6 @@ void THobixMainForm_2934::TParts::CreateDevices() {
 
 void THobixMainForm_2934::TParts::ShowWaitingPanel(int caption) {
     FFloatingPanels.ShowWaiting(caption);
-}
-
-bool THobixMainForm_2934::TParts::SmartCardServiceAvailable() {
-    return FDevices && FDevices->SmartCardServiceAvailable();
-}
-
-std::string THobixMainForm_2934::TParts::KeyDrive() {
-    return FDevices ? FDevices->KeyDrive() : std::string();
-}
-
-void THobixMainForm_2934::TParts::ScanKeys() {
-    if (FDevices)
-        FDevices->ScanKeys();
-}
-
-bool THobixMainForm_2934::TParts::DrivePresent(const std::string& drive) {
-    return FDevices && FDevices->DrivePresent(drive);
-}
-
-void THobixMainForm_2934::TParts::KeyDriveGone(const std::string& drive) {
-    if (FDevices)
-        FDevices->KeyDriveGone(drive);
 }
 
 } // namespace qelm

@@ -1,5 +1,5 @@
-// The main window's side of the imports: the progress panel, the lists and catalogues that
-// follow new archive files, and the loop's import tasks handed to the import controller.
+// The main window's side of the imports: the progress panel, and the lists and catalogues that
+// follow new archive files.
 #include "archive/data_provider.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
@@ -78,26 +78,6 @@ void THobixMainForm_2934::ImportFiles(const std::vector<std::string>& files, boo
 
 void THobixMainForm_2934::ImportHandedOverFiles(const std::vector<std::string>& files) {
     FParts->FImports->ImportHandedOverFiles(files);
-}
-
-bool THobixMainForm_2934::TParts::ImportFolder1Task() {
-    return FImports->ImportFolder1Task();
-}
-
-bool THobixMainForm_2934::TParts::ImportFolder2Task() {
-    return FImports->ImportFolder2Task();
-}
-
-bool THobixMainForm_2934::TParts::ImportRemoteDownloadFolder() {
-    return FImports->ImportRemoteDownloadFolder();
-}
-
-bool THobixMainForm_2934::TParts::RescanCardFilesTask(const std::string& driverKey) {
-    return FImports->RescanCardFilesTask(driverKey);
-}
-
-bool THobixMainForm_2934::TParts::RescanVuFilesTask() {
-    return FImports->RescanVuFilesTask();
 }
 
 void THobixMainForm_2934::TParts::StartBackupCopies() {

@@ -2,34 +2,47 @@
 #include "archive/company_table.h"
 #include "archive/data_provider.h"
 #include "archive/driver_data.h"
-#include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
-#include "archive/vehicles_table.h"
-#include "chrome/xelt_status_bar.h"
-#include "controls/xelt_question.h"
-#include "controls/zeq_blue_panel.h"
-#include "controls/zeq_label.h"
-#include "controls/zeq_progress_bar.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/master_list_rows.h"
-#include "startup/languages.h"
+#include "mainwindow/master_load_progress.h"
+#include "mainwindow/status_bar_counts.h"
 #include "startup/settings.h"
 
 #include <QApplication>
 
 namespace qelm {
 
-namespace {
+// The master-data load's window side: its panel, and what takes up the loaded data.
+class THobixMainForm_2934::TParts::TLoadProgressWindow final : public TMasterLoadProgressUi {
+public:
+    explicit TLoadProgressWindow(TParts& parts) : F(parts) {}
 
-int StageText(int stage) {
-    static const int texts[] = {2581, 2582, 2583, 2584, 2585, 2586, 2870};
-    return stage >= 1 && stage <= 7 ? texts[stage - 1] : 0;
-}
+    bool IsAnyDialogOpen() override { return F.Form.IsAnyDialogOpen(); }
+    void SetWindowEnabled(bool enabled) override { F.Form.setEnabled(enabled); }
+    void CenterPanel(QWidget* panel) override { F.CenterPanel(panel); }
+    void HideProgressPanel() override { F.Form.HideProgressPanel(); }
+    void ProcessMessages() override { QApplication::processEvents(); }
+    void MasterDataLoaded() override {
+        F.FLoop->LoadFinished();
+        F.FMasterLists->RefreshCounts();
+        F.Form.UpdateStatusBarCounts();
+    }
+    void MasterDataReady() override {
+        F.FDataReady = true;
+        F.Form.WriteDriverCheckFiles("");
+    }
 
-} // namespace
+private:
+    TParts& F;
+};
 
 void THobixMainForm_2934::TParts::WireProviderEvents() {
+    FLoadProgressWindow = std::make_unique<TLoadProgressWindow>(*this);
+    FLoadProgress = std::make_unique<TMasterLoadProgress>(
+        *FLoadProgressWindow,
+        TLoadPanelControls{FInitPanel, FInitProgressBar, FInitCaptionLabel, FInitProgressLabel});
     TMasterListsPage& lists = *FMasterLists;
     FDataProvider->OnDriverAdded = [&lists](TDriverData& driver) { lists.DriverAdded(driver); };
     FDataProvider->OnDriverChanged = [&lists](TDriverData& driver) { lists.DriverChanged(driver); };
@@ -61,46 +74,19 @@ void THobixMainForm_2934::RefreshListPages() {
 }
 
 void THobixMainForm_2934::UpdateStatusBarCounts() {
-    if (DriversTable) {
-        FParts->FStatusBar->SetDriversCount(DriversTable->CountDownloadsDue(Settings->CRemindAfter));
-        FParts->FStatusBar->SetLicensesCount(
-            DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval));
-    }
-    if (VehiclesTable)
-        FParts->FStatusBar->SetVehiclesCount(VehiclesTable->CountDownloadsDue(Settings->MRemindAfter));
+    qelm::UpdateStatusBarCounts(*FParts->FStatusBar, *Settings);
 }
 
 void THobixMainForm_2934::TParts::LoadStarted() {
-    if (!Form.IsAnyDialogOpen())
-        Form.setEnabled(false);
-    CenterPanel(FInitPanel);
-    FInitPanel->show();
-    FInitPanel->raise();
-    FInitProgressBar->SetMax(100);
-    FInitProgressBar->SetPosition(0);
-    FInitProgressLabel->SetCaption("");
-    FInitCaptionLabel->SetCaption(LangText(2587) + "...");
-    QApplication::processEvents();
+    FLoadProgress->LoadStarted();
 }
 
 void THobixMainForm_2934::TParts::LoadProgress(int value, int stage) {
-    FInitProgressBar->SetPosition(ProgressValue(value));
-    if (stage > 0)
-        FInitProgressLabel->SetCaption(StageText(stage) ? LangText(StageText(stage)) : std::string());
-    QApplication::processEvents();
+    FLoadProgress->LoadProgress(value, stage);
 }
 
 void THobixMainForm_2934::TParts::LoadFinished() {
-    FLoop->LoadFinished();
-    FMasterLists->RefreshCounts();
-    Form.UpdateStatusBarCounts();
-    Delay(200);
-    if (!Form.IsAnyDialogOpen())
-        Form.setEnabled(true);
-    Form.HideProgressPanel();
-    FDataReady = true;
-    Form.WriteDriverCheckFiles("");
-    QApplication::processEvents();
+    FLoadProgress->LoadFinished();
 }
 
 } // namespace qelm

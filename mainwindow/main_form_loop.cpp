@@ -1,10 +1,6 @@
 // The main loop's side of the main window: the timer tick, the three worker messages, and the
 // steps the loop decides on.
-#include "acquisition/vantor_download.h"
-#include "archive/company_table.h"
 #include "archive/data_provider.h"
-#include "archive/jubel_table.h"
-#include "archive/termin_table.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/vehicle_details_caption_bar.h"
@@ -16,10 +12,13 @@
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/driver_details_list.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/data_folders.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/import_controller.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/main_form_parts.h"
+#include "mainwindow/status_bar_counts.h"
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
 #include "platform/rtl/date_time.h"
@@ -40,8 +39,21 @@ namespace qelm {
 
 namespace {
 
-// The status bar counts the due dates and anniversaries of the coming days.
-constexpr int CountDaysAhead = 30;
+// The data folders' questions, answered over the window.
+class TDataFoldersWindow final : public TDataFoldersUi {
+public:
+    explicit TDataFoldersWindow(THobixMainForm_2934& form) : F(form) {}
+
+    bool ChooseDataFolder(std::string& folder) override { return SelectOtherDataFolder(&F, folder); }
+    void SetMonitoredFolders() override { F.SetMonitoredFolders(); }
+    void RequestDataFolderCheck() override { F.Loop().RequestDataFolderCheck(); }
+    bool ShowOutdatedFiles(const std::vector<TOutdatedEntry>& entries) override {
+        return qelm::ShowOutdatedFiles(&F, entries);
+    }
+
+private:
+    THobixMainForm_2934& F;
+};
 
 } // namespace
 
@@ -64,13 +76,13 @@ public:
     }
     int ReloadCompanies() override { return F.ReloadCompanies(); }
     bool EnsureDataFolders() override { return F.EnsureDataFolders(); }
-    bool DataFolderDriveMissing() override { return F.DataFolderDriveMissing(); }
-    bool SelectBaseFolder() override { return F.SelectBaseFolder(); }
+    bool DataFolderDriveMissing() override { return F.FDataFolders->DataFolderDriveMissing(); }
+    bool SelectBaseFolder() override { return F.FDataFolders->SelectBaseFolder(); }
     void Halt() override { F.Halt(); }
     void SetMonitoredFolders() override { F.Form.SetMonitoredFolders(); }
     bool DataFolderIsDefault() override { return Settings->IsDefaultDataFolder(); }
     bool RunConfigWizard() override { return F.Form.RunConfigWizard(); }
-    void EnsureBranchExists() override { F.EnsureBranchExists(); }
+    void EnsureBranchExists() override { F.FBranchPage->EnsureBranchExists(); }
     void MailPendingFiles() override { F.MailPendingFiles(); }
     void UploadPendingFiles() override { F.UploadPendingFiles(); }
     void PrintCardOverview(const std::string& driverKey, double readTime) override {
@@ -80,7 +92,7 @@ public:
         TestTrace("reload master lists");
         F.FMasterLists->BeginReload();
     }
-    void LoadAll() override { F.LoadAll(); }
+    void LoadAll() override { F.FDataProvider->LoadAll(); }
     void EndMasterListsReload() override {
         F.FMasterLists->EndReload();
         F.Form.UpdateNoDataPanel();
@@ -93,17 +105,19 @@ public:
             F.FLoop->RequestDueDatesRecount();
         };
     }
-    void StartBackupCopies() override { F.StartBackupCopies(); }
+    void StartBackupCopies() override { F.FImports->StartBackupCopies(); }
     void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
     void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
     bool ShowCardDownloadReminder() override { return F.Form.ShowCardDownloadReminder(); }
     bool ShowVehicleDownloadReminder() override { return F.Form.ShowVehicleDownloadReminder(); }
-    void ShowLicenseCheckReminder() override { F.ShowLicenseCheckReminder(); }
+    void ShowLicenseCheckReminder() override { F.FReminders->RunLicenceCheckReminder(); }
     bool HandleOutdatedFiles(int mode, bool selfEmployedDriver) override {
-        return F.HandleOutdatedFiles(mode, selfEmployedDriver);
+        return F.FDataFolders->HandleOutdatedFiles(mode, selfEmployedDriver);
     }
     void ClearAllData() override { F.Form.ClearAllData(); }
-    bool SmartCardServiceAvailable() override { return F.SmartCardServiceAvailable(); }
+    bool SmartCardServiceAvailable() override {
+        return F.FDevices && F.FDevices->SmartCardServiceAvailable();
+    }
     void ShowSmartCardWarning() override {
         TestTrace("smart card warning");
         MsgBox.ShowWarning("<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" +
@@ -145,36 +159,37 @@ public:
     void ImportHandedOverFiles(const std::vector<std::string>& files) override {
         F.Form.ImportHandedOverFiles(files);
     }
-    bool ImportFolder1Task() override { return F.ImportFolder1Task(); }
-    bool ImportFolder2Task() override { return F.ImportFolder2Task(); }
-    bool ImportRemoteDownloadFolder() override { return F.ImportRemoteDownloadFolder(); }
+    bool ImportFolder1Task() override { return F.FImports->ImportFolder1Task(); }
+    bool ImportFolder2Task() override { return F.FImports->ImportFolder2Task(); }
+    bool ImportRemoteDownloadFolder() override { return F.FImports->ImportRemoteDownloadFolder(); }
     bool RescanCardFilesTask(const std::string& driverKey) override {
-        return F.RescanCardFilesTask(driverKey);
+        return F.FImports->RescanCardFilesTask(driverKey);
     }
-    bool RescanVuFilesTask() override { return F.RescanVuFilesTask(); }
-    bool RefreshImportFolder() override { return F.RefreshImportFolder(); }
-    bool RefreshImportFolder2() override { return F.RefreshImportFolder2(); }
+    bool RescanVuFilesTask() override { return F.FImports->RescanVuFilesTask(); }
+    bool RefreshImportFolder() override { return Settings->RefreshImportFolder(); }
+    bool RefreshImportFolder2() override { return Settings->RefreshImportFolder2(); }
     bool ImportFolderExists() override { return DirectoryExists(Settings->ImportFolder); }
     bool ImportFolder2Exists() override { return DirectoryExists(Settings->ImportFolder2); }
-    void ReadLicenseCheckResults() override { F.ReadLicenseCheckResults(); }
+    void ReadLicenseCheckResults() override { F.FLicenceChecks->ReadLicenseCheckResults(); }
     void StartRemoteDownload(const std::string& server, int port) override {
-        TestTrace("remote download " + server);
-        // The previous thread has posted its end already; this only joins it.
-        F.FRemoteDownload.reset();
-        F.FRemoteDownload = std::make_unique<TDownloadVantorFilesThread>(
-            [this](unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
-                PostMessage(&F.Form, msg, wParam, lParam);
-            },
-            Settings->VantorTempFolder, port, server);
+        F.StartRemoteDownload(F.PostToForm(), Settings->VantorTempFolder, port, server);
     }
-    std::string KeyDrive() override { return F.KeyDrive(); }
-    void ScanKeys() override { F.ScanKeys(); }
-    bool DrivePresent(const std::string& drive) override { return F.DrivePresent(drive); }
-    void KeyDriveGone(const std::string& drive) override { F.KeyDriveGone(drive); }
+    std::string KeyDrive() override { return F.FDevices ? F.FDevices->KeyDrive() : std::string(); }
+    void ScanKeys() override {
+        if (F.FDevices)
+            F.FDevices->ScanKeys();
+    }
+    bool DrivePresent(const std::string& drive) override {
+        return F.FDevices && F.FDevices->DrivePresent(drive);
+    }
+    void KeyDriveGone(const std::string& drive) override {
+        if (F.FDevices)
+            F.FDevices->KeyDriveGone(drive);
+    }
     void HideIdleActivityHint() override { F.HideIdleActivityHint(); }
     void CloseAllDialogs(bool withBoxes) override { F.Form.CloseAllDialogs(withBoxes); }
     bool IsAnyDialogOpen() override { return F.Form.IsAnyDialogOpen(); }
-    void ProcessMessages() override { F.ProcessMessages(); }
+    void ProcessMessages() override { QApplication::processEvents(); }
     TCardArchiveResult ArchiveInsertedCard(const std::string& reader) override {
         return F.ArchiveInsertedCard(reader);
     }
@@ -207,37 +222,26 @@ int THobixMainForm_2934::TParts::ReloadCompanies() {
     return branches->GetItemCount();
 }
 
-// The settings would move the archive of a gone drive to the default folder: the folder is asked
-// for on the next tick instead.
+void THobixMainForm_2934::TParts::CreateDataFolders() {
+    FDataFoldersWindow = std::make_unique<TDataFoldersWindow>(Form);
+    FDataFolders = std::make_unique<TDataFolders>(*FDataFoldersWindow, *Settings);
+}
+
 bool THobixMainForm_2934::TParts::EnsureDataFolders() {
-    if (DataFolderDriveMissing()) {
-        FLoop->RequestDataFolderCheck();
-        return false;
-    }
-    return Settings->EnsureDataFolders();
-}
-
-bool THobixMainForm_2934::TParts::DataFolderDriveMissing() {
-    return Settings->DataFolderDriveMissing();
-}
-
-bool THobixMainForm_2934::TParts::SelectBaseFolder() {
-    if (FSelectingBaseFolder)
-        return true;
-    std::string folder = Settings->DataFolder1;
-    FSelectingBaseFolder = true;
-    const bool chosen = SelectOtherDataFolder(&Form, folder);
-    FSelectingBaseFolder = false;
-    if (!chosen)
-        return false;
-    Settings->DataFolder1 = folder;
-    Settings->Save();
-    Form.SetMonitoredFolders();
-    return true;
+    return FDataFolders->EnsureDataFolders();
 }
 
 void THobixMainForm_2934::TParts::Halt() {
     HaltProgram();
+}
+
+// The branch list is filled from the table again, so that the own firm of the wizard shows.
+void THobixMainForm_2934::TParts::RefreshBranchNames() {
+    ReloadCompanies();
+}
+
+void THobixMainForm_2934::TParts::EnsureBranchExists() {
+    FBranchPage->EnsureBranchExists();
 }
 
 bool THobixMainForm_2934::RunConfigWizard() {
@@ -257,15 +261,6 @@ bool THobixMainForm_2934::RunConfigWizard() {
     return finished;
 }
 
-// The branch list is filled from the table again, so that the own firm of the wizard shows.
-void THobixMainForm_2934::TParts::RefreshBranchNames() {
-    ReloadCompanies();
-}
-
-void THobixMainForm_2934::TParts::EnsureBranchExists() {
-    FBranchPage->EnsureBranchExists();
-}
-
 void THobixMainForm_2934::TParts::PrintCardOverview(const std::string& driverKey, double readTime) {
     qelm::PrintCardOverview(&Form, driverKey, readTime,
                             {[this](const std::string& caption) { Form.ShowProgressPanel(caption); },
@@ -273,31 +268,12 @@ void THobixMainForm_2934::TParts::PrintCardOverview(const std::string& driverKey
                              [this] { Form.HideProgressPanel(); }});
 }
 
-void THobixMainForm_2934::TParts::LoadAll() {
-    FDataProvider->LoadAll();
-}
-
 void THobixMainForm_2934::TParts::UpdateDueDatesCount() {
-    if (!TerminTable)
-        return;
-    const double today = std::floor(Now());
-    std::vector<TTerminEvent*> due;
-    FStatusBar->SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
+    qelm::UpdateDueDatesCount(*FStatusBar);
 }
 
 void THobixMainForm_2934::TParts::UpdateAnniversariesCount() {
-    if (!JubelTable)
-        return;
-    const double today = std::floor(Now());
-    std::vector<TJubelEvent*> anniversaries;
-    FStatusBar->SetAnniesCount(JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
-}
-
-bool THobixMainForm_2934::TParts::HandleOutdatedFiles(int mode, bool selfEmployedDriver) {
-    TestTrace("outdated check " + std::to_string(mode));
-    return qelm::HandleOutdatedFiles(mode, selfEmployedDriver, Date(), [this](const auto& entries) {
-        return ShowOutdatedFiles(&Form, entries);
-    });
+    qelm::UpdateAnniversariesCount(*FStatusBar);
 }
 
 int THobixMainForm_2934::TParts::MainPage() {
@@ -316,22 +292,6 @@ void THobixMainForm_2934::TParts::AssignNewRecordsToBranch() {
     const auto [drivers, vehicles] = FLoop->TakeNewRecords();
     bool toFirstBranch = FLoop->TakeFirstBranchAssignment();
     FBranchPage->AssignNewRecords(drivers, vehicles, toFirstBranch, Settings->ShowAskAssign);
-}
-
-void THobixMainForm_2934::TParts::CheckForUpdate() {
-    RunUpdateCheck();
-}
-
-bool THobixMainForm_2934::TParts::RefreshImportFolder() {
-    return Settings->RefreshImportFolder();
-}
-
-bool THobixMainForm_2934::TParts::RefreshImportFolder2() {
-    return Settings->RefreshImportFolder2();
-}
-
-void THobixMainForm_2934::TParts::ProcessMessages() {
-    QApplication::processEvents();
 }
 
 } // namespace qelm

@@ -10,6 +10,7 @@
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
+#include "mainwindow/data_folders.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/detail_load_progress.h"
@@ -21,10 +22,12 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/interval_dialog.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_services.h"
 #include "mainwindow/main_window_captions.h"
 #include "mainwindow/main_window_controls.h"
 #include "mainwindow/main_window_input.h"
 #include "mainwindow/main_window_layout.h"
+#include "mainwindow/master_load_progress.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
 #include "mainwindow/selection_tip.h"
@@ -45,19 +48,14 @@ class TActivityHint;
 class TCardArchiveUi;
 class TDataListCaptionBar;
 class TDeviceControllerUi;
-class TDownloadVantorFilesThread;
-class TFileSystemMonitorThread;
 struct TInstanceMessage;
 class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
-class TMessageFilesMonitorThread;
 class TMenuEntryS;
-class TNewsHandler;
 class TSaveFailureNotice;
 struct TShownDriver;
 enum class TDriverReportCommand;
-class TXeltDataProvider;
 class TXPExActionMenu;
 class TZeqNotebook;
 
@@ -65,6 +63,7 @@ class TZeqNotebook;
 // the loop's steps and the hosts its pages and dialogs call back through.
 struct THobixMainForm_2934::TParts final : TMainWindowControls,
                                            TActivityPagesWindow,
+                                           TMainServices,
                                            TOptionsOpener,
                                            TMasterListsHost {
     explicit TParts(THobixMainForm_2934& form);
@@ -89,6 +88,8 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
+    // Posts to the window's queue, from any thread.
+    TPostMessageProc PostToForm();
     void CreateMonitors();
     bool StartUpQuitRequested();
     void ResetLoop();
@@ -127,6 +128,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void WireNotebooks();
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
+    class TLoadProgressWindow;
     void LoadStarted();
     void LoadProgress(int value, int stage);
     void LoadFinished();
@@ -148,7 +150,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     TShownDriver ShownDriverForReports();
     void RunDriverReport(TDriverReportCommand command);
     void DriverAttestationReportClick();
-    void RunUpdateCheck();
     // The activity pages' host, before the pages are laid down.
     void CreateActivityPagesHost();
     // TActivityPagesWindow.
@@ -162,39 +163,21 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     class TLoopTasks;
     std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
     int ReloadCompanies();
+    void CreateDataFolders();
     bool EnsureDataFolders();
-    bool DataFolderDriveMissing();
-    bool SelectBaseFolder();
     void Halt();
     void RefreshBranchNames();
     void EnsureBranchExists();
     void MailPendingFiles();
     void UploadPendingFiles();
     void PrintCardOverview(const std::string& driverKey, double readTime);
-    void LoadAll();
     void StartBackupCopies();
     void UpdateAnniversariesCount();
     void UpdateDueDatesCount();
-    void ShowLicenseCheckReminder();
-    bool HandleOutdatedFiles(int mode, bool selfEmployedDriver);
-    bool SmartCardServiceAvailable();
     void RefreshDriverMessages();
     void AssignNewRecordsToBranch();
     void CheckForUpdate();
-    bool ImportFolder1Task();
-    bool ImportFolder2Task();
-    bool ImportRemoteDownloadFolder();
-    bool RescanCardFilesTask(const std::string& driverKey);
-    bool RescanVuFilesTask();
-    bool RefreshImportFolder();
-    bool RefreshImportFolder2();
-    void ReadLicenseCheckResults();
-    void ScanKeys();
-    bool DrivePresent(const std::string& drive);
-    void KeyDriveGone(const std::string& drive);
-    std::string KeyDrive();
     void HideIdleActivityHint();
-    void ProcessMessages();
     TCardArchiveResult ArchiveInsertedCard(const std::string& reader);
     bool RemainingTimesLive();
     void RecalcRemainingTimes();
@@ -305,11 +288,10 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     bool FStartUpDone = false;
     std::string FProgramFolder;
 
-    std::unique_ptr<TXeltDataProvider> FDataProvider;
-    std::unique_ptr<TNewsHandler> FNewsHandler;
-    std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
-    std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
-    std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
+    std::unique_ptr<TMasterLoadProgressUi> FLoadProgressWindow;
+    std::unique_ptr<TMasterLoadProgress> FLoadProgress;
+    std::unique_ptr<TDataFoldersUi> FDataFoldersWindow;
+    std::unique_ptr<TDataFolders> FDataFolders;
 
     // The activity pages, their host and the one hint panel of their views.
     std::unique_ptr<TViewPrinter> FViewPrinter;
@@ -323,7 +305,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     // The activity colours and the colour lists' palette of both pages.
     TActivityColors FActivityColors{&Form};
     TXPExActionMenu* FDriverReportMenu = nullptr;
-    bool FSelectingBaseFolder = false;
 };
 
 inline const TMasterListControls& THobixMainForm_2934::TParts::Masters() const {

@@ -1,17 +1,14 @@
 // The main menu's update check, run by the main loop on the tick after the menu asked for it.
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
+#include "mainwindow/update_checker.h"
 #include "platform/shell/shell_open.h"
-#include "platform/system/build_info.h"
-#include "platform/system/special_folders.h"
 #include "startup/entry/program_entry.h"
-#include "startup/languages.h"
 #include "startup/settings.h"
 #include "ui/xelt_message.h"
-#include "update/update_check.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace qelm {
 
@@ -38,17 +35,9 @@ private:
 
 } // namespace
 
-void THobixMainForm_2934::TParts::RunUpdateCheck() {
-    TUpdateCheckSettings settings;
-    settings.CheckUrl = Settings->UpdateCheckURL;
-    settings.PageUrl = Settings->UpdatePageURL;
-    settings.KeyFile = (std::filesystem::path(ProgramFolder) / Settings->UpdateKeyFile).string();
-    settings.Folder = PrivateTempFolder();
-    settings.LangId = Languages ? Languages->LangID() : 9;
-    settings.Version = VersionNumbersOf(ProgramFileVersion());
-    settings.System = WindowsVersion();
+void THobixMainForm_2934::TParts::CheckForUpdate() {
     TMainWindowUpdateHost host(Form);
-    qelm::CheckForUpdate(host, settings);
+    TUpdateChecker(host, *Settings, ProgramFolder).Run();
 }
 
 // The closing saves first, so that the session's layout survives; then the program ends as a

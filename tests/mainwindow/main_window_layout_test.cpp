@@ -89,8 +89,9 @@ TEST_F(MainWindowLayout, EveryControlStandsOnItsPanelUnderItsName) {
         const std::string name = c.Name ? c.Name : "activity page";
         ASSERT_NE(c.Control, nullptr) << name;
         EXPECT_EQ(c.Control->parentWidget(), c.Parent) << name;
-        if (c.Name)
+        if (c.Name) {
             EXPECT_EQ(c.Control->objectName().toStdString(), name);
+        }
     }
     EXPECT_EQ(C.FPanels.DriverOverview, Page(n.DriverDetails, 0));
     EXPECT_EQ(C.FPanels.VehicleOverview, Page(n.VehicleDetails, 0));

@@ -35,7 +35,7 @@ template <class TTable> void ClearTable(const std::unique_ptr<TTable>& table) {
 } // namespace
 
 bool THobixMainForm_2934::IsAnyDialogOpen() {
-    return TOpenDialogs::Instance().AnyOpen() || MsgBox.IsShowing() || QuestionBox.IsShowing();
+    return FParts->FBoxes.AnyDialogOpen();
 }
 
 void THobixMainForm_2934::CloseAllDialogs(bool withBoxes) {

@@ -7,81 +7,29 @@
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/menu_entry_s.h"
-#include "chrome/tool_bar_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "controls/menu_item.h"
-#include "controls/xp_ex_action_menu.h"
-#include "dialogs/archive_dialogs.h"
-#include "dialogs/cfile_form.h"
-#include "dialogs/mfile_form.h"
-#include "evaluation/vehicle_details.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
-#include "mainwindow/main_loop.h"
+#include "mainwindow/menu_popup.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/record_photos.h"
+#include "mainwindow/record_window.h"
 #include "mainwindow/signature_checks.h"
 #include "mainwindow/test_trace.h"
-#include "platform/rtl/paths.h"
-#include "platform/shell/open_file_dialog.h"
-#include "platform/shell/shell_open.h"
-#include "platform/system/special_folders.h"
-#include "reportforms/vehicle_locks_form.h"
-#include "startup/languages.h"
-#include "startup/registry_store.h"
-#include "ui/xelt_message.h"
-
-#include <QApplication>
 
 namespace qelm {
 
-class THobixMainForm_2934::TParts::TRecordWindow final : public TRecordCommandsUi {
-public:
-    explicit TRecordWindow(TParts& parts) : F(parts) {}
-
-    QWidget* Owner() override { return &F.Form; }
-    bool AskYesNo(const std::string& text, bool defaultNo) override {
-        return F.Form.AskYesNo(text, defaultNo);
-    }
-    void UpdateDriverBranchColumn(TDriverData& driver) override {
-        F.FMasterLists->UpdateDriverBranchColumn(driver);
-    }
-    void UpdateVehicleBranchColumn(TVehicleData& vehicle) override {
-        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
-    }
-    void UpdateDriverDaysColumn(TDriverData& driver) override {
-        F.FMasterLists->UpdateDriverDaysColumn(driver);
-    }
-    void AddDriverRow(TDriverData& driver) override { F.FMasterLists->AddDriverRow(driver); }
-    void AddVehicleRow(TVehicleData& vehicle) override { F.FMasterLists->AddVehicleRow(vehicle); }
-    void UpdateStatusBarCounts() override { F.Form.UpdateStatusBarCounts(); }
-    void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
-    void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
-    void CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list) override {
-        TMasterListsPage::CountsOfShownList(bar, list);
-    }
-    void ShowDriverDetails(const std::string& key) override { F.Form.ShowDriverDetails(key, false); }
-    void ShowVehicleDetails(const std::string& key) override { F.Form.ShowVehicleDetails(key, false); }
-    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
-    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
-    void MailCardFiles(const std::vector<std::string>& paths) override { F.Form.MailCardFiles(paths); }
-    void MailVehicleFiles(const std::vector<std::string>& paths) override { F.Form.MailVehicleFiles(paths); }
-    void CheckCardFileSignatures(const std::vector<std::string>& names) override {
-        F.FSignatures->CheckCardFileSignatures(names);
-    }
-    void CheckVuFileSignatures(const std::vector<std::string>& names) override {
-        F.FSignatures->CheckVuFileSignatures(names);
-    }
-    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) override { F.PopupBelow(menu, entry); }
-
-private:
-    TParts& F;
-};
-
 void THobixMainForm_2934::TParts::WireRecordCommands() {
-    FRecordWindow = std::make_unique<TRecordWindow>(*this);
+    FRecordWindow = std::make_unique<TRecordWindow>(
+        Services(), TRecordWindowParts{.Lists = *FMasterLists,
+                                       .Loop = *FLoop,
+                                       .Sending = *FSending,
+                                       .Signatures = *FSignatures,
+                                       .UpdateAnniversariesCount = [this] { UpdateAnniversariesCount(); },
+                                       .UpdateDueDatesCount = [this] { UpdateDueDatesCount(); }});
     FRecords = std::make_unique<TRecordCommands>(
         *FRecordWindow,
         TRecordLists{Masters().ActiveDrivers, Masters().InactiveDrivers, Masters().ActiveVehicles,
@@ -123,7 +71,7 @@ void THobixMainForm_2934::TParts::WireRecordMenus() {
                                                                {e.VehSignature.get(), FMenus.VehSignature}};
     for (const auto& [field, menu] : dropDowns) {
         auto* entry = static_cast<TMenuEntryS*>(field);
-        entry->OnDropDown = [this, entry, menu = menu](TEntryS*) { PopupBelow(menu, entry); };
+        entry->OnDropDown = [entry, menu = menu](TEntryS*) { PopupBelow(menu, entry); };
     }
     e.DrvSignature->OnClick = [this](TEntryS*) { FSignatures->CheckDriverSignatures(false); };
     e.VehSignature->OnClick = [this](TEntryS*) { FSignatures->CheckVehicleSignatures(false); };
@@ -163,11 +111,6 @@ void THobixMainForm_2934::TParts::WireCaptionBarLinks() {
         if (branch)
             FPhotos->OpenMasterDataLink(branch->Email);
     };
-}
-
-void THobixMainForm_2934::TParts::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
-    const TPoint point = entry->GetDropDownPoint();
-    menu->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
 }
 
 } // namespace qelm

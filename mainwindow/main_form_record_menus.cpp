@@ -8,12 +8,10 @@
 #include "chrome/entry_s.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
-#include "controls/menu_item.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
-#include "mainwindow/menu_popup.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/record_photos.h"
 #include "mainwindow/record_window.h"
@@ -21,6 +19,15 @@
 #include "mainwindow/test_trace.h"
 
 namespace qelm {
+
+namespace {
+
+// The entries with a drop-down are made as menu entries.
+TMenuEntryS* MenuEntry(const std::unique_ptr<TEntryS>& entry) {
+    return static_cast<TMenuEntryS*>(entry.get());
+}
+
+} // namespace
 
 void THobixMainForm_2934::TParts::WireRecordCommands() {
     FRecordWindow = std::make_unique<TRecordWindow>(
@@ -36,14 +43,11 @@ void THobixMainForm_2934::TParts::WireRecordCommands() {
                      Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
                      FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
     const TMainEntries& e = FEntries;
-    const auto menuEntry = [](const std::unique_ptr<TEntryS>& entry) {
-        return static_cast<TMenuEntryS*>(entry.get());
-    };
     const TMainMenuItems& m = FMenuItems;
-    FRecords->WireCommands({.DeactivateDrivers = menuEntry(e.DrvDeactivate),
+    FRecords->WireCommands({.DeactivateDrivers = MenuEntry(e.DrvDeactivate),
                             .ReactivateDriver = e.DrvActivate.get(),
                             .DeleteDriver = e.DrvDelete.get(),
-                            .DeactivateVehicles = menuEntry(e.VehDeactivate),
+                            .DeactivateVehicles = MenuEntry(e.VehDeactivate),
                             .ReactivateVehicle = e.VehActivate.get(),
                             .DeleteVehicle = e.VehDelete.get(),
                             .DriverDeactivationMenu = FMenus.DrvDisable,
@@ -66,26 +70,17 @@ void THobixMainForm_2934::TParts::WireRecordCommands() {
 }
 
 void THobixMainForm_2934::TParts::WireRecordMenus() {
-    const TMainEntries& e = FEntries;
-    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {{e.DrvSignature.get(), FMenus.DrvSignature},
-                                                               {e.VehSignature.get(), FMenus.VehSignature}};
-    for (const auto& [field, menu] : dropDowns) {
-        auto* entry = static_cast<TMenuEntryS*>(field);
-        entry->OnDropDown = [entry, menu = menu](TEntryS*) { PopupBelow(menu, entry); };
-    }
-    e.DrvSignature->OnClick = [this](TEntryS*) { FSignatures->CheckDriverSignatures(false); };
-    e.VehSignature->OnClick = [this](TEntryS*) { FSignatures->CheckVehicleSignatures(false); };
     const TMainMenuItems& m = FMenuItems;
-    const std::pair<TMenuItem*, std::function<void()>> items[] = {
-        {m.DrvCheckSignatureSelected, [this] { FSignatures->CheckDriverSignatures(false); }},
-        {m.DrvCheckSignatureAll, [this] { FSignatures->CheckDriverSignatures(true); }},
-        {m.DrvCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
-        {m.VehCheckSignatureSelected, [this] { FSignatures->CheckVehicleSignatures(false); }},
-        {m.VehCheckSignatureAll, [this] { FSignatures->CheckVehicleSignatures(true); }},
-        {m.VehCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
-    };
-    for (const auto& [item, click] : items)
-        item->OnClick = click;
+    FSignatures->WireCommands({.Drivers = MenuEntry(FEntries.DrvSignature),
+                               .DriverMenu = FMenus.DrvSignature,
+                               .Vehicles = MenuEntry(FEntries.VehSignature),
+                               .VehicleMenu = FMenus.VehSignature,
+                               .SelectedDriver = m.DrvCheckSignatureSelected,
+                               .AllDrivers = m.DrvCheckSignatureAll,
+                               .DriverAnyFile = m.DrvCheckSignatureAnyFile,
+                               .SelectedVehicle = m.VehCheckSignatureSelected,
+                               .AllVehicles = m.VehCheckSignatureAll,
+                               .VehicleAnyFile = m.VehCheckSignatureAnyFile});
     WireCaptionBarLinks();
 }
 

@@ -51,4 +51,13 @@ void TWidgetBoxes::Reactivate() {
     PostMessage(&FWindow, WM_ACTIVATE, WA_ACTIVE, 0);
 }
 
+void TWidgetBoxes::CloseAll(bool withBoxes) {
+    if (withBoxes) {
+        TOpenDialogs::Instance().Close(AboutFormClass);
+        MsgBox.CloseCurrent();
+        QuestionBox.CancelCurrent();
+    }
+    TOpenDialogs::Instance().CloseListed();
+}
+
 } // namespace qelm

@@ -41,6 +41,8 @@ public:
     void SetWindowEnabled(bool enabled) override;
     void ProcessMessages() override;
     void Reactivate() override;
+    // The listed dialogs close; with the boxes, the about window and the open box or question too.
+    void CloseAll(bool withBoxes);
 
 private:
     QWidget& FWindow;

@@ -74,6 +74,25 @@ TEST_F(WindowBoxes, AQuestionOverTheHiddenWindowStillAsks) {
     EXPECT_EQ(seen.Text, "Continue?");
 }
 
+// Closing all with the boxes cancels an open question; closing the listed dialogs leaves it.
+TEST_F(WindowBoxes, ClosingAllCancelsTheOpenQuestionOnlyWithTheBoxes) {
+    for (const bool withBoxes : {true, false}) {
+        bool closed = false;
+        QTimer poll;
+        // A question the closing left open is answered Yes on the next round.
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!QuestionBox.Form || !QuestionBox.Form->isVisible())
+                return;
+            if (closed)
+                QuestionBox.Form->JaKnopf->OnClick();
+            else
+                FBoxes.CloseAll(withBoxes), closed = true;
+        });
+        poll.start(5);
+        EXPECT_EQ(FBoxes.AskYesNo("Delete?", true), !withBoxes) << (withBoxes ? "with boxes" : "listed only");
+    }
+}
+
 TEST_F(WindowBoxes, TheWindowIsEnabledAndDisabledAsAsked) {
     EXPECT_EQ(FBoxes.Owner(), &FWindow);
     FBoxes.SetWindowEnabled(false);

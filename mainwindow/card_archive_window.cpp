@@ -48,7 +48,8 @@ bool TCardArchiveWindow::AskArchive(int days) {
 // No send starts while a question about the new file is open.
 TStandingAnswer TCardArchiveWindow::AskStanding(int text, bool& askAgain) {
     TSendQueue::THold hold(FSending);
-    const std::vector<std::string> captions = {LangText(1001), LangText(1002), LangText(1003), LangText(1141)};
+    const std::vector<std::string> captions = {LangText(1001), LangText(1002), LangText(1003),
+                                               LangText(1141)};
     const std::uint8_t answer =
         QuestionBox.Ask(LangText(text), 3, FWindow.Boxes.Owner(), 0, qbYes | qbNo, &captions, true);
     askAgain = QuestionBox.AskAgain;

@@ -14,7 +14,8 @@ class TSendQueue;
 class TCardArchiveWindow final : public TCardArchiveUi {
 public:
     // `checkDataFolders` makes the data folders there before the read and watches them again.
-    TCardArchiveWindow(const TMainWindowServices& window, TSendQueue& sending, std::function<void()> checkDataFolders)
+    TCardArchiveWindow(const TMainWindowServices& window, TSendQueue& sending,
+                       std::function<void()> checkDataFolders)
         : FWindow(window), FSending(sending), FCheckDataFolders(std::move(checkDataFolders)) {}
 
     void BeginRead(const std::string& caption) override;

@@ -16,10 +16,13 @@ struct TCommentLogRefresh {
 
 class TCommentWindow final : public TCommentCommandsUi {
 public:
-    TCommentWindow(TWindowBoxes& boxes, TCommentLogRefresh refresh) : FBoxes(boxes), FRefresh(std::move(refresh)) {}
+    TCommentWindow(TWindowBoxes& boxes, TCommentLogRefresh refresh)
+        : FBoxes(boxes), FRefresh(std::move(refresh)) {}
 
     QWidget* Owner() override { return FBoxes.Owner(); }
-    bool AskYesNo(const std::string& text, bool defaultNo) override { return FBoxes.AskYesNo(text, defaultNo); }
+    bool AskYesNo(const std::string& text, bool defaultNo) override {
+        return FBoxes.AskYesNo(text, defaultNo);
+    }
     void RefreshDriverLogList(TDriverData& driver) override { FRefresh.Driver(driver); }
     void RefreshVehicleLogList(TVehicleData& vehicle) override { FRefresh.Vehicle(vehicle); }
 

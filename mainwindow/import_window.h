@@ -32,7 +32,9 @@ public:
     QWidget* Owner() override { return FWindow.Boxes.Owner(); }
     bool IsBusy() override { return FWindow.Boxes.AnyDialogOpen(); }
     void SetWindowEnabled(bool enabled) override { FWindow.Boxes.SetWindowEnabled(enabled); }
-    void ShowProgressPanel(const std::string& caption) override { FWindow.Progress.ShowProgressPanel(caption); }
+    void ShowProgressPanel(const std::string& caption) override {
+        FWindow.Progress.ShowProgressPanel(caption);
+    }
     void ShowWaitingPanel(int caption) override { FWindow.Progress.ShowWaitingPanel(caption); }
     void SetProgressText(const std::string& text) override { FWindow.Progress.SetProgressText(text); }
     int ProgressPosition() override { return FWindow.Progress.ProgressPosition(); }

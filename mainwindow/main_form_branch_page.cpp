@@ -12,17 +12,16 @@ namespace qelm {
 
 void THobixMainForm_2934::TParts::WireBranchPage() {
     FBranchWindow = std::make_unique<TBranchWindow>(
-        Services(), TBranchWindowParts{.Lists = *FMasterLists,
-                                       .Details = *FDetails,
-                                       .Loop = *FLoop,
-                                       .DriverTabs = *FDetailTabs.Driver,
-                                       .VehicleTabs = *FDetailTabs.Vehicle,
-                                       .EditDriver = [this](TDriverData& driver) { return Form.EditDriver(&driver); },
-                                       .EditVehicle =
-                                           [this](TVehicleData& vehicle) { return Form.EditVehicle(&vehicle); },
-                                       .PrintBranchList = [this](int listKind, const std::string& id) {
-                                           PrintBranchList(listKind, id);
-                                       }});
+        Services(), TBranchWindowParts{
+                        .Lists = *FMasterLists,
+                        .Details = *FDetails,
+                        .Loop = *FLoop,
+                        .DriverTabs = *FDetailTabs.Driver,
+                        .VehicleTabs = *FDetailTabs.Vehicle,
+                        .EditDriver = [this](TDriverData& driver) { return Form.EditDriver(&driver); },
+                        .EditVehicle = [this](TVehicleData& vehicle) { return Form.EditVehicle(&vehicle); },
+                        .PrintBranchList = [this](int listKind,
+                                                  const std::string& id) { PrintBranchList(listKind, id); }});
     TMainEntries& e = FEntries;
     const TBranchListTools driverTools{e.CmpDrvAdd.get(),
                                        {e.CmpDrvEdit.get(), e.CmpDrvDelete.get(), e.CmpDrvActivities.get(),

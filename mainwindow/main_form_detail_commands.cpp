@@ -14,8 +14,9 @@ namespace qelm {
 
 void THobixMainForm_2934::TParts::WireDetailCommands() {
     FDetailWindow = std::make_unique<TDetailWindow>(
-        Services(), *FMasterLists, *FLoop,
-        [this](const std::string& driverKey, const TAttestData* attest) { Form.DriverAttestsChanged(driverKey, attest); });
+        Services(), *FMasterLists, *FLoop, [this](const std::string& driverKey, const TAttestData* attest) {
+            Form.DriverAttestsChanged(driverKey, attest);
+        });
     FDetails = std::make_unique<TDetailCommands>(*FDetailWindow);
     const auto showDayAttests = [this](const std::string& key, int day) {
         FDetails->ShowDayAttests(key, day);

@@ -4,8 +4,8 @@
 #include "mainwindow/card_archive_window.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/device_window.h"
-#include "mainwindow/licence_tokens.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_window_drives.h"
 #include "startup/languages.h"
@@ -15,14 +15,13 @@ namespace qelm {
 
 void THobixMainForm_2934::TParts::CreateDevices() {
     FDeviceWindow = std::make_unique<TDeviceWindow>(
-        Services(), TDeviceWindowParts{.Loop = *FLoop,
-                                       .Sending = *FSending,
-                                       .Tokens = FTokens,
-                                       .ImportKeyFiles =
-                                           [this](const std::vector<std::string>& files) {
-                                               Form.ImportFiles(files, true);
-                                           },
-                                       .MasterDataLoaded = [this] { return FDataReady; }});
+        Services(), TDeviceWindowParts{
+                        .Loop = *FLoop,
+                        .Sending = *FSending,
+                        .Tokens = FTokens,
+                        .ImportKeyFiles =
+                            [this](const std::vector<std::string>& files) { Form.ImportFiles(files, true); },
+                        .MasterDataLoaded = [this] { return FDataReady; }});
     FDevices = std::make_unique<TDeviceController>(*FDeviceWindow, *Settings, MainWindowDrives());
     FCardArchiveWindow = std::make_unique<TCardArchiveWindow>(Services(), FSending->Queue(), [this] {
         if (EnsureDataFolders())

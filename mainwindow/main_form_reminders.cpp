@@ -15,7 +15,8 @@ void THobixMainForm_2934::TParts::WireReminders() {
         TReminderWindowCalls{.SendDriverMessage =
                                  [this](const std::string& driverKey, const std::string& recipientName,
                                         const std::string& subject, const std::string& body) {
-                                     FLicenceChecks->SendDriverMessage(driverKey, recipientName, subject, body);
+                                     FLicenceChecks->SendDriverMessage(driverKey, recipientName, subject,
+                                                                       body);
                                  },
                              .BranchName = [this](const std::string& id) { return Form.BranchName(id); },
                              .DriverMessagesChanged =

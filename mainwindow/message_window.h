@@ -17,7 +17,8 @@ public:
     // `watchFolder` reaches the monitor, which starts after the tab is made.
     TMessageWindow(const TMainWindowServices& window, TMasterListsPage& lists, TZeqNotebook& driverDetails,
                    std::function<void(const std::string&)> watchFolder)
-        : FWindow(window), FLists(lists), FDriverDetails(driverDetails), FWatchFolder(std::move(watchFolder)) {}
+        : FWindow(window), FLists(lists), FDriverDetails(driverDetails),
+          FWatchFolder(std::move(watchFolder)) {}
 
     QWidget* Owner() override { return FWindow.Boxes.Owner(); }
     std::string SelectedDriverKey() override;

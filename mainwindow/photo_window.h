@@ -10,7 +10,8 @@ class TMasterListsPage;
 
 class TPhotoWindow final : public TRecordPhotosUi {
 public:
-    TPhotoWindow(const TMainWindowServices& window, TMasterListsPage& lists) : FWindow(window), FLists(lists) {}
+    TPhotoWindow(const TMainWindowServices& window, TMasterListsPage& lists)
+        : FWindow(window), FLists(lists) {}
 
     QWidget* Owner() override { return FWindow.Boxes.Owner(); }
     int MainPage() override { return FWindow.Pages.MainPage(); }

@@ -25,7 +25,8 @@ struct TReminderWindowCalls {
 
 class TReminderWindow final : public TRemindersUi, public TLicenceChecksUi {
 public:
-    TReminderWindow(TWindowBoxes& boxes, TSendingController& sending, TMainLoop& loop, TReminderWindowCalls calls)
+    TReminderWindow(TWindowBoxes& boxes, TSendingController& sending, TMainLoop& loop,
+                    TReminderWindowCalls calls)
         : FBoxes(boxes), FSending(sending), FLoop(loop), FCalls(std::move(calls)) {}
 
     QWidget* Owner() override { return FBoxes.Owner(); }
@@ -36,7 +37,9 @@ public:
         FCalls.SendDriverMessage(driverKey, recipientName, subject, body);
     }
     std::string BranchName(const std::string& id) override { return FCalls.BranchName(id); }
-    void DriverMessagesChanged(const std::string& driverKey) override { FCalls.DriverMessagesChanged(driverKey); }
+    void DriverMessagesChanged(const std::string& driverKey) override {
+        FCalls.DriverMessagesChanged(driverKey);
+    }
     void ResultsWanted() override;
 
 private:

@@ -11,7 +11,8 @@
 namespace qelm {
 
 void TSignatureChecks::WireCommands(const TSignatureCommands& c) {
-    for (const auto& [entry, menu] : {std::pair{c.Drivers, c.DriverMenu}, std::pair{c.Vehicles, c.VehicleMenu}})
+    for (const auto& [entry, menu] :
+         {std::pair{c.Drivers, c.DriverMenu}, std::pair{c.Vehicles, c.VehicleMenu}})
         entry->OnDropDown = [entry, menu](TEntryS*) { PopupBelow(menu, entry); };
     c.Drivers->OnClick = [this](TEntryS*) { CheckDriverSignatures(false); };
     c.Vehicles->OnClick = [this](TEntryS*) { CheckVehicleSignatures(false); };

@@ -66,7 +66,8 @@ protected:
         }
         FLists->Build();
         FSendingWindow = std::make_unique<TSendingWindow>(FWindow.Services(), FOptions);
-        FSending = std::make_unique<TSendingController>(*FSendingWindow, (FRoot.Path() / "temp").string() + "/");
+        FSending =
+            std::make_unique<TSendingController>(*FSendingWindow, (FRoot.Path() / "temp").string() + "/");
         DriversTable = std::make_unique<TDriversTable>();
     }
     void TearDown() override {

@@ -35,19 +35,21 @@ protected:
         FDriverBar = new TDriverDetailsCaptionBar(&FPages);
         FVehicleBar = new TVehicleDetailsCaptionBar(&FPages);
         FProvider = std::make_unique<TXeltDataProvider>();
-        FCommandWindow = std::make_unique<TCommandWindow>(FWindow.Services(), *FLists, *FLoop, TCommandWindowCalls{});
+        FCommandWindow =
+            std::make_unique<TCommandWindow>(FWindow.Services(), *FLists, *FLoop, TCommandWindowCalls{});
         FCommands = std::make_unique<TMainCommands>(*FCommandWindow);
     }
 
     TImportWindow ImportWindow() {
-        return TImportWindow(FWindow.Services(),
-                             TImportWindowParts{.Lists = *FLists,
-                                                .DriverBar = *FDriverBar,
-                                                .VehicleBar = *FVehicleBar,
-                                                .Provider = *FProvider,
-                                                .Commands = *FCommands,
-                                                .EnsureDataFolders = [this] { return FWindow.Note("ensure"), true; },
-                                                .SetMonitoredFolders = [this] { FWindow.Note("watch"); }});
+        return TImportWindow(
+            FWindow.Services(),
+            TImportWindowParts{.Lists = *FLists,
+                               .DriverBar = *FDriverBar,
+                               .VehicleBar = *FVehicleBar,
+                               .Provider = *FProvider,
+                               .Commands = *FCommands,
+                               .EnsureDataFolders = [this] { return FWindow.Note("ensure"), true; },
+                               .SetMonitoredFolders = [this] { FWindow.Note("watch"); }});
     }
     TDeviceWindow DeviceWindow() {
         return TDeviceWindow(FWindow.Services(),
@@ -82,15 +84,18 @@ TEST_F(WindowSidesProgress, CountsReachTheBarClampedToItsRange) {
         std::function<void(int max, int position)> Drive;
     };
     const TCase cases[] = {
-        {"sends", [this](int max, int position) {
+        {"sends",
+         [this](int max, int position) {
              FSendingWindow->SetProgressMax(max);
              FSendingWindow->SetProgressPosition(position);
          }},
-        {"imports", [&](int max, int position) {
+        {"imports",
+         [&](int max, int position) {
              imports.SetProgressMax(max);
              imports.SetProgressPosition(position);
          }},
-        {"devices", [&](int max, int position) {
+        {"devices",
+         [&](int max, int position) {
              devices.SetProgressMax(max);
              devices.SetProgressPosition(position);
          }},
@@ -176,7 +181,8 @@ TEST_F(WindowSidesProgress, DevicesHandKeyFilesOnAndCardsToTheLoop) {
     EXPECT_TRUE(window.AskYesNo("Read the key?"));
     window.SetWindowEnabled(false);
     EXPECT_FALSE(window.WindowEnabled());
-    EXPECT_EQ(FWindow.Calls, (Calls{"import /key/a.ddd", "waiting panel 1350", "confirm: Read the key?", "disable"}));
+    EXPECT_EQ(FWindow.Calls,
+              (Calls{"import /key/a.ddd", "waiting panel 1350", "confirm: Read the key?", "disable"}));
     StartLoop();
     window.RequestCardArchive("Reader 01");
     EXPECT_TRUE(TaskRuns("ArchiveInsertedCard Reader 01"));
@@ -189,8 +195,8 @@ TEST_F(WindowSidesProgress, CardReadBlocksTheWindowUnderThePanelAndGivesItBack) 
     window.ReadProgress(40);
     window.EndRead();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(FWindow.Calls, (Calls{"disable", "hide no-data", "panel: Reading the card", "data folders", "process",
-                                    "position 40", "process", "hide panel", "enable"}));
+    EXPECT_EQ(FWindow.Calls, (Calls{"disable", "hide no-data", "panel: Reading the card", "data folders",
+                                    "process", "position 40", "process", "hide panel", "enable"}));
 }
 
 TEST_F(WindowSidesProgress, CardProgressOnAHiddenPanelGetsTheReadingCaption) {

@@ -54,35 +54,37 @@ protected:
             TReminderWindowCalls{.SendDriverMessage = {},
                                  .BranchName = [](const std::string& id) { return "Branch " + id; },
                                  .DriverMessagesChanged = {}});
-        FChecks = std::make_unique<TLicenceChecks>(*FReminderWindow, TLicenceCheckViews{&FBranchDrivers, nullptr});
+        FChecks =
+            std::make_unique<TLicenceChecks>(*FReminderWindow, TLicenceCheckViews{&FBranchDrivers, nullptr});
     }
 
     const TMasterListControls& Lists() const { return FLists->Controls(); }
     TBranchWindow BranchWindow() {
-        return TBranchWindow(FWindow.Services(),
-                             TBranchWindowParts{.Lists = *FLists,
-                                                .Details = *FDetails,
-                                                .Loop = *FLoop,
-                                                .DriverTabs = *FDriverTabs,
-                                                .VehicleTabs = *FVehicleTabs,
-                                                .EditDriver = {},
-                                                .EditVehicle = {},
-                                                .PrintBranchList = {}});
+        return TBranchWindow(FWindow.Services(), TBranchWindowParts{.Lists = *FLists,
+                                                                    .Details = *FDetails,
+                                                                    .Loop = *FLoop,
+                                                                    .DriverTabs = *FDriverTabs,
+                                                                    .VehicleTabs = *FVehicleTabs,
+                                                                    .EditDriver = {},
+                                                                    .EditVehicle = {},
+                                                                    .PrintBranchList = {}});
     }
     TRecordWindow RecordWindow() {
-        return TRecordWindow(FWindow.Services(),
-                             TRecordWindowParts{.Lists = *FLists,
-                                                .Loop = *FLoop,
-                                                .Sending = *FSending,
-                                                .Signatures = *FSignatures,
-                                                .UpdateAnniversariesCount = [this] { FWindow.Note("anniversaries"); },
-                                                .UpdateDueDatesCount = [this] { FWindow.Note("due dates"); }});
+        return TRecordWindow(
+            FWindow.Services(),
+            TRecordWindowParts{.Lists = *FLists,
+                               .Loop = *FLoop,
+                               .Sending = *FSending,
+                               .Signatures = *FSignatures,
+                               .UpdateAnniversariesCount = [this] { FWindow.Note("anniversaries"); },
+                               .UpdateDueDatesCount = [this] { FWindow.Note("due dates"); }});
     }
     TCommandWindow CommandWindow() {
         return TCommandWindow(FWindow.Services(), *FLists, *FLoop, TCommandWindowCalls{});
     }
     TTokenWindow TokenWindow() {
-        return TTokenWindow(FWindow.Services(), TTokenWindowParts{*FLists, FBranchDrivers, FDevices, *FChecks});
+        return TTokenWindow(FWindow.Services(),
+                            TTokenWindowParts{*FLists, FBranchDrivers, FDevices, *FChecks});
     }
 
     TXeltPageControlTabsHeader* FDriverTabs = new TXeltPageControlTabsHeader(&FPages);
@@ -111,7 +113,8 @@ TEST_F(WindowSidesRecords, EachRequestRunsItsLoopStep) {
         {"record driver reload", [&] { records.DriverReloadWanted(); }, "ReloadDriverDetails D1"},
         {"record vehicle reload", [&] { records.VehicleReloadWanted(); }, "ReloadVehicleDetails V1"},
         {"detail driver reload", [this] { FDetailWindow->DriverReloadWanted(); }, "ReloadDriverDetails D1"},
-        {"detail vehicle reload", [this] { FDetailWindow->VehicleReloadWanted(); }, "ReloadVehicleDetails V1"},
+        {"detail vehicle reload", [this] { FDetailWindow->VehicleReloadWanted(); },
+         "ReloadVehicleDetails V1"},
         {"branch views reset", [&] { branches.ResetAllViews(); }, "ResetDriverViews"},
         {"branch views reset", [&] { branches.ResetAllViews(); }, "ResetVehicleViews"},
         {"first branch", [&] { commands.FirstBranchWanted(); }, "EnsureBranchExists"},
@@ -135,8 +138,8 @@ TEST_F(WindowSidesRecords, BranchActivitiesOpenTheRecordsPageOnItsActivitiesTab)
     TVehicleData vehicle("V1");
     window.ShowDriverActivities(driver);
     window.ShowVehicleActivities(vehicle);
-    EXPECT_EQ(FWindow.Calls, (Calls{"go to driver D1", "driver tab 1", "driver details D1", "go to vehicle V1",
-                                    "vehicle tab 1", "vehicle details V1"}));
+    EXPECT_EQ(FWindow.Calls, (Calls{"go to driver D1", "driver tab 1", "driver details D1",
+                                    "go to vehicle V1", "vehicle tab 1", "vehicle details V1"}));
 }
 
 // The editor opens over the window for the branch; only a confirmed record comes back.
@@ -256,15 +259,17 @@ TEST_F(WindowSidesRecords, MessagesTabShowsOnlyOnTheDriverPagesMessagesTab) {
 }
 
 TEST_F(WindowSidesRecords, CommentsAskOverTheWindowAndRefreshTheirLog) {
-    TCommentWindow window(FWindow, TCommentLogRefresh{[this](TDriverData& d) { FWindow.Note("driver log " + d.Key); },
-                                                      [this](TVehicleData& v) { FWindow.Note("vehicle log " + v.Key); }});
+    TCommentWindow window(
+        FWindow, TCommentLogRefresh{[this](TDriverData& d) { FWindow.Note("driver log " + d.Key); },
+                                    [this](TVehicleData& v) { FWindow.Note("vehicle log " + v.Key); }});
     TDriverData driver("D1");
     TVehicleData vehicle("V1");
     EXPECT_FALSE(window.AskYesNo("Delete the comment?", true));
     window.RefreshDriverLogList(driver);
     window.RefreshVehicleLogList(vehicle);
     EXPECT_EQ(window.Owner(), &FWindow.Window);
-    EXPECT_EQ(FWindow.Calls, (Calls{"ask, No focused: Delete the comment?", "driver log D1", "vehicle log V1"}));
+    EXPECT_EQ(FWindow.Calls,
+              (Calls{"ask, No focused: Delete the comment?", "driver log D1", "vehicle log V1"}));
 }
 
 } // namespace

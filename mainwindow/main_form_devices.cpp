@@ -2,9 +2,11 @@
 // through its window's progress panel and boxes; the loop's device steps go to the controller.
 #include "controls/zeq_label.h"
 #include "mainwindow/card_archive_window.h"
+#include "mainwindow/card_driver_refresh.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/device_window.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/import_controller.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_window_drives.h"
@@ -27,6 +29,12 @@ void THobixMainForm_2934::TParts::CreateDevices() {
         if (EnsureDataFolders())
             Form.SetMonitoredFolders();
     });
+    FCardDriverRefresh = std::make_unique<TCardDriverRefresh>(TCardDriverViews{
+        .Pages = *this,
+        .Lists = *FMasterLists,
+        .Loop = *FLoop,
+        .ScanCardFiles = [this] { FImports->ScanCardFiles(); },
+        .ReloadDriverDetails = [this](const std::string& key) { Form.ShowDriverDetails(key, true); }});
 }
 
 void THobixMainForm_2934::TParts::ShowWaitingPanel(int caption) {

@@ -6,6 +6,7 @@
 #include "controls/title_drag.h"
 #include "dialogs/options_opener.h"
 #include "mainwindow/activity_view_rules.h"
+#include "mainwindow/card_driver_refresh.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/detail_commands.h"
@@ -201,7 +202,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     class TDetailEntriesWindow;
     void WireDetailEntries();
     int NoDataKindOfPage(int page);
-    void RefreshCardDriver(const TCardArchiveResult& card);
     // The detail caches' load events: progress panel and rejected files.
     void WireDetailLoading();
     void DetailLoadStarted(int captionText);
@@ -345,6 +345,7 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::unique_ptr<TSendingUi> FSendingWindow;
     std::unique_ptr<TSendingController> FSending;
     std::unique_ptr<TCardArchiveUi> FCardArchiveWindow;
+    std::unique_ptr<TCardDriverRefresh> FCardDriverRefresh;
     std::unique_ptr<TDeviceControllerUi> FDeviceWindow;
     std::unique_ptr<TDeviceController> FDevices;
     TSaveFailureNotice* FSaveFailureNotice = nullptr;

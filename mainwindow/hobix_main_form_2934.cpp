@@ -102,6 +102,8 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
     FParts->FMasterLists = new TMasterListsPage(this, *FParts);
     FParts->LayDownForm();
     FParts->BuildMainWindow();
+    FParts->CreateInput();
+    FParts->CreateWindowSettings();
     FParts->FInstanceServer = std::make_unique<TInstanceServer>(MainWindowClassName);
     FParts->FInstanceServer->OnMessage = [this](const TInstanceMessage& message) {
         return FParts->InstanceMessage(message);
@@ -363,11 +365,11 @@ void THobixMainForm_2934::SaveWindowPlacement() {
     placement.MaxPosition = {-1, -1};
     placement.NormalPosition = TRect::FromQRect(normalGeometry());
     WriteWindowPlacement(placement);
-    FParts->SaveListLayout();
+    FParts->FWindowSettings->SaveListLayout();
 }
 
 bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
-    if (FParts->AppMessage(watched, event))
+    if (FParts->FInput->Filter(watched, event))
         return true;
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == FParts->FTitleBar || watched == FParts->FTitlePanel)) {

@@ -28,8 +28,8 @@ void THobixMainForm_2934::TParts::BuildActivityViews() {
     FVehiclePage->Build(FActionImageList.get(), *FActivityHint);
     FDriverPage->Build(FActionImageList.get(), *FActivityHint, FEntries);
     FVehiclePage->UsageStrip()->OnClick = [this] { Form.VehicleUsageOptionsPaintBoxClick(); };
-    FDriverPage->SetPalette(FColorPalette);
-    FVehiclePage->SetPalette(FColorPalette);
+    FDriverPage->SetPalette(FActivityColors.Palette());
+    FVehiclePage->SetPalette(FActivityColors.Palette());
     WireDetailCommands();
 }
 

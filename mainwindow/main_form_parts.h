@@ -5,6 +5,7 @@
 #include "archive/archived_file.h"
 #include "controls/title_drag.h"
 #include "dialogs/options_opener.h"
+#include "mainwindow/activity_colors.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/card_driver_refresh.h"
 #include "mainwindow/color_list_rows.h"
@@ -16,14 +17,15 @@
 #include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_window_input.h"
 #include "mainwindow/main_window_services.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
+#include "mainwindow/selection_tip.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "mainwindow/window_boxes.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
-#include "platform/ui/wheel_steps.h"
 #include "reports/page_builder.h"
 
 #include <array>
@@ -170,13 +172,9 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void MainTabsPageChanged(int index);
     void DetailsTabsChanged(TZeqNotebook* notebook, int index);
     void StatusBarDataPathClicked();
-    // The application's messages before they reach their control: wheel turns and keys of this
-    // window. True when handled.
-    bool AppMessage(QObject* watched, QEvent* event);
-    bool WheelOver(QWidget* control, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
-    bool MoveSelection(int key);
-    TKuvoListView* ShownList(const TZeqNotebook* notebook, TKuvoListView* active,
-                             TKuvoListView* inactive) const;
+    // The routing of wheel turns and keys over the window's lists (main_form_input.cpp).
+    class TInputWindow;
+    void CreateInput();
     void ApplyTabCaptions();
     void ApplyColumnCaptions();
     void ApplyEntryCaptions();
@@ -184,12 +182,9 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void ApplyActivityPageCaptions();
     void RefreshActivityViews();
     void RewriteNeverArchivedRows();
-    void SaveListLayout();
-    void LoadPages();
-    void LoadActivityColors();
-    void LoadPalette();
-    void SaveActivityColors() const;
-    void SavePalette() const;
+    // The window's look between runs over the pages' own (main_form_settings.cpp).
+    class TPagesLook;
+    void CreateWindowSettings();
 
     void WireProviderEvents();
     void WireNotebooks();
@@ -238,8 +233,10 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void ShowDriverActivitiesTab() override;
     void PrintView(int level, bool canPrint, const TViewPages& pages) override;
     void PrintPages(const TViewPages& pages, std::uint8_t orientation) override;
-    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override;
-    void ShowSelectionTip() override;
+    void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override {
+        FActivityColors.Choose(row, listPalette, color);
+    }
+    void ShowSelectionTip() override { qelm::ShowSelectionTip(&Form); }
 
     // The steps the loop decides on (main_form_loop.cpp); those the loop alone asks for are the
     // adapter's own.
@@ -379,7 +376,10 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     TTimer FEventTimer;
     TTimer FCallsTimer;
     TTitleDrag FBareAreaDrag;
-    TWheelSteps FWheelSteps;
+    std::unique_ptr<TMainWindowInputHost> FInputWindow;
+    std::unique_ptr<TMainWindowInput> FInput;
+    std::unique_ptr<TMainWindowPagesLook> FPagesLook;
+    std::unique_ptr<TMainWindowSettings> FWindowSettings;
     bool FWindowReady = false;
     bool FFirstActivation = true;
     bool FFirstShow = true;
@@ -425,8 +425,8 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     std::unique_ptr<TActivityHint> FActivityHint;
     TVehicleActivityPage* FVehiclePage = nullptr;
     TDriverActivityPage* FDriverPage = nullptr;
-    // The colours of the colour lists' rows by position.
-    TColorPalette FColorPalette = DefaultColorPalette;
+    // The activity colours and the colour lists' palette of both pages.
+    TActivityColors FActivityColors{&Form};
     TXPExActionMenu* FDriverReportMenu = nullptr;
     bool FSelectingBaseFolder = false;
 };

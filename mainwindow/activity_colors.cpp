@@ -1,17 +1,19 @@
-// The activity colours and the colour lists' palette that both activity pages share, between runs;
-// each page keeps its own look itself.
-#include "chrome/xelt_color_list.h"
-#include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/main_form_parts.h"
+#include "mainwindow/activity_colors.h"
+
+#include "platform/shell/color_dialog.h"
 #include "startup/color_tools.h"
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
 
 #include <span>
+#include <string>
 
 namespace qelm {
 
 namespace {
+
+// The palette entries that the dialog offers as its custom colours.
+constexpr int CustomColorRows = 16;
 
 struct TColorValue {
     const char* Name;
@@ -29,7 +31,7 @@ const TColorValue UsageColors[] = {{"Usage0Color", &Usage0Color, DefaultUsage0Co
                                    {"Usage50Color", &Usage50Color, DefaultUsage50Color},
                                    {"Usage100Color", &Usage100Color, DefaultUsage100Color}};
 
-void LoadColors(std::span<const TColorValue> colors) {
+void LoadColorValues(std::span<const TColorValue> colors) {
     for (const TColorValue& color : colors)
         *color.Color = TColor(RegReadInteger(color.Name, std::int32_t(color.Default)));
 }
@@ -40,29 +42,39 @@ std::string PaletteValueName(std::size_t index) {
 
 } // namespace
 
-// Read before the sort values: the settings object read the same colours when it was created.
-void THobixMainForm_2934::TParts::LoadActivityColors() {
-    LoadColors(ActivityColors);
+TActivityColors::TActivityColors(QWidget* owner) : FOwner(owner) {}
+
+void TActivityColors::LoadColors() {
+    LoadColorValues(ActivityColors);
     LightBreakColor = ShadeColor(BreakColor);
     UpdateTextColors();
-    LoadColors(UsageColors);
+    LoadColorValues(UsageColors);
 }
 
-void THobixMainForm_2934::TParts::LoadPalette() {
-    for (std::size_t i = 0; i < FColorPalette.size(); ++i)
-        FColorPalette[i] = TColor(RegReadInteger(PaletteValueName(i), std::int32_t(DefaultColorPalette[i])));
-    FVehiclePage->SetPalette(FColorPalette);
-    FDriverPage->SetPalette(FColorPalette);
+void TActivityColors::LoadPalette() {
+    for (std::size_t i = 0; i < FPalette.size(); ++i)
+        FPalette[i] = TColor(RegReadInteger(PaletteValueName(i), std::int32_t(DefaultColorPalette[i])));
 }
 
-void THobixMainForm_2934::TParts::SaveActivityColors() const {
+void TActivityColors::SaveColors() const {
     for (const TColorValue& color : ActivityColors)
         RegWriteInteger(color.Name, std::int32_t(*color.Color));
 }
 
-void THobixMainForm_2934::TParts::SavePalette() const {
-    for (std::size_t i = 0; i < FColorPalette.size(); ++i)
-        RegWriteInteger(PaletteValueName(i), std::int32_t(FColorPalette[i]));
+void TActivityColors::SavePalette() const {
+    for (std::size_t i = 0; i < FPalette.size(); ++i)
+        RegWriteInteger(PaletteValueName(i), std::int32_t(FPalette[i]));
+}
+
+void TActivityColors::Choose(int row, TColorPalette& listPalette, TColor& color) {
+    TColor chosen = color;
+    if (!ExecuteColorDialog(FOwner, chosen, PaletteCustomColors(FPalette)))
+        return;
+    color = chosen;
+    if (row < 0 || row >= CustomColorRows)
+        return;
+    FPalette[static_cast<std::size_t>(row)] = chosen;
+    listPalette = FPalette;
 }
 
 } // namespace qelm

@@ -80,7 +80,7 @@ void THobixMainForm_2934::VehicleDataChanged(const std::string& key) {
 }
 
 int THobixMainForm_2934::NoDataKind() const {
-    return FParts->FNoDataKind;
+    return FParts->FFloatingPanels.NoDataKind();
 }
 
 TZeqBluePanel* THobixMainForm_2934::InitPanel() const {

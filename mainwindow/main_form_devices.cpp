@@ -38,8 +38,7 @@ void THobixMainForm_2934::TParts::CreateDevices() {
 }
 
 void THobixMainForm_2934::TParts::ShowWaitingPanel(int caption) {
-    Form.ShowProgressPanel(LangText(caption));
-    FInitProgressLabel->SetCaption(LangText(1758));
+    FFloatingPanels.ShowWaiting(caption);
 }
 
 bool THobixMainForm_2934::TParts::SmartCardServiceAvailable() {

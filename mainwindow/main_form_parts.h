@@ -13,11 +13,15 @@
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/floating_panels.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_entry_specs.h"
+#include "mainwindow/main_window_captions.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/main_window_input.h"
+#include "mainwindow/main_window_layout.h"
 #include "mainwindow/main_window_services.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
@@ -37,81 +41,28 @@ namespace qelm {
 
 class TActivityHint;
 class TCardArchiveUi;
-class TCompanyDetailsCaptionBar;
 class TDataListCaptionBar;
 class TDeviceControllerUi;
 class TDownloadVantorFilesThread;
-class TDriverDetailsCaptionBar;
 class TFileSystemMonitorThread;
-class TImageList;
 struct TInstanceMessage;
 class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
-class TKuvoTntMemo;
 class TMessageFilesMonitorThread;
 class TMenuEntryS;
 class TNewsHandler;
 class TSaveFailureNotice;
 struct TShownDriver;
 enum class TDriverReportCommand;
-class TVehicleDetailsCaptionBar;
 class TXeltDataProvider;
-class TXeltMainMenu;
-class TXeltMainTabsHeader;
-class TXeltMasterDataList;
-class TXeltMessageHeader;
-class TXeltPageControlTabsHeader;
-class TXeltStatusBar;
 class TXPExActionMenu;
-class TZeqBluePanel;
-class TZeqLabel;
-class TZeqMainTitlePanel;
 class TZeqNotebook;
-class TZeqProgressBar;
-
-// The layout's notebooks, kept as they are laid down.
-struct TFormNotebooks {
-    TZeqNotebook* Main = nullptr;
-    TZeqNotebook* DriverDetails = nullptr;
-    TZeqNotebook* VehicleDetails = nullptr;
-    TZeqNotebook* CompanyDetails = nullptr;
-};
-
-// The lists, tab strips and panels of the details pages, kept as they are laid down or built.
-struct TFormLists {
-    TKuvoListView* BranchDrivers = nullptr;
-    TKuvoListView* BranchVehicles = nullptr;
-    TKuvoListView* Messages = nullptr;
-};
-
-struct TFormDetailTabs {
-    TXeltPageControlTabsHeader* Driver = nullptr;
-    TXeltPageControlTabsHeader* Vehicle = nullptr;
-    TXeltPageControlTabsHeader* Company = nullptr;
-};
-
-struct TFormDetailsPanels {
-    QWidget* Caption = nullptr;
-    QWidget* Tabs = nullptr;
-};
-
-struct TFormPanels {
-    TFormDetailsPanels Driver;
-    TFormDetailsPanels Vehicle;
-    TFormDetailsPanels Company;
-    QWidget* DriverOverview = nullptr;
-    QWidget* VehicleOverview = nullptr;
-    QWidget* BranchDrivers = nullptr;
-    QWidget* BranchVehicles = nullptr;
-    QWidget* MessageList = nullptr;
-    QWidget* MessageHeader = nullptr;
-    QWidget* Memo = nullptr;
-};
 
 // The window's helpers beside its controls: laying down and building the form, wiring, captions,
 // the loop's steps and the hosts its pages and dialogs call back through.
-struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
+struct THobixMainForm_2934::TParts final : TMainWindowControls,
+                                           TVehicleActivityPageHost,
                                            TDriverActivityPageHost,
                                            TOptionsOpener,
                                            TMasterListsHost,
@@ -126,26 +77,17 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void WireRecordMenus();
     void WireCaptionBarLinks();
 
-    // The design-time form, laid down in code.
+    // The design-time form, laid down in code; the built controls wired to the window.
     void LayDownForm();
-    QWidget* LayDownListPage(QWidget* page, TMasterList list, TFormDetailsPanels& panels);
-    void LayDownDriverDetails(QWidget* details);
-    void LayDownVehicleDetails(QWidget* details);
-    void LayDownCompanyDetails(QWidget* details);
-
     void BuildMainWindow();
-    void BuildTitleBar();
-    void BuildStatusBar();
-    void BuildDetailPages();
-    void BuildCompanyLists();
-    void BuildMessagePage();
-    void BuildToolBarEntries();
+    void WireTitleBar();
+    void WireStatusBar();
+    void WireDetailPages();
     // The activity pages' controls, the one hint panel of their views and their menu items.
     void BuildActivityViews();
     void WireDetailCommands();
     // The period dialog over the choice, one at a time; true when confirmed with a change.
     bool EditIntervalChoice(TIntervalChoice& choice);
-    void BuildPopupMenus();
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
@@ -175,20 +117,14 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     // The routing of wheel turns and keys over the window's lists (main_form_input.cpp).
     class TInputWindow;
     void CreateInput();
-    void ApplyTabCaptions();
-    void ApplyColumnCaptions();
-    void ApplyEntryCaptions();
-    void ApplyMenuCaptions();
     void ApplyActivityPageCaptions();
     void RefreshActivityViews();
-    void RewriteNeverArchivedRows();
     // The window's look between runs over the pages' own (main_form_settings.cpp).
     class TPagesLook;
     void CreateWindowSettings();
 
     void WireProviderEvents();
     void WireNotebooks();
-    void BuildPanels();
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
     void LoadStarted();
@@ -196,7 +132,6 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     void LoadFinished();
     class TDetailEntriesWindow;
     void WireDetailEntries();
-    int NoDataKindOfPage(int page);
     // The detail caches' load events: progress panel and rejected files.
     void WireDetailLoading();
     void DetailLoadStarted(int captionText);
@@ -332,11 +267,11 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     const TDriverActivityControls& DriverViews() const;
 
     TWidgetBoxes FBoxes{Form};
-    TFormNotebooks FNotebooks;
+    TMainWindowLayout FLayout{Form, *this};
+    TMainWindowCaptions FCaptions{*this};
+    TFloatingPanels FFloatingPanels{Form, *this,
+                                    [this](bool vehicles) { return FMasterLists->NoDataState(vehicles); }};
     TMasterListsPage* FMasterLists = nullptr;
-    TFormLists FLists;
-    TFormDetailTabs FDetailTabs;
-    TFormPanels FPanels;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;
     std::unique_ptr<TSendingUi> FSendingWindow;
@@ -388,38 +323,11 @@ struct THobixMainForm_2934::TParts final : TVehicleActivityPageHost,
     bool FStartUpDone = false;
     std::string FProgramFolder;
 
-    TZeqMainTitlePanel* FTitleBar = nullptr;
-    QWidget* FTitlePanel = nullptr;
-    QWidget* FStatusBarPanel = nullptr;
-    TXeltMainTabsHeader* FMainTabsHeader = nullptr;
-    TXeltMainMenu* FMainMenu = nullptr;
-    TXeltStatusBar* FStatusBar = nullptr;
-    TDriverDetailsCaptionBar* FDriverCaptionBar = nullptr;
-    TVehicleDetailsCaptionBar* FVehicleCaptionBar = nullptr;
-    TCompanyDetailsCaptionBar* FCompanyCaptionBar = nullptr;
-    TXeltMasterDataList* FDriverMasterDataList = nullptr;
-    TXeltMasterDataList* FVehicleMasterDataList = nullptr;
-    TXeltMessageHeader* FMessageHeader = nullptr;
-    TKuvoTntMemo* MsgMemo = nullptr;
-    TMainToolBars FToolBars;
-    TMainEntries FEntries;
-    TMainMenus FMenus;
-    TMainMenuItems FMenuItems;
-    std::unique_ptr<TImageList> FActionImageList;
-
     std::unique_ptr<TXeltDataProvider> FDataProvider;
     std::unique_ptr<TNewsHandler> FNewsHandler;
     std::unique_ptr<TMessageFilesMonitorThread> FMessageFilesMonitor;
     std::unique_ptr<TFileSystemMonitorThread> FFileSystemMonitor;
     std::unique_ptr<TDownloadVantorFilesThread> FRemoteDownload;
-
-    TZeqBluePanel* FInitPanel = nullptr;
-    TZeqLabel* FInitCaptionLabel = nullptr;
-    TZeqLabel* FInitProgressLabel = nullptr;
-    TZeqProgressBar* FInitProgressBar = nullptr;
-    TZeqBluePanel* FNoDataPanel = nullptr;
-    TZeqLabel* FNoDataLabel = nullptr;
-    int FNoDataKind = 0;
 
     // The activity pages and the one hint panel of their views.
     std::unique_ptr<TActivityHint> FActivityHint;

@@ -34,27 +34,6 @@
 namespace qelm {
 namespace {
 
-class TDriverHost : public test::TRecordingPageHost<TDriverActivityPageHost> {
-public:
-    bool EditDriverInterval(TIntervalChoice&) override { return false; }
-    TDriverData* SelectedDriver() override { return nullptr; }
-    TDriverData* ShownDriver() const override { return nullptr; }
-    bool InactiveDriversShown() override { return false; }
-    void DriverViewsRefilled() override {}
-    void RemainingTimesComputed() override {}
-    void ShowDriverActivitiesTab() override {}
-};
-
-class TVehicleHost : public test::TRecordingPageHost<TVehicleActivityPageHost> {
-public:
-    bool EditVehicleInterval(TIntervalChoice&) override { return false; }
-    TVehicleData* SelectedVehicle() override { return nullptr; }
-    TVehicleData* ShownVehicle() override { return nullptr; }
-    bool InactiveVehiclesShown() override { return false; }
-    void VehicleViewsRefilled() override {}
-    void ShowVehicleActivitiesTab() override {}
-};
-
 const std::pair<std::unique_ptr<TEntryS> TMainEntries::*, const char*> TableEntries[] = {
     {&TMainEntries::ShiftsExpand, "FShiftsExpandEntry"},
     {&TMainEntries::ShiftsCollapse, "FShiftsCollapseEntry"},
@@ -128,8 +107,8 @@ protected:
     TImageList FImages{16, 16};
     TMainEntries FTableEntries;
     std::unique_ptr<TActivityHint> FHint;
-    TDriverHost FDriverHost;
-    TVehicleHost FVehicleHost;
+    test::TIdleDriverHost FDriverHost;
+    test::TIdleVehicleHost FVehicleHost;
     TDriverActivityPage* FDriverPage = nullptr;
     TVehicleActivityPage* FVehiclePage = nullptr;
 };

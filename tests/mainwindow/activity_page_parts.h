@@ -7,6 +7,8 @@
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/activity_page_host.h"
+#include "mainwindow/driver_activity_page.h"
+#include "mainwindow/vehicle_activity_page.h"
 #include "mainwindow/view_menu_specs.h"
 
 #include <QWidget>
@@ -37,6 +39,28 @@ public:
     std::vector<int> PrintedLevels;
     std::vector<std::uint8_t> Orientations;
     bool Printed = false;
+};
+
+// Hosts of pages that are built but show no record.
+class TIdleDriverHost : public TRecordingPageHost<TDriverActivityPageHost> {
+public:
+    bool EditDriverInterval(TIntervalChoice&) override { return false; }
+    TDriverData* SelectedDriver() override { return nullptr; }
+    TDriverData* ShownDriver() const override { return nullptr; }
+    bool InactiveDriversShown() override { return false; }
+    void DriverViewsRefilled() override {}
+    void RemainingTimesComputed() override {}
+    void ShowDriverActivitiesTab() override {}
+};
+
+class TIdleVehicleHost : public TRecordingPageHost<TVehicleActivityPageHost> {
+public:
+    bool EditVehicleInterval(TIntervalChoice&) override { return false; }
+    TVehicleData* SelectedVehicle() override { return nullptr; }
+    TVehicleData* ShownVehicle() override { return nullptr; }
+    bool InactiveVehiclesShown() override { return false; }
+    void VehicleViewsRefilled() override {}
+    void ShowVehicleActivitiesTab() override {}
 };
 
 // The parts of a page's controls that are the same for both pages.

@@ -13,6 +13,7 @@
 #include "mainwindow/sending_controller.h"
 #include "mainwindow/sending_window.h"
 #include "tests/mainwindow/fake_main_window.h"
+#include "tests/mainwindow/laid_down_window.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/recording_tasks.h"
 
@@ -20,27 +21,6 @@
 #include <string>
 
 namespace qelm::test {
-
-// The lists' host: nothing of it is asked in these tests.
-class TQuietListsHost : public TMasterListsHost {
-public:
-    void ShowDriverDetails(const std::string&) override {}
-    void ShowVehicleDetails(const std::string&) override {}
-    void ShowBranchDetails(const std::string&) override {}
-    void EditSelectedDriver() override {}
-    void EditSelectedVehicle() override {}
-    void EditSelectedBranch() override {}
-    std::string ShownDriverKey() override { return {}; }
-    std::string ShownVehicleKey() override { return {}; }
-    void DriverDataChanged(const std::string&) override {}
-    void VehicleDataChanged(const std::string&) override {}
-    void DriverWithoutBranch(const std::string&, bool) override {}
-    void VehicleWithoutBranch(const std::string&, bool) override {}
-    int MainPage() override { return 0; }
-    bool MainPageTakesInput() override { return true; }
-    void ShowMainPage(int) override {}
-    void UpdateNoDataPanel() override {}
-};
 
 class TNotedOptions : public TOptionsOpener {
 public:
@@ -115,7 +95,7 @@ protected:
     TSendQueue FSends;
     std::unique_ptr<TMainLoop> FLoop;
     QWidget FPages;
-    TQuietListsHost FListsHost;
+    TIdleListsHost FListsHost;
     TMasterListsPage* FLists = nullptr;
     TNotedOptions FOptions;
     std::unique_ptr<TSendingWindow> FSendingWindow;

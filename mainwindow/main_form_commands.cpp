@@ -3,6 +3,7 @@
 #include "chrome/kuvo_list_view.h"
 #include "dialogs/calc_form.h"
 #include "driverviews/zeq_notebook.h"
+#include "mainwindow/command_window.h"
 #include "mainwindow/help_topics.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_commands.h"
@@ -17,39 +18,18 @@
 
 namespace qelm {
 
-class THobixMainForm_2934::TParts::TCommandWindow final : public TMainCommandsUi {
-public:
-    explicit TCommandWindow(TParts& parts) : F(parts) {}
-
-    QWidget* Owner() override { return &F.Form; }
-    std::string SelectedDriverKey() override { return F.Masters().ActiveDrivers->SelectedKey(); }
-    std::string SelectedVehicleKey() override { return F.Masters().ActiveVehicles->SelectedKey(); }
-    bool ActiveListsEmpty() override {
-        return F.Masters().ActiveDrivers->GetItemCount() == 0 && F.Masters().ActiveVehicles->GetItemCount() == 0;
-    }
-    std::string ShownDriverKey() override { return F.ShownDriverKey(); }
-    std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
-    TShownDriver ShownDriverForReports() override { return F.ShownDriverForReports(); }
-    void FirstBranchWanted() override { F.FLoop->RequestFirstBranch(); }
-    void ApplySettings() override {
-        F.Form.ApplySettings(true);
-        F.Form.UpdateStatusBarTexts();
-    }
-    void MessageFolderChanged() override { F.Form.MessageFolderChanged(); }
-    void FolderImportWanted(int folder) override { F.FLoop->RequestFolderImport(folder); }
-    void ViewsResetWanted(bool evaluationChanged, bool zoneChanged) override {
-        F.FLoop->RequestViewsReset(evaluationChanged, zoneChanged);
-    }
-    void OutdatedCheckWanted() override { F.FLoop->RequestOutdatedCheck(); }
-    void ReloadMasterData() override { F.ReloadMasterData(); }
-    void StartBackupCopies() override { F.StartBackupCopies(); }
-
-private:
-    TParts& F;
-};
-
 void THobixMainForm_2934::TParts::CreateCommands() {
-    FCommandWindow = std::make_unique<TCommandWindow>(*this);
+    FCommandWindow = std::make_unique<TCommandWindow>(
+        Services(), *FMasterLists, *FLoop,
+        TCommandWindowCalls{.ShownDriverForReports = [this] { return ShownDriverForReports(); },
+                            .ApplySettings =
+                                [this] {
+                                    Form.ApplySettings(true);
+                                    Form.UpdateStatusBarTexts();
+                                },
+                            .MessageFolderChanged = [this] { Form.MessageFolderChanged(); },
+                            .ReloadMasterData = [this] { ReloadMasterData(); },
+                            .StartBackupCopies = [this] { StartBackupCopies(); }});
     FCommands = std::make_unique<TMainCommands>(*FCommandWindow);
 }
 

@@ -1,61 +1,40 @@
 // The window's side of the devices: the device controller reads keys, download devices and cards
-// through this window's progress panel and boxes.
-#include "controls/xelt_question.h"
-#include "controls/zeq_blue_panel.h"
+// through its window's progress panel and boxes; the loop's device steps go to the controller.
 #include "controls/zeq_label.h"
-#include "controls/zeq_progress_bar.h"
+#include "mainwindow/card_archive_window.h"
+#include "mainwindow/card_driver_refresh.h"
 #include "mainwindow/device_controller.h"
-#include "mainwindow/device_controller_ui.h"
+#include "mainwindow/device_window.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/import_controller.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_window_drives.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
-#include "ui/xelt_message.h"
-
-#include <QApplication>
 
 namespace qelm {
 
-class THobixMainForm_2934::TParts::TDeviceWindow final : public TDeviceControllerUi {
-public:
-    explicit TDeviceWindow(TParts& parts) : F(parts) {}
-
-    void ShowWaitingPanel(int caption) override { F.ShowWaitingPanel(caption); }
-    void SetProgressMax(int max) override { F.FInitProgressBar->SetMax(ProgressValue(max)); }
-    void SetProgressPosition(int position) override {
-        F.FInitProgressBar->SetPosition(ProgressValue(position));
-    }
-    void HideProgressPanel() override { F.Form.HideProgressPanel(); }
-    void HideNoDataPanel() override {
-        if (F.FNoDataPanel->isVisible())
-            F.Form.HideNoDataPanel();
-    }
-    void UpdateNoDataPanel() override { F.Form.UpdateNoDataPanel(); }
-    bool WindowEnabled() override { return F.Form.isEnabled(); }
-    void SetWindowEnabled(bool enabled) override { F.Form.setEnabled(enabled); }
-    void ProcessMessages() override { QApplication::processEvents(); }
-    bool AskYesNo(const std::string& text) override { return qelm::AskYesNo(&F.Form, text); }
-    void ShowInfo(const std::string& text) override { MsgBox.ShowInfo(text, &F.Form); }
-    void ShowError(const std::string& text) override { MsgBox.ShowError(text, &F.Form); }
-    void ImportKeyFiles(const std::vector<std::string>& files) override { F.Form.ImportFiles(files, true); }
-    bool MasterDataLoaded() override { return F.FDataReady; }
-    void RequestCardArchive(const std::string& reader) override { F.FLoop->RequestCardArchive(reader); }
-    bool SendingBusy() override { return F.FSending->Busy(); }
-    void TokenCardInserted(const std::string& reader, const std::string&, TPCSCCard& card) override {
-        F.FTokens->TokenCardInserted(reader, card);
-    }
-    void TokenReadersChanged() override { F.FTokens->ReadersChanged(); }
-    void TokenCardFailed() override { F.FTokens->CardFailed(); }
-
-private:
-    TParts& F;
-};
-
 void THobixMainForm_2934::TParts::CreateDevices() {
-    FDeviceWindow = std::make_unique<TDeviceWindow>(*this);
+    FDeviceWindow = std::make_unique<TDeviceWindow>(
+        Services(), TDeviceWindowParts{
+                        .Loop = *FLoop,
+                        .Sending = *FSending,
+                        .Tokens = FTokens,
+                        .ImportKeyFiles =
+                            [this](const std::vector<std::string>& files) { Form.ImportFiles(files, true); },
+                        .MasterDataLoaded = [this] { return FDataReady; }});
     FDevices = std::make_unique<TDeviceController>(*FDeviceWindow, *Settings, MainWindowDrives());
+    FCardArchiveWindow = std::make_unique<TCardArchiveWindow>(Services(), FSending->Queue(), [this] {
+        if (EnsureDataFolders())
+            Form.SetMonitoredFolders();
+    });
+    FCardDriverRefresh = std::make_unique<TCardDriverRefresh>(TCardDriverViews{
+        .Pages = *this,
+        .Lists = *FMasterLists,
+        .Loop = *FLoop,
+        .ScanCardFiles = [this] { FImports->ScanCardFiles(); },
+        .ReloadDriverDetails = [this](const std::string& key) { Form.ShowDriverDetails(key, true); }});
 }
 
 void THobixMainForm_2934::TParts::ShowWaitingPanel(int caption) {

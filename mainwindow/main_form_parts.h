@@ -8,6 +8,7 @@
 #include "mainwindow/activity_colors.h"
 #include "mainwindow/activity_pages_host.h"
 #include "mainwindow/activity_view_rules.h"
+#include "mainwindow/card_driver_refresh.h"
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/data_folders.h"
@@ -27,12 +28,14 @@
 #include "mainwindow/main_window_controls.h"
 #include "mainwindow/main_window_input.h"
 #include "mainwindow/main_window_layout.h"
+#include "mainwindow/main_window_services.h"
 #include "mainwindow/master_load_progress.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
 #include "mainwindow/selection_tip.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "mainwindow/view_printer.h"
+#include "mainwindow/window_boxes.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
 #include "reports/page_builder.h"
@@ -65,7 +68,9 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
                                            TActivityPagesWindow,
                                            TMainServices,
                                            TOptionsOpener,
-                                           TMasterListsHost {
+                                           TMasterListsHost,
+                                           TWindowProgress,
+                                           TWindowPages {
     explicit TParts(THobixMainForm_2934& form);
     ~TParts() override;
 
@@ -84,7 +89,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     // The activity pages' controls, the one hint panel of their views and their menu items.
     void BuildActivityViews();
     void WireDetailCommands();
-    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry);
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
@@ -99,8 +103,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void ClearMessageList();
     // Runs a window's entry unless a window of that class is open; false when it did not run.
     bool RunDialogCommand(const std::string& className, const std::function<void()>& run);
-    // The windows of the main menu's commands.
-    class TCommandWindow;
     void CreateCommands();
 
     void FormActivate();
@@ -134,9 +136,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void LoadFinished();
     class TDetailEntriesWindow;
     void WireDetailEntries();
-    // The window side of the card archiving: progress, questions and boxes.
-    class TCardArchiveWindow;
-    void RefreshCardDriver(const TCardArchiveResult& card);
     // The detail caches' load events: progress panel and rejected files.
     class TDetailLoadWindow;
     void WireDetailLoading();
@@ -202,36 +201,38 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::string ShownDriverKey() override;
     std::string ShownVehicleKey() override;
 
-    class TTokenWindow;
     void WireLicenceTokens();
     // The progress panel with the caption of that number and "Please wait.".
-    void ShowWaitingPanel(int caption);
+    void ShowWaitingPanel(int caption) override;
 
-    // The window side of the sends: questions, messages and the progress panel.
-    class TSendingWindow;
+    // TWindowProgress and TWindowPages, with the boxes the window sides of the controllers share.
+    TMainWindowServices Services() { return {FBoxes, *this, *this}; }
+    void ShowProgressPanel(const std::string& caption) override { Form.ShowProgressPanel(caption); }
+    bool ProgressPanelShown() override;
+    void SetProgressCaption(const std::string& caption) override;
+    void SetProgressText(const std::string& text) override;
+    int ProgressPosition() override;
+    void SetProgressMax(std::uint16_t max) override;
+    void SetProgressPosition(std::uint16_t position) override;
+    void HideProgressPanel() override { Form.HideProgressPanel(); }
+    bool NoDataPanelShown() override;
+    void HideNoDataPanel() override { Form.HideNoDataPanel(); }
+    void GoToDriver(const std::string& key) override { Form.GoToDriver(key); }
+    void GoToVehicle(const std::string& key) override { Form.GoToVehicle(key); }
+    void RefreshListPages() override { Form.RefreshListPages(); }
+    void UpdateStatusBarCounts() override { Form.UpdateStatusBarCounts(); }
+
     std::unique_ptr<TSendingUi> MakeSendingWindow();
     const TMasterListControls& Masters() const;
-    class TDeviceWindow;
     void CreateDevices();
-    class TBranchWindow;
     void WireBranchPage();
-    void JumpToDriverActivities(TDriverData& driver);
-    void JumpToVehicleActivities(TVehicleData& vehicle);
-    // The command families, each over the window side it talks to.
-    class TRecordWindow;
-    class TMessageWindow;
-    class TReminderWindow;
     void WireReminders();
-    class TImportWindow;
     void WireImports();
-    class TSignatureWindow;
     void WireSignatureChecks();
-    class TPhotoWindow;
-    class TDetailWindow;
-    class TCommentWindow;
     const TVehicleActivityControls& VehicleViews() const;
     const TDriverActivityControls& DriverViews() const;
 
+    TWidgetBoxes FBoxes{Form};
     TMainWindowLayout FLayout{Form, *this};
     TMainWindowCaptions FCaptions{*this};
     TFloatingPanels FFloatingPanels{Form, *this,
@@ -242,6 +243,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::unique_ptr<TSendingUi> FSendingWindow;
     std::unique_ptr<TSendingController> FSending;
     std::unique_ptr<TCardArchiveUi> FCardArchiveWindow;
+    std::unique_ptr<TCardDriverRefresh> FCardDriverRefresh;
     std::unique_ptr<TDeviceControllerUi> FDeviceWindow;
     std::unique_ptr<TDeviceController> FDevices;
     TSaveFailureNotice* FSaveFailureNotice = nullptr;

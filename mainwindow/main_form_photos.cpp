@@ -1,35 +1,19 @@
-// The main window's side of the records' photos, the master-data tool bars' expand and collapse
-// entries and the size limit of the driver view splitters.
+// The main window's side of the records' photos and the master-data tool bars' expand and
+// collapse entries.
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
-#include "chrome/kuvo_list_view.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_master_data_list.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
+#include "mainwindow/photo_window.h"
 #include "mainwindow/record_photos.h"
 
 namespace qelm {
 
-class THobixMainForm_2934::TParts::TPhotoWindow final : public TRecordPhotosUi {
-public:
-    explicit TPhotoWindow(TParts& parts) : F(parts) {}
-
-    QWidget* Owner() override { return &F.Form; }
-    int MainPage() override { return F.MainPage(); }
-    std::string ShownListKey(bool drivers) override {
-        TKuvoListView* list =
-            drivers ? F.FMasterLists->ShownDriverList() : F.FMasterLists->ShownVehicleList();
-        return list->GetItemCount() > 0 ? list->SelectedKey() : std::string();
-    }
-
-private:
-    TParts& F;
-};
-
 void THobixMainForm_2934::TParts::WirePhotoPanel() {
-    FPhotoWindow = std::make_unique<TPhotoWindow>(*this);
+    FPhotoWindow = std::make_unique<TPhotoWindow>(Services(), *FMasterLists);
     FPhotos = std::make_unique<TRecordPhotos>(
         *FPhotoWindow,
         TRecordPhotoViews{FDriverCaptionBar, FVehicleCaptionBar, FNotebooks.Main, FDriverMasterDataList});

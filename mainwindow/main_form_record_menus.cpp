@@ -7,95 +7,47 @@
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/menu_entry_s.h"
-#include "chrome/tool_bar_s.h"
 #include "chrome/vehicle_details_caption_bar.h"
-#include "controls/menu_item.h"
-#include "controls/xp_ex_action_menu.h"
-#include "dialogs/archive_dialogs.h"
-#include "dialogs/cfile_form.h"
-#include "dialogs/mfile_form.h"
-#include "evaluation/vehicle_details.h"
 #include "mainwindow/branch_page.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
-#include "mainwindow/main_loop.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/record_photos.h"
+#include "mainwindow/record_window.h"
 #include "mainwindow/signature_checks.h"
 #include "mainwindow/test_trace.h"
-#include "platform/rtl/paths.h"
-#include "platform/shell/open_file_dialog.h"
-#include "platform/shell/shell_open.h"
-#include "platform/system/special_folders.h"
-#include "reportforms/vehicle_locks_form.h"
-#include "startup/languages.h"
-#include "startup/registry_store.h"
-#include "ui/xelt_message.h"
-
-#include <QApplication>
 
 namespace qelm {
 
-class THobixMainForm_2934::TParts::TRecordWindow final : public TRecordCommandsUi {
-public:
-    explicit TRecordWindow(TParts& parts) : F(parts) {}
+namespace {
 
-    QWidget* Owner() override { return &F.Form; }
-    bool AskYesNo(const std::string& text, bool defaultNo) override {
-        return F.Form.AskYesNo(text, defaultNo);
-    }
-    void UpdateDriverBranchColumn(TDriverData& driver) override {
-        F.FMasterLists->UpdateDriverBranchColumn(driver);
-    }
-    void UpdateVehicleBranchColumn(TVehicleData& vehicle) override {
-        F.FMasterLists->UpdateVehicleBranchColumn(vehicle);
-    }
-    void UpdateDriverDaysColumn(TDriverData& driver) override {
-        F.FMasterLists->UpdateDriverDaysColumn(driver);
-    }
-    void AddDriverRow(TDriverData& driver) override { F.FMasterLists->AddDriverRow(driver); }
-    void AddVehicleRow(TVehicleData& vehicle) override { F.FMasterLists->AddVehicleRow(vehicle); }
-    void UpdateStatusBarCounts() override { F.Form.UpdateStatusBarCounts(); }
-    void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
-    void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
-    void CountsOfShownList(TDataListCaptionBar* bar, TKuvoListView* list) override {
-        TMasterListsPage::CountsOfShownList(bar, list);
-    }
-    void ShowDriverDetails(const std::string& key) override { F.Form.ShowDriverDetails(key, false); }
-    void ShowVehicleDetails(const std::string& key) override { F.Form.ShowVehicleDetails(key, false); }
-    void DriverReloadWanted() override { F.FLoop->RequestDriverReload(); }
-    void VehicleReloadWanted() override { F.FLoop->RequestVehicleReload(); }
-    void MailCardFiles(const std::vector<std::string>& paths) override { F.Form.MailCardFiles(paths); }
-    void MailVehicleFiles(const std::vector<std::string>& paths) override { F.Form.MailVehicleFiles(paths); }
-    void CheckCardFileSignatures(const std::vector<std::string>& names) override {
-        F.FSignatures->CheckCardFileSignatures(names);
-    }
-    void CheckVuFileSignatures(const std::vector<std::string>& names) override {
-        F.FSignatures->CheckVuFileSignatures(names);
-    }
-    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) override { F.PopupBelow(menu, entry); }
+// The entries with a drop-down are made as menu entries.
+TMenuEntryS* MenuEntry(const std::unique_ptr<TEntryS>& entry) {
+    return static_cast<TMenuEntryS*>(entry.get());
+}
 
-private:
-    TParts& F;
-};
+} // namespace
 
 void THobixMainForm_2934::TParts::WireRecordCommands() {
-    FRecordWindow = std::make_unique<TRecordWindow>(*this);
+    FRecordWindow = std::make_unique<TRecordWindow>(
+        Services(), TRecordWindowParts{.Lists = *FMasterLists,
+                                       .Loop = *FLoop,
+                                       .Sending = *FSending,
+                                       .Signatures = *FSignatures,
+                                       .UpdateAnniversariesCount = [this] { UpdateAnniversariesCount(); },
+                                       .UpdateDueDatesCount = [this] { UpdateDueDatesCount(); }});
     FRecords = std::make_unique<TRecordCommands>(
         *FRecordWindow,
         TRecordLists{Masters().ActiveDrivers, Masters().InactiveDrivers, Masters().ActiveVehicles,
                      Masters().InactiveVehicles, Masters().DriverBar, Masters().VehicleBar, FDriverCaptionBar,
                      FVehicleCaptionBar, FDriverMasterDataList, FVehicleMasterDataList});
     const TMainEntries& e = FEntries;
-    const auto menuEntry = [](const std::unique_ptr<TEntryS>& entry) {
-        return static_cast<TMenuEntryS*>(entry.get());
-    };
     const TMainMenuItems& m = FMenuItems;
-    FRecords->WireCommands({.DeactivateDrivers = menuEntry(e.DrvDeactivate),
+    FRecords->WireCommands({.DeactivateDrivers = MenuEntry(e.DrvDeactivate),
                             .ReactivateDriver = e.DrvActivate.get(),
                             .DeleteDriver = e.DrvDelete.get(),
-                            .DeactivateVehicles = menuEntry(e.VehDeactivate),
+                            .DeactivateVehicles = MenuEntry(e.VehDeactivate),
                             .ReactivateVehicle = e.VehActivate.get(),
                             .DeleteVehicle = e.VehDelete.get(),
                             .DriverDeactivationMenu = FMenus.DrvDisable,
@@ -118,26 +70,17 @@ void THobixMainForm_2934::TParts::WireRecordCommands() {
 }
 
 void THobixMainForm_2934::TParts::WireRecordMenus() {
-    const TMainEntries& e = FEntries;
-    const std::pair<TEntryS*, TXPExActionMenu*> dropDowns[] = {{e.DrvSignature.get(), FMenus.DrvSignature},
-                                                               {e.VehSignature.get(), FMenus.VehSignature}};
-    for (const auto& [field, menu] : dropDowns) {
-        auto* entry = static_cast<TMenuEntryS*>(field);
-        entry->OnDropDown = [this, entry, menu = menu](TEntryS*) { PopupBelow(menu, entry); };
-    }
-    e.DrvSignature->OnClick = [this](TEntryS*) { FSignatures->CheckDriverSignatures(false); };
-    e.VehSignature->OnClick = [this](TEntryS*) { FSignatures->CheckVehicleSignatures(false); };
     const TMainMenuItems& m = FMenuItems;
-    const std::pair<TMenuItem*, std::function<void()>> items[] = {
-        {m.DrvCheckSignatureSelected, [this] { FSignatures->CheckDriverSignatures(false); }},
-        {m.DrvCheckSignatureAll, [this] { FSignatures->CheckDriverSignatures(true); }},
-        {m.DrvCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
-        {m.VehCheckSignatureSelected, [this] { FSignatures->CheckVehicleSignatures(false); }},
-        {m.VehCheckSignatureAll, [this] { FSignatures->CheckVehicleSignatures(true); }},
-        {m.VehCheckSignatureAnyFile, [this] { FSignatures->CheckChosenFileSignatures(); }},
-    };
-    for (const auto& [item, click] : items)
-        item->OnClick = click;
+    FSignatures->WireCommands({.Drivers = MenuEntry(FEntries.DrvSignature),
+                               .DriverMenu = FMenus.DrvSignature,
+                               .Vehicles = MenuEntry(FEntries.VehSignature),
+                               .VehicleMenu = FMenus.VehSignature,
+                               .SelectedDriver = m.DrvCheckSignatureSelected,
+                               .AllDrivers = m.DrvCheckSignatureAll,
+                               .DriverAnyFile = m.DrvCheckSignatureAnyFile,
+                               .SelectedVehicle = m.VehCheckSignatureSelected,
+                               .AllVehicles = m.VehCheckSignatureAll,
+                               .VehicleAnyFile = m.VehCheckSignatureAnyFile});
     WireCaptionBarLinks();
 }
 
@@ -163,11 +106,6 @@ void THobixMainForm_2934::TParts::WireCaptionBarLinks() {
         if (branch)
             FPhotos->OpenMasterDataLink(branch->Email);
     };
-}
-
-void THobixMainForm_2934::TParts::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
-    const TPoint point = entry->GetDropDownPoint();
-    menu->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
 }
 
 } // namespace qelm

@@ -18,6 +18,9 @@ class QWidget;
 namespace qelm {
 
 class TKuvoListView;
+class TMenuEntryS;
+class TMenuItem;
+class TXPExActionMenu;
 
 // What the checks need of the window they run over.
 class TSignatureChecksUi {
@@ -33,11 +36,26 @@ public:
     virtual void MailCardFiles(const std::vector<std::string>& paths) = 0;
 };
 
+// The tool entries and menu items that start the checks; an entry's drop-down is its menu.
+struct TSignatureCommands {
+    TMenuEntryS* Drivers;
+    TXPExActionMenu* DriverMenu;
+    TMenuEntryS* Vehicles;
+    TXPExActionMenu* VehicleMenu;
+    TMenuItem* SelectedDriver;
+    TMenuItem* AllDrivers;
+    TMenuItem* DriverAnyFile;
+    TMenuItem* SelectedVehicle;
+    TMenuItem* AllVehicles;
+    TMenuItem* VehicleAnyFile;
+};
+
 class TSignatureChecks {
 public:
     TSignatureChecks(TSignatureChecksUi& ui, TKuvoListView& drivers, TKuvoListView& vehicles)
         : FUi(ui), FDrivers(drivers), FVehicles(vehicles) {}
 
+    void WireCommands(const TSignatureCommands& commands);
     // The files of every row of the active list, or of the selected one.
     void CheckDriverSignatures(bool all);
     void CheckVehicleSignatures(bool all);

@@ -1,0 +1,34 @@
+#pragma once
+// The window side of the log entries' comments: the main window's question, and the log lists
+// that show a changed comment.
+
+#include "mainwindow/comment_commands.h"
+#include "mainwindow/window_boxes.h"
+
+#include <functional>
+
+namespace qelm {
+
+struct TCommentLogRefresh {
+    std::function<void(TDriverData&)> Driver;
+    std::function<void(TVehicleData&)> Vehicle;
+};
+
+class TCommentWindow final : public TCommentCommandsUi {
+public:
+    TCommentWindow(TWindowBoxes& boxes, TCommentLogRefresh refresh)
+        : FBoxes(boxes), FRefresh(std::move(refresh)) {}
+
+    QWidget* Owner() override { return FBoxes.Owner(); }
+    bool AskYesNo(const std::string& text, bool defaultNo) override {
+        return FBoxes.AskYesNo(text, defaultNo);
+    }
+    void RefreshDriverLogList(TDriverData& driver) override { FRefresh.Driver(driver); }
+    void RefreshVehicleLogList(TVehicleData& vehicle) override { FRefresh.Vehicle(vehicle); }
+
+private:
+    TWindowBoxes& FBoxes;
+    TCommentLogRefresh FRefresh;
+};
+
+} // namespace qelm

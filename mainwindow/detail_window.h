@@ -1,0 +1,41 @@
+#pragma once
+// The window side of the commands on a record beyond its page: the selected and shown records,
+// and the loop that evaluates a shown record again.
+
+#include "mainwindow/detail_commands.h"
+#include "mainwindow/main_window_services.h"
+
+#include <functional>
+
+namespace qelm {
+
+class TMainLoop;
+class TMasterListsPage;
+
+class TDetailWindow final : public TDetailCommandsUi {
+public:
+    using TAttestsChanged = std::function<void(const std::string&, const TAttestData*)>;
+
+    TDetailWindow(const TMainWindowServices& window, TMasterListsPage& lists, TMainLoop& loop,
+                  TAttestsChanged attestsChanged)
+        : FWindow(window), FLists(lists), FLoop(loop), FAttestsChanged(std::move(attestsChanged)) {}
+
+    QWidget* Owner() override { return FWindow.Boxes.Owner(); }
+    std::string SelectedDriverKey() override;
+    std::string SelectedVehicleKey() override;
+    std::string ShownDriverKey() override { return FWindow.Pages.ShownDriverKey(); }
+    std::string ShownVehicleKey() override { return FWindow.Pages.ShownVehicleKey(); }
+    void DriverReloadWanted() override;
+    void VehicleReloadWanted() override;
+    void DriverAttestsChanged(const std::string& driverKey, const TAttestData* attest) override {
+        FAttestsChanged(driverKey, attest);
+    }
+
+private:
+    TMainWindowServices FWindow;
+    TMasterListsPage& FLists;
+    TMainLoop& FLoop;
+    TAttestsChanged FAttestsChanged;
+};
+
+} // namespace qelm

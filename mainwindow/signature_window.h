@@ -1,0 +1,30 @@
+#pragma once
+// The window side of the signature checks: the main window's progress panel, and the mail of the
+// files a check found.
+
+#include "mainwindow/main_window_services.h"
+#include "mainwindow/signature_checks.h"
+
+namespace qelm {
+
+class TSendingController;
+
+class TSignatureWindow final : public TSignatureChecksUi {
+public:
+    TSignatureWindow(const TMainWindowServices& window, TSendingController& sending)
+        : FWindow(window), FSending(sending) {}
+
+    QWidget* Owner() override { return FWindow.Boxes.Owner(); }
+    void ShowProgressPanel(const std::string& caption) override;
+    void HideProgressPanel() override;
+    void SetProgressMax(int max) override;
+    void SetProgressPosition(int position) override;
+    void SetProgressText(const std::string& text) override;
+    void MailCardFiles(const std::vector<std::string>& paths) override;
+
+private:
+    TMainWindowServices FWindow;
+    TSendingController& FSending;
+};
+
+} // namespace qelm

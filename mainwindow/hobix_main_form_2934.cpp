@@ -100,6 +100,7 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
     FParts->FCallsTimer.SetInterval(CallsTimerInterval);
     FParts->FCallsTimer.OnTimer = [] { MainThreadCalls().Drain(); };
     FParts->FMasterLists = new TMasterListsPage(this, *FParts);
+    FParts->CreateActivityPagesHost();
     FParts->LayDownForm();
     FParts->BuildMainWindow();
     FParts->CreateInput();

@@ -42,7 +42,7 @@ template <class TRecord, class TBar> void WirePhotoHover(TBar* bar, TMainLoop& l
 } // namespace
 
 void THobixMainForm_2934::TParts::LayDownForm() {
-    const TActivityPages pages = FLayout.LayDown(*FMasterLists, *this, *this);
+    const TActivityPages pages = FLayout.LayDown(*FMasterLists, *FPagesHost, *FPagesHost);
     FDriverPage = pages.Driver;
     FVehiclePage = pages.Vehicle;
 }

@@ -1,9 +1,6 @@
-// The window's side of the activity pages' build and of the driver page: the names the window
-// keeps for the page's commands, and what the page asks of the window.
-#include "archive/drivers_table.h"
-#include "chrome/driver_details_caption_bar.h"
+// The activity pages' host and build, and the names the window keeps for the driver page's
+// commands.
 #include "chrome/kuvo_list_view.h"
-#include "chrome/xelt_page_control_tabs_header.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -16,14 +13,23 @@ namespace qelm {
 
 namespace {
 
-// The details tab that holds the activity views.
-constexpr int ActivityDataTab = 1;
 constexpr int RemainingTimesTab = 3;
 
 } // namespace
 
+void THobixMainForm_2934::TParts::CreateActivityPagesHost() {
+    FViewPrinter = std::make_unique<TViewPrinter>(Form);
+    FIntervalDialog = std::make_unique<TIntervalDialog>(
+        Form, [this](const std::string& className, const std::function<void()>& run) {
+            return RunDialogCommand(className, run);
+        });
+    FPagesHost =
+        std::make_unique<TActivityPagesHost>(*this, *FMasterLists, *FLoop, *FViewPrinter, *FIntervalDialog);
+}
+
 // The vehicle page first: the hint panel waits in its log list's scroll box.
 void THobixMainForm_2934::TParts::BuildActivityViews() {
+    FPagesHost->Attach({FDriverCaptionBar, FVehicleCaptionBar, FDetailTabs.Driver, FDetailTabs.Vehicle});
     FActivityHint = std::make_unique<TActivityHint>(FVehiclePage->Tab().High->viewport());
     FVehiclePage->Build(FActionImageList.get(), *FActivityHint);
     FDriverPage->Build(FActionImageList.get(), *FActivityHint, FEntries);
@@ -84,35 +90,6 @@ bool THobixMainForm_2934::TParts::RemainingTimesLive() {
 // The views keep the shown driver until the main loop reloads it after the attestation list.
 void THobixMainForm_2934::DriverAttestsChanged(const std::string& driverKey, const TAttestData*) {
     DriverDataChanged(driverKey);
-}
-
-bool THobixMainForm_2934::TParts::EditDriverInterval(TIntervalChoice& choice) {
-    return EditIntervalChoice(choice);
-}
-
-TDriverData* THobixMainForm_2934::TParts::SelectedDriver() {
-    const std::string key = FMasterLists->SelectedDriverKey();
-    return DriversTable ? DriversTable->Find(key) : nullptr;
-}
-
-TDriverData* THobixMainForm_2934::TParts::ShownDriver() const {
-    return FDriverCaptionBar->Driver();
-}
-
-bool THobixMainForm_2934::TParts::InactiveDriversShown() {
-    return FMasterLists->InactiveDriversShown();
-}
-
-void THobixMainForm_2934::TParts::DriverViewsRefilled() {
-    Form.UpdateNoDataPanel();
-}
-
-void THobixMainForm_2934::TParts::RemainingTimesComputed() {
-    FLoop->RemainingTimesRecalculated();
-}
-
-void THobixMainForm_2934::TParts::ShowDriverActivitiesTab() {
-    FDetailTabs.Driver->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

@@ -1,26 +1,18 @@
 // The notebooks of the main window kept in step with their tab strips, the jumps to a record, and
-// the details of the record selected in a master list, whose tool entries follow it.
+// the details pages of the record selected in a master list.
 #include "acquisition/folder_monitors.h"
 #include "archive/company_table.h"
-#include "archive/driver_data.h"
 #include "archive/drivers_table.h"
-#include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
-#include "chrome/data_list_caption_bar.h"
-#include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
-#include "chrome/vehicle_details_caption_bar.h"
-#include "chrome/xelt_color_list.h"
 #include "chrome/xelt_main_tabs_header.h"
-#include "chrome/xelt_master_data_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/menu_item.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
-#include "mainwindow/test_trace.h"
 
 namespace qelm {
 
@@ -65,6 +57,11 @@ void THobixMainForm_2934::TParts::WireDetailEntries() {
                  .DeactivateSelected = m.VehDisableSelected},
         .Deactivate = e.VehDeactivate.get()};
     FDetailEntries = std::make_unique<TDetailEntries>(*FDetailEntriesWindow, std::move(driver), std::move(vehicle));
+    FDetailPages = std::make_unique<TDetailPages>(
+        *FDetailEntries,
+        TDriverDetailsParts{Masters().DriverNotebook, FDriverCaptionBar, FDriverMasterDataList, FDriverPage},
+        TVehicleDetailsParts{Masters().VehicleNotebook, FVehicleCaptionBar, FVehicleMasterDataList, FVehiclePage},
+        [this] { Form.UpdateNoDataPanel(); });
 }
 
 void THobixMainForm_2934::TParts::WireNotebooks() {
@@ -139,58 +136,11 @@ void THobixMainForm_2934::EditSelectedBranch() {
 }
 
 void THobixMainForm_2934::ShowDriverDetails(const std::string& key, bool reload) {
-    TestTrace("driver page " + key);
-    auto* notebook = FParts->Masters().DriverNotebook;
-    notebook->setEnabled(false);
-    FParts->FDriverPage->StorePositions();
-    if (reload)
-        FParts->FDriverPage->ClearActivityViews();
-    const bool inactiveTab = notebook->GetPageIndex() == 1;
-    TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-    if (driver && bool(driver->Active()) == !inactiveTab) {
-        FParts->FDriverCaptionBar->SetDriver(driver);
-        LoadPhoto(FParts->FDriverMasterDataList->Photo(), key);
-        FParts->FDriverMasterDataList->ShowDriver(driver);
-    } else if (!driver) {
-        FParts->FDriverCaptionBar->SetDriver(nullptr);
-        FParts->FDriverMasterDataList->ShowDriver(nullptr);
-        FParts->FDriverPage->ClearActivityViews();
-        FParts->FDriverPage->ClearVehicleColors();
-    }
-    FParts->FDetailEntries->ShowDriver(driver, inactiveTab);
-    UpdateNoDataPanel();
-    ShowDriverViews(driver);
-    UpdateNoDataPanel();
-    notebook->setEnabled(true);
+    FParts->FDetailPages->ShowDriver(key, reload);
 }
 
 void THobixMainForm_2934::ShowVehicleDetails(const std::string& key, bool reload) {
-    auto* notebook = FParts->Masters().VehicleNotebook;
-    notebook->setEnabled(false);
-    // The vehicle leaving the page keeps its views' positions, unless its record is gone.
-    if (TVehicleData* shown = FParts->FVehicleCaptionBar->Vehicle();
-        shown && VehiclesTable && VehiclesTable->Find(shown->Key) == shown)
-        FParts->FVehiclePage->StorePositions(*shown);
-    if (reload)
-        FParts->FVehiclePage->ClearActivityViews();
-    const bool inactiveTab = notebook->GetPageIndex() == 1;
-    TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr;
-    if (vehicle && bool(vehicle->Active()) == !inactiveTab) {
-        FParts->FVehicleCaptionBar->SetVehicle(vehicle);
-        LoadPhoto(FParts->FVehicleMasterDataList->Photo(), key);
-        FParts->FVehicleMasterDataList->ShowVehicle(vehicle);
-    } else if (!vehicle) {
-        FParts->FVehicleCaptionBar->SetVehicle(nullptr);
-        FParts->FVehicleMasterDataList->ShowVehicle(nullptr);
-        FParts->FVehiclePage->ClearActivityViews();
-        FParts->FVehiclePage->ClearSpeedView();
-        FParts->FVehiclePage->EnableEntries(false);
-    }
-    FParts->FDetailEntries->ShowVehicle(vehicle, inactiveTab);
-    UpdateNoDataPanel();
-    ShowVehicleViews(vehicle);
-    UpdateNoDataPanel();
-    notebook->setEnabled(true);
+    FParts->FDetailPages->ShowVehicle(key, reload);
 }
 
 void THobixMainForm_2934::ShowBranchDetails(const std::string& id) {

@@ -6,6 +6,7 @@
 #include "controls/title_drag.h"
 #include "dialogs/options_opener.h"
 #include "mainwindow/activity_colors.h"
+#include "mainwindow/activity_pages_host.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/card_driver_refresh.h"
 #include "mainwindow/color_list_rows.h"
@@ -13,11 +14,14 @@
 #include "mainwindow/data_folders.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/detail_entries.h"
+#include "mainwindow/detail_load_progress.h"
+#include "mainwindow/detail_pages.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/floating_panels.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/interval_dialog.h"
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/main_services.h"
 #include "mainwindow/main_window_captions.h"
@@ -30,6 +34,7 @@
 #include "mainwindow/reminders.h"
 #include "mainwindow/selection_tip.h"
 #include "mainwindow/vehicle_activity_page.h"
+#include "mainwindow/view_printer.h"
 #include "mainwindow/window_boxes.h"
 #include "platform/ui/color.h"
 #include "platform/ui/timer.h"
@@ -60,8 +65,7 @@ class TZeqNotebook;
 // The window's helpers beside its controls: laying down and building the form, wiring, captions,
 // the loop's steps and the hosts its pages and dialogs call back through.
 struct THobixMainForm_2934::TParts final : TMainWindowControls,
-                                           TVehicleActivityPageHost,
-                                           TDriverActivityPageHost,
+                                           TActivityPagesWindow,
                                            TMainServices,
                                            TOptionsOpener,
                                            TMasterListsHost,
@@ -85,8 +89,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     // The activity pages' controls, the one hint panel of their views and their menu items.
     void BuildActivityViews();
     void WireDetailCommands();
-    // The period dialog over the choice, one at a time; true when confirmed with a change.
-    bool EditIntervalChoice(TIntervalChoice& choice);
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
@@ -135,16 +137,10 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     class TDetailEntriesWindow;
     void WireDetailEntries();
     // The detail caches' load events: progress panel and rejected files.
+    class TDetailLoadWindow;
     void WireDetailLoading();
-    void DetailLoadStarted(int captionText);
-    void DetailLoadProgress(int percent);
-    void DetailLoadFinished();
-    void DetailFilesRejected(const std::vector<std::string>& files);
     void WireViewPrinting();
-    void RunPrintPreview(const TPageBuilder& pages, std::uint8_t orientation);
-    // A branch printout of the kind through the print preview, portrait: the branch id for kinds
-    // 0-4 and 7, the driver key for 5, the vehicle key for 6; nothing without an id.
-    void PrintBranchList(int listKind, const std::string& id);
+    void PrintBranchList(int listKind, const std::string& id) { FViewPrinter->PrintBranchList(listKind, id); }
     void WirePhotoPanel();
     void MainNotebookPageChanged();
     void ReloadMasterData();
@@ -153,22 +149,9 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     TShownDriver ShownDriverForReports();
     void RunDriverReport(TDriverReportCommand command);
     void DriverAttestationReportClick();
-    // TVehicleActivityPageHost and TDriverActivityPageHost.
-    bool EditVehicleInterval(TIntervalChoice& choice) override;
-    TVehicleData* SelectedVehicle() override;
-    TVehicleData* ShownVehicle() override;
-    bool InactiveVehiclesShown() override;
-    void VehicleViewsRefilled() override;
-    void ShowVehicleActivitiesTab() override;
-    bool EditDriverInterval(TIntervalChoice& choice) override;
-    TDriverData* SelectedDriver() override;
-    TDriverData* ShownDriver() const override;
-    bool InactiveDriversShown() override;
-    void DriverViewsRefilled() override;
-    void RemainingTimesComputed() override;
-    void ShowDriverActivitiesTab() override;
-    void PrintView(int level, bool canPrint, const TViewPages& pages) override;
-    void PrintPages(const TViewPages& pages, std::uint8_t orientation) override;
+    // The activity pages' host, before the pages are laid down.
+    void CreateActivityPagesHost();
+    // TActivityPagesWindow.
     void ChooseListColor(int row, TColorPalette& listPalette, TColor& color) override {
         FActivityColors.Choose(row, listPalette, color);
     }
@@ -283,6 +266,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::unique_ptr<TRecordPhotos> FPhotos;
     std::unique_ptr<TDetailEntriesUi> FDetailEntriesWindow;
     std::unique_ptr<TDetailEntries> FDetailEntries;
+    std::unique_ptr<TDetailPages> FDetailPages;
     std::unique_ptr<TDetailCommandsUi> FDetailWindow;
     std::unique_ptr<TDetailCommands> FDetails;
     std::unique_ptr<TCommentCommandsUi> FCommentWindow;
@@ -311,7 +295,12 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::unique_ptr<TDataFoldersUi> FDataFoldersWindow;
     std::unique_ptr<TDataFolders> FDataFolders;
 
-    // The activity pages and the one hint panel of their views.
+    // The activity pages, their host and the one hint panel of their views.
+    std::unique_ptr<TViewPrinter> FViewPrinter;
+    std::unique_ptr<TIntervalDialog> FIntervalDialog;
+    std::unique_ptr<TActivityPagesHost> FPagesHost;
+    std::unique_ptr<TDetailLoadProgressUi> FDetailLoadWindow;
+    std::unique_ptr<TDetailLoadProgress> FDetailLoad;
     std::unique_ptr<TActivityHint> FActivityHint;
     TVehicleActivityPage* FVehiclePage = nullptr;
     TDriverActivityPage* FDriverPage = nullptr;

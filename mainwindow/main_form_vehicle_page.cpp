@@ -1,21 +1,8 @@
-// The window's side of the vehicle page: the names the window keeps for the page's commands, and
-// what the page asks of the window.
-#include "archive/vehicles_table.h"
-#include "chrome/kuvo_list_view.h"
-#include "chrome/vehicle_details_caption_bar.h"
-#include "chrome/xelt_page_control_tabs_header.h"
-#include "driverviews/zeq_notebook.h"
+// The names the window keeps for the vehicle page's commands.
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 
 namespace qelm {
-
-namespace {
-
-// The details tab that holds the activity views.
-constexpr int ActivityDataTab = 1;
-
-} // namespace
 
 void THobixMainForm_2934::ShowVehicleViews(TVehicleData* vehicle) {
     FParts->FVehiclePage->Show(vehicle);
@@ -107,31 +94,6 @@ void THobixMainForm_2934::VehicleViewOptionsClicked() {
 }
 void THobixMainForm_2934::GoToVehicleDay(int day) {
     FParts->FVehiclePage->GoToDay(day);
-}
-
-bool THobixMainForm_2934::TParts::EditVehicleInterval(TIntervalChoice& choice) {
-    return EditIntervalChoice(choice);
-}
-
-TVehicleData* THobixMainForm_2934::TParts::SelectedVehicle() {
-    const std::string key = FMasterLists->SelectedVehicleKey();
-    return VehiclesTable ? VehiclesTable->Find(key) : nullptr;
-}
-
-TVehicleData* THobixMainForm_2934::TParts::ShownVehicle() {
-    return FVehicleCaptionBar->Vehicle();
-}
-
-bool THobixMainForm_2934::TParts::InactiveVehiclesShown() {
-    return FMasterLists->InactiveVehiclesShown();
-}
-
-void THobixMainForm_2934::TParts::VehicleViewsRefilled() {
-    Form.UpdateNoDataPanel();
-}
-
-void THobixMainForm_2934::TParts::ShowVehicleActivitiesTab() {
-    FDetailTabs.Vehicle->SetActivePage(ActivityDataTab);
 }
 
 } // namespace qelm

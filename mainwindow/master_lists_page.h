@@ -6,6 +6,7 @@
 // rather than one widget on screen; the details beside them belong to the window.
 
 #include "mainwindow/no_data_kind.h"
+#include "mainwindow/record_selection.h"
 #include "platform/ui/color.h"
 
 #include <QObject>
@@ -79,7 +80,7 @@ struct TMasterListControls {
     QWidget* BranchPanel = nullptr;
 };
 
-class TMasterListsPage : public QObject {
+class TMasterListsPage : public QObject, public TRecordSelection {
     Q_OBJECT
 public:
     // The window holds the column chooser's menu.
@@ -102,11 +103,11 @@ public:
     // The list of the tab on screen.
     TKuvoListView* ShownDriverList() const;
     TKuvoListView* ShownVehicleList() const;
-    bool InactiveDriversShown() const;
-    bool InactiveVehiclesShown() const;
+    bool InactiveDriversShown() const override;
+    bool InactiveVehiclesShown() const override;
     // The selected key of the list on screen, empty for none.
-    std::string SelectedDriverKey() const;
-    std::string SelectedVehicleKey() const;
+    std::string SelectedDriverKey() const override;
+    std::string SelectedVehicleKey() const override;
     std::string SelectedBranchId() const;
 
     // Selects the record's row on its tab and brings its page forward, clearing a search that

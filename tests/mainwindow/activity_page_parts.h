@@ -12,6 +12,7 @@
 #include "mainwindow/view_menu_specs.h"
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -41,16 +42,19 @@ public:
     bool Printed = false;
 };
 
-// Hosts of pages that are built but show no record.
+// Hosts of pages that are only built and shown: no record is selected or shown, and the list of
+// inactive records is on screen while InactiveShown says so.
 class TIdleDriverHost : public TRecordingPageHost<TDriverActivityPageHost> {
 public:
     bool EditDriverInterval(TIntervalChoice&) override { return false; }
     TDriverData* SelectedDriver() override { return nullptr; }
     TDriverData* ShownDriver() const override { return nullptr; }
-    bool InactiveDriversShown() override { return false; }
+    bool InactiveDriversShown() override { return InactiveShown && InactiveShown(); }
     void DriverViewsRefilled() override {}
     void RemainingTimesComputed() override {}
     void ShowDriverActivitiesTab() override {}
+
+    std::function<bool()> InactiveShown;
 };
 
 class TIdleVehicleHost : public TRecordingPageHost<TVehicleActivityPageHost> {
@@ -58,9 +62,11 @@ public:
     bool EditVehicleInterval(TIntervalChoice&) override { return false; }
     TVehicleData* SelectedVehicle() override { return nullptr; }
     TVehicleData* ShownVehicle() override { return nullptr; }
-    bool InactiveVehiclesShown() override { return false; }
+    bool InactiveVehiclesShown() override { return InactiveShown && InactiveShown(); }
     void VehicleViewsRefilled() override {}
     void ShowVehicleActivitiesTab() override {}
+
+    std::function<bool()> InactiveShown;
 };
 
 // The parts of a page's controls that are the same for both pages.

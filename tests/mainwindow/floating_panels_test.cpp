@@ -91,8 +91,9 @@ TEST_F(FloatingPanels, TheNoDataHintFollowsTheMainPageAndItsDetailsTab) {
         FVehicleState = c.Vehicles;
         FPanels.UpdateNoData(c.Page);
         EXPECT_EQ(C.FNoDataPanel->isVisible(), c.Kind != NoDataHidden) << c.Case;
-        if (c.Kind != NoDataHidden)
+        if (c.Kind != NoDataHidden) {
             EXPECT_EQ(FPanels.NoDataKind(), c.Kind) << c.Case;
+        }
         EXPECT_EQ(FAsked, c.Asked) << c.Case;
     }
 }

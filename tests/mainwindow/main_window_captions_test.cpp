@@ -99,8 +99,9 @@ TEST_F(MainWindowCaptions, EveryEntryAndMenuItemTakesItsOwnText) {
         const std::string caption = LangText(spec.Caption);
         EXPECT_EQ(entry.Caption(), spec.StripAccelerators ? RemoveAmpersands(caption) : caption)
             << spec.Field;
-        if (spec.Short)
+        if (spec.Short) {
             EXPECT_EQ(entry.ShortCaption(), LangText(spec.Short)) << spec.Field;
+        }
     }
     for (const TMainMenuSpec& spec : MainMenus)
         EXPECT_EQ((C.FMenuItems.*spec.Slot)->Caption(), MenuCaption(spec)) << spec.Item;

@@ -141,7 +141,7 @@ TEST_F(FloatingPanels, TheWaitingPanelAsksToWait) {
 
 // A caption wider than the panel widens panel and bar; both panels stay in the window's middle.
 TEST_F(FloatingPanels, PanelsFitTheirTextsInTheMiddleOfTheWindow) {
-    for (const std::string caption : {std::string("Saving"), std::string(80, 'W')}) {
+    for (const std::string& caption : {std::string("Saving"), std::string(80, 'W')}) {
         FPanels.ShowProgress(caption);
         const TProgressPanelWidths widths = ProgressPanelWidthsFor(C.FInitCaptionLabel->width());
         EXPECT_EQ(C.FInitPanel->width(), widths.Panel) << caption;

@@ -214,7 +214,6 @@ private:
     void WireViews();
     bool Checked(const char* item) const;
     TMenuItem* Item(const char* name) const;
-    void PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry);
     // Keeps the scroll box's position in the details across the fill, also when the fill throws.
     void Refill(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
                 const std::function<void(TVehicleDetailsData&, int fromDay, int toDay)>& fill);

@@ -8,6 +8,7 @@
 #include "chrome/xelt_color_list.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
+#include "mainwindow/menu_popup.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/scroll_box.h"
 #include "vehicleviews/veh_cal_list.h"
@@ -203,11 +204,6 @@ void TVehicleActivityPage::ZoomInClicked() {
 void TVehicleActivityPage::ZoomOutClicked() {
     OnShownLevel(DetailLevel(), F.LogList, nullptr, F.UseList, &TVehUseList::ZoomOut, F.CalList,
                  &TVehCalList::ZoomOut);
-}
-
-void TVehicleActivityPage::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
-    const TPoint point = entry->GetDropDownPoint();
-    menu->popup(entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y)));
 }
 
 void TVehicleActivityPage::SpeedHeightDropDown() {

@@ -16,7 +16,6 @@
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/import_controller.h"
-#include "mainwindow/list_update.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/status_bar_counts.h"
 #include "mainwindow/test_trace.h"
@@ -74,7 +73,7 @@ public:
         if (F.FStatusBar && std::floor(now) != std::floor(F.FStatusBar->LastPaintTime()))
             F.FStatusBar->repaint();
     }
-    int ReloadCompanies() override { return F.ReloadCompanies(); }
+    int ReloadCompanies() override { return F.FBranchPage->ReloadBranches(*F.FDataProvider); }
     bool EnsureDataFolders() override { return F.EnsureDataFolders(); }
     bool DataFolderDriveMissing() override { return F.FDataFolders->DataFolderDriveMissing(); }
     bool SelectBaseFolder() override { return F.FDataFolders->SelectBaseFolder(); }
@@ -208,20 +207,6 @@ void THobixMainForm_2934::EventTimerTimer() {
     FParts->FLoop->Tick();
 }
 
-int THobixMainForm_2934::TParts::ReloadCompanies() {
-    TestTrace("reload branches");
-    TKuvoListView* branches = Masters().Branches;
-    {
-        TListUpdate update(branches);
-        for (TKuvoListView* list : {branches, FLists.BranchDrivers, FLists.BranchVehicles})
-            list->Clear();
-        FDataProvider->ReloadCompanies();
-    }
-    if (branches->GetItemCount() > 0)
-        branches->SetItemIndex(0);
-    return branches->GetItemCount();
-}
-
 void THobixMainForm_2934::TParts::CreateDataFolders() {
     FDataFoldersWindow = std::make_unique<TDataFoldersWindow>(Form);
     FDataFolders = std::make_unique<TDataFolders>(*FDataFoldersWindow, *Settings);
@@ -237,7 +222,7 @@ void THobixMainForm_2934::TParts::Halt() {
 
 // The branch list is filled from the table again, so that the own firm of the wizard shows.
 void THobixMainForm_2934::TParts::RefreshBranchNames() {
-    ReloadCompanies();
+    FBranchPage->ReloadBranches(*FDataProvider);
 }
 
 void THobixMainForm_2934::TParts::EnsureBranchExists() {

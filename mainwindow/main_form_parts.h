@@ -178,7 +178,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     // adapter's own.
     class TLoopTasks;
     std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
-    int ReloadCompanies();
     void CreateDataFolders();
     bool EnsureDataFolders();
     void Halt();

@@ -1,6 +1,7 @@
 #include "mainwindow/branch_page.h"
 
 #include "archive/company_table.h"
+#include "archive/data_provider.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
@@ -12,15 +13,21 @@
 #include "chrome/list_view_item.h"
 #include "controls/menu_item.h"
 #include "mainwindow/branch_list_rows.h"
+#include "mainwindow/list_column_widths.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/master_list_rows.h"
+#include "mainwindow/test_trace.h"
 #include "masterdata/ask_assign_form.h"
 #include "masterdata/assign_picker_form.h"
 #include "masterdata/edit_company_form.h"
 #include "startup/avl_string_tree.h"
 #include "startup/languages.h"
+#include "startup/registry_store.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace qelm {
 
@@ -90,9 +97,58 @@ std::unique_ptr<TRecord> TakeOutOfBranch(TKuvoListView* list, TTable& table, TRe
     return deleted;
 }
 
+// Where a branch list keeps its sort order and column widths.
+struct TBranchListLook {
+    const char* SortValue;
+    const char* WidthPrefix;
+    std::vector<int> Defaults;
+};
+
+const TBranchListLook BranchDriversLook = {"CompanyDriversListSortParam",
+                                           "CompanyDriversColWidth",
+                                           {150, 150, 100, 100, 100, 80, 80, 80, 80, 80, 80}};
+const TBranchListLook BranchVehiclesLook = {
+    "CompanyVehiclesListSortParam", "CompanyVehiclesColWidth", {190, 100, 150, 70, 80, 80, 80}};
+
+template <class TList> using TBranchListLooks = std::array<std::pair<TList*, const TBranchListLook*>, 2>;
+
+template <class TList> TBranchListLooks<TList> BranchListLooks(TList& drivers, TList& vehicles) {
+    return {{{&drivers, &BranchDriversLook}, {&vehicles, &BranchVehiclesLook}}};
+}
+
 } // namespace
 
+void LoadBranchListLooks(TKuvoListView& drivers, TKuvoListView& vehicles) {
+    const auto looks = BranchListLooks(drivers, vehicles);
+    for (auto [list, look] : looks)
+        list->SetSort(std::uint32_t(RegReadInteger(look->SortValue, 1)));
+    for (auto [list, look] : looks)
+        LoadColumnWidths(*list, look->WidthPrefix, look->Defaults);
+}
+
+void SaveBranchListLooks(const TKuvoListView& drivers, const TKuvoListView& vehicles) {
+    const auto looks = BranchListLooks(drivers, vehicles);
+    for (auto [list, look] : looks)
+        RegWriteInteger(look->SortValue, int(list->SortState()));
+    for (auto [list, look] : looks)
+        SaveColumnWidths(*list, look->WidthPrefix, look->Defaults.size());
+}
+
 TBranchPage::TBranchPage(TBranchPageUi& ui, const TBranchPageLists& lists) : FUi(ui), FLists(lists) {}
+
+int TBranchPage::ReloadBranches(TXeltDataProvider& provider) {
+    TestTrace("reload branches");
+    TKuvoListView* branches = FLists.Branches;
+    {
+        TListUpdate update(branches);
+        for (TKuvoListView* list : {branches, FLists.Drivers, FLists.Vehicles})
+            list->Clear();
+        provider.ReloadCompanies();
+    }
+    if (branches->GetItemCount() > 0)
+        branches->SetItemIndex(0);
+    return branches->GetItemCount();
+}
 
 TCompanyData* TBranchPage::SelectedBranch() const {
     const std::string id = FLists.Branches->SelectedKey();

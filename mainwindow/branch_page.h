@@ -23,6 +23,7 @@ class TMenuEntryS;
 class TMenuItem;
 class TKuvoListView;
 class TVehicleData;
+class TXeltDataProvider;
 class TXPExActionMenu;
 
 // What the page needs of the window it is on.
@@ -124,12 +125,23 @@ struct TBranchPageCommands {
 // drive, created when missing; otherwise, or when none is stored, the documents folder.
 std::string ExcelExportFolder(const std::string& stored, const std::string& documents);
 
+// The employee and vehicle lists' sort orders and column widths between runs: both sort orders,
+// then both lists' widths.
+void LoadBranchListLooks(TKuvoListView& drivers, TKuvoListView& vehicles);
+void SaveBranchListLooks(const TKuvoListView& drivers, const TKuvoListView& vehicles);
+
 class TBranchPage {
 public:
     TBranchPage(TBranchPageUi& ui, const TBranchPageLists& lists);
 
     // The entries, items and list events run the page's commands; the lists' dates sort by day.
     void WireCommands(const TBranchPageCommands& commands);
+
+    // Empties the branches and their lists, has the provider read the branch table again and
+    // selects the first branch; the number of branches.
+    int ReloadBranches(TXeltDataProvider& provider);
+    void LoadListLooks() { LoadBranchListLooks(*FLists.Drivers, *FLists.Vehicles); }
+    void SaveListLooks() const { SaveBranchListLooks(*FLists.Drivers, *FLists.Vehicles); }
 
     // The selected branch, nullptr when none is selected or it is gone from the table.
     TCompanyData* SelectedBranch() const;

@@ -10,13 +10,11 @@
 #include "dialogs/archive_dialogs.h"
 #include "dialogs/outdated_run.h"
 #include "driverviews/zeq_notebook.h"
-#include "evaluation/driver_details_list.h"
-#include "evaluation/vehicle_details.h"
 #include "mainwindow/data_folders.h"
+#include "mainwindow/details_reload.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/import_controller.h"
-#include "mainwindow/list_update.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/status_bar_counts.h"
 #include "mainwindow/test_trace.h"
@@ -74,7 +72,7 @@ public:
         if (F.FStatusBar && std::floor(now) != std::floor(F.FStatusBar->LastPaintTime()))
             F.FStatusBar->repaint();
     }
-    int ReloadCompanies() override { return F.ReloadCompanies(); }
+    int ReloadCompanies() override { return F.FBranchPage->ReloadBranches(*F.FDataProvider); }
     bool EnsureDataFolders() override { return F.EnsureDataFolders(); }
     bool DataFolderDriveMissing() override { return F.FDataFolders->DataFolderDriveMissing(); }
     bool SelectBaseFolder() override { return F.FDataFolders->SelectBaseFolder(); }
@@ -88,23 +86,10 @@ public:
     void PrintCardOverview(const std::string& driverKey, double readTime) override {
         F.PrintCardOverview(driverKey, readTime);
     }
-    void BeginMasterListsReload() override {
-        TestTrace("reload master lists");
-        F.FMasterLists->BeginReload();
-    }
+    void BeginMasterListsReload() override { F.FMasterLists->BeginMasterDataReload(); }
     void LoadAll() override { F.FDataProvider->LoadAll(); }
-    void EndMasterListsReload() override {
-        F.FMasterLists->EndReload();
-        F.Form.UpdateNoDataPanel();
-    }
-    void RouteProviderChangeEvents() override {
-        F.FDataProvider->OnAnniversariesChanged = [this](TXeltDataProvider&) {
-            F.FLoop->RequestAnniversariesRecount();
-        };
-        F.FDataProvider->OnDueDatesChanged = [this](TXeltDataProvider&) {
-            F.FLoop->RequestDueDatesRecount();
-        };
-    }
+    void EndMasterListsReload() override { F.FMasterLists->EndMasterDataReload(); }
+    void RouteProviderChangeEvents() override { F.FLoop->ListenToRecountChanges(*F.FDataProvider); }
     void StartBackupCopies() override { F.FImports->StartBackupCopies(); }
     void UpdateAnniversariesCount() override { F.UpdateAnniversariesCount(); }
     void UpdateDueDatesCount() override { F.UpdateDueDatesCount(); }
@@ -134,26 +119,10 @@ public:
     void RefreshDriverMessages() override { F.RefreshDriverMessages(); }
     std::string ShownDriverKey() override { return F.ShownDriverKey(); }
     std::string ShownVehicleKey() override { return F.ShownVehicleKey(); }
-    void ReloadDriverDetails(const std::string& key) override {
-        if (DriverDetailsList)
-            DriverDetailsList->Remove(key);
-        F.Form.ShowDriverDetails(key, true);
-    }
-    void ReloadVehicleDetails(const std::string& key) override {
-        if (VehicleDetailsList)
-            VehicleDetailsList->Remove(key);
-        F.Form.ShowVehicleDetails(key, true);
-    }
-    void ResetDriverViews() override {
-        if (DriverDetailsList)
-            DriverDetailsList->Clear();
-        F.Form.ReloadSelectedDriverDetails();
-    }
-    void ResetVehicleViews() override {
-        if (VehicleDetailsList)
-            VehicleDetailsList->Clear();
-        F.Form.ReloadSelectedVehicleDetails();
-    }
+    void ReloadDriverDetails(const std::string& key) override { F.FDetailsReload->ReloadDriver(key); }
+    void ReloadVehicleDetails(const std::string& key) override { F.FDetailsReload->ReloadVehicle(key); }
+    void ResetDriverViews() override { F.FDetailsReload->ResetDriverViews(); }
+    void ResetVehicleViews() override { F.FDetailsReload->ResetVehicleViews(); }
     void AssignNewRecordsToBranch() override { F.AssignNewRecordsToBranch(); }
     void CheckForUpdate() override { F.CheckForUpdate(); }
     void ImportHandedOverFiles(const std::vector<std::string>& files) override {
@@ -201,25 +170,16 @@ private:
 };
 
 std::unique_ptr<TMainLoopTasks> THobixMainForm_2934::TParts::MakeLoopTasks() {
+    FDetailsReload = std::make_unique<TDetailsReload>(
+        TDetailsShowing{.ShowDriver = [this](const std::string& key) { Form.ShowDriverDetails(key, true); },
+                        .ShowVehicle = [this](const std::string& key) { Form.ShowVehicleDetails(key, true); },
+                        .ShowSelectedDriver = [this] { Form.ReloadSelectedDriverDetails(); },
+                        .ShowSelectedVehicle = [this] { Form.ReloadSelectedVehicleDetails(); }});
     return std::make_unique<TLoopTasks>(*this);
 }
 
 void THobixMainForm_2934::EventTimerTimer() {
     FParts->FLoop->Tick();
-}
-
-int THobixMainForm_2934::TParts::ReloadCompanies() {
-    TestTrace("reload branches");
-    TKuvoListView* branches = Masters().Branches;
-    {
-        TListUpdate update(branches);
-        for (TKuvoListView* list : {branches, FLists.BranchDrivers, FLists.BranchVehicles})
-            list->Clear();
-        FDataProvider->ReloadCompanies();
-    }
-    if (branches->GetItemCount() > 0)
-        branches->SetItemIndex(0);
-    return branches->GetItemCount();
 }
 
 void THobixMainForm_2934::TParts::CreateDataFolders() {
@@ -237,7 +197,7 @@ void THobixMainForm_2934::TParts::Halt() {
 
 // The branch list is filled from the table again, so that the own firm of the wizard shows.
 void THobixMainForm_2934::TParts::RefreshBranchNames() {
-    ReloadCompanies();
+    FBranchPage->ReloadBranches(*FDataProvider);
 }
 
 void THobixMainForm_2934::TParts::EnsureBranchExists() {

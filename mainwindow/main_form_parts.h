@@ -16,6 +16,7 @@
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/detail_load_progress.h"
 #include "mainwindow/detail_pages.h"
+#include "mainwindow/details_reload.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/floating_panels.h"
 #include "mainwindow/licence_tokens.h"
@@ -158,10 +159,9 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void ShowSelectionTip() override { qelm::ShowSelectionTip(&Form); }
 
     // The steps the loop decides on (main_form_loop.cpp); those the loop alone asks for are the
-    // adapter's own.
+    // adapter's own. Making them makes the records' details reload they use.
     class TLoopTasks;
     std::unique_ptr<TMainLoopTasks> MakeLoopTasks();
-    int ReloadCompanies();
     void CreateDataFolders();
     bool EnsureDataFolders();
     void Halt();
@@ -273,6 +273,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::unique_ptr<TCommentCommands> FComments;
     std::unique_ptr<TMainCommandsUi> FCommandWindow;
     std::unique_ptr<TMainCommands> FCommands;
+    std::unique_ptr<TDetailsReload> FDetailsReload;
     std::unique_ptr<TMainLoopTasks> FLoopTasks;
     std::unique_ptr<TMainLoop> FLoop;
     TTimer FEventTimer;

@@ -1,5 +1,6 @@
 // The window's side of its look between runs: the pages' own looks for the window's settings, and
 // the save of the closing and of the installer's end.
+#include "mainwindow/branch_page.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_window_settings.h"
@@ -14,6 +15,8 @@ public:
     explicit TPagesLook(TParts& parts) : P(parts) {}
     void LoadListSettings(int windowWidth) override { P.FMasterLists->LoadSettings(windowWidth); }
     void SaveListSettings() override { P.FMasterLists->SaveSettings(); }
+    void LoadBranchLists() override { P.FBranchPage->LoadListLooks(); }
+    void SaveBranchLists() override { P.FBranchPage->SaveListLooks(); }
     void LoadColumnSets() override { P.FMasterLists->LoadColumnSets(); }
     void SaveColumnSets() override { P.FMasterLists->SaveColumnSets(); }
     void LoadActivityPages() override {
@@ -42,8 +45,6 @@ void THobixMainForm_2934::TParts::CreateWindowSettings() {
                                            .DriverTabs = FDetailTabs.Driver,
                                            .VehicleTabs = FDetailTabs.Vehicle,
                                            .CompanyTabs = FDetailTabs.Company,
-                                           .BranchDrivers = FLists.BranchDrivers,
-                                           .BranchVehicles = FLists.BranchVehicles,
                                            .DriverMasterData = FDriverMasterDataList,
                                            .VehicleMasterData = FVehicleMasterDataList};
     FWindowSettings = std::make_unique<TMainWindowSettings>(controls, FActivityColors, *FPagesLook);

@@ -1,5 +1,6 @@
 #include "mainwindow/main_loop.h"
 
+#include "archive/data_provider.h"
 #include "platform/rtl/date_time.h"
 #include "startup/settings.h"
 
@@ -120,6 +121,11 @@ void TMainLoop::RequestAnniversariesRecount() {
 
 void TMainLoop::RequestDueDatesRecount() {
     FState.DueDatesRecountPending = true;
+}
+
+void TMainLoop::ListenToRecountChanges(TXeltDataProvider& provider) {
+    provider.OnAnniversariesChanged = [this](TXeltDataProvider&) { RequestAnniversariesRecount(); };
+    provider.OnDueDatesChanged = [this](TXeltDataProvider&) { RequestDueDatesRecount(); };
 }
 
 void TMainLoop::RequestDriverReload() {

@@ -17,6 +17,7 @@
 
 namespace qelm {
 
+class TXeltDataProvider;
 class TZeqAppSettings;
 
 // Countdowns are idle at -1; tick values are unsigned 32-bit milliseconds.
@@ -110,6 +111,8 @@ public:
     void RequestOutdatedCheck();
     void RequestAnniversariesRecount();
     void RequestDueDatesRecount();
+    // The provider's changes of anniversaries and due dates ask for their recounts.
+    void ListenToRecountChanges(TXeltDataProvider& provider);
     // The shown record's details are read again; a cancel drops a reload not run yet.
     void RequestDriverReload();
     void RequestVehicleReload();

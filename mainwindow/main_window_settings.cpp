@@ -1,42 +1,16 @@
 #include "mainwindow/main_window_settings.h"
 
-#include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_master_data_list.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_colors.h"
-#include "mainwindow/list_column_widths.h"
 #include "startup/registry_store.h"
-
-#include <array>
-#include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace qelm {
 
 namespace {
-
-// Where a branch list keeps its sort order and column widths.
-struct TBranchListLook {
-    const char* SortValue;
-    const char* WidthPrefix;
-    std::vector<int> Defaults;
-};
-
-const TBranchListLook BranchDriversLook = {"CompanyDriversListSortParam",
-                                           "CompanyDriversColWidth",
-                                           {150, 150, 100, 100, 100, 80, 80, 80, 80, 80, 80}};
-const TBranchListLook BranchVehiclesLook = {
-    "CompanyVehiclesListSortParam", "CompanyVehiclesColWidth", {190, 100, 150, 70, 80, 80, 80}};
-
-using TBranchListLooks = std::array<std::pair<TKuvoListView*, const TBranchListLook*>, 2>;
-
-TBranchListLooks BranchListLooks(const TMainWindowLookControls& f) {
-    return {{{f.BranchDrivers, &BranchDriversLook}, {f.BranchVehicles, &BranchVehiclesLook}}};
-}
 
 // A stored value outside first..last reads as the fallback.
 int ReadInRange(const char* name, int defaultValue, int first, int last, int fallback) {
@@ -56,11 +30,7 @@ void TMainWindowSettings::Load(int windowWidth) {
     FPages.LoadListSettings(windowWidth);
     F.StatusBar->SetExpanded(RegReadBool("MaximizedStatusBar", true));
     FColors.LoadColors();
-    const TBranchListLooks looks = BranchListLooks(F);
-    for (auto [list, look] : looks)
-        list->SetSort(std::uint32_t(RegReadInteger(look->SortValue, 1)));
-    for (auto [list, look] : looks)
-        LoadColumnWidths(*list, look->WidthPrefix, look->Defaults);
+    FPages.LoadBranchLists();
     LoadPages();
     F.DriverMasterData->SetGroupStates(RegReadString("DrvMasterState", ""));
     F.VehicleMasterData->SetGroupStates(RegReadString("VehMasterState", ""));
@@ -87,11 +57,7 @@ void TMainWindowSettings::Save() {
     RegWriteInteger("MainPage", F.MainNotebook->GetPageIndex());
     RegWriteInteger("CompanyPage", F.CompanyNotebook->GetPageIndex());
     FColors.SaveColors();
-    const TBranchListLooks looks = BranchListLooks(F);
-    for (auto [list, look] : looks)
-        RegWriteInteger(look->SortValue, int(list->SortState()));
-    for (auto [list, look] : looks)
-        SaveColumnWidths(*list, look->WidthPrefix, look->Defaults.size());
+    FPages.SaveBranchLists();
     RegWriteInteger("DriversPage", F.DriverTabs->GetActivePage());
     RegWriteInteger("VehiclesPage", F.VehicleTabs->GetActivePage());
     FPages.SaveActivityPages();

@@ -1,15 +1,14 @@
 #pragma once
 // The main window's look between runs under the value names the settings have always had: the
-// status bar's size, the pages of the tab headers, the sort orders and column widths of the
-// branch's lists and the master data lists' groups. The pages keep their own looks; the window's
-// load and save call them in the order the values have always been read and written.
+// status bar's size, the pages of the tab headers and the master data lists' groups. The pages,
+// the branch page among them, keep their own looks; the window's load and save call them in the
+// order the values have always been read and written.
 
 #include "chrome/xelt_color_list.h"
 
 namespace qelm {
 
 class TActivityColors;
-class TKuvoListView;
 class TXeltMainTabsHeader;
 class TXeltMasterDataList;
 class TXeltPageControlTabsHeader;
@@ -27,6 +26,9 @@ public:
     // The master lists' panels, column widths, sort orders and search texts.
     virtual void LoadListSettings(int windowWidth) = 0;
     virtual void SaveListSettings() = 0;
+    // The branch lists' sort orders and column widths.
+    virtual void LoadBranchLists() = 0;
+    virtual void SaveBranchLists() = 0;
     // The master lists' visible columns.
     virtual void LoadColumnSets() = 0;
     virtual void SaveColumnSets() = 0;
@@ -46,8 +48,6 @@ struct TMainWindowLookControls {
     TXeltPageControlTabsHeader* DriverTabs = nullptr;
     TXeltPageControlTabsHeader* VehicleTabs = nullptr;
     TXeltPageControlTabsHeader* CompanyTabs = nullptr;
-    TKuvoListView* BranchDrivers = nullptr;
-    TKuvoListView* BranchVehicles = nullptr;
     TXeltMasterDataList* DriverMasterData = nullptr;
     TXeltMasterDataList* VehicleMasterData = nullptr;
 };

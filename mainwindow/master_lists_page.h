@@ -148,6 +148,10 @@ public:
     // rows selected.
     void BeginReload();
     void EndReload();
+    // The reload of all master data: traced and emptied, then let go with the no-data panel
+    // following the lists.
+    void BeginMasterDataReload();
+    void EndMasterDataReload();
 
     // The column chooser: one menu refilled at each right-click on an active list's header.
     void ShowDriverColumnsMenu();

@@ -9,6 +9,7 @@
 #include "chrome/list_view_item.h"
 #include "mainwindow/master_list_rows.h"
 #include "mainwindow/master_lists_page.h"
+#include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
 #include "startup/settings.h"
 
@@ -197,6 +198,16 @@ void TMasterListsPage::EndReload() {
             list->SetItemIndex(0);
     if (F.Branches->GetItemCount() > 0)
         F.Branches->SetItemIndex(0);
+}
+
+void TMasterListsPage::BeginMasterDataReload() {
+    TestTrace("reload master lists");
+    BeginReload();
+}
+
+void TMasterListsPage::EndMasterDataReload() {
+    EndReload();
+    FHost.UpdateNoDataPanel();
 }
 
 } // namespace qelm

@@ -1,4 +1,5 @@
 #include "archive/company_table.h"
+#include "archive/data_provider.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
@@ -9,13 +10,16 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/menu_entry_s.h"
+#include "chrome/section.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
 #include "mainwindow/branch_page.h"
+#include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/support/config_sandbox.h"
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 namespace qelm {
@@ -150,6 +154,64 @@ TEST_F(BranchPageCommands, TheShownBranchEnablesItsCommandsAndFillsItsLists) {
     EXPECT_FALSE(FEntries[2].Enabled());
     EXPECT_EQ(FDrivers->GetItemCount(), 0);
     EXPECT_EQ(FVehicles->GetItemCount(), 0);
+}
+
+// The stored branches come back in place of the shown ones, the first selected; the employee and
+// vehicle lists wait for it.
+TEST_F(BranchPageCommands, ReloadingTheBranchesRereadsTheTableAndSelectsTheFirst) {
+    TXeltDataProvider provider;
+    std::filesystem::create_directories(Settings->DataPath());
+    for (const char* id : {"FM000002", "FM000003"})
+        CompanyTable->Add(std::make_unique<TCompanyData>(id));
+    ASSERT_TRUE(CompanyTable->Save());
+    CompanyTable->Add(std::make_unique<TCompanyData>("FM000009"));
+    provider.OnCompanyAdded = [this](TCompanyData& branch) { FBranches->AddItem()->Key = branch.Id; };
+    FBranches->SetItemIndex(-1);
+
+    EXPECT_EQ(FPage->ReloadBranches(provider), 2);
+    ASSERT_EQ(FBranches->GetItemCount(), 2);
+    EXPECT_EQ(FBranches->GetItem(0)->Key + " " + FBranches->GetItem(1)->Key, "FM000002 FM000003");
+    EXPECT_EQ(FBranches->GetItemIndex(), 0);
+    EXPECT_EQ(FDrivers->GetItemCount(), 0);
+    EXPECT_EQ(FVehicles->GetItemCount(), 0);
+
+    // Without a stored branch nothing is selected.
+    std::filesystem::remove(CompanyTable->CmpFile);
+    EXPECT_EQ(FPage->ReloadBranches(provider), 0);
+    EXPECT_EQ(FBranches->GetItemCount(), 0);
+}
+
+// The employee and vehicle lists keep their sort orders and column widths under the names they
+// always had; a width beyond 500 reads as the column's default.
+TEST_F(BranchPageCommands, TheListsSortOrdersAndColumnWidthsAreKeptBetweenRuns) {
+    for (int column = 0; column < 11; ++column)
+        FDrivers->AddSection("column", 60);
+    for (int column = 0; column < 7; ++column)
+        FVehicles->AddSection("column", 60);
+    struct TCase {
+        const char* Value;
+        int Stored;
+        std::function<int()> Shown;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {"CompanyDriversListSortParam", 3, [this] { return int(FDrivers->SortState()); }, 3},
+        {"CompanyVehiclesListSortParam", 0, [this] { return int(FVehicles->SortState()); }, 0},
+        {"CompanyDriversColWidth2", 900, [this] { return FDrivers->GetSection(1)->Width(); }, 150},
+        {"CompanyDriversColWidth11", 44, [this] { return FDrivers->GetSection(10)->Width(); }, 44},
+        {"CompanyVehiclesColWidth1", 210, [this] { return FVehicles->GetSection(0)->Width(); }, 210},
+        {"CompanyVehiclesColWidth7", -1, [this] { return FVehicles->GetSection(6)->Width(); }, 80},
+    };
+    for (const TCase& c : cases)
+        RegWriteInteger(c.Value, c.Stored);
+    FPage->LoadListLooks();
+    for (const TCase& c : cases)
+        EXPECT_EQ(c.Shown(), c.Expected) << c.Value;
+    for (const TCase& c : cases)
+        RegDeleteValue(c.Value);
+    FPage->SaveListLooks();
+    for (const TCase& c : cases)
+        EXPECT_EQ(RegReadInteger(c.Value, -100), c.Expected) << c.Value;
 }
 
 TEST_F(BranchPageCommands, AMenuEntryOpensItsOwnMenuUnderItselfByClickAndByArrow) {

@@ -1,5 +1,6 @@
 #include "mainwindow/main_loop.h"
 
+#include "archive/data_provider.h"
 #include "platform/rtl/date_time.h"
 #include "recording_tasks.h"
 #include "startup/settings.h"
@@ -448,6 +449,32 @@ TEST_F(MainLoop, RequestsRunTheirStepOnceOnALaterTick) {
         FTasks.Calls.clear();
         EXPECT_EQ(TicksUntil(c.Call, 30), -1) << c.Call << ": once";
     }
+}
+
+// The provider's changes of anniversaries and due dates each recount their own on a later tick.
+TEST_F(MainLoop, TheProvidersChangesRequestTheirRecounts) {
+    // The provider's tables take their folders from the program's settings.
+    Settings = std::make_unique<TZeqAppSettings>();
+    auto provider = std::make_unique<TXeltDataProvider>();
+    FLoop->ListenToRecountChanges(*provider);
+    struct TCase {
+        std::function<void(TXeltDataProvider&)> Change;
+        const char* Call;
+        const char* Other;
+    };
+    const TCase cases[] = {
+        {[](TXeltDataProvider& p) { p.OnAnniversariesChanged(p); }, "UpdateAnniversariesCount",
+         "UpdateDueDatesCount"},
+        {[](TXeltDataProvider& p) { p.OnDueDatesChanged(p); }, "UpdateDueDatesCount", "UpdateAnniversariesCount"},
+    };
+    for (const TCase& c : cases) {
+        StartRunning();
+        c.Change(*provider);
+        EXPECT_GT(TicksUntil(c.Call, 30), 0) << c.Call;
+        EXPECT_EQ(FTasks.Count(c.Other), 0) << c.Call;
+    }
+    provider.reset();
+    Settings.reset();
 }
 
 TEST_F(MainLoop, ACancelledReloadAndRescansAndDroppedRecordsDoNothing) {

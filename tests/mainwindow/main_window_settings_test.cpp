@@ -1,5 +1,5 @@
 // The window's own look between runs alone: its widgets on a bare window, the pages' own looks
-// noted in the order the window calls them.
+// noted in the order the window calls them; the branch lists keep theirs as the branch page does.
 #include "mainwindow/main_window_settings.h"
 
 #include "chrome/kuvo_list_view.h"
@@ -10,6 +10,7 @@
 #include "chrome/xelt_status_bar.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_colors.h"
+#include "mainwindow/branch_page.h"
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
 #include "tests/support/config_sandbox.h"
@@ -22,12 +23,27 @@
 namespace qelm {
 namespace {
 
+struct TBranchLists {
+    TKuvoListView* Drivers;
+    TKuvoListView* Vehicles;
+};
+
 class TNotedPagesLook final : public TMainWindowPagesLook {
 public:
+    explicit TNotedPagesLook(const TBranchLists& branch) : FBranch(branch) {}
+
     void LoadListSettings(int windowWidth) override {
         Calls.push_back("load lists " + std::to_string(windowWidth));
     }
     void SaveListSettings() override { Calls.push_back("save lists"); }
+    void LoadBranchLists() override {
+        Calls.push_back("load branch lists");
+        LoadBranchListLooks(*FBranch.Drivers, *FBranch.Vehicles);
+    }
+    void SaveBranchLists() override {
+        Calls.push_back("save branch lists");
+        SaveBranchListLooks(*FBranch.Drivers, *FBranch.Vehicles);
+    }
     void LoadColumnSets() override { Calls.push_back("load column sets"); }
     void SaveColumnSets() override { Calls.push_back("save column sets"); }
     void LoadActivityPages() override { Calls.push_back("load activity pages"); }
@@ -39,6 +55,9 @@ public:
 
     std::vector<std::string> Calls;
     TColorPalette Palette{};
+
+private:
+    TBranchLists FBranch;
 };
 
 class MainWindowSettings : public test::TConfigSandbox {
@@ -75,8 +94,6 @@ protected:
                                   .DriverTabs = Tabs(&FWindow, 5),
                                   .VehicleTabs = Tabs(&FWindow, 3),
                                   .CompanyTabs = Tabs(&FWindow, 2),
-                                  .BranchDrivers = List(&FWindow, 11),
-                                  .BranchVehicles = List(&FWindow, 7),
                                   .DriverMasterData = new TXeltMasterDataList(&FWindow),
                                   .VehicleMasterData = new TXeltMasterDataList(&FWindow)};
         c.CompanyTabs->OnPageChanged = [notebook = c.CompanyNotebook](int page) {
@@ -87,23 +104,24 @@ protected:
 
     QWidget FWindow;
     TMainWindowLookControls F = Controls();
+    TBranchLists FBranch{List(&FWindow, 11), List(&FWindow, 7)};
     TActivityColors FColors{nullptr};
-    TNotedPagesLook FPages;
+    TNotedPagesLook FPages{FBranch};
     TMainWindowSettings FSettings{F, FColors, FPages};
 };
 
 TEST_F(MainWindowSettings, NothingStoredGivesTheDefaultsAndThePagesLoadInTheirOrder) {
     FSettings.Load(1000);
-    EXPECT_EQ(FPages.Calls, (std::vector<std::string>{"load lists 1000", "load activity pages", "palette",
-                                                      "load column sets"}));
+    EXPECT_EQ(FPages.Calls, (std::vector<std::string>{"load lists 1000", "load branch lists",
+                                                      "load activity pages", "palette", "load column sets"}));
     EXPECT_EQ(FPages.Palette, DefaultColorPalette);
     EXPECT_TRUE(F.StatusBar->Expanded());
     EXPECT_EQ(F.MainNotebook->GetPageIndex(), 0);
     EXPECT_EQ(F.DriverTabs->GetActivePage(), 3);
-    EXPECT_EQ(F.BranchDrivers->SortState(), 1u);
-    EXPECT_EQ(F.BranchDrivers->GetSection(0)->Width(), 150);
-    EXPECT_EQ(F.BranchDrivers->GetSection(10)->Width(), 80);
-    EXPECT_EQ(F.BranchVehicles->GetSection(0)->Width(), 190);
+    EXPECT_EQ(FBranch.Drivers->SortState(), 1u);
+    EXPECT_EQ(FBranch.Drivers->GetSection(0)->Width(), 150);
+    EXPECT_EQ(FBranch.Drivers->GetSection(10)->Width(), 80);
+    EXPECT_EQ(FBranch.Vehicles->GetSection(0)->Width(), 190);
     EXPECT_EQ(DriveColor, DefaultDriveColor);
 }
 
@@ -123,10 +141,10 @@ TEST_F(MainWindowSettings, StoredValuesAreShownWithinTheirRangesAndSavedAsShown)
         {"CompanyPage", 1, [this] { return F.CompanyNotebook->GetPageIndex(); }, 1},
         {"DriversPage", 9, [this] { return F.DriverTabs->GetActivePage(); }, 3},
         {"VehiclesPage", 2, [this] { return F.VehicleTabs->GetActivePage(); }, 2},
-        {"CompanyDriversListSortParam", 2, [this] { return int(F.BranchDrivers->SortState()); }, 2},
-        {"CompanyVehiclesListSortParam", 5, [this] { return int(F.BranchVehicles->SortState()); }, 5},
-        {"CompanyDriversColWidth1", 900, width(F.BranchDrivers, 0), 150},
-        {"CompanyVehiclesColWidth7", 120, width(F.BranchVehicles, 6), 120},
+        {"CompanyDriversListSortParam", 2, [this] { return int(FBranch.Drivers->SortState()); }, 2},
+        {"CompanyVehiclesListSortParam", 5, [this] { return int(FBranch.Vehicles->SortState()); }, 5},
+        {"CompanyDriversColWidth1", 900, width(FBranch.Drivers, 0), 150},
+        {"CompanyVehiclesColWidth7", 120, width(FBranch.Vehicles, 6), 120},
         {"DriveColor", 0x112233, [] { return int(DriveColor); }, 0x112233},
         {"DriverColorB", 0x445566, [this] { return int(FPages.Palette[1]); }, 0x445566},
     };
@@ -139,7 +157,8 @@ TEST_F(MainWindowSettings, StoredValuesAreShownWithinTheirRangesAndSavedAsShown)
         RegDeleteValue(c.Value);
     FPages.Calls.clear();
     FSettings.Save();
-    EXPECT_EQ(FPages.Calls, (std::vector<std::string>{"save lists", "save activity pages"}));
+    EXPECT_EQ(FPages.Calls,
+              (std::vector<std::string>{"save lists", "save branch lists", "save activity pages"}));
     for (const TCase& c : cases)
         EXPECT_EQ(RegReadInteger(c.Value, -100), c.Expected) << c.Value;
     EXPECT_EQ(RegReadString("DrvMasterState", "none"), "none") << "the groups go with the placement";

@@ -359,5 +359,20 @@ TEST_F(MasterListsPage, TheListPanelsStopAt500Pixels) {
     }
 }
 
+// The reload of all master data empties the lists, refills them with the first rows selected and
+// only then lets the no-data panel follow.
+TEST_F(MasterListsPage, AReloadOfAllMasterDataUpdatesTheNoDataPanelOnceRefilled) {
+    Load();
+    const int updates = FHost.NoDataUpdates;
+    FPage.BeginMasterDataReload();
+    EXPECT_EQ(C().ActiveDrivers->GetItemCount(), 0);
+    EXPECT_EQ(FHost.NoDataUpdates, updates);
+    FProvider->LoadAll();
+    FPage.EndMasterDataReload();
+    EXPECT_EQ(C().ActiveDrivers->GetItemCount(), 5);
+    EXPECT_EQ(C().ActiveDrivers->GetItemIndex(), 0);
+    EXPECT_EQ(FHost.NoDataUpdates, updates + 1);
+}
+
 } // namespace
 } // namespace qelm

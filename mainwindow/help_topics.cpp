@@ -1,5 +1,9 @@
 #include "mainwindow/help_topics.h"
 
+#include "driverviews/zeq_notebook.h"
+#include "mainwindow/test_trace.h"
+#include "ui/xelt_help.h"
+
 namespace qelm {
 namespace {
 
@@ -61,6 +65,26 @@ std::string HelpTopic(int mainPage, int detailsPage, int activitiesPage) {
     default:
         return {};
     }
+}
+
+std::string HelpTopicInFront(const THelpPages& pages) {
+    const auto page = [](const TZeqNotebook* notebook) { return notebook->GetPageIndex(); };
+    switch (page(pages.Main)) {
+    case 0:
+        return HelpTopic(0, page(pages.DriverDetails), page(pages.DriverViews));
+    case 1:
+        return HelpTopic(1, page(pages.VehicleDetails), page(pages.VehicleViews));
+    case 2:
+        return HelpTopic(2, page(pages.CompanyDetails), 0);
+    default:
+        return {};
+    }
+}
+
+void ShowHelpInFront(QWidget* owner, const std::string& programFolder, const THelpPages& pages) {
+    const std::string topic = HelpTopicInFront(pages);
+    TestTrace("help " + topic);
+    TXeltHelp(programFolder).ShowTopic(owner, topic);
 }
 
 } // namespace qelm

@@ -29,7 +29,6 @@
 #include "mainwindow/save_failure_notice.h"
 #include "mainwindow/status_bar_texts.h"
 #include "mainwindow/test_trace.h"
-#include "mainwindow/window_placement.h"
 #include "platform/instance/instance_message.h"
 #include "platform/instance/instance_server.h"
 #include "platform/rtl/date_time.h"
@@ -48,7 +47,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -271,22 +269,15 @@ void THobixMainForm_2934::closeEvent(QCloseEvent* event) {
 }
 
 void THobixMainForm_2934::TitleBarMaximizeClicked() {
-    showMaximized();
-    FParts->FormResize();
+    FParts->FPlacement.Maximize();
 }
 
 void THobixMainForm_2934::TitleBarRestoreClicked() {
-    showNormal();
-    FParts->FormResize();
+    FParts->FPlacement.RestoreNormal();
 }
 
 void THobixMainForm_2934::TitleBarDblClick() {
-    if (isMinimized())
-        return;
-    if (windowState() & Qt::WindowMaximized)
-        TitleBarRestoreClicked();
-    else
-        TitleBarMaximizeClicked();
+    FParts->FPlacement.ToggleMaximized();
 }
 
 void THobixMainForm_2934::TParts::TitleBarPanelResize() {
@@ -309,10 +300,8 @@ void THobixMainForm_2934::changeEvent(QEvent* event) {
         FParts->FormResize();
 }
 
-// The window maximizes itself, since a borderless window gets no help from the window manager.
 void THobixMainForm_2934::TParts::FormResize() {
-    const bool maximized =
-        (Form.windowState() & Qt::WindowMaximized) && !(Form.windowState() & Qt::WindowMinimized);
+    const bool maximized = FPlacement.ShownMaximized();
     if (FTitleBar)
         FTitleBar->SetMaximized(maximized);
     if (FStatusBar)
@@ -322,50 +311,15 @@ void THobixMainForm_2934::TParts::FormResize() {
         VehicleViews().SpeedList->ResetZoom();
     if (FNoDataPanel && FNoDataPanel->isVisible())
         CenterPanel(FNoDataPanel);
-    if (!maximized)
-        return;
-    const QRect bounds = MaximizedBounds();
-    if (!bounds.isValid() || Form.geometry() == bounds)
-        return;
-    // Placing a window drops its maximized state, which the title bar and the placement still need.
-    Form.setGeometry(bounds);
-    Form.setWindowState(Form.windowState() | Qt::WindowMaximized);
-}
-
-// The work area of the screen that holds the window's centre: another monitor to the left must not
-// take the window.
-QRect THobixMainForm_2934::TParts::MaximizedBounds() const {
-    const QScreen* screen = QGuiApplication::screenAt(Form.geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    FPlacement.KeepMaximizedBounds();
 }
 
 void THobixMainForm_2934::RestoreWindowPlacement() {
-    const TWindowPlacement placement = ReadWindowPlacement(width(), height());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->virtualGeometry() : geometry();
-    const TRect normal = FitNormalPosition(placement.NormalPosition, minimumWidth(), minimumHeight(),
-                                           desktop.width(), desktop.height());
-    setGeometry(normal.ToQRect());
-    show();
-    activateWindow(); // showing activates on Windows; without a window manager nothing else would
-    if (placement.Maximized())
-        TitleBarMaximizeClicked();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    FParts->FPlacement.Restore();
 }
 
 void THobixMainForm_2934::SaveWindowPlacement() {
-    TWindowPlacement placement;
-    const bool minimized = isMinimized();
-    const bool maximized = windowState() & Qt::WindowMaximized;
-    placement.ShowCmd = minimized ? SW_SHOWMINIMIZED : maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-    placement.Flags = minimized && maximized ? WPF_RESTORETOMAXIMIZED : 0;
-    placement.MinPosition = {-1, -1};
-    placement.MaxPosition = {-1, -1};
-    placement.NormalPosition = TRect::FromQRect(normalGeometry());
-    WriteWindowPlacement(placement);
+    FParts->FPlacement.Save();
     FParts->FWindowSettings->SaveListLayout();
 }
 

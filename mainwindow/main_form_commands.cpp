@@ -2,22 +2,18 @@
 // they open, the help of the page on screen, and the desktop's view of the data folder.
 #include "chrome/kuvo_list_view.h"
 #include "dialogs/calc_form.h"
-#include "driverviews/zeq_notebook.h"
 #include "mainwindow/command_window.h"
 #include "mainwindow/help_topics.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/main_form_parts.h"
-#include "mainwindow/test_trace.h"
 #include "mainwindow/usage_color_strip.h"
 #include "platform/shell/shell_open.h"
 #include "reports/report_job_run.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
-#include "ui/xelt_help.h"
 
 namespace qelm {
-
 void THobixMainForm_2934::TParts::CreateCommands() {
     FCommandWindow = std::make_unique<TCommandWindow>(
         Services(), *FMasterLists, *FLoop,
@@ -73,25 +69,21 @@ void THobixMainForm_2934::TParts::ReloadMasterData() {
     FLoop->RequestMasterDataReload();
 }
 
+THelpPages THobixMainForm_2934::TParts::HelpPages() const {
+    return {.Main = FNotebooks.Main,
+            .DriverDetails = FNotebooks.DriverDetails,
+            .DriverViews = DriverViews().Views,
+            .VehicleDetails = FNotebooks.VehicleDetails,
+            .VehicleViews = VehicleViews().Views,
+            .CompanyDetails = FNotebooks.CompanyDetails};
+}
+
 std::string THobixMainForm_2934::CurrentHelpTopic() const {
-    const auto page = [](const TZeqNotebook* notebook) { return notebook->GetPageIndex(); };
-    const TFormNotebooks& n = FParts->FNotebooks;
-    switch (page(n.Main)) {
-    case 0:
-        return HelpTopic(0, page(n.DriverDetails), page(FParts->DriverViews().Views));
-    case 1:
-        return HelpTopic(1, page(n.VehicleDetails), page(FParts->VehicleViews().Views));
-    case 2:
-        return HelpTopic(2, page(n.CompanyDetails), 0);
-    default:
-        return {};
-    }
+    return HelpTopicInFront(FParts->HelpPages());
 }
 
 void THobixMainForm_2934::ShowHelpTopic() {
-    const std::string topic = CurrentHelpTopic();
-    TestTrace("help " + topic);
-    TXeltHelp(FParts->FProgramFolder).ShowTopic(this, topic);
+    ShowHelpInFront(this, FParts->FProgramFolder, FParts->HelpPages());
 }
 
 // Only an existing folder is handed to the desktop, so a changed setting never starts a program.

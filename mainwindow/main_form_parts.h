@@ -19,6 +19,8 @@
 #include "mainwindow/details_reload.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/floating_panels.h"
+#include "mainwindow/form_placement.h"
+#include "mainwindow/help_topics.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/hobix_main_form_2934.h"
@@ -108,7 +110,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
 
     void FormActivate();
     void FormResize();
-    QRect MaximizedBounds() const;
     // True where a press drags the window: the form's own area that no child covers.
     bool WMNCHitTest(QPoint pos) const;
     std::intptr_t InstanceMessage(const TInstanceMessage& message);
@@ -118,6 +119,8 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void MainTabsPageChanged(int index);
     void DetailsTabsChanged(TZeqNotebook* notebook, int index);
     void StatusBarDataPathClicked();
+    // The notebooks whose pages in front choose the help topic.
+    THelpPages HelpPages() const;
     // The routing of wheel turns and keys over the window's lists (main_form_input.cpp).
     class TInputWindow;
     void CreateInput();
@@ -233,6 +236,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     const TDriverActivityControls& DriverViews() const;
 
     TWidgetBoxes FBoxes{Form};
+    TFormPlacement FPlacement{Form, [this] { FormResize(); }};
     TMainWindowLayout FLayout{Form, *this};
     TMainWindowCaptions FCaptions{*this};
     TFloatingPanels FFloatingPanels{Form, *this,

@@ -43,6 +43,12 @@ TRect FitNormalPosition(TRect normal, int minWidth, int minHeight, int desktopWi
         normal.Left -= minWidth;
     if (normal.Top + minHeight > normal.Bottom)
         normal.Top -= minHeight;
+    // A place stored on a screen that is gone lies further off than one minimum: the window would
+    // come up inverted and out of reach, so it is put at the desktop's edge instead.
+    if (normal.Left + minWidth > normal.Right)
+        normal.Left = std::max(normal.Right - minWidth, 0);
+    if (normal.Top + minHeight > normal.Bottom)
+        normal.Top = std::max(normal.Bottom - minHeight, 0);
     return normal;
 }
 

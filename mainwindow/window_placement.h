@@ -25,7 +25,8 @@ struct TWindowPlacement {
 TWindowPlacement ReadWindowPlacement(int width, int height);
 void WriteWindowPlacement(const TWindowPlacement& placement);
 // Keeps at least the minimum size on the desktop: left and top not negative, the rectangle grown
-// to the minimum, cut at the desktop's edges, and moved back by the minimum when it then fails.
+// to the minimum, cut at the desktop's edges, and moved back by the minimum when it then fails, or
+// to the desktop's edge when it lay further off.
 TRect FitNormalPosition(TRect normal, int minWidth, int minHeight, int desktopWidth, int desktopHeight);
 
 } // namespace qelm

@@ -19,6 +19,8 @@ TEST(WindowPlacement, NormalRectangleIsFittedToTheDesktop) {
         {"smaller than the minimum grows", {100, 50, 200, 100}, {100, 50, 1050, 630}},
         {"wider than the desktop is cut", {0, 0, 2500, 1500}, {0, 0, 1920, 1080}},
         {"too far right moves left by the minimum", {1500, 700, 1900, 1000}, {550, 120, 1920, 1080}},
+        {"on a screen that is gone comes to the edge", {5000, 3000, 5400, 3300}, {970, 500, 1920, 1080}},
+        {"far right only", {3000, 100, 3400, 800}, {970, 100, 1920, 800}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(FitNormalPosition(c.Stored, 950, 580, 1920, 1080), c.Expected) << c.What;

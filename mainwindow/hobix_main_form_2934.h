@@ -41,6 +41,7 @@ class TXeltMasterDataList;
 class TXeltMessageHeader;
 class TXeltStatusBar;
 class TZeqBluePanel;
+struct TMainWindowControls;
 struct TSpeedDay;
 
 inline constexpr const char* MainWindowClassName = "THobixMainForm_2934";
@@ -160,6 +161,7 @@ public:
     int NoDataKind() const;
     TZeqBluePanel* InitPanel() const;
     TZeqBluePanel* NoDataPanel() const;
+    const TMainWindowControls& Controls() const;
 
     // Vehicle views: refill from the shown vehicle, the period and the menu check marks.
     void ShowVehicleViews(TVehicleData* vehicle);

@@ -83,6 +83,10 @@ int THobixMainForm_2934::NoDataKind() const {
     return FParts->FFloatingPanels.NoDataKind();
 }
 
+const TMainWindowControls& THobixMainForm_2934::Controls() const {
+    return *FParts;
+}
+
 TZeqBluePanel* THobixMainForm_2934::InitPanel() const {
     return FParts->FInitPanel;
 }

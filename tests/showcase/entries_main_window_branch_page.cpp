@@ -10,6 +10,7 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/xp_ex_action_menu.h"
 #include "mainwindow/branch_page.h"
+#include "mainwindow/main_window_controls.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/main_window_render.h"
 #include "tests/showcase/showcase.h"
@@ -31,9 +32,9 @@ void AddBranchEmployees() {
 }
 
 void ShowMainBranch(TMainWindowStage& window, int tab) {
-    window.Widget().findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(2);
+    window.Controls().FMainTabsHeader->SetActivePage(2);
     window.BranchPage().SelectBranch(TDemoArchive::MainBranch);
-    window.Widget().findChild<TXeltPageControlTabsHeader*>("FCompanyDetailsTabs")->SetActivePage(tab);
+    window.Controls().FDetailTabs.Company->SetActivePage(tab);
     QApplication::processEvents();
 }
 
@@ -45,14 +46,14 @@ QImage RenderBranchPage() {
     QImage image = RenderMainWindow([&](TMainWindowStage& window) {
         ShowMainBranch(window, 0);
         // A card driver selected, so that the clerk's row shows its grey.
-        TKuvoListView* employees = window.ListView("FCompanyDriversListView");
+        TKuvoListView* employees = window.Controls().FLists.BranchDrivers;
         for (int i = 0; i < employees->GetItemCount(); ++i)
             if (employees->GetItem(i)->Key == TDemoArchive::DriverWithoutPhoto)
                 employees->SetItemIndex(i);
-        auto* add = static_cast<TMenuEntryS*>(window.Entry("FCmpDrvAddEntry"));
+        auto* add = static_cast<TMenuEntryS*>(window.Controls().FEntries.CmpDrvAdd.get());
         add->OnClick(add);
         QApplication::processEvents();
-        auto* menu = window.Widget().findChild<TXPExActionMenu*>("CmpAddDrvPopupActionBar");
+        auto* menu = window.Controls().FMenus.CmpAddDrv;
         menuImage = menu->grab().toImage();
         menuAt = window.Widget().mapFromGlobal(menu->pos());
         menu->close();
@@ -65,7 +66,7 @@ QImage RenderBranchVehicles() {
     TDemoArchive archive;
     return RenderMainWindow([](TMainWindowStage& window) {
         ShowMainBranch(window, 1);
-        TKuvoListView* vehicles = window.ListView("FCompanyVehiclesListView");
+        TKuvoListView* vehicles = window.Controls().FLists.BranchVehicles;
         if (vehicles->GetItemCount() > 0)
             vehicles->SetItemIndex(0);
     });

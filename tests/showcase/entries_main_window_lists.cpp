@@ -5,6 +5,7 @@
 #include "chrome/menu_entry_s.h"
 #include "chrome/tool_bar_s.h"
 #include "controls/xp_ex_action_menu.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/master_lists_page.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -30,19 +31,20 @@ QImage RenderMainWindowLists() {
     // The master data of the driver: the archive holds no downloads that other tabs could show.
     RegWriteInteger("DriversPage", 0);
     return RenderMainWindow([](TMainWindowStage& window) {
-        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = window.MasterLists().Controls().ActiveDrivers;
         if (drivers->GetItemCount() > 1)
             drivers->SetItemIndex(1);
     });
 }
 
 // The window with the pop-up menu that `open` shows, painted where it popped up.
-QImage RenderWithMenu(const std::function<void(TMainWindowStage&)>& open, const char* menuName) {
+QImage RenderWithMenu(const std::function<void(TMainWindowStage&)>& open,
+                      const std::function<TXPExActionMenu*(TMainWindowStage&)>& shown) {
     QImage menuImage;
     QPoint menuAt;
     QImage picture = RenderMainWindow([&](TMainWindowStage& window) {
         open(window);
-        auto* menu = window.Widget().findChild<TXPExActionMenu*>(menuName);
+        TXPExActionMenu* menu = shown(window);
         if (!menu || !menu->isVisible())
             return;
         menuImage = GrabWidget(*menu);
@@ -64,13 +66,13 @@ QImage RenderSignatureMenu() {
     RegWriteInteger("DriversPage", 0);
     return RenderWithMenu(
         [](TMainWindowStage& window) {
-            auto* bar = static_cast<TToolBarS*>(window.Widget().findChild<QWidget*>("FDriverActiveToolBar"));
+            auto* bar = window.Controls().FToolBars.DriverActive.Bar;
             for (TEntryS* entry : bar->Entries())
                 if (auto* arrow = dynamic_cast<TMenuEntryS*>(entry);
                     arrow && entry->Caption() == LangText(1413))
                     arrow->OnDropDown(arrow);
         },
-        "DrvSignaturePopupActionBar");
+        [](TMainWindowStage& window) { return window.Controls().FMenus.DrvSignature; });
 }
 
 // The column chooser of the driver list, right-clicked on its header.
@@ -85,7 +87,7 @@ QImage RenderColumnChooser() {
             QCursor::setPos(drivers->mapToGlobal(QPoint(90, 10)));
             drivers->OnColumnHeaderRightClick(drivers);
         },
-        "ListColumnsPopupActionBar");
+        [](TMainWindowStage& window) { return window.MasterLists().ColumnsMenu(); });
 }
 
 QELM_SHOWCASE_ENTRY("main-window-lists", RenderMainWindowLists);

@@ -3,6 +3,7 @@
 #include "archive/photos.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "mainwindow/master_lists_page.h"
 #include "mainwindow/record_photos.h"
 #include "startup/registry_store.h"
 #include "tests/archive/archive_sandbox.h"
@@ -39,7 +40,7 @@ QImage RenderEnlargedPhoto() {
     test::WriteListArchive(2, 4, 2);
     RegWriteInteger("DriversPage", 0);
     return RenderMainWindow([](TMainWindowStage& window) {
-        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = window.MasterLists().Controls().ActiveDrivers;
         if (drivers->GetItemCount() == 0)
             return;
         SavePhotoImage(drivers->GetItem(0)->Key, Portrait());

@@ -1,8 +1,8 @@
 // The main window while it uploads new archive files to the FTP server: the progress panel with
 // its caption, the file being copied and the bar.
-#include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
+#include "mainwindow/main_window_controls.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
 #include "tests/showcase/demo_archive.h"
@@ -17,10 +17,8 @@ QImage RenderMainWindowSending() {
     return RenderMainWindow(
         [](TMainWindowStage& window) {
             window.ShowProgressPanel(LangText(2843));
-            window.InitPanel()
-                ->findChild<TZeqLabel*>("InitProgressLabel")
-                ->SetCaption(Format(LangText(3008), 1, 2));
-            auto* bar = window.InitPanel()->findChild<TZeqProgressBar*>("InitProgressBar");
+            window.Controls().FInitProgressLabel->SetCaption(Format(LangText(3008), 1, 2));
+            TZeqProgressBar* bar = window.Controls().FInitProgressBar;
             bar->SetMax(2);
             bar->SetPosition(1);
         },

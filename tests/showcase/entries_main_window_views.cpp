@@ -8,7 +8,9 @@
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "controls/xp_ex_action_menu.h"
+#include "mainwindow/activity_page_layout.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/master_lists_page.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/scroll_box.h"
@@ -43,7 +45,7 @@ void WriteDownload(const std::string& name, const std::vector<std::uint8_t>& byt
 
 // The first listed vehicle with downloads.
 std::string VehicleWithFiles(TMainWindowStage& window) {
-    TKuvoListView* list = window.ListView("FActiveVehicleListView");
+    TKuvoListView* list = window.MasterLists().Controls().ActiveVehicles;
     for (int i = 0; i < list->GetItemCount(); ++i)
         if (const TVehicleData* vehicle = VehiclesTable->Find(list->GetItem(i)->Key);
             vehicle && !vehicle->VehicleUnitFiles.empty())
@@ -69,11 +71,11 @@ QImage RenderActivityPage(const std::function<void(TMainWindowStage&)>& show) {
 QImage RenderVehicleActivities() {
     return RenderActivityPage([](TMainWindowStage& window) {
         window.MasterLists().GoToVehicle(VehicleWithFiles(window));
-        window.Widget().findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
-        window.Widget().findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
+        window.Controls().FMainTabsHeader->SetActivePage(1);
+        window.Controls().FDetailTabs.Vehicle->SetActivePage(1);
         window.VehiclePage().SwitchLevel(High);
         window.VehiclePage().ExpandClicked();
-        auto* box = window.Widget().findChild<TScrollBox*>("VehicleActivitiesHighScrollBox");
+        auto* box = window.VehiclePage().Tab().High;
         window.ShowActivityHint(
             box, 420, 150,
             "<b>Driving</b><br>01.03.2021 06:00 - 10:00<br>Duration: 4:00 h<br>Distance: 120 km");
@@ -83,7 +85,7 @@ QImage RenderVehicleActivities() {
 QImage RenderDriverActivities() {
     return RenderActivityPage([](TMainWindowStage& window) {
         window.MasterLists().GoToDriver(CardDriver);
-        window.Widget().findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
+        window.Controls().FDetailTabs.Driver->SetActivePage(1);
         window.DriverPage().SwitchLevel(Medium);
         window.DriverPage().ExpandClicked();
     });
@@ -92,8 +94,8 @@ QImage RenderDriverActivities() {
 QImage RenderVehicleCalendar() {
     return RenderActivityPage([](TMainWindowStage& window) {
         window.MasterLists().GoToVehicle(VehicleWithFiles(window));
-        window.Widget().findChild<TXeltMainTabsHeader*>("FMainTabsHeader")->SetActivePage(1);
-        window.Widget().findChild<TXeltPageControlTabsHeader*>("FVehicleDetailsTabs")->SetActivePage(1);
+        window.Controls().FMainTabsHeader->SetActivePage(1);
+        window.Controls().FDetailTabs.Vehicle->SetActivePage(1);
         window.VehiclePage().SwitchLevel(Low);
     });
 }
@@ -105,7 +107,7 @@ QImage RenderGermanDriverActivities() {
     QImage image = RenderActivityPage([](TMainWindowStage& window) {
         window.ApplyLanguage();
         window.MasterLists().GoToDriver(CardDriver);
-        window.Widget().findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(1);
+        window.Controls().FDetailTabs.Driver->SetActivePage(1);
         window.DriverPage().SwitchLevel(Medium);
         window.DriverPage().ExpandClicked();
     });
@@ -118,10 +120,10 @@ QImage RenderColumnChooser() {
     QImage menuImage;
     QPoint menuAt;
     QImage image = RenderActivityPage([&](TMainWindowStage& window) {
-        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = window.MasterLists().Controls().ActiveDrivers;
         QCursor::setPos(drivers->mapToGlobal(QPoint(60, 10)));
         drivers->OnColumnHeaderRightClick(nullptr);
-        auto* menu = window.Widget().findChild<TXPExActionMenu*>("ListColumnsPopupActionBar");
+        auto* menu = window.MasterLists().ColumnsMenu();
         QApplication::processEvents();
         menuImage = menu->grab().toImage();
         menuAt = window.Widget().mapFromGlobal(menu->pos());

@@ -3,6 +3,8 @@
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "dialogs/about_form.h"
 #include "dialogs/create_message_form.h"
+#include "mainwindow/main_window_controls.h"
+#include "mainwindow/master_lists_page.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
@@ -36,7 +38,7 @@ QImage RenderMainWindowMessages() {
     fs::create_directories(Settings->MessageFolder);
     RegWriteInteger("DriversPage", 0);
     return RenderMainWindow([](TMainWindowStage& window) {
-        TKuvoListView* drivers = window.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = window.MasterLists().Controls().ActiveDrivers;
         if (drivers->GetItemCount() < 2)
             return;
         const std::string key = drivers->GetItem(0)->Key, folder = Settings->MessageFolder;
@@ -47,7 +49,7 @@ QImage RenderMainWindowMessages() {
         WriteMessage(folder, key, "20240301101500.zeqmsg", "Urlaubsantrag", 1, "Der Urlaub ist genehmigt.");
         drivers->SetItemIndex(1);
         drivers->SetItemIndex(0);
-        window.Widget().findChild<TXeltPageControlTabsHeader*>("FDriverDetailsTabs")->SetActivePage(4);
+        window.Controls().FDetailTabs.Driver->SetActivePage(4);
     });
 }
 

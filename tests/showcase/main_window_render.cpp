@@ -1,6 +1,7 @@
 #include "tests/showcase/main_window_render.h"
 
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -40,16 +41,8 @@ TRecordPhotos& TMainWindowStage::Photos() const {
     return FForm.Photos();
 }
 
-TKuvoListView* TMainWindowStage::ListView(const std::string& field) const {
-    return FForm.ListView(field);
-}
-
-TEntryS* TMainWindowStage::Entry(const std::string& field) const {
-    return FForm.Entry(field);
-}
-
-TZeqBluePanel* TMainWindowStage::InitPanel() const {
-    return FForm.InitPanel();
+const TMainWindowControls& TMainWindowStage::Controls() const {
+    return FForm.Controls();
 }
 
 void TMainWindowStage::ShowProgressPanel(const std::string& caption) const {

@@ -13,19 +13,17 @@ namespace qelm {
 class TBranchPage;
 class TDeviceController;
 class TDriverActivityPage;
-class TEntryS;
 class THobixMainForm_2934;
-class TKuvoListView;
+struct TMainWindowControls;
 class TMasterListsPage;
 class TRecordPhotos;
 class TVehicleActivityPage;
-class TZeqBluePanel;
 } // namespace qelm
 
 namespace qelm::showcase {
 
-// What an entry reaches of the main window: the widget for its children by object name and for
-// positions on it, its pages and controllers, and the few commands of the window itself.
+// What an entry reaches of the main window: the widget for positions on it, its controls, its
+// pages and controllers, and the few commands of the window itself.
 class TMainWindowStage {
 public:
     explicit TMainWindowStage(THobixMainForm_2934& form) : FForm(form) {}
@@ -37,11 +35,9 @@ public:
     TVehicleActivityPage& VehiclePage() const;
     TDeviceController& Devices() const;
     TRecordPhotos& Photos() const;
-    // The list or toolbar entry of that field name.
-    TKuvoListView* ListView(const std::string& field) const;
-    TEntryS* Entry(const std::string& field) const;
+    // The window's own controls, as it laid them down.
+    const TMainWindowControls& Controls() const;
     // The progress panel with its caption, and the card read's bar on it.
-    TZeqBluePanel* InitPanel() const;
     void ShowProgressPanel(const std::string& caption) const;
     void ShowCardReadProgress(int position) const;
     void HideNoDataPanel() const;

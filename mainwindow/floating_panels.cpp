@@ -23,14 +23,15 @@ constexpr int NoDataLabelMargins = 48;
 
 } // namespace
 
-TFloatingPanels::TFloatingPanels(QWidget& form, const TMainWindowControls& controls, TListState listState)
-    : FForm(form), F(controls), FListState(std::move(listState)) {}
+TFloatingPanels::TFloatingPanels(QWidget& form, const TMainWindowControls& controls, TListState listState,
+                                 TPageOnScreen pageOnScreen)
+    : FForm(form), F(controls), FListState(std::move(listState)), FPageOnScreen(std::move(pageOnScreen)) {}
 
 void TFloatingPanels::Center(QWidget* panel) const {
     panel->move((FForm.width() - panel->width()) / 2, (FForm.height() - panel->height()) / 2);
 }
 
-void TFloatingPanels::ShowProgress(const std::string& caption) {
+void TFloatingPanels::ShowProgressPanel(const std::string& caption) {
     F.FInitProgressBar->SetMax(100);
     F.FInitProgressBar->SetPosition(0);
     F.FInitProgressLabel->SetCaption("");
@@ -43,12 +44,36 @@ void TFloatingPanels::ShowProgress(const std::string& caption) {
     F.FInitPanel->raise();
 }
 
-void TFloatingPanels::ShowWaiting(int caption) {
-    ShowProgress(LangText(caption));
+void TFloatingPanels::ShowWaitingPanel(int caption) {
+    ShowProgressPanel(LangText(caption));
     F.FInitProgressLabel->SetCaption(LangText(PleaseWaitText));
 }
 
-void TFloatingPanels::HideProgress() {
+bool TFloatingPanels::ProgressPanelShown() {
+    return F.FInitPanel->isVisible();
+}
+
+void TFloatingPanels::SetProgressCaption(const std::string& caption) {
+    F.FInitCaptionLabel->SetCaption(caption);
+}
+
+void TFloatingPanels::SetProgressText(const std::string& text) {
+    F.FInitProgressLabel->SetCaption(text);
+}
+
+int TFloatingPanels::ProgressPosition() {
+    return F.FInitProgressBar->Position();
+}
+
+void TFloatingPanels::SetProgressMax(std::uint16_t max) {
+    F.FInitProgressBar->SetMax(max);
+}
+
+void TFloatingPanels::SetProgressPosition(std::uint16_t position) {
+    F.FInitProgressBar->SetPosition(position);
+}
+
+void TFloatingPanels::HideProgressPanel() {
     F.FInitPanel->hide();
     F.FInitProgressBar->SetPosition(0);
     F.FInitCaptionLabel->SetCaption("");
@@ -68,9 +93,18 @@ void TFloatingPanels::ShowNoData(int kind) {
     F.FNoDataPanel->raise();
 }
 
-void TFloatingPanels::HideNoData() {
+bool TFloatingPanels::NoDataPanelShown() {
+    return F.FNoDataPanel->isVisible();
+}
+
+void TFloatingPanels::HideNoDataPanel() {
     F.FNoDataPanel->hide();
     QApplication::processEvents();
+}
+
+void TFloatingPanels::UpdateNoDataPanel() {
+    if (const std::optional<int> page = FPageOnScreen())
+        UpdateNoData(*page);
 }
 
 void TFloatingPanels::UpdateNoData(int mainPage) {
@@ -80,7 +114,7 @@ void TFloatingPanels::UpdateNoData(int mainPage) {
                      : mainPage == BranchPage ? NoDataHidden
                                               : NoDataKindOfPage(mainPage);
     if (kind == NoDataHidden)
-        HideNoData();
+        HideNoDataPanel();
     else
         ShowNoData(kind);
 }

@@ -37,8 +37,4 @@ void THobixMainForm_2934::TParts::CreateDevices() {
         .ReloadDriverDetails = [this](const std::string& key) { Form.ShowDriverDetails(key, true); }});
 }
 
-void THobixMainForm_2934::TParts::ShowWaitingPanel(int caption) {
-    FFloatingPanels.ShowWaiting(caption);
-}
-
 } // namespace qelm

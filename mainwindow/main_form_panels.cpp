@@ -9,11 +9,11 @@ void THobixMainForm_2934::TParts::CenterPanel(QWidget* panel) {
 }
 
 void THobixMainForm_2934::ShowProgressPanel(const std::string& caption) {
-    FParts->FFloatingPanels.ShowProgress(caption);
+    FParts->FFloatingPanels.ShowProgressPanel(caption);
 }
 
 void THobixMainForm_2934::HideProgressPanel() {
-    FParts->FFloatingPanels.HideProgress();
+    FParts->FFloatingPanels.HideProgressPanel();
 }
 
 void THobixMainForm_2934::ShowNoDataPanel(int kind) {
@@ -21,12 +21,11 @@ void THobixMainForm_2934::ShowNoDataPanel(int kind) {
 }
 
 void THobixMainForm_2934::HideNoDataPanel() {
-    FParts->FFloatingPanels.HideNoData();
+    FParts->FFloatingPanels.HideNoDataPanel();
 }
 
 void THobixMainForm_2934::UpdateNoDataPanel() {
-    if (FParts->FLoop->State().ListsLoaded)
-        FParts->FFloatingPanels.UpdateNoData(FParts->MainPage());
+    FParts->FFloatingPanels.UpdateNoDataPanel();
 }
 
 } // namespace qelm

@@ -72,7 +72,6 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
                                            TMainServices,
                                            TOptionsOpener,
                                            TMasterListsHost,
-                                           TWindowProgress,
                                            TWindowPages {
     explicit TParts(THobixMainForm_2934& form);
     ~TParts() override;
@@ -205,21 +204,9 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::string ShownVehicleKey() override;
 
     void WireLicenceTokens();
-    // The progress panel with the caption of that number and "Please wait.".
-    void ShowWaitingPanel(int caption) override;
 
-    // TWindowProgress and TWindowPages, with the boxes the window sides of the controllers share.
-    TMainWindowServices Services() { return {FBoxes, *this, *this}; }
-    void ShowProgressPanel(const std::string& caption) override { Form.ShowProgressPanel(caption); }
-    bool ProgressPanelShown() override;
-    void SetProgressCaption(const std::string& caption) override;
-    void SetProgressText(const std::string& text) override;
-    int ProgressPosition() override;
-    void SetProgressMax(std::uint16_t max) override;
-    void SetProgressPosition(std::uint16_t position) override;
-    void HideProgressPanel() override { Form.HideProgressPanel(); }
-    bool NoDataPanelShown() override;
-    void HideNoDataPanel() override { Form.HideNoDataPanel(); }
+    // TWindowPages, with the boxes and the panels the window sides of the controllers share.
+    TMainWindowServices Services() { return {FBoxes, FFloatingPanels, *this}; }
     void GoToDriver(const std::string& key) override { Form.GoToDriver(key); }
     void GoToVehicle(const std::string& key) override { Form.GoToVehicle(key); }
     void RefreshListPages() override { Form.RefreshListPages(); }
@@ -240,7 +227,8 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     TMainWindowLayout FLayout{Form, *this};
     TMainWindowCaptions FCaptions{*this};
     TFloatingPanels FFloatingPanels{Form, *this,
-                                    [this](bool vehicles) { return FMasterLists->NoDataState(vehicles); }};
+                                    [this](bool vehicles) { return FMasterLists->NoDataState(vehicles); },
+                                    [this] { return FLoop->State().ListsLoaded ? std::optional(MainPage()) : std::nullopt; }};
     TMasterListsPage* FMasterLists = nullptr;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;

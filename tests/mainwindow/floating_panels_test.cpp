@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace qelm {
@@ -56,11 +57,32 @@ protected:
     TNoDataListState FVehicleState = SelectionWithoutData(true);
     // The pages asked for their lists' state: true for the vehicles'.
     std::vector<bool> FAsked;
-    TFloatingPanels FPanels{FForm, C, [this](bool vehicles) {
+    // The window's main page on screen; nothing while its lists are not loaded.
+    std::optional<int> FPageOnScreen;
+    TFloatingPanels FPanels{FForm, C,
+                            [this](bool vehicles) {
                                 FAsked.push_back(vehicles);
                                 return vehicles ? FVehicleState : FDriverState;
-                            }};
+                            },
+                            [this] { return FPageOnScreen; }};
 };
+
+// The window's update waits for its lists, then shows the hint of the page on screen.
+TEST_F(FloatingPanels, TheWindowsUpdateWaitsForTheListsAndFollowsThePageOnScreen) {
+    FPanels.UpdateNoDataPanel();
+    EXPECT_FALSE(C.FNoDataPanel->isVisible());
+    EXPECT_TRUE(FAsked.empty());
+    C.FNotebooks.DriverDetails->SetPageIndex(1);
+    FPageOnScreen = 1;
+    FPanels.UpdateNoDataPanel();
+    FPageOnScreen = 0;
+    FPanels.UpdateNoDataPanel();
+    EXPECT_EQ(FAsked, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(C.FNoDataPanel->isVisible());
+    FPageOnScreen = 2;
+    FPanels.UpdateNoDataPanel();
+    EXPECT_FALSE(C.FNoDataPanel->isVisible()) << "the branch page shows no hint";
+}
 
 TEST_F(FloatingPanels, TheNoDataHintFollowsTheMainPageAndItsDetailsTab) {
     const TNoDataListState empty;
@@ -83,7 +105,7 @@ TEST_F(FloatingPanels, TheNoDataHintFollowsTheMainPageAndItsDetailsTab) {
         {"the calendar keeps the panel", 3, 1, 2, FDriverState, FVehicleState, 6, {}},
     };
     for (const auto& c : cases) {
-        FPanels.HideNoData();
+        FPanels.HideNoDataPanel();
         FAsked.clear();
         C.FNotebooks.DriverDetails->SetPageIndex(c.DriverTab);
         C.FNotebooks.VehicleDetails->SetPageIndex(c.VehicleTab);
@@ -113,7 +135,7 @@ TEST_F(FloatingPanels, AKindWithoutTextKeepsTheHintShownLast) {
 TEST_F(FloatingPanels, TheProgressPanelHoldsTheNoDataPanelBack) {
     C.FInitProgressBar->SetPosition(40);
     C.FInitProgressLabel->SetCaption("left over");
-    FPanels.ShowProgress("Reading");
+    FPanels.ShowProgressPanel("Reading");
     EXPECT_TRUE(C.FInitPanel->isVisible());
     EXPECT_EQ(C.FInitCaptionLabel->Caption(), "Reading");
     EXPECT_EQ(C.FInitProgressLabel->Caption(), "");
@@ -124,7 +146,7 @@ TEST_F(FloatingPanels, TheProgressPanelHoldsTheNoDataPanelBack) {
     EXPECT_EQ(FPanels.NoDataKind(), 0) << "not taken while the progress shows";
 
     C.FInitProgressBar->SetPosition(70);
-    FPanels.HideProgress();
+    FPanels.HideProgressPanel();
     EXPECT_FALSE(C.FInitPanel->isVisible());
     EXPECT_EQ(C.FInitProgressBar->Position(), 0);
     EXPECT_EQ(C.FInitCaptionLabel->Caption(), "");
@@ -134,7 +156,7 @@ TEST_F(FloatingPanels, TheProgressPanelHoldsTheNoDataPanelBack) {
 }
 
 TEST_F(FloatingPanels, TheWaitingPanelAsksToWait) {
-    FPanels.ShowWaiting(2472);
+    FPanels.ShowWaitingPanel(2472);
     EXPECT_EQ(C.FInitCaptionLabel->Caption(), LangText(2472));
     EXPECT_EQ(C.FInitProgressLabel->Caption(), LangText(1758));
 }
@@ -142,14 +164,14 @@ TEST_F(FloatingPanels, TheWaitingPanelAsksToWait) {
 // A caption wider than the panel widens panel and bar; both panels stay in the window's middle.
 TEST_F(FloatingPanels, PanelsFitTheirTextsInTheMiddleOfTheWindow) {
     for (const std::string& caption : {std::string("Saving"), std::string(80, 'W')}) {
-        FPanels.ShowProgress(caption);
+        FPanels.ShowProgressPanel(caption);
         const TProgressPanelWidths widths = ProgressPanelWidthsFor(C.FInitCaptionLabel->width());
         EXPECT_EQ(C.FInitPanel->width(), widths.Panel) << caption;
         EXPECT_EQ(C.FInitProgressBar->width(), widths.Bar) << caption;
         ExpectCentred(C.FInitPanel);
     }
     EXPECT_GT(C.FInitPanel->width(), 241);
-    FPanels.HideProgress();
+    FPanels.HideProgressPanel();
     FForm.resize(800, 500);
     FPanels.ShowNoData(0);
     EXPECT_GE(C.FNoDataPanel->width(), std::max(400, C.FNoDataLabel->width() + 48));
@@ -164,10 +186,13 @@ TEST(FloatingPanelsUnbuilt, UpdateDoesNothing) {
     QWidget form;
     TMainWindowControls controls;
     bool asked = false;
-    TFloatingPanels panels(form, controls, [&](bool) {
-        asked = true;
-        return TNoDataListState{};
-    });
+    TFloatingPanels panels(
+        form, controls,
+        [&](bool) {
+            asked = true;
+            return TNoDataListState{};
+        },
+        [] { return std::optional(0); });
     panels.UpdateNoData(0);
     EXPECT_FALSE(asked);
 }

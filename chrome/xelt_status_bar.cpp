@@ -8,9 +8,11 @@
 #include "platform/ui/qt_strings.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace qelm {
 
@@ -87,6 +89,11 @@ void TXeltStatusBar::SetShowSizeGrip(bool value) {
         return;
     FShowSizeGrip = value;
     update();
+}
+
+void TXeltStatusBar::RepaintOnNewDay(double now) {
+    if (std::floor(now) != std::floor(FLastPaintTime))
+        repaint();
 }
 
 void TXeltStatusBar::Clear() {

@@ -52,6 +52,8 @@ public:
     void Clear();
     // The moment of the last paint; the main loop repaints when its date is past.
     double LastPaintTime() const { return FLastPaintTime; }
+    // Repaints when the date line shows a day before that of now.
+    void RepaintOnNewDay(double now);
     // Where an area's text was drawn last; empty while not drawn.
     TRect AreaRect(TArea area) const { return FAreas[area].Rect; }
     bool DateLineShown() const { return FDateLineShown; }

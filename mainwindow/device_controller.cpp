@@ -150,6 +150,11 @@ bool TDeviceController::SmartCardServiceAvailable() {
     return FPCSC->ServiceAvailable();
 }
 
+void TDeviceController::WarnOfMissingSmartCardService() {
+    TestTrace("smart card warning");
+    FUi.ShowWarning("<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" + LangText(2110));
+}
+
 void TDeviceController::UsbVolumeArrived(const std::string& drive, bool network) {
     const bool enabled = FUi.WindowEnabled();
     FUi.SetWindowEnabled(false);

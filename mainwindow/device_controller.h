@@ -65,6 +65,8 @@ public:
     void EjectDrive(const std::string& drive);
 
     bool SmartCardServiceAvailable();
+    // The start's warning that cards cannot be read without the smart-card service.
+    void WarnOfMissingSmartCardService();
     TPCSC* PCSC() const { return FPCSC.get(); }
     TXeltEventList* EventList() const { return FEventList.get(); }
     const std::string& KeyDrive() const { return FKeyDrive; }

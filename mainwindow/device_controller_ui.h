@@ -28,6 +28,7 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
     virtual void ShowInfo(const std::string& text) = 0;
     virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowWarning(const std::string& text) = 0;
 
     virtual void ImportKeyFiles(const std::vector<std::string>& files) = 0;
     // The master data are loaded: a licence token may be handled.

@@ -40,6 +40,7 @@ public:
     bool AskYesNo(const std::string& text) override { return FWindow.Boxes.Confirm(text); }
     void ShowInfo(const std::string& text) override { FWindow.Boxes.ShowInfo(text); }
     void ShowError(const std::string& text) override { FWindow.Boxes.ShowError(text); }
+    void ShowWarning(const std::string& text) override { FWindow.Boxes.ShowWarning(text); }
     void ImportKeyFiles(const std::vector<std::string>& files) override { F.ImportKeyFiles(files); }
     bool MasterDataLoaded() override { return F.MasterDataLoaded(); }
     void RequestCardArchive(const std::string& reader) override;

@@ -25,13 +25,10 @@
 #include "reports/report_job_run.h"
 #include "startup/entry/program_entry.h"
 #include "startup/file_tools.h"
-#include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "ui/xelt_message.h"
 
 #include <QApplication>
-#include <cmath>
 
 namespace qelm {
 
@@ -68,10 +65,7 @@ public:
         if (F.FMainMenu)
             F.FMainMenu->ResetButtons();
     }
-    void RefreshStatusBarDate(double now) override {
-        if (F.FStatusBar && std::floor(now) != std::floor(F.FStatusBar->LastPaintTime()))
-            F.FStatusBar->repaint();
-    }
+    void RefreshStatusBarDate(double now) override { F.FStatusBar->RepaintOnNewDay(now); }
     int ReloadCompanies() override { return F.FBranchPage->ReloadBranches(*F.FDataProvider); }
     bool EnsureDataFolders() override { return F.EnsureDataFolders(); }
     bool DataFolderDriveMissing() override { return F.FDataFolders->DataFolderDriveMissing(); }
@@ -103,12 +97,7 @@ public:
     bool SmartCardServiceAvailable() override {
         return F.FDevices && F.FDevices->SmartCardServiceAvailable();
     }
-    void ShowSmartCardWarning() override {
-        TestTrace("smart card warning");
-        MsgBox.ShowWarning("<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" +
-                               LangText(2110),
-                           &F.Form);
-    }
+    void ShowSmartCardWarning() override { F.FDevices->WarnOfMissingSmartCardService(); }
     int MainPage() override { return F.MainPage(); }
     bool CursorOverDriverPhoto() override { return F.FDriverCaptionBar->IsCursorOverPhoto(); }
     bool CursorOverVehiclePhoto() override { return F.FVehicleCaptionBar->IsCursorOverPhoto(); }

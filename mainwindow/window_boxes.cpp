@@ -31,6 +31,10 @@ void TWidgetBoxes::ShowInfo(const std::string& text) {
     MsgBox.ShowInfo(text, &FWindow);
 }
 
+void TWidgetBoxes::ShowWarning(const std::string& text) {
+    MsgBox.ShowWarning(text, &FWindow);
+}
+
 bool TWidgetBoxes::AnyDialogOpen() {
     return TOpenDialogs::Instance().AnyOpen() || MsgBox.IsShowing() || QuestionBox.IsShowing();
 }

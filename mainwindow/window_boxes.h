@@ -18,6 +18,7 @@ public:
     virtual bool Confirm(const std::string& text) = 0;
     virtual void ShowError(const std::string& text) = 0;
     virtual void ShowInfo(const std::string& text) = 0;
+    virtual void ShowWarning(const std::string& text) = 0;
     // A dialog, message box or question of the program is open.
     virtual bool AnyDialogOpen() = 0;
     virtual bool WindowEnabled() = 0;
@@ -36,6 +37,7 @@ public:
     bool Confirm(const std::string& text) override;
     void ShowError(const std::string& text) override;
     void ShowInfo(const std::string& text) override;
+    void ShowWarning(const std::string& text) override;
     bool AnyDialogOpen() override;
     bool WindowEnabled() override;
     void SetWindowEnabled(bool enabled) override;

@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/text_metrics.h"
 #include "tests/controls/render.h"
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -77,6 +78,26 @@ TEST_F(StatusBarTest, BackgroundButtonAndGripInTheSkinColours) {
     EXPECT_EQ(dots(image), 28);
     bar->SetShowSizeGrip(false);
     EXPECT_EQ(dots(Render(*bar)), 0);
+}
+
+// Counts the paints of the widget it watches.
+struct TPaintCounter : QObject {
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(StatusBarTest, RepaintsOnlyWhenTheDateLineIsADayBehind) {
+    QCoreApplication::processEvents();
+    TPaintCounter counter;
+    bar->installEventFilter(&counter);
+    const double painted = bar->LastPaintTime();
+    bar->RepaintOnNewDay(painted);
+    EXPECT_EQ(counter.Paints, 0);
+    bar->RepaintOnNewDay(painted + 1);
+    EXPECT_EQ(counter.Paints, 1);
 }
 
 TEST_F(StatusBarTest, GripSizesTheWindowOnlyWhileShown) {

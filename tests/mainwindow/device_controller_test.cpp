@@ -32,6 +32,7 @@ public:
     }
     void ShowInfo(const std::string& text) override { Calls.push_back("info " + text); }
     void ShowError(const std::string& text) override { Calls.push_back("error " + text); }
+    void ShowWarning(const std::string& text) override { Calls.push_back("warning " + text); }
     void ImportKeyFiles(const std::vector<std::string>& files) override {
         Calls.push_back("import " + std::to_string(files.size()));
     }
@@ -113,6 +114,14 @@ TEST_F(DeviceController, ReaderAndCardErrorEventsSetTheCardState) {
         EXPECT_EQ(FBar.CardStateStr(), "Card access error");
     }
     EXPECT_TRUE(FUi.Calls.empty()) << "no card reached the archive";
+}
+
+TEST_F(DeviceController, WithoutTheSmartCardServiceTheWarningSaysWhatIsMissing) {
+    ASSERT_FALSE(FDevices->SmartCardServiceAvailable());
+    FDevices->WarnOfMissingSmartCardService();
+    ASSERT_EQ(FUi.Calls.size(), 1u);
+    EXPECT_EQ(FUi.Calls[0].rfind("warning <b>PC/SC seems not to work properly.||PC/SC is needed", 0), 0u)
+        << FUi.Calls[0];
 }
 
 } // namespace

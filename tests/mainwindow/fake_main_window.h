@@ -23,6 +23,7 @@ public:
     }
     bool Confirm(const std::string& text) override { return Answer("confirm: " + text); }
     void ShowError(const std::string& text) override { Note("error: " + text); }
+    void ShowWarning(const std::string& text) override { Note("warning: " + text); }
     void ShowInfo(const std::string& text) override { Note("info: " + text); }
     bool AnyDialogOpen() override { return DialogOpen; }
     bool WindowEnabled() override { return Enabled; }

@@ -88,7 +88,7 @@ protected:
     }
     THobixMainForm_2934& Selected() {
         THobixMainForm_2934& form = Loaded();
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = test::ListView(form, "FActiveDriverListView");
         for (int i = 0; i < drivers->GetItemCount(); ++i)
             if (drivers->GetItem(i)->Key == DriverKey)
                 drivers->SetItemIndex(i);
@@ -96,7 +96,7 @@ protected:
     }
     TDriverData& Driver() { return *DriversTable->Find(DriverKey); }
     template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
-    TMenuItem& Item(const char* name) { return *Form().MenuItem(name); }
+    TMenuItem& Item(const char* name) { return *test::MenuItem(Form(), name); }
 
     TDrvLogList& LogList() { return Child<TDrvLogList>("FDriverLogList"); }
     TDrvUseList& UseList() { return Child<TDrvUseList>("FDriverUseList"); }

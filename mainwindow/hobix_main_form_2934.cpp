@@ -375,9 +375,10 @@ TMenuItem* THobixMainForm_2934::MenuItem(const std::string& name) const {
     for (const TMainMenuSpec& spec : MainMenus)
         if (name == spec.Item)
             return FParts->FMenuItems.*spec.Slot;
-    for (const auto* items : {&FParts->VehicleViews().Items, &FParts->DriverViews().Items})
-        if (const auto it = items->find(name); it != items->end())
-            return it->second;
+    for (QWidget* page :
+         {static_cast<QWidget*>(FParts->FVehiclePage), static_cast<QWidget*>(FParts->FDriverPage)})
+        if (auto* item = page ? page->findChild<TMenuItem*>(QString::fromStdString(name)) : nullptr)
+            return item;
     return nullptr;
 }
 

@@ -314,8 +314,8 @@ TEST_F(MainFormBuild, FirstActivationWithNoRecordShownDisablesThePagesEntries) {
 
 // A menu item without a text number would keep its build-time caption in every language.
 TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
-    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
-        for (const TViewMenuItemSpec& spec : items) {
+    auto check = [](auto specs) {
+        for (const auto& spec : specs) {
             const std::string menu = spec.Menu;
             const bool ownCaptions =
                 menu == "VZoomPopupActionBar" ||
@@ -324,6 +324,9 @@ TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
                 EXPECT_NE(spec.Text, 0) << spec.Item;
             }
         }
+    };
+    check(VehicleViewMenuItems());
+    check(DriverViewMenuItems());
 }
 
 // The texts the earlier language tests leave out: the report menu, the toolbar label, the options
@@ -467,11 +470,14 @@ TEST_F(MainFormBuild, EveryEntryAndMenuItemRunsARoutine) {
             }
     for (const TMainMenuSpec& spec : MainMenus)
         EXPECT_TRUE(test::MenuItem(form, spec.Item)->OnClick) << spec.Item;
-    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
-        for (const TViewMenuItemSpec& spec : items)
+    auto check = [&form](auto specs) {
+        for (const auto& spec : specs)
             if (std::string(spec.Caption) != "-" && spec.Tag != 3) {
                 EXPECT_TRUE(test::MenuItem(form, spec.Item)->OnClick) << spec.Item;
             }
+    };
+    check(VehicleViewMenuItems());
+    check(DriverViewMenuItems());
     for (const char* item : {"DActivityReportWeekMenuItem", "DActivityReportMonthMenuItem",
                              "DActivityReportInfsMenuItem", "DActivityReportAttestMenuItem"})
         EXPECT_TRUE(Child<TMenuItem>(item).OnClick) << item;

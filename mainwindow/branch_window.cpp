@@ -39,8 +39,13 @@ TBranchPageLists BranchLists(const TMainWindowControls& c, const TMasterListCont
                                         {e.CmpVehEdit.get(), e.CmpVehDelete.get(), e.CmpVehActivities.get()},
                                         {e.CmpVehPrint.get(), e.CmpVehExport.get()},
                                         {c.FMenuItems.CmpPrintVehStammSelected}};
-    return {lists.Branches, c.FLists.BranchDrivers, c.FLists.BranchVehicles, lists.BranchBar, c.FCompanyCaptionBar,
-            driverTools, vehicleTools};
+    return {.Branches = lists.Branches,
+            .Drivers = c.FLists.BranchDrivers,
+            .Vehicles = c.FLists.BranchVehicles,
+            .BranchesBar = lists.BranchBar,
+            .CaptionBar = c.FCompanyCaptionBar,
+            .DriverTools = driverTools,
+            .VehicleTools = vehicleTools};
 }
 
 TBranchPageCommands BranchCommands(const TMainWindowControls& c) {
@@ -133,7 +138,8 @@ void TBranchWindow::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
 }
 
 std::pair<std::unique_ptr<TBranchPageUi>, std::unique_ptr<TBranchPage>>
-MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls, TBranchWindowParts parts) {
+MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TBranchWindowParts parts) {
     const TBranchPageLists lists = BranchLists(controls, parts.Lists.Controls());
     TDetailCommands& details = parts.Details;
     auto ui = std::make_unique<TBranchWindow>(window, std::move(parts));

@@ -68,6 +68,7 @@ private:
 // The branch page over the window's branch lists with its window side, wired to the page's
 // entries, menu items and caption-bar links.
 std::pair<std::unique_ptr<TBranchPageUi>, std::unique_ptr<TBranchPage>>
-MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls, TBranchWindowParts parts);
+MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TBranchWindowParts parts);
 
 } // namespace qelm

@@ -19,9 +19,13 @@ void WireCaptionBarLinks(const TMainWindowControls& controls, TDetailCommands& d
             goToBranch(driver->CompanyId(), driver->Key, "");
     };
     driverBar->OnVehicleClick = [&pages](const std::string& key) { pages.GoToVehicle(key); };
-    driverBar->OnLastVehiclesClick = [&details](TDriverData* driver) { details.FindVehiclesOfDriver(driver); };
+    driverBar->OnLastVehiclesClick = [&details](TDriverData* driver) {
+        details.FindVehiclesOfDriver(driver);
+    };
     driverBar->OnLicenceCheckClick = std::move(calls.ShowLicenceChecks);
-    vehicleBar->OnLastDriversClick = [&details](TVehicleData* vehicle) { details.FindDriversOfVehicle(vehicle); };
+    vehicleBar->OnLastDriversClick = [&details](TVehicleData* vehicle) {
+        details.FindDriversOfVehicle(vehicle);
+    };
     vehicleBar->OnCompanyClick = [goToBranch = std::move(calls.GoToBranch)](TVehicleData* vehicle) {
         if (vehicle && !vehicle->CompanyId().empty())
             goToBranch(vehicle->CompanyId(), "", vehicle->Key);

@@ -9,8 +9,8 @@
 namespace qelm {
 
 void THobixMainForm_2934::TParts::WireLicenceTokens() {
-    std::tie(FTokenWindow, FTokens) =
-        MakeLicenceTokens(Services(), *this, {*FMasterLists, *FLists.BranchDrivers, FDevices, *FLicenceChecks});
+    std::tie(FTokenWindow, FTokens) = MakeLicenceTokens(
+        Services(), *this, {*FMasterLists, *FLists.BranchDrivers, FDevices, *FLicenceChecks});
 }
 
 void THobixMainForm_2934::CreateToken() {

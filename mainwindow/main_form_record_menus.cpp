@@ -22,10 +22,11 @@ void THobixMainForm_2934::TParts::WireRecordCommands() {
 }
 
 void THobixMainForm_2934::TParts::WireRecordMenus() {
-    WireCaptionBarLinks(*this, *FDetails, *this,
-                        {.GoToBranch = [this](const std::string& id, const std::string& driverKey,
-                                              const std::string& vehicleKey) { Form.GoToBranch(id, driverKey, vehicleKey); },
-                         .ShowLicenceChecks = [this](TDriverData* driver) { Form.ShowLicenceChecks(driver); }});
+    WireCaptionBarLinks(
+        *this, *FDetails, *this,
+        {.GoToBranch = [this](const std::string& id, const std::string& driverKey,
+                              const std::string& vehicleKey) { Form.GoToBranch(id, driverKey, vehicleKey); },
+         .ShowLicenceChecks = [this](TDriverData* driver) { Form.ShowLicenceChecks(driver); }});
 }
 
 } // namespace qelm

@@ -8,7 +8,8 @@
 namespace qelm {
 
 void THobixMainForm_2934::TParts::WireSignatureChecks() {
-    std::tie(FSignatureWindow, FSignatures) = MakeSignatureChecks(Services(), *this, *FMasterLists, *FSending);
+    std::tie(FSignatureWindow, FSignatures) =
+        MakeSignatureChecks(Services(), *this, *FMasterLists, *FSending);
 }
 
 void THobixMainForm_2934::CheckFileSignatures(const std::vector<std::string>& paths) {

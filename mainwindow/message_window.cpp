@@ -23,15 +23,17 @@ bool TMessageWindow::TabShown() {
 }
 
 std::pair<std::unique_ptr<TMessageTabUi>, std::unique_ptr<TMessageTab>>
-MakeMessageTab(const TMainWindowServices& window, const TMainWindowControls& controls, TMasterListsPage& lists,
-               TNewsHandler& news, std::function<void(const std::string&)> watchFolder) {
+MakeMessageTab(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TMasterListsPage& lists, TNewsHandler& news,
+               std::function<void(const std::string&)> watchFolder) {
     auto ui = std::make_unique<TMessageWindow>(window, lists, *controls.FNotebooks.DriverDetails,
                                                std::move(watchFolder));
     const TMainEntries& e = controls.FEntries;
     auto tab = std::make_unique<TMessageTab>(
         *ui,
-        TMessageTabControls{controls.FLists.Messages, controls.FMessageHeader, controls.MsgMemo, e.MsgCreate.get(),
-                            e.MsgEdit.get(), e.MsgDelete.get(), controls.FDriverCaptionBar},
+        TMessageTabControls{controls.FLists.Messages, controls.FMessageHeader, controls.MsgMemo,
+                            e.MsgCreate.get(), e.MsgEdit.get(), e.MsgDelete.get(),
+                            controls.FDriverCaptionBar},
         news);
     return {std::move(ui), std::move(tab)};
 }

@@ -38,7 +38,8 @@ private:
 
 // The message tab over the window's message list, header, memo and entries with its window side.
 std::pair<std::unique_ptr<TMessageTabUi>, std::unique_ptr<TMessageTab>>
-MakeMessageTab(const TMainWindowServices& window, const TMainWindowControls& controls, TMasterListsPage& lists,
-               TNewsHandler& news, std::function<void(const std::string&)> watchFolder);
+MakeMessageTab(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TMasterListsPage& lists, TNewsHandler& news,
+               std::function<void(const std::string&)> watchFolder);
 
 } // namespace qelm

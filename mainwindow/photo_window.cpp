@@ -39,11 +39,12 @@ void WireOverviewEntries(const TMainWindowControls& c) {
 } // namespace
 
 std::pair<std::unique_ptr<TRecordPhotosUi>, std::unique_ptr<TRecordPhotos>>
-MakeRecordPhotos(const TMainWindowServices& window, const TMainWindowControls& controls, TMasterListsPage& lists) {
+MakeRecordPhotos(const TMainWindowServices& window, const TMainWindowControls& controls,
+                 TMasterListsPage& lists) {
     auto ui = std::make_unique<TPhotoWindow>(window, lists);
     auto photos = std::make_unique<TRecordPhotos>(
-        *ui, TRecordPhotoViews{controls.FDriverCaptionBar, controls.FVehicleCaptionBar, controls.FNotebooks.Main,
-                               controls.FDriverMasterDataList});
+        *ui, TRecordPhotoViews{controls.FDriverCaptionBar, controls.FVehicleCaptionBar,
+                               controls.FNotebooks.Main, controls.FDriverMasterDataList});
     controls.FCompanyCaptionBar->OnEmailClick = [photos = photos.get()](TCompanyData* branch) {
         if (branch)
             photos->OpenMasterDataLink(branch->Email);

@@ -29,6 +29,7 @@ private:
 // The records' photos over the caption bars and overviews with their window side, wired to the
 // branch's e-mail link and the overviews' expand and collapse entries.
 std::pair<std::unique_ptr<TRecordPhotosUi>, std::unique_ptr<TRecordPhotos>>
-MakeRecordPhotos(const TMainWindowServices& window, const TMainWindowControls& controls, TMasterListsPage& lists);
+MakeRecordPhotos(const TMainWindowServices& window, const TMainWindowControls& controls,
+                 TMasterListsPage& lists);
 
 } // namespace qelm

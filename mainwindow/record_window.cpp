@@ -92,10 +92,10 @@ MakeRecordCommands(const TMainWindowServices& window, const TMainWindowControls&
     const TMasterListControls& lists = parts.Lists.Controls();
     auto ui = std::make_unique<TRecordWindow>(window, std::move(parts));
     auto commands = std::make_unique<TRecordCommands>(
-        *ui, TRecordLists{lists.ActiveDrivers, lists.InactiveDrivers, lists.ActiveVehicles, lists.InactiveVehicles,
-                          lists.DriverBar, lists.VehicleBar, controls.FDriverCaptionBar,
-                          controls.FVehicleCaptionBar, controls.FDriverMasterDataList,
-                          controls.FVehicleMasterDataList});
+        *ui, TRecordLists{lists.ActiveDrivers, lists.InactiveDrivers, lists.ActiveVehicles,
+                          lists.InactiveVehicles, lists.DriverBar, lists.VehicleBar,
+                          controls.FDriverCaptionBar, controls.FVehicleCaptionBar,
+                          controls.FDriverMasterDataList, controls.FVehicleMasterDataList});
     commands->WireCommands(RecordEntries(controls));
     const TMainEntries& e = controls.FEntries;
     const std::pair<TEntryS*, std::function<void()>> clicks[] = {

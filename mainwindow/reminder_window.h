@@ -55,7 +55,8 @@ private:
 // The reminders and the licence checks over the window's branch employees and driver caption bar,
 // with the one window side of both; the reminders leave their driver messages through the checks.
 std::tuple<std::unique_ptr<TReminderWindow>, std::unique_ptr<TReminders>, std::unique_ptr<TLicenceChecks>>
-MakeReminders(TWindowBoxes& boxes, TSendingController& sending, TMainLoop& loop, const TMainWindowControls& controls,
+MakeReminders(TWindowBoxes& boxes, TSendingController& sending, TMainLoop& loop,
+              const TMainWindowControls& controls,
               std::function<std::string(const std::string& id)> branchName,
               std::function<void(const std::string& driverKey)> driverMessagesChanged);
 

@@ -36,8 +36,8 @@ std::pair<std::unique_ptr<TSignatureChecksUi>, std::unique_ptr<TSignatureChecks>
 MakeSignatureChecks(const TMainWindowServices& window, const TMainWindowControls& controls,
                     TMasterListsPage& lists, TSendingController& sending) {
     auto ui = std::make_unique<TSignatureWindow>(window, sending);
-    auto checks =
-        std::make_unique<TSignatureChecks>(*ui, *lists.Controls().ActiveDrivers, *lists.Controls().ActiveVehicles);
+    auto checks = std::make_unique<TSignatureChecks>(*ui, *lists.Controls().ActiveDrivers,
+                                                     *lists.Controls().ActiveVehicles);
     const TMainMenuItems& m = controls.FMenuItems;
     checks->WireCommands({.Drivers = MenuEntry(controls.FEntries.DrvSignature),
                           .DriverMenu = controls.FMenus.DrvSignature,

@@ -56,7 +56,8 @@ void TTokenWindow::RefreshLicenceCheckViews(TDriverData& driver) {
 }
 
 std::pair<std::unique_ptr<TLicenceTokensUi>, std::unique_ptr<TLicenceTokens>>
-MakeLicenceTokens(const TMainWindowServices& window, const TMainWindowControls& controls, TTokenWindowParts parts) {
+MakeLicenceTokens(const TMainWindowServices& window, const TMainWindowControls& controls,
+                  TTokenWindowParts parts) {
     auto ui = std::make_unique<TTokenWindow>(window, parts);
     auto tokens = std::make_unique<TLicenceTokens>(*ui);
     for (TEntryS* entry : {controls.FEntries.DrvOvToken.get(), controls.FEntries.CmpDrvToken.get()})

@@ -48,6 +48,7 @@ private:
 // The licence tokens with their window side, wired to the token entries of the driver overview
 // and the branch's employees.
 std::pair<std::unique_ptr<TLicenceTokensUi>, std::unique_ptr<TLicenceTokens>>
-MakeLicenceTokens(const TMainWindowServices& window, const TMainWindowControls& controls, TTokenWindowParts parts);
+MakeLicenceTokens(const TMainWindowServices& window, const TMainWindowControls& controls,
+                  TTokenWindowParts parts);
 
 } // namespace qelm

@@ -59,8 +59,9 @@ public:
     int Activations = 0;
 };
 
-// One branch; a driver 30 days overdue, one checked today and an inactive one long overdue; a
-// vehicle 80 days overdue. The card limit is 21 days, the vehicle limit 70, the licence limit 180.
+// One branch; a driver archived 30 days ago whose licence was checked 200 days ago, one archived and
+// checked lately, an inactive one long overdue; a vehicle archived 80 days ago. The limits: 21 days
+// for cards, 70 for vehicles, 180 for licences. Each driver has an e-mail address.
 class RemindersAlone : public testing::Test {
 protected:
     void SetUp() override {

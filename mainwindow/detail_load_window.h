@@ -36,6 +36,8 @@ public:
     TDetailLoading(const TMainWindowServices& window, TZeqProgressBar& bar, TDriverActivityPage& driverPage,
                    TVehicleActivityPage& vehiclePage, TDriverDetailsDataList& drivers,
                    TVehicleDetailsDataList& vehicles);
+    TDetailLoading(const TDetailLoading&) = delete;
+    TDetailLoading& operator=(const TDetailLoading&) = delete;
 
 private:
     TDetailLoadWindow FWindow;

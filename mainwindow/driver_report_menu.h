@@ -29,6 +29,8 @@ public:
     // The menu is made on the window and bound to the page's three report entries.
     TDriverReportMenu(const TMainWindowServices& window, TMasterListsPage& lists,
                       const TDriverActivityControls& page, TDriverReportCalls calls);
+    TDriverReportMenu(const TDriverReportMenu&) = delete;
+    TDriverReportMenu& operator=(const TDriverReportMenu&) = delete;
 
     // The report of the selected active driver, or the message that its period has no data.
     void Run(TDriverReportCommand command);

@@ -49,6 +49,8 @@ public:
     TMasterLoading(const TMainWindowServices& window, const TMainWindowControls& controls,
                    TMasterListsPage& lists, TMainLoop& loop, TXeltDataProvider& provider,
                    TMasterLoadCalls calls);
+    TMasterLoading(const TMasterLoading&) = delete;
+    TMasterLoading& operator=(const TMasterLoading&) = delete;
 
 private:
     TMasterLoadWindow FWindow;

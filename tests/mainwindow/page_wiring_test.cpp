@@ -38,6 +38,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 #include "reportforms/attest_list_form.h"
+#include "reports/driver_report_jobs.h"
 #include "reports/page_builder.h"
 #include "startup/languages.h"
 #include "tests/evaluation/vehicle_file_folder.h"
@@ -244,8 +245,9 @@ TEST_F(PageWiring, TheOverviewPrintEntriesPrintTheRecordOnShow) {
     EXPECT_EQ(lists, (std::vector<std::string>{"5 " + DriverKey, "6 " + VehicleKey}));
 }
 
-// The three report entries open one menu; without a selected driver the totals do nothing, and
-// the attestation without a branch asks for one first and stops while none was made.
+// The three report entries open one menu; without a selected driver the totals do nothing, for a
+// driver without data they say so, and the attestation without a branch asks for one first and
+// stops while none was made.
 TEST_F(PageWiring, TheReportEntriesOpenOneMenuWhoseAttestationAsksForABranchFirst) {
     int branchesMade = 0;
     TDriverReportMenu reports(
@@ -287,6 +289,18 @@ TEST_F(PageWiring, TheReportEntriesOpenOneMenuWhoseAttestationAsksForABranchFirs
         EXPECT_EQ(FWindow.Calls, s.Calls) << s.Step;
         EXPECT_EQ(branchesMade, s.BranchesMade) << s.Step;
     }
+    // The totals of the selected driver's period without data only say which period.
+    DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
+    FMasters.DriverAdded(*DriversTable->Find(DriverKey));
+    FMasters.Controls().ActiveDrivers->SetItemIndex(0);
+    for (const auto& [item, command] :
+         {std::pair{0, TDriverReportCommand::Week}, std::pair{1, TDriverReportCommand::Month}}) {
+        FWindow.Calls.clear();
+        menu->actions()[item]->trigger();
+        EXPECT_EQ(FWindow.Calls, std::vector<std::string>{"info: " + NoAnalysableDataText(DriverReportPeriod(
+                                                                         command, int(Date())))});
+    }
+    DriverDetailsList.reset();
     FWindow.ShownDriver = DriverKey;
     EXPECT_EQ(reports.ShownDriver().Key, DriverKey);
     reports.ShownDriver().ShowAgain();

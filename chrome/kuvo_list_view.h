@@ -19,6 +19,8 @@ class TKuvoListScrollBox;
 using TListViewItemEvent = std::function<void(QObject* sender, TListViewItem* item, int index)>;
 
 class TKuvoListView : public QWidget {
+    Q_OBJECT
+
 public:
     // kind 1: driver rows with photos, 2: vehicle rows with photos, any other: plain rows.
     TKuvoListView(QWidget* parent, std::uint8_t kind);

@@ -23,6 +23,8 @@
 #include "startup/languages.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 #include <vector>
 
 namespace qelm {
@@ -183,10 +185,10 @@ TZeqLabel* LayHeading(QWidget* parent, const char* name, int top, unsigned style
     return label;
 }
 
-std::map<std::string, TMenuItem*> BuildViewMenus(QWidget* owner, std::span<const TViewMenuItemSpec> items) {
+template <class TMenu> TMenu BuildViewMenus(QWidget* owner, std::span<const TViewMenuItemSpec<TMenu>> specs) {
     std::map<std::string, TXPExActionMenu*> menus;
-    std::map<std::string, TMenuItem*> built;
-    for (const TViewMenuItemSpec& spec : items) {
+    TMenu built;
+    for (const TViewMenuItemSpec<TMenu>& spec : specs) {
         TXPExActionMenu*& menu = menus[spec.Menu];
         if (!menu) {
             menu = new TXPExActionMenu(owner);
@@ -205,25 +207,31 @@ std::map<std::string, TMenuItem*> BuildViewMenus(QWidget* owner, std::span<const
         item->ImageIndex = spec.ImageIndex;
         item->Checked = spec.Checked;
         menu->addAction(item);
-        built[spec.Item] = item;
+        built.*spec.Slot = item;
     }
     return built;
 }
 
-void CaptionViewMenuItems(std::span<const TViewMenuItemSpec> specs, const std::map<std::string, TMenuItem*>& items) {
-    for (const TViewMenuItemSpec& spec : specs)
-        if (const auto it = items.find(spec.Item); spec.Text && it != items.end())
-            it->second->SetCaption(ViewMenuCaption(spec));
+template <class TMenu>
+void CaptionViewMenuItems(std::span<const TViewMenuItemSpec<TMenu>> specs, const TMenu& menu) {
+    for (const TViewMenuItemSpec<TMenu>& spec : specs)
+        if (spec.Text)
+            (menu.*spec.Slot)->SetCaption(ViewMenuCaption(spec));
 }
 
-TXeltOptionsList* OptionsListOn(QWidget* panel, const char* field, const std::map<std::string, TMenuItem*>& items,
-                                std::initializer_list<const char*> names) {
+template TVehicleViewMenu BuildViewMenus(QWidget*, std::span<const TViewMenuItemSpec<TVehicleViewMenu>>);
+template TDriverViewMenu BuildViewMenus(QWidget*, std::span<const TViewMenuItemSpec<TDriverViewMenu>>);
+template void CaptionViewMenuItems(std::span<const TViewMenuItemSpec<TVehicleViewMenu>>,
+                                   const TVehicleViewMenu&);
+template void CaptionViewMenuItems(std::span<const TViewMenuItemSpec<TDriverViewMenu>>,
+                                   const TDriverViewMenu&);
+
+TXeltOptionsList* OptionsListOn(QWidget* panel, const char* field, std::initializer_list<TMenuItem*> items) {
     auto* list = new TXeltOptionsList(panel);
     list->setObjectName(field);
     SetAlign(list, alClient);
-    for (const char* name : names)
-        if (const auto it = items.find(name); it != items.end())
-            list->AddMenuItem(it->second);
+    for (TMenuItem* item : items)
+        list->AddMenuItem(item);
     return list;
 }
 

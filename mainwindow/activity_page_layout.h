@@ -4,10 +4,10 @@
 // the panels. The names stay those of the window's design, which tests and traces read.
 
 #include "mainwindow/form_panels.h"
+#include "mainwindow/view_menu_specs.h"
 #include "platform/ui/align.h"
 
 #include <initializer_list>
-#include <map>
 #include <span>
 #include <string>
 
@@ -25,7 +25,6 @@ class TXeltOptionsList;
 class TZeqLabel;
 class TZeqNotebook;
 class TZeqSplitter;
-struct TViewMenuItemSpec;
 
 inline constexpr int PageToolBarHeight = 22;
 inline constexpr int PageIntervalBarHeight = 20;
@@ -120,13 +119,14 @@ void CaptionSelectionRows(const TActivityTabLayout& tab, const std::string& capt
 // A bold or plain heading label on a panel.
 TZeqLabel* LayHeading(QWidget* parent, const char* name, int top, unsigned style);
 
-// The view-option menus of the specs as children of the owner, their items by name.
-std::map<std::string, TMenuItem*> BuildViewMenus(QWidget* owner, std::span<const TViewMenuItemSpec> items);
+// The view-option menus of the specs as children of the owner, each item in its field; for the
+// driver's and the vehicle's menu.
+template <class TMenu> TMenu BuildViewMenus(QWidget* owner, std::span<const TViewMenuItemSpec<TMenu>> specs);
 // The items in the current language.
-void CaptionViewMenuItems(std::span<const TViewMenuItemSpec> specs, const std::map<std::string, TMenuItem*>& items);
-// An option list filling the panel, showing the named items in order.
-TXeltOptionsList* OptionsListOn(QWidget* panel, const char* field, const std::map<std::string, TMenuItem*>& items,
-                                std::initializer_list<const char*> names);
+template <class TMenu>
+void CaptionViewMenuItems(std::span<const TViewMenuItemSpec<TMenu>> specs, const TMenu& menu);
+// An option list filling the panel, showing the items in order.
+TXeltOptionsList* OptionsListOn(QWidget* panel, const char* field, std::initializer_list<TMenuItem*> items);
 TXeltLogListHeader* LogHeaderOn(QWidget* panel, const char* field);
 TXeltColorList* ColorListOn(QWidget* panel, const char* field, bool driverMode);
 // A view on the scroll box, as wide as the box makes it.

@@ -2,9 +2,13 @@
 
 #include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
+#include "chrome/company_details_caption_bar.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/entry_s.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/main_loop.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/master_lists_page.h"
 #include "mainwindow/menu_popup.h"
 #include "masterdata/edit_driver_form.h"
@@ -22,6 +26,58 @@ std::unique_ptr<TRecord> NewRecord(const TEditor& editor, QWidget* owner, const 
     if (!editor(owner, nullptr, &branch, created))
         return nullptr;
     return created;
+}
+
+TBranchPageLists BranchLists(const TMainWindowControls& c, const TMasterListControls& lists) {
+    const TMainEntries& e = c.FEntries;
+    const TBranchListTools driverTools{e.CmpDrvAdd.get(),
+                                       {e.CmpDrvEdit.get(), e.CmpDrvDelete.get(), e.CmpDrvActivities.get(),
+                                        e.CmpDrvToken.get(), e.CmpDrvAttests.get()},
+                                       {e.CmpDrvPrint.get(), e.CmpDrvExport.get()},
+                                       {}};
+    const TBranchListTools vehicleTools{e.CmpVehAdd.get(),
+                                        {e.CmpVehEdit.get(), e.CmpVehDelete.get(), e.CmpVehActivities.get()},
+                                        {e.CmpVehPrint.get(), e.CmpVehExport.get()},
+                                        {c.FMenuItems.CmpPrintVehStammSelected}};
+    return {.Branches = lists.Branches,
+            .Drivers = c.FLists.BranchDrivers,
+            .Vehicles = c.FLists.BranchVehicles,
+            .BranchesBar = lists.BranchBar,
+            .CaptionBar = c.FCompanyCaptionBar,
+            .DriverTools = driverTools,
+            .VehicleTools = vehicleTools};
+}
+
+TBranchPageCommands BranchCommands(const TMainWindowControls& c) {
+    const TMainEntries& e = c.FEntries;
+    const TMainMenuItems& m = c.FMenuItems;
+    return {.NewBranch = e.CmpAdd.get(),
+            .EditBranch = e.CmpEdit.get(),
+            .DeleteBranch = e.CmpDelete.get(),
+            .AddDriver = {MenuEntry(e.CmpDrvAdd), c.FMenus.CmpAddDrv},
+            .PrintDrivers = {MenuEntry(e.CmpDrvPrint), c.FMenus.CmpPrintDrv},
+            .AddVehicle = {MenuEntry(e.CmpVehAdd), c.FMenus.CmpAddVeh},
+            .PrintVehicles = {MenuEntry(e.CmpVehPrint), c.FMenus.CmpPrintVeh},
+            .EditDriver = e.CmpDrvEdit.get(),
+            .RemoveDriver = e.CmpDrvDelete.get(),
+            .ExportDrivers = e.CmpDrvExport.get(),
+            .DriverActivities = e.CmpDrvActivities.get(),
+            .DriverAttestations = e.CmpDrvAttests.get(),
+            .EditVehicle = e.CmpVehEdit.get(),
+            .RemoveVehicle = e.CmpVehDelete.get(),
+            .ExportVehicles = e.CmpVehExport.get(),
+            .VehicleActivities = e.CmpVehActivities.get(),
+            .AddExistingDriver = m.CmpAddExistingDriver,
+            .AddNewDriver = m.CmpAddNewDriver,
+            .AddExistingVehicle = m.CmpAddExistingVehicle,
+            .AddNewVehicle = m.CmpAddNewVehicle,
+            .BranchLists = {{m.CmpPrintDrvBirthday, 0},
+                            {m.CmpPrintDrvList, 1},
+                            {m.CmpPrintVehList, 2},
+                            {m.CmpPrintDrvStamm, 3},
+                            {m.CmpPrintVehStammAll, 4},
+                            {m.CmpPrintDrvLicense, 7}},
+            .SelectedVehicleSheet = m.CmpPrintVehStammSelected};
 }
 
 } // namespace
@@ -79,6 +135,23 @@ std::unique_ptr<TVehicleData> TBranchWindow::NewVehicle(const TCompanyData& bran
 
 void TBranchWindow::PopupBelow(TXPExActionMenu* menu, TMenuEntryS* entry) {
     qelm::PopupBelow(menu, entry);
+}
+
+std::pair<std::unique_ptr<TBranchPageUi>, std::unique_ptr<TBranchPage>>
+MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TBranchWindowParts parts) {
+    const TBranchPageLists lists = BranchLists(controls, parts.Lists.Controls());
+    TDetailCommands& details = parts.Details;
+    auto ui = std::make_unique<TBranchWindow>(window, std::move(parts));
+    auto page = std::make_unique<TBranchPage>(*ui, lists);
+    page->WireCommands(BranchCommands(controls));
+    controls.FCompanyCaptionBar->OnNameClick = [branches = page.get()](TCompanyData* branch) {
+        branches->EditBranch(branch);
+    };
+    controls.FDriverCaptionBar->OnAttestationsClick = [&details](TDriverData* driver) {
+        details.ShowDriverAttestations(driver);
+    };
+    return {std::move(ui), std::move(page)};
 }
 
 } // namespace qelm

@@ -6,6 +6,8 @@
 #include "mainwindow/main_window_services.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace qelm {
 
@@ -13,6 +15,7 @@ class TDetailCommands;
 class TMainLoop;
 class TMasterListsPage;
 class TXeltPageControlTabsHeader;
+struct TMainWindowControls;
 
 struct TBranchWindowParts {
     TMasterListsPage& Lists;
@@ -61,5 +64,11 @@ private:
     TMainWindowServices FWindow;
     TBranchWindowParts F;
 };
+
+// The branch page over the window's branch lists with its window side, wired to the page's
+// entries, menu items and caption-bar links.
+std::pair<std::unique_ptr<TBranchPageUi>, std::unique_ptr<TBranchPage>>
+MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TBranchWindowParts parts);
 
 } // namespace qelm

@@ -38,20 +38,20 @@ namespace qelm {
 struct TDriverRefill {
     const TDriverData& Driver;
     TDriverDetailsData& Details;
+    const TDriverViewMenu& Menu;
     int From = 0;
     int To = 0;
     bool OldestTop = false;
     bool AllData = false;
     std::string Branch{};
-    TItemChecked Checked{};
 };
 
 namespace {
 
 template <class TView>
-void RefillView(TView& view, const TDriverRefill& r, void (*sections)(TView&, const TItemChecked&)) {
+void RefillView(TView& view, const TDriverRefill& r, void (*sections)(TView&, const TDriverViewMenu&)) {
     view.Clear();
-    sections(view, r.Checked);
+    sections(view, r.Menu);
     if constexpr (std::is_same_v<TView, TDrvLogList>)
         view.SetDriverData(r.Driver, r.Details, r.From, r.To, r.OldestTop);
     else
@@ -77,16 +77,6 @@ void TDriverActivityPage::Wire(const TDriverActivityControls& controls) {
     }
 }
 
-TMenuItem* TDriverActivityPage::Item(const char* name) const {
-    const auto found = F.Items.find(name);
-    return found == F.Items.end() ? nullptr : found->second;
-}
-
-bool TDriverActivityPage::Checked(const char* item) const {
-    const TMenuItem* menuItem = Item(item);
-    return menuItem && menuItem->Checked;
-}
-
 void TDriverActivityPage::Refill(TDriverData* driver, TScrollBox* box, int TDriverDetailsData::*position,
                                  const std::function<void(const TDriverRefill&)>& fill) {
     if (!driver || !DriverDetailsList)
@@ -94,12 +84,11 @@ void TDriverActivityPage::Refill(TDriverData* driver, TScrollBox* box, int TDriv
     TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
     FViewsKey = driver->Key;
     TScrollBoxKeeper keeper(box, details.*position);
-    TDriverRefill refill{*driver, details};
+    TDriverRefill refill{*driver, details, F.Menu};
     IntervalChoiceToDates(FInterval, Date(), refill.From, refill.To);
-    refill.OldestTop = Checked("MenuDUseOldestTop");
+    refill.OldestTop = F.Menu.MenuDUseOldestTop->Checked;
     refill.AllData = FInterval.Kind == 0;
     refill.Branch = FHost.BranchName(driver->CompanyId());
-    refill.Checked = [this](const char* item) { return Checked(item); };
     try {
         fill(refill);
     } catch (const std::exception&) {
@@ -134,7 +123,7 @@ void TDriverActivityPage::RefreshRemTimes(TDriverData* driver) {
     {
         TScrollBoxKeeper keeper(F.RemTimesBox, details.RemTimesPos);
         F.RemTimesList->Clear();
-        F.RemTimesList->LoadTimes(*driver, details, Checked("DRemCalcActivity"));
+        F.RemTimesList->LoadTimes(*driver, details, F.Menu.DRemCalcActivity->Checked);
         FHost.RemainingTimesComputed();
         F.RemTimesList->SetPrintInfo(driver->FirstNames, driver->Surname, FHost.BranchName(driver->CompanyId()));
     }
@@ -239,8 +228,8 @@ void TDriverActivityPage::FillVehicleColors(const TDriverData* driver) {
             records.push_back({record->DisplayName(), vehicle.VehicleKey});
     FillColorList(*F.VehicleColors, SortedColorListKeys(std::move(records)),
                   {UnknownVehicleKey, ManualVehicleKey});
-    for (const char* name : {"MenuDUseActivities", "N12_"})
-        Item(name)->setVisible(true);
+    for (TMenuItem* item : {F.Menu.MenuDUseActivities, F.Menu.N12_})
+        item->setVisible(true);
     F.UseOptions->UpdateCaptions();
 }
 

@@ -9,11 +9,11 @@
 #include "mainwindow/activity_page_host.h"
 #include "mainwindow/activity_page_layout.h"
 #include "mainwindow/page_entries.h"
+#include "mainwindow/view_menu_specs.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -118,8 +118,15 @@ struct TDriverActivityControls {
     TEntryS* RemTimesViewEntry = nullptr;
     TImageList* Images = nullptr;
     TActivityHint* Hint = nullptr;
-    // The view-option menu items by name.
-    std::map<std::string, TMenuItem*> Items;
+    // The view-option menus' items.
+    TDriverViewMenu Menu;
+};
+
+// The items of the collapse entry's drop-down, which the page makes itself.
+struct TDriverCollapseMenu {
+    TMenuItem* CollapseAllMenuItem = nullptr;
+    TMenuItem* CollapseMonthsMenuItem = nullptr;
+    TMenuItem* CollapseDaysMenuItem = nullptr;
 };
 
 class TDriverActivityPage : public QWidget {
@@ -221,8 +228,6 @@ private:
     void WireMenus();
     void WireViews();
     void BuildCollapseMenu();
-    bool Checked(const char* item) const;
-    TMenuItem* Item(const char* name) const;
     void SectionClicked(const TDriverSectionItem& item);
     void OldestTopClicked();
     void ColorModeClicked(bool activities);
@@ -259,6 +264,7 @@ private:
     TIntervalChoice FInterval;
     std::string FViewsKey;
     TXPExActionMenu* FCollapseMenu = nullptr;
+    TDriverCollapseMenu FCollapseItems;
 };
 
 } // namespace qelm

@@ -27,22 +27,24 @@
 #include "platform/rtl/date_time.h"
 #include "reportforms/drv_rem_times_list.h"
 
-#include <string_view>
-
 namespace qelm {
 
 namespace {
 
 struct TCollapseItemSpec {
+    TMenuItem* TDriverCollapseMenu::*Slot;
     const char* Name;
     const char* Caption;
     void (TDriverActivityPage::*Handler)();
 };
 
-constexpr TCollapseItemSpec CollapseItems[] = {
-    {"CollapseAllMenuItem", "Collapse all", &TDriverActivityPage::CollapseAllClicked},
-    {"CollapseMonthsMenuItem", "Collapse months", &TDriverActivityPage::CollapseMonthsClicked},
-    {"CollapseDaysMenuItem", "Collapse days", &TDriverActivityPage::CollapseDaysClicked}};
+constexpr TCollapseItemSpec CollapseMenuRows[] = {
+    {&TDriverCollapseMenu::CollapseAllMenuItem, "CollapseAllMenuItem", "Collapse all",
+     &TDriverActivityPage::CollapseAllClicked},
+    {&TDriverCollapseMenu::CollapseMonthsMenuItem, "CollapseMonthsMenuItem", "Collapse months",
+     &TDriverActivityPage::CollapseMonthsClicked},
+    {&TDriverCollapseMenu::CollapseDaysMenuItem, "CollapseDaysMenuItem", "Collapse days",
+     &TDriverActivityPage::CollapseDaysClicked}};
 
 } // namespace
 
@@ -76,33 +78,34 @@ void TDriverActivityPage::BuildCollapseMenu() {
     FCollapseMenu = new TXPExActionMenu(this);
     FCollapseMenu->setObjectName("CollapsePopupMenu");
     FCollapseMenu->Images = F.Images;
-    for (const TCollapseItemSpec& spec : CollapseItems) {
+    for (const TCollapseItemSpec& spec : CollapseMenuRows) {
         auto* item = new TMenuItem(FCollapseMenu);
         item->setObjectName(spec.Name);
         item->SetCaption(spec.Caption);
         item->OnClick = [this, handler = spec.Handler] { (this->*handler)(); };
         FCollapseMenu->addAction(item);
-        F.Items[spec.Name] = item;
+        FCollapseItems.*spec.Slot = item;
     }
 }
 
 // The check marks flip before these handlers run (AutoCheck); each reads the new mark.
 void TDriverActivityPage::WireMenus() {
+    const TDriverViewMenu& m = F.Menu;
     for (const TDriverSectionItem& item : DriverSectionItems)
-        Item(item.Item)->OnClick = [this, &item] { SectionClicked(item); };
-    Item("MenuDUseOldestTop")->OnClick = [this] { OldestTopClicked(); };
-    Item("MenuDUseActivities")->OnClick = [this] { ColorModeClicked(true); };
-    Item("MenuDUseDrivers")->OnClick = [this] { ColorModeClicked(false); };
-    Item("MenuDUseShowAll")->OnClick = [this] { SetAllSections(true); };
-    Item("MenuDUseHideAll")->OnClick = [this] { SetAllSections(false); };
-    for (auto [item, hint] : {std::pair{"MenuDUseDriveTime", "DT"}, std::pair{"MenuDUseBreakTime", "RT"},
-                              std::pair{"MenuDUseWorkTime", "WT"}, std::pair{"MenuDUseAvailTime", "AT"},
-                              std::pair{"MenuDUseUnknownTime", "UT"}})
-        Item(item)->Hint = hint;
-    Item("DRemShowLegend")->OnClick = [this] { F.RemTimesList->SetShowLegend(Checked("DRemShowLegend")); };
+        (m.*item.Item)->OnClick = [this, &item] { SectionClicked(item); };
+    m.MenuDUseOldestTop->OnClick = [this] { OldestTopClicked(); };
+    m.MenuDUseActivities->OnClick = [this] { ColorModeClicked(true); };
+    m.MenuDUseDrivers->OnClick = [this] { ColorModeClicked(false); };
+    m.MenuDUseShowAll->OnClick = [this] { SetAllSections(true); };
+    m.MenuDUseHideAll->OnClick = [this] { SetAllSections(false); };
+    for (auto [item, hint] : {std::pair{m.MenuDUseDriveTime, "DT"}, std::pair{m.MenuDUseBreakTime, "RT"},
+                              std::pair{m.MenuDUseWorkTime, "WT"}, std::pair{m.MenuDUseAvailTime, "AT"},
+                              std::pair{m.MenuDUseUnknownTime, "UT"}})
+        item->Hint = hint;
+    m.DRemShowLegend->OnClick = [this] { F.RemTimesList->SetShowLegend(F.Menu.DRemShowLegend->Checked); };
     // Choosing the point already checked recomputes too.
-    Item("DRemCalcNow")->OnClick = [this] { RecalcRemainingTimes(); };
-    Item("DRemCalcActivity")->OnClick = [this] { RecalcRemainingTimes(); };
+    m.DRemCalcNow->OnClick = [this] { RecalcRemainingTimes(); };
+    m.DRemCalcActivity->OnClick = [this] { RecalcRemainingTimes(); };
 }
 
 void TDriverActivityPage::WireViews() {
@@ -139,10 +142,10 @@ void TDriverActivityPage::WireViews() {
 }
 
 void TDriverActivityPage::SectionClicked(const TDriverSectionItem& item) {
-    const bool value = Checked(item.Item);
+    const bool value = (F.Menu.*item.Item)->Checked;
     ApplyDriverSection(item, value, {F.LogList, F.UseList, F.CalList, F.ShiftList});
-    if (std::string_view(item.Item) == "MenuDUseInfringements")
-        Item("MenuDUseInfringementDetails")->setEnabled(value);
+    if (item.Item == &TDriverViewMenu::MenuDUseInfringements)
+        F.Menu.MenuDUseInfringementDetails->setEnabled(value);
 }
 
 void TDriverActivityPage::OldestTopClicked() {
@@ -156,7 +159,7 @@ void TDriverActivityPage::OldestTopClicked() {
 }
 
 void TDriverActivityPage::ColorModeClicked(bool activities) {
-    Item(activities ? "MenuDUseActivities" : "MenuDUseDrivers")->SetChecked(true);
+    (activities ? F.Menu.MenuDUseActivities : F.Menu.MenuDUseDrivers)->SetChecked(true);
     F.VehicleColors->SetColorSelectable(!activities);
     F.UseList->SetColorActivities(activities);
 }
@@ -164,13 +167,12 @@ void TDriverActivityPage::ColorModeClicked(bool activities) {
 // Show all and hide all leave oldest-on-top and the colour mode alone and refill nothing.
 void TDriverActivityPage::SetAllSections(bool value) {
     for (const TDriverSectionItem& item : DriverSectionItems)
-        Item(item.Item)->Checked = value;
-    Item("MenuDUseInfringementDetails")->setEnabled(value);
-    const TItemChecked checked = [this](const char* item) { return Checked(item); };
-    SetUseSections(*F.UseList, checked);
-    SetLogSections(*F.LogList, checked);
-    SetCalSections(*F.CalList, checked);
-    SetShiftSections(*F.ShiftList, checked);
+        (F.Menu.*item.Item)->Checked = value;
+    F.Menu.MenuDUseInfringementDetails->setEnabled(value);
+    SetUseSections(*F.UseList, F.Menu);
+    SetLogSections(*F.LogList, F.Menu);
+    SetCalSections(*F.CalList, F.Menu);
+    SetShiftSections(*F.ShiftList, F.Menu);
 }
 
 void TDriverActivityPage::ExpandClicked() {
@@ -213,9 +215,9 @@ void TDriverActivityPage::CollapseDaysClicked() {
 
 void TDriverActivityPage::ShowCollapseMenu() {
     const TCollapseMenuItems shown = CollapseMenuItemsOf(F.Views->GetPageIndex());
-    Item("CollapseAllMenuItem")->setVisible(shown.All);
-    Item("CollapseMonthsMenuItem")->setVisible(shown.Months);
-    Item("CollapseDaysMenuItem")->setVisible(shown.Days);
+    FCollapseItems.CollapseAllMenuItem->setVisible(shown.All);
+    FCollapseItems.CollapseMonthsMenuItem->setVisible(shown.Months);
+    FCollapseItems.CollapseDaysMenuItem->setVisible(shown.Days);
     const TPoint at = F.Collapse->GetDropDownPoint();
     QWidget* bar = F.Collapse->ToolBar ? static_cast<QWidget*>(F.Collapse->ToolBar) : this;
     FCollapseMenu->popup(bar->mapToGlobal(QPoint(at.X, at.Y)));
@@ -268,7 +270,7 @@ void TDriverActivityPage::RecalcRemainingTimes() {
     if (!driver || !DriverDetailsList)
         return;
     TDriverDetailsData& details = DriverDetailsList->Get(driver->Key);
-    const bool atLastActivity = Checked("DRemCalcActivity");
+    const bool atLastActivity = F.Menu.DRemCalcActivity->Checked;
     details.ComputeRestTimes(details.RestTimesFlag,
                              RemTimesCalculationPoint(atLastActivity, details.LastDataTime(), Now()));
     F.RemTimesList->LoadTimes(*driver, details, atLastActivity);
@@ -276,7 +278,7 @@ void TDriverActivityPage::RecalcRemainingTimes() {
 }
 
 bool TDriverActivityPage::CalculatesForNow() const {
-    return Checked("DRemCalcNow");
+    return F.Menu.DRemCalcNow->Checked;
 }
 
 void TDriverActivityPage::RemTimesCodeText(const std::string& code, std::string& text) const {

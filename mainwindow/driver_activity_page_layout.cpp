@@ -62,7 +62,7 @@ void TDriverActivityPage::LayDown(QWidget* shiftsTab, QWidget* remTimesTab) {
 
 void TDriverActivityPage::Build(TImageList* images, TActivityHint& hint, const TMainEntries& table) {
     TDriverActivityControls d;
-    d.Items = BuildViewMenus(this, DriverViewMenuItems());
+    d.Menu = BuildViewMenus(this, DriverViewMenuItems());
     d.Images = images;
     d.Hint = &hint;
     BuildLogViews(d);
@@ -80,52 +80,54 @@ void TDriverActivityPage::Build(TImageList* images, TActivityHint& hint, const T
 }
 
 void TDriverActivityPage::BuildLogViews(TDriverActivityControls& d) {
+    const TDriverViewMenu& m = d.Menu;
     d.LogHeader = LogHeaderOn(FTab.LogHeaderPanel, "FDriverLogListHeader");
     d.HighBox = FTab.High;
     d.LogList = ViewOn<TDrvLogList>(d.HighBox, "FDriverLogList");
     d.LogList->Header = d.LogHeader;
     ConnectSelectionSums(d.LogList, FTab.HighSelection, false);
-    d.LogOptions = OptionsListOn(FPanels.LogOptions, "FDriverLogOptions", d.Items,
-                                 {"MenuDUseOldestTop",
-                                  "N1_",
-                                  "MenuDUseDriveTime",
-                                  "MenuDUseBreakTime",
-                                  "MenuDUseWorkTime",
-                                  "MenuDUseAvailTime",
-                                  "MenuDUseUnknownTime",
-                                  "MenuDUseSymbols",
-                                  "N3_",
-                                  "MenuDUseDiagrams",
-                                  "N2_",
-                                  "MenuDUseFaults",
-                                  "MenuDUseEvents",
-                                  "MenuDUseCardEvents",
-                                  "MenuDUseFerryTrain",
-                                  "MenuDUseControls",
-                                  "MenuDUseOdometers",
-                                  "MenuDUseDistances",
-                                  "N7",
-                                  "MenuDUseInfringements",
-                                  "MenuDUseInfringementDetails",
-                                  "MenuDUseAttests",
-                                  "MenuDUseComments",
-                                  "N4_",
-                                  "MenuDUseShowAll",
-                                  "MenuDUseHideAll"});
+    d.LogOptions = OptionsListOn(FPanels.LogOptions, "FDriverLogOptions",
+                                 {m.MenuDUseOldestTop,
+                                  m.N1_,
+                                  m.MenuDUseDriveTime,
+                                  m.MenuDUseBreakTime,
+                                  m.MenuDUseWorkTime,
+                                  m.MenuDUseAvailTime,
+                                  m.MenuDUseUnknownTime,
+                                  m.MenuDUseSymbols,
+                                  m.N3_,
+                                  m.MenuDUseDiagrams,
+                                  m.N2_,
+                                  m.MenuDUseFaults,
+                                  m.MenuDUseEvents,
+                                  m.MenuDUseCardEvents,
+                                  m.MenuDUseFerryTrain,
+                                  m.MenuDUseControls,
+                                  m.MenuDUseOdometers,
+                                  m.MenuDUseDistances,
+                                  m.N7,
+                                  m.MenuDUseInfringements,
+                                  m.MenuDUseInfringementDetails,
+                                  m.MenuDUseAttests,
+                                  m.MenuDUseComments,
+                                  m.N4_,
+                                  m.MenuDUseShowAll,
+                                  m.MenuDUseHideAll});
     d.RemTimesOptions =
-        OptionsListOn(FPanels.RemTimesOptions.Panel, "FRemTimesOptions", d.Items,
-                      {"DRemShowLegend", "DRemN1", "DRemCalcCaption", "DRemCalcNow", "DRemCalcActivity"});
+        OptionsListOn(FPanels.RemTimesOptions.Panel, "FRemTimesOptions",
+                      {m.DRemShowLegend, m.DRemN1, m.DRemCalcCaption, m.DRemCalcNow, m.DRemCalcActivity});
 }
 
 void TDriverActivityPage::BuildCalUseViews(TDriverActivityControls& d) {
+    const TDriverViewMenu& m = d.Menu;
     d.LowBox = FTab.Low;
     d.CalList = ViewOn<TDrvCalList>(d.LowBox, "FDriverCalList");
     ShowDayIn(d.CalList, FTab.Day);
     ConnectSelectionSums(d.CalList, FTab.LowSelection, true);
-    d.CalOptions = OptionsListOn(FPanels.CalOptions, "FDriverCalOptions", d.Items,
-                                 {"MenuDUseOldestTop", "N1_", "MenuDUseFaults", "MenuDUseEvents",
-                                  "MenuDUseFerryTrain", "MenuDUseInfringements", "MenuDUseControls",
-                                  "MenuDUseAttests", "N4_", "MenuDUseShowAll", "MenuDUseHideAll"});
+    d.CalOptions = OptionsListOn(FPanels.CalOptions, "FDriverCalOptions",
+                                 {m.MenuDUseOldestTop, m.N1_, m.MenuDUseFaults, m.MenuDUseEvents,
+                                  m.MenuDUseFerryTrain, m.MenuDUseInfringements, m.MenuDUseControls,
+                                  m.MenuDUseAttests, m.N4_, m.MenuDUseShowAll, m.MenuDUseHideAll});
     d.MediumBox = FTab.Medium;
     d.UseList = ViewOn<TDrvUseList>(d.MediumBox, "FDriverUseList");
     ShowHoverIn(d.UseList, FTab.Hover);
@@ -134,57 +136,58 @@ void TDriverActivityPage::BuildCalUseViews(TDriverActivityControls& d) {
     d.UseList->VehicleLabel = FTab.Hover.Record;
     ConnectSelectionSums(d.UseList, FTab.MediumSelection, true);
     d.VehicleColors = ColorListOn(FPanels.VehicleColors, "FDriverVehicleColors", false);
-    d.UseOptions = OptionsListOn(FPanels.UseOptionsTop, "FDriverUseOptions", d.Items,
-                                 {"MenuDUseOldestTop",
-                                  "N1_",
-                                  "MenuDUseActivities",
-                                  "MenuDUseDrivers",
-                                  "N12_",
-                                  "MenuDUseDriveTime",
-                                  "MenuDUseBreakTime",
-                                  "MenuDUseWorkTime",
-                                  "MenuDUseAvailTime",
-                                  "MenuDUseUnknownTime",
-                                  "N3_",
-                                  "MenuDUseOutOfScope",
-                                  "N2_",
-                                  "MenuDUseFaults",
-                                  "MenuDUseEvents",
-                                  "MenuDUseCardEvents",
-                                  "MenuDUseFerryTrain",
-                                  "MenuDUseControls",
-                                  "MenuDUseCountries",
-                                  "N7",
-                                  "MenuDUseInfringements",
-                                  "MenuDUseAttests",
-                                  "N4_",
-                                  "MenuDUseShowAll",
-                                  "MenuDUseHideAll"});
+    d.UseOptions = OptionsListOn(FPanels.UseOptionsTop, "FDriverUseOptions",
+                                 {m.MenuDUseOldestTop,
+                                  m.N1_,
+                                  m.MenuDUseActivities,
+                                  m.MenuDUseDrivers,
+                                  m.N12_,
+                                  m.MenuDUseDriveTime,
+                                  m.MenuDUseBreakTime,
+                                  m.MenuDUseWorkTime,
+                                  m.MenuDUseAvailTime,
+                                  m.MenuDUseUnknownTime,
+                                  m.N3_,
+                                  m.MenuDUseOutOfScope,
+                                  m.N2_,
+                                  m.MenuDUseFaults,
+                                  m.MenuDUseEvents,
+                                  m.MenuDUseCardEvents,
+                                  m.MenuDUseFerryTrain,
+                                  m.MenuDUseControls,
+                                  m.MenuDUseCountries,
+                                  m.N7,
+                                  m.MenuDUseInfringements,
+                                  m.MenuDUseAttests,
+                                  m.N4_,
+                                  m.MenuDUseShowAll,
+                                  m.MenuDUseHideAll});
 }
 
 void TDriverActivityPage::BuildShiftViews(TDriverActivityControls& d) {
-    d.ShiftOptions = OptionsListOn(FPanels.ShiftOptions.Panel, "FDriverShiftOptions", d.Items,
-                                   {"MenuDUseOldestTop",
-                                    "N1_",
-                                    "MenuDUseSingleDriver",
-                                    "MenuDUseMultiDriver",
-                                    "MenuDUseFullWRZ",
-                                    "MenuDUseReducedWRZ",
-                                    "MenuDUseFullTRZ",
-                                    "MenuDUseReducedTRZ",
-                                    "MenuDUseCompensation",
-                                    "N2_",
-                                    "MenuDUseFaults",
-                                    "MenuDUseEvents",
-                                    "MenuDUseCardEvents",
-                                    "MenuDUseFerryTrain",
-                                    "MenuDUseControls",
-                                    "MenuDUseCountries",
-                                    "N7",
-                                    "MenuDUseInfringements",
-                                    "N4_",
-                                    "MenuDUseShowAll",
-                                    "MenuDUseHideAll"});
+    const TDriverViewMenu& m = d.Menu;
+    d.ShiftOptions = OptionsListOn(FPanels.ShiftOptions.Panel, "FDriverShiftOptions",
+                                   {m.MenuDUseOldestTop,
+                                    m.N1_,
+                                    m.MenuDUseSingleDriver,
+                                    m.MenuDUseMultiDriver,
+                                    m.MenuDUseFullWRZ,
+                                    m.MenuDUseReducedWRZ,
+                                    m.MenuDUseFullTRZ,
+                                    m.MenuDUseReducedTRZ,
+                                    m.MenuDUseCompensation,
+                                    m.N2_,
+                                    m.MenuDUseFaults,
+                                    m.MenuDUseEvents,
+                                    m.MenuDUseCardEvents,
+                                    m.MenuDUseFerryTrain,
+                                    m.MenuDUseControls,
+                                    m.MenuDUseCountries,
+                                    m.N7,
+                                    m.MenuDUseInfringements,
+                                    m.N4_,
+                                    m.MenuDUseShowAll,
+                                    m.MenuDUseHideAll});
     d.ShiftsBox = FPanels.Shifts;
     d.ShiftList = ViewOn<TDrvShiftList>(d.ShiftsBox, "FDriverShiftList");
 }
@@ -245,7 +248,7 @@ void TDriverActivityPage::ApplyLanguage() {
     FDetailsLabel->SetCaption(LangText(DetailsCaption) + ":");
     FToolBar->Refresh();
     CaptionSelectionRows(FTab, LangText(SelectionCaption) + ":");
-    CaptionViewMenuItems(DriverViewMenuItems(), F.Items);
+    CaptionViewMenuItems(DriverViewMenuItems(), F.Menu);
     FitOptionsPanels();
 }
 

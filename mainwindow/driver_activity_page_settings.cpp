@@ -21,32 +21,34 @@ namespace {
 constexpr int OptionsLimit = 300;
 constexpr int UseOptionsHeight = 370;
 
+using M = TDriverViewMenu;
+
 // In reading order; the radio choice is stored as an integer apart from these.
-const TOptionValue DriverOptions[] = {
-    {"ShowDUseDrive", "MenuDUseDriveTime"},
-    {"ShowDUseBreak", "MenuDUseBreakTime"},
-    {"ShowDUseWork", "MenuDUseWorkTime"},
-    {"ShowDUseAvail", "MenuDUseAvailTime"},
-    {"ShowDUseUnknown", "MenuDUseUnknownTime"},
-    {"ShowDUseSymbols", "MenuDUseSymbols"},
-    {"ShowDUseOldestTop", "MenuDUseOldestTop", false},
-    {"ShowDUseScope", "MenuDUseOutOfScope"},
-    {"ShowDUseEvents", "MenuDUseEvents"},
-    {"ShowDUseFaults", "MenuDUseFaults"},
-    {"ShowDUseCards", "MenuDUseCardEvents"},
-    {"ShowDUseFerry", "MenuDUseFerryTrain"},
-    {"ShowDUseCountries", "MenuDUseCountries"},
-    {"ShowDUseControls", "MenuDUseControls"},
-    {"ShowDUseDistances", "MenuDUseDistances"},
-    {"ShowDUseOdometers", "MenuDUseOdometers"},
-    {"ShowDUseDiagrams", "MenuDUseDiagrams"},
-    {"ShowDUseAttests", "MenuDUseAttests"},
-    {"ShowDUseComments", "MenuDUseComments"},
-    {"ShowDUseInfringements", "MenuDUseInfringements"},
-    {"ShowDUseInfringementDetails", "MenuDUseInfringementDetails"},
+const TOptionValue<M> DriverOptions[] = {
+    {"ShowDUseDrive", &M::MenuDUseDriveTime},
+    {"ShowDUseBreak", &M::MenuDUseBreakTime},
+    {"ShowDUseWork", &M::MenuDUseWorkTime},
+    {"ShowDUseAvail", &M::MenuDUseAvailTime},
+    {"ShowDUseUnknown", &M::MenuDUseUnknownTime},
+    {"ShowDUseSymbols", &M::MenuDUseSymbols},
+    {"ShowDUseOldestTop", &M::MenuDUseOldestTop, false},
+    {"ShowDUseScope", &M::MenuDUseOutOfScope},
+    {"ShowDUseEvents", &M::MenuDUseEvents},
+    {"ShowDUseFaults", &M::MenuDUseFaults},
+    {"ShowDUseCards", &M::MenuDUseCardEvents},
+    {"ShowDUseFerry", &M::MenuDUseFerryTrain},
+    {"ShowDUseCountries", &M::MenuDUseCountries},
+    {"ShowDUseControls", &M::MenuDUseControls},
+    {"ShowDUseDistances", &M::MenuDUseDistances},
+    {"ShowDUseOdometers", &M::MenuDUseOdometers},
+    {"ShowDUseDiagrams", &M::MenuDUseDiagrams},
+    {"ShowDUseAttests", &M::MenuDUseAttests},
+    {"ShowDUseComments", &M::MenuDUseComments},
+    {"ShowDUseInfringements", &M::MenuDUseInfringements},
+    {"ShowDUseInfringementDetails", &M::MenuDUseInfringementDetails},
 };
 
-const TChoiceValue DriverChoices[] = {{"ShowDUseActivities", "MenuDUseActivities", "MenuDUseDrivers"}};
+const TChoiceValue<M> DriverChoices[] = {{"ShowDUseActivities", &M::MenuDUseActivities, &M::MenuDUseDrivers}};
 
 } // namespace
 
@@ -88,8 +90,8 @@ void TDriverActivityPage::LoadSettings() {
     LoadOptionsPanel("DriverShiftsView", *F.ShiftOptionsPanel, [this] { ShiftsViewOptionsClicked(); });
     SwitchLevel(ReadClamped("DriverDetailsLevel", 0, 0, 2));
     LoadPanelHeight("DriverUseViewOptionsHeight", *F.UseOptionsTop, UseOptionsHeight);
-    LoadOptionMarks(DriverOptions, DriverChoices, [this](const char* name) { return Item(name); });
-    Item("MenuDUseInfringementDetails")->setEnabled(Checked("MenuDUseInfringements"));
+    LoadOptionMarks(DriverOptions, DriverChoices, F.Menu);
+    F.Menu.MenuDUseInfringementDetails->setEnabled(F.Menu.MenuDUseInfringements->Checked);
 }
 
 void TDriverActivityPage::SaveSettings() const {
@@ -99,7 +101,7 @@ void TDriverActivityPage::SaveSettings() const {
     RegWriteInteger("DriverUseViewOptionsHeight", F.UseOptionsTop->height());
     SaveOptionsPanel("RemTimesView", *F.RemTimesOptionsPanel);
     SaveOptionsPanel("DriverShiftsView", *F.ShiftOptionsPanel);
-    SaveOptionMarks(DriverOptions, DriverChoices, [this](const char* name) { return Item(name); });
+    SaveOptionMarks(DriverOptions, DriverChoices, F.Menu);
 }
 
 } // namespace qelm

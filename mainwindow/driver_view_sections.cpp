@@ -1,9 +1,11 @@
 #include "mainwindow/driver_view_sections.h"
 
+#include "controls/menu_item.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
+#include "mainwindow/view_menu_specs.h"
 
 namespace qelm {
 
@@ -13,38 +15,40 @@ using L = TDrvLogList;
 using U = TDrvUseList;
 using C = TDrvCalList;
 using S = TDrvShiftList;
+using M = TDriverViewMenu;
 
 // The attestations reach the shift list only through SetAllSections.
-constexpr TDriverSectionItem Items[] = {
-    {"MenuDUseDriveTime", &L::SetShowDriveTime, &U::SetShowDriveTime, nullptr, nullptr},
-    {"MenuDUseBreakTime", &L::SetShowBreakTime, &U::SetShowBreakTime, nullptr, nullptr},
-    {"MenuDUseWorkTime", &L::SetShowWorkTime, &U::SetShowWorkTime, nullptr, nullptr},
-    {"MenuDUseAvailTime", &L::SetShowAvailTime, &U::SetShowAvailTime, nullptr, nullptr},
-    {"MenuDUseUnknownTime", &L::SetShowUnknownTime, &U::SetShowUnknownTime, nullptr, nullptr},
-    {"MenuDUseSymbols", &L::SetShowSymbols, nullptr, nullptr, nullptr},
-    {"MenuDUseOutOfScope", nullptr, &U::SetShowOutOfScope, nullptr, nullptr},
-    {"MenuDUseFaults", &L::SetShowFaults, &U::SetShowFaults, &C::SetShowFaults, &S::SetShowFaults},
-    {"MenuDUseEvents", &L::SetShowEvents, &U::SetShowEvents, &C::SetShowEvents, &S::SetShowEvents},
-    {"MenuDUseCardEvents", &L::SetShowCardEvents, &U::SetShowCardEvents, nullptr, &S::SetShowCardEvents},
-    {"MenuDUseFerryTrain", &L::SetShowFerryTrain, &U::SetShowFerryTrain, &C::SetShowFerryTrain,
+constexpr TDriverSectionItem SectionRows[] = {
+    {&M::MenuDUseDriveTime, &L::SetShowDriveTime, &U::SetShowDriveTime, nullptr, nullptr},
+    {&M::MenuDUseBreakTime, &L::SetShowBreakTime, &U::SetShowBreakTime, nullptr, nullptr},
+    {&M::MenuDUseWorkTime, &L::SetShowWorkTime, &U::SetShowWorkTime, nullptr, nullptr},
+    {&M::MenuDUseAvailTime, &L::SetShowAvailTime, &U::SetShowAvailTime, nullptr, nullptr},
+    {&M::MenuDUseUnknownTime, &L::SetShowUnknownTime, &U::SetShowUnknownTime, nullptr, nullptr},
+    {&M::MenuDUseSymbols, &L::SetShowSymbols, nullptr, nullptr, nullptr},
+    {&M::MenuDUseOutOfScope, nullptr, &U::SetShowOutOfScope, nullptr, nullptr},
+    {&M::MenuDUseFaults, &L::SetShowFaults, &U::SetShowFaults, &C::SetShowFaults, &S::SetShowFaults},
+    {&M::MenuDUseEvents, &L::SetShowEvents, &U::SetShowEvents, &C::SetShowEvents, &S::SetShowEvents},
+    {&M::MenuDUseCardEvents, &L::SetShowCardEvents, &U::SetShowCardEvents, nullptr, &S::SetShowCardEvents},
+    {&M::MenuDUseFerryTrain, &L::SetShowFerryTrain, &U::SetShowFerryTrain, &C::SetShowFerryTrain,
      &S::SetShowFerryTrain},
-    {"MenuDUseCountries", nullptr, &U::SetShowCountries, nullptr, &S::SetShowCountries},
-    {"MenuDUseControls", &L::SetShowControls, &U::SetShowControls, &C::SetShowControls, &S::SetShowControls},
-    {"MenuDUseDiagrams", &L::SetShowDiagrams, nullptr, nullptr, nullptr},
-    {"MenuDUseOdometers", &L::SetShowOdometers, nullptr, nullptr, nullptr},
-    {"MenuDUseDistances", &L::SetShowDistances, nullptr, nullptr, nullptr},
-    {"MenuDUseAttests", &L::SetShowAttests, &U::SetShowAttests, &C::SetShowAttests, nullptr},
-    {"MenuDUseSingleDriver", nullptr, nullptr, nullptr, &S::SetShowSingleDriver},
-    {"MenuDUseMultiDriver", nullptr, nullptr, nullptr, &S::SetShowMultiDriver},
-    {"MenuDUseFullTRZ", nullptr, nullptr, nullptr, &S::SetShowFullTRZ},
-    {"MenuDUseFullWRZ", nullptr, nullptr, nullptr, &S::SetShowFullWRZ},
-    {"MenuDUseCompensation", nullptr, nullptr, nullptr, &S::SetShowCompensation},
-    {"MenuDUseReducedTRZ", nullptr, nullptr, nullptr, &S::SetShowReducedTRZ},
-    {"MenuDUseReducedWRZ", nullptr, nullptr, nullptr, &S::SetShowReducedWRZ},
-    {"MenuDUseComments", &L::SetShowComments, nullptr, nullptr, nullptr},
-    {"MenuDUseInfringements", &L::SetShowInfringements, &U::SetShowInfringements, &C::SetShowInfringements,
+    {&M::MenuDUseCountries, nullptr, &U::SetShowCountries, nullptr, &S::SetShowCountries},
+    {&M::MenuDUseControls, &L::SetShowControls, &U::SetShowControls, &C::SetShowControls,
+     &S::SetShowControls},
+    {&M::MenuDUseDiagrams, &L::SetShowDiagrams, nullptr, nullptr, nullptr},
+    {&M::MenuDUseOdometers, &L::SetShowOdometers, nullptr, nullptr, nullptr},
+    {&M::MenuDUseDistances, &L::SetShowDistances, nullptr, nullptr, nullptr},
+    {&M::MenuDUseAttests, &L::SetShowAttests, &U::SetShowAttests, &C::SetShowAttests, nullptr},
+    {&M::MenuDUseSingleDriver, nullptr, nullptr, nullptr, &S::SetShowSingleDriver},
+    {&M::MenuDUseMultiDriver, nullptr, nullptr, nullptr, &S::SetShowMultiDriver},
+    {&M::MenuDUseFullTRZ, nullptr, nullptr, nullptr, &S::SetShowFullTRZ},
+    {&M::MenuDUseFullWRZ, nullptr, nullptr, nullptr, &S::SetShowFullWRZ},
+    {&M::MenuDUseCompensation, nullptr, nullptr, nullptr, &S::SetShowCompensation},
+    {&M::MenuDUseReducedTRZ, nullptr, nullptr, nullptr, &S::SetShowReducedTRZ},
+    {&M::MenuDUseReducedWRZ, nullptr, nullptr, nullptr, &S::SetShowReducedWRZ},
+    {&M::MenuDUseComments, &L::SetShowComments, nullptr, nullptr, nullptr},
+    {&M::MenuDUseInfringements, &L::SetShowInfringements, &U::SetShowInfringements, &C::SetShowInfringements,
      &S::SetShowInfringements},
-    {"MenuDUseInfringementDetails", &L::SetShowInfringementDetails, nullptr, nullptr, nullptr},
+    {&M::MenuDUseInfringementDetails, &L::SetShowInfringementDetails, nullptr, nullptr, nullptr},
 };
 
 template <class TView> void Apply(TView* view, void (TView::*setter)(bool), bool value) {
@@ -54,7 +58,7 @@ template <class TView> void Apply(TView* view, void (TView::*setter)(bool), bool
 
 } // namespace
 
-const std::span<const TDriverSectionItem> DriverSectionItems = Items;
+const std::span<const TDriverSectionItem> DriverSectionItems = SectionRows;
 
 void ApplyDriverSection(const TDriverSectionItem& item, bool value, const TDriverViews& views) {
     Apply(views.Use, item.Use, value);
@@ -63,34 +67,39 @@ void ApplyDriverSection(const TDriverSectionItem& item, bool value, const TDrive
     Apply(views.Shift, item.Shift, value);
 }
 
-void SetLogSections(TDrvLogList& view, const TItemChecked& c) {
-    view.SetAllSections(c("MenuDUseDriveTime"), c("MenuDUseBreakTime"), c("MenuDUseWorkTime"),
-                        c("MenuDUseAvailTime"), c("MenuDUseUnknownTime"), c("MenuDUseFaults"),
-                        c("MenuDUseEvents"), c("MenuDUseCardEvents"), c("MenuDUseFerryTrain"),
-                        c("MenuDUseControls"), c("MenuDUseDiagrams"), c("MenuDUseOdometers"),
-                        c("MenuDUseDistances"), c("MenuDUseInfringements"), c("MenuDUseInfringementDetails"),
-                        c("MenuDUseAttests"), c("MenuDUseComments"), c("MenuDUseSymbols"));
+void SetLogSections(TDrvLogList& view, const TDriverViewMenu& m) {
+    view.SetAllSections(m.MenuDUseDriveTime->Checked, m.MenuDUseBreakTime->Checked,
+                        m.MenuDUseWorkTime->Checked, m.MenuDUseAvailTime->Checked,
+                        m.MenuDUseUnknownTime->Checked, m.MenuDUseFaults->Checked, m.MenuDUseEvents->Checked,
+                        m.MenuDUseCardEvents->Checked, m.MenuDUseFerryTrain->Checked,
+                        m.MenuDUseControls->Checked, m.MenuDUseDiagrams->Checked,
+                        m.MenuDUseOdometers->Checked, m.MenuDUseDistances->Checked,
+                        m.MenuDUseInfringements->Checked, m.MenuDUseInfringementDetails->Checked,
+                        m.MenuDUseAttests->Checked, m.MenuDUseComments->Checked, m.MenuDUseSymbols->Checked);
 }
 
-void SetUseSections(TDrvUseList& view, const TItemChecked& c) {
-    view.SetAllSections(c("MenuDUseDriveTime"), c("MenuDUseBreakTime"), c("MenuDUseWorkTime"),
-                        c("MenuDUseAvailTime"), c("MenuDUseUnknownTime"), c("MenuDUseOutOfScope"),
-                        c("MenuDUseFaults"), c("MenuDUseEvents"), c("MenuDUseCardEvents"),
-                        c("MenuDUseFerryTrain"), c("MenuDUseControls"), c("MenuDUseInfringements"),
-                        c("MenuDUseAttests"), c("MenuDUseCountries"));
+void SetUseSections(TDrvUseList& view, const TDriverViewMenu& m) {
+    view.SetAllSections(
+        m.MenuDUseDriveTime->Checked, m.MenuDUseBreakTime->Checked, m.MenuDUseWorkTime->Checked,
+        m.MenuDUseAvailTime->Checked, m.MenuDUseUnknownTime->Checked, m.MenuDUseOutOfScope->Checked,
+        m.MenuDUseFaults->Checked, m.MenuDUseEvents->Checked, m.MenuDUseCardEvents->Checked,
+        m.MenuDUseFerryTrain->Checked, m.MenuDUseControls->Checked, m.MenuDUseInfringements->Checked,
+        m.MenuDUseAttests->Checked, m.MenuDUseCountries->Checked);
 }
 
-void SetCalSections(TDrvCalList& view, const TItemChecked& c) {
-    view.SetAllSections(c("MenuDUseFaults"), c("MenuDUseEvents"), c("MenuDUseFerryTrain"),
-                        c("MenuDUseInfringements"), c("MenuDUseControls"), c("MenuDUseAttests"));
+void SetCalSections(TDrvCalList& view, const TDriverViewMenu& m) {
+    view.SetAllSections(m.MenuDUseFaults->Checked, m.MenuDUseEvents->Checked, m.MenuDUseFerryTrain->Checked,
+                        m.MenuDUseInfringements->Checked, m.MenuDUseControls->Checked,
+                        m.MenuDUseAttests->Checked);
 }
 
-void SetShiftSections(TDrvShiftList& view, const TItemChecked& c) {
-    view.SetAllSections(c("MenuDUseSingleDriver"), c("MenuDUseMultiDriver"), c("MenuDUseFullWRZ"),
-                        c("MenuDUseReducedWRZ"), c("MenuDUseFullTRZ"), c("MenuDUseReducedTRZ"),
-                        c("MenuDUseCompensation"), c("MenuDUseFaults"), c("MenuDUseEvents"),
-                        c("MenuDUseCardEvents"), c("MenuDUseFerryTrain"), c("MenuDUseControls"),
-                        c("MenuDUseInfringements"), c("MenuDUseAttests"), c("MenuDUseCountries"));
+void SetShiftSections(TDrvShiftList& view, const TDriverViewMenu& m) {
+    view.SetAllSections(
+        m.MenuDUseSingleDriver->Checked, m.MenuDUseMultiDriver->Checked, m.MenuDUseFullWRZ->Checked,
+        m.MenuDUseReducedWRZ->Checked, m.MenuDUseFullTRZ->Checked, m.MenuDUseReducedTRZ->Checked,
+        m.MenuDUseCompensation->Checked, m.MenuDUseFaults->Checked, m.MenuDUseEvents->Checked,
+        m.MenuDUseCardEvents->Checked, m.MenuDUseFerryTrain->Checked, m.MenuDUseControls->Checked,
+        m.MenuDUseInfringements->Checked, m.MenuDUseAttests->Checked, m.MenuDUseCountries->Checked);
 }
 
 } // namespace qelm

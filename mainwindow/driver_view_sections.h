@@ -2,7 +2,6 @@
 // Which setters of the four driver views each section item of the driver view options reaches,
 // and the whole menu state pushed into one view at a refill.
 
-#include <functional>
 #include <span>
 
 namespace qelm {
@@ -11,9 +10,11 @@ class TDrvCalList;
 class TDrvLogList;
 class TDrvShiftList;
 class TDrvUseList;
+class TMenuItem;
+struct TDriverViewMenu;
 
 struct TDriverSectionItem {
-    const char* Item;
+    TMenuItem* TDriverViewMenu::*Item;
     void (TDrvLogList::*Log)(bool);
     void (TDrvUseList::*Use)(bool);
     void (TDrvCalList::*Cal)(bool);
@@ -30,15 +31,13 @@ struct TDriverViews {
     TDrvShiftList* Shift = nullptr;
 };
 
-// The check mark of a menu item by its name.
-using TItemChecked = std::function<bool(const char* item)>;
-
 // The item's setters in the order use list, log list, calendar, shift list.
 void ApplyDriverSection(const TDriverSectionItem& item, bool value, const TDriverViews& views);
 
-void SetLogSections(TDrvLogList& view, const TItemChecked& checked);
-void SetUseSections(TDrvUseList& view, const TItemChecked& checked);
-void SetCalSections(TDrvCalList& view, const TItemChecked& checked);
-void SetShiftSections(TDrvShiftList& view, const TItemChecked& checked);
+// Every section of the view from the check marks of the menu.
+void SetLogSections(TDrvLogList& view, const TDriverViewMenu& menu);
+void SetUseSections(TDrvUseList& view, const TDriverViewMenu& menu);
+void SetCalSections(TDrvCalList& view, const TDriverViewMenu& menu);
+void SetShiftSections(TDrvShiftList& view, const TDriverViewMenu& menu);
 
 } // namespace qelm

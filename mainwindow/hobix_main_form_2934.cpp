@@ -371,23 +371,6 @@ TEntryS* THobixMainForm_2934::Entry(const std::string& field) const {
     return FParts->FVehiclePage ? FParts->FVehiclePage->Entry(field) : nullptr;
 }
 
-TMenuItem* THobixMainForm_2934::MenuItem(const std::string& name) const {
-    for (const TMainMenuSpec& spec : MainMenus)
-        if (name == spec.Item)
-            return FParts->FMenuItems.*spec.Slot;
-    for (const auto* items : {&FParts->VehicleViews().Items, &FParts->DriverViews().Items})
-        if (const auto it = items->find(name); it != items->end())
-            return it->second;
-    return nullptr;
-}
-
-TKuvoListView* THobixMainForm_2934::ListView(const std::string& field) const {
-    for (TKuvoListView* list : FParts->AllLists())
-        if (list && list->objectName().toStdString() == field)
-            return list;
-    return nullptr;
-}
-
 std::array<TKuvoListView*, 8> THobixMainForm_2934::TParts::AllLists() const {
     const TMasterListControls& m = Masters();
     return {m.Branches,           m.ActiveDrivers,       m.ActiveVehicles,

@@ -32,9 +32,7 @@ class TDriverEventData;
 class TEntryS;
 class TImage;
 class TImportController;
-class TKuvoListView;
 class TKuvoTntMemo;
-class TMenuItem;
 class TVehicleData;
 class TVehicleEventData;
 class TXeltMasterDataList;
@@ -79,10 +77,8 @@ public:
     TTimer& EventTimer();
     TDeviceController& Devices();
 
-    // The toolbar entry, menu item or list of that name, for tests; nullptr for an unknown name.
+    // The toolbar entry of that field name, for tests; nullptr for an unknown name.
     TEntryS* Entry(const std::string& field) const;
-    TMenuItem* MenuItem(const std::string& name) const;
-    TKuvoListView* ListView(const std::string& field) const;
     TXeltMessageHeader* MessageHeader() const;
     TKuvoTntMemo* MessageMemo() const;
     TMessageTab& MessageTab();

@@ -1,5 +1,6 @@
 #include "mainwindow/main_entry_specs.h"
 #include "chrome/entry_s.h"
+#include "chrome/menu_entry_s.h"
 #include "startup/languages.h"
 
 #include <QPalette>
@@ -172,6 +173,10 @@ const TMainMenuSpec MainMenus[22] = {
 std::string MenuCaption(const TMainMenuSpec& spec) {
     const std::string caption = LangText(spec.Caption);
     return spec.Detail ? caption + " (" + LangText(spec.Detail) + ")" : caption;
+}
+
+TMenuEntryS* MenuEntry(const std::unique_ptr<TEntryS>& entry) {
+    return static_cast<TMenuEntryS*>(entry.get());
 }
 
 void FillBackground(QWidget* widget, TColor color) {

@@ -14,6 +14,7 @@ class QWidget;
 namespace qelm {
 
 class TEntryS;
+class TMenuEntryS;
 class TMenuItem;
 class TToolBarS;
 class TXPExActionMenu;
@@ -169,6 +170,8 @@ extern const TMainMenuSpec MainMenus[22];
 
 // The item's caption in the current language.
 std::string MenuCaption(const TMainMenuSpec& spec);
+// An entry of kind 'M', which the builder makes as a menu entry.
+TMenuEntryS* MenuEntry(const std::unique_ptr<TEntryS>& entry);
 
 void FillBackground(QWidget* widget, TColor color);
 

@@ -1,16 +1,16 @@
-// The main window's side of the licence tokens: the tokens over their window, and the form's
-// operations on them.
+// The main window's line for the licence tokens, and the form's operations on them.
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/token_window.h"
 
+#include <tuple>
+
 namespace qelm {
 
 void THobixMainForm_2934::TParts::WireLicenceTokens() {
-    FTokenWindow = std::make_unique<TTokenWindow>(
-        Services(), TTokenWindowParts{*FMasterLists, *FLists.BranchDrivers, FDevices, *FLicenceChecks});
-    FTokens = std::make_unique<TLicenceTokens>(*FTokenWindow);
+    std::tie(FTokenWindow, FTokens) = MakeLicenceTokens(
+        Services(), *this, {*FMasterLists, *FLists.BranchDrivers, FDevices, *FLicenceChecks});
 }
 
 void THobixMainForm_2934::CreateToken() {

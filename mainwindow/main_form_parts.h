@@ -75,9 +75,8 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
 
     THobixMainForm_2934& Form;
 
-    // The signature and deactivation menus and the caption bars' links (main_form_record_menus.cpp).
+    // The caption bars' links (main_form_record_menus.cpp).
     void WireRecordMenus();
-    void WireCaptionBarLinks();
 
     // The design-time form, laid down in code; the built controls wired to the window.
     void LayDownForm();

@@ -1,16 +1,15 @@
-// The main window's side of the signature checks: the checks over the active lists, under the
-// window's progress panel.
+// The main window's line for the signature checks, and the checks of files handed to the window.
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
-#include "mainwindow/signature_checks.h"
 #include "mainwindow/signature_window.h"
+
+#include <tuple>
 
 namespace qelm {
 
 void THobixMainForm_2934::TParts::WireSignatureChecks() {
-    FSignatureWindow = std::make_unique<TSignatureWindow>(Services(), *FSending);
-    FSignatures = std::make_unique<TSignatureChecks>(*FSignatureWindow, *Masters().ActiveDrivers,
-                                                     *Masters().ActiveVehicles);
+    std::tie(FSignatureWindow, FSignatures) =
+        MakeSignatureChecks(Services(), *this, *FMasterLists, *FSending);
 }
 
 void THobixMainForm_2934::CheckFileSignatures(const std::vector<std::string>& paths) {

@@ -1,7 +1,9 @@
 #include "mainwindow/message_window.h"
 
+#include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/master_lists_page.h"
 
 namespace qelm {
@@ -18,6 +20,22 @@ std::string TMessageWindow::SelectedDriverKey() {
 
 bool TMessageWindow::TabShown() {
     return FWindow.Pages.MainPage() == 0 && FDriverDetails.GetPageIndex() == MessagesTab;
+}
+
+std::pair<std::unique_ptr<TMessageTabUi>, std::unique_ptr<TMessageTab>>
+MakeMessageTab(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TMasterListsPage& lists, TNewsHandler& news,
+               std::function<void(const std::string&)> watchFolder) {
+    auto ui = std::make_unique<TMessageWindow>(window, lists, *controls.FNotebooks.DriverDetails,
+                                               std::move(watchFolder));
+    const TMainEntries& e = controls.FEntries;
+    auto tab = std::make_unique<TMessageTab>(
+        *ui,
+        TMessageTabControls{controls.FLists.Messages, controls.FMessageHeader, controls.MsgMemo,
+                            e.MsgCreate.get(), e.MsgEdit.get(), e.MsgDelete.get(),
+                            controls.FDriverCaptionBar},
+        news);
+    return {std::move(ui), std::move(tab)};
 }
 
 } // namespace qelm

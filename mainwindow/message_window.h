@@ -6,11 +6,15 @@
 #include "mainwindow/message_tab.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace qelm {
 
 class TMasterListsPage;
+class TNewsHandler;
 class TZeqNotebook;
+struct TMainWindowControls;
 
 class TMessageWindow final : public TMessageTabUi {
 public:
@@ -31,5 +35,11 @@ private:
     TZeqNotebook& FDriverDetails;
     std::function<void(const std::string&)> FWatchFolder;
 };
+
+// The message tab over the window's message list, header, memo and entries with its window side.
+std::pair<std::unique_ptr<TMessageTabUi>, std::unique_ptr<TMessageTab>>
+MakeMessageTab(const TMainWindowServices& window, const TMainWindowControls& controls,
+               TMasterListsPage& lists, TNewsHandler& news,
+               std::function<void(const std::string&)> watchFolder);
 
 } // namespace qelm

@@ -4,9 +4,13 @@
 #include "mainwindow/main_window_services.h"
 #include "mainwindow/record_photos.h"
 
+#include <memory>
+#include <utility>
+
 namespace qelm {
 
 class TMasterListsPage;
+struct TMainWindowControls;
 
 class TPhotoWindow final : public TRecordPhotosUi {
 public:
@@ -21,5 +25,11 @@ private:
     TMainWindowServices FWindow;
     TMasterListsPage& FLists;
 };
+
+// The records' photos over the caption bars and overviews with their window side, wired to the
+// branch's e-mail link and the overviews' expand and collapse entries.
+std::pair<std::unique_ptr<TRecordPhotosUi>, std::unique_ptr<TRecordPhotos>>
+MakeRecordPhotos(const TMainWindowServices& window, const TMainWindowControls& controls,
+                 TMasterListsPage& lists);
 
 } // namespace qelm

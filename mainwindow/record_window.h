@@ -6,13 +6,17 @@
 #include "mainwindow/record_commands.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace qelm {
 
+class TDetailCommands;
 class TMainLoop;
 class TMasterListsPage;
 class TSendingController;
 class TSignatureChecks;
+struct TMainWindowControls;
 
 struct TRecordWindowParts {
     TMasterListsPage& Lists;
@@ -56,5 +60,17 @@ private:
     TMainWindowServices FWindow;
     TRecordWindowParts F;
 };
+
+// The editors of the record selected in the active list, as the master lists open them.
+struct TRecordEntryCalls {
+    std::function<void()> EditSelectedDriver;
+    std::function<void()> EditSelectedVehicle;
+};
+
+// The record commands over the window's master lists and details with their window side, wired
+// to the records' entries and menu items; the find entries run the details' searches.
+std::pair<std::unique_ptr<TRecordCommandsUi>, std::unique_ptr<TRecordCommands>>
+MakeRecordCommands(const TMainWindowServices& window, const TMainWindowControls& controls,
+                   TDetailCommands& details, TRecordWindowParts parts, const TRecordEntryCalls& calls);
 
 } // namespace qelm

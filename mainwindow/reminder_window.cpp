@@ -1,6 +1,7 @@
 #include "mainwindow/reminder_window.h"
 
 #include "mainwindow/main_loop.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/sending_controller.h"
 
 namespace qelm {
@@ -12,6 +13,30 @@ void TReminderWindow::ComposeMail(const std::vector<std::string>& recipients, co
 
 void TReminderWindow::ResultsWanted() {
     FLoop.RequestLicenceResults();
+}
+
+std::tuple<std::unique_ptr<TReminderWindow>, std::unique_ptr<TReminders>, std::unique_ptr<TLicenceChecks>>
+MakeReminders(TWindowBoxes& boxes, TSendingController& sending, TMainLoop& loop,
+              const TMainWindowControls& controls,
+              std::function<std::string(const std::string& id)> branchName,
+              std::function<void(const std::string& driverKey)> driverMessagesChanged) {
+    // The window is made before the checks it sends through.
+    auto checksMade = std::make_shared<TLicenceChecks*>(nullptr);
+    auto window = std::make_unique<TReminderWindow>(
+        boxes, sending, loop,
+        TReminderWindowCalls{
+            .SendDriverMessage =
+                [checksMade](const std::string& driverKey, const std::string& recipientName,
+                             const std::string& subject, const std::string& body) {
+                    (*checksMade)->SendDriverMessage(driverKey, recipientName, subject, body);
+                },
+            .BranchName = std::move(branchName),
+            .DriverMessagesChanged = std::move(driverMessagesChanged)});
+    auto reminders = std::make_unique<TReminders>(*window);
+    auto checks = std::make_unique<TLicenceChecks>(
+        *window, TLicenceCheckViews{controls.FLists.BranchDrivers, controls.FDriverCaptionBar});
+    *checksMade = checks.get();
+    return {std::move(window), std::move(reminders), std::move(checks)};
 }
 
 } // namespace qelm

@@ -7,11 +7,14 @@
 #include "mainwindow/window_boxes.h"
 
 #include <functional>
+#include <memory>
+#include <tuple>
 
 namespace qelm {
 
 class TMainLoop;
 class TSendingController;
+struct TMainWindowControls;
 
 // What the window does for them beyond the mail and the loop.
 struct TReminderWindowCalls {
@@ -48,5 +51,13 @@ private:
     TMainLoop& FLoop;
     TReminderWindowCalls FCalls;
 };
+
+// The reminders and the licence checks over the window's branch employees and driver caption bar,
+// with the one window side of both; the reminders leave their driver messages through the checks.
+std::tuple<std::unique_ptr<TReminderWindow>, std::unique_ptr<TReminders>, std::unique_ptr<TLicenceChecks>>
+MakeReminders(TWindowBoxes& boxes, TSendingController& sending, TMainLoop& loop,
+              const TMainWindowControls& controls,
+              std::function<std::string(const std::string& id)> branchName,
+              std::function<void(const std::string& driverKey)> driverMessagesChanged);
 
 } // namespace qelm

@@ -1,5 +1,8 @@
 #include "mainwindow/signature_window.h"
 
+#include "chrome/entry_s.h"
+#include "mainwindow/main_window_controls.h"
+#include "mainwindow/master_lists_page.h"
 #include "mainwindow/sending_controller.h"
 
 namespace qelm {
@@ -27,6 +30,26 @@ void TSignatureWindow::SetProgressText(const std::string& text) {
 
 void TSignatureWindow::MailCardFiles(const std::vector<std::string>& paths) {
     FSending.MailFiles(paths);
+}
+
+std::pair<std::unique_ptr<TSignatureChecksUi>, std::unique_ptr<TSignatureChecks>>
+MakeSignatureChecks(const TMainWindowServices& window, const TMainWindowControls& controls,
+                    TMasterListsPage& lists, TSendingController& sending) {
+    auto ui = std::make_unique<TSignatureWindow>(window, sending);
+    auto checks = std::make_unique<TSignatureChecks>(*ui, *lists.Controls().ActiveDrivers,
+                                                     *lists.Controls().ActiveVehicles);
+    const TMainMenuItems& m = controls.FMenuItems;
+    checks->WireCommands({.Drivers = MenuEntry(controls.FEntries.DrvSignature),
+                          .DriverMenu = controls.FMenus.DrvSignature,
+                          .Vehicles = MenuEntry(controls.FEntries.VehSignature),
+                          .VehicleMenu = controls.FMenus.VehSignature,
+                          .SelectedDriver = m.DrvCheckSignatureSelected,
+                          .AllDrivers = m.DrvCheckSignatureAll,
+                          .DriverAnyFile = m.DrvCheckSignatureAnyFile,
+                          .SelectedVehicle = m.VehCheckSignatureSelected,
+                          .AllVehicles = m.VehCheckSignatureAll,
+                          .VehicleAnyFile = m.VehCheckSignatureAnyFile});
+    return {std::move(ui), std::move(checks)};
 }
 
 } // namespace qelm

@@ -5,9 +5,14 @@
 #include "mainwindow/main_window_services.h"
 #include "mainwindow/signature_checks.h"
 
+#include <memory>
+#include <utility>
+
 namespace qelm {
 
+class TMasterListsPage;
 class TSendingController;
+struct TMainWindowControls;
 
 class TSignatureWindow final : public TSignatureChecksUi {
 public:
@@ -26,5 +31,11 @@ private:
     TMainWindowServices FWindow;
     TSendingController& FSending;
 };
+
+// The checks over the active lists with their window side, wired to the window's signature
+// entries and menu items.
+std::pair<std::unique_ptr<TSignatureChecksUi>, std::unique_ptr<TSignatureChecks>>
+MakeSignatureChecks(const TMainWindowServices& window, const TMainWindowControls& controls,
+                    TMasterListsPage& lists, TSendingController& sending);
 
 } // namespace qelm

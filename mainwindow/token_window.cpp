@@ -3,10 +3,13 @@
 #include "acquisition/device_events.h"
 #include "acquisition/pcsc.h"
 #include "archive/drivers_table.h"
+#include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/licence_checks.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/master_lists_page.h"
+#include "mainwindow/test_trace.h"
 
 namespace qelm {
 
@@ -50,6 +53,16 @@ void TTokenWindow::WriteDriverCheckFiles(const std::string& driverKey) {
 
 void TTokenWindow::RefreshLicenceCheckViews(TDriverData& driver) {
     F.Checks.RefreshLicenceCheckViews(driver);
+}
+
+std::pair<std::unique_ptr<TLicenceTokensUi>, std::unique_ptr<TLicenceTokens>>
+MakeLicenceTokens(const TMainWindowServices& window, const TMainWindowControls& controls,
+                  TTokenWindowParts parts) {
+    auto ui = std::make_unique<TTokenWindow>(window, parts);
+    auto tokens = std::make_unique<TLicenceTokens>(*ui);
+    for (TEntryS* entry : {controls.FEntries.DrvOvToken.get(), controls.FEntries.CmpDrvToken.get()})
+        entry->OnClick = TracedClick(entry->Name, [tokens = tokens.get()] { tokens->CreateToken(); });
+    return {std::move(ui), std::move(tokens)};
 }
 
 } // namespace qelm

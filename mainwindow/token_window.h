@@ -6,6 +6,7 @@
 #include "mainwindow/main_window_services.h"
 
 #include <memory>
+#include <utility>
 
 namespace qelm {
 
@@ -13,6 +14,7 @@ class TDeviceController;
 class TKuvoListView;
 class TLicenceChecks;
 class TMasterListsPage;
+struct TMainWindowControls;
 
 struct TTokenWindowParts {
     TMasterListsPage& Lists;
@@ -42,5 +44,11 @@ private:
     TMainWindowServices FWindow;
     TTokenWindowParts F;
 };
+
+// The licence tokens with their window side, wired to the token entries of the driver overview
+// and the branch's employees.
+std::pair<std::unique_ptr<TLicenceTokensUi>, std::unique_ptr<TLicenceTokens>>
+MakeLicenceTokens(const TMainWindowServices& window, const TMainWindowControls& controls,
+                  TTokenWindowParts parts);
 
 } // namespace qelm

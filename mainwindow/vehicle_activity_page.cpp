@@ -47,23 +47,6 @@ void TVehicleActivityPage::Wire(const TVehicleActivityControls& controls) {
     }
 }
 
-TMenuItem* TVehicleActivityPage::Item(const char* name) const {
-    const auto found = F.Items.find(name);
-    return found == F.Items.end() ? nullptr : found->second;
-}
-
-bool TVehicleActivityPage::Checked(const char* item) const {
-    const TMenuItem* menuItem = Item(item);
-    return menuItem && menuItem->Checked;
-}
-
-int TVehicleActivityPage::UsageBreakLimit() const {
-    for (int limit : {15, 30, 45, 60})
-        if (Checked(("MenuVUsageBreak" + std::to_string(limit)).c_str()))
-            return limit;
-    return 0;
-}
-
 void TVehicleActivityPage::Refill(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
                                   const std::function<void(TVehicleDetailsData&, int, int)>& fill) {
     TVehicleDetailsData* details =
@@ -84,16 +67,17 @@ void TVehicleActivityPage::Refill(TVehicleData* vehicle, TScrollBox* box, int TV
 void TVehicleActivityPage::RefreshLogList(TVehicleData* vehicle) {
     Refill(vehicle, F.LogList->ScrollBox, &TVehicleDetailsData::LogListPos,
            [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
+               const TVehicleViewMenu& m = F.Menu;
                F.LogList->Clear();
                F.LogList->SetAllSections(
-                   Checked("MenuVUseDriveTime"), Checked("MenuVUseBreakTime"), Checked("MenuVUseWorkTime"),
-                   Checked("MenuVUseAvailTime"), Checked("MenuVUseUnknownTime"), Checked("MenuVUseFaults"),
-                   Checked("MenuVUseEvents"), Checked("MenuVUseCardEvents"), Checked("MenuVUseOverspeedings"),
-                   Checked("MenuVUseFerryTrain"), Checked("MenuVUseControls"), Checked("MenuVUseDownloads"),
-                   Checked("MenuVUseLocks"), Checked("MenuVUseDiagrams"), Checked("MenuVUseOdometers"),
-                   Checked("MenuVUseDistances"), Checked("MenuVUseCoDrivers"), Checked("MenuVUseSymbols"),
-                   Checked("MenuVUseComments"));
-               F.LogList->SetVehicleData(*vehicle, details, fromDay, toDay, Checked("MenuVUseOldestTop"));
+                   m.MenuVUseDriveTime->Checked, m.MenuVUseBreakTime->Checked, m.MenuVUseWorkTime->Checked,
+                   m.MenuVUseAvailTime->Checked, m.MenuVUseUnknownTime->Checked, m.MenuVUseFaults->Checked,
+                   m.MenuVUseEvents->Checked, m.MenuVUseCardEvents->Checked, m.MenuVUseOverspeedings->Checked,
+                   m.MenuVUseFerryTrain->Checked, m.MenuVUseControls->Checked, m.MenuVUseDownloads->Checked,
+                   m.MenuVUseLocks->Checked, m.MenuVUseDiagrams->Checked, m.MenuVUseOdometers->Checked,
+                   m.MenuVUseDistances->Checked, m.MenuVUseCoDrivers->Checked, m.MenuVUseSymbols->Checked,
+                   m.MenuVUseComments->Checked);
+               F.LogList->SetVehicleData(*vehicle, details, fromDay, toDay, m.MenuVUseOldestTop->Checked);
                F.LogList->SetPrintInfo(fromDay, toDay, vehicle->DisplayName(),
                                        FHost.BranchName(vehicle->CompanyId()));
            });
@@ -102,14 +86,15 @@ void TVehicleActivityPage::RefreshLogList(TVehicleData* vehicle) {
 void TVehicleActivityPage::RefreshUseList(TVehicleData* vehicle) {
     Refill(vehicle, F.UseList->ScrollBox, &TVehicleDetailsData::UseListPos,
            [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
+               const TVehicleViewMenu& m = F.Menu;
                F.UseList->Clear();
                F.UseList->SetAllSections(
-                   Checked("MenuVUseDriveTime"), Checked("MenuVUseBreakTime"), Checked("MenuVUseWorkTime"),
-                   Checked("MenuVUseAvailTime"), Checked("MenuVUseOutOfScope"), Checked("MenuVUseFaults"),
-                   Checked("MenuVUseEvents"), Checked("MenuVUseCardEvents"), Checked("MenuVUseOverspeedings"),
-                   Checked("MenuVUseFerryTrain"), Checked("MenuVUseControls"), Checked("MenuVUseDownloads"),
-                   Checked("MenuVUseLocks"), Checked("MenuVUseCountries"));
-               F.UseList->SetVehicleData(*vehicle, details, Checked("MenuVUseOldestTop"), fromDay, toDay);
+                   m.MenuVUseDriveTime->Checked, m.MenuVUseBreakTime->Checked, m.MenuVUseWorkTime->Checked,
+                   m.MenuVUseAvailTime->Checked, m.MenuVUseOutOfScope->Checked, m.MenuVUseFaults->Checked,
+                   m.MenuVUseEvents->Checked, m.MenuVUseCardEvents->Checked, m.MenuVUseOverspeedings->Checked,
+                   m.MenuVUseFerryTrain->Checked, m.MenuVUseControls->Checked, m.MenuVUseDownloads->Checked,
+                   m.MenuVUseLocks->Checked, m.MenuVUseCountries->Checked);
+               F.UseList->SetVehicleData(*vehicle, details, m.MenuVUseOldestTop->Checked, fromDay, toDay);
                F.UseList->RefreshSegments();
                F.UseList->SetPrintInfo(fromDay, toDay, vehicle->DisplayName(),
                                        FHost.BranchName(vehicle->CompanyId()));
@@ -119,13 +104,14 @@ void TVehicleActivityPage::RefreshUseList(TVehicleData* vehicle) {
 void TVehicleActivityPage::RefreshCalList(TVehicleData* vehicle) {
     Refill(vehicle, F.CalList->ScrollBox, &TVehicleDetailsData::CalListPos,
            [this, vehicle](TVehicleDetailsData& details, int fromDay, int toDay) {
+               const TVehicleViewMenu& m = F.Menu;
                F.CalList->Clear();
                F.CalList->SetAllSections(
-                   Checked("MenuVUseFaults"), Checked("MenuVUseEvents"), Checked("MenuVUseOverspeedings"),
-                   Checked("MenuVUseFerryTrain"), Checked("MenuVUseControls"), Checked("MenuVUseDownloads"),
-                   Checked("MenuVUseLocks"), Checked("MenuVUsageDrive"), Checked("MenuVUsageWork"),
-                   Checked("MenuVUsageAvail"), UsageBreakLimit());
-               F.CalList->SetVehicleData(*vehicle, details, Checked("MenuVUseOldestTop"), fromDay, toDay);
+                   m.MenuVUseFaults->Checked, m.MenuVUseEvents->Checked, m.MenuVUseOverspeedings->Checked,
+                   m.MenuVUseFerryTrain->Checked, m.MenuVUseControls->Checked, m.MenuVUseDownloads->Checked,
+                   m.MenuVUseLocks->Checked, m.MenuVUsageDrive->Checked, m.MenuVUsageWork->Checked,
+                   m.MenuVUsageAvail->Checked, UsageBreakLimit());
+               F.CalList->SetVehicleData(*vehicle, details, m.MenuVUseOldestTop->Checked, fromDay, toDay);
                F.CalList->SetPrintInfo(fromDay, toDay, vehicle->DisplayName(),
                                        FHost.BranchName(vehicle->CompanyId()));
            });
@@ -144,7 +130,7 @@ void TVehicleActivityPage::RefreshSpeedList(TVehicleData* vehicle) {
                began = true;
                F.SpeedList->SetVehicleSpeedLimit(vehicle->AuthorisedSpeed ? vehicle->AuthorisedSpeed
                                                                           : vehicle->ManualMaxSpeed);
-               if (Checked("VSpeedMenuVehicle"))
+               if (F.Menu.VSpeedMenuVehicle->Checked)
                    F.SpeedList->SetOverspeedLimit(-1);
                F.SpeedList->Clear();
                F.SpeedLineal->hide();
@@ -181,8 +167,8 @@ void TVehicleActivityPage::FillDriverColors(const TVehicleData* vehicle) {
             records.push_back({record->Surname + record->FirstNames, driver.DriverKey});
     FillColorList(*F.DriverColors, SortedColorListKeys(std::move(records)),
                   {UnknownDriverKey, UnknownCoDriverKey});
-    for (const char* name : {"MenuVUseActivities", "MenuVUseDrivers", "N12"})
-        Item(name)->setVisible(true);
+    for (TMenuItem* item : {F.Menu.MenuVUseActivities, F.Menu.MenuVUseDrivers, F.Menu.N12})
+        item->setVisible(true);
     F.UseOptions->UpdateCaptions();
 }
 

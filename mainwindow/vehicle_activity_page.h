@@ -8,10 +8,10 @@
 #include "mainwindow/activity_page_host.h"
 #include "mainwindow/activity_page_layout.h"
 #include "mainwindow/page_entries.h"
+#include "mainwindow/view_menu_specs.h"
 
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -107,8 +107,8 @@ struct TVehicleActivityControls {
     QWidget* SpeedReadout = nullptr;
     QLabel* SpeedReadoutLabel = nullptr;
     TActivityHint* Hint = nullptr;
-    // The view-option menu items by name.
-    std::map<std::string, TMenuItem*> Items;
+    // The view-option menus' items.
+    TVehicleViewMenu Menu;
 };
 
 class TVehicleActivityPage : public QWidget {
@@ -212,8 +212,6 @@ private:
     void WireMenus();
     void WireSpeedDiagram();
     void WireViews();
-    bool Checked(const char* item) const;
-    TMenuItem* Item(const char* name) const;
     // Keeps the scroll box's position in the details across the fill, also when the fill throws.
     void Refill(TVehicleData* vehicle, TScrollBox* box, int TVehicleDetailsData::*position,
                 const std::function<void(TVehicleDetailsData&, int fromDay, int toDay)>& fill);

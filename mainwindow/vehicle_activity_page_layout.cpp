@@ -96,9 +96,9 @@ void TVehicleActivityPage::LayDownSpeedTab(QWidget* tab) {
 
 void TVehicleActivityPage::Build(TImageList* images, TActivityHint& hint) {
     TVehicleActivityControls v;
-    v.Items = BuildViewMenus(this, VehicleViewMenuItems());
-    v.ZoomMenu = static_cast<TXPExActionMenu*>(v.Items.at("VZoomMenu1x")->parent());
-    v.SpeedMenu = static_cast<TXPExActionMenu*>(v.Items.at("VSpeedMenuVehicle")->parent());
+    v.Menu = BuildViewMenus(this, VehicleViewMenuItems());
+    v.ZoomMenu = static_cast<TXPExActionMenu*>(v.Menu.VZoomMenu1x->parent());
+    v.SpeedMenu = static_cast<TXPExActionMenu*>(v.Menu.VSpeedMenuVehicle->parent());
     v.Hint = &hint;
     BuildLogViews(v);
     BuildUseViews(v);
@@ -119,39 +119,41 @@ void TVehicleActivityPage::Build(TImageList* images, TActivityHint& hint) {
 }
 
 void TVehicleActivityPage::BuildLogViews(TVehicleActivityControls& v) {
+    const TVehicleViewMenu& m = v.Menu;
     v.LogHeader = LogHeaderOn(FTab.LogHeaderPanel, "FVehicleLogListHeader");
     v.LogList = ViewOn<TVehLogList>(FTab.High, "FVehicleLogList");
     v.LogList->Header = v.LogHeader;
     ConnectSelectionSums(v.LogList, FTab.HighSelection, false);
-    v.LogOptions = OptionsListOn(FPanels.LogOptions, "FVehicleLogOptions", v.Items,
-                                 {"MenuVUseOldestTop",
-                                  "N14",
-                                  "MenuVUseCoDrivers",
-                                  "N1",
-                                  "MenuVUseDriveTime",
-                                  "MenuVUseBreakTime",
-                                  "MenuVUseWorkTime",
-                                  "MenuVUseAvailTime",
-                                  "MenuVUseSymbols",
-                                  "N3",
-                                  "MenuVUseDiagrams",
-                                  "N2",
-                                  "MenuVUseFaults",
-                                  "MenuVUseEvents",
-                                  "MenuVUseCardEvents",
-                                  "MenuVUseFerryTrain",
-                                  "MenuVUseOverspeedings",
-                                  "MenuVUseControls",
-                                  "MenuVUseDownloads",
-                                  "MenuVUseLocks",
-                                  "MenuVUseOdometers",
-                                  "MenuVUseDistances",
-                                  "N4",
-                                  "MenuVUseShowAll",
-                                  "MenuVUseHideAll"});
+    v.LogOptions = OptionsListOn(FPanels.LogOptions, "FVehicleLogOptions",
+                                 {m.MenuVUseOldestTop,
+                                  m.N14,
+                                  m.MenuVUseCoDrivers,
+                                  m.N1,
+                                  m.MenuVUseDriveTime,
+                                  m.MenuVUseBreakTime,
+                                  m.MenuVUseWorkTime,
+                                  m.MenuVUseAvailTime,
+                                  m.MenuVUseSymbols,
+                                  m.N3,
+                                  m.MenuVUseDiagrams,
+                                  m.N2,
+                                  m.MenuVUseFaults,
+                                  m.MenuVUseEvents,
+                                  m.MenuVUseCardEvents,
+                                  m.MenuVUseFerryTrain,
+                                  m.MenuVUseOverspeedings,
+                                  m.MenuVUseControls,
+                                  m.MenuVUseDownloads,
+                                  m.MenuVUseLocks,
+                                  m.MenuVUseOdometers,
+                                  m.MenuVUseDistances,
+                                  m.N4,
+                                  m.MenuVUseShowAll,
+                                  m.MenuVUseHideAll});
 }
 
 void TVehicleActivityPage::BuildUseViews(TVehicleActivityControls& v) {
+    const TVehicleViewMenu& m = v.Menu;
     v.UseList = ViewOn<TVehUseList>(FTab.Medium, "FVehicleUseList");
     ShowHoverIn(v.UseList, FTab.Hover);
     v.UseList->ActBeginLabel = FTab.Hover.Begin;
@@ -159,50 +161,52 @@ void TVehicleActivityPage::BuildUseViews(TVehicleActivityControls& v) {
     v.UseList->DriverLabel = FTab.Hover.Record;
     ConnectSelectionSums(v.UseList, FTab.MediumSelection, true);
     v.DriverColors = ColorListOn(FPanels.DriverColors, "FVehicleDriverColors", true);
-    v.UseOptions = OptionsListOn(FPanels.UseOptionsTop, "FVehicleUseOptions", v.Items,
-                                 {"MenuVUseOldestTop",
-                                  "N1",
-                                  "MenuVUsePaintDrivers",
-                                  "MenuVUsePaintCoDrivers",
-                                  "N14",
-                                  "MenuVUseActivities",
-                                  "MenuVUseDrivers",
-                                  "N12",
-                                  "MenuVUseDriveTime",
-                                  "MenuVUseBreakTime",
-                                  "MenuVUseWorkTime",
-                                  "MenuVUseAvailTime",
-                                  "N3",
-                                  "MenuVUseOutOfScope",
-                                  "N2",
-                                  "MenuVUseFaults",
-                                  "MenuVUseEvents",
-                                  "MenuVUseCardEvents",
-                                  "MenuVUseFerryTrain",
-                                  "MenuVUseOverspeedings",
-                                  "MenuVUseControls",
-                                  "MenuVUseDownloads",
-                                  "MenuVUseLocks",
-                                  "MenuVUseCountries",
-                                  "N4",
-                                  "MenuVUseShowAll",
-                                  "MenuVUseHideAll"});
+    v.UseOptions = OptionsListOn(FPanels.UseOptionsTop, "FVehicleUseOptions",
+                                 {m.MenuVUseOldestTop,
+                                  m.N1,
+                                  m.MenuVUsePaintDrivers,
+                                  m.MenuVUsePaintCoDrivers,
+                                  m.N14,
+                                  m.MenuVUseActivities,
+                                  m.MenuVUseDrivers,
+                                  m.N12,
+                                  m.MenuVUseDriveTime,
+                                  m.MenuVUseBreakTime,
+                                  m.MenuVUseWorkTime,
+                                  m.MenuVUseAvailTime,
+                                  m.N3,
+                                  m.MenuVUseOutOfScope,
+                                  m.N2,
+                                  m.MenuVUseFaults,
+                                  m.MenuVUseEvents,
+                                  m.MenuVUseCardEvents,
+                                  m.MenuVUseFerryTrain,
+                                  m.MenuVUseOverspeedings,
+                                  m.MenuVUseControls,
+                                  m.MenuVUseDownloads,
+                                  m.MenuVUseLocks,
+                                  m.MenuVUseCountries,
+                                  m.N4,
+                                  m.MenuVUseShowAll,
+                                  m.MenuVUseHideAll});
 }
 
 void TVehicleActivityPage::BuildCalViews(TVehicleActivityControls& v) {
+    const TVehicleViewMenu& m = v.Menu;
     v.CalList = ViewOn<TVehCalList>(FTab.Low, "FVehicleCalList");
     ShowDayIn(v.CalList, FTab.Day);
     v.CalList->UsageLabel = FTab.Day.Usage;
     ConnectSelectionSums(v.CalList, FTab.LowSelection, true);
-    v.CalOptions = OptionsListOn(FPanels.CalOptions, "FVehicleCalOptions", v.Items,
-                                 {"MenuVUseOldestTop", "N1", "MenuVUseFaults", "MenuVUseEvents",
-                                  "MenuVUseFerryTrain", "MenuVUseOverspeedings", "MenuVUseControls",
-                                  "MenuVUseDownloads", "MenuVUseLocks", "N4", "MenuVUseShowAll", "MenuVUseHideAll"});
-    v.UseOptions->AddMenuItem(v.Items.at("N5"));
-    v.UsageOptions = OptionsListOn(FPanels.UsageOptions, "FVehicleUsageOptions", v.Items,
-                                   {"MenuVUsageDrive", "MenuVUsageWork", "MenuVUsageAvail", "N6", "MenuVUsageBreak0",
-                                    "MenuVUsageBreak15", "MenuVUsageBreak30", "MenuVUsageBreak45",
-                                    "MenuVUsageBreak60"});
+    v.CalOptions =
+        OptionsListOn(FPanels.CalOptions, "FVehicleCalOptions",
+                      {m.MenuVUseOldestTop, m.N1, m.MenuVUseFaults, m.MenuVUseEvents, m.MenuVUseFerryTrain,
+                       m.MenuVUseOverspeedings, m.MenuVUseControls, m.MenuVUseDownloads, m.MenuVUseLocks,
+                       m.N4, m.MenuVUseShowAll, m.MenuVUseHideAll});
+    v.UseOptions->AddMenuItem(m.N5);
+    v.UsageOptions =
+        OptionsListOn(FPanels.UsageOptions, "FVehicleUsageOptions",
+                      {m.MenuVUsageDrive, m.MenuVUsageWork, m.MenuVUsageAvail, m.N6, m.MenuVUsageBreak0,
+                       m.MenuVUsageBreak15, m.MenuVUsageBreak30, m.MenuVUsageBreak45, m.MenuVUsageBreak60});
 }
 
 void TVehicleActivityPage::BuildSpeedPage(TVehicleActivityControls& v) {
@@ -264,9 +268,9 @@ void TVehicleActivityPage::BuildSpeedToolBar(TVehicleActivityControls& v) {
     v.SpeedZoomOut = e.Add<TEntryS>(FSpeedToolBar, "FSpeedZoomOutEntry", 9, 1565, 0, false);
     v.SpeedFit = e.Add<TEntryS>(FSpeedToolBar, "FSpeedFitEntry", 10, 1566, 0, false);
     v.SpeedHeight = e.Add<TMenuEntryS>(FSpeedToolBar, "FSpeedHeightEntry", 11, 1567, 0, false);
-    v.Items.at("VZoomMenu1x")->SetChecked(true);
+    v.Menu.VZoomMenu1x->SetChecked(true);
     v.SpeedLimit = e.Add<TMenuEntryS>(FSpeedToolBar, "FSpeedLimitEntry", 12, 1733, 0, false);
-    v.Items.at("VSpeedMenuVehicle")->SetChecked(true);
+    v.Menu.VSpeedMenuVehicle->SetChecked(true);
     v.SpeedPrint = e.Add<TEntryS>(FSpeedToolBar, "FSpeedPrintEntry", 6, 1204, 0, false);
     v.SpeedIntervalBar = IntervalBarOn(FSpeed.Interval, "FSpeedIntervalPanel");
 }
@@ -279,7 +283,7 @@ void TVehicleActivityPage::ApplyLanguage() {
     CaptionSelectionRows(FTab, LangText(SelectionCaption) + ":");
     FPanels.UsageCaption->SetCaption(LangText(UsageCaption));
     FPanels.UsageOptionsCaption->SetCaption(LangText(UsageOptionsCaption));
-    CaptionViewMenuItems(VehicleViewMenuItems(), F.Items);
+    CaptionViewMenuItems(VehicleViewMenuItems(), F.Menu);
     FitOptionsPanel();
 }
 

@@ -25,46 +25,64 @@ namespace qelm {
 
 namespace {
 
+using M = TVehicleViewMenu;
+// The field of an item of the vehicle's menu.
+using TSlot = TMenuItem* M::*;
+
 // A section item and the setters it switches; nullptr where a view has no such section.
 struct TVehicleSection {
-    const char* Item;
+    TSlot Item;
     void (TVehLogList::*Log)(bool);
     void (TVehUseList::*Use)(bool);
     void (TVehCalList::*Cal)(bool);
 };
 
 const TVehicleSection VehicleSections[] = {
-    {"MenuVUseDriveTime", &TVehLogList::SetShowDriveTime, &TVehUseList::SetShowDriveTime, nullptr},
-    {"MenuVUseBreakTime", &TVehLogList::SetShowBreakTime, &TVehUseList::SetShowBreakTime, nullptr},
-    {"MenuVUseWorkTime", &TVehLogList::SetShowWorkTime, &TVehUseList::SetShowWorkTime, nullptr},
-    {"MenuVUseAvailTime", &TVehLogList::SetShowAvailTime, &TVehUseList::SetShowAvailTime, nullptr},
-    {"MenuVUseUnknownTime", &TVehLogList::SetShowUnknownTime, nullptr, nullptr},
-    {"MenuVUseSymbols", &TVehLogList::SetShowSymbols, nullptr, nullptr},
-    {"MenuVUseOutOfScope", nullptr, &TVehUseList::SetShowOutOfScope, nullptr},
-    {"MenuVUseDiagrams", &TVehLogList::SetShowDiagrams, nullptr, nullptr},
-    {"MenuVUseFaults", &TVehLogList::SetShowFaults, &TVehUseList::SetShowFaults, &TVehCalList::SetShowFaults},
-    {"MenuVUseEvents", &TVehLogList::SetShowEvents, &TVehUseList::SetShowEvents, &TVehCalList::SetShowEvents},
-    {"MenuVUseCardEvents", &TVehLogList::SetShowCardEvents, &TVehUseList::SetShowCardEvents, nullptr},
-    {"MenuVUseOverspeedings", &TVehLogList::SetShowOverspeedings, &TVehUseList::SetShowOverspeedings,
+    {&M::MenuVUseDriveTime, &TVehLogList::SetShowDriveTime, &TVehUseList::SetShowDriveTime, nullptr},
+    {&M::MenuVUseBreakTime, &TVehLogList::SetShowBreakTime, &TVehUseList::SetShowBreakTime, nullptr},
+    {&M::MenuVUseWorkTime, &TVehLogList::SetShowWorkTime, &TVehUseList::SetShowWorkTime, nullptr},
+    {&M::MenuVUseAvailTime, &TVehLogList::SetShowAvailTime, &TVehUseList::SetShowAvailTime, nullptr},
+    {&M::MenuVUseUnknownTime, &TVehLogList::SetShowUnknownTime, nullptr, nullptr},
+    {&M::MenuVUseSymbols, &TVehLogList::SetShowSymbols, nullptr, nullptr},
+    {&M::MenuVUseOutOfScope, nullptr, &TVehUseList::SetShowOutOfScope, nullptr},
+    {&M::MenuVUseDiagrams, &TVehLogList::SetShowDiagrams, nullptr, nullptr},
+    {&M::MenuVUseFaults, &TVehLogList::SetShowFaults, &TVehUseList::SetShowFaults,
+     &TVehCalList::SetShowFaults},
+    {&M::MenuVUseEvents, &TVehLogList::SetShowEvents, &TVehUseList::SetShowEvents,
+     &TVehCalList::SetShowEvents},
+    {&M::MenuVUseCardEvents, &TVehLogList::SetShowCardEvents, &TVehUseList::SetShowCardEvents, nullptr},
+    {&M::MenuVUseOverspeedings, &TVehLogList::SetShowOverspeedings, &TVehUseList::SetShowOverspeedings,
      &TVehCalList::SetShowOverspeedings},
-    {"MenuVUseFerryTrain", &TVehLogList::SetShowFerryTrain, &TVehUseList::SetShowFerryTrain,
+    {&M::MenuVUseFerryTrain, &TVehLogList::SetShowFerryTrain, &TVehUseList::SetShowFerryTrain,
      &TVehCalList::SetShowFerryTrain},
-    {"MenuVUseControls", &TVehLogList::SetShowControls, &TVehUseList::SetShowControls,
+    {&M::MenuVUseControls, &TVehLogList::SetShowControls, &TVehUseList::SetShowControls,
      &TVehCalList::SetShowControls},
-    {"MenuVUseDownloads", &TVehLogList::SetShowDownloads, &TVehUseList::SetShowDownloads,
+    {&M::MenuVUseDownloads, &TVehLogList::SetShowDownloads, &TVehUseList::SetShowDownloads,
      &TVehCalList::SetShowDownloads},
-    {"MenuVUseLocks", &TVehLogList::SetShowLocks, &TVehUseList::SetShowLocks, &TVehCalList::SetShowLocks},
-    {"MenuVUseOdometers", &TVehLogList::SetShowOdometers, nullptr, nullptr},
-    {"MenuVUseDistances", &TVehLogList::SetShowDistances, nullptr, nullptr},
-    {"MenuVUseCountries", nullptr, &TVehUseList::SetShowCountries, nullptr},
-    {"MenuVUseComments", &TVehLogList::SetShowComments, nullptr, nullptr},
-    {"MenuVUseCoDrivers", &TVehLogList::SetShowCoDrivers, nullptr, nullptr},
+    {&M::MenuVUseLocks, &TVehLogList::SetShowLocks, &TVehUseList::SetShowLocks, &TVehCalList::SetShowLocks},
+    {&M::MenuVUseOdometers, &TVehLogList::SetShowOdometers, nullptr, nullptr},
+    {&M::MenuVUseDistances, &TVehLogList::SetShowDistances, nullptr, nullptr},
+    {&M::MenuVUseCountries, nullptr, &TVehUseList::SetShowCountries, nullptr},
+    {&M::MenuVUseComments, &TVehLogList::SetShowComments, nullptr, nullptr},
+    {&M::MenuVUseCoDrivers, &TVehLogList::SetShowCoDrivers, nullptr, nullptr},
 };
 
 // The vertical zoom steps 0 to 8, factors 1 to 5 in halves.
-constexpr std::array<const char*, 9> ZoomItems = {"VZoomMenu1x",  "VZoomMenu15x", "VZoomMenu2x",
-                                                  "VZoomMenu25x", "VZoomMenu3x",  "VZoomMenu35x",
-                                                  "VZoomMenu4x",  "VZoomMenu45x", "VZoomMenu5x"};
+constexpr std::array<TSlot, 9> ZoomSteps = {&M::VZoomMenu1x,  &M::VZoomMenu15x, &M::VZoomMenu2x,
+                                            &M::VZoomMenu25x, &M::VZoomMenu3x,  &M::VZoomMenu35x,
+                                            &M::VZoomMenu4x,  &M::VZoomMenu45x, &M::VZoomMenu5x};
+
+// The breaks the calendar counts as use, in minutes; 0 counts none.
+struct TBreakLimit {
+    int Limit;
+    TSlot Item;
+};
+
+constexpr TBreakLimit BreakLimits[] = {{0, &M::MenuVUsageBreak0},
+                                       {15, &M::MenuVUsageBreak15},
+                                       {30, &M::MenuVUsageBreak30},
+                                       {45, &M::MenuVUsageBreak45},
+                                       {60, &M::MenuVUsageBreak60}};
 
 constexpr int ReadoutLeft = 5;
 
@@ -111,6 +129,13 @@ private:
 
 } // namespace
 
+int TVehicleActivityPage::UsageBreakLimit() const {
+    for (const auto& [limit, slot] : BreakLimits)
+        if (limit && (F.Menu.*slot)->Checked)
+            return limit;
+    return 0;
+}
+
 void TVehicleActivityPage::WireEntries() {
     F.High->OnClick = [this](TEntryS*) { SwitchLevel(0); };
     F.Medium->OnClick = [this](TEntryS*) { SwitchLevel(1); };
@@ -125,42 +150,41 @@ void TVehicleActivityPage::WireEntries() {
 }
 
 void TVehicleActivityPage::WireMenus() {
+    const TVehicleViewMenu& m = F.Menu;
     for (const TVehicleSection& section : VehicleSections) {
-        TMenuItem* item = Item(section.Item);
+        TMenuItem* item = m.*section.Item;
         item->OnClick = [this, item, section] {
             SetSection(F.UseList, section.Use, item->Checked);
             SetSection(F.LogList, section.Log, item->Checked);
             SetSection(F.CalList, section.Cal, item->Checked);
         };
     }
-    Item("MenuVUsePaintDrivers")->OnClick = [this] { F.UseList->SetPaintCoDrivers(false); };
-    Item("MenuVUsePaintCoDrivers")->OnClick = [this] { F.UseList->SetPaintCoDrivers(true); };
-    Item("MenuVUseActivities")->OnClick = [this] {
+    m.MenuVUsePaintDrivers->OnClick = [this] { F.UseList->SetPaintCoDrivers(false); };
+    m.MenuVUsePaintCoDrivers->OnClick = [this] { F.UseList->SetPaintCoDrivers(true); };
+    m.MenuVUseActivities->OnClick = [this] {
         F.DriverColors->SetColorSelectable(false);
         F.UseList->SetColorActivities(true);
     };
-    Item("MenuVUseDrivers")->OnClick = [this] {
+    m.MenuVUseDrivers->OnClick = [this] {
         F.DriverColors->SetColorSelectable(true);
         F.UseList->SetColorActivities(false);
     };
-    Item("MenuVUseOldestTop")->OnClick = [this] {
+    m.MenuVUseOldestTop->OnClick = [this] {
         if (TVehicleData* vehicle = FHost.ShownVehicle()) {
             RefreshCalList(vehicle);
             RefreshUseList(vehicle);
             RefreshLogList(vehicle);
         }
     };
-    Item("MenuVUseShowAll")->OnClick = [this] { SetAllSections(true); };
-    Item("MenuVUseHideAll")->OnClick = [this] { SetAllSections(false); };
-    Item("MenuVUsageDrive")->OnClick = [this] { F.CalList->SetUsageDrive(Checked("MenuVUsageDrive")); };
-    Item("MenuVUsageWork")->OnClick = [this] { F.CalList->SetUsageWork(Checked("MenuVUsageWork")); };
-    Item("MenuVUsageAvail")->OnClick = [this] { F.CalList->SetUsageAvail(Checked("MenuVUsageAvail")); };
-    for (int limit : {0, 15, 30, 45, 60})
-        Item(("MenuVUsageBreak" + std::to_string(limit)).c_str())->OnClick = [this, limit] {
-            F.CalList->SetUsageBreakLimit(limit);
-        };
-    for (int step = 0; step < int(ZoomItems.size()); ++step) {
-        TMenuItem* item = Item(ZoomItems[std::size_t(step)]);
+    m.MenuVUseShowAll->OnClick = [this] { SetAllSections(true); };
+    m.MenuVUseHideAll->OnClick = [this] { SetAllSections(false); };
+    m.MenuVUsageDrive->OnClick = [this] { F.CalList->SetUsageDrive(F.Menu.MenuVUsageDrive->Checked); };
+    m.MenuVUsageWork->OnClick = [this] { F.CalList->SetUsageWork(F.Menu.MenuVUsageWork->Checked); };
+    m.MenuVUsageAvail->OnClick = [this] { F.CalList->SetUsageAvail(F.Menu.MenuVUsageAvail->Checked); };
+    for (const auto& [limit, slot] : BreakLimits)
+        (m.*slot)->OnClick = [this, limit = limit] { F.CalList->SetUsageBreakLimit(limit); };
+    for (int step = 0; step < int(ZoomSteps.size()); ++step) {
+        TMenuItem* item = m.*ZoomSteps[std::size_t(step)];
         item->OnClick = [this, item, step] {
             F.SpeedList->SetVertZoom(step);
             item->SetChecked(true);
@@ -169,7 +193,7 @@ void TVehicleActivityPage::WireMenus() {
     for (QAction* action : F.SpeedMenu->actions()) {
         auto* item = static_cast<TMenuItem*>(action);
         item->OnClick = [this, item] {
-            F.SpeedList->SetOverspeedLimit(item->objectName() == "VSpeedMenuVehicle" ? -1 : item->Tag);
+            F.SpeedList->SetOverspeedLimit(item == F.Menu.VSpeedMenuVehicle ? -1 : item->Tag);
             item->SetChecked(true);
         };
     }
@@ -177,13 +201,14 @@ void TVehicleActivityPage::WireMenus() {
 
 void TVehicleActivityPage::SetAllSections(bool value) {
     for (const TVehicleSection& section : VehicleSections)
-        Item(section.Item)->Checked = value;
+        (F.Menu.*section.Item)->Checked = value;
     F.UseList->SetAllSections(value, value, value, value, value, value, value, value, value, value, value,
                               value, value, value);
     F.LogList->SetAllSections(value, value, value, value, value, value, value, value, value, value, value,
                               value, value, value, value, value, value, value, value);
-    F.CalList->SetAllSections(value, value, value, value, value, value, value, Checked("MenuVUsageDrive"),
-                              Checked("MenuVUsageWork"), Checked("MenuVUsageAvail"), UsageBreakLimit());
+    F.CalList->SetAllSections(value, value, value, value, value, value, value,
+                              F.Menu.MenuVUsageDrive->Checked, F.Menu.MenuVUsageWork->Checked,
+                              F.Menu.MenuVUsageAvail->Checked, UsageBreakLimit());
 }
 
 void TVehicleActivityPage::ExpandClicked() {
@@ -241,10 +266,10 @@ void TVehicleActivityPage::HideSpeedReadout() {
 }
 
 void TVehicleActivityPage::SpeedZoomChanged(int step) {
-    if (step < 0 || step >= static_cast<int>(ZoomItems.size()))
+    if (step < 0 || step >= static_cast<int>(ZoomSteps.size()))
         return;
-    for (std::size_t i = 0; i < ZoomItems.size(); ++i)
-        Item(ZoomItems[i])->Checked = static_cast<int>(i) == step;
+    for (std::size_t i = 0; i < ZoomSteps.size(); ++i)
+        (F.Menu.*ZoomSteps[i])->Checked = static_cast<int>(i) == step;
 }
 
 void TVehicleActivityPage::SpeedZoomInClick() {

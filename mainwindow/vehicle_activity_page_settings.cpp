@@ -19,41 +19,44 @@ namespace {
 constexpr int OptionsLimit = 250;
 constexpr int UseOptionsHeight = 395;
 
+using M = TVehicleViewMenu;
+
 // In reading order; the two radio choices are stored as integers apart from these.
-const TOptionValue VehicleOptions[] = {
-    {"ShowVUseDrive", "MenuVUseDriveTime"},
-    {"ShowVUseBreak", "MenuVUseBreakTime"},
-    {"ShowVUseWork", "MenuVUseWorkTime"},
-    {"ShowVUseAvail", "MenuVUseAvailTime"},
-    {"ShowVUseUnknown", "MenuVUseUnknownTime"},
-    {"ShowVUseSymbols", "MenuVUseSymbols"},
-    {"ShowVUseOldestTop", "MenuVUseOldestTop", false},
-    {"ShowVUseScope", "MenuVUseOutOfScope"},
-    {"ShowVUseEvents", "MenuVUseEvents"},
-    {"ShowVUseFaults", "MenuVUseFaults"},
-    {"ShowVUseCards", "MenuVUseCardEvents"},
-    {"ShowVUseFerry", "MenuVUseFerryTrain"},
-    {"ShowVUseOver", "MenuVUseOverspeedings"},
-    {"ShowVUseControls", "MenuVUseControls"},
-    {"ShowVUseDownloads", "MenuVUseDownloads"},
-    {"ShowVUseLocks", "MenuVUseLocks"},
-    {"ShowVUseCountries", "MenuVUseCountries"},
-    {"ShowVUseDistances", "MenuVUseDistances"},
-    {"ShowVUseOdometers", "MenuVUseOdometers"},
-    {"ShowVUseDiagrams", "MenuVUseDiagrams"},
-    {"ShowVUseCoDrivers", "MenuVUseCoDrivers"},
-    {"ShowVUsageDrive", "MenuVUsageDrive"},
-    {"ShowVUsageWork", "MenuVUsageWork"},
-    {"ShowVUsageAvail", "MenuVUsageAvail", false},
-    {"ShowVUsageBreaks0", "MenuVUsageBreak0"},
-    {"ShowVUsageBreaks15", "MenuVUsageBreak15", false},
-    {"ShowVUsageBreaks30", "MenuVUsageBreak30", false},
-    {"ShowVUsageBreaks45", "MenuVUsageBreak45", false},
-    {"ShowVUsageBreaks60", "MenuVUsageBreak60", false},
+const TOptionValue<M> VehicleOptions[] = {
+    {"ShowVUseDrive", &M::MenuVUseDriveTime},
+    {"ShowVUseBreak", &M::MenuVUseBreakTime},
+    {"ShowVUseWork", &M::MenuVUseWorkTime},
+    {"ShowVUseAvail", &M::MenuVUseAvailTime},
+    {"ShowVUseUnknown", &M::MenuVUseUnknownTime},
+    {"ShowVUseSymbols", &M::MenuVUseSymbols},
+    {"ShowVUseOldestTop", &M::MenuVUseOldestTop, false},
+    {"ShowVUseScope", &M::MenuVUseOutOfScope},
+    {"ShowVUseEvents", &M::MenuVUseEvents},
+    {"ShowVUseFaults", &M::MenuVUseFaults},
+    {"ShowVUseCards", &M::MenuVUseCardEvents},
+    {"ShowVUseFerry", &M::MenuVUseFerryTrain},
+    {"ShowVUseOver", &M::MenuVUseOverspeedings},
+    {"ShowVUseControls", &M::MenuVUseControls},
+    {"ShowVUseDownloads", &M::MenuVUseDownloads},
+    {"ShowVUseLocks", &M::MenuVUseLocks},
+    {"ShowVUseCountries", &M::MenuVUseCountries},
+    {"ShowVUseDistances", &M::MenuVUseDistances},
+    {"ShowVUseOdometers", &M::MenuVUseOdometers},
+    {"ShowVUseDiagrams", &M::MenuVUseDiagrams},
+    {"ShowVUseCoDrivers", &M::MenuVUseCoDrivers},
+    {"ShowVUsageDrive", &M::MenuVUsageDrive},
+    {"ShowVUsageWork", &M::MenuVUsageWork},
+    {"ShowVUsageAvail", &M::MenuVUsageAvail, false},
+    {"ShowVUsageBreaks0", &M::MenuVUsageBreak0},
+    {"ShowVUsageBreaks15", &M::MenuVUsageBreak15, false},
+    {"ShowVUsageBreaks30", &M::MenuVUsageBreak30, false},
+    {"ShowVUsageBreaks45", &M::MenuVUsageBreak45, false},
+    {"ShowVUsageBreaks60", &M::MenuVUsageBreak60, false},
 };
 
-const TChoiceValue VehicleChoices[] = {{"ShowVUseDrivers", "MenuVUsePaintDrivers", "MenuVUsePaintCoDrivers"},
-                                       {"ShowVUseActivities", "MenuVUseActivities", "MenuVUseDrivers"}};
+const TChoiceValue<M> VehicleChoices[] = {
+    {"ShowVUseDrivers", &M::MenuVUsePaintDrivers, &M::MenuVUsePaintCoDrivers},
+    {"ShowVUseActivities", &M::MenuVUseActivities, &M::MenuVUseDrivers}};
 
 } // namespace
 
@@ -77,7 +80,7 @@ void TVehicleActivityPage::LoadSettings() {
     LoadOptionsPanel("VehiclesView", *F.OptionsPanel, [this] { ViewOptionsClicked(); });
     SwitchLevel(ReadClamped("VehicleDetailsLevel", 0, 0, 2));
     LoadPanelHeight("VehicleUseViewOptionsHeight", *F.UseOptionsTop, UseOptionsHeight);
-    LoadOptionMarks(VehicleOptions, VehicleChoices, [this](const char* name) { return Item(name); });
+    LoadOptionMarks(VehicleOptions, VehicleChoices, F.Menu);
 }
 
 void TVehicleActivityPage::SaveSettings() const {
@@ -85,7 +88,7 @@ void TVehicleActivityPage::SaveSettings() const {
     SaveOptionsPanel("VehiclesView", *F.OptionsPanel);
     RegWriteInteger("VehicleDetailsLevel", F.Views->GetPageIndex());
     RegWriteInteger("VehicleUseViewOptionsHeight", F.UseOptionsTop->height());
-    SaveOptionMarks(VehicleOptions, VehicleChoices, [this](const char* name) { return Item(name); });
+    SaveOptionMarks(VehicleOptions, VehicleChoices, F.Menu);
 }
 
 } // namespace qelm

@@ -65,26 +65,23 @@ void SavePeriod(const std::string& p, const TIntervalChoice& choice) {
     RegWriteInteger(p + "IntervallYear", choice.Year);
 }
 
-void LoadOptionMarks(std::span<const TOptionValue> options, std::span<const TChoiceValue> choices,
-                     const TMenuItemLookup& item) {
-    for (const TOptionValue& option : options)
-        if (TMenuItem* menuItem = item(option.Item))
-            menuItem->SetChecked(RegReadBool(option.Name, option.Default));
-    for (const TChoiceValue& choice : choices) {
-        TMenuItem* chosen = item(RegReadInteger(choice.Name, 0) == 0 ? choice.First : choice.Second);
-        chosen->SetChecked(true);
-        if (chosen->OnClick)
-            chosen->OnClick();
-    }
+void LoadOptionMark(const char* name, bool defaultValue, TMenuItem& item) {
+    item.SetChecked(RegReadBool(name, defaultValue));
 }
 
-void SaveOptionMarks(std::span<const TOptionValue> options, std::span<const TChoiceValue> choices,
-                     const TMenuItemLookup& item) {
-    for (const TOptionValue& option : options)
-        if (const TMenuItem* menuItem = item(option.Item))
-            RegWriteBool(option.Name, menuItem->Checked);
-    for (const TChoiceValue& choice : choices)
-        RegWriteInteger(choice.Name, item(choice.First)->Checked ? 0 : 1);
+void SaveOptionMark(const char* name, const TMenuItem& item) {
+    RegWriteBool(name, item.Checked);
+}
+
+void LoadChoiceMark(const char* name, TMenuItem& first, TMenuItem& second) {
+    TMenuItem& chosen = RegReadInteger(name, 0) == 0 ? first : second;
+    chosen.SetChecked(true);
+    if (chosen.OnClick)
+        chosen.OnClick();
+}
+
+void SaveChoiceMark(const char* name, const TMenuItem& first) {
+    RegWriteInteger(name, first.Checked ? 0 : 1);
 }
 
 void LoadOptionsPanel(const std::string& value, QWidget& panel, const std::function<void()>& toggle) {

@@ -41,7 +41,7 @@ void BM_MasterListsReload(benchmark::State& state) {
         benchmark::DoNotOptimize(form.grab());
         state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9 - LoadEndPauseSeconds);
     }
-    state.counters["rows"] = form.ListView("FActiveDriverListView")->GetItemCount();
+    state.counters["rows"] = test::ListView(form, "FActiveDriverListView")->GetItemCount();
     HobixMainForm = nullptr;
 }
 

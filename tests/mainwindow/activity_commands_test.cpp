@@ -56,9 +56,9 @@ protected:
     // The record on its page, loaded afresh.
     void SelectVehicle() {
         VehicleDetailsList->Clear();
-        Form().GoToVehicle(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key);
+        Form().GoToVehicle(test::ListView(Form(), "FActiveVehicleListView")->GetItem(0)->Key);
         Form().ShowVehicleViews(
-            VehiclesTable->Find(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key));
+            VehiclesTable->Find(test::ListView(Form(), "FActiveVehicleListView")->GetItem(0)->Key));
     }
     void SelectDriver() { Form().GoToDriver(CardDriverKey); }
     void ShowTab(const char* tabs, int index) {
@@ -162,7 +162,7 @@ TEST_F(ActivityCommands, ColourListSortsDriversAndEndsWithThePseudoRows) {
                                         std::string("+") + UnknownCoDriverKey}));
     for (int i = 0; i < colors.Count(); ++i)
         EXPECT_EQ(colors.RowColor(i), colors.PaletteColor(i)) << i;
-    EXPECT_TRUE(Form().MenuItem("MenuVUseDrivers")->isVisible());
+    EXPECT_TRUE(test::MenuItem(Form(), "MenuVUseDrivers")->isVisible());
 
     vehicle.Drivers = {{"013_UNKNOWN", 0}};
     Form().FillVehicleDriverColors(&vehicle);
@@ -346,7 +346,7 @@ TEST_F(ActivityCommands, TheLoopDoesNotTickInsideAVehicleLoad) {
     TMainLoopState& state = Form().Loop().StateForTests();
     state.SmartCardCheckPending = true;
     VehicleDetailsList->Clear();
-    TVehicleData* vehicle = VehiclesTable->Find(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key);
+    TVehicleData* vehicle = VehiclesTable->Find(test::ListView(Form(), "FActiveVehicleListView")->GetItem(0)->Key);
     EXPECT_EQ(ShownMessage([&] { Form().ShowVehicleViews(vehicle); }), "");
     ASSERT_FALSE(VehicleDetailsList->Entries.empty());
     EXPECT_TRUE(state.SmartCardCheckPending);
@@ -368,7 +368,7 @@ TEST_F(ActivityCommands, RejectedFileIsNamedAfterTheLoad) {
     });
     poll.start(20);
     VehicleDetailsList->Clear();
-    Form().ShowVehicleViews(VehiclesTable->Find(Form().ListView("FActiveVehicleListView")->GetItem(0)->Key));
+    Form().ShowVehicleViews(VehiclesTable->Find(test::ListView(Form(), "FActiveVehicleListView")->GetItem(0)->Key));
     EXPECT_TRUE(panelHidden) << "the end comes before the rejected files";
     EXPECT_NE(shown.find(LangText(3138)), std::string::npos) << shown;
     EXPECT_NE(shown.find("VU_0001.DDD"), std::string::npos) << shown;

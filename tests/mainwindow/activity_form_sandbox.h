@@ -90,7 +90,7 @@ protected:
         poll.start(10);
         command();
     }
-    bool Ticked(const char* item) { return Form().MenuItem(item)->Checked; }
+    bool Ticked(const char* item) { return test::MenuItem(Form(), item)->Checked; }
 };
 
 } // namespace qelm::test

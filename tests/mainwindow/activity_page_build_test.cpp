@@ -7,6 +7,7 @@
 #include "chrome/radio_entry.h"
 #include "chrome/tool_bar_s.h"
 #include "chrome/xelt_options_list.h"
+#include "controls/menu_item.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/main_entry_specs.h"
 #include "mainwindow/usage_color_strip.h"
 #include "mainwindow/vehicle_activity_page.h"
+#include "mainwindow/view_menu_specs.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/scroll_box.h"
 #include "reportforms/drv_rem_times_list.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace qelm {
 namespace {
@@ -112,6 +115,23 @@ protected:
     TDriverActivityPage* FDriverPage = nullptr;
     TVehicleActivityPage* FVehiclePage = nullptr;
 };
+
+// A row that names another row's field leaves its own field empty or the other holding the wrong
+// item; the page's code would then switch an item the row does not describe.
+template <class TMenu>
+void ExpectEachRowInItsField(std::span<const TViewMenuItemSpec<TMenu>> specs, const TMenu& menu) {
+    for (const TViewMenuItemSpec<TMenu>& spec : specs) {
+        const TMenuItem* item = menu.*spec.Slot;
+        ASSERT_NE(item, nullptr) << spec.Item;
+        EXPECT_EQ(item->objectName().toStdString(), spec.Item);
+        EXPECT_EQ(item->parent()->objectName().toStdString(), spec.Menu) << spec.Item;
+    }
+}
+
+TEST_F(ActivityPageBuild, EveryMenuRowFillsItsOwnField) {
+    ExpectEachRowInItsField(VehicleViewMenuItems(), FVehiclePage->Controls().Menu);
+    ExpectEachRowInItsField(DriverViewMenuItems(), FDriverPage->Controls().Menu);
+}
 
 // The views sit on the tab the window shows them on, and the shift and remaining-times entries
 // the page drives are the window's table entries.

@@ -74,10 +74,10 @@ class TActivityPageParts {
 public:
     explicit TActivityPageParts(QWidget* owner) : FOwner(owner), Hint(owner) {}
 
-    // The menu items of the specs in their menus, by item name.
-    std::map<std::string, TMenuItem*> Items(std::span<const TViewMenuItemSpec> specs) {
-        std::map<std::string, TMenuItem*> items;
-        for (const TViewMenuItemSpec& spec : specs) {
+    // The menu items of the specs in their menus, each in its field.
+    template <class TMenu> TMenu Menu(std::span<const TViewMenuItemSpec<TMenu>> specs) {
+        TMenu items;
+        for (const TViewMenuItemSpec<TMenu>& spec : specs) {
             TXPExActionMenu*& menu = Menus[spec.Menu];
             if (!menu)
                 menu = new TXPExActionMenu(FOwner);
@@ -89,7 +89,7 @@ public:
             item->Tag = spec.Tag;
             item->Checked = spec.Checked;
             menu->addAction(item);
-            items[spec.Item] = item;
+            items.*spec.Slot = item;
         }
         return items;
     }

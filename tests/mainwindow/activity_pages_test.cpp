@@ -63,9 +63,9 @@ TEST_F(ActivityPages, StartEmptyWithOnlyLevelsAndViewOptionsEnabled) {
         ASSERT_NE(Form().Entry(field), nullptr) << field;
         EXPECT_EQ(Form().Entry(field)->Enabled(), enabled.count(field) == 1) << field;
     }
-    EXPECT_TRUE(Form().MenuItem("VZoomMenu1x")->Checked);
-    EXPECT_TRUE(Form().MenuItem("VSpeedMenuVehicle")->Checked);
-    EXPECT_FALSE(Form().MenuItem("VSpeedMenu100")->Checked);
+    EXPECT_TRUE(test::MenuItem(Form(), "VZoomMenu1x")->Checked);
+    EXPECT_TRUE(test::MenuItem(Form(), "VSpeedMenuVehicle")->Checked);
+    EXPECT_FALSE(test::MenuItem(Form(), "VSpeedMenu100")->Checked);
 }
 
 TEST_F(ActivityPages, SpeedDiagramStartsFiveHundredHighAndAsWideAsItsBox) {
@@ -93,7 +93,7 @@ TEST_F(ActivityPages, VehicleOptionListsHoldTheMenuItemsInOrder) {
     ASSERT_EQ(use.size(), 28u);
     EXPECT_EQ(use[2], "MenuVUsePaintDrivers");
     EXPECT_EQ(use.back(), "N5") << "the list ends with a separator";
-    EXPECT_EQ(Form().MenuItem("N5")->Caption(), "-");
+    EXPECT_EQ(test::MenuItem(Form(), "N5")->Caption(), "-");
 }
 
 TEST_F(ActivityPages, DriverOptionListsHoldTheMenuItemsInOrder) {

@@ -176,7 +176,7 @@ protected:
             CompanyTable->Find(id)->ShortName.clear();
     }
     TBranchPage& Page() { return Form().BranchPage(); }
-    TKuvoListView* List(const char* name) { return Form().ListView(name); }
+    TKuvoListView* List(const char* name) { return test::ListView(Form(), name); }
     TKuvoListView* Employees() { return List("FCompanyDriversListView"); }
     TKuvoListView* Vehicles() { return List("FCompanyVehiclesListView"); }
     TKuvoListView* Branches() { return List("FActiveCompanyListView"); }
@@ -288,7 +288,7 @@ TEST_F(BranchPage, ToolEntriesFollowTheBranchAndTheRows) {
         for (const char* entry : rowEntries)
             EXPECT_EQ(Enabled(entry), c.Selected) << c.Name << " " << entry;
     }
-    QAction* selectedVehicle = Form().MenuItem("CmpPrintVehStammSelectedMenuItem");
+    QAction* selectedVehicle = test::MenuItem(Form(), "CmpPrintVehStammSelectedMenuItem");
     Show(BranchA);
     EXPECT_FALSE(selectedVehicle->isEnabled());
     SelectRow(Vehicles(), test::ListVehicleKey(0));
@@ -319,9 +319,9 @@ TEST_F(BranchPage, AddAndPrintOpenTheirMenuUnderTheEntryByClickAndByArrow) {
             EXPECT_EQ(menu->pos(), entry->ToolBar->mapToGlobal(QPoint(point.X, point.Y))) << c.Entry;
             menu->close();
         }
-    EXPECT_EQ(form.MenuItem("CmpPrintVehStammAllMenuItem")->Caption(), "Master data (all vehciles)");
-    EXPECT_EQ(form.MenuItem("CmpPrintVehStammSelectedMenuItem")->Caption(), "Master data (selected vehicle)");
-    EXPECT_EQ(form.MenuItem("CmpAddExistingDriverMenuItem")->Caption(), LangText(2672));
+    EXPECT_EQ(test::MenuItem(form, "CmpPrintVehStammAllMenuItem")->Caption(), "Master data (all vehciles)");
+    EXPECT_EQ(test::MenuItem(form, "CmpPrintVehStammSelectedMenuItem")->Caption(), "Master data (selected vehicle)");
+    EXPECT_EQ(test::MenuItem(form, "CmpAddExistingDriverMenuItem")->Caption(), LangText(2672));
 }
 
 TEST_F(BranchPage, AssigningExistingDriversMovesThemIntoTheShownBranch) {
@@ -335,12 +335,12 @@ TEST_F(BranchPage, AssigningExistingDriversMovesThemIntoTheShownBranch) {
         return confirm;
     };
     confirm = false;
-    Form().MenuItem("CmpAddExistingDriverMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpAddExistingDriverMenuItem")->OnClick();
     EXPECT_FALSE(HasLine(FileText(DriverFile(Loose1)), "cid:")) << "cancelled";
     EXPECT_EQ(Employees()->GetItemCount(), 3);
 
     confirm = true;
-    Form().MenuItem("CmpAddExistingDriverMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpAddExistingDriverMenuItem")->OnClick();
     for (const std::string& key : ticked) {
         EXPECT_TRUE(HasLine(FileText(DriverFile(key)), "cid:" + BranchA)) << key;
         EXPECT_GE(RowOf(Employees(), key), 0) << key;
@@ -350,7 +350,7 @@ TEST_F(BranchPage, AssigningExistingDriversMovesThemIntoTheShownBranch) {
 
     ticked = {test::ListDriverKey(4)};
     DriversTable->Find(ticked[0])->SetCompany("");
-    Form().MenuItem("CmpAddExistingDriverMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpAddExistingDriverMenuItem")->OnClick();
     EXPECT_EQ(Employees()->SelectedKey(), ticked[0]) << "one assigned: it is selected";
 }
 
@@ -820,7 +820,7 @@ TEST_F(BranchPage, PrintItemsAskTheBranchPrinterForTheirListKind) {
     Show(BranchA);
     SelectRow(Vehicles(), test::ListVehicleKey(0));
     for (const char* item : items)
-        Form().MenuItem(item)->OnClick();
+        test::MenuItem(Form(), item)->OnClick();
     using TAsk = std::pair<int, std::string>;
     EXPECT_EQ(asked, (std::vector<TAsk>{{0, BranchA},
                                         {1, BranchA},
@@ -834,9 +834,9 @@ TEST_F(BranchPage, PrintItemsAskTheBranchPrinterForTheirListKind) {
     // Without a selected branch, or the one vehicle without its row, nothing prints.
     asked.clear();
     Vehicles()->SetItemIndex(-1);
-    Form().MenuItem("CmpPrintVehStammSelectedMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpPrintVehStammSelectedMenuItem")->OnClick();
     Branches()->SetItemIndex(-1);
-    Form().MenuItem("CmpPrintDrvListMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpPrintDrvListMenuItem")->OnClick();
     EXPECT_TRUE(asked.empty());
 }
 
@@ -857,7 +857,7 @@ TEST_F(BranchPage, CreatedEmployeesAndVehiclesJoinTheBranchSelected) {
         created->Loading = false;
         return true;
     };
-    Form().MenuItem("CmpAddNewDriverMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpAddNewDriverMenuItem")->OnClick();
     ASSERT_EQ(preset, CompanyTable->Find(BranchA));
     ASSERT_NE(DriversTable->Find(employee), nullptr);
     EXPECT_TRUE(fs::exists(DriverFile(employee)));
@@ -877,7 +877,7 @@ TEST_F(BranchPage, CreatedEmployeesAndVehiclesJoinTheBranchSelected) {
         created->Loading = false;
         return true;
     };
-    Form().MenuItem("CmpAddNewVehicleMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpAddNewVehicleMenuItem")->OnClick();
     ASSERT_NE(VehiclesTable->Find(vehicle), nullptr);
     EXPECT_TRUE(fs::exists(VehicleFile(vehicle)));
     EXPECT_TRUE(CompanyTable->Find(BranchA)->VehicleKeys.Contains(vehicle));
@@ -888,7 +888,7 @@ TEST_F(BranchPage, CreatedEmployeesAndVehiclesJoinTheBranchSelected) {
     ExecuteEditDriverRunner = [](QWidget*, TDriverData*, const TCompanyData*, std::unique_ptr<TDriverData>&) {
         return false;
     };
-    Form().MenuItem("CmpAddNewDriverMenuItem")->OnClick();
+    test::MenuItem(Form(), "CmpAddNewDriverMenuItem")->OnClick();
     EXPECT_EQ(Employees()->GetItemCount(), rows);
 }
 

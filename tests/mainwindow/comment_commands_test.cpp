@@ -26,7 +26,7 @@ class CommentCommands : public test::TActivityFormSandbox {
 protected:
     THobixMainForm_2934& Shown() {
         THobixMainForm_2934& form = Loaded();
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = test::ListView(form, "FActiveDriverListView");
         for (int i = 0; i < drivers->GetItemCount(); ++i)
             if (drivers->GetItem(i)->Key == CardDriverKey)
                 drivers->SetItemIndex(i);
@@ -119,7 +119,7 @@ TEST_F(CommentCommands, DriverCommentIsAddedChangedAndDeleted) {
 
 TEST_F(CommentCommands, VehicleCommentIsAddedChangedAndDeleted) {
     THobixMainForm_2934& form = Shown();
-    TKuvoListView* vehicles = form.ListView("FActiveVehicleListView");
+    TKuvoListView* vehicles = test::ListView(form, "FActiveVehicleListView");
     ASSERT_GT(vehicles->GetItemCount(), 0);
     const std::string key = vehicles->GetItem(0)->Key;
     form.ShowVehicleViews(VehiclesTable->Find(key));

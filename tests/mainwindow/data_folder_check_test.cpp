@@ -38,7 +38,7 @@ protected:
         SelectOtherDataFolderRunner = [this, answers](QWidget*, std::string& folder) {
             FShown.push_back(folder);
             FLoadedWhenAsked = FLoadedWhenAsked || Form().Loop().State().ListsLoaded ||
-                               Form().ListView("FActiveCompanyListView")->GetItemCount() > 0;
+                               test::ListView(Form(), "FActiveCompanyListView")->GetItemCount() > 0;
             const auto& [ok, chosen] = answers.at(std::min(FShown.size(), answers.size()) - 1);
             if (ok)
                 folder = chosen;
@@ -68,7 +68,7 @@ TEST_F(DataFolderCheck, AChosenFolderIsStoredAndTheListsLoadFromIt) {
     ASSERT_EQ(FShown.size(), 2u) << "the same gone folder is asked for again on the next tick";
     EXPECT_EQ(FShown[0], GoneFolder);
     EXPECT_FALSE(FLoadedWhenAsked);
-    EXPECT_EQ(Form().ListView("FActiveDriverListView")->GetItemCount(), 3) << "the last driver is inactive";
+    EXPECT_EQ(test::ListView(Form(), "FActiveDriverListView")->GetItemCount(), 3) << "the last driver is inactive";
     EXPECT_EQ(Settings->DataFolder1, chosen);
     EXPECT_EQ(TZeqAppSettings().DataFolder1, chosen) << "saved";
     EXPECT_TRUE(Form().Loop().StateForTests().ListsLoaded);
@@ -145,9 +145,9 @@ TEST_F(DataFolderCheck, AWizardThatChoosesAnotherFolderLoadsThatFolderAlone) {
     const std::set<std::string> oldFiles = listing(oldFolder);
     Ticks(8);
     ExecuteConfigWizardRunner = nullptr;
-    EXPECT_EQ(Form().ListView("FActiveDriverListView")->GetItemCount(), 2) << "the last driver is inactive";
+    EXPECT_EQ(test::ListView(Form(), "FActiveDriverListView")->GetItemCount(), 2) << "the last driver is inactive";
     std::set<std::string> branches;
-    TKuvoListView* branchList = Form().ListView("FActiveCompanyListView");
+    TKuvoListView* branchList = test::ListView(Form(), "FActiveCompanyListView");
     for (int i = 0; i < branchList->GetItemCount(); ++i)
         branches.insert(branchList->GetItem(i)->Texts()[0]);
     EXPECT_EQ(branches.size(), 2u) << "the new folder's branches, the first of them the firm";

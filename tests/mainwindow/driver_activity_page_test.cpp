@@ -98,7 +98,7 @@ protected:
     }
     TDriverActivityControls MakeControls() {
         TDriverActivityControls c;
-        c.Items = FParts->Items(DriverViewMenuItems());
+        c.Menu = FParts->Menu(DriverViewMenuItems());
         c.LogHeader = new TXeltLogListHeader(FPage);
         c.LogList = View<TDrvLogList>(c.HighBox);
         c.LogList->Header = c.LogHeader;
@@ -247,11 +247,11 @@ TEST_F(DriverActivityPage, ADayClickedInTheCalendarOpensTheLogListOnTheActivitie
 
 TEST_F(DriverActivityPage, TheCalculationPointOfTheRemainingTimesFollowsItsRadioItems) {
     EXPECT_TRUE(FPage->CalculatesForNow());
-    C().Items.at("DRemCalcActivity")->SetChecked(true);
+    C().Menu.DRemCalcActivity->SetChecked(true);
     EXPECT_FALSE(FPage->CalculatesForNow());
     FHost.Selected = FDriver;
     const int before = FHost.RemTimesComputed;
-    C().Items.at("DRemCalcActivity")->OnClick();
+    C().Menu.DRemCalcActivity->OnClick();
     EXPECT_EQ(FHost.RemTimesComputed, before + 1);
 }
 
@@ -264,8 +264,8 @@ TEST_F(DriverActivityPage, SettingsComeBackAsSaved) {
     C().ShiftOptionsPanel->resize(210, 600);
     FPage->SwitchLevel(2);
     C().UseOptionsTop->resize(200, 120);
-    C().Items.at("MenuDUseFaults")->SetChecked(false);
-    C().Items.at("MenuDUseDrivers")->SetChecked(true);
+    C().Menu.MenuDUseFaults->SetChecked(false);
+    C().Menu.MenuDUseDrivers->SetChecked(true);
     FPage->SaveSettings();
     EXPECT_EQ(RegReadInteger("DriversViewWidth", 0), 230);
     EXPECT_FALSE(RegReadBool("DriversViewVisible", true));
@@ -277,8 +277,8 @@ TEST_F(DriverActivityPage, SettingsComeBackAsSaved) {
     FPage->ViewOptionsClicked();
     FPage->SwitchLevel(0);
     C().UseOptionsTop->resize(200, 370);
-    C().Items.at("MenuDUseFaults")->SetChecked(true);
-    C().Items.at("MenuDUseActivities")->SetChecked(true);
+    C().Menu.MenuDUseFaults->SetChecked(true);
+    C().Menu.MenuDUseActivities->SetChecked(true);
     FPage->LoadSettings();
     EXPECT_EQ(FPage->Interval().Kind, 1);
     EXPECT_EQ(FPage->Interval().Months, 7);
@@ -286,8 +286,8 @@ TEST_F(DriverActivityPage, SettingsComeBackAsSaved) {
     EXPECT_TRUE(C().OptionsPanel->isHidden());
     EXPECT_EQ(FPage->DetailLevel(), 2);
     EXPECT_EQ(C().UseOptionsTop->height(), 120);
-    EXPECT_FALSE(C().Items.at("MenuDUseFaults")->Checked);
-    EXPECT_TRUE(C().Items.at("MenuDUseDrivers")->Checked);
+    EXPECT_FALSE(C().Menu.MenuDUseFaults->Checked);
+    EXPECT_TRUE(C().Menu.MenuDUseDrivers->Checked);
 }
 
 } // namespace

@@ -166,7 +166,7 @@ TEST_F(MainFormImports, WatchedFolderArchivesTheRealDownloadsAndLeavesTheRest) {
         EXPECT_TRUE(kind >= 1 && kind <= 3) << kind;
     }
     for (const char* name : {"Driver", "Vehicle"}) {
-        const int rows = form.ListView(std::string("FActive") + name + "ListView")->GetItemCount();
+        const int rows = test::ListView(form, std::string("FActive") + name + "ListView")->GetItemCount();
         EXPECT_GT(rows, 0) << name << ": the catalogues were rescanned";
         const std::string counts = std::to_string(rows) + " of " + std::to_string(rows);
         const std::string line =
@@ -316,7 +316,7 @@ TEST_F(MainFormImports, CardRescanFillsTheSecondFolderAndSelectsTheDriver) {
     state.FDriverRescanCountdown = 1;
     state.FDriverToSelect = "unknown";
     Ticks(form, 1);
-    TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+    TKuvoListView* drivers = test::ListView(form, "FActiveDriverListView");
     ASSERT_EQ(drivers->GetItemCount(), 1) << "the rescan met the card's driver";
 
     // Now that the driver is known, a second rescan selects it.
@@ -461,13 +461,13 @@ TEST_F(MainFormFileImports, TheWindowsImportEventRescansTheCatalogues) {
                                 std::vector<TArchivedImport>&, std::vector<std::string>&) {
         Write(Settings->MFilesPath() + "unit.ddd", *sample);
         onImported(0, 0);
-        EXPECT_EQ(form.ListView("FActiveVehicleListView")->GetItemCount(), 0)
+        EXPECT_EQ(test::ListView(form, "FActiveVehicleListView")->GetItemCount(), 0)
             << "nothing imported, no rescan";
         onImported(0, 1);
         return true;
     };
     form.ImportFiles({"/unit.ddd"}, false);
-    EXPECT_EQ(form.ListView("FActiveVehicleListView")->GetItemCount(), 1);
+    EXPECT_EQ(test::ListView(form, "FActiveVehicleListView")->GetItemCount(), 1);
 }
 
 TEST_F(MainFormFileImports, ImportByHandRemembersTheFolder) {

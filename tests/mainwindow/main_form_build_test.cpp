@@ -44,7 +44,7 @@ protected:
         Languages.reset();
         TMainFormSandbox::TearDown();
     }
-    TKuvoListView& List(const char* name) { return *Form().ListView(name); }
+    TKuvoListView& List(const char* name) { return *test::ListView(Form(), name); }
     TZeqNotebook& Notebook(const char* name) { return *Form().findChild<TZeqNotebook*>(name); }
     template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
 };
@@ -84,9 +84,9 @@ TEST_F(MainFormBuild, OnlyTheCommandsThatNeedNoRecordStartEnabled) {
         ASSERT_NE(Form().Entry(spec.Field), nullptr) << spec.Field;
         EXPECT_EQ(Form().Entry(spec.Field)->Enabled(), enabled.count(spec.Field) == 1) << spec.Field;
     }
-    EXPECT_FALSE(Form().MenuItem("DrvDisableSelectedMenuItem")->isEnabled());
-    EXPECT_FALSE(Form().MenuItem("VehDisableSelectedMenuItem")->isEnabled());
-    EXPECT_TRUE(Form().MenuItem("DrvDisableAllImpliciteMenuItem")->isEnabled());
+    EXPECT_FALSE(test::MenuItem(Form(), "DrvDisableSelectedMenuItem")->isEnabled());
+    EXPECT_FALSE(test::MenuItem(Form(), "VehDisableSelectedMenuItem")->isEnabled());
+    EXPECT_TRUE(test::MenuItem(Form(), "DrvDisableAllImpliciteMenuItem")->isEnabled());
 }
 
 TEST_F(MainFormBuild, ListColumnsSortAndMinimumWidths) {
@@ -233,11 +233,11 @@ TEST_F(MainFormBuild, ActivityPagesFollowTheLanguage) {
     THobixMainForm_2934& form = Form();
     auto captions = [&] {
         return std::vector<std::string>{
-            form.MenuItem("MenuDUseDriveTime")->Caption(),
-            form.MenuItem("MenuDUseActivities")->Caption(),
-            form.MenuItem("DRemShowLegend")->Caption(),
-            form.MenuItem("VSpeedMenuVehicle")->Caption(),
-            form.MenuItem("MenuVUsageBreak15")->Caption(),
+            test::MenuItem(form, "MenuDUseDriveTime")->Caption(),
+            test::MenuItem(form, "MenuDUseActivities")->Caption(),
+            test::MenuItem(form, "DRemShowLegend")->Caption(),
+            test::MenuItem(form, "VSpeedMenuVehicle")->Caption(),
+            test::MenuItem(form, "MenuVUsageBreak15")->Caption(),
             Child<TZeqLabel>("DriverSelCaptionLabel").Caption(),
             Child<TZeqLabel>("VehicleUsageCaptionLabel").Caption(),
             Child<TZeqLabel>("VehicleUsageOptionsLabel").Caption(),
@@ -314,8 +314,8 @@ TEST_F(MainFormBuild, FirstActivationWithNoRecordShownDisablesThePagesEntries) {
 
 // A menu item without a text number would keep its build-time caption in every language.
 TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
-    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
-        for (const TViewMenuItemSpec& spec : items) {
+    auto check = [](auto specs) {
+        for (const auto& spec : specs) {
             const std::string menu = spec.Menu;
             const bool ownCaptions =
                 menu == "VZoomPopupActionBar" ||
@@ -324,6 +324,9 @@ TEST_F(MainFormBuild, EveryViewMenuItemHasALanguageText) {
                 EXPECT_NE(spec.Text, 0) << spec.Item;
             }
         }
+    };
+    check(VehicleViewMenuItems());
+    check(DriverViewMenuItems());
 }
 
 // The texts the earlier language tests leave out: the report menu, the toolbar label, the options
@@ -466,12 +469,15 @@ TEST_F(MainFormBuild, EveryEntryAndMenuItemRunsARoutine) {
                 EXPECT_TRUE(entry->OnClick) << entry->Name;
             }
     for (const TMainMenuSpec& spec : MainMenus)
-        EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
-    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
-        for (const TViewMenuItemSpec& spec : items)
+        EXPECT_TRUE(test::MenuItem(form, spec.Item)->OnClick) << spec.Item;
+    auto check = [&form](auto specs) {
+        for (const auto& spec : specs)
             if (std::string(spec.Caption) != "-" && spec.Tag != 3) {
-                EXPECT_TRUE(form.MenuItem(spec.Item)->OnClick) << spec.Item;
+                EXPECT_TRUE(test::MenuItem(form, spec.Item)->OnClick) << spec.Item;
             }
+    };
+    check(VehicleViewMenuItems());
+    check(DriverViewMenuItems());
     for (const char* item : {"DActivityReportWeekMenuItem", "DActivityReportMonthMenuItem",
                              "DActivityReportInfsMenuItem", "DActivityReportAttestMenuItem"})
         EXPECT_TRUE(Child<TMenuItem>(item).OnClick) << item;

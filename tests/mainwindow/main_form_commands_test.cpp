@@ -141,9 +141,9 @@ protected:
         return shown;
     }
     void AddRow(const char* list, const std::string& key) {
-        TListViewItem* item = Form().ListView(list)->AddItem();
+        TListViewItem* item = test::ListView(Form(), list)->AddItem();
         item->Key = key;
-        Form().ListView(list)->SetItemIndex(0);
+        test::ListView(Form(), list)->SetItemIndex(0);
     }
 
     std::vector<int> FStartPages;

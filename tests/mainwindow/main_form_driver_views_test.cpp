@@ -13,6 +13,7 @@
 #include "driverviews/zeq_notebook.h"
 #include "driverviews/zeq_splitter.h"
 #include "evaluation/driver_details_list.h"
+#include "mainwindow/driver_activity_page.h"
 #include "mainwindow/driver_view_sections.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
@@ -88,7 +89,7 @@ protected:
     }
     THobixMainForm_2934& Selected() {
         THobixMainForm_2934& form = Loaded();
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = test::ListView(form, "FActiveDriverListView");
         for (int i = 0; i < drivers->GetItemCount(); ++i)
             if (drivers->GetItem(i)->Key == DriverKey)
                 drivers->SetItemIndex(i);
@@ -96,7 +97,10 @@ protected:
     }
     TDriverData& Driver() { return *DriversTable->Find(DriverKey); }
     template <class T> T& Child(const char* name) { return *Form().findChild<T*>(name); }
-    TMenuItem& Item(const char* name) { return *Form().MenuItem(name); }
+    TMenuItem& Item(const char* name) { return *test::MenuItem(Form(), name); }
+    TMenuItem& Item(const TDriverSectionItem& section) {
+        return *(Form().findChild<TDriverActivityPage*>()->Controls().Menu.*section.Item);
+    }
 
     TDrvLogList& LogList() { return Child<TDrvLogList>("FDriverLogList"); }
     TDrvUseList& UseList() { return Child<TDrvUseList>("FDriverUseList"); }
@@ -247,7 +251,7 @@ TEST_F(MainFormDriverViews, HideAllUnticksEverySectionAndLeavesOrderAndColourMod
     Item("MenuDUseDrivers").Click();
     Item("MenuDUseHideAll").Click();
     for (const TDriverSectionItem& item : DriverSectionItems)
-        EXPECT_FALSE(Item(item.Item).Checked) << item.Item;
+        EXPECT_FALSE(Item(item).Checked) << Item(item).objectName().toStdString();
     EXPECT_FALSE(Item("MenuDUseInfringementDetails").isEnabled());
     EXPECT_FALSE(Item("MenuDUseOldestTop").Checked);
     EXPECT_TRUE(Item("MenuDUseDrivers").Checked);
@@ -259,7 +263,7 @@ TEST_F(MainFormDriverViews, HideAllUnticksEverySectionAndLeavesOrderAndColourMod
     EXPECT_FALSE(CalList().Sections().ShowFaults);
     Item("MenuDUseShowAll").Click();
     for (const TDriverSectionItem& item : DriverSectionItems)
-        EXPECT_TRUE(Item(item.Item).Checked) << item.Item;
+        EXPECT_TRUE(Item(item).Checked) << Item(item).objectName().toStdString();
     EXPECT_TRUE(Item("MenuDUseInfringementDetails").isEnabled());
     EXPECT_TRUE(LogList().Sections().Comments);
 }

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(MainFormFindCommands, FindVehiclesOpensForTheSelectedDriverOnceAtATime) {
     THobixMainForm_2934& form = Loaded();
-    TKuvoListView* list = form.ListView("FActiveDriverListView");
+    TKuvoListView* list = test::ListView(form, "FActiveDriverListView");
     ASSERT_GT(list->GetItemCount(), 0);
     list->SetItemIndex(-1);
     EXPECT_TRUE(Opened([&] { Click(form); }).empty());
@@ -87,7 +87,7 @@ TEST_F(MainFormFindCommands, TheLastVehiclesLinkOpensForTheShownDriver) {
 
 TEST_F(MainFormFindCommands, FindDriversOpensForTheSelectedVehicleAndFromTheCaptionBar) {
     THobixMainForm_2934& form = Loaded();
-    TKuvoListView* list = form.ListView("FActiveVehicleListView");
+    TKuvoListView* list = test::ListView(form, "FActiveVehicleListView");
     ASSERT_GT(list->GetItemCount(), 0);
     list->SetItemIndex(-1);
     EXPECT_TRUE(Opened<TFindDriversForm>([&] { Click(form, "FVehFindDriversEntry"); }).empty());

@@ -93,7 +93,7 @@ TEST_F(MainFormLicenceWindows, TheTokenOfADriverMovesToTheNextOneAssigned) {
 
 TEST_F(MainFormLicenceWindows, CreateTokenAsksForADriverWithATokenAndOpensTheWindow) {
     THobixMainForm_2934& form = Loaded();
-    TKuvoListView* list = form.ListView("FActiveDriverListView");
+    TKuvoListView* list = test::ListView(form, "FActiveDriverListView");
     list->SetItemIndex(-1);
     EXPECT_TRUE(Opened<TCreateTokenForm>([&] { form.CreateToken(); }).empty());
     int row = -1;

@@ -54,7 +54,7 @@ protected:
             form.Loop().Tick();
         return form;
     }
-    TKuvoListView* List(const char* name) { return Form().ListView(name); }
+    TKuvoListView* List(const char* name) { return test::ListView(Form(), name); }
     TListViewItem* Row(const char* list, const std::string& key) {
         TKuvoListView* view = List(list);
         for (int i = 0; i < view->GetItemCount(); ++i)

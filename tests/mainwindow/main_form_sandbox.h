@@ -3,6 +3,8 @@
 // archive in a fresh folder, created in SetUp and gone by TearDown, so nothing of a test reaches
 // the user's settings or another test.
 
+#include "chrome/kuvo_list_view.h"
+#include "controls/menu_item.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_loop.h"
 #include "startup/settings.h"
@@ -11,8 +13,18 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace qelm::test {
+
+// The window's menu item or list of that object name; nullptr for an unknown name.
+inline TMenuItem* MenuItem(const THobixMainForm_2934& form, const std::string& name) {
+    return form.findChild<TMenuItem*>(QString::fromStdString(name));
+}
+
+inline TKuvoListView* ListView(const THobixMainForm_2934& form, const std::string& name) {
+    return form.findChild<TKuvoListView*>(QString::fromStdString(name));
+}
 
 // The loop without the first-run, first-branch and smart-card questions, which are modal.
 inline void SkipStartUpQuestions(THobixMainForm_2934& form) {

@@ -117,7 +117,7 @@ protected:
         }
     }
     void Select(const std::string& key) {
-        TKuvoListView* list = Form().ListView("FActiveDriverListView");
+        TKuvoListView* list = test::ListView(Form(), "FActiveDriverListView");
         for (int i = 0; i < list->GetItemCount(); ++i)
             if (list->GetItem(i)->Key == key)
                 list->SetItemIndex(i);
@@ -153,8 +153,8 @@ TEST_F(MainFormSignatures, TheOutcomeOfASelectedDriversCheck) {
     THobixMainForm_2934& form = Loaded();
     for (const TCase& c : cases) {
         GiveCardFiles(First, std::vector<std::vector<std::uint8_t>>(std::size_t(c.Files), ValidCard()));
-        form.ListView("FActiveDriverListView")->SelectNone();
-        form.ListView("FActiveDriverListView")->SetItemIndex(-1);
+        test::ListView(form, "FActiveDriverListView")->SelectNone();
+        test::ListView(form, "FActiveDriverListView")->SetItemIndex(-1);
         if (c.Select)
             Select(First);
         bool panelSeen = false;
@@ -202,7 +202,7 @@ TEST_F(MainFormSignatures, AFlippedByteReachesTheErrorWindowAlsoForAHiddenRow) {
     THobixMainForm_2934& form = Loaded();
     GiveCardFiles(First, {ValidCard()});
     GiveCardFiles(Second, {FlippedActivityCard()});
-    form.ListView("FActiveDriverListView")->ApplyFilter("zzz");
+    test::ListView(form, "FActiveDriverListView")->ApplyFilter("zzz");
     EXPECT_EQ(Boxes([&] { form.CheckDriverSignatures(true); }), std::vector<std::string>{});
     ASSERT_EQ(Shown.size(), 1u);
     EXPECT_EQ(Shown[0].FileCount, 2);
@@ -396,7 +396,7 @@ TEST_F(MainFormSignatures, TheCompanyLinkShowsTheDriversRowOnItsBranchPage) {
     ASSERT_FALSE(driver->CompanyId().empty());
     bar->OnCompanyClick(driver);
     EXPECT_EQ(form.findChild<TZeqNotebook*>("_MainNotebook")->GetPageIndex(), 2);
-    EXPECT_EQ(form.ListView("FActiveCompanyListView")->SelectedKey(), driver->CompanyId());
+    EXPECT_EQ(test::ListView(form, "FActiveCompanyListView")->SelectedKey(), driver->CompanyId());
 
     form.findChild<TZeqNotebook*>("_MainNotebook")->SetPageIndex(0);
     driver->LeaveCompany();

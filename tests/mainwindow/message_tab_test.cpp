@@ -67,14 +67,14 @@ protected:
             text = FText;
             return FConfirm;
         };
-        TKuvoListView* drivers = form.ListView("FActiveDriverListView");
+        TKuvoListView* drivers = test::ListView(form, "FActiveDriverListView");
         for (int i = 0; i < drivers->GetItemCount(); ++i)
             if (drivers->GetItem(i)->Key == CardDriverKey)
                 drivers->SetItemIndex(i);
         Child<TXeltPageControlTabsHeader>("FDriverDetailsTabs").SetActivePage(4);
         return form;
     }
-    TKuvoListView* List() { return Form().ListView("FMessageListView"); }
+    TKuvoListView* List() { return test::ListView(Form(), "FMessageListView"); }
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
         for (int i = 0; i < List()->GetItemCount(); ++i) {

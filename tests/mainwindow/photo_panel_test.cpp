@@ -76,20 +76,20 @@ protected:
         return form;
     }
     void Select(const std::string& key) {
-        TKuvoListView* list = Form().ListView("FActiveDriverListView");
+        TKuvoListView* list = test::ListView(Form(), "FActiveDriverListView");
         for (int i = 0; i < list->GetItemCount(); ++i)
             if (list->GetItem(i)->Key == key)
                 list->SetItemIndex(i);
     }
     std::string ActiveDriverKey(int n) {
-        TKuvoListView* list = Form().ListView("FActiveDriverListView");
+        TKuvoListView* list = test::ListView(Form(), "FActiveDriverListView");
         return list->GetItem(n)->Key;
     }
 };
 
 TEST_F(PhotoPanel, ListPhotoAndEnlargedPhotoFollowTheRecordsFiles) {
     THobixMainForm_2934& form = Loaded();
-    ASSERT_GE(form.ListView("FActiveDriverListView")->GetItemCount(), 3);
+    ASSERT_GE(test::ListView(form, "FActiveDriverListView")->GetItemCount(), 3);
     const std::string withJpeg = ActiveDriverKey(0), withBitmap = ActiveDriverKey(1),
                       without = ActiveDriverKey(2);
     ASSERT_TRUE(SavePhotoImage(withJpeg, Filled(300, 400, 90)));

@@ -66,7 +66,7 @@ protected:
         }
     }
 
-    TKuvoListView* List(const char* name) { return Form().ListView(name); }
+    TKuvoListView* List(const char* name) { return test::ListView(Form(), name); }
     int RowOf(const char* list, const std::string& key) {
         TKuvoListView* view = List(list);
         for (int i = 0; i < view->GetItemCount(); ++i)
@@ -268,19 +268,19 @@ TEST_F(RecordCommands, DeactivationItemsRunTheirModesAndTheIntervalStartsAt100Da
             }
     });
     answer.start(5);
-    form.MenuItem("DrvDisableIntervalMenuItem")->OnClick();
+    test::MenuItem(form, "DrvDisableIntervalMenuItem")->OnClick();
     EXPECT_EQ(Driver(0).Active(), 1) << "a cancel deactivates nothing";
     typed = "30";
-    form.MenuItem("DrvDisableIntervalMenuItem")->OnClick();
+    test::MenuItem(form, "DrvDisableIntervalMenuItem")->OnClick();
     EXPECT_EQ(offered, (std::vector<std::string>{"100", "100"}));
     EXPECT_EQ(Driver(0).Active(), 0);
     EXPECT_EQ(Driver(1).Active(), 1);
     EXPECT_EQ(FShown, LangText(3593));
 
     Select("FActiveDriverListView", Driver(1).Key);
-    form.MenuItem("DrvDisableSelectedMenuItem")->OnClick();
+    test::MenuItem(form, "DrvDisableSelectedMenuItem")->OnClick();
     EXPECT_EQ(Driver(1).Active(), 0);
-    form.MenuItem("VehDisableAllImpliciteMenuItem")->OnClick();
+    test::MenuItem(form, "VehDisableAllImpliciteMenuItem")->OnClick();
     EXPECT_EQ(FShown, Format(LangText(2573), 3)) << "vehicles without vehicle-unit files";
 }
 

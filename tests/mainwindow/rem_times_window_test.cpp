@@ -52,10 +52,10 @@ TEST_F(RemTimesWindow, CurrentStatusShowsThePanelAtItsFullHeight) {
     EXPECT_EQ(Panel().Rows().Rows().size(), 19u);
     EXPECT_EQ(Panel().height(), 797);
     EXPECT_EQ(Box().VertScrollBar.Range(), 797);
-    Form().MenuItem("DRemShowLegend")->Click();
+    test::MenuItem(Form(), "DRemShowLegend")->Click();
     EXPECT_EQ(Panel().height(), 713);
     EXPECT_EQ(Box().VertScrollBar.Range(), 713);
-    Form().MenuItem("DRemCalcActivity")->Click();
+    test::MenuItem(Form(), "DRemCalcActivity")->Click();
     EXPECT_EQ(Panel().Rows().SecondLabel(), "Last shift was: ");
     EXPECT_FALSE(Panel().Rows().CalculatedNow());
 }
@@ -79,7 +79,7 @@ TEST_F(RemTimesWindow, PrintEntryPreviewsOnePortraitStatisticsPage) {
 
 TEST_F(RemTimesWindow, InfringementBarLeadsToItsDayAndTheWheelScrolls) {
     CurrentStatus();
-    Form().MenuItem("DRemCalcActivity")->Click();
+    test::MenuItem(Form(), "DRemCalcActivity")->Click();
     const std::optional<QPoint> bar = InfringementBar();
     ASSERT_TRUE(bar) << "the card's five-hour drive is an infringement";
     const TDriverEventData* event = Panel().Rows().HintAt(bar->x(), bar->y()).Event;

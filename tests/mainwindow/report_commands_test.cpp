@@ -51,7 +51,7 @@ protected:
     // The window loaded with the card's driver selected and shown.
     THobixMainForm_2934& WithDriver() {
         THobixMainForm_2934& form = Loaded();
-        form.ListView("FActiveDriverListView")->SetItemIndex(0);
+        test::ListView(form, "FActiveDriverListView")->SetItemIndex(0);
         QApplication::processEvents();
         return form;
     }
@@ -244,7 +244,7 @@ protected:
     int DriverRowsAfterTicks(THobixMainForm_2934& form) {
         for (int tick = 0; tick < 6; ++tick)
             form.Loop().Tick();
-        return form.ListView("FActiveDriverListView")->GetItemCount();
+        return test::ListView(form, "FActiveDriverListView")->GetItemCount();
     }
 };
 

@@ -95,7 +95,7 @@ protected:
     }
     TVehicleActivityControls MakeControls() {
         TVehicleActivityControls c;
-        c.Items = FParts->Items(VehicleViewMenuItems());
+        c.Menu = FParts->Menu(VehicleViewMenuItems());
         c.ZoomMenu = FParts->Menus.at("VZoomPopupActionBar");
         c.SpeedMenu = FParts->Menus.at("VSpeedPopupActionBar");
         TScrollBox* box = nullptr;
@@ -227,8 +227,8 @@ TEST_F(VehicleActivityPage, SettingsComeBackAsSaved) {
     FPage->ViewOptionsClicked();
     FPage->SwitchLevel(2);
     C().UseOptionsTop->resize(200, 120);
-    C().Items.at("MenuVUseFaults")->SetChecked(false);
-    C().Items.at("MenuVUseDrivers")->SetChecked(true);
+    C().Menu.MenuVUseFaults->SetChecked(false);
+    C().Menu.MenuVUseDrivers->SetChecked(true);
     FPage->SaveSettings();
     EXPECT_EQ(RegReadInteger("VehiclesViewWidth", 0), 230);
     EXPECT_FALSE(RegReadBool("VehiclesViewVisible", true));
@@ -240,8 +240,8 @@ TEST_F(VehicleActivityPage, SettingsComeBackAsSaved) {
     FPage->ViewOptionsClicked();
     FPage->SwitchLevel(0);
     C().UseOptionsTop->resize(200, 395);
-    C().Items.at("MenuVUseFaults")->SetChecked(true);
-    C().Items.at("MenuVUseActivities")->SetChecked(true);
+    C().Menu.MenuVUseFaults->SetChecked(true);
+    C().Menu.MenuVUseActivities->SetChecked(true);
     FPage->LoadSettings();
     EXPECT_EQ(FPage->Interval().Kind, 1);
     EXPECT_EQ(FPage->Interval().Months, 7);
@@ -249,8 +249,8 @@ TEST_F(VehicleActivityPage, SettingsComeBackAsSaved) {
     EXPECT_TRUE(C().OptionsPanel->isHidden());
     EXPECT_EQ(FPage->DetailLevel(), 2);
     EXPECT_EQ(C().UseOptionsTop->height(), 120);
-    EXPECT_FALSE(C().Items.at("MenuVUseFaults")->Checked);
-    EXPECT_TRUE(C().Items.at("MenuVUseDrivers")->Checked);
+    EXPECT_FALSE(C().Menu.MenuVUseFaults->Checked);
+    EXPECT_TRUE(C().Menu.MenuVUseDrivers->Checked);
 }
 
 // Each print goes to the window with the level's view; the speed diagram prints landscape.
@@ -277,9 +277,9 @@ TEST_F(VehicleActivityPage, ACalendarDayBringsTheActivitiesTabAndKeepsALevelWith
 
 TEST_F(VehicleActivityPage, UsageBreakLimitFollowsTheFirstTickedBreakItem) {
     EXPECT_EQ(FPage->UsageBreakLimit(), 0);
-    C().Items.at("MenuVUsageBreak45")->Checked = true;
+    C().Menu.MenuVUsageBreak45->Checked = true;
     EXPECT_EQ(FPage->UsageBreakLimit(), 45);
-    C().Items.at("MenuVUsageBreak15")->Checked = true;
+    C().Menu.MenuVUsageBreak15->Checked = true;
     EXPECT_EQ(FPage->UsageBreakLimit(), 15);
 }
 

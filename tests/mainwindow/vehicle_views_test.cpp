@@ -70,8 +70,8 @@ protected:
     TVehUseList& Use() { return Child<TVehUseList>("FVehicleUseList"); }
     TVehCalList& Cal() { return Child<TVehCalList>("FVehicleCalList"); }
     TXeltSpeedList& Speed() { return Child<TXeltSpeedList>("FSpeedList"); }
-    void Click(const char* item) { Form().MenuItem(item)->Click(); }
-    bool Checked(const char* item) { return Form().MenuItem(item)->Checked; }
+    void Click(const char* item) { test::MenuItem(Form(), item)->Click(); }
+    bool Checked(const char* item) { return test::MenuItem(Form(), item)->Checked; }
 
     static constexpr const char* Key = "V-TEST";
     test::TVehicleFileFolder FFolder;
@@ -289,7 +289,7 @@ TEST_F(VehicleViews, SelectingTheRowShowsTheVehicleAndKeepsItsPositionsForLater)
     ShowForm();
     Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
     Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(1);
-    TKuvoListView& list = *Form().ListView("FActiveVehicleListView");
+    TKuvoListView& list = *test::ListView(Form(), "FActiveVehicleListView");
     list.AddItem()->Key = Key;
     list.AddItem()->Key = "V-NONE";
     list.SetItemIndex(0);

@@ -26,9 +26,12 @@ const char* const OptionLists[] = {"FVehicleLogOptions",   "FVehicleUseOptions",
 
 std::set<std::string> ViewMenus() {
     std::set<std::string> menus;
-    for (auto items : {VehicleViewMenuItems(), DriverViewMenuItems()})
-        for (const TViewMenuItemSpec& spec : items)
+    auto add = [&menus](auto specs) {
+        for (const auto& spec : specs)
             menus.insert(spec.Menu);
+    };
+    add(VehicleViewMenuItems());
+    add(DriverViewMenuItems());
     return menus;
 }
 

@@ -30,7 +30,7 @@ public:
         return form;
     }
     QWidget& Named(const char* name) { return *Form().findChild<QWidget*>(name); }
-    bool Checked(const char* item) { return Form().MenuItem(item)->Checked; }
+    bool Checked(const char* item) { return test::MenuItem(Form(), item)->Checked; }
     int Level(const char* notebook) { return Form().findChild<TZeqNotebook*>(notebook)->GetPageIndex(); }
     int Year(bool driver) { return (driver ? Form().DriverInterval() : Form().VehicleInterval()).Year; }
     int Glyph(const char* entry) { return Form().Entry(entry)->ImageIndex(); }
@@ -146,7 +146,7 @@ TEST_F(ViewSettings, HiddenPanelsAndUncheckedOptionsComeBack) {
     EXPECT_TRUE(Named("DriverViewOptionsPanel").isHidden());
     EXPECT_TRUE(Named("DriverActivitiesSplitter").isHidden());
     EXPECT_FALSE(Named("VehicleActivitiesSplitter").isHidden());
-    EXPECT_FALSE(form.MenuItem("MenuDUseInfringementDetails")->isEnabled());
+    EXPECT_FALSE(test::MenuItem(form, "MenuDUseInfringementDetails")->isEnabled());
     EXPECT_FALSE(Checked("MenuVUseFaults"));
     for (const char* list : {"FVehicleDriverColors", "FDriverVehicleColors"})
         EXPECT_EQ(form.findChild<TXeltColorList*>(list)->PaletteColor(2), TColor(0x123456)) << list;

@@ -161,7 +161,7 @@ protected:
         return int(std::count_if(commands.begin(), commands.end(),
                                  [](const std::string& c) { return c.starts_with("00D6"); }));
     }
-    std::string SelectedDriver() { return FForm->ListView("FActiveDriverListView")->SelectedKey(); }
+    std::string SelectedDriver() { return test::ListView(*FForm, "FActiveDriverListView")->SelectedKey(); }
 
     std::unique_ptr<test::TVirtualCard> FCard;
     QTimer FDialogs;

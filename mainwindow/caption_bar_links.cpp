@@ -1,0 +1,35 @@
+#include "mainwindow/caption_bar_links.h"
+
+#include "archive/driver_data.h"
+#include "archive/vehicle_data.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/vehicle_details_caption_bar.h"
+#include "mainwindow/detail_commands.h"
+#include "mainwindow/main_window_controls.h"
+#include "mainwindow/window_pages.h"
+
+namespace qelm {
+
+void WireCaptionBarLinks(const TMainWindowControls& controls, TDetailCommands& details, TWindowPages& pages,
+                         TCaptionBarLinkCalls calls) {
+    TDriverDetailsCaptionBar* driverBar = controls.FDriverCaptionBar;
+    TVehicleDetailsCaptionBar* vehicleBar = controls.FVehicleCaptionBar;
+    driverBar->OnCompanyClick = [goToBranch = calls.GoToBranch](TDriverData* driver) {
+        if (driver && !driver->CompanyId().empty())
+            goToBranch(driver->CompanyId(), driver->Key, "");
+    };
+    driverBar->OnVehicleClick = [&pages](const std::string& key) { pages.GoToVehicle(key); };
+    driverBar->OnLastVehiclesClick = [&details](TDriverData* driver) {
+        details.FindVehiclesOfDriver(driver);
+    };
+    driverBar->OnLicenceCheckClick = std::move(calls.ShowLicenceChecks);
+    vehicleBar->OnLastDriversClick = [&details](TVehicleData* vehicle) {
+        details.FindDriversOfVehicle(vehicle);
+    };
+    vehicleBar->OnCompanyClick = [goToBranch = std::move(calls.GoToBranch)](TVehicleData* vehicle) {
+        if (vehicle && !vehicle->CompanyId().empty())
+            goToBranch(vehicle->CompanyId(), "", vehicle->Key);
+    };
+}
+
+} // namespace qelm

@@ -9,12 +9,9 @@
 #include "chrome/xelt_status_bar.h"
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
-#include "evaluation/driver_details_list.h"
-#include "evaluation/vehicle_details.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
-#include "mainwindow/notebook_page_changes.h"
 #include "mainwindow/test_trace.h"
 #include "platform/system/build_info.h"
 #include "platform/system/special_folders.h"
@@ -77,28 +74,14 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     FLayout.BuildCompanyLists();
     FLayout.BuildMessagePage();
     FLayout.BuildPopupMenus();
-    FDetailPages = std::make_unique<TDetailPagesWiring>(
-        Services(), *this, Masters(), *FDriverPage, *FVehiclePage, *this,
-        TDetailMessages{[this] { ClearMessageList(); },
-                        [this](const std::string& key) { LoadDriverMessages(key); }});
+    WireDetailEntries();
     WireBranchPage();
     FLayout.BuildPanels();
-    FMasterLoading =
-        std::make_unique<TMasterLoading>(Services(), *this, *FMasterLists, *FLoop, *FDataProvider,
-                                         TMasterLoadCalls{[this](QWidget* panel) { CenterPanel(panel); },
-                                                          [this] {
-                                                              FDataReady = true;
-                                                              Form.WriteDriverCheckFiles("");
-                                                          }});
-    WireNotebookPageChanges(FNotebooks, DriverViews(), VehicleViews(), FFloatingPanels,
-                            {[this] { MainNotebookPageChanged(); }, [this] { BranchToolsChanged(); }});
-    FDetailLoading = std::make_unique<TDetailLoading>(Services(), *FInitProgressBar, *FDriverPage,
-                                                      *FVehiclePage, *DriverDetailsList, *VehicleDetailsList);
-    FViewPrinter->WireOverviewPrints(*this);
-    FDriverReports = std::make_unique<TDriverReportMenu>(
-        Services(), *FMasterLists, DriverViews(),
-        TDriverReportCalls{[this](const std::string& key) { Form.ShowDriverDetails(key, true); },
-                           [this] { EnsureBranchExists(); }});
+    WireProviderEvents();
+    WireNotebooks();
+    WireDetailLoading();
+    WireViewPrinting();
+    WireDriverReportMenu();
     WireSignatureChecks();
     WireRecordCommands();
     WireRecordMenus();

@@ -1,5 +1,6 @@
-// The activity pages' host and build with the commands on their views, and the names the window
-// keeps for the driver page's commands.
+// The activity pages' host and build, the main window's lines for the commands on their views,
+// the overview prints and the report drop-down, and the names the window keeps for the driver
+// page's commands.
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
@@ -40,6 +41,10 @@ void THobixMainForm_2934::TParts::BuildActivityViews() {
     FVehiclePage->UsageStrip()->OnClick = [this] { Form.VehicleUsageOptionsPaintBoxClick(); };
     FDriverPage->SetPalette(FActivityColors.Palette());
     FVehiclePage->SetPalette(FActivityColors.Palette());
+    WireDetailCommands();
+}
+
+void THobixMainForm_2934::TParts::WireDetailCommands() {
     std::tie(FDetailWindow, FDetails) = MakeDetailCommands(
         Services(), *FMasterLists, *FLoop,
         [this](const std::string& driverKey, const TAttestData* attest) {
@@ -51,6 +56,17 @@ void THobixMainForm_2934::TParts::BuildActivityViews() {
         TCommentLogRefresh{[this](TDriverData& driver) { Form.RefreshDriverLogList(&driver); },
                            [this](TVehicleData& vehicle) { Form.RefreshVehicleLogList(&vehicle); }},
         DriverViews(), VehicleViews());
+}
+
+void THobixMainForm_2934::TParts::WireViewPrinting() {
+    FViewPrinter->WireOverviewPrints(*this);
+}
+
+void THobixMainForm_2934::TParts::WireDriverReportMenu() {
+    FDriverReports = std::make_unique<TDriverReportMenu>(
+        Services(), *FMasterLists, DriverViews(),
+        TDriverReportCalls{[this](const std::string& key) { Form.ShowDriverDetails(key, true); },
+                           [this] { EnsureBranchExists(); }});
 }
 
 void THobixMainForm_2934::ShowDriverViews(TDriverData* driver) {

@@ -1,5 +1,5 @@
-// The names the window keeps for the master lists: branch names, the lists' pages and counts,
-// and the records the lists found without a branch.
+// The main window's line for the data provider's events, and the names the window keeps for the
+// master lists: branch names, the lists' pages and counts, and the records found without a branch.
 #include "archive/company_table.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
@@ -8,6 +8,16 @@
 #include "startup/settings.h"
 
 namespace qelm {
+
+void THobixMainForm_2934::TParts::WireProviderEvents() {
+    FMasterLoading =
+        std::make_unique<TMasterLoading>(Services(), *this, *FMasterLists, *FLoop, *FDataProvider,
+                                         TMasterLoadCalls{[this](QWidget* panel) { CenterPanel(panel); },
+                                                          [this] {
+                                                              FDataReady = true;
+                                                              Form.WriteDriverCheckFiles("");
+                                                          }});
+}
 
 std::string THobixMainForm_2934::BranchName(const std::string& id) const {
     return CompanyTable ? BranchDisplayName(CompanyTable->Find(id)) : std::string();

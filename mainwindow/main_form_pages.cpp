@@ -1,5 +1,5 @@
-// The main notebook's page change, the jumps to a record, and the details pages of the record
-// selected in a master list.
+// The main window's lines for the details pages, their loads and the notebooks' page changes; the
+// main notebook's page change, the jumps to a record, and the details of the selected record.
 #include "archive/company_table.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicles_table.h"
@@ -7,10 +7,30 @@
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "driverviews/zeq_notebook.h"
+#include "evaluation/driver_details_list.h"
+#include "evaluation/vehicle_details.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
+#include "mainwindow/notebook_page_changes.h"
 
 namespace qelm {
+
+void THobixMainForm_2934::TParts::WireDetailEntries() {
+    FDetailPages = std::make_unique<TDetailPagesWiring>(
+        Services(), *this, Masters(), *FDriverPage, *FVehiclePage, *this,
+        TDetailMessages{[this] { ClearMessageList(); },
+                        [this](const std::string& key) { LoadDriverMessages(key); }});
+}
+
+void THobixMainForm_2934::TParts::WireNotebooks() {
+    WireNotebookPageChanges(FNotebooks, DriverViews(), VehicleViews(), FFloatingPanels,
+                            {[this] { MainNotebookPageChanged(); }, [this] { BranchToolsChanged(); }});
+}
+
+void THobixMainForm_2934::TParts::WireDetailLoading() {
+    FDetailLoading = std::make_unique<TDetailLoading>(Services(), *FInitProgressBar, *FDriverPage,
+                                                      *FVehiclePage, *DriverDetailsList, *VehicleDetailsList);
+}
 
 void THobixMainForm_2934::TParts::MainNotebookPageChanged() {
     Form.HideEnlargedPhoto();

@@ -86,6 +86,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void WireDetailPages();
     // The activity pages' controls, the one hint panel of their views and their menu items.
     void BuildActivityViews();
+    void WireDetailCommands();
     // Every list of the window, in the order the clearing of the data has always taken.
     std::array<TKuvoListView*, 8> AllLists() const;
     void CreateServices();
@@ -124,14 +125,20 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     class TPagesLook;
     void CreateWindowSettings();
 
+    void WireProviderEvents();
+    void WireNotebooks();
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
+    void WireDetailEntries();
+    void WireDetailLoading();
+    void WireViewPrinting();
     void PrintBranchList(int listKind, const std::string& id) { FViewPrinter->PrintBranchList(listKind, id); }
     void WirePhotoPanel();
     void MainNotebookPageChanged();
     // The branch page's tools follow the branch details' page in front.
     void BranchToolsChanged();
     void ReloadMasterData();
+    void WireDriverReportMenu();
     TShownDriver ShownDriverForReports() { return FDriverReports->ShownDriver(); }
     // The activity pages' host, before the pages are laid down.
     void CreateActivityPagesHost();

@@ -6,8 +6,13 @@
 #include "mainwindow/window_boxes.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace qelm {
+
+struct TDriverActivityControls;
+struct TVehicleActivityControls;
 
 struct TCommentLogRefresh {
     std::function<void(TDriverData&)> Driver;
@@ -30,5 +35,13 @@ private:
     TWindowBoxes& FBoxes;
     TCommentLogRefresh FRefresh;
 };
+
+using TCommentCommandsParts =
+    std::pair<std::unique_ptr<TCommentCommandsUi>, std::unique_ptr<TCommentCommands>>;
+
+// The commands over their window side, taking over the comment events of both pages' logs.
+TCommentCommandsParts MakeCommentCommands(TWindowBoxes& boxes, TCommentLogRefresh refresh,
+                                          const TDriverActivityControls& driverPage,
+                                          const TVehicleActivityControls& vehiclePage);
 
 } // namespace qelm

@@ -1,6 +1,9 @@
 #include "mainwindow/detail_window.h"
 
 #include "chrome/kuvo_list_view.h"
+#include "driverviews/drv_log_list.h"
+#include "driverviews/drv_use_list.h"
+#include "mainwindow/driver_activity_page.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/master_lists_page.h"
 
@@ -20,6 +23,19 @@ void TDetailWindow::DriverReloadWanted() {
 
 void TDetailWindow::VehicleReloadWanted() {
     FLoop.RequestVehicleReload();
+}
+
+TDetailCommandsParts MakeDetailCommands(const TMainWindowServices& window, TMasterListsPage& lists,
+                                        TMainLoop& loop, TDetailWindow::TAttestsChanged attestsChanged,
+                                        const TDriverActivityControls& page) {
+    auto ui = std::make_unique<TDetailWindow>(window, lists, loop, std::move(attestsChanged));
+    auto commands = std::make_unique<TDetailCommands>(*ui);
+    const auto showDayAttests = [&details = *commands](const std::string& key, int day) {
+        details.ShowDayAttests(key, day);
+    };
+    page.LogList->OnAttestClick = showDayAttests;
+    page.UseList->OnAttestClick = showDayAttests;
+    return {std::move(ui), std::move(commands)};
 }
 
 } // namespace qelm

@@ -6,11 +6,14 @@
 #include "mainwindow/main_window_services.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace qelm {
 
 class TMainLoop;
 class TMasterListsPage;
+struct TDriverActivityControls;
 
 class TDetailWindow final : public TDetailCommandsUi {
 public:
@@ -37,5 +40,13 @@ private:
     TMainLoop& FLoop;
     TAttestsChanged FAttestsChanged;
 };
+
+using TDetailCommandsParts = std::pair<std::unique_ptr<TDetailCommandsUi>, std::unique_ptr<TDetailCommands>>;
+
+// The commands over their window side, with the day attestations the driver's log and use lists
+// open wired to them.
+TDetailCommandsParts MakeDetailCommands(const TMainWindowServices& window, TMasterListsPage& lists,
+                                        TMainLoop& loop, TDetailWindow::TAttestsChanged attestsChanged,
+                                        const TDriverActivityControls& page);
 
 } // namespace qelm

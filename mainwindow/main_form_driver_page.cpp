@@ -1,13 +1,18 @@
-// The activity pages' host and build, and the names the window keeps for the driver page's
-// commands.
+// The activity pages' host and build, the main window's lines for the commands on their views,
+// the overview prints and the report drop-down, and the names the window keeps for the driver
+// page's commands.
 #include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
+#include "mainwindow/comment_window.h"
+#include "mainwindow/detail_window.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/usage_color_strip.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
+
+#include <tuple>
 
 namespace qelm {
 
@@ -37,6 +42,31 @@ void THobixMainForm_2934::TParts::BuildActivityViews() {
     FDriverPage->SetPalette(FActivityColors.Palette());
     FVehiclePage->SetPalette(FActivityColors.Palette());
     WireDetailCommands();
+}
+
+void THobixMainForm_2934::TParts::WireDetailCommands() {
+    std::tie(FDetailWindow, FDetails) = MakeDetailCommands(
+        Services(), *FMasterLists, *FLoop,
+        [this](const std::string& driverKey, const TAttestData* attest) {
+            Form.DriverAttestsChanged(driverKey, attest);
+        },
+        DriverViews());
+    std::tie(FCommentWindow, FComments) = MakeCommentCommands(
+        FBoxes,
+        TCommentLogRefresh{[this](TDriverData& driver) { Form.RefreshDriverLogList(&driver); },
+                           [this](TVehicleData& vehicle) { Form.RefreshVehicleLogList(&vehicle); }},
+        DriverViews(), VehicleViews());
+}
+
+void THobixMainForm_2934::TParts::WireViewPrinting() {
+    FViewPrinter->WireOverviewPrints(*this);
+}
+
+void THobixMainForm_2934::TParts::WireDriverReportMenu() {
+    FDriverReports = std::make_unique<TDriverReportMenu>(
+        Services(), *FMasterLists, DriverViews(),
+        TDriverReportCalls{[this](const std::string& key) { Form.ShowDriverDetails(key, true); },
+                           [this] { EnsureBranchExists(); }});
 }
 
 void THobixMainForm_2934::ShowDriverViews(TDriverData* driver) {
@@ -77,6 +107,9 @@ void THobixMainForm_2934::RemTimesCodeText(const std::string& code, std::string&
 }
 void THobixMainForm_2934::PrintRemainingTimes() {
     FParts->FDriverPage->PrintRemainingTimes();
+}
+void THobixMainForm_2934::PrintRecentInfringements() {
+    FParts->FDriverReports->PrintRecentInfringements();
 }
 void THobixMainForm_2934::TParts::RecalcRemainingTimes() {
     FDriverPage->RecalcRemainingTimes();

@@ -6,7 +6,6 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 #include "platform/ui/font_control.h"
-#include "reportforms/driver_report_menu.h"
 #include "startup/languages.h"
 
 namespace qelm {
@@ -36,7 +35,7 @@ void THobixMainForm_2934::ApplyMainWindowLanguage() {
 void THobixMainForm_2934::TParts::ApplyActivityPageCaptions() {
     FVehiclePage->ApplyLanguage();
     FDriverPage->ApplyLanguage();
-    ApplyDriverReportMenuLanguage(*FDriverReportMenu);
+    FDriverReports->ApplyLanguage();
 }
 
 // The views whose layout is measured from texts, and the option lists.

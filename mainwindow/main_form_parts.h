@@ -13,11 +13,11 @@
 #include "mainwindow/comment_commands.h"
 #include "mainwindow/data_folders.h"
 #include "mainwindow/detail_commands.h"
-#include "mainwindow/detail_entries.h"
-#include "mainwindow/detail_load_progress.h"
-#include "mainwindow/detail_pages.h"
+#include "mainwindow/detail_load_window.h"
+#include "mainwindow/detail_pages_wiring.h"
 #include "mainwindow/details_reload.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/driver_report_menu.h"
 #include "mainwindow/floating_panels.h"
 #include "mainwindow/form_placement.h"
 #include "mainwindow/help_topics.h"
@@ -32,7 +32,7 @@
 #include "mainwindow/main_window_input.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/main_window_services.h"
-#include "mainwindow/master_load_progress.h"
+#include "mainwindow/master_load_window.h"
 #include "mainwindow/record_commands.h"
 #include "mainwindow/reminders.h"
 #include "mainwindow/selection_tip.h"
@@ -60,9 +60,6 @@ class TInstanceServer;
 class TKuvoListView;
 class TMenuEntryS;
 class TSaveFailureNotice;
-struct TShownDriver;
-enum class TDriverReportCommand;
-class TXPExActionMenu;
 class TZeqNotebook;
 
 // The window's helpers beside its controls: laying down and building the form, wiring, captions,
@@ -132,25 +129,17 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void WireNotebooks();
     void CenterPanel(QWidget* panel);
     void WireRecordCommands();
-    class TLoadProgressWindow;
-    void LoadStarted();
-    void LoadProgress(int value, int stage);
-    void LoadFinished();
-    class TDetailEntriesWindow;
     void WireDetailEntries();
-    // The detail caches' load events: progress panel and rejected files.
-    class TDetailLoadWindow;
     void WireDetailLoading();
     void WireViewPrinting();
     void PrintBranchList(int listKind, const std::string& id) { FViewPrinter->PrintBranchList(listKind, id); }
     void WirePhotoPanel();
     void MainNotebookPageChanged();
+    // The branch page's tools follow the branch details' page in front.
+    void BranchToolsChanged();
     void ReloadMasterData();
-    // The driver page's report drop-down.
     void WireDriverReportMenu();
-    TShownDriver ShownDriverForReports();
-    void RunDriverReport(TDriverReportCommand command);
-    void DriverAttestationReportClick();
+    TShownDriver ShownDriverForReports() { return FDriverReports->ShownDriver(); }
     // The activity pages' host, before the pages are laid down.
     void CreateActivityPagesHost();
     // TActivityPagesWindow.
@@ -255,9 +244,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::unique_ptr<TSignatureChecks> FSignatures;
     std::unique_ptr<TRecordPhotosUi> FPhotoWindow;
     std::unique_ptr<TRecordPhotos> FPhotos;
-    std::unique_ptr<TDetailEntriesUi> FDetailEntriesWindow;
-    std::unique_ptr<TDetailEntries> FDetailEntries;
-    std::unique_ptr<TDetailPages> FDetailPages;
+    std::unique_ptr<TDetailPagesWiring> FDetailPages;
     std::unique_ptr<TDetailCommandsUi> FDetailWindow;
     std::unique_ptr<TDetailCommands> FDetails;
     std::unique_ptr<TCommentCommandsUi> FCommentWindow;
@@ -282,8 +269,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     bool FStartUpDone = false;
     std::string FProgramFolder;
 
-    std::unique_ptr<TMasterLoadProgressUi> FLoadProgressWindow;
-    std::unique_ptr<TMasterLoadProgress> FLoadProgress;
+    std::unique_ptr<TMasterLoading> FMasterLoading;
     std::unique_ptr<TDataFoldersUi> FDataFoldersWindow;
     std::unique_ptr<TDataFolders> FDataFolders;
 
@@ -291,14 +277,13 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::unique_ptr<TViewPrinter> FViewPrinter;
     std::unique_ptr<TIntervalDialog> FIntervalDialog;
     std::unique_ptr<TActivityPagesHost> FPagesHost;
-    std::unique_ptr<TDetailLoadProgressUi> FDetailLoadWindow;
-    std::unique_ptr<TDetailLoadProgress> FDetailLoad;
+    std::unique_ptr<TDetailLoading> FDetailLoading;
     std::unique_ptr<TActivityHint> FActivityHint;
     TVehicleActivityPage* FVehiclePage = nullptr;
     TDriverActivityPage* FDriverPage = nullptr;
     // The activity colours and the colour lists' palette of both pages.
     TActivityColors FActivityColors{&Form};
-    TXPExActionMenu* FDriverReportMenu = nullptr;
+    std::unique_ptr<TDriverReportMenu> FDriverReports;
 };
 
 inline const TMasterListControls& THobixMainForm_2934::TParts::Masters() const {

@@ -1,6 +1,12 @@
 #include "mainwindow/view_printer.h"
 
+#include "archive/driver_data.h"
+#include "chrome/driver_details_caption_bar.h"
+#include "chrome/entry_s.h"
+#include "chrome/vehicle_details_caption_bar.h"
 #include "mainwindow/activity_view_rules.h"
+#include "mainwindow/main_window_controls.h"
+#include "mainwindow/test_trace.h"
 #include "reports/company_list_print.h"
 #include "reports/print_form.h"
 #include "ui/xelt_message.h"
@@ -23,6 +29,20 @@ void TViewPrinter::PrintPages(const TViewPages& pages, std::uint8_t orientation)
 void TViewPrinter::PrintBranchList(int listKind, const std::string& id) {
     if (!id.empty())
         PrintPages(CompanyListPages(listKind, id), 0);
+}
+
+void TViewPrinter::WireOverviewPrints(const TMainWindowControls& c) {
+    TDriverDetailsCaptionBar* driverBar = c.FDriverCaptionBar;
+    TVehicleDetailsCaptionBar* vehicleBar = c.FVehicleCaptionBar;
+    c.FEntries.DrvOvPrint->OnClick = [this, driverBar](TEntryS*) {
+        TestTrace("entry FDrvOvPrintEntry");
+        if (const TDriverData* driver = driverBar->Driver())
+            PrintBranchList(5, driver->Key);
+    };
+    c.FEntries.VehOvPrint->OnClick = [this, vehicleBar](TEntryS*) {
+        TestTrace("entry FVehOvPrintEntry");
+        PrintBranchList(6, vehicleBar->GetVehicleKey());
+    };
 }
 
 } // namespace qelm

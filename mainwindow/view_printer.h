@@ -12,6 +12,8 @@ class QWidget;
 
 namespace qelm {
 
+struct TMainWindowControls;
+
 class TViewPrinter {
 public:
     explicit TViewPrinter(QWidget& owner) : FOwner(owner) {}
@@ -23,6 +25,8 @@ public:
     // A branch printout of the kind, portrait: the branch id for kinds 0-4 and 7, the driver key
     // for 5, the vehicle key for 6; nothing without an id.
     void PrintBranchList(int listKind, const std::string& id);
+    // The overview tabs' print entries: the master data of the driver or vehicle on show.
+    void WireOverviewPrints(const TMainWindowControls& controls);
 
 private:
     QWidget& FOwner;

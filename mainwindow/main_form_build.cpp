@@ -84,7 +84,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     WireDriverReportMenu();
     WireSignatureChecks();
     WireRecordCommands();
-    WireRecordMenus();
+    WireCaptionBars();
     WireMessageList();
     WireReminders();
     WireLicenceTokens();

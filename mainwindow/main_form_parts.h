@@ -76,7 +76,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     THobixMainForm_2934& Form;
 
     // The caption bars' links (main_form_record_menus.cpp).
-    void WireRecordMenus();
+    void WireCaptionBars();
 
     // The design-time form, laid down in code; the built controls wired to the window.
     void LayDownForm();

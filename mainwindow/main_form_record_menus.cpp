@@ -21,7 +21,7 @@ void THobixMainForm_2934::TParts::WireRecordCommands() {
                             .EditSelectedVehicle = [this] { Form.EditSelectedVehicle(); }});
 }
 
-void THobixMainForm_2934::TParts::WireRecordMenus() {
+void THobixMainForm_2934::TParts::WireCaptionBars() {
     WireCaptionBarLinks(
         *this, *FDetails, *this,
         {.GoToBranch = [this](const std::string& id, const std::string& driverKey,

@@ -152,7 +152,8 @@ bool TDeviceController::SmartCardServiceAvailable() {
 
 void TDeviceController::WarnOfMissingSmartCardService() {
     TestTrace("smart card warning");
-    FUi.ShowWarning("<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" + LangText(2110));
+    FUi.ShowWarning("<b>" + LangText(2107) + "||" + LangText(2108) + "|" + LangText(2109) + "|" +
+                    LangText(2110));
 }
 
 void TDeviceController::UsbVolumeArrived(const std::string& drive, bool network) {

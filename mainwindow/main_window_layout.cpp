@@ -50,13 +50,6 @@ constexpr int MessageListHeight = 150;
 constexpr int MessageHeaderHeight = 60;
 constexpr int FloatingPanelHeight = 97;
 
-TZeqNotebook* Notebook(QWidget* parent, const char* name, std::initializer_list<const char*> pages) {
-    auto* notebook = LayNotebook(parent, name, {});
-    for (const char* page : pages)
-        FillBackground(notebook->AddPage(page), clWhite);
-    return notebook;
-}
-
 template <class T> T* Aligned(T* control, const char* name) {
     SetAlign(control, alClient);
     control->setObjectName(name);
@@ -114,7 +107,7 @@ TActivityPages TMainWindowLayout::LayDown(TMasterListsPage& masters, TDriverActi
     F.FStatusBarPanel = LayPanel(&FForm, "StatusBarPanel", alBottom, StatusBarHeight);
     F.FStatusBarPanel->setMinimumWidth(500);
     TZeqNotebook* main = F.FNotebooks.Main =
-        Notebook(&FForm, "_MainNotebook", {"DriverPage", "VehiclePage", "CompanyPage", "CalendarPage"});
+        LayNotebook(&FForm, "_MainNotebook", {"DriverPage", "VehiclePage", "CompanyPage", "CalendarPage"});
     TActivityPages pages;
     pages.Driver = LayDownDriverDetails(
         LayDownListPage(main->widget(0), masters, TMasterList::Drivers, F.FPanels.Driver), driverHost);
@@ -154,9 +147,9 @@ QWidget* TMainWindowLayout::LayDownListPage(QWidget* page, TMasterListsPage& mas
 TDriverActivityPage* TMainWindowLayout::LayDownDriverDetails(QWidget* details,
                                                              TDriverActivityPageHost& host) {
     TZeqNotebook* pages = F.FNotebooks.DriverDetails =
-        Notebook(details, "_DriverDetailsNotebook",
-                 {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
-                  "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
+        LayNotebook(details, "_DriverDetailsNotebook",
+                    {"DriverDetailsOverviewTab", "DriverDetailsActivitiesTab", "DriverDetailsShiftsTab",
+                     "DriverDetailsRemTimesTab", "DriverDetailsMessagesTab"});
     F.FPanels.DriverOverview = pages->widget(0);
     F.FToolBars.DrvOverview.Panel =
         LayPanel(pages->widget(0), "DriverDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
@@ -177,8 +170,8 @@ TDriverActivityPage* TMainWindowLayout::LayDownDriverDetails(QWidget* details,
 TVehicleActivityPage* TMainWindowLayout::LayDownVehicleDetails(QWidget* details,
                                                                TVehicleActivityPageHost& host) {
     TZeqNotebook* pages = F.FNotebooks.VehicleDetails =
-        Notebook(details, "_VehicleDetailsNotebook",
-                 {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
+        LayNotebook(details, "_VehicleDetailsNotebook",
+                    {"VehicleDetailsOverviewTab", "VehicleDetailsActivitiesTab", "VehicleDetailsSpeedTab"});
     F.FPanels.VehicleOverview = pages->widget(0);
     F.FToolBars.VehOverview.Panel =
         LayPanel(pages->widget(0), "VehicleDetailsOverviewToolBarPanel", alTop, ToolBarHeight);
@@ -189,7 +182,7 @@ TVehicleActivityPage* TMainWindowLayout::LayDownVehicleDetails(QWidget* details,
 }
 
 void TMainWindowLayout::LayDownCompanyDetails(QWidget* details) {
-    TZeqNotebook* pages = F.FNotebooks.CompanyDetails = Notebook(
+    TZeqNotebook* pages = F.FNotebooks.CompanyDetails = LayNotebook(
         details, "_CompanyDetailsNotebook", {"CompanyDetailsDriversTab", "CompanyDetailsVehiclesTab"});
     F.FPanels.BranchDrivers = pages->widget(0);
     F.FPanels.BranchVehicles = pages->widget(1);

@@ -8,7 +8,6 @@
 #include "platform/rtl/date_time.h"
 #include "startup/settings.h"
 
-#include <cmath>
 #include <vector>
 
 namespace qelm {
@@ -32,7 +31,7 @@ void UpdateStatusBarCounts(TXeltStatusBar& bar, const TZeqAppSettings& settings)
 void UpdateDueDatesCount(TXeltStatusBar& bar) {
     if (!TerminTable)
         return;
-    const double today = std::floor(Now());
+    const double today = Date();
     std::vector<TTerminEvent*> due;
     bar.SetDatesCount(TerminTable->DueUntil(&due, today, today + CountDaysAhead));
 }
@@ -40,7 +39,7 @@ void UpdateDueDatesCount(TXeltStatusBar& bar) {
 void UpdateAnniversariesCount(TXeltStatusBar& bar) {
     if (!JubelTable)
         return;
-    const double today = std::floor(Now());
+    const double today = Date();
     std::vector<TJubelEvent*> anniversaries;
     bar.SetAnniesCount(JubelTable->ListBetween(&anniversaries, today, today + CountDaysAhead));
 }

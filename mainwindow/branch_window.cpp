@@ -6,6 +6,7 @@
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/xelt_page_control_tabs_header.h"
+#include "mainwindow/activity_pages_host.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_controls.h"
@@ -17,8 +18,6 @@
 namespace qelm {
 
 namespace {
-
-constexpr int ActivitiesTab = 1;
 
 template <class TRecord, class TEditor>
 std::unique_ptr<TRecord> NewRecord(const TEditor& editor, QWidget* owner, const TCompanyData& branch) {
@@ -111,13 +110,13 @@ void TBranchWindow::ResetAllViews() {
 
 void TBranchWindow::ShowDriverActivities(TDriverData& driver) {
     FWindow.Pages.GoToDriver(driver.Key);
-    F.DriverTabs.SetActivePage(ActivitiesTab);
+    F.DriverTabs.SetActivePage(TActivityPagesHost::ActivityDataTab);
     FWindow.Pages.ShowDriverDetails(driver.Key);
 }
 
 void TBranchWindow::ShowVehicleActivities(TVehicleData& vehicle) {
     FWindow.Pages.GoToVehicle(vehicle.Key);
-    F.VehicleTabs.SetActivePage(ActivitiesTab);
+    F.VehicleTabs.SetActivePage(TActivityPagesHost::ActivityDataTab);
     FWindow.Pages.ShowVehicleDetails(vehicle.Key);
 }
 

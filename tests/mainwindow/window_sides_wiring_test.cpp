@@ -115,9 +115,6 @@ protected:
     static std::function<void()> Clicked(TMenuItem* item) {
         return [item] { item->OnClick(); };
     }
-    std::function<void()> Noting(const std::string& call) {
-        return [this, call] { FWindow.Note(call); };
-    }
     std::tuple<std::unique_ptr<TReminderWindow>, std::unique_ptr<TReminders>, std::unique_ptr<TLicenceChecks>>
     Reminders() {
         return MakeReminders(
@@ -159,10 +156,10 @@ TEST_F(WindowSidesWiring, RecordEntriesRunTheRecordCommandsAndTheWindowsEditors)
                                              .Loop = *FLoop,
                                              .Sending = *FSending,
                                              .Signatures = *signatures,
-                                             .UpdateAnniversariesCount = Noting("anniversaries"),
-                                             .UpdateDueDatesCount = Noting("due dates")},
-                                            {.EditSelectedDriver = Noting("edit selected driver"),
-                                             .EditSelectedVehicle = Noting("edit selected vehicle")});
+                                             .UpdateAnniversariesCount = FWindow.Noting("anniversaries"),
+                                             .UpdateDueDatesCount = FWindow.Noting("due dates")},
+                                            {.EditSelectedDriver = FWindow.Noting("edit selected driver"),
+                                             .EditSelectedVehicle = FWindow.Noting("edit selected vehicle")});
     ExpectCalls({{"FDrvOvEditEntry", Clicked(E().DrvOvEdit), {"edit selected driver"}},
                  {"FVehOvEditEntry", Clicked(E().VehOvEdit), {"edit selected vehicle"}},
                  {"FDrvArchivedEntry", Clicked(E().DrvArchived), {"ask, No focused: " + LangText(3568)}}});

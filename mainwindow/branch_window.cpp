@@ -3,7 +3,6 @@
 #include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
 #include "chrome/company_details_caption_bar.h"
-#include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "mainwindow/activity_pages_host.h"
@@ -140,15 +139,11 @@ std::pair<std::unique_ptr<TBranchPageUi>, std::unique_ptr<TBranchPage>>
 MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls,
                TBranchWindowParts parts) {
     const TBranchPageLists lists = BranchLists(controls, parts.Lists.Controls());
-    TDetailCommands& details = parts.Details;
     auto ui = std::make_unique<TBranchWindow>(window, std::move(parts));
     auto page = std::make_unique<TBranchPage>(*ui, lists);
     page->WireCommands(BranchCommands(controls));
     controls.FCompanyCaptionBar->OnNameClick = [branches = page.get()](TCompanyData* branch) {
         branches->EditBranch(branch);
-    };
-    controls.FDriverCaptionBar->OnAttestationsClick = [&details](TDriverData* driver) {
-        details.ShowDriverAttestations(driver);
     };
     return {std::move(ui), std::move(page)};
 }

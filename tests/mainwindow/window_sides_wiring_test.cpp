@@ -38,6 +38,7 @@
 #include "tests/mainwindow/fake_main_window.h"
 #include "tests/mainwindow/laid_down_window.h"
 #include "tests/mainwindow/recording_tasks.h"
+#include "tests/mainwindow/shown_box.h"
 #include "tests/mainwindow/window_runners.h"
 #include "tests/mainwindow/window_sides_fixture.h"
 
@@ -298,7 +299,7 @@ TEST_F(WindowSidesWiring, MessageEntriesOpenTheComposerForTheSelectedDriverAndMe
                  {"FMsgEditEntry", Clicked(E().MsgEdit), {"composer: Oldest"}}});
 }
 
-TEST_F(WindowSidesWiring, CaptionBarLinksGoToTheRecordsBranchItsVehiclesAndItsLicenceChecks) {
+TEST_F(WindowSidesWiring, CaptionBarLinksGoToTheRecordsBranchItsVehiclesItsAttestationsAndItsLicenceChecks) {
     WireCaptionBarLinks(
         C, *FDetails, FWindow,
         {.GoToBranch =
@@ -318,6 +319,10 @@ TEST_F(WindowSidesWiring, CaptionBarLinksGoToTheRecordsBranchItsVehiclesAndItsLi
                  {"vehicle's branch",
                   [this] { C.FVehicleCaptionBar->OnCompanyClick(FVehicle); },
                   {"branch " + Branch + "  " + VehicleKey}}});
+
+    EXPECT_EQ(test::ShownBoxText([this] { C.FDriverCaptionBar->OnAttestationsClick(FDriver); }),
+              LangText(2216))
+        << "the driver's attestations, of which it has none";
 
     FWindow.Calls.clear();
     FDriver->SetCompany("");

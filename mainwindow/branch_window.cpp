@@ -3,9 +3,9 @@
 #include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
 #include "chrome/company_details_caption_bar.h"
-#include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/xelt_page_control_tabs_header.h"
+#include "mainwindow/activity_pages_host.h"
 #include "mainwindow/detail_commands.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/main_window_controls.h"
@@ -17,8 +17,6 @@
 namespace qelm {
 
 namespace {
-
-constexpr int ActivitiesTab = 1;
 
 template <class TRecord, class TEditor>
 std::unique_ptr<TRecord> NewRecord(const TEditor& editor, QWidget* owner, const TCompanyData& branch) {
@@ -111,13 +109,13 @@ void TBranchWindow::ResetAllViews() {
 
 void TBranchWindow::ShowDriverActivities(TDriverData& driver) {
     FWindow.Pages.GoToDriver(driver.Key);
-    F.DriverTabs.SetActivePage(ActivitiesTab);
+    F.DriverTabs.SetActivePage(TActivityPagesHost::ActivityDataTab);
     FWindow.Pages.ShowDriverDetails(driver.Key);
 }
 
 void TBranchWindow::ShowVehicleActivities(TVehicleData& vehicle) {
     FWindow.Pages.GoToVehicle(vehicle.Key);
-    F.VehicleTabs.SetActivePage(ActivitiesTab);
+    F.VehicleTabs.SetActivePage(TActivityPagesHost::ActivityDataTab);
     FWindow.Pages.ShowVehicleDetails(vehicle.Key);
 }
 
@@ -141,15 +139,11 @@ std::pair<std::unique_ptr<TBranchPageUi>, std::unique_ptr<TBranchPage>>
 MakeBranchPage(const TMainWindowServices& window, const TMainWindowControls& controls,
                TBranchWindowParts parts) {
     const TBranchPageLists lists = BranchLists(controls, parts.Lists.Controls());
-    TDetailCommands& details = parts.Details;
     auto ui = std::make_unique<TBranchWindow>(window, std::move(parts));
     auto page = std::make_unique<TBranchPage>(*ui, lists);
     page->WireCommands(BranchCommands(controls));
     controls.FCompanyCaptionBar->OnNameClick = [branches = page.get()](TCompanyData* branch) {
         branches->EditBranch(branch);
-    };
-    controls.FDriverCaptionBar->OnAttestationsClick = [&details](TDriverData* driver) {
-        details.ShowDriverAttestations(driver);
     };
     return {std::move(ui), std::move(page)};
 }

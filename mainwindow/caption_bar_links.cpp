@@ -22,6 +22,9 @@ void WireCaptionBarLinks(const TMainWindowControls& controls, TDetailCommands& d
     driverBar->OnLastVehiclesClick = [&details](TDriverData* driver) {
         details.FindVehiclesOfDriver(driver);
     };
+    driverBar->OnAttestationsClick = [&details](TDriverData* driver) {
+        details.ShowDriverAttestations(driver);
+    };
     driverBar->OnLicenceCheckClick = std::move(calls.ShowLicenceChecks);
     vehicleBar->OnLastDriversClick = [&details](TVehicleData* vehicle) {
         details.FindDriversOfVehicle(vehicle);

@@ -1,6 +1,6 @@
 #pragma once
 // The details caption bars' links to other records: a record's branch, the vehicles a driver
-// drove and the drivers of a vehicle, and the driver's licence checks.
+// drove and the drivers of a vehicle, and the driver's attestations and licence checks.
 
 #include <functional>
 #include <string>

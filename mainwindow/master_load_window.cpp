@@ -21,7 +21,6 @@ TMasterLoading::TMasterLoading(const TMainWindowServices& window, const TMainWin
                           controls.FInitProgressLabel}) {
     provider.OnDriverAdded = [&lists](TDriverData& driver) { lists.DriverAdded(driver); };
     provider.OnDriverChanged = [&lists](TDriverData& driver) { lists.DriverChanged(driver); };
-    provider.OnDriverFilesChanged = [](TDriverData&) {};
     provider.OnVehicleAdded = [&lists](TVehicleData& vehicle) { lists.VehicleAdded(vehicle); };
     provider.OnVehicleChanged = [&lists](TVehicleData& vehicle) { lists.VehicleChanged(vehicle); };
     provider.OnCompanyAdded = [&lists](TCompanyData& branch) { lists.BranchAdded(branch); };

@@ -4,7 +4,6 @@
 #include "chrome/company_details_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
-#include "chrome/kuvo_list_view.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_master_data_list.h"
 #include "driverviews/zeq_notebook.h"
@@ -14,8 +13,7 @@
 namespace qelm {
 
 std::string TPhotoWindow::ShownListKey(bool drivers) {
-    TKuvoListView* list = drivers ? FLists.ShownDriverList() : FLists.ShownVehicleList();
-    return list->GetItemCount() > 0 ? list->SelectedKey() : std::string();
+    return drivers ? FLists.SelectedDriverKey() : FLists.SelectedVehicleKey();
 }
 
 namespace {

@@ -34,15 +34,14 @@ void TViewPrinter::PrintBranchList(int listKind, const std::string& id) {
 void TViewPrinter::WireOverviewPrints(const TMainWindowControls& c) {
     TDriverDetailsCaptionBar* driverBar = c.FDriverCaptionBar;
     TVehicleDetailsCaptionBar* vehicleBar = c.FVehicleCaptionBar;
-    c.FEntries.DrvOvPrint->OnClick = [this, driverBar](TEntryS*) {
-        TestTrace("entry FDrvOvPrintEntry");
+    TEntryS* driverPrint = c.FEntries.DrvOvPrint.get();
+    TEntryS* vehiclePrint = c.FEntries.VehOvPrint.get();
+    driverPrint->OnClick = TracedClick(driverPrint->Name, [this, driverBar] {
         if (const TDriverData* driver = driverBar->Driver())
             PrintBranchList(5, driver->Key);
-    };
-    c.FEntries.VehOvPrint->OnClick = [this, vehicleBar](TEntryS*) {
-        TestTrace("entry FVehOvPrintEntry");
-        PrintBranchList(6, vehicleBar->GetVehicleKey());
-    };
+    });
+    vehiclePrint->OnClick = TracedClick(
+        vehiclePrint->Name, [this, vehicleBar] { PrintBranchList(6, vehicleBar->GetVehicleKey()); });
 }
 
 } // namespace qelm

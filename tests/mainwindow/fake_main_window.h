@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     void UpdateStatusBarCounts() override { Note("status bar counts"); }
 
     void Note(const std::string& call) { Calls.push_back(call); }
+    // A callback that notes its name among the window's calls.
+    std::function<void()> Noting(const std::string& call) {
+        return [this, call] { Note(call); };
+    }
     bool Answer(const std::string& question) {
         Note(question);
         if (Answers.empty())

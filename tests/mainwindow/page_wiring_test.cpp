@@ -84,9 +84,6 @@ protected:
     }
     const TDriverActivityControls& DriverViews() const { return FPages.Driver->Controls(); }
     const TVehicleActivityControls& VehicleViews() const { return FPages.Vehicle->Controls(); }
-    std::function<void()> Noting(const std::string& call) {
-        return [this, call] { FWindow.Note(call); };
-    }
 
     test::TFakeMainWindow FWindow;
     std::unique_ptr<TActivityHint> FHint;
@@ -97,9 +94,10 @@ protected:
 // clearing and its filling.
 TEST_F(PageWiring, TheDetailsPagesEntriesAndMessagesFollowTheRecordOnShow) {
     TMainServices services;
-    TDetailPagesWiring wiring(
-        FWindow.Services(), C, FMasters.Controls(), *FPages.Driver, *FPages.Vehicle, services,
-        {Noting("clear messages"), [this](const std::string& key) { FWindow.Note("messages of " + key); }});
+    TDetailPagesWiring wiring(FWindow.Services(), C, FMasters.Controls(), *FPages.Driver, *FPages.Vehicle,
+                              services, {FWindow.Noting("clear messages"), [this](const std::string& key) {
+                                             FWindow.Note("messages of " + key);
+                                         }});
     const TMainEntries& e = C.FEntries;
     const struct {
         const char* Step;
@@ -144,7 +142,7 @@ TEST_F(PageWiring, TheDetailsPagesEntriesAndMessagesFollowTheRecordOnShow) {
 // views only bring the no-data panel up to date.
 TEST_F(PageWiring, EachNotebooksPageChangeReachesItsStep) {
     WireNotebookPageChanges(C.FNotebooks, DriverViews(), VehicleViews(), FWindow,
-                            {Noting("main page"), Noting("branch tools")});
+                            {FWindow.Noting("main page"), FWindow.Noting("branch tools")});
     const TFormNotebooks& n = C.FNotebooks;
     const struct {
         TZeqNotebook* Notebook;
@@ -205,7 +203,7 @@ TEST_F(PageWiring, TheProvidersRecordsAndLoadReachTheListsAndThePanel) {
     TMasterLoading loading(
         FWindow.Services(), C, FMasters, loop, provider,
         {[this](QWidget* panel) { FWindow.Note(panel == C.FInitPanel ? "centre" : "other"); },
-         Noting("ready")});
+         FWindow.Noting("ready")});
     TDriverData driver(DriverKey);
     TVehicleData vehicle(VehicleKey);
     driver.SetActive(1);

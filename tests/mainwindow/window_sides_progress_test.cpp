@@ -49,7 +49,7 @@ protected:
                                .Provider = *FProvider,
                                .Commands = *FCommands,
                                .EnsureDataFolders = [this] { return FWindow.Note("ensure"), true; },
-                               .SetMonitoredFolders = [this] { FWindow.Note("watch"); }});
+                               .SetMonitoredFolders = FWindow.Noting("watch")});
     }
     TDeviceWindow DeviceWindow() {
         return TDeviceWindow(FWindow.Services(),
@@ -63,7 +63,7 @@ protected:
                                                 .MasterDataLoaded = [this] { return FDataLoaded; }});
     }
     TCardArchiveWindow CardWindow() {
-        return TCardArchiveWindow(FWindow.Services(), FSends, [this] { FWindow.Note("data folders"); });
+        return TCardArchiveWindow(FWindow.Services(), FSends, FWindow.Noting("data folders"));
     }
 
     TDriverDetailsCaptionBar* FDriverBar = nullptr;

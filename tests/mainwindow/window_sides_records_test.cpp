@@ -70,14 +70,13 @@ protected:
                                                                     .PrintBranchList = {}});
     }
     TRecordWindow RecordWindow() {
-        return TRecordWindow(
-            FWindow.Services(),
-            TRecordWindowParts{.Lists = *FLists,
-                               .Loop = *FLoop,
-                               .Sending = *FSending,
-                               .Signatures = *FSignatures,
-                               .UpdateAnniversariesCount = [this] { FWindow.Note("anniversaries"); },
-                               .UpdateDueDatesCount = [this] { FWindow.Note("due dates"); }});
+        return TRecordWindow(FWindow.Services(),
+                             TRecordWindowParts{.Lists = *FLists,
+                                                .Loop = *FLoop,
+                                                .Sending = *FSending,
+                                                .Signatures = *FSignatures,
+                                                .UpdateAnniversariesCount = FWindow.Noting("anniversaries"),
+                                                .UpdateDueDatesCount = FWindow.Noting("due dates")});
     }
     TCommandWindow CommandWindow() {
         return TCommandWindow(FWindow.Services(), *FLists, *FLoop, TCommandWindowCalls{});

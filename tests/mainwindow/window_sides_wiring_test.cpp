@@ -38,6 +38,7 @@
 #include "tests/mainwindow/fake_main_window.h"
 #include "tests/mainwindow/laid_down_window.h"
 #include "tests/mainwindow/recording_tasks.h"
+#include "tests/mainwindow/shown_box.h"
 #include "tests/mainwindow/window_runners.h"
 #include "tests/mainwindow/window_sides_fixture.h"
 
@@ -115,9 +116,6 @@ protected:
     static std::function<void()> Clicked(TMenuItem* item) {
         return [item] { item->OnClick(); };
     }
-    std::function<void()> Noting(const std::string& call) {
-        return [this, call] { FWindow.Note(call); };
-    }
     std::tuple<std::unique_ptr<TReminderWindow>, std::unique_ptr<TReminders>, std::unique_ptr<TLicenceChecks>>
     Reminders() {
         return MakeReminders(
@@ -159,10 +157,10 @@ TEST_F(WindowSidesWiring, RecordEntriesRunTheRecordCommandsAndTheWindowsEditors)
                                              .Loop = *FLoop,
                                              .Sending = *FSending,
                                              .Signatures = *signatures,
-                                             .UpdateAnniversariesCount = Noting("anniversaries"),
-                                             .UpdateDueDatesCount = Noting("due dates")},
-                                            {.EditSelectedDriver = Noting("edit selected driver"),
-                                             .EditSelectedVehicle = Noting("edit selected vehicle")});
+                                             .UpdateAnniversariesCount = FWindow.Noting("anniversaries"),
+                                             .UpdateDueDatesCount = FWindow.Noting("due dates")},
+                                            {.EditSelectedDriver = FWindow.Noting("edit selected driver"),
+                                             .EditSelectedVehicle = FWindow.Noting("edit selected vehicle")});
     ExpectCalls({{"FDrvOvEditEntry", Clicked(E().DrvOvEdit), {"edit selected driver"}},
                  {"FVehOvEditEntry", Clicked(E().VehOvEdit), {"edit selected vehicle"}},
                  {"FDrvArchivedEntry", Clicked(E().DrvArchived), {"ask, No focused: " + LangText(3568)}}});
@@ -301,7 +299,7 @@ TEST_F(WindowSidesWiring, MessageEntriesOpenTheComposerForTheSelectedDriverAndMe
                  {"FMsgEditEntry", Clicked(E().MsgEdit), {"composer: Oldest"}}});
 }
 
-TEST_F(WindowSidesWiring, CaptionBarLinksGoToTheRecordsBranchItsVehiclesAndItsLicenceChecks) {
+TEST_F(WindowSidesWiring, CaptionBarLinksGoToTheRecordsBranchItsVehiclesItsAttestationsAndItsLicenceChecks) {
     WireCaptionBarLinks(
         C, *FDetails, FWindow,
         {.GoToBranch =
@@ -321,6 +319,10 @@ TEST_F(WindowSidesWiring, CaptionBarLinksGoToTheRecordsBranchItsVehiclesAndItsLi
                  {"vehicle's branch",
                   [this] { C.FVehicleCaptionBar->OnCompanyClick(FVehicle); },
                   {"branch " + Branch + "  " + VehicleKey}}});
+
+    EXPECT_EQ(test::ShownBoxText([this] { C.FDriverCaptionBar->OnAttestationsClick(FDriver); }),
+              LangText(2216))
+        << "the driver's attestations, of which it has none";
 
     FWindow.Calls.clear();
     FDriver->SetCompany("");

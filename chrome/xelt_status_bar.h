@@ -50,9 +50,9 @@ public:
     bool ShowSizeGrip() const { return FShowSizeGrip; }
     void SetShowSizeGrip(bool value);
     void Clear();
-    // The moment of the last paint; the main loop repaints when its date is past.
+    // The moment of the last paint, whose date the date line shows.
     double LastPaintTime() const { return FLastPaintTime; }
-    // Repaints when the date line shows a day before that of now.
+    // Repaints when the date line shows a day before that of now; the main loop asks as it ticks.
     void RepaintOnNewDay(double now);
     // Where an area's text was drawn last; empty while not drawn.
     TRect AreaRect(TArea area) const { return FAreas[area].Rect; }

@@ -6,7 +6,6 @@
 #include "chrome/entry_s.h"
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
-#include "chrome/tool_bar_s.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"
 #include "driverviews/drv_cal_list.h"
@@ -22,6 +21,7 @@
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/driver_view_sections.h"
+#include "mainwindow/menu_popup.h"
 #include "mainwindow/rem_times_code_text.h"
 #include "mainwindow/rem_times_point.h"
 #include "platform/rtl/date_time.h"
@@ -218,9 +218,7 @@ void TDriverActivityPage::ShowCollapseMenu() {
     FCollapseItems.CollapseAllMenuItem->setVisible(shown.All);
     FCollapseItems.CollapseMonthsMenuItem->setVisible(shown.Months);
     FCollapseItems.CollapseDaysMenuItem->setVisible(shown.Days);
-    const TPoint at = F.Collapse->GetDropDownPoint();
-    QWidget* bar = F.Collapse->ToolBar ? static_cast<QWidget*>(F.Collapse->ToolBar) : this;
-    FCollapseMenu->popup(bar->mapToGlobal(QPoint(at.X, at.Y)));
+    PopupBelow(FCollapseMenu, F.Collapse);
 }
 
 void TDriverActivityPage::ZoomInClicked() {

@@ -16,7 +16,6 @@
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_page_control_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
-#include "controls/menu_item.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"

@@ -1,6 +1,5 @@
 // The commands of the main menu, the status bar and the title bar: the window side of the windows
 // they open, the help of the page on screen, and the desktop's view of the data folder.
-#include "chrome/kuvo_list_view.h"
 #include "dialogs/calc_form.h"
 #include "mainwindow/command_window.h"
 #include "mainwindow/help_topics.h"
@@ -9,7 +8,6 @@
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/usage_color_strip.h"
 #include "platform/shell/shell_open.h"
-#include "reports/report_job_run.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 

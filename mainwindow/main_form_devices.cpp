@@ -1,6 +1,5 @@
 // The window's side of the devices: the device controller reads keys, download devices and cards
 // through its window's progress panel and boxes; the loop's device steps go to the controller.
-#include "controls/zeq_label.h"
 #include "mainwindow/card_archive_window.h"
 #include "mainwindow/card_driver_refresh.h"
 #include "mainwindow/device_controller.h"
@@ -10,7 +9,6 @@
 #include "mainwindow/licence_tokens.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/main_window_drives.h"
-#include "startup/languages.h"
 #include "startup/settings.h"
 
 namespace qelm {

@@ -1,7 +1,6 @@
 // The activity pages' host and build, the main window's lines for the commands on their views,
 // the overview prints and the report drop-down, and the names the window keeps for the driver
 // page's commands.
-#include "chrome/kuvo_list_view.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/comment_window.h"
@@ -9,7 +8,6 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/usage_color_strip.h"
-#include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 
 #include <tuple>

@@ -2,7 +2,6 @@
 // steps the loop decides on.
 #include "archive/data_provider.h"
 #include "chrome/driver_details_caption_bar.h"
-#include "chrome/kuvo_list_view.h"
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_main_menu.h"
 #include "chrome/xelt_status_bar.h"
@@ -19,7 +18,6 @@
 #include "mainwindow/status_bar_counts.h"
 #include "mainwindow/test_trace.h"
 #include "masterdata/config_form.h"
-#include "platform/rtl/date_time.h"
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/window_messages.h"
 #include "reports/report_job_run.h"

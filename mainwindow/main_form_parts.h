@@ -52,13 +52,11 @@ namespace qelm {
 
 class TActivityHint;
 class TCardArchiveUi;
-class TDataListCaptionBar;
 class TDeviceControllerUi;
 struct TInstanceMessage;
 class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
-class TMenuEntryS;
 class TSaveFailureNotice;
 class TZeqNotebook;
 

@@ -2,7 +2,6 @@
 // the start-up checks run over its boxes, and the main loop is reset.
 #include "archive/data_provider.h"
 #include "controls/xelt_question.h"
-#include "mainwindow/data_folders.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"

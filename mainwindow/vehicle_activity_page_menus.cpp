@@ -4,7 +4,6 @@
 // readout, zoom and fit.
 #include "chrome/menu_entry_s.h"
 #include "chrome/radio_entry.h"
-#include "chrome/tool_bar_s.h"
 #include "chrome/xelt_color_list.h"
 #include "controls/menu_item.h"
 #include "controls/xp_ex_action_menu.h"

@@ -1,21 +1,16 @@
 #pragma once
 // What the activity pages' own tests build in place of the window: a host that records what the
-// page asks, the view-option menus, toolbar entries and notebooks.
+// page asks, toolbar entries and notebooks.
 #include "chrome/tool_bar_s.h"
-#include "controls/menu_item.h"
-#include "controls/xp_ex_action_menu.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/activity_page_host.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/vehicle_activity_page.h"
-#include "mainwindow/view_menu_specs.h"
 
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -74,25 +69,6 @@ class TActivityPageParts {
 public:
     explicit TActivityPageParts(QWidget* owner) : FOwner(owner), Hint(owner) {}
 
-    // The menu items of the specs in their menus, each in its field.
-    template <class TMenu> TMenu Menu(std::span<const TViewMenuItemSpec<TMenu>> specs) {
-        TMenu items;
-        for (const TViewMenuItemSpec<TMenu>& spec : specs) {
-            TXPExActionMenu*& menu = Menus[spec.Menu];
-            if (!menu)
-                menu = new TXPExActionMenu(FOwner);
-            auto* item = new TMenuItem(menu);
-            item->setObjectName(spec.Item);
-            item->AutoCheck = spec.AutoCheck;
-            item->RadioItem = spec.Group != 0;
-            item->GroupIndex = spec.Group;
-            item->Tag = spec.Tag;
-            item->Checked = spec.Checked;
-            menu->addAction(item);
-            items.*spec.Slot = item;
-        }
-        return items;
-    }
     template <class TEntry> TEntry* Entry(TToolBarS* bar) {
         FEntries.push_back(std::make_unique<TEntry>("x"));
         bar->AddEntry(FEntries.back().get());
@@ -110,7 +86,6 @@ private:
 
 public:
     TActivityHint Hint;
-    std::map<std::string, TXPExActionMenu*> Menus;
 
 private:
     std::vector<std::unique_ptr<TEntryS>> FEntries;

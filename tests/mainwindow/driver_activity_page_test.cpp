@@ -7,14 +7,17 @@
 #include "chrome/radio_entry.h"
 #include "chrome/xelt_options_list.h"
 #include "controls/interval_panel.h"
+#include "controls/menu_item.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/zeq_splitter.h"
 #include "evaluation/driver_details_list.h"
+#include "mainwindow/activity_page_layout.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/driver_activity_page.h"
+#include "mainwindow/view_menu_specs.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 #include "reportforms/drv_rem_times_list.h"
@@ -98,7 +101,7 @@ protected:
     }
     TDriverActivityControls MakeControls() {
         TDriverActivityControls c;
-        c.Menu = FParts->Menu(DriverViewMenuItems());
+        c.Menu = BuildViewMenus(FPage, DriverViewMenuItems());
         c.LogHeader = new TXeltLogListHeader(FPage);
         c.LogList = View<TDrvLogList>(c.HighBox);
         c.LogList->Header = c.LogHeader;

@@ -13,6 +13,7 @@
 #include "controls/xp_ex_action_menu.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/activity_page_layout.h"
 #include "mainwindow/activity_view_rules.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/rtl/date_time.h"
@@ -32,7 +33,6 @@
 #include "vehicleviews/xelt_speed_list.h"
 
 #include <QLabel>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,9 +95,9 @@ protected:
     }
     TVehicleActivityControls MakeControls() {
         TVehicleActivityControls c;
-        c.Menu = FParts->Menu(VehicleViewMenuItems());
-        c.ZoomMenu = FParts->Menus.at("VZoomPopupActionBar");
-        c.SpeedMenu = FParts->Menus.at("VSpeedPopupActionBar");
+        c.Menu = BuildViewMenus(FPage, VehicleViewMenuItems());
+        c.ZoomMenu = static_cast<TXPExActionMenu*>(c.Menu.VZoomMenu1x->parent());
+        c.SpeedMenu = static_cast<TXPExActionMenu*>(c.Menu.VSpeedMenuVehicle->parent());
         TScrollBox* box = nullptr;
         c.LogHeader = new TXeltLogListHeader(FPage);
         c.LogList = View<TVehLogList>(box);

@@ -232,7 +232,6 @@ public:
     // The remaining-times list's caption of a row code.
     void RemTimesCodeText(const std::string& code, std::string& text);
     void PrintRemainingTimes();
-    void PrintRecentInfringements();
 
     // The card read's bar at that position; a hidden panel gets the reading caption.
     void ShowCardReadProgress(int position);

@@ -106,9 +106,6 @@ void THobixMainForm_2934::RemTimesCodeText(const std::string& code, std::string&
 void THobixMainForm_2934::PrintRemainingTimes() {
     FParts->FDriverPage->PrintRemainingTimes();
 }
-void THobixMainForm_2934::PrintRecentInfringements() {
-    FParts->FDriverReports->PrintRecentInfringements();
-}
 void THobixMainForm_2934::TParts::RecalcRemainingTimes() {
     FDriverPage->RecalcRemainingTimes();
 }

@@ -21,7 +21,10 @@ TEST_F(SearchRoad, TenKeysTypedIntoTheDriverSearchAllReachIt) {
     FScreen->Click(bar->X + 30, bar->Y + 51);
     QThread::msleep(300);
     FScreen->Type("dolezal da");
-    QThread::msleep(1000);
+    // The search hides the selected row at the second key, which empties the details; the last
+    // keys follow on a busy machine only later.
+    ASSERT_TRUE(WaitForTrace("driver page ", 2)) << TraceWithoutControls();
+    QThread::msleep(2000);
     ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
     EXPECT_TRUE(WaitForTrace("driver page " + test::ListDriverKey(3))) << TraceWithoutControls();
     StopProgram(program);

@@ -73,8 +73,10 @@ public:
     // Whenever the selection changes, with what it sums up.
     std::function<void(const TSelectionSums&)> OnSelectionSums;
 
-protected:
+    // The rows the view holds now; none for a period without data.
     virtual int RowCount() const = 0;
+
+protected:
     // Paints one row into rect and returns the width the row needs.
     virtual int PaintRow(TCanvas& c, int row, const TRect& rect) = 0;
     // Before the rows of a paint: the canvas' state; false paints nothing.

@@ -171,12 +171,11 @@ void TKuvoListView::EndUpdate() {
     FRows->EndUpdate();
     if (FUpdateCount != 0)
         return;
-    // Rows filled before any column was sorted keep the order they were added in.
+    // Without a chosen order (soNone) the rows sort descending, as the rows' sort takes it.
     const TSection* section = GetSection(int(FSortState >> 8));
     if (!section)
         return;
-    if (TSortOrder(FSortState & 0xFF) != soNone)
-        FRows->Sort(int(FSortState >> 8), TSortOrder(FSortState & 0xFF), section->SortData);
+    FRows->Sort(int(FSortState >> 8), TSortOrder(FSortState & 0xFF), section->SortData);
     UpdateListHeight();
 }
 

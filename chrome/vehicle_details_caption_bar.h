@@ -20,6 +20,7 @@ public:
     void SetVehicle(TVehicleData* vehicle);
     TVehicleData* Vehicle() const { return FVehicle; }
     void SetLocksCount(int value);
+    int LocksCount() const { return FLocksCount; }
     std::string GetVehicleKey() const;
     // Driver keys with their last-use minute, newest first.
     void SetLastDrivers(const TKeyMinutes& list) { FLastDrivers = NewestFirst(list); }

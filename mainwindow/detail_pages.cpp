@@ -8,11 +8,14 @@
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_master_data_list.h"
 #include "driverviews/zeq_notebook.h"
+#include "evaluation/vehicle_details.h"
 #include "mainwindow/detail_entries.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/record_photos.h"
 #include "mainwindow/test_trace.h"
 #include "mainwindow/vehicle_activity_page.h"
+
+#include <algorithm>
 
 namespace qelm {
 
@@ -20,6 +23,15 @@ namespace {
 
 // The master list's page of inactive records.
 constexpr int InactiveTab = 1;
+
+// The lock entries of the vehicle's cached day model, as the locks window lists them.
+int LocksOf(const std::string& key) {
+    const TVehicleDetailsData* model = VehicleDetailsList ? VehicleDetailsList->Cached(key) : nullptr;
+    if (!model)
+        return 0;
+    return int(std::count_if(model->Locks.begin(), model->Locks.end(),
+                             [](const TVehicleLockEntry& entry) { return entry.Lock != nullptr; }));
+}
 
 } // namespace
 
@@ -78,6 +90,8 @@ void TDetailPages::ShowVehicle(const std::string& key, bool reload) {
     FEntries.ShowVehicle(vehicle, inactiveTab);
     FPageChanged();
     p.Page->Show(vehicle);
+    if (vehicle && p.Caption->Vehicle() == vehicle)
+        p.Caption->SetLocksCount(LocksOf(vehicle->Key));
     FPageChanged();
     p.ListNotebook->setEnabled(true);
 }

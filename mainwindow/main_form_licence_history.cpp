@@ -8,8 +8,10 @@
 namespace qelm {
 
 void THobixMainForm_2934::ShowLicenceChecks(TDriverData* driver) {
-    if (driver && ShowLicenceChecksWindow(this, *driver))
-        FParts->FLicenceChecks->RefreshLicenceCheckViews(*driver);
+    if (!driver || !ShowLicenceChecksWindow(this, *driver))
+        return;
+    FParts->FLicenceChecks->RefreshLicenceCheckViews(*driver);
+    UpdateStatusBarCounts();
 }
 
 } // namespace qelm

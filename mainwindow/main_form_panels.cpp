@@ -1,8 +1,16 @@
 // The two panels floating in the middle of the main window, shown and hidden by their own class.
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/main_form_parts.h"
+#include "mainwindow/master_lists_page.h"
+#include "mainwindow/no_data_views.h"
 
 namespace qelm {
+
+TNoDataListState THobixMainForm_2934::TParts::NoDataState(bool vehicles) const {
+    TNoDataListState state = FMasterLists->NoDataState(vehicles);
+    state.Views = vehicles ? NoDataViewsOf(VehicleViews()) : NoDataViewsOf(DriverViews());
+    return state;
+}
 
 void THobixMainForm_2934::TParts::CenterPanel(QWidget* panel) {
     FFloatingPanels.Center(panel);

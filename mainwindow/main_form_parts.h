@@ -207,14 +207,16 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     void WireSignatureChecks();
     const TVehicleActivityControls& VehicleViews() const;
     const TDriverActivityControls& DriverViews() const;
+    // The lists' and the activity views' state for the no-data panel of the driver or vehicle page.
+    TNoDataListState NoDataState(bool vehicles) const;
 
     TWidgetBoxes FBoxes{Form};
     TFormPlacement FPlacement{Form, [this] { FormResize(); }};
     TMainWindowLayout FLayout{Form, *this};
     TMainWindowCaptions FCaptions{*this};
-    TFloatingPanels FFloatingPanels{Form, *this,
-                                    [this](bool vehicles) { return FMasterLists->NoDataState(vehicles); },
-                                    [this] { return FLoop->State().ListsLoaded ? std::optional(MainPage()) : std::nullopt; }};
+    TFloatingPanels FFloatingPanels{
+        Form, *this, [this](bool vehicles) { return NoDataState(vehicles); },
+        [this] { return FLoop->State().ListsLoaded ? std::optional(MainPage()) : std::nullopt; }};
     TMasterListsPage* FMasterLists = nullptr;
     std::unique_ptr<TInstanceServer> FInstanceServer;
     std::string FTempFolder;

@@ -81,7 +81,8 @@ bool TMainWindowInput::Wheel(Qt::KeyboardModifiers shift, int wheelDelta, QPoint
     }
 }
 
-// Up and Down move the selection of the focused list by one row.
+// Up and Down move the selection of the focused list to the next row it shows, past those the
+// search hides.
 bool TMainWindowInput::MoveSelection(int key) {
     const std::vector<TKuvoListView*> pageLists[] = {
         {F.ActiveDrivers, F.InactiveDrivers, F.Messages},
@@ -94,13 +95,10 @@ bool TMainWindowInput::MoveSelection(int key) {
     for (TKuvoListView* list : pageLists[page]) {
         if (!HasFocus(list))
             continue;
-        const int index = list->GetItemIndex();
-        if (key == Qt::Key_Up) {
-            if (index > 0)
-                list->SetItemIndex(index - 1);
-        } else if (list != F.Messages || index + 1 < list->GetItemCount()) {
-            list->SetItemIndex(index + 1);
-        }
+        if (key == Qt::Key_Up)
+            list->SelectPrior();
+        else
+            list->SelectNext();
         return true;
     }
     return false;

@@ -38,8 +38,6 @@ void FillRow(TListViewItem& row, std::initializer_list<std::string> texts, int d
     row.EndUpdate();
 }
 
-} // namespace
-
 std::string CompanyAndCity(const TCompanyData* branch) {
     if (!branch)
         return {};
@@ -47,6 +45,8 @@ std::string CompanyAndCity(const TCompanyData* branch) {
         return branch->Name + branch->City;
     return branch->Name + ", " + branch->City;
 }
+
+} // namespace
 
 std::string BranchDisplayName(const TCompanyData* branch) {
     if (branch && !branch->ShortName.empty())

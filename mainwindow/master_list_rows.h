@@ -12,10 +12,9 @@ class TDriverData;
 class TVehicleData;
 class TListViewItem;
 
-// Empty for no branch; the code, else "company, city" (either alone when the other is empty).
+// Empty for no branch; the code, else "company, city" (either alone when the other is empty). Every
+// driver and vehicle row shows its branch so, which a rename of the branch relies on.
 std::string BranchDisplayName(const TCompanyData* branch);
-// What a vehicle row shows when it is first added: company and city, never the code.
-std::string CompanyAndCity(const TCompanyData* branch);
 
 // Whole days from the last download to today; a record never downloaded counts from day 0, so
 // it sorts as the oldest.

@@ -19,6 +19,7 @@
 #include "platform/ui/align.h"
 #include "startup/languages.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace qelm {
@@ -46,22 +47,10 @@ int RowOf(TKuvoListView* list, const std::string& key) {
     return -1;
 }
 
-// Selects the keyed row of the list, first clearing a search that hides it; false without one.
-bool SelectRow(TKuvoListView* list, TDataListCaptionBar* bar, const std::string& key) {
-    const int index = RowOf(list, key);
-    if (index < 0)
-        return false;
-    if (!list->GetItem(index)->Visible())
-        bar->SetSearchText("");
-    list->SetItemIndex(RowOf(list, key));
-    list->ScrollToSelected();
-    return true;
-}
-
-void FocusIfShown(QWidget* control) {
-    QWidget* window = control->window();
-    if (window->isEnabled() && window->isVisible() && control->isEnabled() && control->isVisible())
-        control->setFocus();
+void FocusIfShown(TDataListCaptionBar* bar) {
+    QWidget* window = bar->window();
+    if (window->isEnabled() && window->isVisible())
+        bar->SetFocus();
 }
 
 } // namespace
@@ -270,6 +259,20 @@ void TMasterListsPage::ListTabChanged(TZeqNotebook* notebook, int mainPage, int 
     (mainPage == 0 ? ShownDriverList() : ShownVehicleList())->setFocus();
 }
 
+// The box's text set from here reports no change, so the lists are shown whole again here.
+bool TMasterListsPage::SelectRow(TKuvoListView* list, TDataListCaptionBar* bar, const std::string& key) {
+    const int index = RowOf(list, key);
+    if (index < 0)
+        return false;
+    if (!list->GetItem(index)->Visible()) {
+        bar->SetSearchText("");
+        ApplySearch(bar, "");
+    }
+    list->SetItemIndex(RowOf(list, key));
+    list->ScrollToSelected();
+    return true;
+}
+
 bool TMasterListsPage::GoToDriver(const std::string& key) {
     const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
     if (!driver)
@@ -306,7 +309,7 @@ void TMasterListsPage::OnDriverSelected(TKuvoListView* list, int index) {
     if (InactiveDriversShown() != (list == F.InactiveDrivers))
         return;
     FHost.ShowDriverDetails(index >= 0 ? list->GetItem(index)->Key : std::string());
-    if (FHost.MainPage() == 0 && FHost.MainPageTakesInput())
+    if (FHost.MainPage() == 0 && FHost.MainPageTakesInput() && !FSearching)
         list->setFocus();
 }
 
@@ -314,29 +317,38 @@ void TMasterListsPage::OnVehicleSelected(TKuvoListView* list, int index) {
     if (InactiveVehiclesShown() != (list == F.InactiveVehicles))
         return;
     FHost.ShowVehicleDetails(index >= 0 ? list->GetItem(index)->Key : std::string());
-    if (FHost.MainPage() == 1 && FHost.MainPageTakesInput())
+    if (FHost.MainPage() == 1 && FHost.MainPageTakesInput() && !FSearching)
         list->setFocus();
 }
 
 // "x" stands for no branch: no branch has that id.
 void TMasterListsPage::OnBranchSelected(TListViewItem* item) {
     FHost.ShowBranchDetails(item ? item->Key : "x");
-    if (FHost.MainPage() == 2 && FHost.MainPageTakesInput())
+    if (FHost.MainPage() == 2 && FHost.MainPageTakesInput() && !FSearching)
         F.Branches->setFocus();
 }
 
+// A filter that hides the selected row clears the selection; the list must not take the focus
+// from the box then, or the next key would miss it.
 void TMasterListsPage::OnSearchChanged(TDataListCaptionBar* bar, const std::string& text) {
+    {
+        const QScopedValueRollback searching(FSearching, true);
+        ApplySearch(bar, text);
+    }
+    FocusIfShown(bar);
+}
+
+void TMasterListsPage::ApplySearch(TDataListCaptionBar* bar, const std::string& text) {
     if (bar == F.BranchBar) {
         F.Branches->ApplyFilter(text);
         CountsOfShownList(bar, F.Branches);
-    } else {
-        const bool drivers = bar == F.DriverBar;
-        (drivers ? F.ActiveDrivers : F.ActiveVehicles)->ApplyFilter(text);
-        (drivers ? F.InactiveDrivers : F.InactiveVehicles)->ApplyFilter(text);
-        CountsOfShownList(bar, drivers ? ShownDriverList() : ShownVehicleList());
-        FHost.UpdateNoDataPanel();
+        return;
     }
-    FocusIfShown(bar);
+    const bool drivers = bar == F.DriverBar;
+    (drivers ? F.ActiveDrivers : F.ActiveVehicles)->ApplyFilter(text);
+    (drivers ? F.InactiveDrivers : F.InactiveVehicles)->ApplyFilter(text);
+    CountsOfShownList(bar, drivers ? ShownDriverList() : ShownVehicleList());
+    FHost.UpdateNoDataPanel();
 }
 
 void TMasterListsPage::DriverListPageChanged() {

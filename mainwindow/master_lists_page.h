@@ -177,6 +177,10 @@ private:
     void WireLists();
     void WireChoosers();
     void ListTabChanged(TZeqNotebook* notebook, int mainPage, int index);
+    // Selects the keyed row of the list, first clearing a search that hides it; false without one.
+    bool SelectRow(TKuvoListView* list, TDataListCaptionBar* bar, const std::string& key);
+    // The lists filtered by the bar's text, with its counts and the no-data panel following.
+    void ApplySearch(TDataListCaptionBar* bar, const std::string& text);
     void ShowColumnsMenu(TKuvoListView* list, void (TMasterListsPage::*click)(int));
     static void ToggleColumn(TKuvoListView* list, int column);
     TKuvoListView* DriverListOf(const TDriverData& driver) const;
@@ -198,6 +202,8 @@ private:
     };
     std::array<TPanels, 3> FPanels;
     TXPExActionMenu* FColumnsMenu = nullptr;
+    // A search is being applied to the lists.
+    bool FSearching = false;
 };
 
 } // namespace qelm

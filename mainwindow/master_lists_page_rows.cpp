@@ -98,8 +98,7 @@ bool TMasterListsPage::AddVehicleRow(TVehicleData& vehicle) {
     TListViewItem* row = VehicleListOf(vehicle)->AddItem();
     row->Key = vehicle.Key;
     row->UserFlag3 = false;
-    const TCompanyData* branch = CompanyTable ? CompanyTable->Find(vehicle.CompanyId()) : nullptr;
-    FillVehicleRow(*row, vehicle, CompanyAndCity(branch), Today());
+    FillVehicleRow(*row, vehicle, BranchName(vehicle.CompanyId()), Today());
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "controls/kuvo_tnt_memo.h"
 #include "controls/xelt_question.h"
 #include "dialogs/create_message_form.h"
+#include "mainwindow/licence_check_files.h"
 #include "mainwindow/list_update.h"
 #include "mainwindow/message_rows.h"
 #include "platform/rtl/date_time.h"
@@ -104,6 +105,9 @@ void TMessageTab::CreateDriverMessage() {
         MsgBox.ShowError(target.Error, FUi.Owner());
         return;
     }
+    // The terminal shows messages only to drivers it knows from their check file.
+    if (const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr)
+        WriteDriverCheckFileIn(Settings->MessageFolder, *driver);
     if (Settings->ShowOstrandHint) {
         MsgBox.ShowAgain = true;
         MsgBox.ShowInfo(LangText(3484) + "|" + LangText(3485), FUi.Owner(), true);
@@ -290,6 +294,14 @@ void TMessageTab::MessageRemoved(TDriverMessage& message) {
         }
         return;
     }
+}
+
+// The list holds the shown driver's messages only: the handler would read another driver's folder
+// into it.
+void TMessageTab::DriverMessagesWritten(const std::string& key) {
+    const TDriverData* shown = F.DriverBar->Driver();
+    if (shown && shown->Key == key && FNews.Recipient() == key)
+        FNews.Refresh(key);
 }
 
 void TMessageTab::RefreshDriverMessages() {

@@ -60,6 +60,9 @@ public:
     // The driver's messages, the selection kept where it was.
     void LoadDriverMessages(const std::string& key);
     void RefreshDriverMessages();
+    // Messages were written for the driver of the key without the tab (a licence reminder's
+    // batch): the list follows when it shows that driver.
+    void DriverMessagesWritten(const std::string& key);
     void ClearMessageList();
     // The list empties and the handler reads the new folder.
     void FolderChanged(const std::string& folder);

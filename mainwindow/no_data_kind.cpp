@@ -16,6 +16,16 @@ bool TabNeedsData(const TNoDataListState& s) {
     return s.Vehicles ? s.DetailsTab != 0 : s.DetailsTab != 0 && s.DetailsTab != 4;
 }
 
+// With a limited period, the view on the tab shown without rows: the period holds no data.
+bool PeriodViewEmpty(const TNoDataListState& s) {
+    const TNoDataViews& v = s.Views;
+    if (!v.LimitedPeriod)
+        return false;
+    if (s.DetailsTab == 1)
+        return v.ActivitiesPage >= 0 && v.ActivitiesPage <= 2 && v.ActivityRows == 0;
+    return s.DetailsTab == 2 && v.SecondTabRows == 0;
+}
+
 } // namespace
 
 int NoDataKindFor(const TNoDataListState& s) {
@@ -26,8 +36,10 @@ int NoDataKindFor(const TNoDataListState& s) {
         return s.Vehicles ? (s.InactiveTab ? 13 : 11) : (s.InactiveTab ? 9 : 7);
     if (s.VisibleRows == 0)
         return s.Vehicles ? (s.InactiveTab ? 14 : 12) : (s.InactiveTab ? 10 : 8);
-    if (!s.HasSelection || s.SelectionHasData)
+    if (!s.HasSelection)
         return NoDataHidden;
+    if (s.SelectionHasData)
+        return PeriodViewEmpty(s) ? 1 : NoDataHidden;
     if (!TabNeedsData(s))
         return NoDataHidden;
     return s.Vehicles ? 4 : 5;

@@ -8,6 +8,18 @@ namespace qelm {
 
 inline constexpr int NoDataHidden = -1;
 
+// The activity views of the page as the no-data hint needs them.
+struct TNoDataViews {
+    // A limited period is chosen: the page's interval bar offers its Show-all link.
+    bool LimitedPeriod = false;
+    // The level the activities tab shows: 0 the log list, 1 the use list, 2 the calendar.
+    int ActivitiesPage = 0;
+    // Rows of the view of that level, and of the view of the second tab (a driver's shift list,
+    // a vehicle's speed view).
+    int ActivityRows = 0;
+    int SecondTabRows = 0;
+};
+
 struct TNoDataListState {
     bool Vehicles = false;
     int ActiveRows = 0;
@@ -19,6 +31,7 @@ struct TNoDataListState {
     // Card data of the driver, catalogued vehicle-unit files of the vehicle.
     bool SelectionHasData = false;
     int DetailsTab = 0;
+    TNoDataViews Views;
 };
 
 int NoDataKindFor(const TNoDataListState& state);

@@ -285,6 +285,7 @@ void TRecordCommands::ResetDaysSinceDownload() {
         return;
     driver->MarkDownloaded();
     FUi.UpdateDriverDaysColumn(*driver);
+    FUi.UpdateStatusBarCounts();
 }
 
 void TRecordCommands::DeactivateDriversByAge() {

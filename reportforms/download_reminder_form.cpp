@@ -55,14 +55,13 @@ void TDownloadReminderForm::LayOutButtons() {
 }
 
 void TDownloadReminderForm::FillFromActiveDrivers(const std::function<void(TDriverData&)>& add) {
-    ListView->BeginUpdate();
     ListView->Clear();
     if (DriversTable) {
         DriversTable->OnEnumerate = add;
         DriversTable->ForEachActive();
         DriversTable->OnEnumerate = nullptr;
     }
-    ListView->EndUpdate();
+    SortAsChosen();
     ListView->SelectNone();
 }
 

@@ -55,7 +55,6 @@ void TJubelDriverForm::ApplyLanguage() {
 }
 
 void TJubelDriverForm::FillList() {
-    ListView->BeginUpdate();
     ListView->Clear();
     ListView->SetAutoColumnSize(true);
     const double today = DayNumber(Today());
@@ -65,7 +64,7 @@ void TJubelDriverForm::FillList() {
     ContactLabel->SetCaptionUTF8(LangText(2275));
     for (const TJubelEvent* event : FEntries)
         AddRow(*event, today);
-    ListView->EndUpdate();
+    SortAsChosen();
 }
 
 void TJubelDriverForm::AddRow(const TJubelEvent& event, double today) {

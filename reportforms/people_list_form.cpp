@@ -2,6 +2,7 @@
 #include "archive/company_table.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/list_view_types.h"
 #include "chrome/xelt_size_grip.h"
 #include "controls/jaqo_label.h"
 #include "controls/skin_colors.h"
@@ -212,6 +213,11 @@ std::string TPeopleListForm::ContactText(const TListViewItem* item) const {
 
 void TPeopleListForm::ShowContactOf(const TListViewItem* item) {
     ContactLabel->SetCaptionUTF8(ContactText(item));
+}
+
+void TPeopleListForm::SortAsChosen() {
+    if (TSortOrder(ListView->SortState() & 0xFF) != soNone)
+        ListView->Resort();
 }
 
 bool TPeopleListForm::ReportEmptyList() {

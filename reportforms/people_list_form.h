@@ -98,6 +98,9 @@ protected:
     virtual void BuildPrintPages(TPrintPreview& preview);
     // The error box of an empty list; false when the list has rows.
     bool ReportEmptyList();
+    // The rows are added outside an update bracket, whose end would sort them: they keep the
+    // order they were added in until the user sorts by a column, whose order a refill then keeps.
+    void SortAsChosen();
 
     bool FormShortCut(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -58,7 +58,6 @@ void TTerminListForm::ApplyLanguage() {
 }
 
 void TTerminListForm::FillList() {
-    ListView->BeginUpdate();
     ListView->Clear();
     ListView->SetAutoColumnSize(true);
     FEntries.clear();
@@ -67,7 +66,7 @@ void TTerminListForm::FillList() {
     ContactLabel->SetCaptionUTF8(LangText(2275));
     for (TTerminEvent* event : FEntries)
         AddRow(*event);
-    ListView->EndUpdate();
+    SortAsChosen();
 }
 
 void TTerminListForm::AddRow(TTerminEvent& event) {

@@ -59,7 +59,6 @@ std::string TWarnMForm::CaptionText() const {
 }
 
 void TWarnMForm::FillList() {
-    ListView->BeginUpdate();
     ListView->Clear();
     if (VehiclesTable) {
         const double today = Today();
@@ -67,7 +66,7 @@ void TWarnMForm::FillList() {
         VehiclesTable->ForEach();
         VehiclesTable->OnEnumerate = nullptr;
     }
-    ListView->EndUpdate();
+    SortAsChosen();
     ListView->SelectNone();
 }
 

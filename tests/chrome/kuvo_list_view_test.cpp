@@ -153,6 +153,21 @@ TEST_F(ViewTest, EndUpdateWithoutSectionsDoesNotSort) {
     EXPECT_EQ(view->GetItem(0)->GetCaption(), "b");
 }
 
+// A view whose order was never chosen sorts descending when an update ends; rows added outside
+// an update keep the order they came in.
+TEST_F(ViewTest, WithoutAnOrderTheEndOfAnUpdateSortsDescendingByTheFirstColumn) {
+    Open();
+    view->SetSort(0);
+    FillRows(*view, {{"b"}, {"a"}, {"c"}});
+    EXPECT_EQ(view->GetItem(0)->GetCaption(), "c");
+    EXPECT_EQ(view->GetItem(2)->GetCaption(), "a");
+    view->Clear();
+    for (const char* caption : {"b", "a", "c"})
+        view->AddItem()->SetCaption(caption);
+    EXPECT_EQ(view->GetItem(0)->GetCaption(), "b");
+    EXPECT_EQ(view->GetItem(2)->GetCaption(), "c");
+}
+
 TEST_F(ViewTest, SetSortActsOnlyOnANewStateAndAtOnceInsideAnUpdate) {
     Open();
     view->AddSection("Second", 100);

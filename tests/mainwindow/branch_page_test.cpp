@@ -15,6 +15,7 @@
 #include "chrome/menu_entry_s.h"
 #include "chrome/tool_bar_s.h"
 #include "chrome/xelt_main_tabs_header.h"
+#include "chrome/xelt_status_bar.h"
 #include "controls/menu_item.h"
 #include "controls/xelt_question.h"
 #include "controls/xp_ex_action_menu.h"
@@ -799,6 +800,23 @@ TEST_F(BranchPage, ResettingTheDaysAsksFirstAndWritesTheDownloadAsNow) {
     EXPECT_TRUE(answeredAtOnce) << "a question while another is open answers No at once";
     EXPECT_EQ(dialogs.Questions, std::vector<std::string>(2, LangText(3568)));
     EXPECT_EQ(dialogs.NoFocused, (std::vector<bool>{true, true}));
+}
+
+// A driver last downloaded 30 days ago is due; set archived now, the status bar counts it no more.
+TEST_F(BranchPage, SettingADriverArchivedNowRecountsTheDownloadsDue) {
+    THobixMainForm_2934& form = Loaded();
+    TDialogAnswers dialogs;
+    const std::string key = test::ListDriverKey(4);
+    DriversTable->Find(key)->LastDownload = int(Date()) - 30;
+    form.UpdateStatusBarCounts();
+    const TXeltStatusBar& bar = *form.findChild<TXeltStatusBar*>("FStatusBar");
+    const int due = bar.DriversCount();
+    ASSERT_GT(due, 0);
+    SelectRow(List("FActiveDriverListView"), key);
+    dialogs.Answers = {true};
+    form.ResetDaysSinceDownload();
+    EXPECT_EQ(bar.DriversCount(), due - 1);
+    EXPECT_EQ(bar.DriversCount(), DriversTable->CountDownloadsDue(Settings->CRemindAfter));
 }
 
 TEST_F(BranchPage, PrintItemsAskTheBranchPrinterForTheirListKind) {

@@ -1,13 +1,21 @@
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/mime_message.h"
+#include "chrome/list_view_item.h"
+#include "chrome/xelt_status_bar.h"
+#include "dialogs/create_message_form.h"
 #include "mainwindow/licence_check_files.h"
 #include "mainwindow/main_loop.h"
+#include "mainwindow/message_tab.h"
 #include "platform/rtl/date_time.h"
+#include "reportforms/licence_checks_form.h"
 #include "startup/settings.h"
+#include "tests/fixtures/message_file.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/modal_steps.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,6 +169,61 @@ TEST_F(LicenceChecks, AMessageForADriverGoesWithItsCheckFile) {
     const std::string first = ReadAll(messages[0]);
     form.LicenceChecks().SendDriverMessage(J, "Jörg Müller", "Other", "Other");
     EXPECT_EQ(ReadAll(messages[0]), first);
+}
+
+std::vector<fs::path> MessageFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".zeqmsg")
+            files.push_back(entry.path());
+    return files;
+}
+
+// The reminder's batch writes for other drivers while K is shown: K's tab keeps K's messages, so
+// Edit rewrites K's own file; a message of the batch for K joins K's list.
+TEST_F(LicenceChecks, ABatchForOtherDriversLeavesTheShownDriversMessageTab) {
+    fs::create_directories(MessageFolder() / K);
+    const fs::path own = MessageFolder() / K / "20240301101500.zeqmsg";
+    std::ofstream(own, std::ios::binary)
+        << test::DriverMessageText(K, "For K", test::MailDate(2024, 3, 1, 10, 15), "");
+    THobixMainForm_2934& form = Loaded();
+    form.GoToDriver(K);
+    TKuvoListView* messages = test::ListView(form, "FMessageListView");
+    ASSERT_EQ(messages->GetItemCount(), 1);
+    for (const std::string& other : {J, test::ListDriverKey(2)})
+        ASSERT_TRUE(form.LicenceChecks().SendDriverMessage(other, "Name", "Check", "Body"));
+    ASSERT_EQ(messages->GetItemCount(), 1);
+    EXPECT_EQ(messages->GetItem(0)->GetCaption(), "For K");
+
+    ExecuteCreateMessageFormRunner = [](QWidget*, const std::string&, std::string& topic, std::string&) {
+        topic = "Changed";
+        return true;
+    };
+    messages->SetItemIndex(0);
+    form.MessageTab().EditDriverMessage();
+    EXPECT_EQ(ReadMessageFile(own.string(), K)->Subject, "Changed");
+    EXPECT_EQ(MessageFiles(MessageFolder() / K).size(), 1u) << "no new file in K's folder";
+    EXPECT_EQ(MessageFiles(MessageFolder() / J).size(), 1u);
+
+    ASSERT_TRUE(form.LicenceChecks().SendDriverMessage(K, "Name", "Check", "Body"));
+    EXPECT_EQ(messages->GetItemCount(), 2);
+}
+
+// J was never checked: "Checked now" and OK in J's history leave one licence check fewer due.
+TEST_F(LicenceChecks, ACheckConfirmedInTheHistoryRecountsTheStatusBar) {
+    THobixMainForm_2934& form = Loaded();
+    const TXeltStatusBar& bar = *form.findChild<TXeltStatusBar*>("FStatusBar");
+    const int due = bar.LicensesCount();
+    ASSERT_GT(due, 0);
+    test::WhenReady([] { return dynamic_cast<TLicenseChecksForm*>(QApplication::activeModalWidget()); },
+                    [] {
+                        auto* history = dynamic_cast<TLicenseChecksForm*>(QApplication::activeModalWidget());
+                        history->CheckedButtonClick();
+                        history->OKButtonClick();
+                    });
+    form.ShowLicenceChecks(DriversTable->Find(J));
+    EXPECT_EQ(bar.LicensesCount(), due - 1);
+    EXPECT_EQ(bar.LicensesCount(), DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval));
 }
 
 TEST_F(LicenceChecks, UnknownAndUnsafeKeysGetNoMessage) {

@@ -6,6 +6,8 @@
 #include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_color_list.h"
 #include "controls/menu_item.h"
+#include "controls/zeq_blue_panel.h"
+#include "controls/zeq_label.h"
 #include "driverviews/drv_cal_list.h"
 #include "driverviews/drv_log_list.h"
 #include "driverviews/drv_shift_list.h"
@@ -17,6 +19,7 @@
 #include "mainwindow/driver_view_sections.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
+#include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/mainwindow/main_form_sandbox.h"
@@ -120,6 +123,42 @@ TEST_F(MainFormDriverViews, SelectingADriverFillsEveryViewAndEnablesItsEntries) 
     EXPECT_FALSE(Box("DriverActivitiesHighScrollBox").isHidden());
     for (const char* entry : {"FShiftsExpandEntry", "FShiftsPrintEntry", "FRemTimesReportEntry"})
         EXPECT_TRUE(form.Entry(entry)->Enabled()) << entry;
+}
+
+// The card holds March 2021: a period of 2019 leaves each view empty, and the hint says why.
+TEST_F(MainFormDriverViews, AnEmptyLimitedPeriodShowsTheIntervalHintOverEachView) {
+    THobixMainForm_2934& form = Selected();
+    TDriverActivityPage& page = *form.findChild<TDriverActivityPage*>();
+    auto& details = Child<TZeqNotebook>("_DriverDetailsNotebook");
+    const auto hint = [&form] {
+        return form.NoDataPanel()->isHidden()
+                   ? std::string("hidden")
+                   : form.NoDataPanel()->findChild<TZeqLabel*>("NoDataLabel")->Caption();
+    };
+    const auto shows = [&](int year) {
+        form.DriverInterval().Kind = 4;
+        form.DriverInterval().Year = year;
+        form.DriverIntervalChanged();
+        std::vector<std::string> hints;
+        details.SetPageIndex(1);
+        for (int level = 2; level >= 0; --level) {
+            page.SwitchLevel(level);
+            hints.push_back(hint());
+        }
+        for (int tab : {2, 0, 3, 4}) {
+            details.SetPageIndex(tab);
+            hints.push_back(hint());
+        }
+        return hints;
+    };
+    const std::string interval = LangText(1578);
+    EXPECT_EQ(shows(2019), (std::vector<std::string>{interval, interval, interval, interval, "hidden",
+                                                     "hidden", "hidden"}));
+    EXPECT_EQ(shows(2021), std::vector<std::string>(7, "hidden"));
+    form.DriverInterval() = TIntervalChoice{};
+    form.DriverIntervalChanged();
+    details.SetPageIndex(1);
+    EXPECT_EQ(hint(), "hidden") << "all available data is no limited period";
 }
 
 // Before the first activation the entries keep their built state; from then on no record shown

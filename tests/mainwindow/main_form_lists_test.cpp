@@ -10,6 +10,7 @@
 #include "chrome/list_view_types.h"
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
+#include "controls/jaqo_edit.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
@@ -21,6 +22,8 @@
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/trace_file.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -153,11 +156,54 @@ TEST_F(MainFormLists, SearchHidesRowsAndAJumpClearsIt) {
     Child<TZeqNotebook>("_MainNotebook")->SetPageIndex(1);
     form.GoToDriver(Inactive);
     EXPECT_TRUE(bar->SearchText().empty());
-    EXPECT_EQ(List("FInactiveDriverListView")->GetItem(List("FInactiveDriverListView")->GetItemIndex())->Key,
-              Inactive);
+    TKuvoListView* inactive = List("FInactiveDriverListView");
+    ASSERT_GE(inactive->GetItemIndex(), 0);
+    EXPECT_EQ(inactive->GetItem(inactive->GetItemIndex())->Key, Inactive);
     EXPECT_EQ(Page("_MainNotebook"), 0);
     EXPECT_EQ(Page("_DriverListNotebook"), 1);
     EXPECT_EQ(Child<TDriverDetailsCaptionBar>("FDriverCaptionBar")->GetDriverKey(), Inactive);
+    EXPECT_TRUE(inactive->GetItem(inactive->GetItemIndex())->Visible()) << "the row shows, selected";
+    for (const char* name : {"FActiveDriverListView", "FInactiveDriverListView"})
+        EXPECT_EQ(List(name)->GetVisibleCount(), List(name)->GetItemCount()) << name;
+    const std::string all = std::to_string(inactive->GetItemCount());
+    EXPECT_EQ(bar->CountLine().rfind(all + " of " + all, 0), 0u) << bar->CountLine();
+    EXPECT_TRUE(form.NoDataPanel()->isHidden());
+}
+
+// Each key reaches the box it is typed into although the filter after a key clears the list's
+// selection; the keys go wherever the focus is, as the keyboard sends them.
+TEST_F(MainFormLists, EveryKeyTypedIntoASearchBoxReachesIt) {
+    THobixMainForm_2934& form = Loaded();
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    const struct {
+        int Page;
+        const char* Bar;
+        const char* List;
+        std::string Typed;
+        int Shown;
+    } cases[] = {
+        {0, "FDriverListCaptionBar", "FActiveDriverListView", "dolezal da", 1},
+        {1, "FVehicleListCaptionBar", "FActiveVehicleListView", "zzzzzzzzzz", 0},
+        {2, "FCompanyListCaptionBar", "FActiveCompanyListView", "transport c", 1},
+    };
+    for (const auto& c : cases) {
+        Child<TXeltMainTabsHeader>("FMainTabsHeader")->SetActivePage(c.Page);
+        auto* bar = Child<TDataListCaptionBar>(c.Bar);
+        bar->SearchEdit().setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), &bar->SearchEdit()) << c.Bar;
+        for (char key : c.Typed) {
+            const int code = key == ' ' ? int(Qt::Key_Space) : Qt::Key_A + (key - 'a');
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(QChar(key)));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(bar->SearchEdit().TextUTF8(), c.Typed) << c.Bar;
+        EXPECT_EQ(List(c.List)->GetVisibleCount(), c.Shown) << c.Bar;
+        EXPECT_EQ(QApplication::focusWidget(), &bar->SearchEdit()) << c.Bar;
+    }
 }
 
 } // namespace

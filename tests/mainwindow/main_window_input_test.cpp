@@ -213,5 +213,28 @@ TEST_F(MainWindowInput, UpAndDownMoveTheFocusedListOfThePageByOneRow) {
     EXPECT_FALSE(FInput->ShortCut(Qt::Key_Down, Qt::NoModifier)) << "no list has the focus";
 }
 
+// The search hides the rows with a 1, among them 1 and 10 to 19: the details must never switch to a record
+// not shown.
+TEST_F(MainWindowInput, UpAndDownOnAFilteredListStepOverTheHiddenRows) {
+    TKuvoListView* list = F.ActiveDrivers;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        list->GetItem(i)->UpdateSearchText();
+    list->ApplyFilter("-1");
+    ASSERT_FALSE(list->GetItem(1)->Visible());
+    FHost.Page = 0;
+    struct TStep {
+        int Row;
+        int Key;
+        int RowAfter;
+    };
+    const TStep steps[] = {
+        {0, Qt::Key_Down, 2}, {9, Qt::Key_Down, 20}, {20, Qt::Key_Up, 9}, {2, Qt::Key_Up, 0}};
+    for (const TStep& step : steps) {
+        Focus(list, step.Row);
+        EXPECT_TRUE(FInput->ShortCut(step.Key, Qt::NoModifier));
+        EXPECT_EQ(list->GetItemIndex(), step.RowAfter) << "from row " << step.Row;
+    }
+}
+
 } // namespace
 } // namespace qelm

@@ -48,9 +48,21 @@ TEST(NoDataKind, ChosenFromTheListsAndTheSelection) {
         {{true, 2, 1, 2, false, true, false, 1}, 4},
         {{true, 2, 1, 2, false, true, false, 0}, NoDataHidden},
         {{false, 2, 1, 2, false, true, true, 1}, NoDataHidden},
+        // A record with data: a limited period whose view on the tab shown has no rows.
+        {{false, 2, 1, 2, false, true, true, 1, {true, 0, 0, 5}}, 1},
+        {{false, 2, 1, 2, false, true, true, 1, {true, 2, 0, 5}}, 1},
+        {{false, 2, 1, 2, false, true, true, 1, {true, 1, 3, 0}}, NoDataHidden},
+        {{false, 2, 1, 2, false, true, true, 1, {false, 0, 0, 0}}, NoDataHidden},
+        {{false, 2, 1, 2, false, true, true, 1, {true, 3, 0, 0}}, NoDataHidden},
+        {{false, 2, 1, 2, false, true, true, 2, {true, 0, 4, 0}}, 1},
+        {{true, 2, 1, 2, false, true, true, 2, {true, 0, 4, 0}}, 1},
+        {{false, 2, 1, 2, false, true, true, 2, {true, 0, 0, 4}}, NoDataHidden},
+        {{false, 2, 1, 2, false, true, true, 3, {true, 0, 0, 0}}, NoDataHidden},
+        {{false, 2, 1, 2, false, true, true, 0, {true, 0, 0, 0}}, NoDataHidden},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NoDataKindFor(c.State), c.Kind) << c.State.ActiveRows << c.State.DetailsTab;
+    EXPECT_EQ(NoDataText(1), LangText(1578));
     EXPECT_EQ(NoDataText(8), LangText(1580));
     EXPECT_EQ(NoDataText(12), LangText(1579));
     EXPECT_EQ(NoDataText(6), "") << "the calendar page keeps the text it had";
@@ -71,9 +83,9 @@ TEST(MasterListRows, BranchTextsAndDays) {
     EXPECT_EQ(BranchDisplayName(&branch), "Haulage, Delft");
     branch.ShortName = "NL01";
     EXPECT_EQ(BranchDisplayName(&branch), "NL01");
-    EXPECT_EQ(CompanyAndCity(&branch), "Haulage, Delft") << "a vehicle's first row never shows the code";
+    branch.ShortName.clear();
     branch.City.clear();
-    EXPECT_EQ(CompanyAndCity(&branch), "Haulage");
+    EXPECT_EQ(BranchDisplayName(&branch), "Haulage");
     EXPECT_EQ(BranchDisplayName(nullptr), "");
 
     const int today = 46000;

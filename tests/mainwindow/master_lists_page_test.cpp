@@ -161,10 +161,11 @@ TEST_F(MasterListsPage, RowsShowDaysBranchesAndReminders) {
     EXPECT_EQ(ColorOf(C().ActiveDrivers, Downloaded), TColor(0x123456));
 
     EXPECT_EQ(Row(C().ActiveDrivers, Downloaded)->Texts()[3], "NL01");
-    EXPECT_EQ(Row(C().ActiveVehicles, FirstVehicle)->Texts()[2], "Transport A, Brno")
-        << "a vehicle's first row names company and city";
-    VehiclesTable->OnVehicleChanged(*VehiclesTable->Find(FirstVehicle));
-    EXPECT_EQ(Row(C().ActiveVehicles, FirstVehicle)->Texts()[2], "NL01");
+    EXPECT_EQ(Row(C().ActiveVehicles, FirstVehicle)->Texts()[2], "NL01")
+        << "the same text from the first row on";
+    C().VehicleBar->OnSearchChanged("nl01");
+    EXPECT_EQ(C().ActiveVehicles->GetVisibleCount(), 1) << "the code finds the vehicle";
+    C().VehicleBar->OnSearchChanged("");
 
     FPage.RenameBranchInRows("NL01", "NL02");
     int renamed = 0;

@@ -147,7 +147,10 @@ TEST_F(MessageTab, ListsNewestFirstAndShowsTheSelectedMessage) {
 TEST_F(MessageTab, CreateWritesOneFileASecondAndSelectsTheNewRow) {
     WriteFixtureMessages();
     Shown();
+    const std::string checkFile = DriverFolder() + CardDriverKey + ".vkdrv";
+    ASSERT_FALSE(fs::exists(checkFile)) << "a driver without a token has none from the load";
     Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(fs::exists(checkFile)) << "the terminal must know the driver";
     EXPECT_EQ(FRecipient, "Erika Mustermann");
     EXPECT_EQ(FPassedTopic + FPassedText, "");
     const std::string first = DriverFolder() + "20240304101500.zeqmsg";

@@ -7,14 +7,21 @@
 #include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_color_list.h"
 #include "controls/menu_item.h"
+#include "controls/zeq_blue_panel.h"
+#include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
 #include "evaluation/vehicle_details.h"
+#include "mainwindow/main_loop.h"
+#include "mainwindow/vehicle_activity_page.h"
 #include "platform/ui/color.h"
 #include "platform/ui/scroll_box.h"
+#include "reportforms/vehicle_locks_form.h"
+#include "startup/languages.h"
 #include "tests/controls/render.h"
 #include "tests/evaluation/vehicle_file_folder.h"
 #include "tests/fixtures/vu_image_builder.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/modal_steps.h"
 #include "tests/support/samples.h"
 #include "vehicleviews/speed_scale.h"
 #include "vehicleviews/veh_cal_list.h"
@@ -71,6 +78,21 @@ protected:
     TVehCalList& Cal() { return Child<TVehCalList>("FVehicleCalList"); }
     TXeltSpeedList& Speed() { return Child<TXeltSpeedList>("FSpeedList"); }
     void Click(const char* item) { test::MenuItem(Form(), item)->Click(); }
+    // The vehicle as the table holds it, on the only row of the active list, selected on the
+    // vehicle page of the window on screen.
+    TVehicleData* SelectListedVehicle() {
+        auto record = std::make_unique<TVehicleData>(Key);
+        record->SetActive(1);
+        record->VehicleUnitFiles.push_back({"a.ddd", 0});
+        TVehicleData* vehicle = VehiclesTable->Add(std::move(record));
+        ShowForm();
+        Form().Loop().StateForTests().ListsLoaded = true;
+        Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
+        TKuvoListView& list = *test::ListView(Form(), "FActiveVehicleListView");
+        list.AddItem()->Key = Key;
+        list.SetItemIndex(0);
+        return vehicle;
+    }
     bool Checked(const char* item) { return test::MenuItem(Form(), item)->Checked; }
 
     static constexpr const char* Key = "V-TEST";
@@ -305,6 +327,55 @@ TEST_F(VehicleViews, SelectingTheRowShowsTheVehicleAndKeepsItsPositionsForLater)
     EXPECT_EQ(vehicle->LogListPos, 32) << "stored in the record the page showed";
     EXPECT_FALSE(Form().Entry("FVehPrintEntry")->Enabled());
     EXPECT_EQ(Log().height(), 0);
+}
+
+// The download holds March 2021: a period of 2019 leaves each view and the speed diagram empty,
+// and the hint says why.
+TEST_F(VehicleViews, AnEmptyLimitedPeriodShowsTheIntervalHintOverEachView) {
+    SelectListedVehicle();
+    TVehicleActivityPage& page = *Form().findChild<TVehicleActivityPage*>();
+    auto& details = Child<TZeqNotebook>("_VehicleDetailsNotebook");
+    const auto hint = [this] {
+        return Form().NoDataPanel()->isHidden()
+                   ? std::string("hidden")
+                   : Form().NoDataPanel()->findChild<TZeqLabel*>("NoDataLabel")->Caption();
+    };
+    const auto shows = [&](int year) {
+        Form().VehicleInterval().Kind = 4;
+        Form().VehicleInterval().Year = year;
+        Form().VehicleIntervalChanged();
+        std::vector<std::string> hints;
+        details.SetPageIndex(1);
+        for (int level = 2; level >= 0; --level) {
+            page.SwitchLevel(level);
+            hints.push_back(hint());
+        }
+        for (int tab : {2, 0}) {
+            details.SetPageIndex(tab);
+            hints.push_back(hint());
+        }
+        return hints;
+    };
+    const std::string interval = LangText(1578);
+    EXPECT_EQ(shows(2019), (std::vector<std::string>{interval, interval, interval, interval, "hidden"}));
+    EXPECT_EQ(shows(2021), std::vector<std::string>(5, "hidden"));
+}
+
+// The typical download holds a company lock: the caption bar counts the rows its locks link lists.
+TEST_F(VehicleViews, TheCaptionBarCountsTheLocksItsLinkLists) {
+    TVehicleData* vehicle = SelectListedVehicle();
+    auto& bar = Child<TVehicleDetailsCaptionBar>("FVehicleCaptionBar");
+    ASSERT_EQ(bar.Vehicle(), vehicle);
+    int rows = -1;
+    test::WhenReady([] { return dynamic_cast<TVehicleLocksForm*>(QApplication::activeModalWidget()); },
+                    [&rows] {
+                        auto* locks = dynamic_cast<TVehicleLocksForm*>(QApplication::activeModalWidget());
+                        rows = locks->ListView->GetItemCount();
+                        locks->CloseButtonClick();
+                    });
+    bar.OnLocksClick(vehicle);
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(bar.LocksCount(), rows);
 }
 
 // Every way the cache drops the shown vehicle's details, with each view on screen: the views and

@@ -100,6 +100,20 @@ QImage RenderVehicleCalendar() {
     });
 }
 
+// The driver page at High over a year before the card's days: the log list is empty and the hint
+// says the period holds no data.
+QImage RenderNoDataInterval() {
+    return RenderActivityPage([](TMainWindowStage& window) {
+        window.MasterLists().GoToDriver(CardDriver);
+        window.Controls().FDetailTabs.Driver->SetActivePage(1);
+        window.DriverPage().SwitchLevel(High);
+        TIntervalChoice& period = window.DriverPage().Interval();
+        period.Kind = 4;
+        period.Year = 2019;
+        window.DriverPage().IntervalChanged();
+    });
+}
+
 // The driver page at Medium after a switch to the German library.
 QImage RenderGermanDriverActivities() {
     Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 7);
@@ -138,6 +152,7 @@ QELM_SHOWCASE_ENTRY("main-window-columns", RenderColumnChooser);
 QELM_SHOWCASE_ENTRY("main-window-vehicle-calendar", RenderVehicleCalendar);
 QELM_SHOWCASE_ENTRY("main-window-german", RenderGermanDriverActivities);
 QELM_SHOWCASE_ENTRY("main-window-driver-activities", RenderDriverActivities);
+QELM_SHOWCASE_ENTRY("main-window-no-data-interval", RenderNoDataInterval);
 
 } // namespace
 } // namespace qelm::showcase

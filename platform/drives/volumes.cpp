@@ -105,11 +105,18 @@ TUsbIdentity UsbIdentityOf(const std::string& device) {
 }
 
 bool EjectVolume(const TVolume& volume) {
-    if (!volume.Device.empty() && RunProgram("udisksctl", {"unmount", "-b", volume.Device}, true)) {
-        RunProgram("udisksctl", {"power-off", "-b", volume.Device}, true);
+    using namespace std::chrono_literals;
+    // udisks may wait for a busy drive or for a password dialog; the key must not hold the program.
+    return EjectVolumeWithin(volume, 15s);
+}
+
+bool EjectVolumeWithin(const TVolume& volume, std::chrono::milliseconds limit) {
+    if (!volume.Device.empty() &&
+        RunProgramWithin("udisksctl", {"unmount", "-b", volume.Device}, limit) == 0) {
+        RunProgramWithin("udisksctl", {"power-off", "-b", volume.Device}, limit);
         return true;
     }
-    return RunProgram("umount", {volume.MountPoint}, true);
+    return !volume.MountPoint.empty() && RunProgramWithin("umount", {volume.MountPoint}, limit) == 0;
 }
 
 } // namespace qelm

@@ -37,7 +37,9 @@ const SCARD_IO_REQUEST g_rgSCardT1Pci = {SCARD_PROTOCOL_T1, sizeof(SCARD_IO_REQU
 int StandInLastControl(DWORD* code, BYTE* input, DWORD* length, DWORD capacity, int* open) {
     *code = LastControl.Code;
     *length = static_cast<DWORD>(LastControl.Input.size());
-    std::memcpy(input, LastControl.Input.data(), std::min<std::size_t>(capacity, LastControl.Input.size()));
+    if (!LastControl.Input.empty())
+        std::memcpy(input, LastControl.Input.data(),
+                    std::min<std::size_t>(capacity, LastControl.Input.size()));
     *open = OpenHandles;
     return LastControl.Calls;
 }

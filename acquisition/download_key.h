@@ -23,7 +23,7 @@ struct TDriveSource {
     std::function<TUsbIdentity(const TVolume&)> Identity = [](const TVolume& volume) {
         return UsbIdentityOf(volume.Device);
     };
-    // Its result is only whether a program could be started; callers ignore it.
+    // True when the volume was unmounted; it may take seconds.
     std::function<bool(const TVolume&)> Eject = EjectVolume;
 };
 

@@ -1,7 +1,9 @@
 #include "acquisition/folder_monitors.h"
 
 #include "acquisition/outside_names.h"
+#include "platform/drives/mount_table.h"
 #include "platform/folderwatch/folder_notification.h"
+#include "platform/folderwatch/folder_poll.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
@@ -19,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWaitMs = 100;
+// Twenty main-loop ticks, the countdown of a folder rescan.
+constexpr auto kPollInterval = std::chrono::milliseconds(2000);
 constexpr auto kPause = std::chrono::milliseconds(50);
 constexpr const char* kKnownDrivers = "KnownDrivers.txt";
 enum TFolderKind { fkOutsideProgram = 3, fkImport = 2, fkImport2 = 6 };
@@ -34,19 +38,29 @@ int HandleOf(const TNotification& notification) {
     return notification && notification->Valid() ? notification->Handle() : -1;
 }
 
+struct TWatchKind {
+    bool Subfolders = false;
+    unsigned Filter = 0;
+};
+
 // The watches a folder gets when the monitor starts, and those after a reload.
-TNotification StartWatch(const TWatchedFolder& folder) {
-    if (folder.Kind == fkOutsideProgram)
-        return std::make_unique<TFolderNotification>(folder.Path, true, ffLastWrite);
-    const bool subfolders = folder.Kind == fkImport || folder.Kind == fkImport2;
-    return std::make_unique<TFolderNotification>(folder.Path, subfolders, ffFileName);
+TWatchKind StartKind(int kind) {
+    if (kind == fkOutsideProgram)
+        return {true, ffLastWrite};
+    return {kind == fkImport || kind == fkImport2, ffFileName};
 }
 
-TNotification ReloadWatch(const TWatchedFolder& folder) {
-    if (folder.Kind == fkOutsideProgram)
-        return std::make_unique<TFolderNotification>(folder.Path, false, ffLastWrite);
-    const bool subfolders = folder.Kind == fkImport || folder.Kind == fkImport2;
-    return std::make_unique<TFolderNotification>(folder.Path, subfolders, ffFileName | ffLastWrite);
+TWatchKind ReloadKind(int kind) {
+    if (kind == fkOutsideProgram)
+        return {false, ffLastWrite};
+    return {kind == fkImport || kind == fkImport2, ffFileName | ffLastWrite};
+}
+
+// What another machine writes to a network or FUSE folder reaches no kernel watch: such a folder
+// is also listed again at the pace of the rescans that its changes start.
+bool NeedsPolling(const std::string& folder) {
+    const std::optional<TMount> mount = MountOf(folder);
+    return mount && IsRemoteFileSystem(mount->FileSystem);
 }
 
 std::vector<TWatchedFolder> ExistingFolders(const std::vector<TWatchedFolder>& folders) {
@@ -154,10 +168,22 @@ void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
     }
 }
 
+TFileSystemMonitorThread::TWatch::TWatch(const TWatchedFolder& folder, bool subfolders, unsigned filter)
+    : Notification(std::make_unique<TFolderNotification>(folder.Path, subfolders, filter)),
+      Kind(folder.Kind) {
+    if (NeedsPolling(folder.Path))
+        Poll = std::make_unique<TFolderPoll>(folder.Path, subfolders, filter, kPollInterval);
+}
+
+TFileSystemMonitorThread::TWatch::~TWatch() = default;
+TFileSystemMonitorThread::TWatch::TWatch(TWatch&&) noexcept = default;
+
 TFileSystemMonitorThread::TFileSystemMonitorThread(TPostMessageProc post, const std::vector<TWatchedFolder>& folders)
     : FPost(std::move(post)), FFolders(ExistingFolders(folders)) {
-    for (const TWatchedFolder& folder : FFolders)
-        FWatches.emplace_back(StartWatch(folder), folder.Kind);
+    for (const TWatchedFolder& folder : FFolders) {
+        const TWatchKind kind = StartKind(folder.Kind);
+        FWatches.emplace_back(folder, kind.Subfolders, kind.Filter);
+    }
     FThread = std::jthread([this](const std::stop_token& stop) { Execute(stop); });
 }
 
@@ -196,8 +222,8 @@ void TFileSystemMonitorThread::Execute(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         try {
             std::vector<int> handles = {FEvent.Handle()};
-            for (const auto& watch : FWatches)
-                handles.push_back(HandleOf(watch.first));
+            for (const TWatch& watch : FWatches)
+                handles.push_back(HandleOf(watch.Notification));
             const int slot = WaitForAny(handles, kWaitMs);
             if (slot == 0) {
                 FEvent.Reset();
@@ -206,18 +232,23 @@ void TFileSystemMonitorThread::Execute(const std::stop_token& stop) {
                 if (FCommand.exchange(mcNone) == mcReload) {
                     FWatches.clear();
                     std::lock_guard lock(FLock);
-                    for (const TWatchedFolder& folder : FFolders)
-                        FWatches.emplace_back(ReloadWatch(folder), folder.Kind);
+                    for (const TWatchedFolder& folder : FFolders) {
+                        const TWatchKind kind = ReloadKind(folder.Kind);
+                        FWatches.emplace_back(folder, kind.Subfolders, kind.Filter);
+                    }
                 }
             } else if (slot > 0) {
-                auto& [watch, kind] = FWatches[static_cast<std::size_t>(slot - 1)];
+                TWatch& watch = FWatches[static_cast<std::size_t>(slot - 1)];
                 bool changed = false;
-                const bool armed = watch->Rearm(&changed);
+                const bool armed = watch.Notification->Rearm(&changed);
                 if (changed)
-                    FPost(WM_SCHEDULETASK, kind, 0);
+                    FPost(WM_SCHEDULETASK, watch.Kind, 0);
                 if (!armed)
                     return;
             }
+            for (TWatch& watch : FWatches)
+                if (watch.Poll && watch.Poll->Poll())
+                    FPost(WM_SCHEDULETASK, watch.Kind, 0);
         } catch (...) {
             // As above: one failed round leaves the watch running.
         }

@@ -17,6 +17,7 @@
 namespace qelm {
 
 class TFolderNotification;
+class TFolderPoll;
 
 inline constexpr unsigned WM_MESSAGEFILESCHANGED = 0x0400 + 12;
 inline constexpr unsigned WM_SCHEDULETASK = 0x0400 + 13;
@@ -76,8 +77,17 @@ private:
     std::vector<TWatchedFolder> FFolders;
     std::atomic<int> FCommand{mcNone};
     TFolderEvent FEvent;
-    // The thread's notifications with their folder kinds; made before it starts.
-    std::vector<std::pair<std::unique_ptr<TFolderNotification>, int>> FWatches;
+    // A folder's notification, and its listing when it lies on a network or FUSE mount.
+    struct TWatch {
+        TWatch(const TWatchedFolder& folder, bool subfolders, unsigned filter);
+        ~TWatch();
+        TWatch(TWatch&&) noexcept;
+        std::unique_ptr<TFolderNotification> Notification;
+        std::unique_ptr<TFolderPoll> Poll;
+        int Kind = 0;
+    };
+    // The thread's watches; made before it starts.
+    std::vector<TWatch> FWatches;
     std::jthread FThread;
 };
 

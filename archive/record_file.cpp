@@ -114,11 +114,10 @@ namespace {
 
 // The folder with its parents; false with errno set when it cannot be made.
 bool MakeFolder(const std::string& folder) {
-    if (ForceDirectories(folder))
-        return true;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    errno = error ? error.value() : ENOTDIR;
+    if (ForceDirectories(folder, error))
+        return true;
+    errno = error.value();
     return false;
 }
 

@@ -23,14 +23,26 @@
 #include "ui/xelt_message.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace qelm {
 
 namespace {
 
+// "The drive %s could not be ejected. ..."
+constexpr int NotEjectedText = 3800;
+
 void Sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool Ejected(std::future<bool>& ejecting) {
+    try {
+        return ejecting.get();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -284,9 +296,15 @@ void TDeviceController::QuilloSyncProgress(int percent) {
     FUi.ProcessMessages();
 }
 
+// Unmounting can take seconds on a busy drive: the window goes on painting meanwhile.
 void TDeviceController::EjectDrive(const std::string& drive) {
-    if (FDrives.Eject)
-        FDrives.Eject(VolumeAt(FDrives, drive));
+    if (!FDrives.Eject)
+        return;
+    std::future<bool> ejecting = std::async(std::launch::async, FDrives.Eject, VolumeAt(FDrives, drive));
+    while (ejecting.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        FUi.ProcessMessages();
+    if (!Ejected(ejecting))
+        FUi.ShowWarning(Format(LangText(NotEjectedText), ExcludeTrailingPathDelimiter(drive)));
 }
 
 bool TDeviceController::ConnectCard(TPCSCReader& reader) {

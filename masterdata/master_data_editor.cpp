@@ -21,6 +21,7 @@
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/window_messages.h"
+#include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/settings.h"
@@ -30,7 +31,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
-#include <filesystem>
 
 namespace qelm {
 
@@ -55,10 +55,8 @@ void NameCalendarDays(TZeqDateEdit* field) {
 
 void EnsureImagesFolder() {
     const std::string folder = Settings ? Settings->ImagesPath() : std::string();
-    if (folder.empty())
-        return;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    if (!folder.empty())
+        ForceDirectories(folder);
 }
 
 } // namespace

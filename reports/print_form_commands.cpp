@@ -13,6 +13,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/qt_strings.h"
+#include "reports/pdf_file_print.h"
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -79,14 +80,16 @@ bool TPrintForm::PrintDirect(QWidget*, const std::string& printerName, std::uint
     CloseTimer->stop();
     PrintPreview->Annotation = false;
     PrintPreview->Grayscale = false;
-    if (const TPrinterInfo* printer = FindPrinter(printerName, true))
-        FCurrentPrinter = printer->Name;
+    const TPrinterInfo* named = FindPrinter(printerName, true);
+    if (named)
+        FCurrentPrinter = named->Name;
     if (!BuildPreview()) {
         CloseTimer->start();
         return false;
     }
-    // Without any printer there is nowhere to print; the job must not count as printed.
-    if (FPrinters.empty() || PrintPreview->State() != psReady)
+    // Without a print queue there is nowhere to print; a file is written only when it was named.
+    const TPrinterInfo* printer = FindPrinter(FCurrentPrinter, false);
+    if (!printer || (printer->ToFile && !named) || PrintPreview->State() != psReady)
         return false;
     FPrinted = PrintRange(1, PrintPreview->TotalPages(), 1);
     return FPrinted;
@@ -260,17 +263,19 @@ void TPrintForm::FillPrinters() {
     for (const TPrinterInfo& printer : FPrinters)
         PrinterComboBox->addItem(ToQString(printer.Name));
     PrinterComboBox->setCurrentIndex(PrinterComboBox->findText(ToQString(FCurrentPrinter)));
-    PropertiesButton->setEnabled(!FPrinters.empty());
     PrinterComboBoxChange();
 }
 
 void TPrintForm::PrinterComboBoxChange() {
     if (PrinterComboBox->currentIndex() < 0) {
+        PropertiesButton->setEnabled(false);
         SetCaption(PTypLabel, "");
         SetCaption(POrtLabel, "");
         return;
     }
     const TPrinterInfo* printer = FindPrinter(FromQString(PrinterComboBox->currentText()), false);
+    // A file has no printer settings to show.
+    PropertiesButton->setEnabled(printer && !printer->ToFile);
     SetCaption(PTypLabel, printer ? printer->MakeAndModel : LangText(1147));
     SetCaption(POrtLabel, printer ? printer->Location : LangText(1147));
 }
@@ -284,7 +289,7 @@ QPrinter& TPrintForm::Printer() {
 }
 
 void TPrintForm::PropertiesButtonClick() {
-    if (PrinterComboBox->currentIndex() < 0)
+    if (PrinterComboBox->currentIndex() < 0 || !PropertiesButton->isEnabled())
         return;
     FCurrentPrinter = FromQString(PrinterComboBox->currentText());
     QPrintDialog dialog(&Printer(), this);
@@ -295,6 +300,9 @@ void TPrintForm::PropertiesButtonClick() {
 bool TPrintForm::PrintRange(int first, int last, int copies) {
     PrintPreview->PrintJobTitle =
         PrintPreview->PrintJobTitle.empty() ? AppTitle : PrintPreview->PrintJobTitle;
+    const TPrinterInfo* printer = FindPrinter(FCurrentPrinter, false);
+    if (printer && printer->ToFile)
+        return PrintToPdfFile(this, *PrintPreview, first, last, copies);
     bool all = true;
     for (int copy = 0; copy < copies; ++copy)
         all = PrintPreview->PrintPages(Printer(), first, last) && all;

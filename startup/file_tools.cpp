@@ -1,5 +1,6 @@
 #include "startup/file_tools.h"
 
+#include "platform/drives/mount_table.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "platform/system/special_folders.h"
@@ -10,7 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <pwd.h>
+#include <set>
 #include <unistd.h>
 
 namespace qelm {
@@ -51,33 +55,43 @@ void RemoveTree(const fs::path& folder) {
     fs::remove(folder, error);
 }
 
-// The folder that stands for the drive of an absolute path.
-fs::path DriveRoot(const fs::path& path) {
-    std::vector<fs::path> elements;
+std::mutex DrivesLock;
+std::set<std::string> RememberedDrives;
+
+std::string NormalFolder(const fs::path& path) {
+    return IncludeTrailingPathDelimiter(path.lexically_normal().string());
+}
+
+// The places where removable media are mounted: /media/<user>/<name>, /run/media/<user>/<name>
+// and /mnt/<name> stand for a drive whether it is mounted or not.
+std::string MediaPlaceOf(const fs::path& path) {
+    std::vector<std::string> elements;
     for (const fs::path& element : path.lexically_normal())
-        elements.push_back(element);
+        if (!element.empty() && element != "/")
+            elements.push_back(element.string());
     auto rootOfLength = [&](std::size_t count) {
-        fs::path root;
+        std::string root = "/";
         for (std::size_t i = 0; i < count; ++i)
-            root /= elements[i];
+            root += elements[i] + "/";
         return root;
     };
-    const auto startsWith = [&](std::initializer_list<const char*> prefix) {
-        std::size_t i = 1;
-        for (const char* part : prefix) {
-            if (i >= elements.size() || elements[i] != part)
-                return false;
-            ++i;
-        }
-        return true;
-    };
-    if (startsWith({"run", "media"}) && elements.size() >= 5)
-        return rootOfLength(5);
-    if (startsWith({"media"}) && elements.size() >= 4)
+    if (elements.size() >= 4 && elements[0] == "run" && elements[1] == "media")
         return rootOfLength(4);
-    if (startsWith({"mnt"}) && elements.size() >= 3)
+    if (elements.size() >= 3 && elements[0] == "media")
         return rootOfLength(3);
-    return "/";
+    if (elements.size() >= 2 && elements[0] == "mnt")
+        return rootOfLength(2);
+    return {};
+}
+
+// The deepest drive known to hold the folder: one it was seen on, or a media place.
+std::string KnownDriveOf(const std::string& folder) {
+    std::string drive = MediaPlaceOf(folder);
+    std::lock_guard lock(DrivesLock);
+    for (const std::string& remembered : RememberedDrives)
+        if (folder.starts_with(remembered) && remembered.size() > drive.size())
+            drive = remembered;
+    return drive;
 }
 
 bool ChangeWritePermission(std::string_view file, fs::perms perms, fs::perm_options options) {
@@ -91,11 +105,30 @@ bool ChangeWritePermission(std::string_view file, fs::perms perms, fs::perm_opti
 } // namespace
 
 bool ForceDirectories(std::string_view folder) {
-    if (Trim(folder).empty())
-        return false;
     std::error_code error;
-    fs::create_directories(fs::path(folder), error);
-    return fs::is_directory(fs::path(folder), error);
+    return ForceDirectories(folder, error);
+}
+
+bool ForceDirectories(std::string_view folder, std::error_code& error) {
+    error.clear();
+    if (Trim(folder).empty()) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    const fs::path path(folder);
+    if (path.is_absolute() && !DriveExists(folder)) {
+        error = std::make_error_code(std::errc::no_such_device);
+        return false;
+    }
+    fs::create_directories(path, error);
+    std::error_code ignored;
+    if (fs::is_directory(path, ignored)) {
+        error.clear();
+        return true;
+    }
+    if (!error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return false;
 }
 
 bool IsPathInside(const fs::path& folder, const fs::path& path) {
@@ -146,13 +179,45 @@ bool DirectoryExists(std::string_view path) {
 
 std::string DriveOf(std::string_view path) {
     const fs::path full(path);
-    return full.is_absolute() ? DriveRoot(full).string() : std::string();
+    if (!full.is_absolute())
+        return {};
+    const std::string folder = NormalFolder(full);
+    const std::string known = KnownDriveOf(folder);
+    if (!known.empty())
+        return known;
+    const std::optional<TMount> mount = MountOf(folder);
+    return mount ? mount->MountPoint : "/";
 }
 
 bool DriveExists(std::string_view path) {
-    const std::string drive = DriveOf(path);
-    std::error_code error;
-    return !drive.empty() && fs::is_directory(drive, error);
+    const fs::path full(path);
+    if (!full.is_absolute())
+        return false;
+    const std::string known = KnownDriveOf(NormalFolder(full));
+    return known.empty() || IsMountPoint(known);
+}
+
+void RememberDrive(const std::string& mountPoint) {
+    if (mountPoint.empty() || mountPoint.front() != '/')
+        return;
+    const std::string drive = NormalFolder(mountPoint);
+    if (drive == "/")
+        return;
+    std::lock_guard lock(DrivesLock);
+    RememberedDrives.insert(drive);
+}
+
+std::string RememberDriveOf(std::string_view folder) {
+    if (!DriveExists(folder))
+        return {};
+    const std::string drive = DriveOf(folder);
+    RememberDrive(drive);
+    return drive == "/" ? std::string() : drive;
+}
+
+void ForgetDrives() {
+    std::lock_guard lock(DrivesLock);
+    RememberedDrives.clear();
 }
 
 bool ClearReadOnly(std::string_view file) {

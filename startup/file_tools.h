@@ -13,12 +13,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace qelm {
 
-// Creates the folder with every missing parent; true when it exists afterwards.
+// Creates the folder with every missing parent; true when it exists afterwards. Nothing is
+// created on a drive that is gone (DriveExists), so a bare mount point never gets a folder tree.
 bool ForceDirectories(std::string_view folder);
+// The same, with the reason of a failure.
+bool ForceDirectories(std::string_view folder, std::error_code& error);
 
 // True when `path`, lexically normalised and made absolute, lies below `folder`; the folder itself
 // is not inside it. Meant for paths built from outside data.
@@ -36,12 +40,22 @@ std::string MakeTempFolder(std::string_view name);
 // Deletes every file and subfolder, then the folder; write-protected entries go too. Symbolic
 // links are removed, never followed. Nothing happens for an empty or blank name.
 void DeleteFolderTree(std::string_view folder);
-// True when the drive of the path is present. A drive is a mount point: a path under
-// /media/<user>/<name>, /run/media/<user>/<name> or /mnt/<name> needs that folder, any other
-// absolute path the root. A relative or empty path has no drive.
+// True when the drive of an absolute path is present: a drive is a mount point, and it is present
+// only while a file system is mounted there; a bare mount-point folder is not the drive. The
+// drives known to hold a path are the removable-media places /media/<user>/<name>,
+// /run/media/<user>/<name> and /mnt/<name>, and those remembered below; a path on no known drive
+// lies on the mount that holds it now and is present. A relative or empty path has no drive.
 bool DriveExists(std::string_view path);
-// The mount point that DriveExists tests for an absolute path; empty for a relative or empty one.
+// The mount point of the drive of an absolute path: the deepest known one that holds it, else the
+// mount that holds it now; empty for a relative or empty path.
 std::string DriveOf(std::string_view path);
+// From now on the path's drive is the file system mounted at `mountPoint` (the root is no drive).
+void RememberDrive(const std::string& mountPoint);
+// Remembers the drive that holds the folder now, when it is present; returns it, empty for the
+// root and for a drive that is gone.
+std::string RememberDriveOf(std::string_view folder);
+// Tests start again with no remembered drive.
+void ForgetDrives();
 // A folder that exists; false for an empty path and on any error.
 bool DirectoryExists(std::string_view path);
 

@@ -1,5 +1,6 @@
 #include "startup/settings.h"
 
+#include "platform/drives/mount_table.h"
 #include "platform/rtl/strings.h"
 #include "platform/system/special_folders.h"
 #include "startup/atomic_file.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 #include <random>
 #include <sstream>
@@ -185,8 +187,16 @@ std::string SubPath(const std::string& folder, const char* sub) {
     return folder.empty() ? "" : folder + sub;
 }
 
+std::optional<TMount> NetworkMountOf(const std::string& path) {
+    std::optional<TMount> mount = MountOf(path);
+    if (mount && !IsNetworkFileSystem(mount->FileSystem))
+        mount.reset();
+    return mount;
+}
+
+// A share named by its server, or a folder on a mounted network file system.
 bool IsNetworkPath(const std::string& path) {
-    return path.starts_with("//");
+    return path.starts_with("//") || NetworkMountOf(path).has_value();
 }
 // A path on a "drive": absolute and not a network path.
 bool IsDrivePath(const std::string& path) {
@@ -235,6 +245,44 @@ void SaveCounterFile(const std::string& file, const std::string& text) {
             return;
 }
 
+// The server of a network path or of a folder on a mounted network share, in small letters;
+// empty for any other folder.
+std::string FolderServer(const std::string& path) {
+    if (path.starts_with("//"))
+        return TZeqAppSettings::UncServerName(path);
+    const std::optional<TMount> mount = NetworkMountOf(path);
+    return mount ? MountServerName(*mount) : std::string();
+}
+
+const char kFolderDrives[] = "FolderDrives";
+
+// The drives that the data, second data and backup folders lie on; they count as gone, not as
+// empty folders, once nothing is mounted there any more.
+std::vector<std::string*> DriveFolders(TZeqAppSettings& settings) {
+    return {&settings.DataFolder1, &settings.DataFolder2, &settings.DataBackupFolder};
+}
+
+void LoadFolderDrives(TZeqAppSettings& settings) {
+    std::istringstream stored(RegReadString(kFolderDrives, ""));
+    for (std::string drive; std::getline(stored, drive);)
+        RememberDrive(drive);
+    // From the mount table alone: a share whose server hangs must not hold the start.
+    for (const std::string* folder : DriveFolders(settings))
+        RememberDriveOf(*folder);
+}
+
+void SaveFolderDrives(TZeqAppSettings& settings) {
+    std::string text;
+    for (const std::string* folder : DriveFolders(settings)) {
+        const std::string drive = DriveOf(*folder);
+        if (drive.empty() || drive == "/" || text.find(drive + "\n") != std::string::npos)
+            continue;
+        RememberDrive(drive);
+        text += drive + "\n";
+    }
+    RegWriteString(kFolderDrives, text);
+}
+
 } // namespace
 
 TZeqAppSettings::TZeqAppSettings() {
@@ -271,6 +319,7 @@ void TZeqAppSettings::Load() {
     HandleOutdatedFiles = RegReadInteger("HandleOutdatedFiles", 0);
     TimeZone = RegReadInteger("TimeZone", SystemTimeZone());
     ApplyLoadRules();
+    LoadFolderDrives(*this);
     ApplyTimeValues();
     for (const TColorValue& value : kColorValues)
         *value.Color = TColor(RegReadInteger(value.Name, std::int32_t(value.Default)));
@@ -329,6 +378,7 @@ void TZeqAppSettings::Save() {
     }
     RegWriteInteger("HandleOutdatedFiles", HandleOutdatedFiles);
     RegWriteInteger("TimeZone", TimeZone);
+    SaveFolderDrives(*this);
     ApplyTimeValues();
     for (const TColorValue& value : kColorValues)
         RegWriteInteger(value.Name, std::int32_t(*value.Color));
@@ -429,7 +479,7 @@ bool TZeqAppSettings::CheckFolderServers(std::vector<std::string>* servers) {
     servers->clear();
     for (const std::string* folder :
          {&DataFolder1, &DataFolder2, &MessageFolder, &ImportFolder, &ImportFolder2}) {
-        std::string server = UncServerName(*folder);
+        std::string server = FolderServer(*folder);
         if (!server.empty() && std::find(servers->begin(), servers->end(), server) == servers->end() &&
             !PingHost(server))
             servers->push_back(server);
@@ -441,7 +491,7 @@ void TZeqAppSettings::ResetUnreachableFolders(const std::vector<std::string>* se
     if (!servers || servers->empty())
         return;
     auto unreachable = [&](const std::string& folder) {
-        std::string server = UncServerName(folder);
+        std::string server = FolderServer(folder);
         return !server.empty() && std::find(servers->begin(), servers->end(), server) != servers->end();
     };
     if (unreachable(DataFolder1))
@@ -459,7 +509,7 @@ void TZeqAppSettings::ResetUnreachableFolders(const std::vector<std::string>* se
 }
 
 std::string TZeqAppSettings::UncServerName(const std::string& path) {
-    if (!IsNetworkPath(path))
+    if (!path.starts_with("//"))
         return {};
     std::size_t end = path.find('/', 2);
     return end == std::string::npos ? std::string() : LowerCase(path.substr(2, end - 2));

@@ -1,13 +1,12 @@
 #include "platform/drives/volumes.h"
 
+#include "platform/drives/mount_table.h"
+
 #include "platform/rtl/paths.h"
 #include "platform/system/run_program.h"
 
-#include <fstream>
 #include <libudev.h>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
@@ -22,26 +21,6 @@ struct TUdevDeleter {
 };
 using TUdev = std::unique_ptr<udev, TUdevDeleter>;
 using TUdevDevice = std::unique_ptr<udev_device, TUdevDeleter>;
-
-// mountinfo writes blanks, tabs, newlines and backslashes in paths as three octal digits.
-std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            text += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
-const std::set<std::string>& NetworkFileSystems() {
-    static const std::set<std::string> kinds = {"nfs",   "nfs4",       "cifs", "smb3", "smbfs",
-                                                "sshfs", "fuse.sshfs", "9p",   "afs"};
-    return kinds;
-}
 
 TUdevDevice BlockDevice(udev* context, const std::string& device) {
     struct stat info {};
@@ -73,28 +52,15 @@ std::string Upper(std::string text) {
     return text;
 }
 
-} // namespace
-
-std::vector<TVolume> MountedVolumes() {
-    return MountedVolumesOf("/proc/self/mountinfo");
-}
-
-std::vector<TVolume> MountedVolumesOf(const std::string& mountInfoFile) {
+std::vector<TVolume> VolumesOf(const std::vector<TMount>& mounts) {
     std::vector<TVolume> volumes;
-    std::ifstream table(mountInfoFile);
     TUdev context(udev_new());
-    std::string line;
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string id, parent, numbers, root, mountPoint, field;
-        fields >> id >> parent >> numbers >> root >> mountPoint;
-        while (fields >> field && field != "-") {
-        }
+    for (const TMount& mount : mounts) {
         TVolume volume;
-        fields >> volume.FileSystem >> volume.Device;
-        volume.MountPoint = IncludeTrailingPathDelimiter(Unescape(mountPoint));
-        volume.Device = Unescape(volume.Device);
-        volume.Network = NetworkFileSystems().count(volume.FileSystem) > 0;
+        volume.MountPoint = mount.MountPoint;
+        volume.Device = mount.Source;
+        volume.FileSystem = mount.FileSystem;
+        volume.Network = IsNetworkFileSystem(mount.FileSystem);
         if (context) {
             TUdevDevice block = BlockDevice(context.get(), volume.Device);
             volume.Removable = block && IsRemovable(block.get());
@@ -102,6 +68,16 @@ std::vector<TVolume> MountedVolumesOf(const std::string& mountInfoFile) {
         volumes.push_back(volume);
     }
     return volumes;
+}
+
+} // namespace
+
+std::vector<TVolume> MountedVolumes() {
+    return VolumesOf(MountTable());
+}
+
+std::vector<TVolume> MountedVolumesOf(const std::string& mountInfoFile) {
+    return VolumesOf(MountTableOf(mountInfoFile));
 }
 
 std::int64_t VolumeSize(const std::string& mountPoint) {
@@ -129,11 +105,18 @@ TUsbIdentity UsbIdentityOf(const std::string& device) {
 }
 
 bool EjectVolume(const TVolume& volume) {
-    if (!volume.Device.empty() && RunProgram("udisksctl", {"unmount", "-b", volume.Device}, true)) {
-        RunProgram("udisksctl", {"power-off", "-b", volume.Device}, true);
+    using namespace std::chrono_literals;
+    // udisks may wait for a busy drive or for a password dialog; the key must not hold the program.
+    return EjectVolumeWithin(volume, 15s);
+}
+
+bool EjectVolumeWithin(const TVolume& volume, std::chrono::milliseconds limit) {
+    if (!volume.Device.empty() &&
+        RunProgramWithin("udisksctl", {"unmount", "-b", volume.Device}, limit) == 0) {
+        RunProgramWithin("udisksctl", {"power-off", "-b", volume.Device}, limit);
         return true;
     }
-    return RunProgram("umount", {volume.MountPoint}, true);
+    return !volume.MountPoint.empty() && RunProgramWithin("umount", {volume.MountPoint}, limit) == 0;
 }
 
 } // namespace qelm

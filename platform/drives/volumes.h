@@ -3,6 +3,7 @@
 // Mounted volumes: what the program calls a drive is a mount point. The list comes from
 // /proc/self/mountinfo; removability and the USB identity of the device behind a volume from udev.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,8 +33,11 @@ std::vector<TVolume> MountedVolumesOf(const std::string& mountInfoFile);
 std::int64_t VolumeSize(const std::string& mountPoint);
 // The identity of the removable USB device behind a block device.
 TUsbIdentity UsbIdentityOf(const std::string& device);
-// Unmounts the volume and powers its device off through udisks, falling back to umount; never
-// through a shell. True when a program could be started.
+// Unmounts the volume and powers its device off through udisks, falling back to umount when udisks
+// fails; never through a shell, each program with a time limit. Blocks: callers on the window
+// thread run it elsewhere. True when the volume was unmounted.
 bool EjectVolume(const TVolume& volume);
+// The same with another time limit for each program.
+bool EjectVolumeWithin(const TVolume& volume, std::chrono::milliseconds limit);
 
 } // namespace qelm

@@ -21,12 +21,21 @@ bool IsPrivateFolder(const std::string& folder) {
            (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
+// "qelm-<uid>" in the temporary folder; when another user took that name, or it lets others in,
+// the first of "qelm-<uid>.1", "qelm-<uid>.2" ... that is ours or can be made. Every start of the
+// user runs through the same names, so all of them meet in the same folder.
 std::string PrivateTempFolder() {
+    constexpr int kAlternatives = 64;
     std::error_code error;
-    const std::string folder =
+    const std::string base =
         WithSlash(std::filesystem::temp_directory_path(error).string()) + "qelm-" + std::to_string(geteuid());
-    mkdir(folder.c_str(), S_IRWXU);
-    return IsPrivateFolder(folder) ? folder + "/" : std::string();
+    for (int number = 0; number <= kAlternatives; ++number) {
+        const std::string folder = number == 0 ? base : base + "." + std::to_string(number);
+        mkdir(folder.c_str(), S_IRWXU);
+        if (IsPrivateFolder(folder))
+            return folder + "/";
+    }
+    return {};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Where the single-instance lock and socket live: $XDG_RUNTIME_DIR, or, when that is unset, a
-// folder of the user's own under the temporary folder that nobody else can enter.
+// folder of the user's own under the temporary folder that nobody else can enter. A folder of
+// that name that is not private to the user is passed over for the next of a fixed row of names.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace qelm {
 
@@ -20,14 +21,16 @@ void ReplayPage(QPainter& painter, const QPicture& page, QSize paper, QSizeF tar
 }
 
 bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, int first, int last,
-                 QSize paper, const TPageProgress& progress) {
+                 QSize paper, const TPageProgress& progress, int copies) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const QPageLayout layout = device.pageLayout();
-    const int total = last - first + 1;
-    for (int i = first; i <= last; ++i) {
-        if (i > first)
+    const int count = last - first + 1;
+    const int total = count * std::max(copies, 1);
+    for (int done = 0; done < total; ++done) {
+        const int i = first + done % count;
+        if (done > 0)
             device.newPage();
         // The full page from its top-left corner, whatever margins the device keeps.
         const QRect full = layout.fullRectPixels(device.logicalDpiX());
@@ -38,7 +41,7 @@ bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, 
                    device.logicalDpiY());
         painter.restore();
         if (progress)
-            progress(i - first + 1, total);
+            progress(done + 1, total);
     }
     return painter.end();
 }

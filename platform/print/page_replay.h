@@ -26,8 +26,9 @@ void ReplayPage(QPainter& painter, const QPicture& page, QSize paper, QSizeF tar
 using TPageProgress = std::function<void(int done, int total)>;
 
 // Pages first..last (0-based, inclusive) onto a paged device in one painter session, each on the
-// device's full page. False when the painter did not begin or end.
+// device's full page, the whole range `copies` times over. False when the painter did not begin
+// or end.
 bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, int first, int last,
-                 QSize paper, const TPageProgress& progress = {});
+                 QSize paper, const TPageProgress& progress = {}, int copies = 1);
 
 } // namespace qelm

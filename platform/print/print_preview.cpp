@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -211,7 +212,7 @@ void TPrintPreview::wheelEvent(QWheelEvent* event) {
     QAbstractScrollArea::wheelEvent(event);
 }
 
-bool TPrintPreview::Replay(QPagedPaintDevice& device, int first, int last) {
+bool TPrintPreview::Replay(QPagedPaintDevice& device, int first, int last, int copies) {
     if (FState != psReady || FPages.empty())
         return false;
     first = std::clamp(first, 1, TotalPages());
@@ -219,10 +220,13 @@ bool TPrintPreview::Replay(QPagedPaintDevice& device, int first, int last) {
     FState = psPrinting;
     if (OnBeforePrint)
         OnBeforePrint();
-    const bool ok = ReplayPages(device, FPages, first - 1, last - 1, PaperSize(), [&](int done, int total) {
-        if (OnPrintProgress)
-            OnPrintProgress(done, total);
-    });
+    const bool ok = ReplayPages(
+        device, FPages, first - 1, last - 1, PaperSize(),
+        [&](int done, int total) {
+            if (OnPrintProgress)
+                OnPrintProgress(done, total);
+        },
+        copies);
     FState = psReady;
     if (OnAfterPrint)
         OnAfterPrint();
@@ -234,14 +238,25 @@ bool TPrintPreview::PrintPages(QPrinter& printer, int first, int last) {
     return Replay(printer, first, last);
 }
 
-bool TPrintPreview::SaveToPdf(const QString& fileName, int first, int last) {
-    QPdfWriter writer(fileName);
-    writer.setResolution(int(UnitsPerInch));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(Orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QString::fromStdString(PrintJobTitle));
-    return Replay(writer, first, last);
+bool TPrintPreview::SaveToPdf(const QString& fileName, int first, int last, int copies) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool replayed = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(int(UnitsPerInch));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(Orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QString::fromStdString(PrintJobTitle));
+        replayed = Replay(writer, first, last, copies);
+    }
+    if (!replayed) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace qelm

@@ -76,8 +76,9 @@ public:
     // Pages first..last as one job on the printer. False while a document is open or when the
     // printer did not take the job.
     bool PrintPages(QPrinter& printer, int first, int last);
-    // Pages first..last into a PDF at 254 dpi without margins.
-    bool SaveToPdf(const QString& fileName, int first, int last);
+    // Pages first..last into a PDF at 254 dpi without margins, the range `copies` times over. The
+    // file appears whole under its name or not at all.
+    bool SaveToPdf(const QString& fileName, int first, int last, int copies = 1);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -91,7 +92,7 @@ private:
     void ApplyZoomState();
     void UpdateScrollBars();
     QRect PageRectOnScreen() const;
-    bool Replay(QPagedPaintDevice& device, int first, int last);
+    bool Replay(QPagedPaintDevice& device, int first, int last, int copies = 1);
 
     std::vector<QPicture> FPages;
     QPainter FPainter;

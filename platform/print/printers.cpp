@@ -11,7 +11,8 @@ std::vector<TPrinterInfo> InstalledPrinters() {
     std::vector<TPrinterInfo> list;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
         list.push_back({FromQString(info.printerName()), FromQString(info.makeAndModel()),
-                        FromQString(info.location())});
+                        FromQString(info.location()), false});
+    list.push_back({PdfFilePrinterName, "PDF", "", true});
     return list;
 }
 

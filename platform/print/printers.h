@@ -11,9 +11,14 @@ struct TPrinterInfo {
     std::string Name;
     std::string MakeAndModel; // shown as the printer's type
     std::string Location;
+    bool ToFile = false; // the PDF-file target: the job goes into a file the user names
 };
 
-// Asks the print system afresh on every call; empty when no server answers.
+// The target that writes a PDF file, as the system lists it beside its printers.
+inline constexpr const char* PdfFilePrinterName = "Print to file (PDF)";
+
+// The print system's queues, asked afresh on every call, followed by the PDF-file target, which is
+// there also when no print server answers.
 std::vector<TPrinterInfo> InstalledPrinters();
 // The system's default printer; empty without one.
 std::string DefaultPrinterName();

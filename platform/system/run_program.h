@@ -2,6 +2,7 @@
 
 // Child processes, started without a shell and never left as zombies.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,5 +15,11 @@ namespace qelm {
 // True when the process could be started.
 bool RunProgram(const std::string& program, const std::vector<std::string>& arguments, bool wait,
                 const std::function<void()>& whileWaiting = {});
+
+// Starts the program as above and waits at most `limit` for its end; a program still running then
+// is killed with its process group. Its exit status; -1 when it could not be started, was killed
+// or ended by a signal.
+int RunProgramWithin(const std::string& program, const std::vector<std::string>& arguments,
+                     std::chrono::milliseconds limit);
 
 } // namespace qelm

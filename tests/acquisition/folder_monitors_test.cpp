@@ -1,5 +1,7 @@
 #include "acquisition/folder_monitors.h"
+#include "platform/drives/mount_table.h"
 #include "tests/acquisition/folder_tree.h"
+#include "tests/support/mount_sandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,39 @@ TEST_F(FolderMonitorsTest, RenameIntoImportFolderSchedulesItsTask) {
     std::this_thread::sleep_for(300ms);
     WriteText(import + "sub/existing.DDD", "changed again");
     EXPECT_TRUE(box.WaitFor(WM_SCHEDULETASK, 6));
+}
+
+// A file that another machine drops into a share reaches no kernel watch. An overlay whose upper
+// folder is written directly behaves alike, so the test writes there; the folder counts as a
+// network share only through the mount table that the test gives.
+TEST_F(FolderMonitorsTest, AFolderOnANetworkShareIsListedAgainAndItsChangesScheduleItsTask) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const std::string base = Folder("overlay");
+    std::filesystem::create_directories(base);
+    ASSERT_TRUE(mounts.MountTmpfs(base));
+    for (const char* folder : {"lower", "upper/import", "work", "merged"})
+        std::filesystem::create_directories(base + folder);
+    if (!mounts.Overlay(base + "lower", base + "upper", base + "work", base + "merged"))
+        GTEST_SKIP() << "no overlay file system here";
+    const std::string import = base + "merged/import/";
+    WriteText(Path("mountinfo"), "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                 "2 1 0:40 / " +
+                                     base + "merged rw - nfs4 server:/export rw\n");
+    struct Case {
+        const char* what;
+        bool share;
+    } cases[] = {{"a plain folder", false}, {"a folder on a share", true}};
+    for (const Case& c : cases) {
+        SetMountTableFile(c.share ? Path("mountinfo").string() : "");
+        TPostBox box;
+        TFileSystemMonitorThread monitor(box.Proc(), {{import, 2}});
+        std::this_thread::sleep_for(500ms); // its first round lists the folder
+        WriteText(base + "upper/import/" + c.what + ".DDD", "x");
+        EXPECT_EQ(box.WaitFor(WM_SCHEDULETASK, 2, 3500ms), c.share) << c.what;
+    }
+    SetMountTableFile("");
 }
 
 TEST_F(FolderMonitorsTest, SameFoldersWithOtherKindsDoNotReload) {

@@ -1,5 +1,6 @@
 #include "acquisition/pcsc.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -85,6 +86,48 @@ TEST(PcscLayer, TransmitWithoutAConnectionIsRefused) {
     EXPECT_FALSE(reader.ResetCard());
     EXPECT_FALSE(reader.BeginTransaction());
     EXPECT_TRUE(reader.Disconnect(SCARD_UNPOWER_CARD));
+}
+
+// pcsc-lite's CCID driver takes vendor escapes under its own control code, SCARD_CTL_CODE(3500)
+// of pcsc-lite: 0x42000DAC, not the 0x3136B0 of the other platform's encoding.
+TEST(PcscLayer, TheVendorEscapeGoesOutUnderPcscLitesControlCode) {
+    const struct Case {
+        const char* reader;
+        bool escaped;
+    } cases[] = {{"Kvt Reader 00 00", true},
+                 {"Kvt Contactless Reader 00 00", false},
+                 {"KvtReader 00 00", false},
+                 {"kvt reader 00 00", false}};
+    for (const Case& c : cases) {
+        setenv("QELM_PCSC_READER", c.reader, 1);
+        TPCSCRaw raw;
+        ASSERT_EQ(raw.Load(QELM_PCSC_STAND_IN), 0);
+        void* standIn = dlopen(QELM_PCSC_STAND_IN, RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(standIn, nullptr);
+        using TLastControl = int (*)(DWORD*, BYTE*, DWORD*, DWORD, int*);
+        const auto lastControl = reinterpret_cast<TLastControl>(dlsym(standIn, "StandInLastControl"));
+        ASSERT_NE(lastControl, nullptr);
+        DWORD code = 0, length = 0;
+        BYTE input[8] = {};
+        int open = 0;
+        const int callsBefore = lastControl(&code, input, &length, sizeof input, &open);
+
+        // A reader found is sent the escape at once.
+        TCallQueue calls;
+        TPCSCReader reader(raw, calls, c.reader);
+        const int callsAfter = lastControl(&code, input, &length, sizeof input, &open);
+        EXPECT_EQ(open, 0) << c.reader << ": the direct connection is left open";
+        EXPECT_EQ(callsAfter, callsBefore + (c.escaped ? 1 : 0)) << c.reader;
+        if (c.escaped) {
+            EXPECT_EQ(code, 0x42000DACu) << c.reader;
+            EXPECT_EQ(length, 2u);
+            EXPECT_EQ(input[0], 0x01);
+            EXPECT_EQ(input[1], 0x00);
+        }
+        EXPECT_EQ(reader.SendVendorEscape(), c.escaped) << c.reader;
+        dlclose(standIn);
+    }
+    unsetenv("QELM_PCSC_READER");
 }
 
 } // namespace

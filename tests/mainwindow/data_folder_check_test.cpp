@@ -5,9 +5,11 @@
 #include "chrome/list_view_item.h"
 #include "dialogs/archive_dialogs.h"
 #include "startup/entry/program_entry.h"
+#include "startup/file_tools.h"
 #include "startup/registry_store.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/mount_sandbox.h"
 
 #include <filesystem>
 #include <set>
@@ -92,6 +94,32 @@ TEST_F(DataFolderCheck, APresentDriveAsksNothing) {
     EXPECT_TRUE(FShown.empty());
     EXPECT_TRUE(Form().Loop().State().ListsLoaded);
     EXPECT_EQ(FHalts, 0);
+}
+
+// The data folder's disk was unmounted since the last run and its mount point folder stayed: the
+// start asks for a folder and builds nothing into the bare mount point.
+TEST_F(DataFolderCheck, AFolderOnADiskUnmountedSinceTheLastRunIsAskedFor) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const std::filesystem::path disk = FRoot.Path() / "disk";
+    std::filesystem::create_directories(disk);
+    ASSERT_TRUE(mounts.MountTmpfs(disk.string()));
+    const std::string onDisk = (disk / "Qelm").string() + "/";
+    Settings->DataFolder1 = onDisk;
+    ASSERT_TRUE(Settings->EnsureDataFolders());
+    Settings->Save();
+    ASSERT_TRUE(mounts.Unmount(disk.string()));
+    ForgetDrives();
+    Settings = std::make_unique<TZeqAppSettings>();
+    const std::string chosen = (FRoot.Path() / "other").string() + "/";
+    Answer({{true, chosen}});
+    Ticks(4);
+    EXPECT_EQ(FShown, std::vector<std::string>{onDisk});
+    EXPECT_FALSE(FLoadedWhenAsked);
+    EXPECT_EQ(Settings->DataFolder1, chosen);
+    EXPECT_TRUE(std::filesystem::is_empty(disk)) << "the bare mount point got a folder tree";
+    ForgetDrives();
 }
 
 // A drive gone after the start: an import neither moves the archive to the default folder nor

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace qelm {
 namespace {
@@ -280,6 +281,49 @@ TEST_F(MainFormDevices, AFailedSynchronisationShowsItsErrorAndStillEjects) {
     EXPECT_EQ(Bar().QuilloStateStr(), "Synchronization with Varrow failed.");
     EXPECT_EQ(FEjected, std::vector<std::string>{FQuilloMount});
     EXPECT_TRUE(form.isEnabled());
+}
+
+// Unmounting runs beside the window, which goes on with its events meanwhile; the text of the
+// box that followed, empty when none did.
+std::string EjectKey(THobixMainForm_2934& form, const std::string& mount, bool succeeds) {
+    std::thread::id ejectThread;
+    MainWindowDrives().Eject = [&](const TVolume&) {
+        ejectThread = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return succeeds;
+    };
+    int ticksWhileEjecting = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticksWhileEjecting; });
+    ticker.start(20);
+    std::string shown;
+    WhenShown(
+        &form, [] { return MsgBox.Form != nullptr; },
+        [&] {
+            shown = MessageLines(2);
+            MsgBox.CloseCurrent();
+        });
+    form.Devices().DownloadKeyInserted(mount, false);
+    ticker.stop();
+    EXPECT_NE(ejectThread, std::thread::id());
+    EXPECT_NE(ejectThread, std::this_thread::get_id());
+    EXPECT_GE(ticksWhileEjecting, 5) << "the window stood still while the key was ejected";
+    EXPECT_TRUE(form.isEnabled());
+    return shown;
+}
+
+TEST_F(MainFormDevices, AnEjectedKeyPassesWithoutAWord) {
+    THobixMainForm_2934& form = Running();
+    EXPECT_EQ(EjectKey(form, AddDrive("key", {"C_1.DDD"}), true), "");
+}
+
+TEST_F(MainFormDevices, AKeyThatCouldNotBeEjectedIsNamedInAWarning) {
+    THobixMainForm_2934& form = Running();
+    const std::string mount = AddDrive("key", {"C_1.DDD"});
+    EXPECT_EQ(EjectKey(form, mount, false),
+              "The drive " + mount.substr(0, mount.size() - 1) +
+                  " could not be ejected.|Close the programs that use it and eject it through the system "
+                  "before you unplug it.");
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "archive/drivers_table.h"
 #include "controls/zeq_label.h"
 #include "startup/atomic_file.h"
+#include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/support/mount_sandbox.h"
 #include "ui/xelt_message.h"
 
 #include <QApplication>
@@ -20,7 +22,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveFailureNotice : public test::TMainFormSandbox {};
+class SaveFailureNotice : public test::TMainFormSandbox {
+protected:
+    TDriverData& AddDriver() {
+        auto record = std::make_unique<TDriverData>("013_DF000001234560");
+        record->CardNation = 13;
+        record->CardNumber = "DF00000123456001";
+        return *DriversTable->Add(std::move(record));
+    }
+    // Closes every message box as it opens; each box's first two lines, joined by "|".
+    void CollectBoxes(QTimer& close, std::vector<std::string>& boxes) {
+        QObject::connect(&close, &QTimer::timeout, [&boxes] {
+            if (!MsgBox.Form)
+                return;
+            boxes.push_back(MsgBox.Form->Labels[0]->Caption() + "|" + MsgBox.Form->Labels[1]->Caption());
+            MsgBox.CloseCurrent();
+        });
+        close.start(5);
+    }
+};
 
 TEST_F(SaveFailureNotice, EachFolderIsToldOnceOnTheGuiThread) {
     std::vector<std::string> told;
@@ -54,19 +74,10 @@ TEST_F(SaveFailureNotice, EachFolderIsToldOnceOnTheGuiThread) {
 TEST_F(SaveFailureNotice, TheWindowShowsAFailedSaveOnce) {
     THobixMainForm_2934& form = LoadedForm(1);
     Settings->EnsureDataFolders();
-    auto record = std::make_unique<TDriverData>("013_DF000001234560");
-    record->CardNation = 13;
-    record->CardNumber = "DF00000123456001";
-    TDriverData& driver = *DriversTable->Add(std::move(record));
+    TDriverData& driver = AddDriver();
     std::vector<std::string> boxes;
     QTimer close;
-    QObject::connect(&close, &QTimer::timeout, [&boxes] {
-        if (!MsgBox.Form)
-            return;
-        boxes.push_back(MsgBox.Form->Labels[0]->Caption() + "|" + MsgBox.Form->Labels[1]->Caption());
-        MsgBox.CloseCurrent();
-    });
-    close.start(5);
+    CollectBoxes(close, boxes);
     RedirectAtomicWrites("/dev/full");
     for (int save = 0; save < 2; ++save) {
         driver.Modified = true;
@@ -77,6 +88,39 @@ TEST_F(SaveFailureNotice, TheWindowShowsAFailedSaveOnce) {
     RedirectAtomicWrites("");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], Settings->DriversPath() + "|No space left on device");
+    (void)form;
+}
+
+// The data folder's disk is unmounted while the program runs and its mount point folder stays: a
+// driver's save writes nothing into the bare folder and the user is told.
+TEST_F(SaveFailureNotice, ASaveIntoADataFolderWhoseDiskIsGoneFailsAndIsShown) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const fs::path disk = FRoot.Path() / "disk";
+    fs::create_directories(disk);
+    ASSERT_TRUE(mounts.MountTmpfs(disk.string()));
+    Settings->DataFolder1 = (disk / "Qelm").string() + "/";
+    Settings->Save();
+    THobixMainForm_2934& form = LoadedForm(4);
+    ASSERT_TRUE(fs::is_directory(Settings->CFilesPath()));
+    TDriverData& driver = AddDriver();
+    driver.Modified = true;
+    driver.Save();
+    ASSERT_TRUE(fs::exists(Settings->DriversPath() + "013_DF000001234560.zqdrv"));
+
+    ASSERT_TRUE(mounts.Unmount(disk.string()));
+    std::vector<std::string> boxes;
+    QTimer close;
+    CollectBoxes(close, boxes);
+    driver.Modified = true;
+    driver.Save();
+    QApplication::processEvents();
+    EXPECT_TRUE(driver.Modified) << "kept for when the disk is back";
+    EXPECT_TRUE(fs::is_empty(disk)) << "written into the bare mount point";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], Settings->DriversPath() + "|No such device");
+    ForgetDrives();
     (void)form;
 }
 

@@ -37,8 +37,10 @@ protected:
 TEST_F(PrintFormOnQueue, ShowsTheQueueWithTypeAndLocationAndEnablesPrint) {
     TPrintForm form;
     RunExecute(form, 0, [&] {
-        ASSERT_EQ(form.PrinterComboBox->count(), 1);
+        ASSERT_EQ(form.PrinterComboBox->count(), 2);
         EXPECT_EQ(form.PrinterComboBox->currentText(), "Qelm_PDF");
+        EXPECT_EQ(form.PrinterComboBox->itemText(1), "Print to file (PDF)")
+            << "the file target beside the queue";
         EXPECT_EQ(form.PTypLabel->Caption(), "Generic CUPS-PDF Printer (w/ options)");
         EXPECT_EQ(form.POrtLabel->Caption(), "Test room");
         EXPECT_TRUE(form.PrintButton->isEnabled());

@@ -1,10 +1,12 @@
 #include "chrome/xelt_size_grip.h"
 #include "controls/speed_button.h"
-#include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_blue_panel.h"
+#include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
+#include "controls/zeq_radio_button.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/rtl/date_time.h"
+#include "platform/shell/save_file_dialog.h"
 #include "startup/registry_store.h"
 #include "tests/controls/render.h"
 #include "tests/platform/print/pdf_tools.h"
@@ -286,17 +288,80 @@ TEST_F(PrintFormWithoutPrinters, BottomRightCornerOfTheButtonStripSizesTheForm) 
     });
 }
 
-TEST_F(PrintFormWithoutPrinters, NoPrinterLeavesTheListEmptyAndPrintDisabled) {
+TEST_F(PrintFormWithoutPrinters, WithoutAQueueThePdfFileTargetIsListedAndPrintEnabled) {
     TPrintForm form;
     RunExecute(form, 0, [&] {
-        EXPECT_EQ(form.PrinterComboBox->count(), 0);
-        EXPECT_FALSE(form.PrintButton->isEnabled());
-        EXPECT_EQ(form.PTypLabel->Caption(), "");
-        EXPECT_EQ(form.POrtLabel->Caption(), "");
+        ASSERT_EQ(form.PrinterComboBox->count(), 1);
+        EXPECT_EQ(form.PrinterComboBox->currentText(), "Print to file (PDF)");
+        EXPECT_TRUE(form.PrintButton->isEnabled());
+        EXPECT_FALSE(form.PropertiesButton->isEnabled()) << "a file has no printer settings";
+        EXPECT_EQ(form.PTypLabel->Caption(), "PDF");
         EXPECT_TRUE(form.CancelButton->isEnabled());
         form.CancelButton->OnClick();
     });
     EXPECT_FALSE(form.Printed());
+}
+
+// The file target takes the Part's page ranges and copies; the save dialog names the file, and a
+// cancelled dialog prints nothing.
+TEST_F(PrintFormWithoutPrinters, ThePdfFileTargetWritesTheChosenPagesAndCopiesIntoTheNamedFile) {
+    const struct Case {
+        const char* what;
+        int range; // 0 all, 1 current page, 2 from..to
+        int current, from, to, copies;
+        bool cancel;
+        std::vector<int> pages;
+    } cases[] = {
+        {"all pages twice", 0, 1, 1, 1, 2, false, {1, 2, 3, 4, 1, 2, 3, 4}},
+        {"current page", 1, 3, 1, 1, 1, false, {3}},
+        {"reversed range", 2, 1, 4, 2, 1, false, {2, 3, 4}},
+        {"cancelled dialog", 0, 1, 1, 1, 1, true, {}},
+    };
+    for (const Case& c : cases) {
+        const auto file = FDir / (std::string(c.what) + ".pdf");
+        std::vector<std::string> titles;
+        SaveFileDialogHook = [&](const TSaveFileRequest& request, std::string& typed) {
+            titles.push_back(request.Title);
+            typed = (FDir / c.what).string();
+            return !c.cancel;
+        };
+        TPrintForm form;
+        form.OnBuildPages = [](TPrintPreview& preview) { test::DrawSquarePages(preview, 4); };
+        RunExecute(form, 0, [&] {
+            form.PrintPreview->SetCurrentPage(c.current);
+            (c.range == 0   ? form.AllPagesRB
+             : c.range == 1 ? form.CurrentPageRB
+                            : form.PageFromRB)
+                ->SetChecked(true);
+            form.FromCombo->setCurrentIndex(c.from - 1);
+            form.ToCombo->setCurrentIndex(c.to - 1);
+            form.AnzahlEdit->SetText(QString::number(c.copies));
+            form.PrintButton->OnClick();
+        });
+        SaveFileDialogHook = nullptr;
+        EXPECT_EQ(titles, std::vector<std::string>{"Print to file (PDF)"}) << c.what;
+        EXPECT_EQ(form.Printed(), !c.cancel) << c.what;
+        EXPECT_EQ(std::filesystem::exists(file), !c.cancel) << c.what;
+        if (c.cancel)
+            continue;
+        ASSERT_EQ(test::PdfPageCount(file), int(c.pages.size())) << c.what;
+        for (std::size_t i = 0; i < c.pages.size(); ++i) {
+            const QImage image = test::PdfPageImage(file, int(i) + 1, 30);
+            const int row = int((test::SquareTop + test::SquareSize / 2) * 30 / 254.0);
+            EXPECT_EQ(test::PageOfSquare(test::FirstDarkColumn(image, row - 2, row + 2), 30), c.pages[i])
+                << c.what << " page " << i + 1;
+        }
+    }
+}
+
+// A direct print without a queue writes no file behind the user's back.
+TEST_F(PrintFormWithoutPrinters, ADirectPrintWithoutAQueueAsksForNoFile) {
+    int asked = 0;
+    SaveFileDialogHook = [&](const TSaveFileRequest&, std::string&) { return ++asked, false; };
+    TPrintForm form;
+    EXPECT_FALSE(form.PrintDirect(nullptr, "Nowhere", 0));
+    SaveFileDialogHook = nullptr;
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(PrintFormWithoutPrinters, OnlyOneFormAtATime) {

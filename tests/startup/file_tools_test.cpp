@@ -2,6 +2,7 @@
 
 #include "platform/rtl/date_time.h"
 #include "platform/system/special_folders.h"
+#include "tests/support/mount_sandbox.h"
 #include "tests/support/temp_dir.h"
 
 #include <cmath>
@@ -107,6 +108,47 @@ TEST(FileTools, DriveExistsAsksForTheMountPoint) {
     EXPECT_FALSE(DriveExists("/mnt/nothing-qelm/data"));
     EXPECT_FALSE(DriveExists("relative/path"));
     EXPECT_FALSE(DriveExists(""));
+}
+
+// A drive that was seen holding a folder and is unmounted since: the mount point folder stays,
+// bare, and must not pass for the drive nor get the folder tree again.
+TEST(FileTools, AFolderOnAnUnmountedDriveIsGoneAndNeverMadeAnew) {
+    struct Case {
+        const char* what;
+        bool bindTheFolderItself;
+    } cases[] = {{"a small disk with the folder on it", false}, {"a bind mount of the folder", true}};
+    for (const Case& c : cases) {
+        test::TTempDir temp;
+        test::TMountSandbox mounts;
+        if (!mounts.Usable())
+            GTEST_SKIP() << mounts.Why();
+        const fs::path drive = temp / "drive";
+        fs::create_directories(drive);
+        fs::create_directories(temp / "source");
+        ASSERT_TRUE(c.bindTheFolderItself ? mounts.Bind((temp / "source").string(), drive.string())
+                                          : mounts.MountTmpfs(drive.string()))
+            << c.what;
+        const std::string folder =
+            c.bindTheFolderItself ? drive.string() + "/" : (drive / "Qelm").string() + "/";
+        ASSERT_TRUE(ForceDirectories(folder + "Data/drv")) << c.what;
+        EXPECT_EQ(RememberDriveOf(folder), drive.string() + "/") << c.what;
+        EXPECT_EQ(DriveOf(folder + "Data"), drive.string() + "/") << c.what;
+        EXPECT_TRUE(DriveExists(folder)) << c.what;
+
+        ASSERT_TRUE(mounts.Unmount(drive.string())) << c.what;
+        EXPECT_FALSE(DriveExists(folder)) << c.what;
+        EXPECT_FALSE(DriveExists(folder + "Data/drv/")) << c.what;
+        std::error_code error;
+        EXPECT_FALSE(ForceDirectories(folder + "Data/drv", error)) << c.what;
+        EXPECT_EQ(error, std::make_error_code(std::errc::no_such_device)) << c.what;
+        EXPECT_FALSE(ForceDirectories(folder)) << c.what;
+        EXPECT_TRUE(fs::is_empty(drive)) << c.what << ": the bare mount point got a folder";
+        EXPECT_TRUE(DriveExists(temp.Path().string())) << "its neighbours are still there";
+
+        ASSERT_TRUE(mounts.MountTmpfs(drive.string())) << c.what;
+        EXPECT_TRUE(DriveExists(folder)) << c.what << ": back once anything is mounted there again";
+        ForgetDrives();
+    }
 }
 
 TEST(FileTools, ReadOnlyAttributes) {

@@ -1,9 +1,12 @@
 #include "startup/settings.h"
 
+#include "platform/drives/mount_table.h"
+#include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
 #include "startup/registry_store.h"
 #include "tests/support/config_sandbox.h"
+#include "tests/support/mount_sandbox.h"
 
 #include <fstream>
 #include <sstream>
@@ -355,6 +358,56 @@ TEST_F(SettingsTest, TheDataFoldersDriveIsMissingOnlyForAGoneDrive) {
         settings.DataFolder1 = folder;
         EXPECT_EQ(settings.DataFolderDriveMissing(), missing) << folder;
     }
+}
+
+// The data folder's disk was unmounted between two starts and its mount point folder stayed: the
+// next start knows the drive from the settings, asks for it, and builds no tree into the bare folder.
+TEST_F(SettingsTest, ADataFolderWhoseDiskWasUnmountedSinceTheLastRunIsMissing) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const fs::path drive = FRoot / "disk";
+    fs::create_directories(drive);
+    ASSERT_TRUE(mounts.MountTmpfs(drive.string()));
+    {
+        TZeqAppSettings settings;
+        settings.DataFolder1 = (drive / "Qelm").string() + "/";
+        ASSERT_TRUE(settings.EnsureDataFolders());
+        EXPECT_FALSE(settings.DataFolderDriveMissing());
+        settings.Save();
+    }
+    ASSERT_TRUE(mounts.Unmount(drive.string()));
+    ForgetDrives();
+
+    TZeqAppSettings settings;
+    EXPECT_EQ(settings.DataFolder1, (drive / "Qelm").string() + "/");
+    EXPECT_TRUE(settings.DataFolderDriveMissing());
+    settings.EnsureDataFolders();
+    EXPECT_TRUE(fs::is_empty(drive));
+    settings.NextCompanyNumber();
+    EXPECT_TRUE(fs::is_empty(drive)) << "the counter file went into the bare mount point";
+    ForgetDrives();
+}
+
+// A data folder on a mounted share is a network folder: its server is asked as a "//" path's is.
+TEST_F(SettingsTest, AFolderOnANetworkMountWhoseServerIsSilentIsAskedFor) {
+    std::ofstream(FRoot / "mountinfo")
+        << "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+        << "2 1 0:40 / " << (FRoot / "share").string() << " rw - nfs4 QelmTest-Absent.invalid:/export rw\n"
+        << "3 1 0:41 / " << (FRoot / "box").string() << " rw - cifs //127.0.0.1/box rw\n";
+    SetMountTableFile((FRoot / "mountinfo").string());
+    TZeqAppSettings settings;
+    settings.DataFolder1 = (FRoot / "share/Qelm").string() + "/";
+    settings.MessageFolder = (FRoot / "box/messages").string() + "/";
+    settings.ImportFolder = Folder("import");
+    std::vector<std::string> servers;
+    EXPECT_FALSE(settings.CheckFolderServers(&servers));
+    EXPECT_EQ(servers, std::vector<std::string>{"qelmtest-absent.invalid"});
+    EXPECT_FALSE(settings.DataFolderDriveMissing()) << "a share is no drive";
+    settings.ResetUnreachableFolders(&servers);
+    SetMountTableFile("");
+    EXPECT_EQ(settings.DataFolder1, settings.DefaultDataFolder);
+    EXPECT_EQ(settings.MessageFolder, (FRoot / "box/messages").string() + "/");
 }
 
 TEST_F(SettingsTest, AFolderOfTheTreeThatCannotBeMadeIsReported) {

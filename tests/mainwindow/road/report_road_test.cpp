@@ -117,5 +117,51 @@ TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
     StopProgram(program);
 }
 
+// No print queue at all: the preview offers the PDF-file target, and the report ends in the file
+// named in the save dialog.
+class ReportToFileRoad : public test::TRoadSession {
+protected:
+    void SetUp() override {
+        TRoadSession::SetUp();
+        FEnvironment.insert("CUPS_SERVER", Path("no-cups.sock"));
+    }
+};
+
+TEST_F(ReportToFileRoad, DailyActivityReportPrintedIntoAPdfFileWithoutAPrintQueue) {
+    WriteArchiveFile("C_Files/CARD_0001.DDD", test::CardFileFrom(int(Date()) - 1));
+    WriteSettings();
+    QProcess& program = StartProgram();
+    const auto next =
+        OpenWizardOnKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), "DrvActDay");
+    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    const std::size_t mark = Mark();
+    for (int page = 0; page < 4; ++page) {
+        QThread::msleep(600);
+        FScreen->Click(*next);
+    }
+    const auto print = test::TracedControl(TracePath(), "TPrintForm", "PrintButton", mark, 30);
+    ASSERT_TRUE(print) << "no preview:\n" << TraceWithoutControls();
+    QThread::msleep(1500);
+    const std::size_t dialog = Mark();
+    FScreen->Click(*print);
+    const auto name = test::TracedControl(TracePath(), "QFileDialog", "fileNameEdit", dialog);
+    ASSERT_TRUE(name) << "the save dialog did not show:\n" << TraceWithoutControls();
+    const fs::path file = FRoot / "home/Daily.pdf";
+    FScreen->Click(*name);
+    FScreen->Key("ctrl+a");
+    FScreen->Type(file.string());
+    FScreen->Key("Return");
+    ASSERT_TRUE(test::WaitForFile(file, 30)) << "no PDF written:\n" << TraceWithoutControls();
+    QThread::msleep(500);
+    EXPECT_EQ(test::PdfPageCount(file), 1);
+    EXPECT_EQ(test::PdfTitle(file).find("Daily activitiy report (driver) - Mustermann Erika"), 0u)
+        << test::PdfTitle(file);
+    std::string text;
+    for (const std::string& line : test::PdfLines(file, 1))
+        text += line + "\n";
+    EXPECT_NE(text.find("Mustermann"), std::string::npos) << text;
+    StopProgram(program);
+}
+
 } // namespace
 } // namespace qelm

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -70,6 +72,49 @@ TEST(Volumes, RealMountTableHoldsTheRootWithASize) {
 }
 
 enum TChildResult { kWoken = 0, kNotWoken = 1, kNotListed = 2, kNoMountNamespace = 77 };
+
+// udisksctl and umount as scripts that log their arguments and answer as each case says; a
+// udisks that hangs is ended at the time limit and umount takes over.
+TEST(Volumes, EjectFallsBackToUmountWhenUdisksFailsOrHangs) {
+    const struct Case {
+        const char* what;
+        const char* udisks;
+        const char* umount;
+        bool ejected;
+        const char* log;
+    } cases[] = {
+        {"udisks unmounts", "exit 0", "exit 0", true,
+         "udisksctl unmount -b /dev/sdz1\nudisksctl power-off -b /dev/sdz1\n"},
+        {"udisks refuses", "exit 1", "exit 0", true,
+         "udisksctl unmount -b /dev/sdz1\numount /media/u/KEY/\n"},
+        {"both refuse", "exit 1", "exit 32", false, "udisksctl unmount -b /dev/sdz1\numount /media/u/KEY/\n"},
+        {"udisks hangs", "exec sleep 30", "exit 0", true,
+         "udisksctl unmount -b /dev/sdz1\numount /media/u/KEY/\n"},
+        {"umount hangs", "exit 1", "exec sleep 30", false,
+         "udisksctl unmount -b /dev/sdz1\numount /media/u/KEY/\n"},
+    };
+    const char* oldPath = std::getenv("PATH");
+    const std::string keptPath = oldPath ? oldPath : "";
+    for (const Case& c : cases) {
+        test::TTempDir bin;
+        const std::string log = (bin / "log").string();
+        for (const auto& [name, answer] : {std::pair{"udisksctl", c.udisks}, std::pair{"umount", c.umount}}) {
+            std::ofstream(bin / name) << "#!/bin/sh\necho " << name << " \"$@\" >> " << log << "\n"
+                                      << answer << "\n";
+            std::filesystem::permissions(bin / name, std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", (bin.Path().string() + ":" + keptPath).c_str(), 1);
+        const auto start = std::chrono::steady_clock::now();
+        const bool ejected = EjectVolumeWithin({"/media/u/KEY/", "/dev/sdz1", "vfat", true, false},
+                                               std::chrono::milliseconds(500));
+        const auto took = std::chrono::steady_clock::now() - start;
+        setenv("PATH", keptPath.c_str(), 1);
+        EXPECT_EQ(ejected, c.ejected) << c.what;
+        std::ifstream in(log);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.log) << c.what;
+        EXPECT_LT(took, std::chrono::seconds(3)) << c.what;
+    }
+}
 
 // In a mount namespace of its own, so that the machine's mounts stay as they are.
 int MountWhileMonitoring(const std::string& mountPoint) {

@@ -51,19 +51,44 @@ TEST(InstanceFolder, WithoutRuntimeFolderAPrivateFolderOfTheUser) {
     EXPECT_TRUE(mutex.Held());
 }
 
-TEST(InstanceFolder, FolderOthersMayEnterIsNotUsed) {
-    test::TInstanceSandbox sandbox;
-    unsetenv("XDG_RUNTIME_DIR");
-    setenv("TMPDIR", sandbox.Path().c_str(), 1);
-    const std::string folder = (sandbox.Path() / ("qelm-" + std::to_string(geteuid()))).string();
-    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+// A folder of the fixed name that others may enter, or that another user made first: the
+// instance folder is the next private one, the same for every start, so a second start still sees
+// the first.
+TEST(InstanceFolder, AFixedFolderNotPrivateToTheUserIsPassedOverForTheSameNextOne) {
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool foreignOwner;
+    } cases[] = {{"open to others", 0777, false}, {"made by another user", 0700, true}};
+    for (const Case& c : cases) {
+        test::TInstanceSandbox sandbox;
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", sandbox.Path().c_str(), 1);
+        const std::string fixed = (sandbox.Path() / ("qelm-" + std::to_string(geteuid()))).string();
+        ASSERT_EQ(mkdir(fixed.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(fixed.c_str(), c.mode), 0);
+        if (c.foreignOwner) {
+            if (geteuid() != 0)
+                GTEST_SKIP() << "giving a folder to another user needs root";
+            ASSERT_EQ(chown(fixed.c_str(), 65534, 65534), 0);
+        }
 
-    EXPECT_EQ(InstanceFolder(), "");
-    EXPECT_EQ(InstanceSocketPath("THobixMainForm_2934"), "");
-    TInstanceMutex mutex("Brevanta_test");
-    EXPECT_FALSE(mutex.Held());
-    EXPECT_FALSE(mutex.AlreadyExists());
+        const std::string folder = InstanceFolder();
+        EXPECT_EQ(folder, fixed + ".1/") << c.what;
+        EXPECT_EQ(InstanceFolder(), folder) << c.what;
+        struct stat info {};
+        ASSERT_EQ(lstat(folder.c_str(), &info), 0) << c.what;
+        EXPECT_EQ(info.st_uid, geteuid()) << c.what;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << c.what;
+        EXPECT_EQ(InstanceSocketPath("THobixMainForm_2934"),
+                  folder + "THobixMainForm_2934-" + std::to_string(geteuid()));
+
+        TInstanceMutex first("Brevanta_test");
+        EXPECT_TRUE(first.Held()) << c.what;
+        TInstanceMutex second("Brevanta_test");
+        EXPECT_TRUE(second.AlreadyExists()) << c.what;
+        EXPECT_FALSE(second.Held()) << c.what;
+    }
 }
 
 } // namespace

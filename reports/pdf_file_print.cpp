@@ -1,0 +1,44 @@
+#include "reports/pdf_file_print.h"
+
+#include "controls/xelt_question.h"
+#include "platform/print/print_preview.h"
+#include "platform/print/printers.h"
+#include "platform/rtl/strings.h"
+#include "platform/shell/save_file_dialog.h"
+#include "platform/system/special_folders.h"
+#include "platform/ui/qt_strings.h"
+#include "startup/languages.h"
+#include "startup/text_tools.h"
+#include "ui/save_requests.h"
+
+#include <filesystem>
+
+namespace qelm {
+
+namespace {
+
+// "File %s already exists.|Do you want to overwrite?"
+constexpr int OverwriteQuestion = 1130;
+
+bool MayWrite(QWidget* owner, std::string& fileName) {
+    fileName = std::filesystem::path(fileName).replace_extension(".pdf").string();
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error))
+        return true;
+    return AskYesNo(owner, Format(LangText(OverwriteQuestion), fileName));
+}
+
+} // namespace
+
+bool PrintToPdfFile(QWidget* owner, TPrintPreview& preview, int first, int last, int copies) {
+    const std::string name = SafeFileName(preview.PrintJobTitle);
+    const TSaveFileRequest request = ProgramSaveRequest(
+        PdfFilePrinterName, "PDF (*.pdf)|*.pdf", DocumentsFolder(), name.empty() ? "Qelm 3" : name, "pdf");
+    std::string chosen;
+    if (!ExecuteSaveFileDialog(
+            owner, request, [owner](std::string& fileName) { return MayWrite(owner, fileName); }, chosen))
+        return false;
+    return preview.SaveToPdf(ToQString(chosen), first, last, copies);
+}
+
+} // namespace qelm

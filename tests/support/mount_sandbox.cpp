@@ -1,0 +1,52 @@
+#include "tests/support/mount_sandbox.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace qelm::test {
+
+TMountSandbox::TMountSandbox() {
+    if (geteuid() != 0)
+        FWhy = "mounting needs root";
+    else if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        FWhy = std::string("no mount namespace of our own: ") + std::strerror(errno);
+}
+
+TMountSandbox::~TMountSandbox() {
+    for (auto it = FMounts.rbegin(); it != FMounts.rend(); ++it)
+        umount2(it->c_str(), MNT_DETACH);
+}
+
+bool TMountSandbox::Mounted(bool ok, const std::string& folder) {
+    if (ok)
+        FMounts.push_back(folder);
+    return ok;
+}
+
+bool TMountSandbox::MountTmpfs(const std::string& folder) {
+    return Usable() && Mounted(mount("qelm", folder.c_str(), "tmpfs", 0, "size=4m") == 0, folder);
+}
+
+bool TMountSandbox::Bind(const std::string& source, const std::string& folder) {
+    return Usable() && Mounted(mount(source.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0, folder);
+}
+
+bool TMountSandbox::Overlay(const std::string& lower, const std::string& upper, const std::string& work,
+                            const std::string& folder) {
+    const std::string options = "lowerdir=" + lower + ",upperdir=" + upper + ",workdir=" + work;
+    return Usable() && Mounted(mount("overlay", folder.c_str(), "overlay", 0, options.c_str()) == 0, folder);
+}
+
+bool TMountSandbox::Unmount(const std::string& folder) {
+    const auto found = std::find(FMounts.rbegin(), FMounts.rend(), folder);
+    if (found == FMounts.rend() || umount2(folder.c_str(), 0) != 0)
+        return false;
+    FMounts.erase(std::next(found).base());
+    return true;
+}
+
+} // namespace qelm::test

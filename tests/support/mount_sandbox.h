@@ -1,0 +1,35 @@
+#pragma once
+// Mounts for the time of a test, in a mount namespace of the test process's own, so that the
+// machine's mounts stay as they are and a crashed test leaves none behind. Needs root: without
+// the right, `Usable` is false with the reason in `Why`.
+
+#include <string>
+#include <vector>
+
+namespace qelm::test {
+
+class TMountSandbox {
+public:
+    TMountSandbox();
+    ~TMountSandbox();
+    TMountSandbox(const TMountSandbox&) = delete;
+    TMountSandbox& operator=(const TMountSandbox&) = delete;
+
+    bool Usable() const { return FWhy.empty(); }
+    const std::string& Why() const { return FWhy; }
+
+    // Each mounts at an existing folder; true on success.
+    bool MountTmpfs(const std::string& folder);
+    bool Bind(const std::string& source, const std::string& folder);
+    bool Overlay(const std::string& lower, const std::string& upper, const std::string& work,
+                 const std::string& folder);
+    bool Unmount(const std::string& folder);
+
+private:
+    bool Mounted(bool ok, const std::string& folder);
+
+    std::string FWhy;
+    std::vector<std::string> FMounts;
+};
+
+} // namespace qelm::test

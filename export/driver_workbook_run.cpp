@@ -54,14 +54,15 @@ int ExportDriverWorkbook(const TWorkbookRun& run, const std::string& fileName) {
         const TDriverData* driver = FindDriver(key);
         return driver ? driver->FirstNames + " " + driver->Surname : std::string();
     };
-    return RunSubjects(run, save, shownName, [&](int i) -> std::function<void()> {
+    return RunSubjects(run, save, shownName, [&](int i) -> TSubjectSheet {
         const TDriverData* driver = FindDriver(run.Keys[i]);
         const TDriverDetailsData* details = load(run.Keys[i], run.FromDay, run.ToDay);
         if (!driver || !details)
             return {};
-        return [&, i, driver, details] {
-            writer(workbook, i, formats, {run.FromDay, run.ToDay, *details, *driver});
-        };
+        return {[&, i, driver, details] {
+                    writer(workbook, i, formats, {run.FromDay, run.ToDay, *details, *driver});
+                },
+                DriverHasDays(*details, run.FromDay, run.ToDay)};
     });
 }
 

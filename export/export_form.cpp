@@ -17,12 +17,14 @@
 #include "export/export_kinds.h"
 #include "export/export_target.h"
 #include "export/export_writers.h"
+#include "export/workbook_run.h"
 #include "platform/rtl/date_time.h"
 #include "platform/shell/shell_open.h"
 #include "platform/system/special_folders.h"
 #include "platform/system/tick_count.h"
 #include "platform/ui/open_dialogs.h"
 #include "reportforms/kind_list.h"
+#include "reportforms/loading_page.h"
 #include "reportforms/selection_list_page.h"
 #include "reports/print_form.h"
 #include "startup/file_tools.h"
@@ -124,6 +126,12 @@ void TExportForm::Execute(QWidget* owner, const std::string& driverId, const std
         edit->SetADate(EncodeDate(year, month, 1));
     for (TZeqDateEdit* edit : {IntervalBisEdit, DrvBisEdit, VehBisEdit})
         edit->SetADate(lastMonthEnd);
+    // The chosen records' periods may reach to the year's end, the common period to today.
+    DecodeDate(today, year, month, day);
+    for (TZeqDateEdit* edit : {DrvVonEdit, DrvBisEdit, VehVonEdit, VehBisEdit})
+        edit->SetMaxDate(EncodeDate(year, 12, 31));
+    for (TZeqDateEdit* edit : {IntervalVonEdit, IntervalBisEdit})
+        edit->SetMaxDate(today);
     SetPageIndex(StartPage);
     PageChanged(StartPage);
     PlaceOver(owner);
@@ -147,6 +155,12 @@ void TExportForm::ApplyLanguage() {
     ApplyFrameLanguage("Qelm 3");
     for (TSelectionListPage* page : {DriverPage, SelDriverPage, VehiclePage, SelVehiclePage, BranchPage})
         page->ApplyLanguage();
+    // The periods' From and To sort by their day numbers.
+    for (TSelectionListPage* page : {SelDriverPage, SelVehiclePage})
+        for (int column : {1, 2})
+            page->ListView->GetSection(column)->SortData = true;
+    DriversLoadingPage->ApplyLanguage();
+    VehiclesLoadingPage->ApplyLanguage();
     ExportListChange();
 }
 
@@ -365,48 +379,73 @@ void TExportForm::EnterWritePage(bool zip) {
 void TExportForm::EnterWorkbookPage(int index) {
     ZurueckKnopf->setVisible(false);
     WeiterKnopf->setVisible(false);
+    CancelRequested = false;
+    if (index == BranchWorkbookPage)
+        WriteBranchWorkbook();
+    else
+        WriteSubjectWorkbook(index == DriverWorkbookPage);
+}
+
+void TExportForm::WriteBranchWorkbook() {
+    TWorkbookRun run;
+    run.Kind = ExportKind;
+    run.Keys = SelectedKeys(BranchPage);
+    const bool written = ExportBranchWorkbook(run, ExcelFileEdit2->Text().toStdString());
+    Show(WorkbookPanel[2], written);
+    WeiterKnopf->setVisible(written);
+    AbbruchKnopf->setVisible(!written);
+    ZurueckKnopf->setVisible(!written);
+    if (!written)
+        ShowMessage(LangText(2692));
+}
+
+// Pages 11 and 15: the loading panel with its bars while the sheets are written, pumping messages
+// between subjects so that Cancel can stop the run.
+void TExportForm::WriteSubjectWorkbook(bool drivers) {
+    TLoadingPage& loading = drivers ? *DriversLoadingPage : *VehiclesLoadingPage;
     TWorkbookRun run;
     run.Kind = ExportKind;
     const TPeriod period = CommonPeriod();
     run.FromDay = period.DateFrom;
     run.ToDay = period.DateTo;
-    run.StopRequested = [this] { return CancelRequested; };
-    run.ShowError = [this](const std::string& text) { ShowMessage(text); };
-    CancelRequested = false;
-    const TTextPanel& panel = WorkbookPanel[index == DriverWorkbookPage    ? 0
-                                            : index == VehicleWorkbookPage ? 1
-                                                                           : 2];
-    if (index == BranchWorkbookPage) {
-        run.Keys = SelectedKeys(BranchPage);
-        const bool written = ExportBranchWorkbook(run, ExcelFileEdit2->Text().toStdString());
-        Show(panel, written);
-        WeiterKnopf->setVisible(written);
-        AbbruchKnopf->setVisible(!written);
-        ZurueckKnopf->setVisible(!written);
-        if (!written)
-            ShowMessage(LangText(2692));
-        return;
-    }
-    const bool drivers = index == DriverWorkbookPage;
     run.Keys = SelectedKeys(drivers ? DriverPage : VehiclePage);
-    (drivers ? LoadingDrivers : LoadingVehicles) = true;
+    run.LoadDriver = LoadDriver;
+    run.LoadVehicle = LoadVehicle;
+    run.ExportOdometers = XlsOptOdometerCB->GetChecked();
+    run.ExportFerryTrain = XlsOptFerryTrainCB->GetChecked();
+    run.ExportCardEvents = XlsOptCardEventsCB->GetChecked();
+    run.ExportFaults = XlsOptFaultsCB->GetChecked();
+    run.ShowError = [this](const std::string& text) { ShowMessage(text); };
+    const TLoadObserver observer = loading.Observer([this] { return CancelRequested; });
+    run.OnSubject = observer.OnRecordStart;
+    run.OnLoadProgress = observer.OnRecordProgress;
+    run.StopRequested = observer.Cancelled;
+    bool& flag = drivers ? LoadingDrivers : LoadingVehicles;
+    flag = true;
+    loading.BeginLoading(int(run.Keys.size()));
     const std::string file = ExcelFileEdit->Text().toStdString();
     const int result = drivers ? ExportDriverWorkbook(run, file) : ExportVehicleWorkbook(run, file);
-    LoadingDrivers = LoadingVehicles = false;
+    loading.EndLoading();
+    flag = false;
     if (result >= 0 && result <= 3) {
         WeiterKnopf->SetCaption(LangText(1772));
         WeiterKnopf->setVisible(true);
         AbbruchKnopf->setVisible(false);
-        Show(panel, true);
-    } else if (result == 9) {
+        Show(WorkbookPanel[drivers ? 0 : 1], true);
+    } else if (result == ResultNotSaved) {
         SetPageIndex(ExportKind == "XlsDrvAct" || ExportKind == "XlsVehAct" ? ExportOptionsPage
                                                                             : IntervalPage);
         return;
     } else {
+        loading.ShowOutcome(TLoadingPage::TOutcome::NoData);
         ZurueckKnopf->setVisible(true);
     }
-    if (CancelRequested)
-        Close();
+    if (!CancelRequested)
+        return;
+    // The file keeps the sheets finished before the stop.
+    if (result == ResultStopped)
+        ShowMessage("<b>" + LangText(3092) + "|" + LangText(1766) + ": " + file);
+    Close();
 }
 
 void TExportForm::ShowReport() {

@@ -13,9 +13,12 @@
 namespace qelm {
 
 class TJaqoEdit;
+class TDriverDetailsData;
 class TKindList;
+class TLoadingPage;
 class TPrintPreview;
 class TSelectionListPage;
+class TVehicleDetailsData;
 class TZeqButton;
 class TZeqCheckBox;
 class TZeqDateEdit;
@@ -46,6 +49,9 @@ public:
     std::function<void(const std::string& text)> OnShowMessage;
     std::function<bool(const std::string& question)> OnAskConfirm;
     std::function<void(const std::string& folder)> OnOpenFolder;
+    // The evaluated models the workbooks are written from; empty: the detail caches.
+    std::function<TDriverDetailsData*(const std::string& key, int fromDay, int toDay)> LoadDriver;
+    std::function<TVehicleDetailsData*(const std::string& key, int fromDay, int toDay)> LoadVehicle;
     // The writer's signature checks (defaults: the program's root key).
     TExportWriter* Writer() { return FWriter.get(); }
 
@@ -96,8 +102,10 @@ public:
     TJaqoEdit *ExcelFileEdit, *ExcelFileEdit2;
     TZeqButton *BrowseExcelButton, *BrowseExcelButton2;
     // Pages 11, 14, 15, 16
+    TLoadingPage *DriversLoadingPage, *VehiclesLoadingPage;
     TTextPanel WorkbookPanel[3];
     TZeqCheckBox* XlsOptActivitiesCB;
+    TZeqCheckBox *XlsOptOdometerCB, *XlsOptFerryTrainCB, *XlsOptCardEventsCB, *XlsOptFaultsCB;
 
 protected:
     void PageChanged(int index) override;
@@ -129,6 +137,9 @@ private:
     void EnterIntervalPage();
     void EnterWritePage(bool zip);
     void EnterWorkbookPage(int index);
+    void EnterOptionsPage();
+    void WriteBranchWorkbook();
+    void WriteSubjectWorkbook(bool drivers);
     void UpdateTargetNext();
     void BrowseFolder();
     void BrowseZip();

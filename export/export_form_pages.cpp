@@ -24,6 +24,7 @@
 #include "platform/shell/save_file_dialog.h"
 #include "platform/shell/shell_open.h"
 #include "reportforms/kind_list.h"
+#include "reportforms/loading_page.h"
 #include "reportforms/page_labels.h"
 #include "reportforms/selection_list_page.h"
 #include "startup/file_tools.h"
@@ -106,9 +107,13 @@ std::string DayText(double date) {
     return date > 0 ? FormatDateTime("dd.mm.yyyy", date) : std::string();
 }
 
+// The texts with their day numbers, by which the From and To columns sort.
 template <class TRecord> void SetPeriodColumns(TListViewItem* row, const TRecord& record) {
-    row->GetTexts().Put(1, DayText(record.ExportFrom));
-    row->GetTexts().Put(2, DayText(record.ExportTo));
+    TListViewTexts& texts = row->GetTexts();
+    texts.Put(1, DayText(record.ExportFrom));
+    texts.PutObject(1, WholeDay(record.ExportFrom));
+    texts.Put(2, DayText(record.ExportTo));
+    texts.PutObject(2, WholeDay(record.ExportTo));
 }
 
 } // namespace
@@ -173,7 +178,11 @@ void TExportForm::CreateIntervalPages() {
     IntervalBisEdit = NewDateEdit(page, 330, 48);
     ExportRelatedDataCB = NewCheck(page, 16, 96, 2309);
     ExportRelatedDataCB->SetChecked(true);
+    // Wrapped in a fixed box: the explanation is a long sentence in every language.
     ExportOptionsLabel = NewPageLabel(page, 36, 120);
+    ExportOptionsLabel->SetAutoSize(false);
+    ExportOptionsLabel->SetWordWrap(true);
+    ExportOptionsLabel->setGeometry(36, 120, 640, 56);
     ExcelFilePanel = NewTextPanel(page, 192, {3144}, 80);
     ExcelFileEdit = NewReadOnlyEdit(ExcelFilePanel.Panel, 8, 28, 480);
     BrowseExcelButton = NewButton(ExcelFilePanel.Panel, 496, 26, 1270, [this] { BrowseExcel(false); });
@@ -181,6 +190,10 @@ void TExportForm::CreateIntervalPages() {
 
     QWidget* options = Page(ExportOptionsPage);
     XlsOptActivitiesCB = NewCheck(options, 16, 16, 3173);
+    XlsOptOdometerCB = NewCheck(options, 16, 40, 3174);
+    XlsOptFerryTrainCB = NewCheck(options, 16, 64, 3175);
+    XlsOptCardEventsCB = NewCheck(options, 16, 88, 3176);
+    XlsOptFaultsCB = NewCheck(options, 16, 112, 3178);
 }
 
 void TExportForm::CreateDataPage() {
@@ -242,6 +255,11 @@ void TExportForm::CreateWritePages() {
 }
 
 void TExportForm::CreateWorkbookPages() {
+    // Before the finished panels, which must stay clickable above them.
+    DriversLoadingPage =
+        new TLoadingPage(Page(DriverWorkbookPage), {{1814, 1757, 1758}, 1819, {}, {}, {1815, 1762}, false});
+    VehiclesLoadingPage =
+        new TLoadingPage(Page(VehicleWorkbookPage), {{1925, 1757, 1758}, 1819, {}, {}, {1926, 1762}, false});
     const int pages[] = {DriverWorkbookPage, VehicleWorkbookPage, BranchWorkbookPage};
     for (int i = 0; i < 3; ++i) {
         WorkbookPanel[i] = NewTextPanel(Page(pages[i]), 32, {1759, 1789}, 80);
@@ -318,8 +336,9 @@ void TExportForm::FillSelectedList(TSelectionListPage* from, TSelectionListPage*
                 record.ExportFrom = start;
             if (record.ExportTo == 0)
                 record.ExportTo = end;
-            into->AddRow(row->Key, row->Data, {caption, DayText(record.ExportFrom), DayText(record.ExportTo)})
-                ->SetSelected(true);
+            TListViewItem* added = into->AddRow(row->Key, row->Data, {caption, {}, {}});
+            SetPeriodColumns(added, record);
+            added->SetSelected(true);
         };
         if (drivers) {
             auto& driver = *static_cast<TDriverData*>(row->Data);
@@ -341,7 +360,8 @@ void TExportForm::StoreSelectedPeriod(bool drivers, bool fromChanged) {
         else
             von->SetADate(bis->ADate());
     }
-    for (TListViewItem* row : (drivers ? SelDriverPage : SelVehiclePage)->SelectedRows()) {
+    TSelectionListPage* chosen = drivers ? SelDriverPage : SelVehiclePage;
+    for (TListViewItem* row : chosen->SelectedRows()) {
         if (drivers) {
             auto& driver = *static_cast<TDriverData*>(row->Data);
             driver.ExportFrom = von->ADate();
@@ -354,6 +374,7 @@ void TExportForm::StoreSelectedPeriod(bool drivers, bool fromChanged) {
             SetPeriodColumns(row, vehicle);
         }
     }
+    chosen->ListView->Resort();
 }
 
 void TExportForm::EnterPage(int index) {
@@ -411,12 +432,20 @@ void TExportForm::EnterPage(int index) {
         EnterWorkbookPage(index);
         break;
     case ExportOptionsPage:
-        XlsOptActivitiesCB->SetChecked(true);
-        XlsOptActivitiesCB->setEnabled(false);
+        EnterOptionsPage();
         break;
     default:
         break;
     }
+}
+
+// Activities are always written; the vehicle activities add the records the user ticks.
+void TExportForm::EnterOptionsPage() {
+    XlsOptActivitiesCB->SetChecked(true);
+    XlsOptActivitiesCB->setEnabled(false);
+    const bool vehicles = ExportKind == "XlsVehAct";
+    for (TZeqCheckBox* box : {XlsOptOdometerCB, XlsOptFerryTrainCB, XlsOptCardEventsCB, XlsOptFaultsCB})
+        box->setVisible(vehicles);
 }
 
 void TExportForm::EnterIntervalPage() {
@@ -431,7 +460,7 @@ void TExportForm::EnterIntervalPage() {
         return;
     }
     ExportRelatedDataCB->SetCaption(LangText(driverKind ? 2309 : 2311));
-    SetLabelText(ExportOptionsLabel, LangText(driverKind ? 2310 : 2312));
+    ExportOptionsLabel->SetCaption(LangText(driverKind ? 2310 : 2312));
 }
 
 void TExportForm::EnterTargetPage() {
@@ -484,7 +513,8 @@ bool TExportForm::ConfirmOverwrite(const std::string& fileName) {
     if (OnAskConfirm)
         return OnAskConfirm(question);
     std::vector<std::string> captions = {LangText(1001), LangText(1002)};
-    return QuestionBox.Ask(question, 1, this, 1, qbYes | qbNo, &captions) == 0;
+    constexpr std::uint8_t warningIcon = 0, focusNo = 1;
+    return QuestionBox.Ask(question, warningIcon, this, focusNo, qbYes | qbNo, &captions) == 0;
 }
 
 void TExportForm::BrowseZip() {

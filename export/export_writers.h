@@ -39,7 +39,8 @@ struct TWorkbookRun {
 };
 
 // 0 when every subject was handled, 9 when the file could not be created or saved at the start,
-// -1 for a wrong kind, a missing detail cache, a stop or a sheet that could not be saved.
+// -1 for a wrong kind, a missing detail cache, a stop or a sheet that could not be saved, -2 when
+// the workbook was written but none of its subjects has data in the period.
 int ExportDriverWorkbook(const TWorkbookRun& run, const std::string& fileName);
 int ExportVehicleWorkbook(const TWorkbookRun& run, const std::string& fileName);
 // The branch master-data kinds; true when the workbook was saved.

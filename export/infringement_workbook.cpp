@@ -231,18 +231,19 @@ int ExportInfringementWorkbook(const TWorkbookRun& run, const std::string& fileN
             const TDriverData* driver = findDriver(key);
             return driver ? driver->FirstNames + " " + driver->Surname : std::string();
         },
-        [&](int i) -> std::function<void()> {
+        [&](int i) -> TSubjectSheet {
             const TDriverData* driver = findDriver(run.Keys[i]);
             const TDriverDetailsData* details = load(run.Keys[i], run.FromDay, run.ToDay);
             if (!driver || !details)
                 return {};
-            return [&, i, driver, details] {
-                counts.Clear();
-                counts.AddDays(driver, *details, run.ToDay, run.FromDay);
-                WriteInfringementRow(workbook, i, dateFormat, counts, *driver);
-            };
+            return {[&, i, driver, details] {
+                        counts.Clear();
+                        counts.AddDays(driver, *details, run.ToDay, run.FromDay);
+                        WriteInfringementRow(workbook, i, dateFormat, counts, *driver);
+                    },
+                    DriverHasDays(*details, run.FromDay, run.ToDay)};
         });
-    if (result == 0) {
+    if (result == 0 || result == ResultNoData) {
         for (int column = 1; column <= 3; ++column)
             FitColumn(workbook, workbook.Sheets[0], column);
         save.Save(true); // the rows are saved already; a failure here loses only the widths

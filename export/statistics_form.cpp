@@ -375,6 +375,7 @@ void TStatisticsForm::RunLoading() {
         }
     } end{*this};
     const int estimate = CollectData();
+    LoadingPage->EndLoading();
     using TOutcome = TLoadingPage::TOutcome;
     LoadingPage->ShowOutcome(estimate > 0 ? TOutcome::Loaded : TOutcome::PartlyLoaded, LangText(3544));
     WeiterKnopf->setEnabled(estimate > 0);

@@ -53,16 +53,17 @@ int ExportVehicleWorkbook(const TWorkbookRun& run, const std::string& fileName) 
         ReportError(run, TextNotSaved);
         return ResultNotSaved;
     }
-    return RunSubjects(run, save, Registration, [&](int i) -> std::function<void()> {
+    return RunSubjects(run, save, Registration, [&](int i) -> TSubjectSheet {
         const TVehicleData* vehicle = FindVehicle(run.Keys[i]);
         const TVehicleDetailsData* details = load(run.Keys[i], run.FromDay, run.ToDay);
         if (!vehicle || !details)
             return {};
-        return [&, i, vehicle, details] {
-            writer(workbook, i, formats,
-                   {run.FromDay, run.ToDay, *details, *vehicle, run.ExportOdometers, run.ExportFerryTrain,
-                    run.ExportCardEvents, run.ExportFaults});
-        };
+        return {[&, i, vehicle, details] {
+                    writer(workbook, i, formats,
+                           {run.FromDay, run.ToDay, *details, *vehicle, run.ExportOdometers,
+                            run.ExportFerryTrain, run.ExportCardEvents, run.ExportFaults});
+                },
+                details->CountDaysWithData(run.FromDay, run.ToDay) > 0};
     });
 }
 

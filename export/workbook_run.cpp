@@ -1,5 +1,6 @@
 #include "export/workbook_run.h"
 
+#include "evaluation/driver_details.h"
 #include "startup/languages.h"
 
 namespace qelm {
@@ -9,23 +10,31 @@ void ReportError(const TWorkbookRun& run, int text) {
         run.ShowError(LangText(text));
 }
 
+bool DriverHasDays(const TDriverDetailsData& details, int fromDay, int toDay) {
+    int dataDays = 0, activeDays = 0, pages = 0, weeks = 0, months = 0;
+    details.CountDataInRange(fromDay, toDay, dataDays, activeDays, pages, weeks, months);
+    return dataDays > 0;
+}
+
 int RunSubjects(const TWorkbookRun& run, TThrottledSave& save,
                 const std::function<std::string(const std::string& key)>& shownName,
-                const std::function<std::function<void()>(int index)>& load) {
+                const std::function<TSubjectSheet(int index)>& load) {
     const int count = int(run.Keys.size());
+    int withData = 0;
     for (int i = 0; i < count; ++i) {
         if (run.OnSubject)
             run.OnSubject(i, count, shownName(run.Keys[i]));
         if (run.OnLoadProgress)
             run.OnLoadProgress(0);
-        const std::function<void()> write = load(i);
+        const TSubjectSheet sheet = load(i);
         if (run.StopRequested && run.StopRequested()) {
             // The file keeps every sheet finished so far.
             save.Save(true);
             return ResultStopped;
         }
-        if (write) {
-            write();
+        withData += sheet.HasData ? 1 : 0;
+        if (sheet.Write) {
+            sheet.Write();
             if (!save.Save()) {
                 ReportError(run, TextNotSaved);
                 return ResultStopped;
@@ -38,7 +47,7 @@ int RunSubjects(const TWorkbookRun& run, TThrottledSave& save,
         ReportError(run, TextNotSaved);
         return ResultStopped;
     }
-    return 0;
+    return count > 0 && withData == 0 ? ResultNoData : 0;
 }
 
 } // namespace qelm

@@ -13,6 +13,8 @@ namespace qelm {
 inline constexpr int TextNotSaved = 2692;
 inline constexpr int ResultNotSaved = 9;
 inline constexpr int ResultStopped = -1;
+// The workbook was written, but none of its subjects has data in the period.
+inline constexpr int ResultNoData = -2;
 
 void ReportError(const TWorkbookRun& run, int text);
 
@@ -36,10 +38,19 @@ private:
     const std::unique_ptr<TCache>& FCache;
 };
 
-// load(index) loads the subject and returns the writer of its sheet, empty when the subject has no
-// record or no model. 0 when every subject was handled, -1 on a stop or a failed save.
+// A loaded subject: the writer of its sheet, empty when the subject has no record or no model.
+struct TSubjectSheet {
+    std::function<void()> Write;
+    bool HasData = false; // days recorded in the period
+};
+
+// Whether the driver's model holds a day of the period.
+bool DriverHasDays(const TDriverDetailsData& details, int fromDay, int toDay);
+
+// 0 when every subject was handled, -2 when none of them has data in the period, -1 on a stop or a
+// failed save.
 int RunSubjects(const TWorkbookRun& run, TThrottledSave& save,
                 const std::function<std::string(const std::string& key)>& shownName,
-                const std::function<std::function<void()>(int index)>& load);
+                const std::function<TSubjectSheet(int index)>& load);
 
 } // namespace qelm

@@ -118,6 +118,7 @@ void TLoadingPage::EndLoading() {
         Pump();
         QThread::msleep(5);
     }
+    FClock.invalidate(); // a second call only hides
     for (QWidget* w : std::initializer_list<QWidget*>{LoadPanel, ProgressLabel, NameLabel, ProgressBar,
                                                       TotalProgressLabel, TotalProgressBar})
         w->hide();

@@ -35,7 +35,8 @@ public:
     void BeginLoading(int count);
     // Shows each record and its progress, pumping messages.
     TLoadObserver Observer(std::function<bool()> cancelled);
-    // Full bars, waits out the minimum time, hides the loading widgets.
+    // Full bars, waits out the minimum time, hides the loading widgets; call it before ShowOutcome,
+    // so that the loading and the result panels never show together.
     void EndLoading();
     void ShowOutcome(TOutcome outcome, const std::string& partlyNote = {});
     void ShowWarning(const std::string& text);

@@ -203,8 +203,9 @@ void TPeopleListForm::CompanyComboChange() {
     const auto* branch =
         index > 0 ? static_cast<const TCompanyData*>(CompanyCombo->ItemObject(index)) : nullptr;
     FBranchFilter = branch ? branch->Id : std::string();
-    FillList();
+    // Before the fill, which may set a line of its own.
     ContactLabel->SetCaptionUTF8(ContactText(nullptr));
+    FillList();
 }
 
 std::string TPeopleListForm::ContactText(const TListViewItem* item) const {

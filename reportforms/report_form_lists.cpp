@@ -220,6 +220,7 @@ bool TReportForm::RunLoading(TLoadingPage& page, bool& loading, int count, int p
         }
     } end{*this, page, loading};
     const int result = load(page.Observer([this] { return CancelRequested; }));
+    page.EndLoading();
     using TOutcome = TLoadingPage::TOutcome;
     page.ShowOutcome(result == 0        ? TOutcome::Loaded
                      : result == partly ? TOutcome::PartlyLoaded

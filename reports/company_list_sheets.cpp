@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <functional>
 
 namespace qelm {
 namespace {
@@ -48,6 +49,19 @@ QString WorkshopPart(const TVehicleData& v) {
         part += ", ";
     part += v.WorkshopAddress;
     return part.empty() ? QString() : Utf8(" (" + part + ")");
+}
+
+// The largest n from 0 to count for which fits(n) holds; fits holds for 0 and fails from some n on.
+qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype n)>& fits) {
+    qsizetype low = 0, high = count;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 } // namespace
@@ -253,24 +267,26 @@ void TCompanyListPrintData::DrawRemark(const std::string& remark) {
     Y = box.Bottom;
 }
 
-// The leading lines of the text that fit the box when wrapped: a clip alone would still leave
-// the lines below it in a PDF's text.
+// The text cut where its wrapped lines reach the bottom of the box: the whole paragraphs that fit,
+// then as many words of the next one as fit. A clip alone would still leave the lines below it in
+// a PDF's text.
 QString TCompanyListPrintData::FittingLines(const QString& text, const TRect& box) const {
-    const QStringList lines = text.split('\n');
-    const auto heightOf = [&](qsizetype count) {
+    const auto fits = [&](const QString& shown) {
         TRect r = box;
-        C->DrawText(lines.mid(0, count).join('\n'), r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        return r.Bottom - r.Top;
+        C->DrawText(shown, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return r.Bottom - r.Top <= box.Bottom - box.Top;
     };
-    qsizetype low = 0, high = lines.size();
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (heightOf(middle) <= box.Bottom - box.Top)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return lines.mid(0, low).join('\n');
+    const QStringList lines = text.split('\n');
+    const qsizetype whole =
+        MostThatFit(lines.size(), [&](qsizetype n) { return fits(lines.mid(0, n).join('\n')); });
+    const QString shown = lines.mid(0, whole).join('\n');
+    if (whole == lines.size())
+        return shown;
+    const QString head = whole > 0 ? shown + '\n' : QString();
+    const QStringList words = lines[whole].split(' ');
+    const qsizetype cut =
+        MostThatFit(words.size(), [&](qsizetype n) { return fits(head + words.mid(0, n).join(' ')); });
+    return cut > 0 ? head + words.mid(0, cut).join(' ') : shown;
 }
 
 } // namespace qelm

@@ -20,10 +20,7 @@ public:
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
         setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
-        QStringList filters;
-        for (const std::string& f : NameFilters(request.Filter))
-            filters << QString::fromStdString(f);
-        setNameFilters(filters);
+        SetProgramFilters(*this, request.Filter);
         selectFile(QString::fromStdString(request.FileName));
         Label(QFileDialog::Accept, request.SaveCaption);
         Label(QFileDialog::Reject, request.CancelCaption);

@@ -83,7 +83,7 @@ TEST_F(DriverWorkbook, BranchAndPersonnelNumberAreShownWhenSet) {
     TDriverData& driver = *DriversTable->Find("D1");
     driver.SetCompany("B1");
     driver.PersonnelNumber = " 42 ";
-    Details("D1");
+    Day("D1", March1);
     ASSERT_EQ(Run("XlsDrvSum", {"D1"}, March1, March1), 0);
     const TReadSheet& sheet = Only();
     EXPECT_EQ(sheet.Cell("C2")->Text, "North");
@@ -189,6 +189,17 @@ TEST_F(DriverWorkbook, StopKeepsTheFinishedSheetsAndNamesTheRest) {
     EXPECT_TRUE(sheets[4].Cells.empty());
 }
 
+TEST_F(DriverWorkbook, NoDriverWithDaysInThePeriodIsTheNoDataResult) {
+    AddDriver("D2", "Roe", "Ann");
+    Day("D2", March1 + 40).DrivingMinutes = 60;
+    Details("D1");
+    EXPECT_EQ(Run("XlsDrvSum", {"D1", "D2"}, March1, March1 + 30), -2);
+    const auto sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 2u) << "the workbook is written all the same";
+    EXPECT_EQ(sheets[1].Cell("A8")->Text, "No data is available for this period.");
+    EXPECT_EQ(Run("XlsDrvSum", {"D1", "D2"}, March1, March1 + 40), 0) << "one driver with data is enough";
+}
+
 TEST_F(DriverWorkbook, UnwritableTargetFailsTheFirstSave) {
     std::filesystem::create_directory(FileName);
     Details("D1");
@@ -200,7 +211,7 @@ TEST_F(DriverWorkbook, UnwritableTargetFailsTheFirstSave) {
 TEST_F(DriverWorkbook, RunLeavesTheCacheProgressEmpty) {
     DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
     FRun.OnLoadProgress = [](int) {};
-    Details("D1");
+    Day("D1", March1).DrivingMinutes = 60;
     EXPECT_EQ(Run("XlsDrvSum", {"D1"}, March1, March1), 0);
     EXPECT_FALSE(DriverDetailsList->OnReportProgress);
     EXPECT_EQ(Run("XlsNone", {"D1"}, March1, March1), -1);

@@ -463,6 +463,7 @@ TEST_F(DueDateList, ListsThirtyDaysAheadAndOverdueInRed) {
         ClickContactLink("k@x.example");
         ChooseBranch(1);
         EXPECT_EQ(Keys(), (std::vector<std::string>{"V3", "D1"}));
+        EXPECT_EQ(Contact(), "Select a driver to see his contact information.") << "after a branch change";
         ChooseBranch(2);
         EXPECT_EQ(Keys(), (std::vector<std::string>{"V1"}));
         ChooseBranch(0);

@@ -273,6 +273,14 @@ TEST_F(ReportWizard, LoadingPageShowsWhatWasFound) {
     AddDriver("D2", "Baker");
     FSource.Counts["D2"] = {};
     TLoadingPage* page = FForm.DriversLoadingPage;
+    // The result panel shows only once the loading panel is gone.
+    bool together = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const QWidget* result : {page->LoadedPanel, page->PartlyLoadedPanel, page->NoDataPanel})
+            together = together || (page->LoadPanel->isVisible() && result->isVisible());
+    });
+    watch.start(1);
     Run(
         [&] {
             ChooseKind("DrvSumWek");
@@ -298,6 +306,7 @@ TEST_F(ReportWizard, LoadingPageShowsWhatWasFound) {
         },
         "D1");
     EXPECT_FALSE(FSource.DriverHook);
+    EXPECT_FALSE(together);
 }
 
 TEST_F(ReportWizard, CancelWhileLoadingEndsTheRunAfterTheCurrentDriver) {

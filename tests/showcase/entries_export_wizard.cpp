@@ -1,20 +1,26 @@
 // The export wizard on its kind page, the chosen drivers' periods, the data-verification page with
 // files found for only part of the period, the target page with its trim options, the ZIP page
-// after the archive was written, the finished workbook page and page 1 of the export report; the
-// files come from a small folder of made-up downloads.
+// after the archive was written, the vehicle activities' options, the workbook page while the second
+// of two drivers loads and once written, and page 1 of the export report; the files come from a
+// small folder of made-up downloads.
 #include "acquisition/file_records.h"
 #include "archive/driver_data.h"
 #include "archive/vehicle_data.h"
 #include "controls/jaqo_edit.h"
 #include "controls/zeq_button.h"
+#include "controls/zeq_check_box.h"
+#include "controls/zeq_progress_bar.h"
 #include "controls/zeq_radio_button.h"
-#include "evaluation/driver_details_list.h"
+#include "evaluation/driver_day.h"
+#include "evaluation/driver_details.h"
 #include "export/export_form.h"
 #include "export/export_kinds.h"
 #include "export/export_writers.h"
 #include "platform/print/print_preview.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/kind_list.h"
+#include "reportforms/loading_page.h"
+#include "reportforms/selection_list_page.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/showcase.h"
 #include "tests/support/temp_dir.h"
@@ -150,17 +156,58 @@ QImage RenderZipCreated() {
     });
 }
 
+// The demo driver drove on 3 April.
 QImage RenderWorkbookWritten() {
-    DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
     test::TTempDir dir;
-    const QImage picture = GrabWizard([&](TExportForm& form, TExportFiles&) {
+    TDriverDetailsData details(TDemoArchive::DriverWithPhoto);
+    details.Days.Replace(std::make_unique<TDriverDay>(Day(2024, 4, 3), false, false))->DrivingMinutes = 300;
+    return GrabWizard([&](TExportForm& form, TExportFiles&) {
+        form.LoadDriver = [&](const std::string&, int, int) { return &details; };
         ChooseKind(form, "XlsDrvSum");
         Next(form, 2);
         form.ExcelFileEdit->SetTextUTF8((dir / "Drivers.xlsx").string());
         Next(form);
     });
-    DriverDetailsList.reset();
-    return picture;
+}
+
+QImage RenderVehicleOptions() {
+    test::TTempDir dir;
+    return GrabWizard([&](TExportForm& form, TExportFiles&) {
+        ChooseKind(form, "XlsVehAct");
+        Next(form);
+        form.VehiclePage->SelectAll(false);
+        Next(form);
+        form.ExcelFileEdit->SetTextUTF8((dir / "Vehicles.xlsx").string());
+        Next(form);
+        form.XlsOptOdometerCB->SetChecked(true);
+        form.XlsOptFaultsCB->SetChecked(true);
+    });
+}
+
+// Both demo drivers chosen; the picture is taken while the second one loads, its model 60 % read.
+QImage RenderWorkbookLoading() {
+    test::TTempDir dir;
+    TDriverDetailsData details(TDemoArchive::DriverWithPhoto);
+    QImage midRun;
+    GrabWizard([&](TExportForm& form, TExportFiles&) {
+        int loads = 0;
+        form.LoadDriver = [&](const std::string&, int, int) {
+            if (++loads == 2) {
+                form.DriversLoadingPage->ProgressBar->SetPosition(60);
+                QApplication::processEvents();
+                midRun = form.grab().toImage();
+            }
+            return &details;
+        };
+        ChooseKind(form, "XlsDrvSum");
+        Next(form);
+        form.DriverPage->SelectAll(false);
+        Next(form);
+        form.ExcelFileEdit->SetTextUTF8((dir / "Drivers.xlsx").string());
+        Next(form);
+        form.LoadDriver = nullptr;
+    });
+    return midRun;
 }
 
 // The demo driver's two card files leave a gap in April; the lorry's unit file was cut to the period.
@@ -194,6 +241,8 @@ QELM_SHOWCASE_ENTRY("export-wizard-periods", RenderDriverPeriods);
 QELM_SHOWCASE_ENTRY("export-wizard-files", RenderFilesFound);
 QELM_SHOWCASE_ENTRY("export-wizard-target", RenderTarget);
 QELM_SHOWCASE_ENTRY("export-wizard-zip", RenderZipCreated);
+QELM_SHOWCASE_ENTRY("export-wizard-vehicle-options", RenderVehicleOptions);
+QELM_SHOWCASE_ENTRY("export-wizard-workbook-loading", RenderWorkbookLoading);
 QELM_SHOWCASE_ENTRY("export-wizard-workbook", RenderWorkbookWritten);
 QELM_SHOWCASE_ENTRY("export-report", RenderExportReport);
 

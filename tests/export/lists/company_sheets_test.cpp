@@ -136,6 +136,25 @@ TEST_F(CompanySheets, RemarkBreaksLinesAndStopsAboveTheFooter) {
         EXPECT_LT(w.Box.bottom(), 2860) << w.Text.toStdString();
 }
 
+TEST_F(CompanySheets, OneLongParagraphIsCutAtTheBottomOfTheBox) {
+    TDriverData& d = AddDriver("D1", "Doe", "Jane", "B1");
+    for (int i = 1; i <= 500; ++i)
+        d.Remark += "w" + std::to_string(1000 + i) + " ";
+    ASSERT_EQ(d.Remark.size(), 3000u);
+    PrintDriver(d);
+    EXPECT_EQ(Pages(), 1);
+    std::vector<TPdfWord> printed;
+    for (const TPdfWord& w : Words())
+        if (w.Text.startsWith('w'))
+            printed.push_back(w);
+    ASSERT_FALSE(printed.empty()) << "the paragraph prints as far as it fits";
+    EXPECT_LT(printed.size(), 500u);
+    for (std::size_t i = 0; i < printed.size(); ++i)
+        EXPECT_EQ(printed[i].Text.toStdString(), "w" + std::to_string(1001 + i)) << "the words in order";
+    EXPECT_LT(printed.back().Box.bottom(), 2860);
+    EXPECT_GT(printed.back().Box.bottom(), 2760) << "down to the last line of the box";
+}
+
 TEST_F(CompanySheets, BranchSheetsOnePagePerRecord) {
     AddDriver("D1", "Zeta", "Zoe", "B1");
     AddDriver("D2", "alpha", "Al", "B1");

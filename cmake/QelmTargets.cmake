@@ -13,6 +13,21 @@ function(qelm_use_qt target)
     target_precompile_headers(${target} REUSE_FROM qelm_qt_pch)
 endfunction()
 
+# Test code is compiled at -O1: its bodies are large expansions of the test macros, which took
+# more than half the build at -O2; the code under test keeps its own optimisation. All of it is
+# position-independent as Qt's code must be, so that one precompiled header fits every test.
+set(QELM_TEST_COMPILE_OPTIONS $<$<CONFIG:Release,RelWithDebInfo>:-O1> -fPIC)
+
+# The tests' precompiled headers add GoogleTest and GoogleMock, which every test parses again.
+add_library(qelm_test_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_pch.cpp)
+target_link_libraries(qelm_test_pch PUBLIC GTest::gmock)
+target_compile_options(qelm_test_pch PRIVATE ${QELM_TEST_COMPILE_OPTIONS})
+target_precompile_headers(qelm_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+add_library(qelm_test_qt_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_pch.cpp)
+target_link_libraries(qelm_test_qt_pch PUBLIC Qt6::Widgets GTest::gmock)
+target_compile_options(qelm_test_qt_pch PRIVATE ${QELM_TEST_COMPILE_OPTIONS})
+target_precompile_headers(qelm_test_qt_pch PRIVATE <QtWidgets/QtWidgets> <gtest/gtest.h> <gmock/gmock.h>)
+
 # qelm_add_library(<target> [QT] [SOURCES files...] [LIBS libs...] [PRIVATE_LIBS libs...])
 # Without SOURCES the library takes every .cpp file of the calling folder but a
 # program's main.cpp.
@@ -51,11 +66,14 @@ function(qelm_add_test target)
     add_executable(${target} ${ARG_SOURCES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} qelm_test_support GTest::gmock)
+    target_compile_options(${target} PRIVATE ${QELM_TEST_COMPILE_OPTIONS})
     if(ARG_QT)
-        qelm_use_qt(${target})
-        target_link_libraries(${target} PRIVATE qelm_test_qt_main)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        target_link_libraries(${target} PRIVATE Qt6::Widgets qelm_test_qt_main)
+        target_precompile_headers(${target} REUSE_FROM qelm_test_qt_pch)
     else()
         target_link_libraries(${target} PRIVATE GTest::gtest_main)
+        target_precompile_headers(${target} REUSE_FROM qelm_test_pch)
     endif()
     # gtest_discover_tests flattens a list value into the property list, so the environment
     # holds one variable only; the Qt test main sets the rest itself.

@@ -1,6 +1,10 @@
 # Compiler settings shared by every target.
 add_compile_options(-Wall -Wextra)
 
+# Line tables are enough for backtraces and sanitizer reports; full debug information made every
+# compile a third slower.
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+
 # glib (through GMime) and Qt's signal keywords clash.
 add_compile_definitions(QT_NO_KEYWORDS)
 
@@ -17,7 +21,7 @@ endif()
 
 option(QELM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(QELM_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all -O1)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

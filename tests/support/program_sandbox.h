@@ -75,11 +75,12 @@ protected:
         return lines;
     }
 
-    // Waits until the trace holds the line count times; false after ten seconds.
+    // Waits until the trace holds the line count times; false after half a minute, which a loaded
+    // machine needs.
     bool WaitForTrace(const std::string& line, int count = 1) const {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < 30000) {
             const auto lines = Trace();
             if (std::count(lines.begin(), lines.end(), line) >= count)
                 return true;

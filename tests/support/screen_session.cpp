@@ -120,7 +120,7 @@ TScreenSession::TScreenSession() {
     }
     FPid = Spawn({"Xvfb", Display(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(FNumber);
-    for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+    for (int i = 0; i < 600 && !fs::exists(socket); ++i)
         std::this_thread::sleep_for(50ms);
     if (!fs::exists(socket))
         FFailure = "Xvfb did not start on " + Display();

@@ -1,5 +1,6 @@
 #include "tests/acquisition/pcsc/pcsc_rig.h"
 
+#include "platform/pcsc/pcsc_raw.h"
 #include "startup/hex_tools.h"
 
 #include <csignal>
@@ -7,7 +8,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -22,8 +26,9 @@ namespace {
 const char kDaemonSocket[] = "/run/pcscd/pcscd.comm";
 
 // Starts the program with its output into a file; it dies with this process, so that a crashed
-// test leaves no daemon behind that would block the next one.
-pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& output) {
+// test leaves no daemon behind that would block the next one. inChild runs in the child first.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& output,
+            void (*inChild)(const char*) = nullptr, const char* childArgument = nullptr) {
     std::vector<char*> argv;
     for (const auto& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -32,6 +37,8 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::pa
     if (pid != 0)
         return pid;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (inChild)
+        inChild(childArgument);
     const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd >= 0) {
         dup2(fd, 1);
@@ -58,11 +65,28 @@ void Terminate(pid_t& pid) {
     pid = -1;
 }
 
-bool DaemonAnswers() {
+// In the daemon's child: its /run/pcscd becomes the rig's own folder in a mount namespace of its
+// own, so that no other smart-card client on the machine (a program started by hand, another
+// checkout's tests) can see the virtual readers and take a card from under a test. Where the
+// namespace cannot be made, the daemon takes the machine's socket as before.
+void EnterPrivateRunFolder(const char* folder) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return;
+    mkdir("/run/pcscd", 0755);
+    mount(folder, "/run/pcscd", nullptr, MS_BIND, nullptr);
+}
+
+// The rig's socket lies in one place for every test of a process: the client library reads its
+// name once. The rig lock keeps other rigs out of it.
+std::filesystem::path PrivateRunFolder() {
+    return std::filesystem::temp_directory_path() / "qelm-pcsc-rig" / "run";
+}
+
+bool DaemonAnswers(const std::string& socketPath) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", kDaemonSocket);
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", socketPath.c_str());
     const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return connected;
@@ -88,6 +112,28 @@ bool OtherPcscdRuns() {
             return true;
     }
     return false;
+}
+
+bool WaitForCardState(const std::string& reader, bool present, std::chrono::milliseconds limit) {
+    TPCSCRaw pcsc;
+    SCARDCONTEXT context = 0;
+    if (pcsc.Load() != 0 || pcsc.EstablishContext(SCARD_SCOPE_SYSTEM, &context) != SCARD_S_SUCCESS)
+        return false;
+    SCARD_READERSTATE state{};
+    state.szReader = reader.c_str();
+    state.dwCurrentState = SCARD_STATE_UNAWARE;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool reached = false;
+    while (!reached && std::chrono::steady_clock::now() < deadline) {
+        const LONG result = pcsc.GetStatusChange(context, 200, &state, 1);
+        if (result != SCARD_S_SUCCESS && result != SCARD_E_TIMEOUT)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const bool cardThere = (state.dwEventState & SCARD_STATE_PRESENT) != 0;
+        reached = result == SCARD_S_SUCCESS && cardThere == present;
+        state.dwCurrentState = state.dwEventState & ~SCARD_STATE_CHANGED;
+    }
+    pcsc.ReleaseContext(context);
+    return reached;
 }
 
 TRigLock::~TRigLock() {
@@ -124,18 +170,27 @@ TPcscDaemon::~TPcscDaemon() {
 }
 
 bool TPcscDaemon::Start() {
+    const std::filesystem::path run = PrivateRunFolder();
+    std::error_code error;
+    std::filesystem::remove_all(run, error);
+    std::filesystem::create_directories(run, error);
     FPid = Spawn({"/usr/sbin/pcscd", "--foreground", "-c", (FFolder / "readers").string()},
-                 FFolder / "pcscd.log");
+                 FFolder / "pcscd.log", EnterPrivateRunFolder, run.c_str());
     if (FPid <= 0)
         return false;
+    const std::string privateSocket = (run / "pcscd.comm").string();
     for (int i = 0; i < 300; ++i) {
         // A daemon that ended at once found the place taken.
         if (waitpid(FPid, nullptr, WNOHANG) == FPid) {
             FPid = -1;
             return false;
         }
-        if (DaemonAnswers())
-            return true;
+        for (const std::string& socketPath : {privateSocket, std::string(kDaemonSocket)})
+            if (DaemonAnswers(socketPath)) {
+                FSocket = socketPath;
+                setenv("PCSCLITE_CSOCK_NAME", FSocket.c_str(), 1);
+                return true;
+            }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     Stop();

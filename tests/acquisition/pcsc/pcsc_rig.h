@@ -26,6 +26,10 @@ inline const std::string kReader1 = "Test Virtual Reader 00 01";
 // A pcscd that this process did not start.
 bool OtherPcscdRuns();
 
+// Waits until the daemon sees a card in the reader (or none): a test that needs the card known
+// before it starts a client waits for that, not for a fixed time.
+bool WaitForCardState(const std::string& reader, bool present, std::chrono::milliseconds limit);
+
 // The machine-wide right to run the rig: test runs of other checkouts wait for each other.
 class TRigLock {
 public:
@@ -42,13 +46,17 @@ class TPcscDaemon {
 public:
     explicit TPcscDaemon(const std::string& friendlyName = "Test Virtual Reader");
     ~TPcscDaemon();
+    // Starts the daemon and points this process's smart-card clients at it.
     bool Start();
     void Stop();
     bool Running() const { return FPid > 0; }
+    // The daemon's socket, for the programs a test starts.
+    const std::string& Socket() const { return FSocket; }
 
 private:
     TTempDir FFolder;
     pid_t FPid = -1;
+    std::string FSocket;
 };
 
 // A card file for the Python card: the lines it reads, built up by the test.
@@ -88,7 +96,7 @@ private:
 
 // Drains the queue until the condition holds or the time is up; true when it held.
 bool PumpUntil(TCallQueue& calls, const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+               std::chrono::milliseconds timeout = std::chrono::milliseconds(20000));
 // Drains the queue for the whole time.
 void PumpFor(TCallQueue& calls, std::chrono::milliseconds time);
 

@@ -1,7 +1,6 @@
 #include "tests/acquisition/pcsc/rig_test.h"
 
 #include <chrono>
-#include <thread>
 
 namespace qelm::test {
 namespace {
@@ -43,7 +42,7 @@ TEST_F(ReaderEvents, StartReportsTheVirtualReadersAndOneEventPerInsertAndRemoval
 TEST_F(ReaderEvents, CardAlreadyInTheReaderIsNotReportedUntilReinserted) {
     TVirtualCard card;
     ASSERT_TRUE(card.Insert(40001, "tachograph", PlainCard()));
-    std::this_thread::sleep_for(milliseconds(700));
+    ASSERT_TRUE(WaitForCardState(kReader0, true, milliseconds(10000))) << "the daemon never saw the card";
     TPCSC& pcsc = StartPcsc();
     PumpFor(FCalls, milliseconds(400));
     EXPECT_EQ(Count("found " + kReader0), 1);

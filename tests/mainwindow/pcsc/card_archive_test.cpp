@@ -77,8 +77,7 @@ protected:
         FForm = std::make_unique<THobixMainForm_2934>();
         // The tests hand the card to the card handler themselves.
         State().DeviceEventsEnabled = false;
-        for (int i = 0; i < 20 && !State().ListsLoaded; ++i)
-            Tick();
+        TickUntil([this] { return State().ListsLoaded; });
         ASSERT_TRUE(State().ListsLoaded);
         QObject::connect(&FDialogs, &QTimer::timeout, [this] { AnswerDialogs(); });
         FDialogs.start(20);
@@ -97,6 +96,12 @@ protected:
         test::PumpWindowFor(std::chrono::milliseconds(20));
         QApplication::processEvents();
         FForm->Loop().Tick();
+    }
+    // Ticks until the condition holds; the limit is generous for a loaded machine.
+    void TickUntil(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < end)
+            Tick();
     }
 
     void Insert(const test::TVirtualCardFile& card, const std::vector<std::string>& quirks = {}) {
@@ -120,8 +125,7 @@ protected:
         FForm->Devices().CardRemoved(test::kReader0);
         FForm->Devices().CardInserted(test::kReader0, Reader().CardAtr);
         ASSERT_TRUE(State().FArchivePending);
-        for (int i = 0; i < 50 && Traced(line) == before; ++i)
-            Tick();
+        TickUntil([&] { return Traced(line) != before; });
         ASSERT_EQ(Traced(line), before + 1);
     }
 
@@ -367,8 +371,7 @@ TEST_F(CardArchive, AnInsertedCardIsPoweredUpScannedAndShownOnce) {
     };
     const auto before = count();
     Insert(FixtureCard());
-    for (int i = 0; i < 100 && SelectedDriver() != kDriverKey; ++i)
-        Tick();
+    TickUntil([this] { return SelectedDriver() == kDriverKey; });
     ASSERT_EQ(SelectedDriver(), kDriverKey);
     EXPECT_EQ(Traced("archive card " + test::kReader0), 1);
     // Long enough for the watcher to report the new file and for every countdown it arms.

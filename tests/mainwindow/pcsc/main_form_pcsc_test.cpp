@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 namespace qelm {
 namespace {
@@ -74,7 +73,7 @@ TEST_F(MainFormPcsc, ACardInsertedWhileClosingReachesNothing) {
     Run(3);
     test::TVirtualCard card;
     ASSERT_TRUE(card.Insert(40001, "tachograph", TachoCard()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(test::WaitForCardState(test::kReader0, true, std::chrono::seconds(10)));
     FForm.reset();
     test::PumpWindowFor(std::chrono::milliseconds(500));
     EXPECT_EQ(Traced("card state 4"), 0);

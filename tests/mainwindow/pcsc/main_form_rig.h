@@ -62,9 +62,10 @@ protected:
             FForm->Loop().Tick();
         }
     }
-    // Ticks until the condition holds, five seconds at most.
+    // Ticks until the condition holds; the limit is generous for a loaded machine.
     void RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 50 && !condition(); ++i)
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < end)
             Run(1);
     }
     int Traced(const std::string& line) const { return TraceCount(FConfig.Path() / "trace", line); }

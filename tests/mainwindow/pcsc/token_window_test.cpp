@@ -292,9 +292,9 @@ TEST_F(TokenWindow, AForeignTagIsRefusedAndCloseAllEndsTheWindow) {
 TEST_F(TokenWindow, ATokenOnTheReaderIsTakenAtOnceAndAStaleOneRewrittenWithoutAQuestion) {
     DriversTable->Find(Owner)->LicenceTokenId = "FFEEDDCC9000";
     Settings->ShowLicenseTokenMessages = false;
-    const int before = Traced("command TokenCardInserted " + Reader);
+    const int before = Traced("token inserted " + Reader);
     ASSERT_TRUE(FCard.Insert(40001, "storage", test::PreparedToken()));
-    RunUntil([&] { return Traced("command TokenCardInserted " + Reader) > before; });
+    RunUntil([&] { return Traced("token inserted " + Reader) > before; });
     bool asked = false;
     QTimer question;
     QObject::connect(&question, &QTimer::timeout, [&] {
@@ -367,7 +367,7 @@ TEST_F(TokenWindow, ATokenLaidWithTheWindowClosedRecordsItsDriversCheckOnce) {
         {"a foreign tag", test::BlankTag(), OwnersTag, true, {}, 0, 1},
         {"a foreign tag, boxes off", test::BlankTag(), OwnersTag, false, {}, 1, 1},
     };
-    const std::string handled = "command TokenCardInserted " + Reader;
+    const std::string handled = "token inserted " + Reader;
     for (const auto& c : cases) {
         Settings->ShowLicenseTokenMessages = c.Messages;
         DriversTable->Find(Owner)->LicenceTokenId = c.OwnersTagNow;

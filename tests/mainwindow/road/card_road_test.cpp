@@ -58,6 +58,7 @@ protected:
         if (!FLock.Acquire(std::chrono::seconds(120)) || test::OtherPcscdRuns())
             GTEST_SKIP() << "the PC/SC rig is busy";
         ASSERT_TRUE(FDaemon.Start()) << "pcscd did not start";
+        FEnvironment.insert("PCSCLITE_CSOCK_NAME", QString::fromStdString(FDaemon.Socket()));
     }
     void TearDown() override {
         TProgramSandbox::TearDown();

@@ -126,7 +126,7 @@ int MountWhileMonitoring(const std::string& mountPoint) {
     woken = false;
     if (mount("qelm", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
         return kNoMountNamespace;
-    for (int i = 0; i < 50 && !woken; ++i)
+    for (int i = 0; i < 200 && !woken; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::vector<TVolume> volumes = MountedVolumes();
     const TVolume* mounted = Find(volumes, mountPoint + "/");

@@ -107,7 +107,7 @@ bool TCupsServer::Start() {
     if (FPid < 0)
         return false;
     setenv("CUPS_SERVER", Socket().c_str(), 1);
-    for (int i = 0; i < 50 && !fs::exists(Socket()); ++i)
+    for (int i = 0; i < 300 && !fs::exists(Socket()); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     int status = -1;
     RunProgram({"/usr/sbin/lpadmin", "-p", "Qelm_PDF", "-E", "-v", "cups-pdf:/" + FPdfName, "-P", Ppd, "-L",

@@ -96,6 +96,7 @@ TEST_F(ImportWindow, CancelAfterTheSecondFileEndsWithoutSummaryOrEvent) {
     std::vector<std::string> files = Folders.SixFiles();
     files.resize(5);
     files[1] = Folders.Source("C_ext.DDD");
+    form.RowInterval = 0;
     form.RootKey = test::TestPki().RootKey;
     form.OnImportDone = [this](TImportForm*, int cards, int units) { done.push_back({cards, units}); };
     WhenReady([this] { return form.FImportListView->GetItemCount() == 2; },

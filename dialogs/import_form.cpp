@@ -31,6 +31,8 @@ constexpr int NotebookTop = 30;
 constexpr int ColumnTextMargin = 11;
 // A stored width above this is read back as the default.
 constexpr int MaxColumnWidth = 500;
+// Each file of a batch holds its temporary file open until the batch is written.
+constexpr std::size_t BatchFiles = 64;
 
 } // namespace
 
@@ -165,7 +167,7 @@ void TImportForm::Timer1Timer() {
         ProgressBar->SetPosition(std::uint16_t(std::min(ProgressBar->Position() + 1, 65535)));
         // The copies of a few dozen files are written together, and the queue runs once for
         // them: one turn per file costs a disk round trip and a repaint for each.
-        if (sinceRows.hasExpired(RowInterval)) {
+        if (sinceRows.hasExpired(RowInterval) || FImport->Queued() >= BatchFiles) {
             ShowRows();
             QCoreApplication::processEvents();
             sinceRows.restart();

@@ -94,52 +94,145 @@ void TFileImport::Reset() {
     FCounters = {};
     ArchivedFiles.clear();
     CopiedSources.clear();
+    FQueue.clear();
+    FFolderNames.clear();
 }
 
 TImportRow TFileImport::ImportFile(const std::string& path) {
-    const std::string name = ExtractFileName(path);
-    const std::string folder = ExtractFilePath(path);
-    TImportRow row{name, 0, icNoFolder, {}};
-    if (!folder.empty()) {
-        row.Kind = TachoFileKindUnder(folder, name, FRootKey);
-        if (row.Kind == tfkByExtension)
-            row = RefusedByContent(path, FRootKey);
-        else if (row.Kind == tfkNone)
-            row.Code = icIgnored;
-        else
-            row.Code = Archive(folder, name, row.Kind);
-    }
-    Count(row);
-    return row;
+    Queue(path);
+    return Flush().back();
 }
 
-TImportCode TFileImport::Archive(const std::string& folder, const std::string& name, int kind) {
-    const std::string& target = kind == tfkVehicleUnit ? FTargets.MFiles : FTargets.CFiles;
-    if (!FileNameIgnoringCase(target, name).empty())
-        return icPresent;
-    const bool written = kind == tfkCardExt
-                             ? SaveNormalizedCardFile(name, folder, target) && IsRegularFile(target + name)
-                             : CopyFileData(folder + name, target + name, false);
-    if (!written)
-        return icCopyFailed;
+void TFileImport::Queue(const std::string& path) {
+    const std::string name = ExtractFileName(path);
+    TQueued queued{{name, 0, icNoFolder, {}}, ExtractFilePath(path)};
+    if (!queued.Folder.empty()) {
+        queued.Row.Kind = TachoFileKindUnder(queued.Folder, name, FRootKey);
+        if (queued.Row.Kind == tfkByExtension)
+            queued.Row = RefusedByContent(path, FRootKey);
+        else if (queued.Row.Kind == tfkNone)
+            queued.Row.Code = icIgnored;
+        else if (NamePresent(TargetFolder(queued.Row.Kind), name))
+            queued.Row.Code = icPresent;
+        else if (queued.Row.Kind == tfkCardExt)
+            SaveNormalized(queued);
+        else
+            Stage(queued);
+    }
+    FQueue.push_back(std::move(queued));
+}
+
+// The copy waits in the batch; its name counts as taken for the files queued after it.
+void TFileImport::Stage(TQueued& queued) {
+    const std::string& target = TargetFolder(queued.Row.Kind);
+    const std::vector<std::uint8_t> bytes = ReadImage(queued.Folder + queued.Row.FileName);
+    if (bytes.empty()) {
+        queued.Row.Code = icCopyFailed;
+        return;
+    }
+    FCopies.Add(target + queued.Row.FileName,
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
+    FFolderNames[target].insert(UpperCase(queued.Row.FileName));
+    queued.Written = true;
+}
+
+// The standard form is written at once, mirror included: a name taken in the mirror gets a
+// numbered one there.
+void TFileImport::SaveNormalized(TQueued& queued) {
+    const std::string& name = queued.Row.FileName;
+    const std::string& target = TargetFolder(tfkCardExt);
+    if (!SaveNormalizedCardFile(name, queued.Folder, target) || !IsRegularFile(target + name)) {
+        queued.Row.Code = icCopyFailed;
+        return;
+    }
     SetReadOnly(target + name);
-    ArchivedFiles.push_back({target + name, kind});
-    CopiedSources.push_back(folder + name);
-    return Mirror(folder, name, kind);
+    FFolderNames[target].insert(UpperCase(name));
+    queued.Archived = true;
+    queued.Row.Code = icImported;
+    const std::string& mirror = MirrorFolder(tfkCardExt);
+    if (!FTargets.DoubleSave || !IsFolder(mirror) || NamePresent(mirror, name))
+        return;
+    if (SaveNormalizedCardFile(name, queued.Folder, mirror) && IsRegularFile(mirror + name))
+        SetReadOnly(mirror + name);
+    else
+        queued.Row.Code = icMirrorFailed;
+}
+
+std::vector<TImportRow> TFileImport::Flush() {
+    const std::vector<TNewFileResult> results = FCopies.Commit();
+    std::size_t next = 0;
+    std::vector<TQueued*> written;
+    for (TQueued& queued : FQueue) {
+        if (!queued.Written)
+            continue;
+        const std::string target = TargetFolder(queued.Row.Kind) + queued.Row.FileName;
+        queued.Archived = results[next++] == TNewFileResult::Written;
+        queued.Row.Code = queued.Archived ? icImported : icCopyFailed;
+        if (queued.Archived) {
+            SetReadOnly(target);
+            written.push_back(&queued);
+        } else {
+            FFolderNames[TargetFolder(queued.Row.Kind)].erase(UpperCase(queued.Row.FileName));
+        }
+    }
+    WriteMirrors(written);
+    std::vector<TImportRow> rows;
+    for (TQueued& queued : FQueue) {
+        if (queued.Archived) {
+            ArchivedFiles.push_back({TargetFolder(queued.Row.Kind) + queued.Row.FileName, queued.Row.Kind});
+            CopiedSources.push_back(queued.Folder + queued.Row.FileName);
+        }
+        Count(queued.Row);
+        rows.push_back(std::move(queued.Row));
+    }
+    FQueue.clear();
+    return rows;
 }
 
 // A name already taken in the mirror is left alone, whatever lies there.
-TImportCode TFileImport::Mirror(const std::string& folder, const std::string& name, int kind) {
-    const std::string& mirror = kind == tfkVehicleUnit ? FTargets.MFiles2 : FTargets.CFiles2;
-    if (!FTargets.DoubleSave || !IsFolder(mirror) || !FileNameIgnoringCase(mirror, name).empty())
-        return icImported;
-    const bool written = kind == tfkCardExt
-                             ? SaveNormalizedCardFile(name, folder, mirror) && IsRegularFile(mirror + name)
-                             : CopyFileData(folder + name, mirror + name, false);
-    if (!written)
-        return icMirrorFailed;
-    SetReadOnly(mirror + name);
-    return icImported;
+void TFileImport::WriteMirrors(std::vector<TQueued*>& written) {
+    std::vector<TQueued*> mirrored;
+    for (TQueued* queued : written) {
+        const std::string& mirror = MirrorFolder(queued->Row.Kind);
+        if (!FTargets.DoubleSave || !IsFolder(mirror) || NamePresent(mirror, queued->Row.FileName))
+            continue;
+        const std::vector<std::uint8_t> bytes = ReadImage(queued->Folder + queued->Row.FileName);
+        if (bytes.empty()) {
+            queued->Row.Code = icMirrorFailed;
+            continue;
+        }
+        FCopies.Add(mirror + queued->Row.FileName,
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
+        mirrored.push_back(queued);
+    }
+    const std::vector<TNewFileResult> results = FCopies.Commit();
+    for (std::size_t i = 0; i < mirrored.size(); ++i) {
+        const std::string file = MirrorFolder(mirrored[i]->Row.Kind) + mirrored[i]->Row.FileName;
+        if (results[i] == TNewFileResult::Written) {
+            SetReadOnly(file);
+            FFolderNames[MirrorFolder(mirrored[i]->Row.Kind)].insert(UpperCase(mirrored[i]->Row.FileName));
+        } else {
+            mirrored[i]->Row.Code = icMirrorFailed;
+        }
+    }
+}
+
+const std::string& TFileImport::TargetFolder(int kind) const {
+    return kind == tfkVehicleUnit ? FTargets.MFiles : FTargets.CFiles;
+}
+
+const std::string& TFileImport::MirrorFolder(int kind) const {
+    return kind == tfkVehicleUnit ? FTargets.MFiles2 : FTargets.CFiles2;
+}
+
+bool TFileImport::NamePresent(const std::string& folder, const std::string& name) {
+    if (IsRegularFile(folder + name))
+        return true;
+    auto [names, listed] = FFolderNames.try_emplace(folder);
+    if (listed)
+        for (const std::string& present : ListFolderFiles(folder))
+            names->second.insert(UpperCase(present));
+    return names->second.contains(UpperCase(name));
 }
 
 void TFileImport::Count(const TImportRow& row) {

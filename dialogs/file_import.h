@@ -2,7 +2,10 @@
 // The work of the import window on one file: which kind of download it is, whether its
 // signatures hold, and its copy into the archive folders, read-only, with the mirror copy when
 // double saving is on. Rows, counts and the summary text are plain data for the window.
+#include "startup/atomic_file.h"
 #include <cstdint>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,11 +52,18 @@ struct TArchivedImport {
     int Kind = 0;
 };
 
+// Files are checked as they are queued; their copies are written together when the queue is
+// flushed (see TAtomicWriteBatch), and only then are their rows, lists and counts known.
 class TFileImport {
 public:
     TFileImport(TImportTargets targets, std::vector<std::uint8_t> rootKey);
 
+    // Queues and flushes the one file.
     TImportRow ImportFile(const std::string& path);
+    void Queue(const std::string& path);
+    std::size_t Queued() const { return FQueue.size(); }
+    // The rows of the queued files in their order, their copies written.
+    std::vector<TImportRow> Flush();
     // Counters and lists back to empty.
     void Reset();
 
@@ -62,13 +72,28 @@ public:
     std::vector<std::string> CopiedSources;
 
 private:
-    TImportCode Archive(const std::string& folder, const std::string& name, int kind);
-    TImportCode Mirror(const std::string& folder, const std::string& name, int kind);
+    struct TQueued {
+        TImportRow Row;
+        std::string Folder;    // the source's, with a final "/"
+        bool Written = false;  // a copy waits in FCopies
+        bool Archived = false; // the copy in the first data folder was made
+    };
+    void Stage(TQueued& queued);
+    void SaveNormalized(TQueued& queued);
+    void WriteMirrors(std::vector<TQueued*>& written);
+    const std::string& TargetFolder(int kind) const;
+    const std::string& MirrorFolder(int kind) const;
+    bool NamePresent(const std::string& folder, const std::string& name);
     void Count(const TImportRow& row);
 
     TImportTargets FTargets;
     std::vector<std::uint8_t> FRootKey;
     TImportCounters FCounters;
+    std::vector<TQueued> FQueue;
+    TAtomicWriteBatch FCopies;
+    // The upper-cased names of each target folder, listed once a run: a look at the whole folder
+    // for every file would make the run grow with the square of the files.
+    std::map<std::string, std::set<std::string>> FFolderNames;
 };
 
 // The status column: the code's text, for code 2 followed by ": " and the problems.

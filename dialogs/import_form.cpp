@@ -16,6 +16,7 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr int NotebookTop = 30;
 constexpr int ColumnTextMargin = 11;
 // A stored width above this is read back as the default.
 constexpr int MaxColumnWidth = 500;
+// Each file of a batch holds its temporary file open until the batch is written.
+constexpr std::size_t BatchFiles = 64;
 
 } // namespace
 
@@ -156,13 +159,25 @@ void TImportForm::Timer1Timer() {
     ProgressBar->SetMax(std::uint16_t(std::clamp<std::size_t>(FFiles.size(), 1, 65535)));
     ProgressBar->SetPosition(0);
     FImport->Reset();
+    QElapsedTimer sinceRows;
+    sinceRows.start();
     for (const std::string& file : FFiles) {
-        ImportOne(file);
+        FileNameLabel->SetCaption(ExtractFileName(file));
+        FImport->Queue(file);
         ProgressBar->SetPosition(std::uint16_t(std::min(ProgressBar->Position() + 1, 65535)));
-        QCoreApplication::processEvents();
-        if (FCancelRequested)
+        // The copies of a few dozen files are written together, and the queue runs once for
+        // them: one turn per file costs a disk round trip and a repaint for each.
+        if (sinceRows.hasExpired(RowInterval) || FImport->Queued() >= BatchFiles) {
+            ShowRows();
+            QCoreApplication::processEvents();
+            sinceRows.restart();
+        }
+        if (FCancelRequested) {
+            ShowRows();
             return;
+        }
     }
+    ShowRows();
     ShowResult();
     Notebook->setCurrentIndex(1);
     CloseButton->SetCaption(LangText(1004));
@@ -172,17 +187,17 @@ void TImportForm::Timer1Timer() {
         Close();
 }
 
-void TImportForm::ImportOne(const std::string& path) {
-    FileNameLabel->SetCaption(ExtractFileName(path));
-    const TImportRow row = FImport->ImportFile(path);
+void TImportForm::ShowRows() {
     // Rows stay in import order: an update bracket would sort them.
-    TListViewItem* item = FImportListView->AddItem();
-    item->SetCaption(row.FileName);
-    item->GetTexts().Add(ImportKindText(row.Kind));
-    item->GetTexts().Add(ImportStatusText(row));
-    item->Tag = row.Code;
-    FitColumn(1, item->Texts()[1]);
-    FitColumn(2, item->Texts()[2]);
+    for (const TImportRow& row : FImport->Flush()) {
+        TListViewItem* item = FImportListView->AddItem();
+        item->SetCaption(row.FileName);
+        item->GetTexts().Add(ImportKindText(row.Kind));
+        item->GetTexts().Add(ImportStatusText(row));
+        item->Tag = row.Code;
+        FitColumn(1, item->Texts()[1]);
+        FitColumn(2, item->Texts()[2]);
+    }
 }
 
 void TImportForm::FitColumn(int column, const std::string& text) {

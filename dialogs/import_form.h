@@ -36,6 +36,9 @@ public:
     std::function<void(TImportForm* sender, int cardCount, int vehicleUnitCount)> OnImportDone;
     // The root key the signatures are checked under.
     std::vector<std::uint8_t> RootKey;
+    // Milliseconds that the files of a run gather before their copies are written and their rows
+    // shown; 0 shows each file at once.
+    int RowInterval = 40;
     // After Execute: the archive files made, and their sources.
     const std::vector<TArchivedImport>& ArchivedFiles() const;
     const std::vector<std::string>& CopiedSources() const;
@@ -60,7 +63,7 @@ protected:
 
 private:
     void Timer1Timer();
-    void ImportOne(const std::string& path);
+    void ShowRows();
     // The column widens to show the text whole, as far as its stored width may go.
     void FitColumn(int column, const std::string& text);
     void SetTitleHeight(int height);

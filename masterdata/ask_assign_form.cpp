@@ -16,6 +16,7 @@
 #include "controls/zeq_combo_box.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
+#include "masterdata/assign_window_state.h"
 #include "masterdata/edit_company_form.h"
 #include "masterdata/nation_list.h"
 #include "masterdata/plain_combo_item.h"
@@ -110,6 +111,7 @@ TAskAssignForm::TAskAssignForm() : TForm(nullptr) {
     CancelButton = new TZeqButton(ButtonPanel);
     CancelButton->OnClick = [this] { CancelButtonClick(); };
     SizeGrip = new TXeltSizeGrip(this);
+    FWindowState = std::make_unique<TAssignWindowState>(*this, *TitlePanel, *SizeGrip);
 
     ListView = new TKuvoListView(this, 0);
     ListView->SetMultiSelect(true);
@@ -303,20 +305,12 @@ bool TAskAssignForm::FormShortCut(QKeyEvent* event) {
 }
 
 void TAskAssignForm::SetMaximized(bool maximized) {
-    if (maximized) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        setGeometry(MaximizedBounds(*this));
-    } else {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    }
-    TitlePanel->SetMaximized(maximized);
-    SizeGrip->SetVisible(!maximized);
-    SizeGrip->SetEnabled(!maximized);
+    FWindowState->SetMaximized(maximized);
 }
 
 bool TAskAssignForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TitlePanel && event->type() == QEvent::MouseButtonDblClick) {
-        SetMaximized(!(windowState() & Qt::WindowMaximized));
+        FWindowState->Toggle();
         return true;
     }
     return TForm::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace qelm {
 class TDriverData;
 class TKuvoListView;
 class TVehicleData;
+class TAssignWindowState;
 class TXeltSizeGrip;
 class TZeqBottomPanel;
 class TZeqButton;
@@ -79,6 +81,8 @@ private:
     void SelectionChanged(int index);
     void ButtonPanelResize();
     void SetMaximized(bool maximized);
+
+    std::unique_ptr<TAssignWindowState> FWindowState;
 };
 
 // The question after an import over its new records; true when confirmed.

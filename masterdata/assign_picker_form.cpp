@@ -7,12 +7,14 @@
 #include "archive/vehicles_table.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/xelt_size_grip.h"
 #include "controls/skin_colors.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
+#include "masterdata/assign_window_state.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/align.h"
 #include "platform/ui/canvas.h"
@@ -27,6 +29,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace qelm {
@@ -77,6 +80,7 @@ TAssignPickerForm::TAssignPickerForm(const TAssignPickerTexts& texts) : TForm(nu
     TitlePanel->SetWhiteBackGround(true);
     TitlePanel->resize(MinWidth, TitleHeight);
     TitlePanel->OnCloseClicked = [this] { AbbruchKnopfClick(); };
+    TitlePanel->installEventFilter(this);
     SetAlign(TitlePanel, alTop);
     CaptionLabel1 = NewLabel(TitlePanel, 16, 34);
     CaptionLabel2 = NewLabel(TitlePanel, 16, 52);
@@ -94,6 +98,8 @@ TAssignPickerForm::TAssignPickerForm(const TAssignPickerTexts& texts) : TForm(nu
     OKKnopf->OnClick = [this] { OKKnopfClick(); };
     AbbruchKnopf = new TZeqButton(ButtonPanel);
     AbbruchKnopf->OnClick = [this] { AbbruchKnopfClick(); };
+    SizeGrip = new TXeltSizeGrip(this);
+    FWindowState = std::make_unique<TAssignWindowState>(*this, *TitlePanel, *SizeGrip);
 
     ListView = new TKuvoListView(this, texts.ListKind);
     ListView->setObjectName("ListView");
@@ -103,6 +109,8 @@ TAssignPickerForm::TAssignPickerForm(const TAssignPickerTexts& texts) : TForm(nu
     for (int column : texts.Columns)
         ListView->AddSection(LangText(column), 150);
 }
+
+TAssignPickerForm::~TAssignPickerForm() = default;
 
 bool TAssignPickerForm::IsUnassigned(std::uint8_t active, std::uint8_t manual, const std::string& companyId) {
     return active && !manual && (companyId.empty() || !CompanyTable || !CompanyTable->Find(companyId));
@@ -209,6 +217,21 @@ bool TAssignPickerForm::FormShortCut(QKeyEvent* event) {
     default:
         return false;
     }
+}
+
+bool TAssignPickerForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TitlePanel && event->type() == QEvent::MouseButtonDblClick) {
+        FWindowState->Toggle();
+        return true;
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TAssignPickerForm::wheelEvent(QWheelEvent* event) {
+    if (AssignListWheel(*event, *ListView))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TAssignPickerForm::ButtonPanelResize() {

@@ -6,11 +6,13 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace qelm {
 
+class TAssignWindowState;
 class TKuvoListView;
 class TXeltSizeGrip;
 class TZeqBottomPanel;
@@ -36,6 +38,8 @@ public:
     static constexpr int MinWidth = 700;
     static constexpr int MinHeight = 400;
 
+    ~TAssignPickerForm() override;
+
     bool Execute(QWidget* owner, std::vector<std::string>& keys);
     void AbbruchKnopfClick();
     void OKKnopfClick();
@@ -44,6 +48,7 @@ public:
     TZeqLabel *CaptionLabel1, *CaptionLabel2, *HintLabel;
     TKuvoListView* ListView;
     TZeqBottomPanel* ButtonPanel;
+    TXeltSizeGrip* SizeGrip;
     TZeqCheckBox* ShowPicturesCheckBox;
     TZeqButton *OKKnopf, *AbbruchKnopf;
     bool Accepted = false;
@@ -56,7 +61,9 @@ protected:
     static bool IsUnassigned(std::uint8_t active, std::uint8_t manual, const std::string& companyId);
 
     bool FormShortCut(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -67,6 +74,7 @@ private:
     void ButtonPanelResize();
 
     const TAssignPickerTexts& FTexts;
+    std::unique_ptr<TAssignWindowState> FWindowState;
 };
 
 class TAssignDriverForm : public TAssignPickerForm {

@@ -53,6 +53,8 @@ bool LoadPictureFile(const std::string& fileName, TPhotoBitmap& picture) {
         ok = DecodeBmp(bytes, decoded) || DecodeWithQt(bytes, "bmp", decoded);
     else if (StartsWith(bytes, "GIF8"))
         ok = DecodeWithQt(bytes, "gif", decoded);
+    else if (StartsWith(bytes, "\x89PNG\r\n\x1A\n"))
+        ok = DecodeWithQt(bytes, "png", decoded);
     if (!ok || decoded.IsEmpty())
         return false;
     picture = std::move(decoded);

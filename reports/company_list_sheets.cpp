@@ -257,7 +257,7 @@ void TCompanyListPrintData::DrawPhoto(const std::string& key, const TSheetMeasur
     C->Rectangle(m.Frame);
     C->Brush.Style = bsClear;
     C->Pen = TPen();
-    C->Painter().drawImage(m.Photo.ToQRect(), PhotoImage(photo));
+    FPreview->PlaceImage(m.Photo.ToQRect(), PhotoImage(photo));
 }
 
 void TCompanyListPrintData::DrawRemark(const std::string& remark) {

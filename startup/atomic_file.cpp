@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,25 +64,48 @@ bool Redirect(int fd) {
     return redirected;
 }
 
-// The bytes, flushed to the disk and checked, in a new temporary file beside the target; none
-// when any step fails, and then no temporary file is left and errno tells why.
-std::optional<std::string> WriteTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
-                                          const TWrittenFileCheck& check) {
-    std::string temp =
-        (FolderOf(target) / ("." + target.filename().string() + std::string(TemporarySuffix))).string();
+// The temporary file's name beside the target.
+std::string TemporaryFor(const fs::path& target) {
+    return (FolderOf(target) / ("." + target.filename().string() + std::string(TemporarySuffix))).string();
+}
+
+// The bytes in a new temporary file `temp` (a mkstemp pattern), still open and not flushed; -1
+// when a step fails, and then no temporary file is left and errno tells why.
+int OpenTemporary(std::string& temp, std::string_view bytes, mode_t mode) {
     int fd = mkstemp(temp.data());
     if (fd < 0)
-        return std::nullopt;
-    bool ok = fchmod(fd, mode) == 0 && Redirect(fd) && WriteAll(fd, bytes) && fsync(fd) == 0;
+        return -1;
+    if (fchmod(fd, mode) == 0 && Redirect(fd) && WriteAll(fd, bytes))
+        return fd;
+    const int error = errno;
+    close(fd);
+    unlink(temp.c_str());
+    errno = error;
+    return -1;
+}
+
+// Flushes and closes the temporary file; false, with the file removed, when either fails.
+bool FlushTemporary(int fd, const std::string& temp) {
+    bool ok = fsync(fd) == 0;
     const int error = errno;
     ok = close(fd) == 0 && ok;
     if (!ok && error != 0)
         errno = error;
-    if (ok && check && !check(temp)) {
+    if (!ok)
+        UnlinkKeepingErrno(temp);
+    return ok;
+}
+
+// The bytes, flushed to the disk and checked, in a new temporary file beside the target; none
+// when any step fails, and then no temporary file is left and errno tells why.
+std::optional<std::string> WriteTemporary(const fs::path& target, std::string_view bytes, mode_t mode,
+                                          const TWrittenFileCheck& check) {
+    std::string temp = TemporaryFor(target);
+    const int fd = OpenTemporary(temp, bytes, mode);
+    if (fd < 0 || !FlushTemporary(fd, temp))
+        return std::nullopt;
+    if (check && !check(temp)) {
         errno = EIO;
-        ok = false;
-    }
-    if (!ok) {
         UnlinkKeepingErrno(temp);
         return std::nullopt;
     }
@@ -133,6 +157,62 @@ TNewFileResult WriteNewFileAtomic(const std::string& fileName, std::string_view 
     }
     SyncFolder(FolderOf(fileName));
     return TNewFileResult::Written;
+}
+
+TAtomicWriteBatch::~TAtomicWriteBatch() {
+    for (const TStaged& staged : FStaged)
+        if (staged.Fd >= 0) {
+            close(staged.Fd);
+            unlink(staged.Temp.c_str());
+        }
+}
+
+void TAtomicWriteBatch::Add(const std::string& fileName, std::string_view bytes, bool replace, mode_t mode) {
+    TStaged staged{fileName, TemporaryFor(fileName), -1, replace};
+    std::error_code error;
+    if (!replace && fs::exists(fs::symlink_status(fileName, error))) {
+        staged.Result = TNewFileResult::NameTaken;
+    } else {
+        staged.Fd = OpenTemporary(staged.Temp, bytes, mode);
+        // The disk starts on the data now, so that the flushes of Commit mostly find it written.
+        if (staged.Fd >= 0)
+            sync_file_range(staged.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    FStaged.push_back(std::move(staged));
+}
+
+TNewFileResult TAtomicWriteBatch::TakeName(TStaged& staged) {
+    if (!FlushTemporary(staged.Fd, staged.Temp))
+        return TNewFileResult::Failed;
+    if (staged.Replace) {
+        if (rename(staged.Temp.c_str(), staged.Target.c_str()) == 0)
+            return TNewFileResult::Written;
+    } else if (const int failure = RenameNoReplace(staged.Temp, staged.Target); failure == 0) {
+        return TNewFileResult::Written;
+    } else if (failure == EEXIST) {
+        unlink(staged.Temp.c_str());
+        return TNewFileResult::NameTaken;
+    }
+    unlink(staged.Temp.c_str());
+    return TNewFileResult::Failed;
+}
+
+std::vector<TNewFileResult> TAtomicWriteBatch::Commit() {
+    std::vector<TNewFileResult> results;
+    std::set<fs::path> folders;
+    for (TStaged& staged : FStaged) {
+        if (staged.Fd >= 0) {
+            staged.Result = TakeName(staged);
+            staged.Fd = -1;
+            if (staged.Result == TNewFileResult::Written)
+                folders.insert(FolderOf(staged.Target));
+        }
+        results.push_back(staged.Result);
+    }
+    for (const fs::path& folder : folders)
+        SyncFolder(folder);
+    FStaged.clear();
+    return results;
 }
 
 bool IsAtomicTemporaryName(std::string_view fileName) {

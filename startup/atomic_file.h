@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace qelm {
 
@@ -26,6 +27,37 @@ enum class TNewFileResult { Written, NameTaken, Failed };
 // As WriteFileAtomic, but the finished file only takes a free name: a file of that name, also one
 // that appeared during the write, is never replaced.
 TNewFileResult WriteNewFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode = 0644);
+
+// Many files written whole at once: each goes to its temporary file as it is added; Commit
+// flushes them, gives each its name and flushes each folder once. A file written and flushed
+// alone costs the disk a round trip for the file and one for its folder, which for many small
+// files outweighs everything else.
+class TAtomicWriteBatch {
+public:
+    TAtomicWriteBatch() = default;
+    TAtomicWriteBatch(const TAtomicWriteBatch&) = delete;
+    TAtomicWriteBatch& operator=(const TAtomicWriteBatch&) = delete;
+    // Files not committed are not written.
+    ~TAtomicWriteBatch();
+
+    // `replace`: the file replaces one of its name, as WriteFileAtomic; else it only takes a free
+    // name, as WriteNewFileAtomic.
+    void Add(const std::string& fileName, std::string_view bytes, bool replace, mode_t mode = 0644);
+    std::size_t Size() const { return FStaged.size(); }
+    // One result per file in the order added; the batch is empty afterwards.
+    std::vector<TNewFileResult> Commit();
+
+private:
+    struct TStaged {
+        std::string Target, Temp;
+        int Fd = -1; // the temporary file, still open
+        bool Replace = false;
+        TNewFileResult Result = TNewFileResult::Failed;
+    };
+    static TNewFileResult TakeName(TStaged& staged);
+
+    std::vector<TStaged> FStaged;
+};
 
 // True for a name of the temporary files above (".name.XXXXXX"), which a killed save leaves behind.
 bool IsAtomicTemporaryName(std::string_view fileName);

@@ -1,5 +1,5 @@
 // Importing 1,000 card files by hand through the import window, offscreen: kind test and
-// signature check of each file, the copy, the row and the progress. Target: under 10 s.
+// signature check of each file, the copy, the row and the progress. Target: under 1.5 s.
 
 #include "dialogs/import_form.h"
 #include "startup/settings.h"

@@ -1,4 +1,5 @@
 // The master data of a branch of 300 drivers with JPEG photos, 300 sheets, built into a preview.
+// Target: under 1.5 s.
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"

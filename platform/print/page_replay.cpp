@@ -11,17 +11,24 @@ QSize PaperSize(int orientation) {
 }
 
 void ReplayPage(QPainter& painter, const QPicture& page, QSize paper, QSizeF target, double deviceDpiX,
-                double deviceDpiY) {
+                double deviceDpiY, const TPlacedImages& images) {
     constexpr double PictureDpi = 96.0;
     painter.save();
     painter.scale(target.width() / paper.width() * PictureDpi / deviceDpiX,
                   target.height() / paper.height() * PictureDpi / deviceDpiY);
     painter.drawPicture(0, 0, page);
+    painter.scale(deviceDpiX / PictureDpi, deviceDpiY / PictureDpi);
+    const QTransform onPaper = painter.transform();
+    for (const TPlacedImage& placed : images) {
+        painter.setTransform(placed.Transform * onPaper);
+        painter.drawImage(placed.Rect, placed.Image);
+    }
     painter.restore();
 }
 
-bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, int first, int last,
-                 QSize paper, const TPageProgress& progress, int copies) {
+bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages,
+                 const std::vector<TPlacedImages>& images, int first, int last, QSize paper,
+                 const TPageProgress& progress, int copies) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -38,7 +45,7 @@ bool ReplayPages(QPagedPaintDevice& device, const std::vector<QPicture>& pages, 
         painter.save();
         painter.translate(-paint.left(), -paint.top());
         ReplayPage(painter, pages[std::size_t(i)], paper, full.size(), device.logicalDpiX(),
-                   device.logicalDpiY());
+                   device.logicalDpiY(), images[std::size_t(i)]);
         painter.restore();
         if (progress)
             progress(done + 1, total);

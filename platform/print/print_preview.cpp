@@ -47,6 +47,7 @@ void TPrintPreview::BeginDoc() {
     if (FPainter.isActive())
         FPainter.end();
     FPages.clear();
+    FPlacedImages.clear();
     FImages.clear();
     FCurrentPage = 0;
     FState = psCreating;
@@ -74,6 +75,7 @@ void TPrintPreview::BeginPicture() {
     if (FPainter.isActive())
         FPainter.end();
     FPages.emplace_back();
+    FPlacedImages.emplace_back();
     QPicture& page = FPages.back();
     page.setBoundingRect(QRect(QPoint(0, 0), PaperSize()));
     FPainter.begin(&page);
@@ -90,6 +92,11 @@ void TPrintPreview::ResetCanvas() {
     FCanvas->Pen = TPen{};
     FCanvas->Brush = TBrush{clWhite, bsClear};
     FCanvas->MoveTo(0, 0);
+}
+
+void TPrintPreview::PlaceImage(const QRect& rect, const QImage& image) {
+    if (FState == psCreating && !FPlacedImages.empty())
+        FPlacedImages.back().push_back({FPainter.combinedTransform(), rect, image});
 }
 
 void TPrintPreview::NewPage() {
@@ -177,7 +184,8 @@ QImage TPrintPreview::PageImage(int pageNo, int width) const {
     image.fill(Qt::white);
     if (pageNo >= 1 && pageNo <= TotalPages() && FState != psCreating) {
         QPainter painter(&image);
-        ReplayPage(painter, Page(pageNo), paper, image.size(), image.logicalDpiX(), image.logicalDpiY());
+        ReplayPage(painter, Page(pageNo), paper, image.size(), image.logicalDpiX(), image.logicalDpiY(),
+                   FPlacedImages[std::size_t(pageNo - 1)]);
     }
     // One page at a few zooms is what the view and the thumbnails ask for; more is not worth keeping.
     if (FImages.size() > 64)
@@ -221,7 +229,7 @@ bool TPrintPreview::Replay(QPagedPaintDevice& device, int first, int last, int c
     if (OnBeforePrint)
         OnBeforePrint();
     const bool ok = ReplayPages(
-        device, FPages, first - 1, last - 1, PaperSize(),
+        device, FPages, FPlacedImages, first - 1, last - 1, PaperSize(),
         [&](int done, int total) {
             if (OnPrintProgress)
                 OnPrintProgress(done, total);

@@ -63,6 +63,9 @@ public:
     // Pages counted from 1 in the interface.
     int TotalPages() const { return int(FPages.size()); }
     const QPicture& Page(int pageNo) const { return FPages[std::size_t(pageNo - 1)]; }
+    // Photos and other large images go onto the current page this way, above what the page holds
+    // (see TPlacedImage); the canvas's transformation applies to `rect`.
+    void PlaceImage(const QRect& rect, const QImage& image);
     int CurrentPage() const { return FCurrentPage; }
     void SetCurrentPage(int pageNo);
 
@@ -95,6 +98,7 @@ private:
     bool Replay(QPagedPaintDevice& device, int first, int last, int copies = 1);
 
     std::vector<QPicture> FPages;
+    std::vector<TPlacedImages> FPlacedImages; // one list per page
     QPainter FPainter;
     std::unique_ptr<TCanvas> FCanvas;
     TPreviewState FState = psReady;

@@ -91,6 +91,28 @@ TEST(FileImport, NamePresentInAnotherCaseIsPresentAndNotCopied) {
     EXPECT_FALSE(fs::exists(f.CFiles() + "C_known.DDD"));
 }
 
+// Files queued together are written together: a name taken earlier in the same batch is taken.
+TEST(FileImport, ASecondFileOfTheNameInOneBatchIsPresent) {
+    TImportFolders f;
+    fs::create_directory(f.Root / "other");
+    const std::string twin = (f.Root / "other" / "c_NEW.ddd").string();
+    fs::copy_file(f.Source("C_new.DDD"), twin);
+    TFileImport import = MakeImport(f, true);
+    import.Queue(f.Source("C_new.DDD"));
+    import.Queue(twin);
+    EXPECT_EQ(import.Queued(), 2u);
+    const std::vector<TImportRow> rows = import.Flush();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Code, icImported);
+    EXPECT_EQ(rows[1].Code, icPresent);
+    EXPECT_EQ(import.CopiedSources, std::vector<std::string>{f.Source("C_new.DDD")});
+    EXPECT_TRUE(test::IsReadOnly(f.CFiles() + "C_new.DDD"));
+    EXPECT_TRUE(test::IsReadOnly(f.CFiles2() + "C_new.DDD"));
+    EXPECT_FALSE(fs::exists(f.CFiles() + "c_NEW.ddd"));
+    EXPECT_EQ(import.Counters().Present, 1);
+    EXPECT_EQ(import.Queued(), 0u);
+}
+
 TEST(FileImport, MirrorCopiesAndItsFailures) {
     struct TCase {
         const char* Name;

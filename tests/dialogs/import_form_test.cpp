@@ -96,6 +96,7 @@ TEST_F(ImportWindow, CancelAfterTheSecondFileEndsWithoutSummaryOrEvent) {
     std::vector<std::string> files = Folders.SixFiles();
     files.resize(5);
     files[1] = Folders.Source("C_ext.DDD");
+    form.RowInterval = 0;
     form.RootKey = test::TestPki().RootKey;
     form.OnImportDone = [this](TImportForm*, int cards, int units) { done.push_back({cards, units}); };
     WhenReady([this] { return form.FImportListView->GetItemCount() == 2; },
@@ -109,6 +110,28 @@ TEST_F(ImportWindow, CancelAfterTheSecondFileEndsWithoutSummaryOrEvent) {
     EXPECT_EQ(form.ResultLabel->CaptionUTF8(), "");
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(form.CopiedSources(), (std::vector<std::string>{files[0], files[1]}));
+}
+
+// Files are written and listed in batches; between two the window shows the rows and progress so far.
+TEST_F(ImportWindow, RowsAndProgressShowDuringTheRun) {
+    const std::vector<std::string> files(150, Folders.Source("C_new.DDD"));
+    form.RootKey = test::TestPki().RootKey;
+    int rowsSeen = 0, progressSeen = 0;
+    WhenReady([this] { return form.Busy() && form.FImportListView->GetItemCount() > 0; },
+              [&] {
+                  rowsSeen = form.FImportListView->GetItemCount();
+                  progressSeen = form.ProgressBar->Position();
+              },
+              true);
+    WhenReady([this] { return !form.Busy() && form.Notebook->currentIndex() == 1; },
+              [this] { form.CloseButtonClick(); });
+    EXPECT_TRUE(form.Execute(nullptr, files));
+    EXPECT_GT(rowsSeen, 0);
+    EXPECT_LT(rowsSeen, 150);
+    EXPECT_EQ(progressSeen, rowsSeen);
+    ASSERT_EQ(form.FImportListView->GetItemCount(), 150);
+    EXPECT_EQ(form.FImportListView->GetItem(0)->Tag, icImported);
+    EXPECT_EQ(form.FImportListView->GetItem(149)->Tag, icPresent);
 }
 
 TEST_F(ImportWindow, EmptyListEndsAtOnceWithTheShortTitle) {

@@ -3,9 +3,13 @@
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "chrome/kuvo_list_scroll_box.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/xelt_size_grip.h"
 #include "controls/zeq_button.h"
+#include "controls/zeq_simple_title_panel.h"
+#include "platform/ui/form.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -17,7 +21,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace qelm {
 namespace {
@@ -109,6 +115,41 @@ TEST_F(AssignDriverForm, EmptyListIsNotShownAndStoresNoSize) {
     EXPECT_FALSE(FForm.Execute(nullptr, keys));
     EXPECT_TRUE(keys.empty());
     EXPECT_EQ(RegReadInteger("WAssignDriverWidth", -1), -1);
+}
+
+TEST_F(AssignDriverForm, TitleBarDoubleClickMaximisesAndTheWheelOverTheListScrollsIt) {
+    for (int i = 0; i < 60; ++i)
+        AddDriver("D" + std::to_string(i), "Driver", 1, 0, "", 0);
+    const auto wheelAt = [&](QWidget& over) {
+        const QPointF global = over.mapToGlobal(QPointF(over.width() / 2, over.height() / 2));
+        QWheelEvent wheel(FForm.mapFromGlobal(global), global, {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&FForm, &wheel);
+        return wheel.isAccepted();
+    };
+    const auto doubleClickTitle = [&] {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(200, 10),
+                          FForm.TitlePanel->mapToGlobal(QPointF(200, 10)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(FForm.TitlePanel, &click);
+    };
+    std::vector<std::string> keys;
+    QTimer::singleShot(0, &FForm, [&] {
+        const QRect normal = FForm.geometry();
+        doubleClickTitle();
+        EXPECT_EQ(FForm.geometry(), MaximizedBounds(FForm));
+        EXPECT_FALSE(FForm.SizeGrip->Visible());
+        EXPECT_FALSE(FForm.SizeGrip->Enabled());
+        EXPECT_FALSE(wheelAt(*FForm.TitlePanel));
+        EXPECT_EQ(FForm.ListView->ScrollBox()->VertPosition(), 0);
+        EXPECT_TRUE(wheelAt(*FForm.ListView));
+        EXPECT_GT(FForm.ListView->ScrollBox()->VertPosition(), 0);
+        doubleClickTitle();
+        EXPECT_EQ(FForm.geometry().size(), normal.size());
+        EXPECT_TRUE(FForm.SizeGrip->Visible());
+        FForm.AbbruchKnopfClick();
+    });
+    EXPECT_FALSE(FForm.Execute(nullptr, keys));
 }
 
 TEST(AssignVehicleForm, NamesTheVehicleTypes) {

@@ -12,6 +12,7 @@
 #include "ui/xelt_message.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -62,9 +63,9 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
     }
-    std::string WriteQtImage(const std::string& name, const QImage& image) {
+    std::string WriteQtImage(const std::string& name, const QImage& image, const char* format = "BMP") {
         const fs::path path = FFolder / name;
-        EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "BMP"));
+        EXPECT_TRUE(image.save(QString::fromStdString(path.string()), format));
         return path.string();
     }
 
@@ -206,8 +207,9 @@ TEST_F(SelectPicture, PicturesLoadByTheirContent) {
     palette.fill(1);
     QImage rgb(30, 20, QImage::Format_RGB888);
     rgb.fill(QColor(200, 100, 50));
-    std::vector<std::string> files{WriteQtImage("palette.bmp", palette),
-                                   WriteQtImage("true colour.jpg", rgb)};
+    // A PNG typed into the dialog loads too, also under a name that says otherwise.
+    std::vector<std::string> files{WriteQtImage("palette.bmp", palette), WriteQtImage("true colour.jpg", rgb),
+                                   WriteQtImage("typed.png", rgb, "PNG")};
     const std::string gif = (FFolder / "made.gif").string();
     if (std::system(("convert -size 30x20 xc:'rgb(200,100,50)' '" + gif + "' 2>/dev/null").c_str()) == 0)
         files.push_back(gif);
@@ -226,6 +228,16 @@ TEST_F(SelectPicture, PicturesLoadByTheirContent) {
     }
 }
 
+std::string PngBytes() {
+    QImage image(64, 64, QImage::Format_RGB888);
+    image.fill(QColor(1, 2, 3));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 TEST_F(SelectPicture, UndecodableFilesAreReportedAndChangeNothing) {
     std::string jpeg;
     ASSERT_TRUE(EncodeJpeg(Filled(64, 64, 1, 2, 3), jpeg));
@@ -239,6 +251,7 @@ TEST_F(SelectPicture, UndecodableFilesAreReportedAndChangeNothing) {
     const std::string files[] = {
         WriteFile("words.jpg", "not a picture at all"),
         WriteFile("cut.jpg", jpeg.substr(0, jpeg.size() / 3)),
+        WriteFile("cut.png", PngBytes().substr(0, PngBytes().size() / 2)),
         WriteFile("empty.bmp", emptyBitmap),
         (FFolder / "missing.gif").string(),
         FFolder.string(),

@@ -2,6 +2,7 @@
 
 #include "tests/support/temp_dir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -66,6 +67,54 @@ TEST(AtomicFile, ANewFileNeverReplacesOneOfItsName) {
     EXPECT_EQ(ReadAll(file), "first");
     EXPECT_EQ(WriteNewFileAtomic((dir / "missing/C_CARD.DDD").string(), "x"), TNewFileResult::Failed);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+std::vector<std::string> FolderNames(const test::TTempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AtomicFile, ABatchWritesEachFileWholeOrNotAtAll) {
+    test::TTempDir dir;
+    const std::string taken = (dir / "taken").string();
+    ASSERT_TRUE(WriteFileAtomic(taken, "old"));
+    ASSERT_TRUE(WriteFileAtomic((dir / "replaced").string(), "old"));
+    TAtomicWriteBatch batch;
+    batch.Add((dir / "new").string(), "new bytes", false, 0444);
+    batch.Add(taken, "other", false);
+    batch.Add((dir / "replaced").string(), "replacement", true);
+    batch.Add((dir / "no folder" / "file").string(), "lost", true);
+    // Nothing takes its name before the commit.
+    EXPECT_EQ(std::filesystem::exists(dir / "new"), false);
+    EXPECT_EQ(ReadAll(dir / "replaced"), "old");
+    EXPECT_EQ(batch.Commit(), (std::vector<TNewFileResult>{TNewFileResult::Written, TNewFileResult::NameTaken,
+                                                           TNewFileResult::Written, TNewFileResult::Failed}));
+    EXPECT_EQ(ReadAll(dir / "new"), "new bytes");
+    EXPECT_EQ(ReadAll(taken), "old");
+    EXPECT_EQ(ReadAll(dir / "replaced"), "replacement");
+    struct stat info {};
+    stat((dir / "new").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_EQ(FolderNames(dir), (std::vector<std::string>{"new", "replaced", "taken"}));
+    EXPECT_EQ(batch.Size(), 0u);
+}
+
+TEST(AtomicFile, ABatchOnAFullDiskOrNotCommittedLeavesNothing) {
+    test::TTempDir dir;
+    {
+        RedirectAtomicWrites("/dev/full");
+        TAtomicWriteBatch batch;
+        batch.Add((dir / "a").string(), "bytes", true);
+        RedirectAtomicWrites("");
+        batch.Add((dir / "b").string(), "bytes", true);
+        EXPECT_EQ(batch.Commit(),
+                  (std::vector<TNewFileResult>{TNewFileResult::Failed, TNewFileResult::Written}));
+        batch.Add((dir / "c").string(), "bytes", true);
+    }
+    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"b"});
 }
 
 TEST(AtomicFile, OnlyStaleTemporariesOfKilledSavesAreRemoved) {

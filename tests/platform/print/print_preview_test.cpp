@@ -55,6 +55,32 @@ TEST(PrintPreview, PageImageReplaysThePageOneToOne) {
     EXPECT_EQ(qGray(image.pixel(250, 1105)), 255);
 }
 
+// A placed image lands where the canvas's transformation puts it, on screen and in a PDF, and stays
+// out of the page's recording.
+TEST(PrintPreview, PlacedImageReplaysAtItsPlaceOutsideTheRecording) {
+    TTempDir dir;
+    TPrintPreview preview;
+    preview.BeginDoc();
+    QImage red(40, 30, QImage::Format_RGB888);
+    red.fill(Qt::red);
+    preview.Canvas().Painter().translate(100, 50);
+    preview.PlaceImage(QRect(500, 600, 400, 300), red); // 600..1000 x 650..950 on the paper
+    preview.EndDoc();
+    EXPECT_LT(preview.Page(1).size(), 1000u);
+    const auto isRed = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60; };
+    const QImage image = preview.PageImage(1, 2100);
+    EXPECT_TRUE(isRed(image.pixel(610, 660)));
+    EXPECT_TRUE(isRed(image.pixel(990, 940)));
+    EXPECT_FALSE(isRed(image.pixel(590, 800)));
+    EXPECT_FALSE(isRed(image.pixel(800, 960)));
+    const auto file = dir / "placed.pdf";
+    ASSERT_TRUE(preview.SaveToPdf(QString::fromStdString(file.string()), 1, 1));
+    const QImage pdf = test::PdfPageImage(file, 1, 30); // 30 / 254 pixels per 0.1 mm
+    EXPECT_TRUE(isRed(pdf.pixel(95, 95)));
+    EXPECT_FALSE(isRed(pdf.pixel(65, 95)));
+    EXPECT_FALSE(isRed(pdf.pixel(95, 116)));
+}
+
 TEST(PrintPreview, PdfHoldsThePageRangeOnFullA4Pages) {
     TTempDir dir;
     TPrintPreview preview;

@@ -9,28 +9,12 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <memory>
 #include <vector>
 
 namespace qelm {
 
 namespace {
-
-// The drop-down is a list below the box of at most MaxVisibleItems rows, as on Windows, never a
-// menu over the box as tall as the screen.
-class TDropDownListStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
-
-QStyle* DropDownListStyle() {
-    static TDropDownListStyle* style = new TDropDownListStyle;
-    return style;
-}
 
 constexpr int SheetWidth = 15;
 constexpr int SheetRow = 17;
@@ -92,7 +76,6 @@ TZeqComboBoxBase::TZeqComboBoxBase(QWidget* owner)
     FDisabledFont = FFont;
     FDisabledFont.Color = SkinDisabledTextColor;
     setItemDelegate(new TComboItemDelegate(this));
-    setStyle(DropDownListStyle());
     setMouseTracking(true);
     resize(145, 21);
 }

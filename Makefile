@@ -65,7 +65,7 @@ sanitize-configure: deps
 sanitize: sanitize-configure
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target $(SANITIZE_TESTS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --timeout 300 -j $(JOBS) \
-		-E '_NOT_BUILT$$|^ShowcaseEntriesRender$$'
+		-E '_NOT_BUILT$$|^ShowcaseEntriesRender$$|^ShowcaseLabelsFit_'
 
 sanitize-all: sanitize-configure
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)

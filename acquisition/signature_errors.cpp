@@ -18,6 +18,13 @@ std::string Hex4(int value) {
     return IntToHex(static_cast<std::uint32_t>(value), 4);
 }
 
+// A reason's closing full stop, which would stand before the separator of the next part.
+std::string WithoutFullStop(std::string text) {
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
 } // namespace
 
 std::string SignatureErrorText(const TError& error) {
@@ -37,7 +44,8 @@ std::string SignatureErrorText(const TError& error) {
     case 7: {
         std::string result = Format(text, Hex4(error.Ident), error.BlockName);
         if (error.Value != 0)
-            result += ", " + LangText(DateText) + ": " + FormatDateTime(DateFormatText, error.Value);
+            result = WithoutFullStop(result) + ", " + LangText(DateText) + ": " +
+                     FormatDateTime(DateFormatText, error.Value);
         return result;
     }
     case 8:
@@ -64,7 +72,7 @@ std::string SignatureErrorsToText(const TErrorList& errors) {
         if (text.empty())
             continue;
         if (!result.empty())
-            result += ", ";
+            result = WithoutFullStop(result) + ", ";
         result += text;
     }
     return result;

@@ -20,6 +20,10 @@ public:
     // The totals of an activity tree.
     void SetTotals(const TActTotals& totals);
     void ClearTotals();
+    // The columns measured from the captions of the current language.
+    void UpdateColumns();
+    // The right edge of column 0 (distance) to 5 (unknown time).
+    int ColumnRight(int column) const { return FRights[column]; }
 
     int Distance = 0;
     int DrivingTime = 0;
@@ -34,8 +38,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void UpdateColumns();
-
     int FTotalX = 75;
     int FDateRight = 0;
     int FRights[6] = {};

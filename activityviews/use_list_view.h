@@ -64,6 +64,8 @@ public:
     const TUseListSections& Sections() const { return FSections; }
     // Which activities are visible and in which colour.
     virtual void RefreshSegments() = 0;
+    // The detail strip's invitation in the current language, as the pointer leaving the view shows it.
+    void ShowInvitation() { DetailStrip().Clear(!Rows.empty(), AnySelected()); }
 
     // Pixels from the bar's left edge at the view's own zoom step, and back.
     int MinuteToX(int minute) const { return UseListMinuteToX(FZoomStep, minute); }

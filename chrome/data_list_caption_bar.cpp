@@ -57,6 +57,9 @@ void TDataListCaptionBar::ApplyLanguage() {
     FTitle = LangText(kind[0]);
     FCountFormat = LangText(kind[1]);
     FSearchEdit->SetEmptyText(HintText());
+    // The hint shows as the box's text, so it is written again in the new language.
+    if (FHintShown)
+        SearchEditExit();
     update();
 }
 

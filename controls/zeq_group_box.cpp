@@ -2,6 +2,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
+#include <QImage>
 #include <QPainter>
 #include <vector>
 
@@ -20,6 +21,16 @@ void TZeqGroupBox::SetCaption(const std::string& caption) {
 void TZeqGroupBox::SetParentBackColor(TColor value) {
     FParentBackColor = value;
     update();
+}
+
+int TZeqGroupBox::CaptionTabWidth() const {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TCanvas c(painter);
+    c.Font = Font;
+    c.Font.Style |= fsBold;
+    c.Font.SetSize(8);
+    return c.TextWidth(ToQString(Trim(FCaption))) + 20;
 }
 
 void TZeqGroupBox::paintEvent(QPaintEvent*) {

@@ -11,6 +11,9 @@ class TZeqGroupBox : public QWidget {
 public:
     explicit TZeqGroupBox(QWidget* owner);
     void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return FCaption; }
+    // The width of the caption's tab; the tab is cut where the box is narrower.
+    int CaptionTabWidth() const;
     // The colour of the parent behind the tab's row; captured when the parent is set.
     void SetParentBackColor(TColor value);
     TFont Font{"Tahoma", 8};

@@ -58,6 +58,8 @@ const std::array<TColorEntry, TViewPage::ColorCount>& ColorEntries() {
 constexpr int ColumnLeft[] = {12, 180, 348, 516};
 constexpr int FirstRowTop = 44;
 constexpr int RowPitch = 20;
+constexpr int SwatchRoom = 24;
+constexpr int ColumnGap = 12;
 
 class TUsagePaintBox : public QWidget {
 public:
@@ -132,7 +134,7 @@ void TViewPage::CreateColorGroup() {
         Swatches[std::size_t(i)] = new TColorSwatch(ColorGroup);
         Swatches[std::size_t(i)]->setGeometry(left, top, 16, 16);
         Swatches[std::size_t(i)]->OnClick = [this, i] { EditColor(i); };
-        ColorLabels[std::size_t(i)] = NewCaption(ColorGroup, left + 24, top + 1);
+        ColorLabels[std::size_t(i)] = NewCaption(ColorGroup, left + SwatchRoom, top + 1);
         if (i != ciHoliday && i != ciSick)
             ColorLabels[std::size_t(i)]->OnClick = [this, i] { EditColor(i); };
     }
@@ -185,6 +187,43 @@ void TViewPage::ApplyLanguage() {
     RestoreColorsButton->SetCaption(LangText(1619));
     LanguageGroup->SetCaption(GroupCaption(1020));
     TranslateLabel->SetCaptionUTF8(LangText(3306));
+    LayOutColorColumns();
+}
+
+// Each colour column starts where it always has, or further right when the column before it
+// needs more room for its captions in the current language; when that is too wide for the group,
+// the columns share its width.
+void TViewPage::LayOutColorColumns() {
+    TZeqLabel* headings[] = {ActivitiesLabel, SonstigesLabel, ShiftsLabel, VehicleUsageLabel};
+    int widths[4] = {};
+    for (int c = 0; c < 4; ++c)
+        widths[c] = headings[c]->width();
+    widths[3] = std::max(widths[3], VehicleUsagePaintBox->width());
+    for (int i = 0; i < ColorCount; ++i) {
+        int& width = widths[ColorEntries()[std::size_t(i)].Column];
+        width = std::max(width, SwatchRoom + ColorLabels[std::size_t(i)]->width());
+    }
+    int lefts[4] = {};
+    int right = 0;
+    for (int c = 0; c < 4; ++c) {
+        lefts[c] = std::max(ColumnLeft[c], right + ColumnGap);
+        right = lefts[c] + widths[c];
+    }
+    // Too wide for the group so: the columns close up, the room left shared out between them.
+    if (right > ColorGroup->width() - ColumnLeft[0]) {
+        const int used = widths[0] + widths[1] + widths[2] + widths[3];
+        const int gap = std::max(ColumnGap / 2, (ColorGroup->width() - 2 * ColumnLeft[0] - used) / 3);
+        for (int c = 1; c < 4; ++c)
+            lefts[c] = lefts[c - 1] + widths[c - 1] + gap;
+    }
+    for (int c = 0; c < 4; ++c)
+        headings[c]->move(lefts[c], headings[c]->y());
+    for (int i = 0; i < ColorCount; ++i) {
+        const int left = lefts[ColorEntries()[std::size_t(i)].Column];
+        Swatches[std::size_t(i)]->move(left, Swatches[std::size_t(i)]->y());
+        ColorLabels[std::size_t(i)]->move(left + SwatchRoom, ColorLabels[std::size_t(i)]->y());
+    }
+    VehicleUsagePaintBox->move(lefts[3], VehicleUsagePaintBox->y());
 }
 
 void TViewPage::Fill() {

@@ -76,6 +76,7 @@ public:
 private:
     void CreateDateGroup();
     void CreateColorGroup();
+    void LayOutColorColumns();
     void CreateLanguageGroup();
     void SelectLanguage(const TLibLanguage* language);
 };

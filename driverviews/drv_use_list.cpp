@@ -50,6 +50,7 @@ void TDrvUseList::SetDriverData(const TDriverData& driver, TDriverDetailsData& d
     RangeAnchor = nullptr;
     PressedAttest = nullptr;
     EndUpdate();
+    ShowInvitation();
 }
 
 void TDrvUseList::Clear() {

@@ -250,8 +250,11 @@ void TVehicleDetailsData::DeleteComment(const TVehicleEventData* entry) {
     ActListData.RefreshDay(dayNumber);
 }
 
+TVehicleDetailsDataList::TVehicleDetailsDataList(const TVehicleFileSource& source, TZoneSource zone)
+    : FSource(source), FZone(std::move(zone)) {}
+
 TVehicleDetailsDataList::TVehicleDetailsDataList(const TVehicleFileSource& source, const TTimeZone& zone)
-    : FSource(source), FZone(zone) {}
+    : TVehicleDetailsDataList(source, [zone] { return zone; }) {}
 
 TVehicleDetailsData* TVehicleDetailsDataList::Cached(const std::string& vehicleKey) const {
     for (const std::unique_ptr<TVehicleDetailsData>& entry : Entries)
@@ -267,7 +270,7 @@ TVehicleDetailsData* TVehicleDetailsDataList::Get(const std::string& vehicleKey)
         std::iter_swap(found, Entries.end() - 1);
         return Entries.back().get();
     }
-    auto entry = std::make_unique<TVehicleDetailsData>(vehicleKey, FSource, FZone);
+    auto entry = std::make_unique<TVehicleDetailsData>(vehicleKey, FSource, FZone());
     entry->OnLoadStart = [this](const std::string& key, int files) {
         if (OnLoadStart)
             OnLoadStart(key, files);
@@ -292,7 +295,7 @@ TVehicleDetailsData* TVehicleDetailsDataList::Get(const std::string& vehicleKey)
 }
 
 std::unique_ptr<TVehicleDetailsData> TVehicleDetailsDataList::CreateForReport(const std::string& vehicleKey) {
-    auto entry = std::make_unique<TVehicleDetailsData>(vehicleKey, FSource, FZone);
+    auto entry = std::make_unique<TVehicleDetailsData>(vehicleKey, FSource, FZone());
     entry->OnLoadProgress = [this](const std::string& key, int percent) {
         if (OnReportProgress)
             OnReportProgress(key, percent);

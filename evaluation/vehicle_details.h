@@ -103,6 +103,11 @@ private:
 // for reports and exports beside it. Vehicle keys compare exactly.
 class TVehicleDetailsDataList {
 public:
+    // The zone each vehicle is loaded in, asked anew for every load: a vehicle loaded after a
+    // change of the settings' zone is in the new zone.
+    using TZoneSource = std::function<TTimeZone()>;
+    TVehicleDetailsDataList(const TVehicleFileSource& source, TZoneSource zone);
+    // Every vehicle in the one zone.
     TVehicleDetailsDataList(const TVehicleFileSource& source, const TTimeZone& zone);
     TVehicleDetailsDataList(const TVehicleDetailsDataList&) = delete;
     TVehicleDetailsDataList& operator=(const TVehicleDetailsDataList&) = delete;
@@ -136,7 +141,7 @@ private:
     void Drop(std::vector<std::unique_ptr<TVehicleDetailsData>>::iterator entry);
 
     const TVehicleFileSource& FSource;
-    TTimeZone FZone;
+    TZoneSource FZone;
 };
 
 // Created and freed by the main window.

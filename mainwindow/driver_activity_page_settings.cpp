@@ -1,6 +1,7 @@
 // The driver page's look between runs: its period, the width and visibility of its three options
 // panels, its detail level, the height of the use list's options and every view option's mark;
 // and the options panels' toggles and widths.
+#include "activityviews/log_list_header.h"
 #include "chrome/xelt_options_list.h"
 #include "controls/menu_item.h"
 #include "driverviews/drv_cal_list.h"
@@ -72,7 +73,9 @@ void TDriverActivityPage::FitOptionsPanels() {
 
 void TDriverActivityPage::RefreshTexts() {
     F.LogList->UpdateColumns();
+    F.LogHeader->UpdateColumns();
     F.UseList->Redraw();
+    F.UseList->ShowInvitation();
     F.CalList->Redraw();
     for (TXeltOptionsList* list : {F.LogOptions, F.UseOptions, F.CalOptions, F.ShiftOptions, F.RemTimesOptions})
         list->Refresh();

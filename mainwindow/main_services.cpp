@@ -19,7 +19,7 @@ void TMainServices::CreateServices(const std::string& messageFolder) {
     FDataProvider = std::make_unique<TXeltDataProvider>();
     // The archive's vehicle files hold no state of their own: one serves the cache for the whole run.
     static const TArchiveVehicleFiles vehicleFiles;
-    VehicleDetailsList = std::make_unique<TVehicleDetailsDataList>(vehicleFiles, ConfiguredTimeZone());
+    VehicleDetailsList = std::make_unique<TVehicleDetailsDataList>(vehicleFiles, &ConfiguredTimeZone);
     DriverDetailsList = std::make_unique<TDriverDetailsDataList>();
     FNewsHandler = std::make_unique<TNewsHandler>(messageFolder);
 }

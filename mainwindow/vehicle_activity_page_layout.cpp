@@ -40,6 +40,7 @@ constexpr int UsageHeadingsHeight = 40;
 constexpr int SpeedRulerHeight = 30;
 constexpr int SpeedScrollHeight = 17;
 constexpr int SpeedListHeight = 500;
+constexpr int SpeedReadoutIndent = 4;
 constexpr int DetailsCaption = 2213;
 constexpr int SelectionCaption = 2798;
 constexpr int UsageCaption = 2821;
@@ -83,14 +84,19 @@ void TVehicleActivityPage::LayDownSpeedTab(QWidget* tab) {
     FSpeed.Ruler->setObjectName("SpeedLinealPanel");
     FSpeed.Ruler->resize(speed->width(), SpeedRulerHeight);
     SetAlign(FSpeed.Ruler, alTop);
+    // The readout stands left of the ruler and the spacer left of the scroll bar, as wide as the
+    // diagram's day column, so that the ruler's x = 0 lies above the first graph column.
+    QWidget* details = LayPanel(FSpeed.Ruler, "SpeedDetailsPanel", alLeft, TXeltSpeedList::GraphLeft);
+    FSpeed.Readout = new QLabel(details);
+    FSpeed.Readout->setObjectName("SpeedDetailsLabel");
+    FSpeed.Readout->setGeometry(SpeedReadoutIndent, 0, TXeltSpeedList::GraphLeft - SpeedReadoutIndent,
+                                SpeedRulerHeight);
+    FSpeed.Readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FSpeed.ScrollPanel = LayPanel(speed, "SpeedScrollPanel", alBottom, SpeedScrollHeight);
+    LayPanel(FSpeed.ScrollPanel, "SpeedScrollSpacer", alLeft, TXeltSpeedList::GraphLeft);
     FSpeed.ScrollBar = new QScrollBar(Qt::Horizontal, FSpeed.ScrollPanel);
     FSpeed.ScrollBar->setObjectName("SpeedScrollBar");
     SetAlign(FSpeed.ScrollBar, alClient);
-    QWidget* details = LayPanel(speed, "SpeedDetailsPanel", alBottom, SpeedScrollHeight);
-    FSpeed.Readout = new QLabel(details);
-    FSpeed.Readout->setObjectName("SpeedDetailsLabel");
-    FSpeed.Readout->move(8, 1);
     FSpeed.Box = LayScrollBox(speed, "VehicleSpeedScrollBox");
 }
 

@@ -1,10 +1,11 @@
 // The vehicle page's views and the window: the drivers' colour list, the hint panel, the
 // selection tip, the jump from a calendar day to the log list, the printouts and the options
 // splitter's limit.
+#include "activityviews/log_list_header.h"
 #include "chrome/entry_s.h"
+#include "chrome/radio_entry.h"
 #include "chrome/xelt_color_list.h"
 #include "chrome/xelt_options_list.h"
-#include "chrome/radio_entry.h"
 #include "driverviews/zeq_splitter.h"
 #include "mainwindow/activity_hint.h"
 #include "mainwindow/activity_levels.h"
@@ -62,6 +63,7 @@ void TVehicleActivityPage::PrintSpeedDiagram() {
 void TVehicleActivityPage::RefreshTexts() {
     F.SpeedList->Redraw();
     F.LogList->UpdateColumns();
+    F.LogHeader->UpdateColumns();
     F.UseList->Redraw();
     F.CalList->Redraw();
     for (TXeltOptionsList* list : {F.LogOptions, F.UseOptions, F.CalOptions, F.UsageOptions})

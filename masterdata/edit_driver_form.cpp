@@ -4,6 +4,7 @@
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "controls/calendar_form_base.h"
+#include "controls/label_fit.h"
 #include "controls/skin_colors.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_combo_box.h"
@@ -19,6 +20,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
+#include "platform/ui/text_metrics.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -39,6 +41,7 @@ constexpr int ClientHeight = 551;
 constexpr int PhotoWidth = 85;
 constexpr int Row = 26;
 constexpr int Left1 = 10, Edit1 = 140, Left2 = 305, Edit2 = 435, EditWidth = 150;
+constexpr int LanguageComboWidth = 50, LanguageTextLeft = 1;
 
 // Entries 1 to 141 of the language-code table; the position is the entry's object.
 constexpr std::array<const char*, 142> LanguageCodes = {
@@ -110,7 +113,7 @@ void TEditDriverForm::BuildHeader() {
     AddLabel(g, Left1, 20 + 3 * Row, 1083);
     BirthdateEdit = NewDateEdit(g, Edit1, 20 + 3 * Row, false);
     AddLabel(g, 260, 20 + 3 * Row, 1079);
-    LanguageCombo = NewList(g, 390, 20 + 3 * Row, 50);
+    LanguageCombo = NewList(g, 390, 20 + 3 * Row, LanguageComboWidth);
     LanguageCombo->OnDrawItem = [this](TZeqComboBoxBase*, int index, TCanvas& canvas, const TRect& rect,
                                        TOwnerDrawState state) {
         LanguageComboDrawItem(index, canvas, rect, (state & odSelected) != 0);
@@ -296,6 +299,26 @@ void TEditDriverForm::ApplyLanguage() {
     for (const auto& [code, position] : languages)
         LanguageCombo->AddItem(code, ObjectOf(position));
     SelectByObject(LanguageCombo, language);
+    FitLanguageCombo();
+}
+
+// As wide as the longest language name of the current language, up to the control beside it.
+void TEditDriverForm::FitLanguageCombo() {
+    const TFont font("Tahoma", 8);
+    int widest = 0;
+    for (int i = 0; i < LanguageCombo->count(); ++i)
+        widest = std::max(widest, TextMetrics().TextWidth(font, ToQString(LanguageItemName(i))));
+    const QWidget* beside = ControlRightOf(*LanguageCombo);
+    const int room = (beside ? beside->x() - 6 : HeaderGroup->width() - 8) - LanguageCombo->x();
+    const int wanted = widest + LanguageTextLeft + LanguageCombo->ButtonWidth() + 6;
+    LanguageCombo->resize(std::clamp(wanted, LanguageComboWidth, std::max(room, LanguageComboWidth)),
+                          LanguageCombo->height());
+}
+
+std::string TEditDriverForm::LanguageItemName(int index) const {
+    const std::string code = LanguageCombo->ItemText(index);
+    const std::string name = Languages ? Languages->LanguageName(code) : code;
+    return name.empty() ? code : name;
 }
 
 void TEditDriverForm::ResetFields() {
@@ -527,10 +550,8 @@ void TEditDriverForm::LanguageComboDrawItem(int index, TCanvas& canvas, const TR
         return;
     canvas.Brush.Style = bsClear;
     canvas.Font = TFont("Tahoma", 8, 0, clBlack);
-    const std::string code = LanguageCombo->ItemText(index);
-    const std::string name = Languages ? Languages->LanguageName(code) : code;
-    TRect text{rect.Left + 1, rect.Top, rect.Right, rect.Bottom};
-    canvas.DrawText(ToQString(name.empty() ? code : name), text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+    TRect text{rect.Left + LanguageTextLeft, rect.Top, rect.Right, rect.Bottom};
+    canvas.DrawText(ToQString(LanguageItemName(index)), text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 }
 
 std::function<decltype(ExecuteEditDriver)> ExecuteEditDriverRunner;

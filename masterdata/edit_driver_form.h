@@ -77,6 +77,8 @@ private:
     void StatusComboDrawItem(TZeqComboBoxBase* list, int index, TCanvas& canvas, const TRect& rect,
                              bool selected) const;
     void LanguageComboDrawItem(int index, TCanvas& canvas, const TRect& rect, bool selected) const;
+    std::string LanguageItemName(int index) const;
+    void FitLanguageCombo();
 
     TDriverData* FRecord = nullptr;
 };

@@ -5,10 +5,12 @@
 #include "archive/vehicles_table.h"
 #include "controls/calendar_form_base.h"
 #include "controls/kuvo_tnt_memo.h"
+#include "controls/label_fit.h"
 #include "controls/skin_colors.h"
 #include "controls/zeq_combo_box.h"
 #include "controls/zeq_date_edit.h"
 #include "controls/zeq_group_box.h"
+#include "controls/zeq_label.h"
 #include "masterdata/company_fields.h"
 #include "masterdata/nation_list.h"
 #include "masterdata/plain_combo_item.h"
@@ -33,6 +35,7 @@ constexpr int PhotoWidth = 152;
 constexpr int Row = 26;
 constexpr int Left1 = 10, Edit1 = 160, Left2 = 310, Edit2 = 460, EditWidth = 130;
 constexpr int DigitalEntry = 2;
+constexpr int PolicyLabelRoom = 90, PolicyEditWidth = 190, PolicyEditLeast = 100;
 
 void SetLocked(TJaqoEdit* edit, bool locked) {
     edit->SetReadOnly(locked);
@@ -160,16 +163,35 @@ void TEditVehicleForm::BuildPoliciesPage() {
     QWidget* p = Page(3);
     for (int i = 0; i < 2; ++i) {
         const int left = i == 0 ? Left1 : Left2;
-        const int edit = left + 90;
+        const int edit = left + PolicyLabelRoom;
         AddLabel(p, left, 10, 2628 + i);
-        AddLabel(p, left, 10 + Row, 2630);
-        InsuranceEdit[i] = NewEdit(p, edit, 10 + Row, 190, 50);
-        AddLabel(p, left, 10 + 2 * Row, 2631);
-        PolicyEdit[i] = NewEdit(p, edit, 10 + 2 * Row, 190, 30);
-        AddLabel(p, left, 10 + 3 * Row, 2632);
-        InsCostsEdit[i] = NewEdit(p, edit, 10 + 3 * Row, 190, 20);
-        AddLabel(p, left, 10 + 4 * Row, 2480);
-        InsRemarkEdit[i] = NewEdit(p, edit, 10 + 4 * Row, 190, 160);
+        FPolicyLabels[i].push_back(AddLabel(p, left, 10 + Row, 2630));
+        InsuranceEdit[i] = NewEdit(p, edit, 10 + Row, PolicyEditWidth, 50);
+        FPolicyLabels[i].push_back(AddLabel(p, left, 10 + 2 * Row, 2631));
+        PolicyEdit[i] = NewEdit(p, edit, 10 + 2 * Row, PolicyEditWidth, 30);
+        FPolicyLabels[i].push_back(AddLabel(p, left, 10 + 3 * Row, 2632));
+        InsCostsEdit[i] = NewEdit(p, edit, 10 + 3 * Row, PolicyEditWidth, 20);
+        FPolicyLabels[i].push_back(AddLabel(p, left, 10 + 4 * Row, 2480));
+        InsRemarkEdit[i] = NewEdit(p, edit, 10 + 4 * Row, PolicyEditWidth, 160);
+    }
+}
+
+// The fields of a policy column start after its widest label, keeping their right edge.
+void TEditVehicleForm::LayOutPolicyFields() {
+    for (int i = 0; i < 2; ++i) {
+        const int left = i == 0 ? Left1 : Left2;
+        int widest = 0;
+        for (TZeqLabel* label : FPolicyLabels[i]) {
+            label->SetWordWrap(false);
+            label->SetAutoSize(true);
+            widest = std::max(widest, label->width());
+        }
+        const int right = left + PolicyLabelRoom + PolicyEditWidth;
+        const int edit = std::min(left + std::max(PolicyLabelRoom, widest + 6), right - PolicyEditLeast);
+        for (TJaqoEdit* field : {InsuranceEdit[i], PolicyEdit[i], InsCostsEdit[i], InsRemarkEdit[i]})
+            field->setGeometry(edit, field->y(), right - edit, field->height());
+        for (std::size_t row = 0; row < FPolicyLabels[i].size(); ++row)
+            FitLabelToRow(*FPolicyLabels[i][row], 10 + int(row + 1) * Row + 3);
     }
 }
 
@@ -210,6 +232,7 @@ bool TEditVehicleForm::Execute(QWidget* owner, TVehicleData* vehicle, const TCom
 void TEditVehicleForm::ApplyLanguage() {
     const int hint = EditMode == 0 ? 2604 : (EditMode == 1 ? 2689 : 2603);
     ApplyFrameLanguage({2600, 2599, 2601, 2602}, hint, 1109);
+    LayOutPolicyFields();
     FillNationList(CountryCombo);
     FillTexts(TypCombo, {2633, 2634, 2635, 2636, 2637, 3188, 2638}, -1);
     FillTexts(TachoCombo, {2639, 2640, 2641}, 0);

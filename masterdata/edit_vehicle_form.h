@@ -58,6 +58,7 @@ private:
     void BuildTechnicalPage();
     void BuildMaintenancePage();
     void BuildPoliciesPage();
+    void LayOutPolicyFields();
     void ApplyLanguage();
     void ResetFields();
     void LoadFromRecord(TVehicleData& vehicle);
@@ -69,6 +70,8 @@ private:
 
     TVehicleData* FRecord = nullptr;
     std::vector<TJaqoEdit*> FDimensionEdits;
+    // Each policy column's field labels, top to bottom beside its four fields.
+    std::vector<TZeqLabel*> FPolicyLabels[2];
 };
 
 // The editor for one call: false at once while one is open; a confirmed new record is handed back

@@ -3,6 +3,7 @@
 #include "archive/photos.h"
 #include "chrome/photo_image.h"
 #include "controls/calendar_form_base.h"
+#include "controls/label_fit.h"
 #include "controls/skin_colors.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
@@ -205,7 +206,7 @@ TZeqLabel* TMasterDataEditor::NewLabel(QWidget* parent, int left, int top) {
 TZeqLabel* TMasterDataEditor::AddLabel(QWidget* parent, int left, int top, int text,
                                        const std::string& suffix) {
     TZeqLabel* label = NewLabel(parent, left, top);
-    FLabels.push_back({label, text, suffix});
+    FLabels.push_back({label, text, suffix, label->y()});
     return label;
 }
 
@@ -251,8 +252,10 @@ void TMasterDataEditor::ApplyFrameLanguage(const std::vector<int>& tabs, int hin
         PageControl->Tab(static_cast<int>(i))->SetCaption(LangText(tabs[i]));
     HintLabel->SetCaption(LangText(hint));
     HeaderGroup->SetCaption(" " + LangText(group) + " ");
-    for (const TTextLabel& label : FLabels)
+    for (const TTextLabel& label : FLabels) {
         label.Label->SetCaption(LangText(label.Text) + label.Suffix);
+        FitLabelToRow(*label.Label, label.Top);
+    }
     ApplyDateFormat();
 }
 

@@ -134,6 +134,7 @@ private:
         TZeqLabel* Label;
         int Text;
         std::string Suffix;
+        int Top;
     };
     struct TLoadedDate {
         double Stored = 0;

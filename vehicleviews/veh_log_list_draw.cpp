@@ -20,6 +20,8 @@
 #include "vehicleviews/veh_log_list.h"
 #include "vehicleviews/veh_log_rows.h"
 
+#include <algorithm>
+
 namespace qelm {
 
 namespace {
@@ -260,7 +262,8 @@ int TVehLogList::PaintEntryRow(TCanvas& c, int index, const TRect& rect, bool fi
         PaintActivityTexts(c, e, hovered, rect);
     else
         PaintEntryTexts(c, e, hovered, rect);
-    return end + 16;
+    // A comment's buttons stand right of the details column: the view must be wide enough to reach them.
+    return e.Kind == vekComment ? std::max(end + 16, k.DeleteButtonRight + 8) : end + 16;
 }
 
 void TVehLogList::PaintActivityTexts(TCanvas& c, const TVehicleEventData& e, bool hovered,

@@ -22,7 +22,6 @@ namespace {
 constexpr TColor RowBackground = 0xF7ECE9; // (233, 236, 247)
 constexpr TColor GridColor = 0xC0C0C0;
 constexpr TColor FineGridColor = 0xE0E0E0;
-constexpr int GraphLeft = 130;
 
 } // namespace
 

@@ -41,6 +41,9 @@ class TXeltSpeedList : public TActivityView {
 public:
     explicit TXeltSpeedList(QWidget* owner);
 
+    // The first graph column; the day label and the speed axis stand left of it.
+    static constexpr int GraphLeft = 130;
+
     // The controls around the view, owned by the main window.
     void SetParentScrollBox(QScrollArea* box);
     void SetRuler(TXeltSpeedLineal* ruler) { FRuler = ruler; }
@@ -101,7 +104,7 @@ protected:
 
 private:
     double SecondsPerPixel() const { return 86400.0 / FDayWidth; }
-    bool InGraph(int x) const { return GraphWidth() >= 1 && x >= 130 && x <= width() - 6; }
+    bool InGraph(int x) const { return GraphWidth() >= 1 && x >= GraphLeft && x <= width() - 6; }
     void SetDayWidthAt(int width, int anchor, bool keepAnchor);
     int ZoomAnchor(int x) const;
     // The row under y and its distance d from the row's bottom; false outside the rows.

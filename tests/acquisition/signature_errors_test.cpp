@@ -21,7 +21,7 @@ TEST(SignatureErrors, EveryKindHasItsTextAndFill) {
         {{"f", 6, 0x0522, 0, "", true}, "The signature of the record with the ID 0x0522 is missing."},
         {{"f", 7, 0x0504, 0, "", true}, "The signature of the record with the ID 0x0504 is not valid."},
         {{"f", 7, 2, 44256, " (Activity Data)", false},
-         "The signature of the record with the ID 0x0002 (Activity Data) is not valid., Date: 01.03.2021"},
+         "The signature of the record with the ID 0x0002 (Activity Data) is not valid, Date: 01.03.2021"},
         {{"f", 8, 0, 0, "", true}, "The authority certificate is not valid (it may be test data)."},
         {{"f", 9, 0, 0, "", false}, "The card certificate is not valid."},
         {{"f", 10, 1234, 0, "", false}, "Invalid character at position 1234."},
@@ -47,7 +47,11 @@ TEST(SignatureErrors, JoinsInListOrderAndSkipsUnknownKinds) {
                                {"f", 9, 0, 0, "", true}};
     EXPECT_EQ(
         SignatureErrorsToText(errors),
-        "The authority certificate is not valid (it may be test data)., The card certificate is not valid.");
+        "The authority certificate is not valid (it may be test data), The card certificate is not valid.");
+    // The files a second-generation card holds beside the first generation's: only the last reason
+    // keeps its full stop.
+    EXPECT_EQ(SignatureErrorsToText({{"f", 2, 0x680B, 0, "", true}, {"f", 2, 0x6829, 0, "", true}}),
+              "The file format is unknown (0x680B), The file format is unknown (0x6829).");
 }
 
 TEST(SignatureErrors, BlockNamesOfTheFiveTransfers) {

@@ -60,8 +60,8 @@ TEST(VuSignatureCheck, BadDaySignaturesAreListedWithTheirDatesAndTheCheckGoesOn)
     }
     EXPECT_EQ(
         SignatureErrorsToText(errors),
-        "The signature of the record with the ID 0x0002 (Activity Data) is not valid., Date: 01.03.2021, "
-        "The signature of the record with the ID 0x0002 (Activity Data) is not valid., Date: 02.03.2021");
+        "The signature of the record with the ID 0x0002 (Activity Data) is not valid, Date: 01.03.2021, "
+        "The signature of the record with the ID 0x0002 (Activity Data) is not valid, Date: 02.03.2021");
 }
 
 TEST(VuSignatureCheck, BadSignatureOfAnyOtherTransferEndsTheCheck) {

@@ -1,10 +1,13 @@
+#include "activityviews/log_list_header.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/profiles_data.h"
+#include "chrome/data_list_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/xelt_color_list.h"
+#include "controls/jaqo_edit.h"
 #include "controls/menu_item.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
@@ -17,7 +20,10 @@
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/driver_view_sections.h"
+#include "mainwindow/vehicle_activity_page.h"
 #include "platform/rtl/date_time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_strings.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -25,6 +31,8 @@
 #include "tests/mainwindow/main_form_sandbox.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -498,6 +506,51 @@ TEST_F(MainFormDriverViews, DroppedDetailsNeverLeaveRowsInTheViews) {
             EXPECT_EQ(viewsEmpty(), !road.Refills);
             FForm.reset();
         }
+}
+
+// Built in German, then switched to Romanian and to English: the search boxes' hint, the use
+// list's hint strip (filled from the start) and the totals strips speak the language in force,
+// and no caption of a strip runs into the one before it.
+TEST_F(MainFormDriverViews, ALanguageSwitchRecaptionsSearchHintStripAndTotals) {
+    constexpr int German = 7, Romanian = 24, English = 9;
+    struct TLanguagesGone {
+        ~TLanguagesGone() { Languages.reset(); }
+    } gone;
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, German);
+    Languages->SelectLanguage(German);
+    THobixMainForm_2934& form = Selected();
+    form.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(UseList().DateTimeLabel != nullptr);
+    EXPECT_EQ(UseList().DateTimeLabel->Caption(), LangText(3024) + " " + LangText(3025))
+        << "empty after a start";
+    const int captions[6] = {1094, 1089, 1090, 1091, 1092, 1387};
+    for (int language : {Romanian, English}) {
+        SCOPED_TRACE(language);
+        Languages->SelectLanguage(language);
+        form.ApplyMainWindowLanguage();
+        QApplication::processEvents();
+        const auto bars = form.findChildren<TDataListCaptionBar*>();
+        ASSERT_FALSE(bars.empty());
+        for (TDataListCaptionBar* bar : bars)
+            EXPECT_EQ(bar->SearchEdit().TextUTF8(), "(" + LangText(2534) + ")") << bar->Title();
+        EXPECT_EQ(UseList().DateTimeLabel->Caption(), LangText(3024) + " " + LangText(3025));
+        const TXeltLogListHeader* strips[] = {form.findChild<TDriverActivityPage*>()->Controls().LogHeader,
+                                              form.findChild<TVehicleActivityPage*>()->Controls().LogHeader};
+        for (const TXeltLogListHeader* header : strips) {
+            const TXeltLogListHeader& strip = *header;
+            const std::string name = &strip == strips[0] ? "driver" : "vehicle";
+            QImage scratch(1, 1, QImage::Format_RGB32);
+            QPainter painter(&scratch);
+            TCanvas c(painter);
+            c.Font = strip.Font;
+            for (int i = 1; i < 6; ++i)
+                EXPECT_GT(strip.ColumnRight(i) - c.TextWidth(ToQString(LangText(captions[i]))),
+                          strip.ColumnRight(i - 1))
+                    << name << ": " << LangText(captions[i - 1]) << LangText(captions[i]);
+        }
+    }
+    FForm.reset();
 }
 
 } // namespace

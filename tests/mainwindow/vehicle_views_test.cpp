@@ -1,4 +1,5 @@
 #include "acquisition/field_values.h"
+#include "activityviews/log_row_kind.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/entry_s.h"
@@ -10,6 +11,7 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_label.h"
 #include "driverviews/zeq_notebook.h"
+#include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/vehicle_activity_page.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/scroll_box.h"
 #include "reportforms/vehicle_locks_form.h"
 #include "startup/languages.h"
+#include "startup/look_values.h"
 #include "tests/controls/render.h"
 #include "tests/evaluation/vehicle_file_folder.h"
 #include "tests/fixtures/vu_image_builder.h"
@@ -32,11 +35,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 namespace qelm {
 namespace {
@@ -482,6 +487,146 @@ TEST_F(VehicleViews, RealSampleDrawsItsSpeedCurveInEveryDay) {
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60);
     EXPECT_EQ(readout.substr(0, 8), time);
+}
+
+// The minutes (counted from 1899-12-30) at which the days hold driving begins.
+std::set<int> DrivingStarts(const std::vector<const TVehicleDay*>& days) {
+    std::set<int> starts;
+    for (const TVehicleDay* day : days)
+        for (const auto& item : day->DriverEvents)
+            if (item.Event->Kind == vekDriving && item.Event->IsActivity)
+                starts.insert(day->DayNumber * 1440 + item.Event->StartMinute);
+    return starts;
+}
+
+// What each level's view and the speed tab draw: the days their rows show, the first speed day.
+struct TDrawnDays {
+    std::set<int> Log, Use, Cal;
+    const TSpeedDay* Speed = nullptr;
+};
+
+// The real download's days on every level and on the speed tab, with the zone changed in the
+// options: each view draws them anew an hour later in a zone an hour further east.
+TEST_F(VehicleViews, AZoneChangeMovesEveryLevelAndTheSpeedTab) {
+    QELM_REQUIRE_SAMPLE(image, "g1_vu_DE-msca_A.ddd");
+    // The window's first ticks load the (empty) archive; the record comes after them.
+    ShowForm();
+    for (int tick = 0; tick < 10; ++tick)
+        Form().Loop().Tick();
+    FFolder.AddFile("V-SAMPLE", "sample.ddd", image);
+    auto record = std::make_unique<TVehicleData>("V-SAMPLE");
+    record->SetActive(1);
+    record->VehicleUnitFiles.push_back({"sample.ddd", 0});
+    VehiclesTable->Add(std::move(record));
+    // The cache loads from the test's folder in the settings' zone; the views let go as the window's do.
+    auto dropping = VehicleDetailsList->OnDropping;
+    VehicleDetailsList = std::make_unique<TVehicleDetailsDataList>(FFolder, &ConfiguredTimeZone);
+    VehicleDetailsList->OnDropping = dropping;
+    Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
+    Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(1);
+    TKuvoListView& list = *test::ListView(Form(), "FActiveVehicleListView");
+    list.AddItem()->Key = "V-SAMPLE";
+    const auto drawnInZone = [&](int zone) {
+        Settings->TimeZone = zone;
+        Settings->UseSummerTime = false;
+        Settings->Save();
+        if (list.GetItemIndex() != 0) {
+            list.SetItemIndex(0);
+        } else {
+            Form().Loop().RequestViewsReset(false, true);
+            for (int tick = 0; tick < 50 && Form().Loop().StateForTests().VehicleViewsResetPending; ++tick)
+                Form().Loop().Tick();
+        }
+        QApplication::processEvents();
+        Log().ExpandAll();
+        Use().ExpandAll();
+        Cal().ExpandAll();
+        TDrawnDays drawn;
+        std::vector<const TVehicleDay*> log, use, cal;
+        for (int row = 0; row < int(Log().Rows.size()); ++row)
+            if (LogRowKind(Log().Rows[row].Key) == TLogRowKind::Day)
+                log.push_back(static_cast<vehact::TActListDay*>(Log().Rows[row].Node)->Day);
+        for (const auto& row : Use().Rows)
+            if (row.Key.starts_with('|'))
+                use.push_back(static_cast<vehact::TActListDay*>(row.Node)->Day);
+        for (const auto& row : Cal().Rows)
+            if (row.Key.starts_with('1'))
+                for (const auto& day : static_cast<vehact::TActListMonth*>(row.Node)->Days)
+                    if (day)
+                        cal.push_back(day->Day);
+        drawn.Log = DrivingStarts(log);
+        drawn.Use = DrivingStarts(use);
+        drawn.Cal = DrivingStarts(cal);
+        drawn.Speed = Speed().Items().empty() ? nullptr : Speed().Items().front();
+        return drawn;
+    };
+    const TDrawnDays utc = drawnInZone(0);
+    std::vector<std::uint8_t> utcSpeeds;
+    ASSERT_NE(utc.Speed, nullptr);
+    const int utcDay = int(utc.Speed->Day);
+    utcSpeeds.assign(utc.Speed->Speeds.begin(), utc.Speed->Speeds.end());
+    const TDrawnDays central = drawnInZone(1);
+    const struct {
+        const char* Level;
+        const std::set<int>& Before;
+        const std::set<int>& After;
+    } levels[] = {
+        {"high", utc.Log, central.Log}, {"medium", utc.Use, central.Use}, {"low", utc.Cal, central.Cal}};
+    for (const auto& level : levels) {
+        int checked = 0;
+        for (int start : level.Before)
+            // A begin near midnight may fall on the day the period leaves out.
+            if (start % 1440 >= 60 && start % 1440 < 1380) {
+                EXPECT_TRUE(level.After.contains(start + 60)) << level.Level << " " << start;
+                ++checked;
+            }
+        EXPECT_GT(checked, 0) << level.Level;
+    }
+    ASSERT_NE(central.Speed, nullptr);
+    const auto moving = std::find_if(utcSpeeds.begin(), utcSpeeds.end(), [](auto v) { return v > 0; });
+    ASSERT_NE(moving, utcSpeeds.end());
+    const int second = int(moving - utcSpeeds.begin());
+    ASSERT_LT(second, 86400 - 3600 - 60) << "the sample's first speed lies within an hour of midnight";
+    EXPECT_EQ(int(central.Speed->Day), utcDay);
+    for (int s = second; s < second + 60; ++s)
+        EXPECT_EQ(central.Speed->Speeds[std::size_t(s + 3600)], utcSpeeds[std::size_t(s)]) << s;
+    Settings->TimeZone = 0;
+    Settings->Save();
+}
+
+// At each window width the speed tab's ruler starts above the diagram's first graph column, the
+// scroll bar below it, and the readout beside the ruler shows a whole time and speed.
+TEST_F(VehicleViews, TheRulerAndTheReadoutStandOverTheGraph) {
+    ShowForm();
+    Child<TZeqNotebook>("_MainNotebook").SetPageIndex(1);
+    Child<TZeqNotebook>("_VehicleDetailsNotebook").SetPageIndex(2);
+    Form().ShowVehicleViews(&FVehicle);
+    for (int width : {1024, 1280, 1920}) {
+        SCOPED_TRACE(width);
+        Form().resize(width, 800);
+        QApplication::processEvents();
+        TXeltSpeedList& list = Speed();
+        list.ZoomInAt(-1);
+        QApplication::processEvents();
+        const int graphLeft = list.mapTo(&Form(), QPoint(TXeltSpeedList::GraphLeft, 0)).x();
+        auto& ruler = Child<TXeltSpeedLineal>("FSpeedLineal");
+        auto& bar = Child<QScrollBar>("SpeedScrollBar");
+        ASSERT_FALSE(ruler.isHidden());
+        ASSERT_FALSE(Child<QWidget>("SpeedScrollPanel").isHidden())
+            << "a day twice the graph's width scrolls";
+        EXPECT_EQ(ruler.mapTo(&Form(), QPoint(0, 0)).x(), graphLeft);
+        EXPECT_EQ(bar.mapTo(&Form(), QPoint(0, 0)).x(), graphLeft);
+        EXPECT_GE(ruler.mapTo(&Form(), QPoint(ruler.width(), 0)).x(),
+                  list.mapTo(&Form(), QPoint(list.width() - 6, 0)).x());
+        test::SendMouse(&list, QEvent::MouseMove, {TXeltSpeedList::GraphLeft + 40, list.RowHeight() / 2});
+        const QLabel& readout = Child<QLabel>("SpeedDetailsLabel");
+        ASSERT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d - \\d+ km/h$").match(readout.text()).hasMatch())
+            << readout.text().toStdString();
+        EXPECT_LE(readout.fontMetrics().horizontalAdvance(readout.text()), readout.width());
+        EXPECT_LE(readout.mapTo(&Form(), QPoint(readout.width(), 0)).x(), graphLeft);
+        EXPECT_FALSE(readout.visibleRegion().isEmpty());
+        list.ResetZoom();
+    }
 }
 
 } // namespace

@@ -1,12 +1,41 @@
 // Renders the program's windows, dialogs and views with fixture data:
 //   dialog_showcase --list             the entry names, one a line
 //   dialog_showcase NAME --png FILE    the entry rendered offscreen into a PNG
+//   dialog_showcase NAME --labels LANG every label of the windows the entry shows in the language
+//                                      (9 English, 7 German, 24 Romanian) that does not show whole
 #include "platform/ui/app_fonts.h"
+#include "startup/languages.h"
+#include "tests/showcase/label_faults.h"
 #include "tests/showcase/showcase.h"
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+
+namespace {
+
+int CheckLabels(const qelm::showcase::TRenderEntry& render, const std::string& name, int language) {
+    using namespace qelm;
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, language);
+    Languages->SelectLanguage(language);
+    int faults = 0, windows = 0;
+    showcase::OnWindowShown = [&](QWidget& window) {
+        ++windows;
+        for (const std::string& fault : showcase::LabelFaults(window)) {
+            std::cout << name << " (" << language << "): " << fault << '\n';
+            ++faults;
+        }
+    };
+    const bool rendered = !render().isNull();
+    showcase::OnWindowShown = nullptr;
+    Languages.reset();
+    // An entry that shows no window checks nothing, which must not pass for a check.
+    if (windows == 0)
+        std::cout << name << " (" << language << "): shows no window\n";
+    return rendered && windows > 0 && faults == 0 ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -19,8 +48,9 @@ int main(int argc, char** argv) {
             std::cout << name << '\n';
         return 0;
     }
-    if (argc != 4 || std::strcmp(argv[2], "--png") != 0) {
-        std::cerr << "usage: dialog_showcase --list | NAME --png FILE\n";
+    const bool labels = argc == 4 && std::strcmp(argv[2], "--labels") == 0;
+    if (argc != 4 || (!labels && std::strcmp(argv[2], "--png") != 0)) {
+        std::cerr << "usage: dialog_showcase --list | NAME --png FILE | NAME --labels LANG\n";
         return 2;
     }
     const TRenderEntry* render = FindEntry(argv[1]);
@@ -28,6 +58,8 @@ int main(int argc, char** argv) {
         std::cerr << "no entry " << argv[1] << '\n';
         return 2;
     }
+    if (labels)
+        return CheckLabels(*render, argv[1], std::atoi(argv[3]));
     const QImage picture = (*render)();
     if (picture.isNull() || !picture.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
         std::cerr << "could not render " << argv[1] << '\n';

@@ -30,8 +30,8 @@ QImage RenderAssignDrivers() {
     return GrabModal([&] { form.Execute(nullptr, keys); });
 }
 
-// A card driver with a card licence, on the licence page.
-QImage RenderDriverEditor() {
+// A card driver with a card licence, on the page of that index.
+QImage RenderDriverEditorPage(int page) {
     TDemoArchive archive;
     TDriverData& driver = TDemoArchive::Driver(TDemoArchive::DriverWithPhoto);
     if (driver.CardFiles.empty())
@@ -44,8 +44,20 @@ QImage RenderDriverEditor() {
     driver.SetLicenceExpiry(EncodeDate(2031, 2, 28));
     driver.LicenceChecks = {static_cast<int>(EncodeDate(2026, 11, 3))};
     TEditDriverForm form;
-    form.ShowPage(2);
+    form.ShowPage(page);
     return GrabModal([&] { form.Execute(nullptr, &driver, nullptr); });
+}
+
+QImage RenderDriverEditor() {
+    return RenderDriverEditorPage(2);
+}
+
+// Every page of the driver editor in Romanian.
+QImage RenderRomanianDriverEditor() {
+    return RenderInLanguage(24, [] {
+        return StackImages({RenderDriverEditorPage(0), RenderDriverEditorPage(1), RenderDriverEditorPage(2),
+                            RenderDriverEditorPage(3)});
+    });
 }
 
 QImage RenderNewEmployee() {
@@ -55,8 +67,8 @@ QImage RenderNewEmployee() {
         [&] { form.Execute(nullptr, nullptr, &TDemoArchive::Branch(TDemoArchive::SecondBranch)); });
 }
 
-// A vehicle with vehicle-unit data, on the maintenance page.
-QImage RenderVehicleEditor() {
+// A vehicle with vehicle-unit data, on the page of that index.
+QImage RenderVehicleEditorPage(int page) {
     TDemoArchive archive;
     TVehicleData& vehicle = TDemoArchive::Vehicle(TDemoArchive::LorryWithPhoto);
     if (vehicle.VehicleUnitFiles.empty())
@@ -65,8 +77,20 @@ QImage RenderVehicleEditor() {
     vehicle.SetNextSafetyCheck(EncodeDate(2027, 1, 15));
     vehicle.SetNextCalibration(EncodeDate(2028, 3, 9));
     TEditVehicleForm form;
-    form.ShowPage(2);
+    form.ShowPage(page);
     return GrabModal([&] { form.Execute(nullptr, &vehicle, nullptr); });
+}
+
+QImage RenderVehicleEditor() {
+    return RenderVehicleEditorPage(2);
+}
+
+// Every page of the vehicle editor in German.
+QImage RenderGermanVehicleEditor() {
+    return RenderInLanguage(7, [] {
+        return StackImages({RenderVehicleEditorPage(0), RenderVehicleEditorPage(1),
+                            RenderVehicleEditorPage(2), RenderVehicleEditorPage(3)});
+    });
 }
 
 QImage RenderCommentDialog() {
@@ -80,6 +104,8 @@ QELM_SHOWCASE_ENTRY("assign-drivers", RenderAssignDrivers);
 QELM_SHOWCASE_ENTRY("driver-editor", RenderDriverEditor);
 QELM_SHOWCASE_ENTRY("new-employee", RenderNewEmployee);
 QELM_SHOWCASE_ENTRY("vehicle-editor", RenderVehicleEditor);
+QELM_SHOWCASE_ENTRY("vehicle-editor-german", RenderGermanVehicleEditor);
+QELM_SHOWCASE_ENTRY("driver-editor-romanian", RenderRomanianDriverEditor);
 QELM_SHOWCASE_ENTRY("comment-dialog", RenderCommentDialog);
 
 } // namespace

@@ -29,11 +29,11 @@ void FixtureSettings() {
 }
 
 // The dialog on each of the categories, grabbed while it shows.
-QImage RenderOptions() {
+QImage RenderCategories(std::initializer_list<int> categories) {
     TDemoArchive archive;
     FixtureSettings();
     std::vector<QImage> pages;
-    for (int category : {2, 1, 4, 5, 6, 10, 7, 3, 9, 11, 8}) {
+    for (int category : categories) {
         TOptionenForm form;
         form.User.ShowWarning = [](const std::string&) {};
         QTimer::singleShot(0, &form, [&form, &pages] {
@@ -44,6 +44,15 @@ QImage RenderOptions() {
         form.Execute(nullptr, std::uint8_t(category), changes);
     }
     return StackImages(pages);
+}
+
+QImage RenderOptions() {
+    return RenderCategories({2, 1, 4, 5, 6, 10, 7, 3, 9, 11, 8});
+}
+
+// The view page with its colours and the usage gradient, in German.
+QImage RenderGermanViewOptions() {
+    return RenderInLanguage(7, [] { return RenderCategories({1}); });
 }
 
 QImage RenderResetQuestion() {
@@ -65,6 +74,7 @@ QImage RenderProfilePrompt() {
 }
 
 QELM_SHOWCASE_ENTRY("options", RenderOptions);
+QELM_SHOWCASE_ENTRY("options-view-german", RenderGermanViewOptions);
 QELM_SHOWCASE_ENTRY("options_reset_question", RenderResetQuestion);
 QELM_SHOWCASE_ENTRY("options_profile_prompt", RenderProfilePrompt);
 

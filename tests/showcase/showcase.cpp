@@ -1,4 +1,5 @@
 #include "tests/showcase/showcase.h"
+#include "startup/languages.h"
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -17,6 +18,8 @@ std::map<std::string, TRenderEntry>& Entries() {
 constexpr int Gap = 8;
 
 } // namespace
+
+std::function<void(QWidget& window)> OnWindowShown;
 
 bool RegisterEntry(const std::string& name, TRenderEntry render) {
     return Entries().emplace(name, std::move(render)).second;
@@ -38,6 +41,8 @@ QImage GrabWidget(QWidget& widget) {
     widget.show();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    if (OnWindowShown && widget.isWindow())
+        OnWindowShown(widget);
     return widget.grab().toImage();
 }
 
@@ -75,6 +80,19 @@ QImage RowOfImages(const std::vector<QImage>& images) {
     return result;
 }
 
+QImage RenderInLanguage(int language, const std::function<QImage()>& render) {
+    // Under the label check the language is the check's own.
+    const bool own = Languages == nullptr;
+    if (own) {
+        Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, language);
+        Languages->SelectLanguage(language);
+    }
+    QImage picture = render();
+    if (own)
+        Languages.reset();
+    return picture;
+}
+
 QImage GrabModal(const std::function<void()>& open) {
     QImage picture;
     QTimer grabber;
@@ -83,6 +101,8 @@ QImage GrabModal(const std::function<void()>& open) {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog)
             return;
+        if (OnWindowShown)
+            OnWindowShown(*dialog);
         picture = dialog->grab().toImage();
         grabber.stop();
         dialog->close();

@@ -25,6 +25,10 @@ QImage StackImages(const std::vector<QImage>& images);
 QImage RowOfImages(const std::vector<QImage>& images);
 // Runs a modal dialog started by `open` and grabs it once it shows, then closes it.
 QImage GrabModal(const std::function<void()>& open);
+// The picture rendered with the language library of that number (9 English, 7 German, 24 Romanian).
+QImage RenderInLanguage(int language, const std::function<QImage()>& render);
+// Called with each window, dialog or editor an entry shows, right before it is grabbed.
+extern std::function<void(QWidget& window)> OnWindowShown;
 
 } // namespace qelm::showcase
 

@@ -226,6 +226,38 @@ TEST_F(VehLogView, LastRowIsPaintedWhenTheListEndsInTheBand) {
     EXPECT_NE(PixelAt(image, 97 - 8, F.TopOf(ticks) + 2), clWhite);
 }
 
+// A comment's edit and delete buttons stand right of the details column; in a box as wide as the
+// log list's on a 1280 px window the view widens to hold them, and the pointer's road reaches them:
+// the hand over each button, a click on it runs its command.
+TEST_F(VehLogView, CommentButtonsLieInsideTheViewAndAnswerTheMouse) {
+    F.AddEntry(*Monday, vekComment, 400).CommentText = "Tyre changed";
+    TVehLogList& view = Load();
+    F.Box->resize(900, 400);
+    F.ExpandOnly(VehDay(2014, 3, 4));
+    int row = -1;
+    for (int i = 0; i < int(view.Rows.size()) && row < 0; ++i)
+        if (view.Rows[i].Key.starts_with('|') &&
+            static_cast<vehact::TActListActivity*>(view.Rows[i].Node)->Entry->Kind == vekComment)
+            row = i;
+    ASSERT_GE(row, 0);
+    test::Picture(view);
+    QApplication::processEvents();
+    const TVehLogColumns& k = view.Columns;
+    EXPECT_GT(view.width(), k.DeleteButtonRight) << "the view ends before the delete button";
+    std::vector<std::string> calls;
+    view.OnEditComment = [&](TVehicleEventData& e) { calls.push_back("edit " + e.CommentText); };
+    view.OnDeleteComment = [&](TVehicleEventData& e) { calls.push_back("delete " + e.CommentText); };
+    for (int x : {k.EditButtonX + 3, k.DeleteButtonX + 3}) {
+        EXPECT_TRUE(view.rect().contains(At(row, x))) << x;
+        Send(view, QEvent::MouseMove, At(row, k.TimeX));
+        EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor) << "no hand off the buttons";
+        Send(view, QEvent::MouseMove, At(row, x));
+        EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor) << x;
+        Click(view, At(row, x));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"edit Tyre changed", "delete Tyre changed"}));
+}
+
 TEST_F(VehLogView, ClearInsideABracketLetsTheNextEndUpdatePaint) {
     TVehLogList& view = Load();
     view.BeginUpdate();

@@ -114,7 +114,6 @@ void TImportForm::CloseButtonClick() {
         FCancelRequested = true;
         return;
     }
-    FResult = true;
     SetModalResult(mrOk);
 }
 
@@ -163,6 +162,7 @@ void TImportForm::Timer1Timer() {
         if (FCancelRequested)
             return;
     }
+    FResult = true;
     ShowResult();
     Notebook->setCurrentIndex(1);
     CloseButton->SetCaption(LangText(1004));

@@ -11,7 +11,7 @@ std::string NamesMessage(const std::string& header, const std::vector<std::strin
     for (std::size_t i = 0; i < listed; ++i)
         text += "|" + names[i];
     if (listed < names.size())
-        text += "|" + Format(LangText(3596), int(names.size() - listed));
+        text += "|" + Format(LangText(3597), int(names.size() - listed));
     return text;
 }
 

@@ -3,8 +3,10 @@
 #include "mainwindow/hobix_main_form_2934.h"
 #include "mainwindow/test_trace.h"
 #include "platform/media/wave_player.h"
+#include "platform/shell/desktop_opener.h"
 #include "startup/entry/program_entry.h"
 #include "startup/tone_player.h"
+#include "ui/opener_failures.h"
 
 #include <QApplication>
 
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     qelm::SetSoundSink(&audio);
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
         qelm::InstallWindowTrace();
+        const auto opener = qelm::TellOpenerFailures();
         qelm::THobixMainForm_2934 mainForm;
         qelm::HobixMainForm = &mainForm;
         qelm::TCalcForm calculator;

@@ -272,6 +272,10 @@ void TDriversTable::ForEachActive() {
     });
 }
 
+void TDriversTable::ForEach(const std::function<void(TDriverData&)>& visit) {
+    FDrivers.ForEach([&](const std::string&, TDriverData& d) { visit(d); });
+}
+
 void TDriversTable::ForEachInCompany(std::string_view id) {
     if (!OnEnumerate)
         return;

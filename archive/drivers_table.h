@@ -52,6 +52,8 @@ public:
     int CountWithProfile(int id) const;
     void ForEachActive();
     void ForEachInCompany(std::string_view id);
+    // Every driver, active or not.
+    void ForEach(const std::function<void(TDriverData&)>& visit);
     void Anonymize();
 
     // True for the name of a driver file that exists but was not loaded.

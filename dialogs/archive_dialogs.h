@@ -13,7 +13,8 @@ class QWidget;
 namespace qelm {
 
 // The import window over the files; nothing for an empty list or while one is open. The
-// archive files made and their sources are handed back, also after a cancel.
+// archive files made and their sources are handed back, also after a cancel; true when the run
+// went through every file.
 bool RunImportWindow(QWidget* mainWindow, const std::vector<std::string>& files,
                      const std::function<void(int cardCount, int vehicleUnitCount)>& onImportDone,
                      std::vector<TArchivedImport>& archived, std::vector<std::string>& copied);

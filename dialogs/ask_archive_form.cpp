@@ -115,8 +115,8 @@ void TAskArchiveForm::Answer(bool yes) {
 }
 
 void TAskArchiveForm::CloseButtonClick() {
-    FResult = true;
-    SetModalResult(mrYes);
+    FResult = false;
+    SetModalResult(mrNo);
 }
 
 void TAskArchiveForm::AdvancedLabelLinkClicked() {
@@ -150,9 +150,16 @@ void TAskArchiveForm::SettingsLabelLinkClicked() {
 
 bool TAskArchiveForm::FormShortCut(QKeyEvent* event) {
     const int key = event->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+    if (key == Qt::Key_Escape) {
+        CloseButtonClick();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    CloseButtonClick();
+    if (focusWidget() == YesButton)
+        Answer(true);
+    else if (focusWidget() == NoButton)
+        Answer(false);
     return true;
 }
 

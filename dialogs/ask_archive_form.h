@@ -20,8 +20,8 @@ public:
     static constexpr int CollapsedHeight = 173;
     static constexpr int ExpandedHeight = 269;
 
-    // Yes: result true, boxes stored. Enter, Escape and the main window's close-all answer the
-    // same but leave the settings: the files concerned are safe either way.
+    // Yes: result true, boxes stored; No: result false, boxes stored. Escape, closing and the
+    // main window's close-all answer No and leave the settings; Enter presses the focused button.
     void CloseButtonClick();
     void AdvancedLabelLinkClicked();
     void AdvancedTimerTimer();

@@ -34,40 +34,49 @@ TSeconds WholeSeconds(fs::file_time_type time) {
     return std::chrono::duration_cast<TSeconds>(time.time_since_epoch());
 }
 
-// Copies beside the destination first, so a failed copy leaves no half file under its name.
-bool CopyWithTime(const fs::path& source, const fs::path& destination) {
+enum class TCopy { Copied, Failed, Refused };
+
+// Copies beside the destination first, so a failed copy leaves no half file under its name, and a
+// copy that `check` refuses never takes it.
+TCopy CopyWithTime(const fs::path& source, const fs::path& destination, const TDownloadCheck& check) {
     std::string temporary =
         (destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX")).string();
     const int handle = mkstemp(temporary.data());
     if (handle < 0)
-        return false;
+        return TCopy::Failed;
     close(handle);
     std::error_code error;
     fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
     if (!error)
         fs::last_write_time(temporary, fs::last_write_time(source, error), error);
-    if (!error)
+    const bool refused = !error && check && !check(temporary);
+    if (!error && !refused)
         fs::rename(temporary, destination, error);
-    if (error)
-        fs::remove(temporary);
-    return !error;
+    std::error_code ignored;
+    if (error || refused)
+        fs::remove(temporary, ignored);
+    return refused ? TCopy::Refused : error ? TCopy::Failed : TCopy::Copied;
 }
 
 class TFolderRun {
 public:
     TFolderRun(TSyncRunView& view) : FView(view) {}
 
-    // Copies the tree; false after the first failure or a cancel.
-    bool CopyTree(const std::string& source, const std::string& destination, bool intoData);
+    // Copies the tree; false after the first failure or a cancel. Files that `check` refuses are
+    // left out.
+    bool CopyTree(const std::string& source, const std::string& destination, bool intoData,
+                  const TDownloadCheck& check);
     TSyncOutcome Outcome;
 
 private:
-    bool CopyFileIfNewer(const fs::path& source, const std::string& destinationFolder, bool intoData);
+    bool CopyFileIfNewer(const fs::path& source, const std::string& destinationFolder, bool intoData,
+                         const TDownloadCheck& check);
 
     TSyncRunView& FView;
 };
 
-bool TFolderRun::CopyTree(const std::string& source, const std::string& destination, bool intoData) {
+bool TFolderRun::CopyTree(const std::string& source, const std::string& destination, bool intoData,
+                          const TDownloadCheck& check) {
     if (!DirectoryExists(source))
         return true;
     if (!ForceDirectories(destination) || !DirectoryExists(destination)) {
@@ -80,15 +89,16 @@ bool TFolderRun::CopyTree(const std::string& source, const std::string& destinat
             return;
         const std::string name = entry.path().filename().string();
         ok = folder ? CopyTree(IncludeTrailingPathDelimiter(entry.path().string()),
-                               IncludeTrailingPathDelimiter(destination) + name + "/", intoData)
-                    : CopyFileIfNewer(entry.path(), IncludeTrailingPathDelimiter(destination), intoData) &&
+                               IncludeTrailingPathDelimiter(destination) + name + "/", intoData, check)
+                    : CopyFileIfNewer(entry.path(), IncludeTrailingPathDelimiter(destination), intoData,
+                                      check) &&
                           !FView.CancelRequested();
     });
     return ok;
 }
 
-bool TFolderRun::CopyFileIfNewer(const fs::path& source, const std::string& destinationFolder,
-                                 bool intoData) {
+bool TFolderRun::CopyFileIfNewer(const fs::path& source, const std::string& destinationFolder, bool intoData,
+                                 const TDownloadCheck& check) {
     const std::string name = source.filename().string();
     const fs::path destination = destinationFolder + name;
     std::error_code error;
@@ -99,13 +109,18 @@ bool TFolderRun::CopyFileIfNewer(const fs::path& source, const std::string& dest
         return true;
     }
     FView.SetLabel2(Format(LangText(3083), name));
-    if (!CopyWithTime(source, destination)) {
+    const TCopy copy = CopyWithTime(source, destination, check);
+    if (copy == TCopy::Failed) {
         FView.ShowError(LangText(3084) + "|" + source.string());
         return false;
     }
+    FView.Advance();
+    if (copy == TCopy::Refused) {
+        ++Outcome.Refused;
+        return true;
+    }
     ++Outcome.Copied;
     Outcome.DataChanged = Outcome.DataChanged || intoData;
-    FView.Advance();
     FView.SetLabel2(LangText(3085));
     return true;
 }
@@ -150,12 +165,14 @@ TSyncOutcome RunFolderSync(const TDirEntry& entry, const TSyncFolders& archive, 
     view.SetLabel2(LangText(3086));
     bool ok = true;
     for (std::size_t i = 0; up && ok && i < pairs.size(); ++i)
-        ok = run.CopyTree(pairs[i].Archive, pairs[i].Target, false);
+        ok = run.CopyTree(pairs[i].Archive, pairs[i].Target, false, {});
+    // Downloads that enter the archive pass the import's check; master data are not downloads.
     for (std::size_t i = 0; down && ok && i < pairs.size(); ++i)
-        ok = run.CopyTree(pairs[i].Target, pairs[i].Archive, pairs[i].IsData);
+        ok = run.CopyTree(pairs[i].Target, pairs[i].Archive, pairs[i].IsData,
+                          pairs[i].IsData ? TDownloadCheck() : archive.AcceptDownload);
     run.Outcome.Succeeded = ok;
     if (ok)
-        view.ShowInfo(SyncDoneText(run.Outcome.Copied));
+        view.ShowInfo(SyncDoneText(run.Outcome));
     else if (view.CancelRequested())
         view.ShowError(LangText(3092));
     return run.Outcome;

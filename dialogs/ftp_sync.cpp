@@ -105,6 +105,8 @@ public:
     bool DownloadTree(const std::string& remote, bool deleteAfter, bool skipExisting, int depth,
                       const std::string& local, bool intoData);
 
+    // Takes the downloads that enter C_Files and M_Files; empty: every file.
+    TDownloadCheck AcceptDownload;
     std::uint8_t State = StateIdle;
     TSyncOutcome Outcome;
 
@@ -162,6 +164,9 @@ bool TFtpRun::EnterBase(const std::string& base) {
 bool TFtpRun::ListPlain(const std::string& remote, std::vector<TFtpItem>& items) {
     const bool listed = Succeeded(FClient.List(FoldersOf(remote), items));
     items = PlainItems(items);
+    // Uploads still running or broken off lie under temporary names: never fetched.
+    std::erase_if(items,
+                  [](const TFtpItem& item) { return !item.IsFolder && IsAtomicTemporaryName(item.Name); });
     return listed;
 }
 
@@ -204,7 +209,10 @@ bool TFtpRun::UploadFile(const std::string& local, const std::string& name, cons
         return !item.IsFolder && SameText(item.Name, name);
     });
     const std::int64_t modified = LocalSeconds(local + name);
-    if (found == listing.end() || (!skipExisting && modified > found->Modified)) {
+    // A download file never changes, so a remote one of another size is a broken upload: replaced.
+    const bool broken =
+        skipExisting && found != listing.end() && found->Size >= 0 && found->Size != FileSizeOf(local + name);
+    if (found == listing.end() || broken || (!skipExisting && modified > found->Modified)) {
         FView.SetLabel2(Format(LangText(3083), name));
         if (!Succeeded(FClient.Upload(FoldersOf(remote), local + name)))
             return Fail(LangText(3084) + "|" + local + name);
@@ -245,15 +253,22 @@ bool TFtpRun::DownloadFile(const TFtpItem& item, const std::string& remote, cons
     // A local twin in other letter case counts as the same file.
     const std::string existing = EntryNoCase(local, item.Name);
     const bool present = fs::exists(existing);
+    bool refused = false;
     if (!present || (!skipExisting && LocalSeconds(existing) < item.Modified)) {
         const std::string target = present ? existing : local + item.Name;
-        if (!Succeeded(FClient.Download(FoldersOf(remote), item.Name, target)))
+        if (!Succeeded(FClient.Download(FoldersOf(remote), item.Name, target,
+                                        intoData ? TDownloadCheck() : AcceptDownload, &refused)))
             return Fail(LangText(3084) + "|" + remote + "/" + item.Name);
-        SetLocalSeconds(target, item.Modified);
-        ++Outcome.Copied;
-        Outcome.DataChanged = Outcome.DataChanged || intoData;
+        if (refused) {
+            ++Outcome.Refused;
+        } else {
+            SetLocalSeconds(target, item.Modified);
+            ++Outcome.Copied;
+            Outcome.DataChanged = Outcome.DataChanged || intoData;
+        }
     }
-    if (deleteAfter)
+    // A refused file stays on the server, the only copy there is.
+    if (deleteAfter && !refused)
         Succeeded(FClient.Delete(FoldersOf(remote), item.Name));
     FView.Advance();
     return !FBroken && !FView.CancelRequested();
@@ -330,9 +345,10 @@ TSyncOutcome RunFtpSync(const TFtpEntry& entry, const TSyncFolders& archive, TSy
     view.SetLabel2(LangText(3006));
     TFtpClient client({entry.Server, entry.Port, entry.User, entry.Password, {}}, std::move(pump));
     TFtpRun run(client, view);
+    run.AcceptDownload = archive.AcceptDownload;
     run.Outcome.Succeeded = RunSteps(run, entry, archive, view);
     if (run.Outcome.Succeeded)
-        view.ShowInfo(SyncDoneText(run.Outcome.Copied));
+        view.ShowInfo(SyncDoneText(run.Outcome));
     else if (view.CancelRequested())
         view.ShowError(LangText(3092));
     else

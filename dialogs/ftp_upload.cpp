@@ -3,10 +3,12 @@
 #include "platform/net/ftp_client.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
+#include "startup/names_message.h"
 #include "startup/settings.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace qelm {
 
@@ -33,9 +35,9 @@ public:
         TNetResult result = FClient.Connect();
         if (!result.Ok())
             return StageAfter(result, fsConnecting);
-        if (!UploadKind("C_Files", {1, 3}) || !UploadKind("M_Files", {2}))
-            return FStage;
-        return fsDone;
+        const bool done = UploadKind("C_Files", {1, 3}) && UploadKind("M_Files", {2});
+        TellUnsent();
+        return done ? fsDone : FStage;
     }
 
     // Into the settings' folder as one path, made nowhere; every file goes there.
@@ -43,20 +45,38 @@ public:
         TNetResult result = FClient.Connect();
         if (!result.Ok())
             return StageAfter(result, fsConnecting);
-        std::vector<std::string> pieces;
-        if (std::string folder = Trim(FSettings.Folder); !folder.empty()) {
-            pieces.push_back(folder);
-            result = FClient.ChangeFolder(pieces);
-            if (!result.Ok())
-                return StageAfter(result, fsChangingFolder);
-        }
-        for (const TUploadEntry& entry : FEntries)
-            if (!UploadEntry(entry, pieces))
-                return FStage;
-        return fsDone;
+        const bool done = UploadIntoFolder();
+        TellUnsent();
+        return done ? fsDone : FStage;
     }
 
 private:
+    bool UploadIntoFolder() {
+        std::vector<std::string> pieces;
+        if (std::string folder = Trim(FSettings.Folder); !folder.empty()) {
+            pieces.push_back(folder);
+            const TNetResult result = FClient.ChangeFolder(pieces);
+            if (!result.Ok()) {
+                FStage = StageAfter(result, fsChangingFolder);
+                return false;
+            }
+        }
+        for (const TUploadEntry& entry : FEntries)
+            if (!UploadEntry(entry, pieces))
+                return false;
+        return true;
+    }
+
+    // After the login: every file that did not reach the server, gone here or not sent.
+    void TellUnsent() const {
+        std::vector<std::string> unsent;
+        for (const TUploadEntry& entry : FEntries)
+            if (!FSent.contains(entry.Path))
+                unsent.push_back(entry.Path);
+        if (!unsent.empty())
+            FHooks.ShowError(NamesMessage(LangText(3084), unsent));
+    }
+
     // False when the upload ends here; the stage tells why.
     bool UploadKind(const std::string& subFolder, std::initializer_list<int> kinds) {
         const auto ofKind = [&](const TUploadEntry& entry) {
@@ -82,7 +102,8 @@ private:
 
     bool UploadEntry(const TUploadEntry& entry, const std::vector<std::string>& pieces) {
         ++FCounter;
-        if (!std::filesystem::exists(entry.Path))
+        std::error_code error;
+        if (!std::filesystem::exists(entry.Path, error))
             return true;
         FStage = fsCopying;
         FHooks.SetLabel(Format(LangText(3008), FCounter, int(FEntries.size())));
@@ -91,6 +112,7 @@ private:
             FStage = StageAfter(result, FStage);
             return false;
         }
+        FSent.insert(entry.Path);
         FHooks.SetPosition(FCounter);
         FHooks.Pump();
         return true;
@@ -102,6 +124,7 @@ private:
     TFtpClient FClient;
     int FStage = fsConnecting;
     int FCounter = 0;
+    std::set<std::string> FSent;
 };
 
 } // namespace

@@ -61,7 +61,8 @@ TFtpTarget FtpTarget(const std::string& folder, bool toSubFolders, const std::st
 std::string FtpStageText(int stage);
 
 // Uploads the entries and returns the stage it ended in; a folder that cannot be entered shows
-// its own message first. Missing local files are counted and skipped silently.
+// its own message first. Missing local files are counted and skipped; once logged in, the end
+// names every file that did not reach the server.
 int UploadFilesByFtp(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
                      const TFtpUploadHooks& hooks);
 

@@ -117,7 +117,6 @@ void TImportForm::CloseButtonClick() {
         FCancelRequested = true;
         return;
     }
-    FResult = true;
     SetModalResult(mrOk);
 }
 
@@ -178,6 +177,7 @@ void TImportForm::Timer1Timer() {
         }
     }
     ShowRows();
+    FResult = true;
     ShowResult();
     Notebook->setCurrentIndex(1);
     CloseButton->SetCaption(LangText(1004));

@@ -26,7 +26,8 @@ public:
     TImportForm();
     ~TImportForm() override;
 
-    // Runs the import of the files modally; true when the Close button closed it after the run.
+    // Runs the import of the files modally; true when the run went through every file, false
+    // when it was cancelled.
     bool Execute(QWidget* owner, const std::vector<std::string>& files);
     // During a run only asks the run to stop after the current file.
     void CloseButtonClick();

@@ -1,4 +1,5 @@
 #include "dialogs/synchronize_form.h"
+#include "archive/save_failures.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
@@ -11,11 +12,13 @@
 #include "dialogs/sync_edit_dir_form.h"
 #include "dialogs/sync_edit_ftp_form.h"
 #include "dialogs/sync_target_list.h"
+#include "platform/rtl/paths.h"
 #include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cerrno>
 
 namespace qelm {
 
@@ -26,6 +29,9 @@ constexpr int FormHeight = 404;
 constexpr int GroupHeight = 150;
 constexpr int PanelWidth = 360;
 constexpr int PanelHeight = 116;
+// "Check whether there is enough space left on the destination drive and that the media is not
+// write protected."
+constexpr int SpaceAndProtectionHint = 1792;
 
 void LetMessagesRun() {
     QCoreApplication::processEvents();
@@ -199,6 +205,23 @@ void TSynchronizeForm::ProgressCancelButtonClick() {
 }
 
 // During a run a click on a list leaves every button off.
+void TSynchronizeForm::SaveDirList() {
+    TellUnsaved(SaveDirTargets(DirFile, DirTargets), DirFile);
+}
+
+void TSynchronizeForm::SaveFtpList() {
+    TellUnsaved(SaveFtpTargets(FtpFile, FtpTargets), FtpFile);
+}
+
+// The list stays as the user sees it; the box says that the file was not written and why.
+void TSynchronizeForm::TellUnsaved(bool saved, const std::string& fileName) {
+    const int error = errno;
+    if (saved || fileName.empty())
+        return;
+    const TSaveFailure failure{ExtractFilePath(fileName), ExtractFileName(fileName), error};
+    User.ShowError(failure.Folder + "|" + failure.Reason() + "|" + LangText(SpaceAndProtectionHint));
+}
+
 void TSynchronizeForm::UpdateDirButtons() {
     const bool selected = !Running() && HasSelection(DirListBox);
     for (TZeqButton* button : {DirEditButton, DirDelButton, DirSyncButton})
@@ -228,7 +251,7 @@ void TSynchronizeForm::DirAddButtonClick() {
     const int selected = DirListBox->ItemIndex();
     FillList(DirListBox, DirTargets);
     DirListBox->SetItemIndex(selected);
-    SaveDirTargets(DirFile, DirTargets);
+    SaveDirList();
 }
 
 void TSynchronizeForm::FtpAddButtonClick() {
@@ -239,7 +262,7 @@ void TSynchronizeForm::FtpAddButtonClick() {
     const int selected = FtpListBox->ItemIndex();
     FillList(FtpListBox, FtpTargets);
     FtpListBox->SetItemIndex(selected);
-    SaveFtpTargets(FtpFile, FtpTargets);
+    SaveFtpList();
 }
 
 void TSynchronizeForm::DirEditButtonClick() {
@@ -252,7 +275,7 @@ void TSynchronizeForm::DirEditButtonClick() {
     DirTargets[std::size_t(index)] = entry;
     DirListBox->SetItemText(index, entry.Name);
     DirListBox->Repaint();
-    SaveDirTargets(DirFile, DirTargets);
+    SaveDirList();
 }
 
 void TSynchronizeForm::FtpEditButtonClick() {
@@ -265,7 +288,7 @@ void TSynchronizeForm::FtpEditButtonClick() {
     FtpTargets[std::size_t(index)] = entry;
     FtpListBox->SetItemText(index, entry.Name);
     FtpListBox->Repaint();
-    SaveFtpTargets(FtpFile, FtpTargets);
+    SaveFtpList();
 }
 
 template <class TEntry>
@@ -284,7 +307,7 @@ void TSynchronizeForm::DirDelButtonClick() {
     DeleteSelected(DirListBox, DirTargets);
     UpdateDirButtons();
     if (DirTargets.size() != before)
-        SaveDirTargets(DirFile, DirTargets);
+        SaveDirList();
 }
 
 void TSynchronizeForm::FtpDelButtonClick() {
@@ -292,7 +315,7 @@ void TSynchronizeForm::FtpDelButtonClick() {
     DeleteSelected(FtpListBox, FtpTargets);
     UpdateFtpButtons();
     if (FtpTargets.size() != before)
-        SaveFtpTargets(FtpFile, FtpTargets);
+        SaveFtpList();
 }
 
 void TSynchronizeForm::BeginRun() {

@@ -91,6 +91,10 @@ private:
     void DisableButtons();
     void RunWith(const std::function<TSyncOutcome()>& run);
     template <class TEntry> void DeleteSelected(TSyncTargetList* list, std::vector<TEntry>& targets);
+    // Write the list's file; a failed write is told.
+    void SaveDirList();
+    void SaveFtpList();
+    void TellUnsaved(bool saved, const std::string& fileName);
 
     void SetLabel1(const std::string& text) override;
     void SetLabel2(const std::string& text) override;

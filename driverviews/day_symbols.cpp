@@ -77,7 +77,7 @@ std::string DaySlotHintLine(int slot, const TDriverEventData& e) {
     case 500 + dekAttested:
         return AttestHint(e);
     case 600 + dekComment:
-        return e.CommentText;
+        return HintLiteral(e.CommentText);
     default:
         return {};
     }

@@ -52,13 +52,13 @@ std::string CardNumberLine(int nation, const std::string& number) {
     std::string abbreviation = NationAbbreviation(nation);
     if (abbreviation.empty())
         abbreviation = "?";
-    return NextLine + Value(LangText(1070), "(" + abbreviation + ") " + number);
+    return NextLine + Value(LangText(1070), "(" + abbreviation + ") " + HintLiteral(number));
 }
 
 std::string SlotCardHint(int minute, const TDriverData* holder, int caption) {
     std::string text = TimePrefix(minute) + LangText(caption);
     if (holder)
-        text += ": <c:clBlue>" + holder->FirstNames + " " + holder->Surname + "</c>";
+        text += ": <c:clBlue>" + HintLiteral(holder->FirstNames + " " + holder->Surname) + "</c>";
     return text;
 }
 
@@ -94,6 +94,17 @@ std::string ActivityHint(const TEventEntry& entry) {
 
 bool IsSingleMomentCode(int code) {
     return code == 5 || code == 6 || code == 19 || code == 34 || code == 52 || code == 64;
+}
+
+std::string HintLiteral(std::string_view text) {
+    static constexpr std::string_view WordJoiner = "\u2060";
+    std::string literal;
+    for (const char c : text) {
+        literal += c;
+        if (c == '<')
+            literal += WordJoiner;
+    }
+    return literal;
 }
 
 std::string EventCodeText(int code) {
@@ -213,7 +224,7 @@ std::string DownloadHint(const TVehicleEventData& entry) {
     if (!entry.DownloadCardNumber.empty())
         text += CardNumberLine(entry.DownloadCardNation, entry.DownloadCardNumber);
     if (!entry.DownloadCompanyName.empty())
-        text += NextLine + Value(LangText(1526), entry.DownloadCompanyName);
+        text += NextLine + Value(LangText(1526), HintLiteral(entry.DownloadCompanyName));
     return text;
 }
 
@@ -221,9 +232,9 @@ std::string CompanyLockHint(const TVehicleEventData& entry) {
     std::string text = "<c:clBlue>" + MinutesToHHMM(entry.StartMinute) + "</c> <b>" +
                        LangText(entry.Kind == 12 ? 1524 : 1525) + "</b>";
     if (!entry.LockCompanyName.empty())
-        text += NextLine + entry.LockCompanyName;
+        text += NextLine + HintLiteral(entry.LockCompanyName);
     if (!entry.LockCompanyAddress.empty())
-        text += NextLine + entry.LockCompanyAddress;
+        text += NextLine + HintLiteral(entry.LockCompanyAddress);
     if (!entry.LockCardNumber.empty())
         text += CardNumberLine(entry.LockCardNation, entry.LockCardNumber);
     return text;

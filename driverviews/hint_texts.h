@@ -7,6 +7,7 @@
 #include "activityviews/hint_lines.h"
 
 #include <string>
+#include <string_view>
 
 namespace qelm {
 
@@ -17,6 +18,9 @@ class TVehicleEventData;
 
 // The tachograph codes of events that happen at one moment and so have no duration.
 bool IsSingleMomentCode(int code);
+// Text of the user or of a download (comments, names, addresses) as the hint shows it: a word
+// joiner after every "<", so that none starts a tag.
+std::string HintLiteral(std::string_view text);
 // "Motion data error (9)": the code's text and the code.
 std::string EventCodeText(int code);
 // "Driver card, Vehicle unit": what a control downloaded or looked at (bits 1, 2, 4, 8).

@@ -14,6 +14,8 @@
 #include "reports/report_data.h"
 #include "startup/languages.h"
 
+#include <exception>
+
 namespace qelm {
 
 TDriverReportMenu::TDriverReportMenu(const TMainWindowServices& window, TMasterListsPage& lists,
@@ -42,7 +44,8 @@ void TDriverReportMenu::Run(TDriverReportCommand command) {
 void TDriverReportMenu::PrintRecentInfringements() {
     try {
         Run(TDriverReportCommand::RecentInfringements);
-    } catch (...) {
+    } catch (const std::exception& error) {
+        FWindow.Boxes.ShowError(error.what());
     }
 }
 

@@ -34,7 +34,8 @@ public:
 
     // The report of the selected active driver, or the message that its period has no data.
     void Run(TDriverReportCommand command);
-    // Printed also without any infringement; a failing report must not end the program.
+    // Printed also without any infringement; a report that fails is shown as an error box and
+    // does not end the program.
     void PrintRecentInfringements();
     // The attestation of the activities selected on the shown driver's views; without a branch,
     // asks to make one first.

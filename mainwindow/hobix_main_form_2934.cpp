@@ -89,7 +89,7 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
         new TSaveFailureNotice(this, [this](const std::string& text) { MsgBox.ShowError(text, this); });
     FParts->FLoopTasks = FParts->MakeLoopTasks();
     FParts->FLoop = std::make_unique<TMainLoop>(
-        *FParts->FLoopTasks, *Settings, FParts->FSending->Queue(), [] { return GetTickCount(); },
+        *FParts->FLoopTasks, *Settings, FParts->FSending->Queue(), [] { return GetTickCount64(); },
         [] { return Now(); });
     FParts->FEventTimer.SetEnabled(false);
     FParts->FEventTimer.SetInterval(EventTimerInterval);

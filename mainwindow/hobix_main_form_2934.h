@@ -64,7 +64,7 @@ public:
 
     // Files handed over by a second start or the command line, and the tick the loop imports them.
     const std::vector<std::string>& PendingImportFiles() const;
-    std::uint32_t ImportDueTick() const;
+    std::int64_t ImportDueTick() const;
 
     void RestoreWindowPlacement();
     void SaveWindowPlacement();

@@ -252,18 +252,21 @@ void TImportController::ImportFiles(const std::vector<std::string>& files, bool 
     const TMainLoop::THoldTicks hold(FLoop);
     std::vector<TArchivedImport> made;
     std::vector<std::string> keyFiles;
+    bool completed = false;
     FUi.RunDialog("TImportForm", [&] {
-        RunImportWindow(
+        completed = RunImportWindow(
             FUi.Owner(), files, [this](int cards, int units) { ImportFormFilesImported(cards, units); }, made,
             keyFiles);
         FUi.Reactivate();
     });
-    if (fromDownloadKey && !keyFiles.empty() && DeleteKeyFilesWanted())
+    // A cancelled import leaves the key as it was and sends nothing: the user stopped it.
+    if (completed && fromDownloadKey && !keyFiles.empty() && DeleteKeyFilesWanted())
         DeleteSourceFiles(keyFiles, true);
     std::vector<TKindedFile> archived;
     for (const TArchivedImport& file : made)
         archived.push_back({file.Path, file.Kind});
-    AskSendArchived(archived);
+    if (completed)
+        AskSendArchived(archived);
     FUi.UpdateNoDataPanel();
     FUi.RefreshListPages();
 }

@@ -8,6 +8,7 @@
 #include "chrome/list_view_item.h"
 #include "mainwindow/licence_check_files.h"
 #include "mainwindow/master_list_rows.h"
+#include "mainwindow/message_rows.h"
 #include "platform/rtl/date_time.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
@@ -128,8 +129,7 @@ bool TLicenceChecks::SendDriverMessage(const std::string& driverKey, const std::
         return false;
     const double now = Now();
     const std::string mime = BuildDriverMessageMime(recipientName, driverKey, subject, now, body);
-    if (WriteNewFileAtomic(folder + FormatDateTime("yyyymmddhhnnss", now) + ".zeqmsg", mime) !=
-        TNewFileResult::Written)
+    if (!WriteDriverMessageFile(folder, now, mime))
         return false;
     FUi.DriverMessagesChanged(driverKey);
     return true;

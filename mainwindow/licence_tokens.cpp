@@ -126,13 +126,12 @@ bool TLicenceTokens::AssignTokenToDriver(const std::string& driverKey, const std
     if (!driver)
         return false;
     // One token names one driver: a previous holder loses the tag, or two check files would name it.
+    // Inactive holders too, so that a driver reactivated later never shares the token.
     std::vector<TDriverData*> previous;
-    auto saved = std::exchange(DriversTable->OnEnumerate, [&](TDriverData& other) {
+    DriversTable->ForEach([&](TDriverData& other) {
         if (&other != driver && other.LicenceTokenId == uid)
             previous.push_back(&other);
     });
-    DriversTable->ForEachActive();
-    DriversTable->OnEnumerate = std::move(saved);
     for (TDriverData* other : previous) {
         other->LicenceTokenId.clear();
         other->Modified = true;

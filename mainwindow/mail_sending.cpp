@@ -82,6 +82,43 @@ bool Encrypt(std::vector<std::string>& files, bool& encrypted, const TMailSettin
     return hooks.AskYesNo(LangText(1275));
 }
 
+// The mail program's copies lie apart from the SMTP send's, so that the next start finds them.
+std::string MailProgramCopiesFolder(const std::string& tempFolder) {
+    return tempFolder + "mailprogram/";
+}
+
+// "The default e-mail client could not be started." when there is none to start; otherwise the
+// hand-over's exit status.
+std::string MailProgramFailureText(int code) {
+    if (code < 0)
+        return LangText(1406);
+    return LangText(1251) + "|xdg-email: " + std::to_string(code) + "||<b>" + LangText(1250);
+}
+
+// The hand-over runs on its own thread; its failure comes back to the window through Post, and
+// with it the copies that no mail program will read.
+void HandToMailProgram(const TMailSettings& settings, const std::vector<std::string>& files,
+                       const std::string& copies, const TMailHooks& hooks) {
+    const auto failed = [files, copies, post = hooks.Post, show = hooks.ShowError](int code) {
+        post([=] {
+            if (!copies.empty())
+                DeleteEncryptedCopies(files, copies);
+            show(MailProgramFailureText(code));
+        });
+    };
+    if (InitMapi().empty())
+        return failed(-1);
+    auto control = std::make_unique<TMapiControl>();
+    control->Recipients = {settings.Recipient};
+    control->FromAdress = settings.Sender;
+    control->Subject = MailFilesSubject;
+    control->AttachedFiles = files;
+    control->ShowDialog = true;
+    control->OnUserAbort = [failed] { failed(-1); };
+    control->OnMapiError = failed;
+    TMapiThread::Start(std::move(control));
+}
+
 std::string JoinedLines(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -103,11 +140,16 @@ bool MailArchiveFiles(std::vector<std::string> files, const std::string& tempFol
     TMailSettings settings = hooks.Settings();
     if (!EnsureSettings(settings, true, hooks) || !EnsureKeyring(settings, hooks))
         return false;
+    const std::string copies = settings.UseDefault ? MailProgramCopiesFolder(tempFolder) : tempFolder;
     bool encrypted = false;
-    if (settings.UsePGP && !Encrypt(files, encrypted, settings, tempFolder, hooks))
-        return false;
+    if (settings.UsePGP) {
+        std::error_code ignored;
+        std::filesystem::create_directories(copies, ignored);
+        if (!Encrypt(files, encrypted, settings, copies, hooks))
+            return false;
+    }
     if (settings.UseDefault) {
-        SendMapiMailAsync(settings.Recipient, "", settings.Sender, MailFilesSubject, "", files);
+        HandToMailProgram(settings, files, encrypted ? copies : std::string(), hooks);
         return false;
     }
     const TMailContent content{settings.Sender, settings.Recipient, MailFilesSubject, {}, files};
@@ -115,6 +157,11 @@ bool MailArchiveFiles(std::vector<std::string> files, const std::string& tempFol
     if (encrypted)
         DeleteEncryptedCopies(files, tempFolder);
     return sent;
+}
+
+void RemoveMailProgramCopies(const std::string& tempFolder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(MailProgramCopiesFolder(tempFolder), ignored);
 }
 
 void SendComposedMail(const std::vector<std::string>& recipients, const std::string& subject,

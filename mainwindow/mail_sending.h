@@ -40,6 +40,8 @@ struct TMailHooks {
     std::function<void()> Pump;
     // Waits the milliseconds while window messages run.
     std::function<void(int ms)> Delay;
+    // Runs the call later on the GUI thread; called from the mail program's hand-over thread.
+    std::function<void(std::function<void()> call)> Post;
 };
 
 // Sender and recipient given, and the mail program chosen or an SMTP server with, when it asks
@@ -47,9 +49,14 @@ struct TMailHooks {
 bool MailSettingsComplete(const TMailSettings& settings, bool needRecipient);
 
 // Mails the files as attachments, encrypted when the settings say so; true when the SMTP send
-// went through (the mail program's hand-over tells nothing). Encrypted copies in the temporary
-// folder are deleted after the send, and at once when the user sends the originals instead.
+// went through. The mail program's hand-over runs on its own; a missing or failed mail program is
+// told through Post. Encrypted copies in the temporary folder are deleted after the send, and at
+// once when the user sends the originals instead or the hand-over failed; those handed to the
+// mail program, which reads them when it likes, at the next start (RemoveMailProgramCopies).
 bool MailArchiveFiles(std::vector<std::string> files, const std::string& tempFolder, const TMailHooks& hooks);
+
+// Deletes the encrypted copies left for the mail program below the temporary folder.
+void RemoveMailProgramCopies(const std::string& tempFolder);
 
 // A mail of the reminder and list windows: one recipient each, subject and body lines, no file.
 void SendComposedMail(const std::vector<std::string>& recipients, const std::string& subject,

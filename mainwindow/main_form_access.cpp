@@ -11,7 +11,7 @@ const std::vector<std::string>& THobixMainForm_2934::PendingImportFiles() const 
     return FParts->FLoop->PendingImportFiles();
 }
 
-std::uint32_t THobixMainForm_2934::ImportDueTick() const {
+std::int64_t THobixMainForm_2934::ImportDueTick() const {
     return FParts->FLoop->ImportDueTick();
 }
 

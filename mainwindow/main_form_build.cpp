@@ -11,6 +11,7 @@
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/hobix_main_form_2934.h"
+#include "mainwindow/mail_sending.h"
 #include "mainwindow/main_form_parts.h"
 #include "mainwindow/test_trace.h"
 #include "platform/system/build_info.h"
@@ -59,6 +60,7 @@ void THobixMainForm_2934::TParts::BuildMainWindow() {
     FTempFolder = WithSlash(privateTemp.empty() ? Settings->DataFolder1 : privateTemp);
     std::error_code ignored;
     std::filesystem::create_directories(FTempFolder, ignored);
+    RemoveMailProgramCopies(FTempFolder);
     FLayout.BuildActionImages();
     CreateCommands();
     FLayout.BuildTitleBar();

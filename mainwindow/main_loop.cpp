@@ -59,7 +59,7 @@ std::string MinuteStamp(double dateTime) {
 }
 
 TMainLoop::TMainLoop(TMainLoopTasks& tasks, const TZeqAppSettings& settings, TSendQueue& sending,
-                     std::function<std::uint32_t()> tickCount, std::function<double()> now)
+                     std::function<std::int64_t()> tickCount, std::function<double()> now)
     : FTasks(tasks), FSettings(settings), FSendQueue(sending), FTickCount(std::move(tickCount)),
       FNow(std::move(now)) {}
 
@@ -392,7 +392,7 @@ bool TMainLoop::RunOutdatedCheck() {
 }
 
 // Until the 750 ms have passed the chain goes on.
-bool TMainLoop::RunPhotoHover(bool& pending, std::uint32_t since, int page, bool driver) {
+bool TMainLoop::RunPhotoHover(bool& pending, std::int64_t since, int page, bool driver) {
     if (!pending || !(FTickCount() > since + 750))
         return false;
     pending = false;
@@ -479,13 +479,13 @@ void TMainLoop::RunTail() {
 }
 
 // True when the tick ends: the task ran.
-bool TMainLoop::RunImportCountdown(int& countdown, std::uint32_t& lastTick, bool (TMainLoopTasks::*task)()) {
+bool TMainLoop::RunImportCountdown(int& countdown, std::int64_t& lastTick, bool (TMainLoopTasks::*task)()) {
     if (countdown == -1)
         return false;
     if (countdown > 0)
         --countdown;
-    const std::uint32_t now = FTickCount();
-    const std::uint32_t spacing = static_cast<std::uint32_t>(FSettings.ImportInterval) * 1000u;
+    const std::int64_t now = FTickCount();
+    const std::int64_t spacing = std::int64_t(FSettings.ImportInterval) * 1000;
     if (countdown != 0 || !(now - spacing > lastTick))
         return false;
     lastTick = now;
@@ -518,7 +518,7 @@ void TMainLoop::CheckImportFolders() {
 }
 
 void TMainLoop::StartRemoteDownloadWhenDue() {
-    const std::uint32_t now = FTickCount();
+    const std::int64_t now = FTickCount();
     const std::string server = Trimmed(FSettings.VantorServer);
     if (!(now > FState.LastRemoteDownloadTick + 30000) || server.empty() || FSettings.VantorPort == 0)
         return;

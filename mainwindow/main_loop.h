@@ -42,9 +42,9 @@ struct TMainLoopState {
     // Armed at start, so no list loads from an empty default archive while the drive is gone.
     bool DataFolderCheckPending = true;
     bool DriverPhotoHoverPending = false;
-    std::uint32_t DriverPhotoHoverTick = 0;
+    std::int64_t DriverPhotoHoverTick = 0;
     bool VehiclePhotoHoverPending = false;
-    std::uint32_t VehiclePhotoHoverTick = 0;
+    std::int64_t VehiclePhotoHoverTick = 0;
     bool MessagesRefreshPending = false;
     bool FReloadDriverPending = false;
     bool FReloadVehiclePending = false;
@@ -61,7 +61,7 @@ struct TMainLoopState {
     std::vector<std::string> FNewVehicleKeys;
     std::vector<std::string> FPendingImportFiles;
     bool HandOverEnabled = false;
-    std::uint32_t FImportDueTick = 0;
+    std::int64_t FImportDueTick = 0;
 
     int ImportFolder1Countdown = 1;
     int ImportFolder2Countdown = 1;
@@ -70,13 +70,13 @@ struct TMainLoopState {
     int ImportFoldersCheckCountdown = 0;
     int LicenseCheckResultsCountdown = 0;
     int RemoteFolderImportCountdown = 1;
-    std::uint32_t LastImportFolder1Tick = 0;
-    std::uint32_t LastImportFolder2Tick = 0;
+    std::int64_t LastImportFolder1Tick = 0;
+    std::int64_t LastImportFolder2Tick = 0;
     std::string FDriverToSelect;
 
-    std::uint32_t LastRemoteDownloadTick = 0;
+    std::int64_t LastRemoteDownloadTick = 0;
     bool RemoteDownloadRunning = false;
-    std::uint32_t LastKeyPollTick = 0;
+    std::int64_t LastKeyPollTick = 0;
 
     std::string FRemTimesStamp;
 };
@@ -88,7 +88,7 @@ class TMainLoop {
 public:
     // The waiting sends start from `sending` when nothing holds it.
     TMainLoop(TMainLoopTasks& tasks, const TZeqAppSettings& settings, TSendQueue& sending,
-              std::function<std::uint32_t()> tickCount, std::function<double()> now);
+              std::function<std::int64_t()> tickCount, std::function<double()> now);
 
     // The state a freshly built main window starts with: the loading tasks armed, the first run
     // pending without "Configured", the import countdowns by whether their folders exist.
@@ -161,7 +161,7 @@ public:
 
     const TMainLoopState& State() const { return FState; }
     const std::vector<std::string>& PendingImportFiles() const { return FState.FPendingImportFiles; }
-    std::uint32_t ImportDueTick() const { return FState.FImportDueTick; }
+    std::int64_t ImportDueTick() const { return FState.FImportDueTick; }
     // Tests arm and inspect single steps through it; program code goes through the requests.
     TMainLoopState& StateForTests() { return FState; }
 
@@ -175,10 +175,10 @@ private:
     void RunRecounts();
     void RunReminders();
     bool RunOutdatedCheck();
-    bool RunPhotoHover(bool& pending, std::uint32_t since, int page, bool driver);
+    bool RunPhotoHover(bool& pending, std::int64_t since, int page, bool driver);
     bool RunDetailReloads();
     void RunTail();
-    bool RunImportCountdown(int& countdown, std::uint32_t& lastTick, bool (TMainLoopTasks::*task)());
+    bool RunImportCountdown(int& countdown, std::int64_t& lastTick, bool (TMainLoopTasks::*task)());
     bool RunSyncCountdown(int& countdown, bool tickEndsAfterTask, const std::function<bool()>& task);
     void CheckImportFolders();
     void StartRemoteDownloadWhenDue();
@@ -190,7 +190,7 @@ private:
     TMainLoopTasks& FTasks;
     const TZeqAppSettings& FSettings;
     TSendQueue& FSendQueue;
-    std::function<std::uint32_t()> FTickCount;
+    std::function<std::int64_t()> FTickCount;
     std::function<double()> FNow;
     TMainLoopState FState;
 };

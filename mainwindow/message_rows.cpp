@@ -3,6 +3,7 @@
 #include "acquisition/outside_names.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/paths.h"
+#include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 
@@ -68,6 +69,17 @@ std::string FreeMessageName(const std::string& driverFolder, double now) {
         if (!FileExists(folder + name) && !FileExists(EntryNoCase(folder, "Read") + "/" + name))
             return name;
     }
+}
+
+bool WriteDriverMessageFile(const std::string& driverFolder, double now, const std::string& mime) {
+    const std::string folder = IncludeTrailingPathDelimiter(driverFolder);
+    TNewFileResult result = TNewFileResult::Failed;
+    for (int attempt = 0; !mime.empty() && attempt < 3; ++attempt) {
+        result = WriteNewFileAtomic(folder + FreeMessageName(folder, now), mime);
+        if (result != TNewFileResult::NameTaken)
+            break;
+    }
+    return result == TNewFileResult::Written;
 }
 
 } // namespace qelm

@@ -30,4 +30,8 @@ TMessageFolder PrepareDriverMessageFolder(const std::string& messageFolder, cons
 // subfolder holds a message of, so a second message in one second never replaces the first.
 std::string FreeMessageName(const std::string& driverFolder, double now);
 
+// Writes the message under a free name of `now` into the driver's folder; a name taken between
+// the look and the write moves on to the next free second.
+bool WriteDriverMessageFile(const std::string& driverFolder, double now, const std::string& mime);
+
 } // namespace qelm

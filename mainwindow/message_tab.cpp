@@ -118,14 +118,7 @@ void TMessageTab::CreateDriverMessage() {
     double when = 0;
     if (!RunComposer(key, mime, when, {}, {}))
         return;
-    TNewFileResult result = TNewFileResult::Failed;
-    // A name taken between the look and the write moves on to the next free second.
-    for (int attempt = 0; !mime.empty() && attempt < 3; ++attempt) {
-        result = WriteNewFileAtomic(target.Folder + FreeMessageName(target.Folder, when), mime);
-        if (result != TNewFileResult::NameTaken)
-            break;
-    }
-    if (result != TNewFileResult::Written) {
+    if (!WriteDriverMessageFile(target.Folder, when, mime)) {
         MsgBox.ShowError(LangText(2457), FUi.Owner());
         return;
     }

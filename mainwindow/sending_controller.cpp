@@ -1,6 +1,7 @@
 #include "mainwindow/sending_controller.h"
 
 #include "mainwindow/mail_sending.h"
+#include "platform/threads/call_queue.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 
@@ -37,6 +38,10 @@ private:
 TSendingController::TSendingController(TSendingUi& ui, const std::string& tempFolder)
     : FUi(ui), FTempFolder(tempFolder) {}
 
+TSendingController::~TSendingController() {
+    MainThreadCalls().Discard(this);
+}
+
 void TSendingController::UploadPendingFiles() {
     const TSendRun run(FBusy, FQueue);
     const std::vector<TUploadEntry> entries = FQueue.TakeUploads();
@@ -72,7 +77,8 @@ TMailHooks TSendingController::MailHooks() {
             [this](int position) { FUi.SetProgressPosition(position); },
             [this] { FUi.HideProgress(); },
             [this] { FUi.ProcessMessages(); },
-            [this](int ms) { FUi.Delay(ms); }};
+            [this](int ms) { FUi.Delay(ms); },
+            [this](std::function<void()> call) { MainThreadCalls().Post(this, std::move(call)); }};
 }
 
 bool TSendingController::MailPendingFiles() {

@@ -37,6 +37,10 @@ class TSendingController {
 public:
     // Encrypted copies of mailed files are made in the temporary folder, read at each send.
     TSendingController(TSendingUi& ui, const std::string& tempFolder);
+    // Drops what the mail program's hand-over still has queued for the window.
+    ~TSendingController();
+    TSendingController(const TSendingController&) = delete;
+    TSendingController& operator=(const TSendingController&) = delete;
 
     TSendQueue& Queue() { return FQueue; }
     const TSendQueue& Queue() const { return FQueue; }

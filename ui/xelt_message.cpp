@@ -13,6 +13,7 @@
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/window_messages.h"
 #include "startup/languages.h"
+#include "startup/names_message.h"
 #include "startup/text_tools.h"
 #include <QKeyEvent>
 #include <QPainter>
@@ -27,7 +28,7 @@ TXELTMessage MsgBox("Qelm 3");
 namespace {
 
 const TFont MessageFont{"Tahoma", 8}; // height −11
-constexpr std::size_t MaxLines = 10;
+constexpr std::size_t MaxLines = MessageBoxLines;
 
 } // namespace
 

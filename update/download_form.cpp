@@ -81,6 +81,7 @@ void TDownloadForm::Download() {
     std::filesystem::remove(FFileName, ignored);
     THttpClient client([] { QApplication::processEvents(); });
     client.CaFile = CaFile;
+    client.MaxDownloadBytes = MaxBytes;
     const TNetResult result =
         client.Download(FUrl, FFileName, [this](std::int64_t received, std::int64_t total) {
             return DownloadProgress(received, total);
@@ -113,13 +114,14 @@ bool TDownloadForm::FormShortCut(QKeyEvent* event) {
 }
 
 bool DownloadFile(QWidget* owner, const std::string& url, const std::string& fileName,
-                  const std::string& caFile) {
+                  const std::string& caFile, std::int64_t maxBytes) {
     bool loaded = false;
     RunDialogOnce<TDownloadForm>(
         "TDownloadForm", owner, [] { return std::make_unique<TDownloadForm>(); },
         [](TDownloadForm& form) { form.AbbruchKnopfClick(); },
         [&](TDownloadForm& form) {
             form.CaFile = caFile;
+            form.MaxBytes = maxBytes;
             loaded = form.Execute(owner, url, fileName);
         });
     return loaded;

@@ -2,6 +2,7 @@
 // The small window that downloads one file with its progress; Cancel or Escape stop it.
 #include "chrome/dialog_form.h"
 #include "platform/ui/timer.h"
+#include <cstdint>
 #include <string>
 
 namespace qelm {
@@ -27,6 +28,8 @@ public:
 
     // The CA file the download verifies the server with; empty for the system's store.
     std::string CaFile;
+    // A longer download fails.
+    std::int64_t MaxBytes = std::int64_t(1) << 30;
 
     TZeqSimpleTitlePanel* TitleBar;
     TZeqLabel* DownloadLabel1;
@@ -52,6 +55,6 @@ private:
 
 // The window once at a time; false at once while one is open.
 bool DownloadFile(QWidget* owner, const std::string& url, const std::string& fileName,
-                  const std::string& caFile);
+                  const std::string& caFile, std::int64_t maxBytes);
 
 } // namespace qelm

@@ -30,15 +30,20 @@ void RemoveFiles(std::initializer_list<const fs::path*> files) {
         fs::remove(*file, ignored);
 }
 
-// The installer downloaded with its signature; true when it verified and now lies, executable
-// for the user only, under `program`.
-bool FetchVerified(TUpdateCheckHost& host, const TUpdateCheckSettings& settings, const std::string& address,
-                   const fs::path& program) {
+constexpr std::int64_t MaxSignatureBytes = 64 * 1024;
+
+enum class TFetch { Verified, NotDownloaded, Refused };
+
+// The installer downloaded with its signature; verified, it now lies, executable for the user
+// only, under `program`.
+TFetch FetchVerified(TUpdateCheckHost& host, const TUpdateCheckSettings& settings, const std::string& address,
+                     const fs::path& program) {
     const fs::path folder(settings.Folder);
     const fs::path part = folder / "zequpdate.part", signature = folder / "zequpdate.sig";
     RemoveFiles({&part, &signature, &program});
-    const bool fetched = DownloadFile(host.Window(), address, part.string(), settings.CaFile) &&
-                         DownloadFile(host.Window(), address + ".sig", signature.string(), settings.CaFile);
+    const bool fetched =
+        DownloadFile(host.Window(), address, part.string(), settings.CaFile, settings.MaxInstallerBytes) &&
+        DownloadFile(host.Window(), address + ".sig", signature.string(), settings.CaFile, MaxSignatureBytes);
     const bool verified =
         fetched && VerifyDetachedSignature(part.string(), signature.string(), settings.KeyFile);
     std::error_code error;
@@ -49,16 +54,20 @@ bool FetchVerified(TUpdateCheckHost& host, const TUpdateCheckSettings& settings,
     }
     RemoveFiles({&part, &signature});
     if (verified && !error)
-        return true;
+        return TFetch::Verified;
     RemoveFiles({&program});
-    return false;
+    return fetched && !verified ? TFetch::Refused : TFetch::NotDownloaded;
 }
 
 void InstallUpdate(TUpdateCheckHost& host, const TUpdateCheckSettings& settings, const std::string& address) {
     if (!host.AskYesNo(LangText(3035) + "|" + LangText(3036), true))
         return;
     const fs::path program = fs::path(settings.Folder) / "zequpdate";
-    if (!FetchVerified(host, settings, address, program))
+    const TFetch fetch = FetchVerified(host, settings, address, program);
+    // "Incorrect signature": the file came, but not from the program's maker.
+    if (fetch == TFetch::Refused)
+        return host.ShowError(LangText(3038) + "|" + LangText(3533));
+    if (fetch == TFetch::NotDownloaded)
         return host.ShowError(LangText(3037));
     // Started as it is, with no arguments: never through a shell or the desktop's opener.
     if (QProcess::startDetached(QString::fromStdString(program.string()), {}))

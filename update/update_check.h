@@ -3,6 +3,7 @@
 // program downloaded, its signature checked against the update key, and started. Downloaded
 // code never runs unchecked.
 #include "startup/versions.h"
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -35,6 +36,8 @@ struct TUpdateCheckSettings {
     int LangId = 9;
     TFileVersion Version;
     TWindowsVersion System;
+    // The largest installer taken; its signature is a few hundred bytes.
+    std::int64_t MaxInstallerBytes = std::int64_t(256) << 20;
 };
 
 void CheckForUpdate(TUpdateCheckHost& host, const TUpdateCheckSettings& settings);

@@ -48,7 +48,7 @@ int HintSlotOf(int kind) {
 std::string SlotHintLine(int slot, const TVehicleEventData& e) {
     if (HintSlotOf(e.Kind) != slot)
         return {};
-    return e.Kind == vekComment ? e.CommentText : VehMarkHintLine(e, false);
+    return e.Kind == vekComment ? HintLiteral(e.CommentText) : VehMarkHintLine(e, false);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void BM_FolderSyncTenThousandInStep(benchmark::State& state) {
     test::TTempDir dir;
     WriteInStep(dir / "local", dir / "target");
     const std::string local = (dir / "local").string();
-    const TSyncFolders archive{local + "/C_Files/", local + "/M_Files/", local + "/Data/"};
+    const TSyncFolders archive{local + "/C_Files/", local + "/M_Files/", local + "/Data/", {}};
     const TDirEntry entry{"bench", (dir / "target").string() + "/", SyncBothWays, true};
     TQuietView view;
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <strings.h>
 #include <unistd.h>
 
@@ -101,21 +102,45 @@ TNetResult TFtpClient::EnterFolder(const std::vector<std::string>& folders) {
     return Visit(PathOf(folders, ""));
 }
 
+namespace {
+
+// ".name.XXXXXX": the local archive's own pattern for files still being written.
+std::string TemporaryNameFor(const std::string& fileName) {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = "." + fileName + ".";
+    for (int i = 0; i < 6; ++i)
+        name += Letters[random() % (sizeof Letters - 1)];
+    return name;
+}
+
+} // namespace
+
 TNetResult TFtpClient::Upload(const std::vector<std::string>& folders, const std::string& localPath) {
     std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(localPath.c_str(), "rb"));
     if (!file)
         return LocalFailure("Cannot open " + localPath);
     std::error_code error;
     const auto size = std::filesystem::file_size(localPath, error);
+    // Sent under a temporary name and renamed when complete, so a broken transfer never leaves a
+    // short file under the final name.
+    const std::string name = std::filesystem::path(localPath).filename().string();
+    const std::string temporary = TemporaryNameFor(name);
+    curl_slist* rename = curl_slist_append(nullptr, ("RNFR " + temporary).c_str());
+    rename = curl_slist_append(rename, ("RNTO " + name).c_str());
     CURL* easy = FSession.Easy();
     curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(easy, CURLOPT_READDATA, file.get());
     curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(error ? -1 : curl_off_t(size)));
-    const TNetResult result =
-        Request(UrlOf(PathOf(folders, std::filesystem::path(localPath).filename().string())));
+    curl_easy_setopt(easy, CURLOPT_POSTQUOTE, rename);
+    const TNetResult result = Request(UrlOf(PathOf(folders, temporary)));
+    curl_easy_setopt(easy, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(rename);
     curl_easy_setopt(easy, CURLOPT_READDATA, nullptr);
     curl_easy_setopt(easy, CURLOPT_UPLOAD, 0L);
+    if (!result.Ok() && result.Error != TNetError::Socket && result.Error != TNetError::HostNotFound)
+        Delete(folders, temporary);
     return result;
 }
 
@@ -222,7 +247,8 @@ TNetResult TFtpClient::List(const std::vector<std::string>& folders, std::vector
 }
 
 TNetResult TFtpClient::Download(const std::vector<std::string>& folders, const std::string& fileName,
-                                const std::string& localPath) {
+                                const std::string& localPath,
+                                const std::function<bool(const std::string& file)>& accept, bool* refused) {
     std::string temporary = (std::filesystem::path(localPath).parent_path() /
                              ("." + std::filesystem::path(localPath).filename().string() + ".XXXXXX"))
                                 .string();
@@ -237,11 +263,14 @@ TNetResult TFtpClient::Download(const std::vector<std::string>& folders, const s
     std::error_code error;
     if (result.Ok() && !closed)
         result = LocalFailure("Cannot write " + localPath);
-    if (result.Ok())
+    const bool taken = !result.Ok() || !accept || accept(temporary);
+    if (refused)
+        *refused = !taken;
+    if (result.Ok() && taken)
         std::filesystem::rename(temporary, localPath, error);
     if (result.Ok() && error)
         result = LocalFailure("Cannot write " + localPath);
-    if (!result.Ok())
+    if (!result.Ok() || !taken)
         std::filesystem::remove(temporary, error);
     return result;
 }

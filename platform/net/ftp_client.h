@@ -32,7 +32,8 @@ public:
     TNetResult Connect();
     // From the server's root, into each folder in turn, making those that cannot be entered.
     TNetResult EnterFolder(const std::vector<std::string>& folders);
-    // Stores the local file under its own name in that folder, replacing one of that name.
+    // Stores the local file under its own name in that folder, replacing one of that name: sent
+    // under a temporary name ".name.XXXXXX" and renamed when complete.
     TNetResult Upload(const std::vector<std::string>& folders, const std::string& localPath);
 
     // Asks for the server's features (FEAT): MLSD listings, MFMT.
@@ -45,9 +46,12 @@ public:
     TNetResult MakeFolder(const std::vector<std::string>& folders);
     // The folder's items by MLSD when the server offers it, else by LIST; empty after a failure.
     TNetResult List(const std::vector<std::string>& folders, std::vector<TFtpItem>& items);
-    // The file goes to a temporary file beside the local path, renamed over it when complete.
+    // The file goes to a temporary file beside the local path, renamed over it when complete and
+    // `accept`, when given, takes the temporary file; a refused one is deleted and `refused` set.
     TNetResult Download(const std::vector<std::string>& folders, const std::string& fileName,
-                        const std::string& localPath);
+                        const std::string& localPath,
+                        const std::function<bool(const std::string& file)>& accept = {},
+                        bool* refused = nullptr);
     TNetResult Delete(const std::vector<std::string>& folders, const std::string& fileName);
     // The file's modification time on the server (MFMT), in seconds since 1970 UTC.
     TNetResult SetModified(const std::vector<std::string>& folders, const std::string& fileName,

@@ -38,6 +38,19 @@ int Number(std::string_view text, std::size_t from, std::size_t count) {
     return value;
 }
 
+// A byte count of decimal digits; -1 for anything else.
+std::int64_t SizeOf(std::string_view text) {
+    if (text.empty() || text.size() > 18)
+        return -1;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 std::int64_t LocalTime(int year, int month, int day, int hour, int minute) {
     std::tm time{};
     time.tm_year = year - 1900;
@@ -125,6 +138,7 @@ bool ParseUnixLine(std::string_view line, std::time_t now, TFtpItem& item) {
         item.Modified = LocalTime(year, month, day, 0, 0);
     }
     item.IsFolder = line[0] == 'd';
+    item.Size = item.IsFolder ? -1 : SizeOf(words[4]);
     item.Name = std::string(name);
     return true;
 }
@@ -149,6 +163,7 @@ bool ParseDosLine(std::string_view line, TFtpItem& item) {
     hour = hour % 12 + (pm ? 12 : 0);
     item.Modified = LocalTime(year, month, day, hour, minute);
     item.IsFolder = words[2] == "<DIR>";
+    item.Size = item.IsFolder ? -1 : SizeOf(words[2]);
     item.Name = std::string(name);
     return true;
 }
@@ -176,6 +191,8 @@ std::vector<TFtpItem> ParseMlsd(std::string_view text) {
                 type = Lower(fact.substr(equals + 1));
             else if (key == "modify")
                 item.Modified = MlsdTime(fact.substr(equals + 1));
+            else if (key == "size")
+                item.Size = SizeOf(fact.substr(equals + 1));
         }
         item.IsFolder = type == "dir";
         if ((type == "dir" || type == "file") && !IsDotName(item.Name))

@@ -15,6 +15,8 @@ struct TFtpItem {
     bool IsFolder = false;
     // Seconds since 1970 UTC; MLSD times are UTC, LIST times are read as local time.
     std::int64_t Modified = 0;
+    // Bytes of a file; -1 when the listing does not tell.
+    std::int64_t Size = -1;
 };
 
 std::vector<TFtpItem> ParseMlsd(std::string_view text);

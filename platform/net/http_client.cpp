@@ -7,13 +7,32 @@ namespace qelm {
 
 namespace {
 
+// Where the bytes of an answer go, up to a limit; a short count from a callback ends the transfer.
+struct TTextSink {
+    std::string& Text;
+    std::int64_t Limit;
+};
+
+struct TFileSink {
+    std::FILE* File;
+    std::int64_t Limit;
+    std::int64_t Written = 0;
+};
+
 std::size_t AppendText(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto& sink = *static_cast<TTextSink*>(target);
+    if (std::int64_t(sink.Text.size() + size * count) > sink.Limit)
+        return 0;
+    sink.Text.append(data, size * count);
     return size * count;
 }
 
 std::size_t WriteFile(char* data, std::size_t size, std::size_t count, void* target) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(target)) * size;
+    auto& sink = *static_cast<TFileSink*>(target);
+    sink.Written += std::int64_t(size * count);
+    if (sink.Written > sink.Limit)
+        return 0;
+    return std::fwrite(data, size, count, sink.File) * size;
 }
 
 int Progress(void* callback, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -66,9 +85,13 @@ TNetResult THttpClient::PostForm(const std::string& url,
     // A redirect after a POST asks again with the same form.
     curl_easy_setopt(easy, CURLOPT_POSTREDIR, long(CURL_REDIR_POST_ALL));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, PostTimeoutMs);
+    TTextSink sink{body, MaxAnswerBytes};
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendText);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    return session.Perform();
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    TNetResult result = session.Perform();
+    if (!result.Ok())
+        body.clear();
+    return result;
 }
 
 TNetResult THttpClient::Download(const std::string& url, const std::string& file, const TProgress& progress) {
@@ -84,8 +107,10 @@ TNetResult THttpClient::Download(const std::string& url, const std::string& file
     CURL* easy = session.Easy();
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    TFileSink sink{out, MaxDownloadBytes};
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxDownloadBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteFile);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, out);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Progress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &progress);

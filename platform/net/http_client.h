@@ -35,6 +35,9 @@ public:
     long PostTimeoutMs = 15000;
     // A download ends after this long without a byte.
     long StallSeconds = 30;
+    // The largest answer of a form and the largest download; a longer one fails the request.
+    std::int64_t MaxAnswerBytes = 64 * 1024;
+    std::int64_t MaxDownloadBytes = std::int64_t(1) << 30;
 
 private:
     void SetCommonOptions(TCurlSession& session, const std::string& url) const;

@@ -4,11 +4,14 @@
 
 namespace qelm {
 
-std::uint32_t GetTickCount() {
+std::int64_t GetTickCount64() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto milliseconds = std::uint64_t(now.tv_sec) * 1000 + std::uint64_t(now.tv_nsec) / 1000000;
-    return static_cast<std::uint32_t>(milliseconds);
+    return std::int64_t(now.tv_sec) * 1000 + std::int64_t(now.tv_nsec) / 1000000;
+}
+
+std::uint32_t GetTickCount() {
+    return static_cast<std::uint32_t>(GetTickCount64());
 }
 
 } // namespace qelm

@@ -7,5 +7,7 @@ namespace qelm {
 
 // Wraps around after about 49.7 days, as the Windows tick count does.
 std::uint32_t GetTickCount();
+// The same count in 64 bits, which never wraps: for due times that must hold over long uptimes.
+std::int64_t GetTickCount64();
 
 } // namespace qelm

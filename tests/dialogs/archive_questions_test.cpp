@@ -71,14 +71,16 @@ TEST_F(ArchiveQuestions, BoxesMapToTheTwoSettingsOnlyThroughYesAndNo) {
     struct TCase {
         const char* Name;
         bool Always, Never;
-        int Key; // 0: Yes button, 1: No button, else a key
+        int Key; // 0: Yes button, 1: No button, 2/3: Enter on Yes/No, 4: the window closed, else a key
         bool Result, Ask, Auto;
     } cases[] = {
         {"No with never", false, true, 1, false, false, false},
         {"Yes with always", true, false, 0, true, false, true},
         {"Yes with neither", false, false, 0, true, true, false},
-        {"Escape with always", true, false, Qt::Key_Escape, true, true, false},
-        {"Enter with never", false, true, Qt::Key_Return, true, true, false},
+        {"Escape with always", true, false, Qt::Key_Escape, false, true, false},
+        {"Enter on Yes with never", false, true, 2, true, false, false},
+        {"Enter on No with always", true, false, 3, false, false, true},
+        {"closed with always", true, false, 4, false, true, false},
     };
     for (const TCase& c : cases) {
         Settings->AskSaveArchive = true;
@@ -92,6 +94,11 @@ TEST_F(ArchiveQuestions, BoxesMapToTheTwoSettingsOnlyThroughYesAndNo) {
                 f.YesButton->OnClick();
             else if (c.Key == 1)
                 f.NoButton->OnClick();
+            else if (c.Key == 2 || c.Key == 3) {
+                (c.Key == 2 ? f.YesButton : f.NoButton)->setFocus();
+                PressKey(&f, Qt::Key_Return);
+            } else if (c.Key == 4)
+                f.close();
             else
                 PressKey(&f, c.Key);
         });

@@ -231,7 +231,7 @@ protected:
     std::vector<std::string> Labels;
 };
 
-TEST_F(CardFileUpload, FilesLandInTheSubFolderAndAVanishedOneIsCounted) {
+TEST_F(CardFileUpload, FilesLandInTheSubFolderAndAVanishedOneIsCountedAndNamed) {
     test::TFtpTestServer server(Writer);
     ASSERT_NE(server.Port(), 0);
     SetFtp(server.Port(), "a\\b", "secret");
@@ -240,7 +240,8 @@ TEST_F(CardFileUpload, FilesLandInTheSubFolderAndAVanishedOneIsCounted) {
         form.ListView->GetItem(2)->SetSelected(true);
         fs::remove(CFiles() / "C_MARCH.DDD");
     });
-    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(boxes, std::vector<std::string>{"The following file cannot be copied:|" +
+                                              (CFiles() / "C_MARCH.DDD").string()});
     EXPECT_FALSE(fs::exists(server.Root() / "a/b/C_Files/C_MARCH.DDD"));
     EXPECT_EQ(ReadAll(server.Root() / "a/b/C_Files/C_MAY.DDD"), ReadAll(CFiles() / "C_MAY.DDD"));
     EXPECT_NE(std::find(Labels.begin(), Labels.end(), "Copying file 2 of 2."), Labels.end());

@@ -1,5 +1,7 @@
 #include "dialogs/folder_sync.h"
+#include "tests/dialogs/import_fixture.h"
 #include "tests/dialogs/sync_fixture.h"
+#include "tests/fixtures/test_pki.h"
 #include "tests/support/settings_sandbox.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -136,6 +138,36 @@ TEST(FolderSync, CopiesKeepTheSourceTimeAndTheProgressCounts) {
     // A second run copies nothing: the times came along.
     TRecordingRunView again;
     EXPECT_EQ(RunFolderSync(Target(sides, 0, true), sides.Archive(), again).Copied, 0);
+}
+
+std::vector<std::string> PathsOf(const TTree& tree) {
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : tree)
+        paths.push_back(path);
+    return paths;
+}
+
+// Downloads brought into C_Files and M_Files pass the import's check; Data holds no downloads.
+TEST(FolderSync, DownloadsEnterTheArchiveOnlyWhenTheirSignaturesHold) {
+    TSyncSides sides;
+    fs::create_directories(sides.Target() / "C_Files");
+    fs::create_directories(sides.Target() / "M_Files/sub");
+    test::WriteBytes(sides.Target() / "C_Files/good.DDD", test::ValidCard());
+    test::WriteBytes(sides.Target() / "C_Files/forged.DDD", test::CardWithBadSignature());
+    test::WriteBytes(sides.Target() / "M_Files/sub/unit.DDD", test::ValidVehicleUnit());
+    WriteFileAt(sides.Target() / "M_Files/x.DDD", std::string(400, 'U'), 1000);
+    WriteFileAt(sides.Target() / "Data/d.xml", "d", 1000);
+    TSyncFolders archive = sides.Archive();
+    archive.AcceptDownload = DownloadCheckUnder(test::TestPki().RootKey);
+    TRecordingRunView view;
+    const TSyncOutcome outcome = RunFolderSync(Target(sides, 2, false), archive, view);
+    EXPECT_TRUE(outcome.Succeeded);
+    EXPECT_EQ(outcome.Refused, 2);
+    EXPECT_EQ(PathsOf(ReadTree(sides.Local())),
+              (std::vector<std::string>{"C_Files/good.DDD", "Data/d.xml", "M_Files/sub/unit.DDD"}))
+        << "refused files and their temporary copies are left out";
+    EXPECT_EQ(view.Infos, std::vector<std::string>{"Process successfully completed.|3 files copied.|2 files "
+                                                   "with incorrect signature not imported."});
 }
 
 TEST(FolderSync, FailuresStopTheRunWithTheirBox) {

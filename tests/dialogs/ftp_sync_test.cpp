@@ -1,6 +1,9 @@
 #include "dialogs/ftp_sync.h"
+#include "tests/dialogs/import_fixture.h"
 #include "tests/dialogs/sync_fixture.h"
+#include "tests/fixtures/test_pki.h"
 #include "tests/support/net_servers.h"
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -155,6 +158,51 @@ TEST(FtpSync, TransfersWhatIsMissingAndNewerMasterData) {
         TRecordingRunView again;
         EXPECT_EQ(sides.Run(entry, again).Copied, 0) << "a second run";
     }
+}
+
+// A sync killed during an upload left a short file under the final name on the server.
+TEST(FtpSync, ARemoteDownloadFileOfAnotherSizeIsReplacedAndLeftoversAreNotFetched) {
+    TFtpSides sides;
+    WriteFileAt(sides.Local() / "C_Files/a.ddd", "card bytes", 1000);
+    WriteFileAt(sides.Remote() / "C_Files/a.ddd", "card", 2000);
+    WriteFileAt(sides.Remote() / "M_Files/.b.ddd.Ab12Cd", "half", 2000);
+    TRecordingRunView view;
+    EXPECT_TRUE(sides.Run(EntryFor(sides.Server.Port(), 0, true), view).Succeeded);
+    EXPECT_EQ(view.Errors, std::vector<std::string>{});
+    EXPECT_EQ(ReadTree(sides.Remote()),
+              (TTree{{"C_Files/a.ddd", "card bytes"}, {"M_Files/.b.ddd.Ab12Cd", "half"}}));
+    EXPECT_EQ(ReadTree(sides.Local()), (TTree{{"C_Files/a.ddd", "card bytes"}}));
+    const std::vector<std::string> commands = sides.Server.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "RNTO"), commands.end())
+        << "sent under a temporary name, renamed when complete";
+}
+
+TEST(FtpSync, DownloadsEnterTheArchiveOnlyWhenTheirSignaturesHoldAndRefusedOnesStayOnTheServer) {
+    TFtpSides sides;
+    fs::create_directories(sides.Remote() / "C_Files");
+    fs::create_directories(sides.Remote() / "M_Files");
+    test::WriteBytes(sides.Remote() / "C_Files/good.DDD", test::ValidCard());
+    test::WriteBytes(sides.Remote() / "C_Files/forged.DDD", test::CardWithBadSignature());
+    test::WriteBytes(sides.Remote() / "M_Files/unit.DDD", test::ValidVehicleUnit());
+    TFtpEntry entry = EntryFor(sides.Server.Port(), 2, true);
+    entry.DeleteAfterDownload = true;
+    TSyncFolders archive = sides.Archive();
+    archive.AcceptDownload = DownloadCheckUnder(test::TestPki().RootKey);
+    TRecordingRunView view;
+    const TSyncOutcome outcome = RunFtpSync(entry, archive, view, {});
+    EXPECT_TRUE(outcome.Succeeded);
+    EXPECT_EQ(outcome.Copied, 2);
+    EXPECT_EQ(outcome.Refused, 1);
+    TTree local = ReadTree(sides.Local());
+    EXPECT_EQ(local.size(), 2u);
+    EXPECT_TRUE(local.contains("C_Files/good.DDD"));
+    EXPECT_TRUE(local.contains("M_Files/unit.DDD"));
+    TTree remote = ReadTree(sides.Remote());
+    EXPECT_EQ(remote.size(), 1u);
+    EXPECT_TRUE(remote.contains("C_Files/forged.DDD"));
+    EXPECT_EQ(view.Infos,
+              std::vector<std::string>{"Process successfully completed.|2 files copied.|One files "
+                                       "with incorrect signature not imported."});
 }
 
 TEST(FtpSync, DownloadsTakeTheServersTimeAndTellOfData) {

@@ -250,7 +250,9 @@ TEST_F(SigErrorUpload, BothFilesGoIntoTheExistingFolderAndAMissingOneIsNotMade) 
     EXPECT_EQ(test::ReadBytes(server.Root() / "in/box/C_CARD.DDD"), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(test::ReadBytes(server.Root() / "in/box/M_UNIT.DDD"), (std::vector<std::uint8_t>{4, 5}));
 
-    EXPECT_EQ(Upload("missing", server), std::vector<std::string>{"Cannot change to target directory."});
+    EXPECT_EQ(Upload("missing", server), (std::vector<std::string>{"The following file cannot be copied:",
+                                                                    "Cannot change to target directory."}))
+        << "the files not sent are named first";
     EXPECT_FALSE(fs::exists(server.Root() / "missing"));
 }
 

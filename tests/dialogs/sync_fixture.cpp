@@ -48,7 +48,7 @@ TTree ReadTree(const fs::path& folder) {
 
 TSyncFolders TSyncSides::Archive() const {
     const std::string local = Local().string();
-    return {local + "/C_Files/", local + "/M_Files/", local + "/Data/"};
+    return {local + "/C_Files/", local + "/M_Files/", local + "/Data/", {}};
 }
 
 } // namespace qelm::test

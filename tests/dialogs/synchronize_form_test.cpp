@@ -11,12 +11,15 @@
 #include "platform/shell/folder_dialog.h"
 #include "platform/system/special_folders.h"
 #include "platform/ui/open_dialogs.h"
+#include "startup/atomic_file.h"
 #include "tests/controls/render.h"
 #include "tests/dialogs/dialog_sandbox.h"
 #include "tests/dialogs/sync_fixture.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 
 namespace qelm {
@@ -312,6 +315,24 @@ TEST_F(SyncDialog, FolderEditorChecksAndBrowses) {
     EXPECT_TRUE(form.Execute(nullptr, entry));
     EXPECT_EQ(entry.Name, "Stick");
     EXPECT_EQ(entry.Path, "/no/such/folder");
+}
+
+TEST_F(SyncDialog, AListThatCannotBeWrittenIsToldAndStaysAsShown) {
+    WithTargets(2, 1);
+    Select(Form->DirListBox, 0);
+    RedirectAtomicWrites("/dev/full");
+    Form->DirDelButton->OnClick();
+    Select(Form->FtpListBox, 0);
+    Form->FtpDelButton->OnClick();
+    RedirectAtomicWrites("");
+    ASSERT_EQ(Record.Errors.size(), 2u);
+    for (const std::string& error : Record.Errors) {
+        EXPECT_TRUE(error.starts_with((Folders.Root / "").string())) << error;
+        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+    }
+    EXPECT_EQ(Form->DirListBox->Count(), 1);
+    EXPECT_EQ(LoadDirTargets(Form->DirFile).size(), 2u) << "the old file is kept";
+    EXPECT_EQ(LoadFtpTargets(Form->FtpFile).size(), 1u);
 }
 
 TEST_F(SyncDialog, ARenamedTargetShowsItsNewNameAtOnce) {

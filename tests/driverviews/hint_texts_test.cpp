@@ -1,10 +1,12 @@
 #include "driverviews/hint_texts.h"
 
 #include "archive/driver_data.h"
+#include "controls/xelt_x_label.h"
 #include "evaluation/driver_event.h"
 #include "evaluation/vehicle_event.h"
 #include "platform/rtl/date_time.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace qelm {
@@ -33,6 +35,28 @@ TEST(HintTexts, BeginAndEndBuilders) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(c.Text, c.Expected);
+}
+
+// A comment or a company name that looks like markup shows as typed: it neither changes the
+// hint's look nor hides part of it.
+TEST(HintTexts, TextOfUsersAndDownloadsShowsInTheHintLabelAsItIs) {
+    const std::string typed = "<b>M\u00fcller</b> & <c:clRed>S\u00f6hne<br>";
+    TVehicleEventData download;
+    download.StartMinute = 600;
+    download.DownloadCompanyName = typed;
+    QWidget parent;
+    TXeltXLabel label(&parent);
+    label.SetCaption(QString::fromUtf8(DownloadHint(download)));
+    QString shown;
+    for (const TPlacedText& placed : label.PlacedTexts()) {
+        EXPECT_FALSE(placed.Font.IsBold()) << placed.Text.toStdString();
+        EXPECT_NE(placed.Font.Color, clRed) << placed.Text.toStdString();
+        shown += placed.Text;
+    }
+    // The blanks lie between the placed pieces.
+    shown.remove(QChar(0x2060)).remove(' ');
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(typed).remove(' '))) << shown.toStdString();
+    EXPECT_EQ(HintLiteral("a<b"), "a<\u2060b");
 }
 
 TEST(HintTexts, ControlLines) {

@@ -2,6 +2,7 @@
 #include "mainwindow/color_list_rows.h"
 #include "mainwindow/rejected_files_text.h"
 #include "startup/languages.h"
+#include "ui/xelt_message.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,19 @@ std::vector<std::string> FileNames(int count) {
     return names;
 }
 
-TEST(RejectedFilesMessage, OneFileSingularFifteenPluralAndTwelveNames) {
+// The box shows ten lines, so what does not fit is counted on the last one.
+TEST(RejectedFilesMessage, NamesWhatFitsTheBoxAndCountsTheRest) {
     EXPECT_EQ(RejectedFilesMessage({}), "");
     EXPECT_EQ(RejectedFilesMessage(FileNames(1)), LangText(3138) + "|file0.DDD");
-    std::string twelve = LangText(3139);
-    for (const std::string& name : FileNames(12))
-        twelve += "|" + name;
-    EXPECT_EQ(RejectedFilesMessage(FileNames(15)), twelve);
-    EXPECT_EQ(RejectedFilesMessage(FileNames(12)), twelve);
+    std::string nine = LangText(3139), eight = LangText(3139);
+    for (const std::string& name : FileNames(9))
+        nine += "|" + name;
+    for (const std::string& name : FileNames(8))
+        eight += "|" + name;
+    EXPECT_EQ(RejectedFilesMessage(FileNames(9)), nine);
+    EXPECT_EQ(RejectedFilesMessage(FileNames(10)), eight + "|\u2026 and 2 more");
+    EXPECT_EQ(RejectedFilesMessage(FileNames(15)), eight + "|\u2026 and 7 more");
+    EXPECT_EQ(SplitLines(RejectedFilesMessage(FileNames(15))).size(), 10u);
 }
 
 TEST(SortedColorListKeys, BySortTextWithoutCaseThenByKey) {

@@ -40,13 +40,13 @@ TEST_F(HandOver, PathEndsAtItsZeroByteAndNeverBeyondTheBytesSent) {
 TEST_F(HandOver, EachFileMovesTheDueTimeToTwoSecondsAfterItsArrival) {
     const std::uint32_t before = GetTickCount();
     CopyData(std::string("/first.DDD") + '\0');
-    const std::uint32_t firstDue = Form().ImportDueTick();
+    const std::int64_t firstDue = Form().ImportDueTick();
     EXPECT_GE(firstDue - before, 2000u);
     EXPECT_LE(firstDue - GetTickCount(), 2000u);
 
     QThread::msleep(30);
     CopyData(std::string("/second.DDD") + '\0');
-    EXPECT_GE(Form().ImportDueTick() - firstDue, 30u);
+    EXPECT_GE(Form().ImportDueTick() - firstDue, 30);
     EXPECT_EQ(Form().PendingImportFiles().size(), 2u);
 }
 

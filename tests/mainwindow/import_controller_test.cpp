@@ -350,7 +350,7 @@ protected:
             FOnImported = onImported;
             archived = {{Settings->CFilesPath() + "C_1.DDD", 1}};
             sources = files;
-            return true;
+            return FCompleted;
         };
         AskDeleteKeyFilesRunner = [this](QWidget*, int value) {
             FAskedValues.push_back(value);
@@ -362,7 +362,28 @@ protected:
     std::function<void(int, int)> FOnImported;
     std::vector<int> FAskedValues;
     bool FDeleteAnswer = false;
+    // False: the user cancelled the import window.
+    bool FCompleted = true;
 };
+
+TEST_F(MainFormFileImports, ACancelledImportDeletesNothingFromTheKeyAndAsksNothing) {
+    THobixMainForm_2934& form = Running();
+    Settings->AutoSendFTP = true;
+    Settings->FTPServer = "ftp.example.net";
+    Settings->AskDelKey = false;
+    Settings->AutoDelKey = true;
+    const std::string source = (FRoot.Path() / "key.DDD").string();
+    Write(source, {1, 2, 3});
+    FCompleted = false;
+    form.ImportFiles({source}, true);
+    EXPECT_TRUE(fs::exists(source));
+    Settings->AskDelKey = true;
+    form.ImportFiles({source}, true);
+    EXPECT_TRUE(fs::exists(source));
+    EXPECT_TRUE(FAskedValues.empty());
+    EXPECT_TRUE(form.Sending().Queue().Uploads().empty());
+    EXPECT_TRUE(form.Sending().Queue().Mails().empty());
+}
 
 TEST_F(MainFormFileImports, KeyFilesGoAsTheStandingOrAskedAnswerSays) {
     struct TCase {

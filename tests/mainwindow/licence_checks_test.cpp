@@ -16,6 +16,7 @@
 #include "tests/support/modal_steps.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,10 +166,17 @@ TEST_F(LicenceChecks, AMessageForADriverGoesWithItsCheckFile) {
     EXPECT_EQ(message->Subject, "Driving license verification required");
     EXPECT_EQ(message->Body, "Bitte kommen.");
 
-    // A second message in the same second keeps the first.
+    // A second message in the same second keeps the first and takes the next free second.
     const std::string first = ReadAll(messages[0]);
-    form.LicenceChecks().SendDriverMessage(J, "Jörg Müller", "Other", "Other");
+    EXPECT_TRUE(form.LicenceChecks().SendDriverMessage(J, "Jörg Müller", "Other", "Other"));
     EXPECT_EQ(ReadAll(messages[0]), first);
+    std::vector<std::string> subjects;
+    for (const auto& entry : fs::directory_iterator(MessageFolder() / J))
+        if (entry.path().extension() == ".zeqmsg")
+            if (const auto read = ReadMessageFile(entry.path().string(), J))
+                subjects.push_back(read->Subject);
+    std::sort(subjects.begin(), subjects.end());
+    EXPECT_EQ(subjects, (std::vector<std::string>{"Driving license verification required", "Other"}));
 }
 
 std::vector<fs::path> MessageFiles(const fs::path& folder) {

@@ -171,5 +171,19 @@ TEST_F(LicenceTokens, ATokenNamesOneDriverAndMovesWithItsCheckFiles) {
     EXPECT_EQ(stored.Find(next.Key)->LastLicenceCheck(), next.LastLicenceCheck());
 }
 
+TEST_F(LicenceTokens, AMovedTokenLeavesAnInactiveHolderToo) {
+    TDriverData& inactive = Driver("013_DF000000000003", "04A1B2C3");
+    inactive.SetActive(0);
+    TDriverData& next = Driver("013_DF000000000004", "");
+    ASSERT_TRUE(FTokens.AssignTokenToDriver(next.Key, "04A1B2C3"));
+    EXPECT_EQ(inactive.LicenceTokenId, "");
+    inactive.SetActive(1);
+    EXPECT_FALSE(FTokens.IsDriversToken(inactive.Key, "04A1B2C3")) << "reactivated, it has no token";
+    TDriversTable stored;
+    stored.LoadAll();
+    ASSERT_NE(stored.Find(inactive.Key), nullptr);
+    EXPECT_EQ(stored.Find(inactive.Key)->LicenceTokenId, "");
+}
+
 } // namespace
 } // namespace qelm

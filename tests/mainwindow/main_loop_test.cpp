@@ -31,7 +31,7 @@ protected:
         State().LicenseCheckResultsCountdown = -1;
         FTasks.Calls.clear();
     }
-    void Tick(std::uint32_t ms = 100) {
+    void Tick(std::int64_t ms = 100) {
         FTick += ms;
         FLoop->Tick();
     }
@@ -46,7 +46,7 @@ protected:
     }
     TMainLoopState& State() { return FLoop->StateForTests(); }
 
-    std::uint32_t FTick = 1000000;
+    std::int64_t FTick = 1000000;
     double FNow = EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 30, 0);
     TRecordingTasks FTasks;
     TSendQueue FSends;
@@ -378,14 +378,14 @@ TEST_F(MainLoop, AQueueEmptiedBeforeItsTickLeavesTheNextSendFree) {
 TEST_F(MainLoop, HandedOverFilesImportOnTheFirstFreeTickAfterTwoSeconds) {
     StartRunning();
     FLoop->QueueImportFile("/x/a.ddd");
-    const std::uint32_t arrived = FTick;
+    const std::int64_t arrived = FTick;
     FTick += 1000;
     FLoop->QueueImportFile("/x/b.ddd");
     ASSERT_GT(TicksUntil("ImportHandedOverFiles /x/a.ddd /x/b.ddd", 40), 0);
     EXPECT_GT(FTick, arrived + 3000) << "the last file sets the time";
     EXPECT_LE(FTick, arrived + 3100);
     EXPECT_TRUE(State().FPendingImportFiles.empty());
-    EXPECT_EQ(State().FImportDueTick, 0u);
+    EXPECT_EQ(State().FImportDueTick, 0);
 }
 
 // A task that finds the window busy is tried again ten ticks later, until it is not.
@@ -517,6 +517,27 @@ TEST_F(MainLoop, TheKeyIsPolledEveryThreeSecondsAndAGoneKeyReported) {
     FTasks.KeyDriveFound = "/media/key";
     FTasks.KeyDrivePresent = false;
     EXPECT_GT(TicksUntil("KeyDriveGone /media/key", 31), 0);
+}
+
+// After 49.7 days of uptime a 32-bit count starts again below the due times set just before.
+constexpr std::int64_t WrapOf32Bits = std::int64_t(1) << 32;
+
+TEST_F(MainLoop, TheKeyPollKeepsItsPaceWhereA32BitTickCountWraps) {
+    FTick = WrapOf32Bits - 2800;
+    StartRunning();
+    for (int i = 0; i < 100; ++i)
+        Tick();
+    EXPECT_GE(FTasks.Count("ScanKeys"), 3);
+    EXPECT_LE(FTasks.Count("ScanKeys"), 4);
+}
+
+TEST_F(MainLoop, AHandOverDueAtTheWrapOfA32BitTickCountStillWaitsTwoSeconds) {
+    FTick = WrapOf32Bits - 2800;
+    StartRunning();
+    FLoop->QueueImportFile("/x/a.ddd");
+    const int ticks = TicksUntil("ImportHandedOverFiles /x/a.ddd", 40);
+    EXPECT_GE(ticks, 20);
+    EXPECT_LE(ticks, 21);
 }
 
 TEST_F(MainLoop, RemainingTimesRecalculateOnceEachNewMinuteWhileLive) {

@@ -20,6 +20,7 @@
 #include "tests/mainwindow/list_archive.h"
 
 #include <QApplication>
+#include <stdexcept>
 
 namespace qelm {
 namespace {
@@ -127,6 +128,18 @@ TEST_F(ReportCommands, ReportsOfAPeriodWithoutDataOnlySayWhichPeriod) {
     EXPECT_EQ(shown, NoAnalysableDataText(
                          DriverReportPeriod(TDriverReportCommand::RecentInfringements, int(Date()))));
     EXPECT_EQ(previews, 0);
+}
+
+TEST_F(ReportCommands, AFailingInfringementReportIsShownNotSwallowed) {
+    WithDriver();
+    TXPExActionMenu* menu = OpenedMenu("FDrvReportEntry");
+    ASSERT_NE(menu, nullptr);
+    RunPrintFormRunner = [](QWidget*, const TPrintRequest&) -> bool {
+        throw std::runtime_error("The printer driver failed.");
+    };
+    const std::string shown = ShownMessage([&] { menu->actions()[2]->trigger(); });
+    RunPrintFormRunner = nullptr;
+    EXPECT_EQ(shown, "The printer driver failed.");
 }
 
 TEST_F(ReportCommands, AttestationWithoutBranchAsksAndStopsOnNo) {

@@ -3,7 +3,7 @@
 
 Answers come from a JSON table the test writes and may rewrite between requests: a path maps to
 {"status": 200, "body": "...", "location": "...", "file": "...", "pause_after": 1024,
-"pause": 2.0, "hang": 30}. The body of every POST goes into the log file, one a line."""
+"pause": 2.0, "hang": 30, "endless": true}. The body of every POST goes into the log file, one a line."""
 import argparse
 import json
 import sys
@@ -27,6 +27,15 @@ def main():
             if "hang" in route:
                 time.sleep(route["hang"])
                 return
+            if route.get("endless"):
+                self.send_response(route.get("status", 200))
+                self.end_headers()
+                chunk = (route.get("body") or "x").encode() * 4096
+                try:
+                    while True:
+                        self.wfile.write(chunk)
+                except OSError:
+                    return
             body = route.get("body", "").encode()
             if "file" in route:
                 with open(route["file"], "rb") as data:

@@ -131,6 +131,8 @@ void THttpTestServer::Answer(const std::vector<THttpRoute>& routes) {
             table += ",\"pause_after\":" + std::to_string(route.PauseAfter);
         if (route.Hang > 0)
             table += ",\"hang\":" + std::to_string(route.Hang);
+        if (route.Endless)
+            table += ",\"endless\":true";
         table += "}";
     }
     // Written whole under another name first, so that a request never reads half a table.

@@ -70,6 +70,8 @@ struct THttpRoute {
     double Pause = 2.0;
     // Takes the request and answers nothing for this many seconds.
     int Hang = 0;
+    // Answers with a body that never ends, Body over and over, until the client hangs up.
+    bool Endless = false;
 };
 
 class THttpTestServer {

@@ -162,24 +162,51 @@ TEST_F(UpdateCheck, AnInstallerThatDoesNotVerifyNeverRuns) {
     const std::string script = "#!/bin/sh\necho ran > '" + Marker() + "'\n";
     test::TTempDir otherRoot;
     test::TSigningKey other(otherRoot.Path());
-    const std::function<void()> setups[] = {
-        [&] {
-            ServeInstaller(script);
-            other.Sign(FRoot.Path() / "f", FRoot.Path() / "f.sig");
-        },
-        [&] { ServeInstaller(script, false); },
-        [&] { ServeInstaller(script, true, true); },
+    const std::string refused = "Error while trying to install the update.|Incorrect signature";
+    const struct {
+        std::function<void()> Setup;
+        std::string Error;
+    } cases[] = {
+        {[&] {
+             ServeInstaller(script);
+             other.Sign(FRoot.Path() / "f", FRoot.Path() / "f.sig");
+         },
+         refused},
+        {[&] { ServeInstaller(script, false); }, "Error while trying to download the file."},
+        {[&] { ServeInstaller(script, true, true); }, refused},
     };
-    for (const auto& setup : setups) {
-        setup();
+    for (const auto& c : cases) {
+        c.Setup();
         TRecordingHost host;
         CheckForUpdate(host, Settings);
-        EXPECT_EQ(host.Errors, (std::vector<std::string>{"Error while trying to download the file."}));
+        EXPECT_EQ(host.Errors, std::vector<std::string>{c.Error});
         EXPECT_FALSE(host.Ended);
         EXPECT_FALSE(Leftovers());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(Marker()));
+}
+
+// An endless answer or download ends at its limit instead of filling the memory or the disk.
+TEST_F(UpdateCheck, AnEndlessAnswerOrInstallerStopsAtItsLimit) {
+    const std::string page = "https://www.qelm.example/update.php?lang=en&os=&ver=00300000000382";
+    test::THttpRoute endless{"/check", 200, "OK " + Server.Url("/f") + std::string(100, ' ')};
+    endless.Endless = true;
+    Server.Answer({endless});
+    const auto start = std::chrono::steady_clock::now();
+    CheckForUpdate(Host, Settings);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "not at the time-out";
+    EXPECT_EQ(Host.Opened, std::vector<std::string>{page}) << "a failed check opens the page";
+    EXPECT_TRUE(Host.Asked.empty());
+
+    test::THttpRoute installer{"/f", 200, "#!/bin/sh\n"};
+    installer.Endless = true;
+    Server.Answer({{"/check", 200, "OK " + Server.Url("/f")}, installer});
+    Settings.MaxInstallerBytes = 1 << 20;
+    TRecordingHost host;
+    CheckForUpdate(host, Settings);
+    EXPECT_EQ(host.Errors, std::vector<std::string>{"Error while trying to download the file."});
+    EXPECT_FALSE(Leftovers());
 }
 
 TEST_F(UpdateCheck, ASignedFileThatCannotStartIsReported) {
@@ -211,7 +238,7 @@ TEST_F(UpdateCheck, TheDownloadWindowShowsProgressAndCancels) {
     EXPECT_EQ(form.width(), TDownloadForm::FormWidth);
     EXPECT_EQ(form.height(), TDownloadForm::FormHeight);
     EXPECT_FALSE(fs::exists(target));
-    EXPECT_FALSE(DownloadFile(nullptr, Server.Url("/missing"), target.string(), ""));
+    EXPECT_FALSE(DownloadFile(nullptr, Server.Url("/missing"), target.string(), "", 1 << 20));
     EXPECT_FALSE(fs::exists(target));
 }
 

@@ -93,7 +93,7 @@ TEST_F(FtpUpload, CardAndVehicleFilesReachTheirSubFoldersMadeFromTheRoot) {
     }
 }
 
-TEST_F(FtpUpload, AFileOfTheSameNameIsReplacedAndAMissingLocalFileIsSkippedSilently) {
+TEST_F(FtpUpload, AFileOfTheSameNameIsReplacedAndAMissingLocalFileIsNamedAtTheEnd) {
     test::TFtpTestServer server(Writer);
     fs::create_directories(server.Root() / "in");
     WriteFile(server.Root() / "in/C_card.DDD", "older and longer content");
@@ -104,7 +104,11 @@ TEST_F(FtpUpload, AFileOfTheSameNameIsReplacedAndAMissingLocalFileIsSkippedSilen
     EXPECT_EQ(Upload(entries, settings), fsDone);
     EXPECT_EQ(ReadFile(server.Root() / "in/C_card.DDD"), ReadFile(FLocal / "C_card.DDD"));
     EXPECT_EQ(FLabels, std::vector<std::string>{"Copying file 2 of 2."});
-    EXPECT_TRUE(FErrors.empty());
+    EXPECT_EQ(FErrors, std::vector<std::string>{"The following file cannot be copied:|" + entries[0].Path});
+    std::vector<std::string> stored;
+    for (const auto& entry : fs::directory_iterator(server.Root() / "in"))
+        stored.push_back(entry.path().filename().string());
+    EXPECT_EQ(stored, std::vector<std::string>{"C_card.DDD"}) << "no temporary name is left";
 }
 
 TEST_F(FtpUpload, ConnectionFailuresEndInTheirStageMessage) {
@@ -135,10 +139,11 @@ TEST_F(FtpUpload, ConnectionFailuresEndInTheirStageMessage) {
 TEST_F(FtpUpload, AFolderThatCannotBeMadeIsToldWithTheServersReplyAndNothingIsStored) {
     test::TFtpTestServer server(std::vector<test::TFtpUser>{{"qelm", "secret", "elr"}});
     const int stage = Upload(Both(), SettingsFor(server, "qelm/in"));
-    ASSERT_EQ(FErrors.size(), 1u);
+    ASSERT_EQ(FErrors.size(), 2u);
     EXPECT_TRUE(FErrors[0].starts_with(
         "The following folder on the FTP server cannot be accessed:|qelm/in/C_Files|550 "))
         << FErrors[0];
+    EXPECT_EQ(FErrors[1], "The following file cannot be copied:|" + Both()[0].Path + "|" + Both()[1].Path);
     EXPECT_EQ(FtpStageText(stage),
               "Cannot change to target directory.|Check the name of the target directory.");
     EXPECT_TRUE(FLabels.empty());

@@ -1,10 +1,12 @@
 // OpenPGP-encrypted mail: a key ring made with librnp holding a valid, an expired and a revoked
 // key; the mail goes to aiosmtpd and is decrypted again with the valid key's secret.
 #include "mainwindow/mail_sending.h"
+#include "platform/mail/mapi_control.h"
 #include "tests/mainwindow/sending/mail_test_support.h"
 #include "tests/support/net_servers.h"
 #include "tests/support/temp_dir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +169,41 @@ TEST_F(EncryptedMail, AttachmentsAreArmouredAes256CopiesForTheValidKeyAlone) {
         EXPECT_EQ(decrypted.Cipher, "AES256");
     }
     EXPECT_TRUE(NoCopyLeft());
+}
+
+// The mail program reads its attachments when it likes: its copies stay until the next start,
+// unless the hand-over failed.
+TEST_F(EncryptedMail, CopiesForTheMailProgramStayUntilTheNextStartOrAFailedHandOver) {
+    if (InitMapi().empty())
+        GTEST_SKIP() << "xdg-email is not installed";
+    std::ofstream(FDir / "mailer.sh")
+        << "#!/bin/sh\ntouch '" << (FDir / "handed").string() << "'\nexit \"$QELM_MAILER_EXIT\"\n";
+    fs::permissions(FDir / "mailer.sh", fs::perms::owner_all);
+    setenv("MAILER", (FDir / "mailer.sh").c_str(), 1);
+    FWindow.Settings.UseDefault = true;
+    const auto copies = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(FDir / "tmp"))
+            if (entry.is_regular_file())
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    setenv("QELM_MAILER_EXIT", "0", 1);
+    EXPECT_FALSE(Send());
+    for (int wait = 0; wait < 250 && !fs::exists(FDir / "handed"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(copies(), (std::vector<std::string>{"C_card.DDD.pgp", "M_unit.DDD.pgp"}));
+    RemoveMailProgramCopies((FDir / "tmp").string() + "/");
+    EXPECT_TRUE(copies().empty());
+
+    setenv("QELM_MAILER_EXIT", "1", 1);
+    EXPECT_FALSE(Send());
+    ASSERT_TRUE(FWindow.RunPosted());
+    EXPECT_TRUE(copies().empty());
+    EXPECT_EQ(FWindow.Errors.size(), 1u);
+    unsetenv("MAILER");
+    unsetenv("QELM_MAILER_EXIT");
 }
 
 TEST_F(EncryptedMail, AMissingRingIsToldAndNothingIsSent) {

@@ -25,7 +25,7 @@ protected:
         std::ofstream(FDir / "recorder.sh")
             << "#!/bin/sh\nsleep \"$QELM_RECORDER_SLEEP\"\nprintf '%s' \"$1\" > \""
             << (FDir / "url.part").string() << "\"\nmv \"" << (FDir / "url.part").string() << "\" \""
-            << (FDir / "url").string() << "\"\n";
+            << (FDir / "url").string() << "\"\nexit \"${QELM_RECORDER_EXIT:-0}\"\n";
         fs::permissions(FDir / "recorder.sh", fs::perms::owner_all);
         setenv("MAILER", (FDir / "recorder.sh").c_str(), 1);
         setenv("QELM_RECORDER_SLEEP", "0", 1);
@@ -37,6 +37,10 @@ protected:
     void TearDown() override {
         unsetenv("MAILER");
         unsetenv("QELM_RECORDER_SLEEP");
+        unsetenv("QELM_RECORDER_EXIT");
+    }
+    bool MailArchive() {
+        return MailArchiveFiles({(FDir / "C_card.DDD").string()}, (FDir / "tmp/").string(), FWindow.Hooks());
     }
     // The URL the recorder got, waiting up to five seconds.
     std::string RecordedUrl() const {
@@ -66,6 +70,24 @@ TEST_F(MailProgram, ArchiveFilesAreHandedOverWithoutWaitingForTheMailProgram) {
     EXPECT_NE(url.find("C%5Fcard.DDD&attach="), std::string::npos) << url;
     EXPECT_TRUE(url.ends_with("/M%20unit.DDD")) << url;
     EXPECT_TRUE(FWindow.Errors.empty());
+}
+
+// The hand-over does not wait, so its failure comes back to the window's thread later.
+TEST_F(MailProgram, AMissingOrFailingMailProgramIsToldOnTheWindowsThread) {
+    setenv("QELM_RECORDER_EXIT", "1", 1);
+    EXPECT_FALSE(MailArchive());
+    EXPECT_TRUE(FWindow.Errors.empty());
+    ASSERT_TRUE(FWindow.RunPosted());
+    EXPECT_EQ(FWindow.Errors,
+              std::vector<std::string>{"Error while trying to send the e-mail|xdg-email: 4||<b>"
+                                       "The e-mail was not sent."});
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", FDir.Path().c_str(), 1);
+    FWindow.Errors.clear();
+    EXPECT_FALSE(MailArchive());
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(FWindow.RunPosted());
+    EXPECT_EQ(FWindow.Errors, std::vector<std::string>{"The default e-mail client could not be started."});
 }
 
 TEST_F(MailProgram, AComposedMailGivesEveryAddressItsOwnFieldAndEncodesWhatCouldStartAnother) {

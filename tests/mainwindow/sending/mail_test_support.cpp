@@ -1,6 +1,8 @@
 #include "tests/mainwindow/sending/mail_test_support.h"
 
+#include <chrono>
 #include <gmime/gmime.h>
+#include <thread>
 
 namespace qelm::test {
 
@@ -58,7 +60,32 @@ TMailHooks TRecordedWindow::Hooks() {
             [](int) {},
             [] {},
             [] {},
-            [](int) {}};
+            [](int) {},
+            [this](std::function<void()> call) {
+                const std::lock_guard lock(FPostedLock);
+                FPosted.push_back(std::move(call));
+            }};
+}
+
+bool TRecordedWindow::RunPosted() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        std::function<void()> call;
+        {
+            const std::lock_guard lock(FPostedLock);
+            if (!FPosted.empty()) {
+                call = std::move(FPosted.front());
+                FPosted.erase(FPosted.begin());
+            }
+        }
+        if (call) {
+            call();
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 } // namespace qelm::test

@@ -3,6 +3,8 @@
 // window's side of a send.
 #include "mainwindow/mail_sending.h"
 
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ struct TRecordedWindow {
     std::vector<int> OptionPages;
 
     TMailHooks Hooks();
+    // Waits up to five seconds for a call posted from another thread and runs it here; false
+    // when none came.
+    bool RunPosted();
+
+private:
+    std::mutex FPostedLock;
+    std::vector<std::function<void()>> FPosted;
 };
 
 } // namespace qelm::test

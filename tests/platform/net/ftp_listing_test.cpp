@@ -16,7 +16,7 @@ std::int64_t Local(int year, int month, int day, int hour, int minute) {
     return std::mktime(&time);
 }
 
-TEST(FtpListing, ReadsMlsdUnixAndDosItems) {
+TEST(FtpListing, ReadsMlsdUnixAndDosItemsWithTheirSizes) {
     const std::time_t now = std::time_t(Local(2026, 3, 10, 12, 0));
     struct TCase {
         const char* Name;
@@ -28,7 +28,7 @@ TEST(FtpListing, ReadsMlsdUnixAndDosItems) {
                    "Type=file;Size=3;Modify=20260102030405.123; a b.ddd\r\n"
                    "type=dir;modify=19700101000010; sub\r\n"
                    "type=OS.unix=slink;modify=20260101000000; link\r\n"),
-         {{"a b.ddd", false, 1767323045}, {"sub", true, 10}}},
+         {{"a b.ddd", false, 1767323045, 3}, {"sub", true, 10}}},
         {"Unix lines with the year and with the time",
          ParseList("drwxr-xr-x   2 user group     4096 Dec 24  2025 Data\r\n"
                    "-rw-r--r--   1 user group     1234 Mar  9 08:15 c_1.ddd\n"
@@ -37,8 +37,8 @@ TEST(FtpListing, ReadsMlsdUnixAndDosItems) {
                    "total 12\n",
                    now),
          {{"Data", true, Local(2025, 12, 24, 0, 0)},
-          {"c_1.ddd", false, Local(2026, 3, 9, 8, 15)},
-          {"last year.ddd", false, Local(2025, 11, 30, 23, 59)}}},
+          {"c_1.ddd", false, Local(2026, 3, 9, 8, 15), 1234},
+          {"last year.ddd", false, Local(2025, 11, 30, 23, 59), 1234}}},
         {"numbers out of range drop the line, or the time from MLSD",
          ParseList("-rw-r--r--   1 user group     1234 Mar 99999999999 2025 a\n"
                    "-rw-r--r--   1 user group     1234 Mar  9 123456789012 b\n"
@@ -52,7 +52,8 @@ TEST(FtpListing, ReadsMlsdUnixAndDosItems) {
          ParseList("12-17-26  09:31AM       <DIR>          M_Files\r\n"
                    "01-02-99  12:05PM                 5678 old file.ddd\r\n",
                    now),
-         {{"M_Files", true, Local(2026, 12, 17, 9, 31)}, {"old file.ddd", false, Local(1999, 1, 2, 12, 5)}}},
+         {{"M_Files", true, Local(2026, 12, 17, 9, 31)},
+          {"old file.ddd", false, Local(1999, 1, 2, 12, 5), 5678}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -61,6 +62,7 @@ TEST(FtpListing, ReadsMlsdUnixAndDosItems) {
             EXPECT_EQ(c.Items[i].Name, c.Expected[i].Name);
             EXPECT_EQ(c.Items[i].IsFolder, c.Expected[i].IsFolder) << c.Items[i].Name;
             EXPECT_EQ(c.Items[i].Modified, c.Expected[i].Modified) << c.Items[i].Name;
+            EXPECT_EQ(c.Items[i].Size, c.Expected[i].Size) << c.Items[i].Name;
         }
     }
 }

@@ -1,0 +1,18 @@
+#include "startup/names_message.h"
+#include "platform/rtl/strings.h"
+#include "startup/languages.h"
+
+namespace qelm {
+
+std::string NamesMessage(const std::string& header, const std::vector<std::string>& names) {
+    const std::size_t room = MessageBoxLines - 1;
+    const std::size_t listed = names.size() <= room ? names.size() : room - 1;
+    std::string text = header;
+    for (std::size_t i = 0; i < listed; ++i)
+        text += "|" + names[i];
+    if (listed < names.size())
+        text += "|" + Format(LangText(3597), int(names.size() - listed));
+    return text;
+}
+
+} // namespace qelm

@@ -2,6 +2,7 @@
 #include "acquisition/file_types.h"
 #include "acquisition/folder_monitors.h"
 #include "acquisition/signature_check.h"
+#include "archive/archive_names.h"
 #include "platform/rtl/strings.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
@@ -77,16 +78,6 @@ TImportTargets ImportTargetsFromSettings() {
             Settings->DoubleSave};
 }
 
-std::string FileNameIgnoringCase(const std::string& folder, const std::string& name) {
-    if (IsRegularFile(folder + name))
-        return name;
-    const std::string upper = UpperCase(name);
-    for (const std::string& present : ListFolderFiles(folder))
-        if (UpperCase(present) == upper)
-            return present;
-    return {};
-}
-
 TFileImport::TFileImport(TImportTargets targets, std::vector<std::uint8_t> rootKey)
     : FTargets(std::move(targets)), FRootKey(std::move(rootKey)) {}
 
@@ -115,7 +106,7 @@ TImportRow TFileImport::ImportFile(const std::string& path) {
 
 TImportCode TFileImport::Archive(const std::string& folder, const std::string& name, int kind) {
     const std::string& target = kind == tfkVehicleUnit ? FTargets.MFiles : FTargets.CFiles;
-    if (!FileNameIgnoringCase(target, name).empty())
+    if (!ArchivedDiskName(target, name).empty())
         return icPresent;
     const bool written = kind == tfkCardExt
                              ? SaveNormalizedCardFile(name, folder, target) && IsRegularFile(target + name)
@@ -131,7 +122,7 @@ TImportCode TFileImport::Archive(const std::string& folder, const std::string& n
 // A name already taken in the mirror is left alone, whatever lies there.
 TImportCode TFileImport::Mirror(const std::string& folder, const std::string& name, int kind) {
     const std::string& mirror = kind == tfkVehicleUnit ? FTargets.MFiles2 : FTargets.CFiles2;
-    if (!FTargets.DoubleSave || !IsFolder(mirror) || !FileNameIgnoringCase(mirror, name).empty())
+    if (!FTargets.DoubleSave || !IsFolder(mirror) || !ArchivedDiskName(mirror, name).empty())
         return icImported;
     const bool written = kind == tfkCardExt
                              ? SaveNormalizedCardFile(name, folder, mirror) && IsRegularFile(mirror + name)

@@ -3,12 +3,12 @@
 #include "acquisition/download_key.h"
 #include "acquisition/file_types.h"
 #include "acquisition/folder_monitors.h"
+#include "archive/archive_names.h"
+#include "startup/file_identity.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace qelm {
 
@@ -34,27 +34,20 @@ std::string ArchiveFolder(int kind, const TZeqAppSettings& settings, bool second
     return second ? settings.CFilesPath2() : settings.CFilesPath();
 }
 
+// The archive file of the source's name, whatever its case there; where a new copy goes when none.
 std::string ArchiveFileOf(const TKindedFile& file, const TZeqAppSettings& settings) {
-    return ArchiveFolder(file.Kind, settings, false) + NameOf(file.Path);
+    return ArchiveTarget(ArchiveFolder(file.Kind, settings, false), NameOf(file.Path));
 }
 
-bool SameBytes(const std::string& a, const std::string& b) {
-    std::error_code error;
-    if (fs::file_size(a, error) != fs::file_size(b, error) || error)
-        return false;
-    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    return std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
-}
-
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(path, error);
+bool IsArchived(const TKindedFile& file, const TZeqAppSettings& settings) {
+    return !ArchivedDiskName(ArchiveFolder(file.Kind, settings, false), NameOf(file.Path)).empty();
 }
 
 // The mirror in the second data folder, made only when that folder exists and lacks the file.
 bool MirrorCopy(const TKindedFile& file, const TZeqAppSettings& settings) {
     const std::string folder = ArchiveFolder(file.Kind, settings, true);
-    if (!settings.DoubleSave || !DirectoryExists(folder) || Exists(folder + NameOf(file.Path)))
+    if (!settings.DoubleSave || !DirectoryExists(folder) ||
+        !ArchivedDiskName(folder, NameOf(file.Path)).empty())
         return true;
     const bool done = file.Kind == tfkCardExt
                           ? SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path), folder)
@@ -72,7 +65,7 @@ TCopyOutcome CopyOne(const TKindedFile& file, const TZeqAppSettings& settings) {
         if (!SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path),
                                     ArchiveFolder(file.Kind, settings, false)))
             return TCopyOutcome::FailedSilently;
-    } else if (Exists(target)) {
+    } else if (IsArchived(file, settings)) {
         return TCopyOutcome::Present;
     } else if (!CopyFileData(file.Path, target, false)) {
         return TCopyOutcome::Failed;
@@ -110,8 +103,12 @@ bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile
             files.erase(files.begin() + std::ptrdiff_t(i));
             continue;
         }
-        if (outcome == TCopyOutcome::Present)
+        // A twin of a file copied in this run (another spelling of its name) is not its source:
+        // it stays for the next import to compare.
+        if (outcome == TCopyOutcome::Present) {
+            files.erase(files.begin() + std::ptrdiff_t(i));
             continue;
+        }
         copied.push_back({ArchiveFileOf(file, settings), file.Kind});
         ++(file.Kind == tfkVehicleUnit ? vuCount : cardCount);
         // The rewrite of a card file into the mirror is not asked about, as its first rewrite is not.
@@ -140,10 +137,11 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
         if (!card && !vehicleUnit)
             continue;
         const std::string archived = ArchiveFileOf({path, kind}, settings);
-        if (Exists(archived)) {
+        if (IsArchived({path, kind}, settings)) {
+            // A source that is the archived file itself, through a link or a bind mount, stays.
             const bool same =
-                kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameBytes(path, archived);
-            if (same)
+                kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameFileBytes(path, archived);
+            if (same && !SameFileIdentity(path, archived))
                 DeleteFilesForced({path});
             ++(card ? result.AlreadyCards : result.AlreadyVu);
         } else {
@@ -157,9 +155,14 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
     result.Stopped = !CopyFilesToArchive(toImport, result.Copied, result.Failed, result.VuCopied,
                                          result.CardsCopied, settings, hooks);
     for (const TKindedFile& file : toImport)
-        if (Exists(ArchiveFileOf(file, settings)))
+        if (IsArchived(file, settings) && !SameFileIdentity(file.Path, ArchiveFileOf(file, settings)))
             result.Archived.push_back(file.Path);
     return result;
+}
+
+bool ImportFolderHoldsArchive(const std::string& folder, const TZeqAppSettings& settings) {
+    return FoldersShareFiles(folder, settings.DataFolder1) ||
+           (settings.DoubleSave && FoldersShareFiles(folder, settings.DataFolder2));
 }
 
 void DeleteFilesForced(const std::vector<std::string>& files) {

@@ -34,13 +34,9 @@ std::string ArchiveFolder(int kind, const TZeqAppSettings& settings, bool second
     return second ? settings.CFilesPath2() : settings.CFilesPath();
 }
 
-// The archive file of the source's name, whatever its case there; where a new copy goes when none.
-std::string ArchiveFileOf(const TKindedFile& file, const TZeqAppSettings& settings) {
-    return ArchiveTarget(ArchiveFolder(file.Kind, settings, false), NameOf(file.Path));
-}
-
-bool IsArchived(const TKindedFile& file, const TZeqAppSettings& settings) {
-    return !ArchivedDiskName(ArchiveFolder(file.Kind, settings, false), NameOf(file.Path)).empty();
+// The archived file of the source's name, whatever its case there; empty when there is none.
+std::string ArchivedFileOf(const TKindedFile& file, const TZeqAppSettings& settings) {
+    return ArchivedFilePath(ArchiveFolder(file.Kind, settings, false), NameOf(file.Path));
 }
 
 // The mirror in the second data folder, made only when that folder exists and lacks the file.
@@ -59,14 +55,16 @@ bool MirrorCopy(const TKindedFile& file, const TZeqAppSettings& settings) {
 
 enum class TCopyOutcome { Copied, Present, Failed, FailedSilently };
 
-TCopyOutcome CopyOne(const TKindedFile& file, const TZeqAppSettings& settings) {
-    const std::string target = ArchiveFileOf(file, settings);
-    if (file.Kind == tfkCardExt) {
-        if (!SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path),
-                                    ArchiveFolder(file.Kind, settings, false)))
-            return TCopyOutcome::FailedSilently;
-    } else if (IsArchived(file, settings)) {
+// `target` is the new archive file. A name the archive holds in other letters (a twin copied
+// earlier in the run) is present, for a card to be rewritten too.
+TCopyOutcome CopyOne(const TKindedFile& file, const TZeqAppSettings& settings, std::string& target) {
+    if (!ArchivedFileOf(file, settings).empty())
         return TCopyOutcome::Present;
+    const std::string folder = ArchiveFolder(file.Kind, settings, false);
+    target = folder + NameOf(file.Path);
+    if (file.Kind == tfkCardExt) {
+        if (!SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path), folder))
+            return TCopyOutcome::FailedSilently;
     } else if (!CopyFileData(file.Path, target, false)) {
         return TCopyOutcome::Failed;
     }
@@ -91,7 +89,8 @@ bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile
             files.erase(files.begin() + std::ptrdiff_t(i));
             continue;
         }
-        const TCopyOutcome outcome = CopyOne(file, settings);
+        std::string target;
+        const TCopyOutcome outcome = CopyOne(file, settings, target);
         if (outcome == TCopyOutcome::FailedSilently) {
             ++failedCount;
             continue;
@@ -109,7 +108,7 @@ bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile
             files.erase(files.begin() + std::ptrdiff_t(i));
             continue;
         }
-        copied.push_back({ArchiveFileOf(file, settings), file.Kind});
+        copied.push_back({target, file.Kind});
         ++(file.Kind == tfkVehicleUnit ? vuCount : cardCount);
         // The rewrite of a card file into the mirror is not asked about, as its first rewrite is not.
         if (!MirrorCopy(file, settings) && file.Kind != tfkCardExt && !hooks.AskProceed(NameOf(file.Path)))
@@ -136,8 +135,8 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
             ++result.Others;
         if (!card && !vehicleUnit)
             continue;
-        const std::string archived = ArchiveFileOf({path, kind}, settings);
-        if (IsArchived({path, kind}, settings)) {
+        const std::string archived = ArchivedFileOf({path, kind}, settings);
+        if (!archived.empty()) {
             // A source that is the archived file itself, through a link or a bind mount, stays.
             const bool same =
                 kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameFileBytes(path, archived);
@@ -155,7 +154,8 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
     result.Stopped = !CopyFilesToArchive(toImport, result.Copied, result.Failed, result.VuCopied,
                                          result.CardsCopied, settings, hooks);
     for (const TKindedFile& file : toImport)
-        if (IsArchived(file, settings) && !SameFileIdentity(file.Path, ArchiveFileOf(file, settings)))
+        if (const std::string archived = ArchivedFileOf(file, settings);
+            !archived.empty() && !SameFileIdentity(file.Path, archived))
             result.Archived.push_back(file.Path);
     return result;
 }

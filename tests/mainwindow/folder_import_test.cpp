@@ -164,6 +164,18 @@ TEST_F(FolderImport, NamesDifferingOnlyInCaseAreOneArchivedFile) {
     EXPECT_EQ(again.CardsCopied, 0);
 }
 
+// Two subfolders holding one name: the first copied is archived, the other is no source of it.
+TEST_F(FolderImport, AFileWhoseNameWasArchivedEarlierInTheRunStays) {
+    fs::create_directories(Folder() + "a");
+    fs::create_directories(Folder() + "b");
+    Write(Folder() + "a/C_1.DDD", "one card");
+    Write(Folder() + "b/C_1.DDD", "another card");
+    const TFolderImportResult result = Run();
+    EXPECT_EQ(result.CardsCopied, 1);
+    DeleteFilesForced(result.Archived);
+    EXPECT_EQ(Exists(Folder() + "a/C_1.DDD") + Exists(Folder() + "b/C_1.DDD"), 1);
+}
+
 TEST_F(FolderImport, TheMirrorTakesNoSecondSpellingOfAName) {
     FSettings.DoubleSave = true;
     fs::create_directories(FSettings.CFilesPath2());

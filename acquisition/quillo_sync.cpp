@@ -154,15 +154,17 @@ bool TSyncQuillo::CopyTachoFiles(const std::string& deviceFolder, const std::str
     ReportProgress(base + 3);
     const std::vector<std::string> present = ListFolderFiles(local);
     ReportProgress(base + 6);
+    // The archive's names ignore case: a file it holds in other letters is not copied again.
     std::erase_if(names, [&](const std::string& name) {
-        return std::find(present.begin(), present.end(), name) != present.end();
+        return std::any_of(present.begin(), present.end(),
+                           [&](const std::string& p) { return SameText(p, name); });
     });
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         if (!CopyFileData(deviceFolder + name, local + name, false))
             return false;
         SetReadOnly(local + name);
-        if (!local2.empty() && !Exists(local2 + name)) {
+        if (!local2.empty() && !Exists(EntryNoCase(local2, name))) {
             if (!CopyFileData(deviceFolder + name, local2 + name, false))
                 return false;
             SetReadOnly(local2 + name);

@@ -1,7 +1,7 @@
 #include "archive/catalogue_folder.h"
 
+#include "archive/archive_names.h"
 #include "archive/catalogue_xml.h"
-#include "platform/rtl/strings.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 
@@ -45,7 +45,7 @@ std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder) {
         struct stat status {};
         if (fstatat(dirfd(dir.get()), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
             continue;
-        files.push_back({std::string(diskName), UpperCase(diskName),
+        files.push_back({std::string(diskName), ArchiveNameKey(diskName),
                          static_cast<std::int64_t>(status.st_size), LastWriteOf(status)});
     }
     std::ranges::sort(files, [](const TFolderFile& a, const TFolderFile& b) {

@@ -28,8 +28,8 @@ std::string DataFile(const std::string& dataPath, const std::string& name);
 // from acquisition's ListFolderFiles, which takes the same parameters.
 std::vector<TFolderFile> ListCatalogueFiles(const std::string& folder);
 
-// The name on disk of each upper-case name; of several files that differ only in letter case the
-// first of the listing wins.
+// The name on disk of each upper-case name (ArchiveNameKey); of several files that differ only in
+// letter case the first of the listing wins, as ArchivedDiskName picks it.
 class TFolderIndex {
 public:
     void Refresh(const std::vector<TFolderFile>& files);

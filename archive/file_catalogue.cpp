@@ -1,10 +1,10 @@
 #include "archive/file_catalogue.h"
 
 #include "acquisition/file_records.h"
+#include "archive/archive_names.h"
 #include "archive/drivers_table.h"
 #include "archive/outdated_table.h"
 #include "archive/vehicles_table.h"
-#include "platform/rtl/strings.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 
@@ -72,13 +72,19 @@ template <class TSummary> void TFileCatalogue<TSummary>::Reload() {
 }
 
 template <class TSummary> TSummary* TFileCatalogue<TSummary>::Find(std::string_view name) const {
-    const auto found = FEntries.find(name);
+    const auto found = FEntries.find(ArchiveNameKey(name));
     return found == FEntries.end() ? nullptr : found->second.get();
 }
 
 template <class TSummary> std::string TFileCatalogue<TSummary>::FilePath(std::string_view name) const {
-    const std::string diskName = FDiskNames.DiskName(name);
-    return diskName.empty() ? std::string() : Folder + diskName;
+    // A file archived since the last scan is not in the index yet.
+    const std::string diskName = FDiskNames.DiskName(ArchiveNameKey(name));
+    return diskName.empty() ? ArchivedFilePath(Folder, name) : Folder + diskName;
+}
+
+template <class TSummary> std::string TFileCatalogue<TSummary>::DiskName(std::string_view name) const {
+    const std::string path = FilePath(name);
+    return path.empty() ? std::string(name) : path.substr(Folder.size());
 }
 
 template <class TSummary> void TFileCatalogue<TSummary>::LoadCatalogue() {
@@ -101,7 +107,7 @@ void TFileCatalogue<TSummary>::ParseCatalogue(const std::vector<TCatalogueElemen
     FEntries.clear();
     ListedNames.clear();
     for (const TCatalogueElement& element : elements) {
-        const std::string name = UpperCase(element.Text("fn"));
+        const std::string name = ArchiveNameKey(element.Text("fn"));
         if (FDiskNames.DiskName(name).empty() || IsOutdatedName(name))
             continue;
         auto [entry, inserted] = FEntries.try_emplace(name);

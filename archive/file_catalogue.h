@@ -30,11 +30,13 @@ public:
     void Reload();
     // Brings the catalogue up to date with its folder and writes it when anything changed.
     void ScanFolder();
-    // The summary of an upper-case file name; none when it is not catalogued.
+    // The summary of a file name in any case; none when it is not catalogued.
     TSummary* Find(std::string_view name) const;
-    // The path of a catalogued upper-case name as the file is named on disk; empty when the
-    // folder holds no such file.
+    // The path of a file name in any case as the file is named on disk (ArchivedDiskName); empty
+    // when the folder holds no such file.
     std::string FilePath(std::string_view name) const;
+    // The spelling of the name on disk, for showing it; the name itself when no file has it.
+    std::string DiskName(std::string_view name) const;
     int Count() const { return static_cast<int>(FEntries.size()); }
     // Every summary in ascending name order.
     template <class F> void ForEach(F visit) const {

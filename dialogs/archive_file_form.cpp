@@ -1,4 +1,5 @@
 #include "dialogs/archive_file_form.h"
+#include "archive/archive_names.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -113,7 +114,7 @@ std::vector<std::string> TArchiveFileForm::SelectedNames() const {
 std::vector<std::string> TArchiveFileForm::SelectedPaths() const {
     std::vector<std::string> paths;
     for (const std::string& name : SelectedNames())
-        paths.push_back(FFolder + name);
+        paths.push_back(ArchiveTarget(FFolder, name));
     return paths;
 }
 

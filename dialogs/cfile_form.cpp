@@ -26,7 +26,8 @@ void TCFileForm::Fill(const TDriverData& driver) {
         const TCFileData* entry = CFileTable ? CFileTable->Find(file.FileName) : nullptr;
         if (!entry)
             continue;
-        AddFileRow(entry->FileName, entry->FirstActivity, entry->LastActivity, const_cast<TCFileData*>(entry))
+        AddFileRow(CFileTable->DiskName(entry->FileName), entry->FirstActivity, entry->LastActivity,
+                   const_cast<TCFileData*>(entry))
             ->GetTexts()
             .Add(entry->CardNumber);
     }

@@ -2,6 +2,7 @@
 #include "acquisition/file_types.h"
 #include "acquisition/folder_monitors.h"
 #include "acquisition/signature_check.h"
+#include "archive/archive_names.h"
 #include "platform/rtl/strings.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
@@ -77,16 +78,6 @@ TImportTargets ImportTargetsFromSettings() {
             Settings->DoubleSave};
 }
 
-std::string FileNameIgnoringCase(const std::string& folder, const std::string& name) {
-    if (IsRegularFile(folder + name))
-        return name;
-    const std::string upper = UpperCase(name);
-    for (const std::string& present : ListFolderFiles(folder))
-        if (UpperCase(present) == upper)
-            return present;
-    return {};
-}
-
 TFileImport::TFileImport(TImportTargets targets, std::vector<std::uint8_t> rootKey)
     : FTargets(std::move(targets)), FRootKey(std::move(rootKey)) {}
 
@@ -132,7 +123,7 @@ void TFileImport::Stage(TQueued& queued) {
     }
     FCopies.Add(target + queued.Row.FileName,
                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
-    FFolderNames[target].insert(UpperCase(queued.Row.FileName));
+    FFolderNames[target].insert(ArchiveNameKey(queued.Row.FileName));
     queued.Written = true;
 }
 
@@ -146,7 +137,7 @@ void TFileImport::SaveNormalized(TQueued& queued) {
         return;
     }
     SetReadOnly(target + name);
-    FFolderNames[target].insert(UpperCase(name));
+    FFolderNames[target].insert(ArchiveNameKey(name));
     queued.Archived = true;
     queued.Row.Code = icImported;
     const std::string& mirror = MirrorFolder(tfkCardExt);
@@ -172,7 +163,7 @@ std::vector<TImportRow> TFileImport::Flush() {
             SetReadOnly(target);
             written.push_back(&queued);
         } else {
-            FFolderNames[TargetFolder(queued.Row.Kind)].erase(UpperCase(queued.Row.FileName));
+            FFolderNames[TargetFolder(queued.Row.Kind)].erase(ArchiveNameKey(queued.Row.FileName));
         }
     }
     WriteMirrors(written);
@@ -210,7 +201,7 @@ void TFileImport::WriteMirrors(std::vector<TQueued*>& written) {
         const std::string file = MirrorFolder(mirrored[i]->Row.Kind) + mirrored[i]->Row.FileName;
         if (results[i] == TNewFileResult::Written) {
             SetReadOnly(file);
-            FFolderNames[MirrorFolder(mirrored[i]->Row.Kind)].insert(UpperCase(mirrored[i]->Row.FileName));
+            FFolderNames[MirrorFolder(mirrored[i]->Row.Kind)].insert(ArchiveNameKey(mirrored[i]->Row.FileName));
         } else {
             mirrored[i]->Row.Code = icMirrorFailed;
         }
@@ -231,8 +222,8 @@ bool TFileImport::NamePresent(const std::string& folder, const std::string& name
     auto [names, listed] = FFolderNames.try_emplace(folder);
     if (listed)
         for (const std::string& present : ListFolderFiles(folder))
-            names->second.insert(UpperCase(present));
-    return names->second.contains(UpperCase(name));
+            names->second.insert(ArchiveNameKey(present));
+    return names->second.contains(ArchiveNameKey(name));
 }
 
 void TFileImport::Count(const TImportRow& row) {

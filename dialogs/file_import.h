@@ -105,8 +105,4 @@ std::uint32_t ImportRowColor(TImportCode code);
 // The six counts as lines joined by "<br>", those of 0 left out.
 std::string ImportSummaryText(const TImportCounters& counters);
 
-// The name of the folder's regular file that equals `name` ignoring the case of A-Z, as the
-// catalogues key names upper-cased; empty when there is none.
-std::string FileNameIgnoringCase(const std::string& folder, const std::string& name);
-
 } // namespace qelm

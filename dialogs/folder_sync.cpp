@@ -1,4 +1,5 @@
 #include "dialogs/folder_sync.h"
+#include "archive/archive_names.h"
 #include "platform/rtl/strings.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
@@ -100,7 +101,8 @@ bool TFolderRun::CopyTree(const std::string& source, const std::string& destinat
 bool TFolderRun::CopyFileIfNewer(const fs::path& source, const std::string& destinationFolder, bool intoData,
                                  const TDownloadCheck& check) {
     const std::string name = source.filename().string();
-    const fs::path destination = destinationFolder + name;
+    // A file there under another case is the same file, as it is to the catalogues.
+    const fs::path destination = ArchiveTarget(destinationFolder, name);
     std::error_code error;
     const auto destinationTime = fs::last_write_time(destination, error);
     if (!error && !fs::is_directory(destination) &&

@@ -1,5 +1,6 @@
 #include "dialogs/ftp_sync.h"
 #include "acquisition/outside_names.h"
+#include "archive/archive_names.h"
 #include "dialogs/folder_sync.h"
 #include "platform/net/ftp_client.h"
 #include "platform/rtl/strings.h"
@@ -251,8 +252,9 @@ bool TFtpRun::DownloadFile(const TFtpItem& item, const std::string& remote, cons
                            bool deleteAfter, bool skipExisting, bool intoData) {
     FView.SetLabel2(Format(LangText(3083), item.Name));
     // A local twin in other letter case counts as the same file.
-    const std::string existing = EntryNoCase(local, item.Name);
-    const bool present = fs::exists(existing);
+    const std::string existing = ArchiveTarget(local, item.Name);
+    std::error_code error;
+    const bool present = fs::exists(existing, error);
     bool refused = false;
     if (!present || (!skipExisting && LocalSeconds(existing) < item.Modified)) {
         const std::string target = present ? existing : local + item.Name;

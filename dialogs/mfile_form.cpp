@@ -28,8 +28,8 @@ void TMFileForm::Fill(const TVehicleData& vehicle) {
         const TMFileData* entry = MFileTable ? MFileTable->Find(file.FileName) : nullptr;
         if (!entry)
             continue;
-        TListViewItem* item = AddFileRow(entry->FileName, entry->FirstRecord, entry->LastRecord,
-                                         const_cast<TMFileData*>(entry));
+        TListViewItem* item = AddFileRow(MFileTable->DiskName(entry->FileName), entry->FirstRecord,
+                                         entry->LastRecord, const_cast<TMFileData*>(entry));
         AddDayCell(*item, entry->DownloadTime, DateTimeSecFormat);
     }
     ListView->EndUpdate();

@@ -97,10 +97,9 @@ void TOutdatedPage::OutdatedBrowseButtonClick() {
     std::string folder = OutdatedFolderEdit->TextUTF8();
     if (!BrowseFolder(&Form, folder, false))
         return;
-    const std::string chosen = ExpandFolder(folder);
     for (const std::string* archive :
          {&Form.StartCFilesPath, &Form.StartCFilesPath2, &Form.StartMFilesPath, &Form.StartMFilesPath2})
-        if (!archive->empty() && ExpandFolder(*archive) == chosen) {
+        if (SameFolder(*archive, folder)) {
             Form.User.ShowError(LangText(2256));
             return;
         }

@@ -1,6 +1,9 @@
 #include "dialogs/outdated_files.h"
 #include "acquisition/folder_monitors.h"
+#include "archive/save_failures.h"
+#include "startup/file_identity.h"
 #include "startup/file_tools.h"
+#include <cerrno>
 #include <filesystem>
 
 namespace qelm {
@@ -29,8 +32,13 @@ bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder
     const std::string folder = IncludeTrailingPathDelimiter(target) + (isCardFile ? "C/" : "M/");
     if (!ForceDirectories(folder))
         return false;
-    if (fs::is_regular_file(folder + name, error))
-        return DeleteFileForced(source);
+    if (fs::is_regular_file(folder + name, error)) {
+        // Only a backup that holds these very bytes, in a file of its own, replaces the source.
+        if (!SameFileIdentity(source, folder + name) && SameFileBytes(source, folder + name))
+            return DeleteFileForced(source);
+        ReportSaveFailure(folder, name, EEXIST);
+        return false;
+    }
     if (!CopyFileData(source, folder + name, false))
         return false;
     return DeleteFileForced(source);

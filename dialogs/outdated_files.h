@@ -10,8 +10,10 @@ namespace qelm {
 bool DeleteFileForced(const std::string& path);
 
 // Moves sourceFolder + name into target's "C/" or "M/", creating it. A name already there
-// only deletes the source and keeps the backup's copy. True when the source is gone; false
-// for an empty or relative target, which would land under the working folder.
+// deletes the source only when the backup's file holds the same bytes (and is not the source
+// itself); otherwise both stay, the file is reported as a failed save and the result is false.
+// True when the source is gone; false for an empty or relative target, which would land under
+// the working folder.
 bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder, const std::string& name,
                       bool isCardFile);
 

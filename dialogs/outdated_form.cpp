@@ -117,7 +117,7 @@ void TOutdatedForm::Fill() {
     for (std::size_t i = 0; i < FEntries.size(); ++i) {
         const TOutdatedEntry& entry = FEntries[i];
         TListViewItem* item = ListView->AddItem();
-        item->SetCaption(entry.FileName);
+        item->SetCaption(OutdatedShownName(entry));
         const int day = int(std::floor(entry.LastActivity));
         item->GetTexts().AddObject(day > 0 ? FormatDateTime(DateFormatText, entry.LastActivity) : "---",
                                    day > 0 ? day : 0);
@@ -201,9 +201,8 @@ void TOutdatedForm::MoveButtonClick() {
     std::string folder = FBackupFolder;
     if (!BrowseFolder(this, folder, false))
         return;
-    const std::string expanded = ExpandFolder(folder);
     for (const std::string& archive : {FFolders.CFiles, FFolders.CFiles2, FFolders.MFiles, FFolders.MFiles2})
-        if (!archive.empty() && ExpandFolder(archive) == expanded) {
+        if (SameFolder(archive, folder)) {
             MsgBox.ShowError(LangText(2256), this);
             return;
         }

@@ -1,8 +1,8 @@
 #include "dialogs/outdated_run.h"
+#include "archive/archive_names.h"
 #include "archive/cfile_table.h"
 #include "archive/mfile_table.h"
 #include "archive/outdated_table.h"
-#include "dialogs/file_import.h"
 #include "dialogs/outdated_files.h"
 #include "startup/settings.h"
 #include "startup/tacho_time.h"
@@ -13,7 +13,7 @@ namespace {
 
 // The file as named on disk, so that a catalogue's upper-case name finds a mixed-case file.
 std::string OnDisk(const std::string& folder, const std::string& name) {
-    const std::string found = FileNameIgnoringCase(folder, name);
+    const std::string found = ArchivedDiskName(folder, name);
     return found.empty() ? name : found;
 }
 
@@ -58,6 +58,12 @@ std::vector<TOutdatedEntry> CollectOutdatedFiles(double cutOff) {
     for (const TMFileData* unit : units)
         entries.push_back({unit->FileName, false, unit->LastRecord, unit->VehicleKey});
     return entries;
+}
+
+std::string OutdatedShownName(const TOutdatedEntry& entry) {
+    if (entry.IsCardFile)
+        return CFileTable ? CFileTable->DiskName(entry.FileName) : entry.FileName;
+    return MFileTable ? MFileTable->DiskName(entry.FileName) : entry.FileName;
 }
 
 bool DeleteOutdatedEntry(const TOutdatedEntry& entry, const TArchiveFolders& folders,

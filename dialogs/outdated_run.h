@@ -23,6 +23,9 @@ TArchiveFolders ArchiveFoldersFromSettings();
 // The card files, then the vehicle unit files, of the catalogues older than the cut-off.
 std::vector<TOutdatedEntry> CollectOutdatedFiles(double cutOff);
 
+// The entry's name as the first data folder spells it on disk, for showing.
+std::string OutdatedShownName(const TOutdatedEntry& entry);
+
 // Deletes the entry's file from both data folders and marks the name, whatever the outcome.
 // With `secondOnlyAfterFirst` the second copy is tried only when the first is gone, as the
 // window does; true when both are gone.

@@ -1,4 +1,5 @@
 #include "dialogs/sig_error_form.h"
+#include "archive/archive_names.h"
 #include "chrome/entry_s.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
@@ -148,7 +149,7 @@ std::string SignatureResultLine(int fileCount, int problemCount) {
 }
 
 std::string ProblemPath(const TError& problem, const std::string& cardFolder, const std::string& vuFolder) {
-    return (problem.IsCard ? cardFolder : vuFolder) + Trim(ExtractFileName(problem.FileName));
+    return ArchiveTarget(problem.IsCard ? cardFolder : vuFolder, Trim(ExtractFileName(problem.FileName)));
 }
 
 TSigErrorForm::TSigErrorForm() {

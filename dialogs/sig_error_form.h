@@ -10,7 +10,8 @@ class TPrintPreview;
 
 // "The digital signature of one file was checked. 3 problems were found." and its variants.
 std::string SignatureResultLine(int fileCount, int problemCount);
-// Where the problem's file lies: the card folder for a card problem, else the vehicle unit folder.
+// Where the problem's file lies: the card folder for a card problem, else the vehicle unit folder,
+// under the spelling the folder has the name in.
 std::string ProblemPath(const TError& problem, const std::string& cardFolder, const std::string& vuFolder);
 
 class TSigErrorForm : public TFileListForm {

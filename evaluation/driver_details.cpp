@@ -2,6 +2,7 @@
 
 #include "acquisition/card_decoder.h"
 #include "acquisition/file_records.h"
+#include "archive/archive_names.h"
 #include "archive/attests_table.h"
 #include "archive/cfile_table.h"
 #include "archive/comments.h"
@@ -159,7 +160,7 @@ void TDriverDetailsData::ReadCardFiles(TLoad& load) {
     for (auto it = files.rbegin(); it != files.rend(); ++it) {
         const std::string& name = it->second;
         if (!LoadCardFile(name, it == files.rbegin()) && Settings &&
-            FileSizeOf(Settings->CFilesPath() + ExtractFileName(name)) >= 0)
+            !ArchivedDiskName(Settings->CFilesPath(), ExtractFileName(name)).empty())
             load.Failed.push_back(name);
         progress();
     }

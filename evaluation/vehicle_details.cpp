@@ -3,6 +3,7 @@
 #include "acquisition/vu_decoder.h"
 #include "evaluation/driver_day.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
 #include "startup/tacho_time.h"
 
 #include <algorithm>
@@ -258,14 +259,15 @@ TVehicleDetailsDataList::TVehicleDetailsDataList(const TVehicleFileSource& sourc
 
 TVehicleDetailsData* TVehicleDetailsDataList::Cached(const std::string& vehicleKey) const {
     for (const std::unique_ptr<TVehicleDetailsData>& entry : Entries)
-        if (entry->VehicleKey == vehicleKey)
+        if (SameText(entry->VehicleKey, vehicleKey))
             return entry.get();
     return nullptr;
 }
 
 TVehicleDetailsData* TVehicleDetailsDataList::Get(const std::string& vehicleKey) {
-    const auto found = std::find_if(Entries.begin(), Entries.end(),
-                                    [&](const auto& entry) { return entry->VehicleKey == vehicleKey; });
+    const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const auto& entry) {
+        return SameText(entry->VehicleKey, vehicleKey);
+    });
     if (found != Entries.end()) {
         std::iter_swap(found, Entries.end() - 1);
         return Entries.back().get();
@@ -332,8 +334,9 @@ void TVehicleDetailsDataList::CountDays(const std::string& vehicleKey, int dayA,
 }
 
 void TVehicleDetailsDataList::Remove(const std::string& vehicleKey) {
-    const auto found = std::find_if(Entries.begin(), Entries.end(),
-                                    [&](const auto& entry) { return entry->VehicleKey == vehicleKey; });
+    const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const auto& entry) {
+        return SameText(entry->VehicleKey, vehicleKey);
+    });
     if (found != Entries.end())
         Drop(found);
 }

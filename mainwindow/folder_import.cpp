@@ -3,12 +3,12 @@
 #include "acquisition/download_key.h"
 #include "acquisition/file_types.h"
 #include "acquisition/folder_monitors.h"
+#include "archive/archive_names.h"
+#include "startup/file_identity.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace qelm {
 
@@ -34,27 +34,16 @@ std::string ArchiveFolder(int kind, const TZeqAppSettings& settings, bool second
     return second ? settings.CFilesPath2() : settings.CFilesPath();
 }
 
-std::string ArchiveFileOf(const TKindedFile& file, const TZeqAppSettings& settings) {
-    return ArchiveFolder(file.Kind, settings, false) + NameOf(file.Path);
-}
-
-bool SameBytes(const std::string& a, const std::string& b) {
-    std::error_code error;
-    if (fs::file_size(a, error) != fs::file_size(b, error) || error)
-        return false;
-    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    return std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
-}
-
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(path, error);
+// The archived file of the source's name, whatever its case there; empty when there is none.
+std::string ArchivedFileOf(const TKindedFile& file, const TZeqAppSettings& settings) {
+    return ArchivedFilePath(ArchiveFolder(file.Kind, settings, false), NameOf(file.Path));
 }
 
 // The mirror in the second data folder, made only when that folder exists and lacks the file.
 bool MirrorCopy(const TKindedFile& file, const TZeqAppSettings& settings) {
     const std::string folder = ArchiveFolder(file.Kind, settings, true);
-    if (!settings.DoubleSave || !DirectoryExists(folder) || Exists(folder + NameOf(file.Path)))
+    if (!settings.DoubleSave || !DirectoryExists(folder) ||
+        !ArchivedDiskName(folder, NameOf(file.Path)).empty())
         return true;
     const bool done = file.Kind == tfkCardExt
                           ? SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path), folder)
@@ -66,14 +55,16 @@ bool MirrorCopy(const TKindedFile& file, const TZeqAppSettings& settings) {
 
 enum class TCopyOutcome { Copied, Present, Failed, FailedSilently };
 
-TCopyOutcome CopyOne(const TKindedFile& file, const TZeqAppSettings& settings) {
-    const std::string target = ArchiveFileOf(file, settings);
-    if (file.Kind == tfkCardExt) {
-        if (!SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path),
-                                    ArchiveFolder(file.Kind, settings, false)))
-            return TCopyOutcome::FailedSilently;
-    } else if (Exists(target)) {
+// `target` is the new archive file. A name the archive holds in other letters (a twin copied
+// earlier in the run) is present, for a card to be rewritten too.
+TCopyOutcome CopyOne(const TKindedFile& file, const TZeqAppSettings& settings, std::string& target) {
+    if (!ArchivedFileOf(file, settings).empty())
         return TCopyOutcome::Present;
+    const std::string folder = ArchiveFolder(file.Kind, settings, false);
+    target = folder + NameOf(file.Path);
+    if (file.Kind == tfkCardExt) {
+        if (!SaveNormalizedCardFile(NameOf(file.Path), FolderOf(file.Path), folder))
+            return TCopyOutcome::FailedSilently;
     } else if (!CopyFileData(file.Path, target, false)) {
         return TCopyOutcome::Failed;
     }
@@ -98,7 +89,8 @@ bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile
             files.erase(files.begin() + std::ptrdiff_t(i));
             continue;
         }
-        const TCopyOutcome outcome = CopyOne(file, settings);
+        std::string target;
+        const TCopyOutcome outcome = CopyOne(file, settings, target);
         if (outcome == TCopyOutcome::FailedSilently) {
             ++failedCount;
             continue;
@@ -110,9 +102,13 @@ bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile
             files.erase(files.begin() + std::ptrdiff_t(i));
             continue;
         }
-        if (outcome == TCopyOutcome::Present)
+        // A twin of a file copied in this run (another spelling of its name) is not its source:
+        // it stays for the next import to compare.
+        if (outcome == TCopyOutcome::Present) {
+            files.erase(files.begin() + std::ptrdiff_t(i));
             continue;
-        copied.push_back({ArchiveFileOf(file, settings), file.Kind});
+        }
+        copied.push_back({target, file.Kind});
         ++(file.Kind == tfkVehicleUnit ? vuCount : cardCount);
         // The rewrite of a card file into the mirror is not asked about, as its first rewrite is not.
         if (!MirrorCopy(file, settings) && file.Kind != tfkCardExt && !hooks.AskProceed(NameOf(file.Path)))
@@ -139,11 +135,12 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
             ++result.Others;
         if (!card && !vehicleUnit)
             continue;
-        const std::string archived = ArchiveFileOf({path, kind}, settings);
-        if (Exists(archived)) {
+        const std::string archived = ArchivedFileOf({path, kind}, settings);
+        if (!archived.empty()) {
+            // A source that is the archived file itself, through a link or a bind mount, stays.
             const bool same =
-                kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameBytes(path, archived);
-            if (same)
+                kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameFileBytes(path, archived);
+            if (same && !SameFileIdentity(path, archived))
                 DeleteFilesForced({path});
             ++(card ? result.AlreadyCards : result.AlreadyVu);
         } else {
@@ -157,9 +154,15 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
     result.Stopped = !CopyFilesToArchive(toImport, result.Copied, result.Failed, result.VuCopied,
                                          result.CardsCopied, settings, hooks);
     for (const TKindedFile& file : toImport)
-        if (Exists(ArchiveFileOf(file, settings)))
+        if (const std::string archived = ArchivedFileOf(file, settings);
+            !archived.empty() && !SameFileIdentity(file.Path, archived))
             result.Archived.push_back(file.Path);
     return result;
+}
+
+bool ImportFolderHoldsArchive(const std::string& folder, const TZeqAppSettings& settings) {
+    return FoldersShareFiles(folder, settings.DataFolder1) ||
+           (settings.DoubleSave && FoldersShareFiles(folder, settings.DataFolder2));
 }
 
 void DeleteFilesForced(const std::vector<std::string>& files) {

@@ -28,7 +28,8 @@ struct TFolderImportHooks {
 };
 
 // Copies each file into the archive (from the last to the first). Files loses the entries of no
-// archive kind and those whose copy failed before the run went on; false when the user stopped.
+// archive kind, those whose copy failed before the run went on and those whose name the archive
+// already holds in any spelling; false when the user stopped.
 bool CopyFilesToArchive(std::vector<TKindedFile>& files, std::vector<TKindedFile>& copied, int& failedCount,
                         int& vuCount, int& cardCount, const TZeqAppSettings& settings,
                         const TFolderImportHooks& hooks);
@@ -57,6 +58,11 @@ TFolderImportResult
 ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
                   const std::function<int(const std::string&, const std::string&)>& kindOf,
                   const TFolderImportHooks& hooks);
+
+// True when the folder is a data folder (the second one only with double saving), lies in one or
+// holds one, compared by identity so that links and bind mounts count: importing it would take
+// the archive's own files as sources.
+bool ImportFolderHoldsArchive(const std::string& folder, const TZeqAppSettings& settings);
 
 // Deletes the files, their read-only mark cleared first; folders and missing names are left alone.
 void DeleteFilesForced(const std::vector<std::string>& files);

@@ -59,15 +59,23 @@ bool TImportController::ImportFolder2Task() {
 bool TImportController::ImportFolderTask(const std::string& folder) {
     if (FUi.IsBusy())
         return false;
-    if (DirectoryExists(folder))
+    if (DirectoryExists(folder) && !RefusedImportFolder(folder))
         ImportFolder(folder);
+    return true;
+}
+
+bool TImportController::RefusedImportFolder(const std::string& folder) {
+    if (!ImportFolderHoldsArchive(folder, FSettings))
+        return false;
+    if (FRefusedFolders.insert(folder).second)
+        NotifyBox.ShowText(LangText(3130), FUi.Owner());
     return true;
 }
 
 bool TImportController::ImportRemoteDownloadFolder() {
     if (FUi.IsBusy())
         return false;
-    if (DirectoryExists(FSettings.VantorTempFolder))
+    if (DirectoryExists(FSettings.VantorTempFolder) && !RefusedImportFolder(FSettings.VantorTempFolder))
         RunFolderImport(FSettings.VantorTempFolder, true);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ private:
     static TFolderListing ListingOf(const std::string& folder);
 
     bool ImportFolderTask(const std::string& folder);
+    // A folder whose import would take the archive's own files as sources; said once per folder.
+    bool RefusedImportFolder(const std::string& folder);
     void RunFolderImport(const std::string& folder, bool remote);
     void ShowImportSummary(const TFolderImportResult& result);
     void AskSendArchived(const std::vector<TKindedFile>& files);
@@ -73,6 +76,7 @@ private:
     TFolderListing FScannedCardFiles;
     bool FCardFilesScanned = false;
     std::vector<std::unique_ptr<TCopyBackupFilesThread>> FBackupCopies;
+    std::set<std::string> FRefusedFolders;
 };
 
 } // namespace qelm

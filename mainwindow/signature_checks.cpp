@@ -1,8 +1,11 @@
 #include "mainwindow/signature_checks.h"
 
 #include "acquisition/file_types.h"
+#include "archive/archive_names.h"
+#include "archive/cfile_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/mfile_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/kuvo_list_view.h"
@@ -57,10 +60,16 @@ public:
     THourglass& operator=(const THourglass&) = delete;
 };
 
-std::vector<std::string> Prefixed(const std::string& folder, const std::vector<std::string>& names) {
+// Each catalogue name as its file lies in the folder, whatever the case on disk; the catalogue's
+// index spares a listing of the folder per name.
+template <class TCatalogue>
+std::vector<std::string> ArchivedPaths(const TCatalogue* catalogue, const std::string& folder,
+                                       const std::vector<std::string>& names) {
     std::vector<std::string> paths;
-    for (const std::string& name : names)
-        paths.push_back(folder + name);
+    for (const std::string& name : names) {
+        const std::string path = catalogue ? catalogue->FilePath(name) : std::string();
+        paths.push_back(path.empty() ? ArchiveTarget(folder, name) : path);
+    }
     return paths;
 }
 
@@ -116,7 +125,7 @@ void TSignatureChecks::CheckVehicleSignatures(bool all) {
 
 void TSignatureChecks::CheckCardFileSignatures(const std::vector<std::string>& names) {
     CheckSignaturesOf(
-        Prefixed(Settings->CFilesPath(), names),
+        ArchivedPaths(CFileTable.get(), Settings->CFilesPath(), names),
         [this](std::span<const std::uint8_t> image, const std::string& path, TErrorList& problems) {
             CheckCardSignaturesUnder(image, SignatureRootKey, path, &problems, false);
         });
@@ -124,7 +133,7 @@ void TSignatureChecks::CheckCardFileSignatures(const std::vector<std::string>& n
 
 void TSignatureChecks::CheckVuFileSignatures(const std::vector<std::string>& names) {
     CheckSignaturesOf(
-        Prefixed(Settings->MFilesPath(), names),
+        ArchivedPaths(MFileTable.get(), Settings->MFilesPath(), names),
         [this](std::span<const std::uint8_t> image, const std::string& path, TErrorList& problems) {
             CheckVuSignaturesUnder(image, SignatureRootKey, path, &problems);
         });

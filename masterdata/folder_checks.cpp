@@ -3,6 +3,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/shell/folder_dialog.h"
 #include "platform/system/special_folders.h"
+#include "startup/file_identity.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "ui/xelt_message.h"
@@ -89,7 +90,7 @@ bool SameDrive(const std::string& folder1, const std::string& folder2) {
 bool SameFolder(const std::string& a, const std::string& b) {
     if (Trim(a).empty() || Trim(b).empty())
         return false;
-    return a == b || ExpandFolder(a) == ExpandFolder(b);
+    return a == b || ExpandFolder(a) == ExpandFolder(b) || SameFileIdentity(a, b);
 }
 
 bool FoldersOverlap(const std::string& a, const std::string& b) {
@@ -99,7 +100,7 @@ bool FoldersOverlap(const std::string& a, const std::string& b) {
         return true;
     const std::string x = ExpandFolder(a);
     const std::string y = ExpandFolder(b);
-    return x.starts_with(y) || y.starts_with(x);
+    return x.starts_with(y) || y.starts_with(x) || FoldersShareFiles(a, b);
 }
 
 TFolderCheckUser DialogUser(QWidget* owner) {

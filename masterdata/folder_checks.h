@@ -14,11 +14,13 @@ namespace qelm {
 bool FolderWritable(const std::string& folder);
 // Creates the folder with its parents when missing, then writes and removes "test.tmp".
 bool FolderUsable(const std::string& folder);
-// True when the two folders, made absolute with links resolved, are one or hold each other.
-// An empty folder overlaps nothing; names differing in case are two folders.
+// True when the two folders, made absolute with links resolved, are one or hold each other, also
+// through a bind mount (FoldersShareFiles). An empty folder overlaps nothing; names differing in
+// case are two folders.
 bool FoldersOverlap(const std::string& a, const std::string& b);
-// True when both name one folder: equal as typed, or equal once made absolute with links
-// resolved. Empty names nothing; names differing in case are two folders.
+// True when both name one folder: equal as typed, equal once made absolute with links resolved,
+// or one folder by identity (a bind mount). Empty names nothing; names differing in case are two
+// folders.
 bool SameFolder(const std::string& a, const std::string& b);
 // True when two data folders lie on one drive (DriveOf); a network folder is on no drive.
 bool SameDrive(const std::string& folder1, const std::string& folder2);

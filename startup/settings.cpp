@@ -5,6 +5,7 @@
 #include "platform/system/special_folders.h"
 #include "startup/atomic_file.h"
 #include "startup/code_tables.h"
+#include "startup/file_identity.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -331,7 +332,9 @@ void TZeqAppSettings::ApplyLoadRules() {
     for (std::string* folder :
          {&DataFolder1, &DataFolder2, &MessageFolder, &ImportFolder, &ImportFolder2, &DataBackupFolder})
         *folder = IncludeTrailingPathDelimiter(*folder);
-    if (SameText(DataFolder1, DataFolder2))
+    // A second data folder that is the first, holds it or lies in it (a link, a bind mount) mirrors
+    // nothing.
+    if (SameText(DataFolder1, DataFolder2) || FoldersShareFiles(DataFolder1, DataFolder2))
         DoubleSave = false;
     ClearAutoWhenAsked(AskSaveArchive, AutoSaveArchive);
     ClearAutoWhenAsked(AskSendEmail, AutoSendEmail);

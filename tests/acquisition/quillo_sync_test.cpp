@@ -40,6 +40,8 @@ TEST_F(QuilloSyncTest, NewDownloadsGoIntoTheArchiveFoldersReadOnly) {
     WriteText(Device() + "C_Files/notes.txt", "no download");
     WriteText(Device() + "M_Files/unit.V1B", "unit");
     WriteText(Settings->CFilesPath() + "known.DDD", "archive copy");
+    WriteText(Device() + "C_Files/Twin.ddd", "device copy");
+    WriteText(Settings->CFilesPath() + "TWIN.DDD", "archive copy");
     WriteText(Settings->CFilesPath() + "local.DDD", "stays local");
     Settings->DoubleSave = true;
     Settings->MessageFolder.clear();
@@ -49,6 +51,7 @@ TEST_F(QuilloSyncTest, NewDownloadsGoIntoTheArchiveFoldersReadOnly) {
     EXPECT_TRUE(IsReadOnly(Settings->CFilesPath() + "new.DDD"));
     EXPECT_TRUE(IsReadOnly(Settings->CFilesPath2() + "new.DDD"));
     EXPECT_EQ(ReadText(Settings->CFilesPath() + "known.DDD"), "archive copy");
+    EXPECT_FALSE(Exists(Settings->CFilesPath() + "Twin.ddd")) << "a name the archive holds in other letters";
     EXPECT_FALSE(Exists(Settings->CFilesPath() + "notes.txt"));
     EXPECT_EQ(ReadText(Settings->MFilesPath2() + "unit.V1B"), "unit");
     EXPECT_FALSE(Exists(Device() + "C_Files/local.DDD"));

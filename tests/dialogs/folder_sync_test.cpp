@@ -55,6 +55,19 @@ TEST(FolderSync, CopiesWhatIsMissingOrOlder) {
          {{"C_Files/x.ddd", "new"}, {"M_Files/y.ddd", "theirs"}},
          1,
          false},
+        {"a name in other letters is the same file on either side",
+         0,
+         true,
+         [](const TSyncSides& s) {
+             WriteFileAt(s.Local() / "C_Files/Card.ddd", "card", 1500);
+             WriteFileAt(s.Target() / "C_Files/CARD.DDD", "card", 1500);
+             WriteFileAt(s.Local() / "M_Files/unit.ddd", "old", 1000);
+             WriteFileAt(s.Target() / "M_Files/UNIT.DDD", "new", 3000);
+         },
+         {{"C_Files/Card.ddd", "card"}, {"M_Files/unit.ddd", "new"}},
+         {{"C_Files/CARD.DDD", "card"}, {"M_Files/UNIT.DDD", "new"}},
+         1,
+         false},
         {"cache and manual folders stay where they are",
          0,
          false,

@@ -1,6 +1,7 @@
 #include "archive/cfile_table.h"
 #include "archive/mfile_table.h"
 #include "archive/outdated_table.h"
+#include "archive/save_failures.h"
 #include "dialogs/outdated_files.h"
 #include "dialogs/outdated_run.h"
 #include "platform/rtl/date_time.h"
@@ -51,10 +52,9 @@ TEST(OutdatedFiles, MoveOutdatedFileSortsIntoCAndMAndKeepsTheBackupCopy) {
     EXPECT_EQ(ReadBytes(dir / "backup/M/unit.ddd"), (std::vector<std::uint8_t>{3}));
     EXPECT_TRUE(fs::is_empty(dir / "src"));
 
-    WriteBytes(dir / "src/card.ddd", std::vector<std::uint8_t>{9});
-    EXPECT_TRUE(MoveOutdatedFile(backup, source, "card.ddd", true));
+    WriteBytes(dir / "src/card.ddd", std::vector<std::uint8_t>{1, 2});
+    EXPECT_TRUE(MoveOutdatedFile(backup, source, "card.ddd", true)) << "the backup holds these bytes";
     EXPECT_FALSE(fs::exists(dir / "src/card.ddd"));
-    EXPECT_EQ(ReadBytes(dir / "backup/C/card.ddd"), (std::vector<std::uint8_t>{1, 2}));
 
     EXPECT_TRUE(MoveOutdatedFile(backup, source, "missing.ddd", true));
     WriteBytes(dir / "src/kept.ddd", std::vector<std::uint8_t>{4});
@@ -63,6 +63,38 @@ TEST(OutdatedFiles, MoveOutdatedFileSortsIntoCAndMAndKeepsTheBackupCopy) {
     // A backup folder that cannot be created.
     EXPECT_FALSE(MoveOutdatedFile("/proc/backup/", source, "kept.ddd", true));
     EXPECT_TRUE(fs::exists(dir / "src/kept.ddd"));
+}
+
+class TRecordedFailures final : public TSaveFailureSink {
+public:
+    TRecordedFailures() { SetSaveFailureSink(this); }
+    ~TRecordedFailures() override { SetSaveFailureSink(nullptr); }
+    void SaveFailed(const TSaveFailure& failure) override { Failures.push_back(failure); }
+    std::vector<TSaveFailure> Failures;
+};
+
+// Another download under a name the backup holds, or a backup folder that is the archive folder
+// itself: both files stay and the file is reported.
+TEST(OutdatedFiles, MoveOutdatedFileKeepsASourceTheBackupDoesNotHold) {
+    TTempDir dir;
+    fs::create_directories(dir / "src");
+    fs::create_directories(dir / "backup/C");
+    const std::string source = Slash(dir / "src");
+    WriteBytes(dir / "backup/C/card.ddd", std::vector<std::uint8_t>{1, 2});
+    WriteBytes(dir / "src/card.ddd", std::vector<std::uint8_t>{9});
+    TRecordedFailures failures;
+    EXPECT_FALSE(MoveOutdatedFile(Slash(dir / "backup"), source, "card.ddd", true));
+    EXPECT_EQ(ReadBytes(dir / "src/card.ddd"), (std::vector<std::uint8_t>{9}));
+    EXPECT_EQ(ReadBytes(dir / "backup/C/card.ddd"), (std::vector<std::uint8_t>{1, 2}));
+    ASSERT_EQ(failures.Failures.size(), 1u);
+    EXPECT_EQ(failures.Failures[0].Folder, Slash(dir / "backup/C"));
+    EXPECT_EQ(failures.Failures[0].FileName, "card.ddd");
+
+    // The backup's "C" folder is a link to the source folder: the file there is the source.
+    fs::create_directories(dir / "linked");
+    fs::create_directory_symlink(dir / "src", dir / "linked/C");
+    EXPECT_FALSE(MoveOutdatedFile(Slash(dir / "linked"), source, "card.ddd", true));
+    EXPECT_EQ(ReadBytes(dir / "src/card.ddd"), (std::vector<std::uint8_t>{9}));
 }
 
 std::vector<std::uint8_t> CardWithActivityIn(int year) {

@@ -166,6 +166,8 @@ TEST_F(DriverDetails, FilesOfOneDayAreReadByNameNewestFirstAndBrokenOnesReported
     builder.Contents.Days = {CardDay(2021, 3, 1, {ChangeWord(0, 0), ChangeWord(2, 360), ChangeWord(0, 600)})};
     WriteBytes(CFiles() / "B.DDD", builder.Build());
     WriteBytes(CFiles() / "BROKEN.DDD", std::vector<std::uint8_t>(1000, 0x55));
+    // Archived under its own lower-case name, known by the upper-case one.
+    WriteBytes(CFiles() / "broken2.ddd", std::vector<std::uint8_t>(1000, 0x55));
     StartProgram();
     TDriverData* record = DriversTable->Find(DriverKey);
     ASSERT_NE(record, nullptr);
@@ -173,6 +175,7 @@ TEST_F(DriverDetails, FilesOfOneDayAreReadByNameNewestFirstAndBrokenOnesReported
     record->CardFiles = {{"A.DDD", downloaded},
                          {"B.DDD", downloaded},
                          {"BROKEN.DDD", downloaded - 1},
+                         {"BROKEN2.DDD", downloaded - 1},
                          {"MISSING.DDD", downloaded - 2}};
 
     std::vector<std::vector<std::string>> failed;
@@ -188,9 +191,9 @@ TEST_F(DriverDetails, FilesOfOneDayAreReadByNameNewestFirstAndBrokenOnesReported
     const TDriverDay& day = *details.Days.Find(Day(2021, 3, 1));
     EXPECT_EQ(day.WorkMinutes, 240) << "B sorts last and is read first";
     EXPECT_EQ(day.DrivingMinutes, 0);
-    EXPECT_EQ(failed, (std::vector<std::vector<std::string>>{{"BROKEN.DDD"}}))
+    EXPECT_EQ(failed, (std::vector<std::vector<std::string>>{{"BROKEN2.DDD", "BROKEN.DDD"}}))
         << "a missing file is skipped silently";
-    EXPECT_EQ(progress, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(progress, (std::vector<int>{20, 40, 60, 80, 100}));
 }
 
 TEST_F(DriverDetails, AttestationsAloneGiveAttestedUnknownDaysAndATree) {

@@ -51,12 +51,13 @@ TEST_F(VehicleCache, HitSwapsWithTheNewestEntry) {
               (std::vector<std::string>{VehicleNumber(1), VehicleNumber(3), VehicleNumber(2)}));
 }
 
-TEST_F(VehicleCache, KeysCompareExactly) {
-    Cache.Get("013_LOADED");
-    Cache.Get("013_loaded");
-    EXPECT_EQ(Cache.Entries.size(), 2u);
-    Cache.Remove("013_LOADED");
-    EXPECT_EQ(CachedKeys(Cache), std::vector<std::string>{"013_loaded"});
+TEST_F(VehicleCache, KeysIgnoreCase) {
+    TVehicleDetailsData* loaded = Cache.Get("013_LOADED");
+    EXPECT_EQ(Cache.Get("013_loaded"), loaded);
+    EXPECT_EQ(Cache.Entries.size(), 1u);
+    EXPECT_EQ(Cache.GetForReport("013_loaded"), loaded) << "a cached vehicle is not loaded again";
+    Cache.Remove("013_loaded");
+    EXPECT_TRUE(Cache.Entries.empty());
 }
 
 TEST_F(VehicleCache, ReportSlotLeavesTheCacheAlone) {

@@ -2,8 +2,10 @@
 #include "mainwindow/folder_import.h"
 #include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
+#include "tests/support/mount_sandbox.h"
 #include "tests/support/config_sandbox.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -135,6 +137,95 @@ TEST_F(FolderImport, TheMirrorInTheSecondDataFolderIsReadOnlyToo) {
     ASSERT_TRUE(Exists(FSettings.CFilesPath2() + "C_1.DDD"));
     const auto perms = fs::status(FSettings.CFilesPath2() + "C_1.DDD").permissions();
     EXPECT_EQ(perms & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST_F(FolderImport, NamesDifferingOnlyInCaseAreOneArchivedFile) {
+    Write(FSettings.CFilesPath() + "C_old.ddd", "card");
+    Write(Folder() + "C_OLD.DDD", "card");
+    Write(Folder() + "C_new.ddd", "new card");
+    Write(Folder() + "C_NEW.DDD", "another new card");
+    const TFolderImportResult result = Run();
+    EXPECT_EQ(result.CardsCopied, 1);
+    EXPECT_EQ(result.AlreadyCards, 1) << "the name archived under other letters is present";
+    EXPECT_FALSE(Exists(Folder() + "C_OLD.DDD")) << "equal bytes: the source goes";
+    DeleteFilesForced(result.Archived);
+    EXPECT_EQ(Exists(Folder() + "C_new.ddd") + Exists(Folder() + "C_NEW.DDD"), 1)
+        << "the twin that was not copied stays";
+    std::vector<std::string> archived;
+    for (const auto& entry : fs::directory_iterator(FSettings.CFilesPath()))
+        archived.push_back(entry.path().filename().string());
+    std::sort(archived.begin(), archived.end());
+    ASSERT_EQ(archived.size(), 2u);
+    EXPECT_EQ(archived[0].substr(0, 5), "C_NEW");
+    EXPECT_EQ(archived[1], "C_old.ddd");
+
+    const TFolderImportResult again = Run();
+    EXPECT_EQ(again.AlreadyCards, 1);
+    EXPECT_EQ(again.CardsCopied, 0);
+}
+
+// Two subfolders holding one name: the first copied is archived, the other is no source of it.
+TEST_F(FolderImport, AFileWhoseNameWasArchivedEarlierInTheRunStays) {
+    fs::create_directories(Folder() + "a");
+    fs::create_directories(Folder() + "b");
+    Write(Folder() + "a/C_1.DDD", "one card");
+    Write(Folder() + "b/C_1.DDD", "another card");
+    const TFolderImportResult result = Run();
+    EXPECT_EQ(result.CardsCopied, 1);
+    DeleteFilesForced(result.Archived);
+    EXPECT_EQ(Exists(Folder() + "a/C_1.DDD") + Exists(Folder() + "b/C_1.DDD"), 1);
+}
+
+TEST_F(FolderImport, TheMirrorTakesNoSecondSpellingOfAName) {
+    FSettings.DoubleSave = true;
+    fs::create_directories(FSettings.CFilesPath2());
+    Write(FSettings.CFilesPath2() + "c_1.ddd", "card");
+    Write(Folder() + "C_1.DDD", "card");
+    Run();
+    EXPECT_TRUE(Exists(FSettings.CFilesPath() + "C_1.DDD"));
+    EXPECT_FALSE(Exists(FSettings.CFilesPath2() + "C_1.DDD"));
+}
+
+// An import folder that reaches the archive's own files (through a link or a bind mount) finds
+// each archived file as its own twin with equal bytes: none of them may go.
+TEST_F(FolderImport, AFolderThatIsTheDataFolderDeletesNoArchivedFile) {
+    Write(FSettings.CFilesPath() + "C_1.ddd", "card");
+    Write(FSettings.MFilesPath() + "M_1.DDD", "unit");
+    const fs::path data = FSettings.DataFolder1;
+    fs::remove(Folder().substr(0, Folder().size() - 1));
+    fs::create_directory_symlink(data, Folder().substr(0, Folder().size() - 1));
+    EXPECT_TRUE(ImportFolderHoldsArchive(Folder(), FSettings));
+    TFolderImportResult result = Run();
+    EXPECT_EQ(result.AlreadyCards + result.AlreadyVu, 2);
+    DeleteFilesForced(result.Archived);
+    EXPECT_TRUE(Exists(FSettings.CFilesPath() + "C_1.ddd"));
+    EXPECT_TRUE(Exists(FSettings.MFilesPath() + "M_1.DDD"));
+
+    fs::remove(Folder().substr(0, Folder().size() - 1));
+    fs::create_directory(Folder());
+    EXPECT_FALSE(ImportFolderHoldsArchive(Folder(), FSettings));
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    ASSERT_TRUE(mounts.Bind(data.string(), Folder()));
+    EXPECT_TRUE(ImportFolderHoldsArchive(Folder(), FSettings));
+    EXPECT_TRUE(ImportFolderHoldsArchive(Folder() + "C_Files/", FSettings));
+    result = Run();
+    EXPECT_EQ(result.AlreadyCards + result.AlreadyVu, 2);
+    DeleteFilesForced(result.Archived);
+    EXPECT_TRUE(Exists(FSettings.CFilesPath() + "C_1.ddd"));
+    EXPECT_TRUE(Exists(FSettings.MFilesPath() + "M_1.DDD"));
+}
+
+TEST_F(FolderImport, AFolderHoldingTheDataFolderOrTheMirrorIsTheArchive) {
+    EXPECT_TRUE(ImportFolderHoldsArchive(FRoot.Path().string() + "/", FSettings));
+    fs::create_directories(FSettings.DataFolder2);
+    const std::string inMirror = FSettings.DataFolder2 + "drop/";
+    fs::create_directories(inMirror);
+    EXPECT_FALSE(ImportFolderHoldsArchive(inMirror, FSettings)) << "no mirror without double saving";
+    FSettings.DoubleSave = true;
+    EXPECT_TRUE(ImportFolderHoldsArchive(inMirror, FSettings));
+    EXPECT_FALSE(ImportFolderHoldsArchive(Folder(), FSettings));
 }
 
 } // namespace

@@ -138,6 +138,30 @@ TEST_F(ImportControllerAlone, AMissingFolderIsDoneWithoutAnImport) {
     EXPECT_EQ(Notice(), "");
 }
 
+// A settings file can name an import folder that the options would refuse: a link to the data
+// folder or a bind mount of it. Its import is refused with the options' message, said once, until
+// the setting names another folder; no archived file is touched.
+TEST_F(ImportControllerAlone, AnImportFolderReachingTheDataFolderIsRefusedUntilChanged) {
+    Write(FSettings.CFilesPath() + "C_1.ddd", "card");
+    const std::string link = (FRoot.Path() / "link").string();
+    fs::create_directory_symlink(FSettings.DataFolder1, link);
+    FSettings.ImportFolder = link + "/";
+    FSettings.ImportFolder2 = FSettings.CFilesPath();
+    EXPECT_TRUE(FImports->ImportFolder1Task());
+    EXPECT_EQ(Notice(), LangText(3130));
+    EXPECT_TRUE(FImports->ImportFolder1Task());
+    EXPECT_EQ(Notice(), "") << "said once";
+    EXPECT_TRUE(FImports->ImportFolder2Task());
+    EXPECT_EQ(Notice(), LangText(3130)) << "a folder of its own";
+    EXPECT_EQ(FWindow.CardScans + FWindow.VuScans, 0);
+    EXPECT_TRUE(fs::exists(FSettings.CFilesPath() + "C_1.ddd"));
+
+    FSettings.ImportFolder = (FRoot.Path() / "watched").string() + "/";
+    Write(FSettings.ImportFolder + "C_2.DDD", "x");
+    EXPECT_TRUE(FImports->ImportFolder1Task());
+    EXPECT_NE(Notice(), LangText(3130)) << "another folder is imported again";
+}
+
 // The folder watcher reports the files that the card reader has archived and scanned already: a
 // card folder as it was at its last scan is not scanned again, any change to it is.
 TEST_F(ImportControllerAlone, ARescanScansTheCardFolderOnlyWhenItChangedSinceTheLastScan) {

@@ -3,6 +3,7 @@
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/save_failures.h"
 #include "controls/calendar_form_base.h"
 #include "controls/skin_colors.h"
 #include "controls/zeq_check_box.h"
@@ -237,6 +238,9 @@ bool TEditDriverForm::Execute(QWidget* owner, TDriverData* driver, const TCompan
     CardCountryCombo->SetItemIndex(0);
     if (driver) {
         LoadFromRecord(*driver);
+        // Told before the user changes what could not be saved.
+        if (DriversTable && DriversTable->IsUnloadedFile(driver->FileName()))
+            ReportUnreadRecord(Settings->DriversPath(), driver->FileName());
     } else {
         if (branch)
             PresetBranch(*branch);

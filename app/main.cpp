@@ -4,11 +4,16 @@
 #include "mainwindow/test_trace.h"
 #include "platform/media/wave_player.h"
 #include "startup/entry/program_entry.h"
+#include "startup/languages.h"
 #include "startup/tone_player.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 
 namespace {
+
+// "The program must end because of an unexpected error. What was being done is not saved:"
+constexpr int UnexpectedErrorText = 3793;
 
 // The tones of the program go to the default audio output.
 class TAudioOutput final : public qelm::TSoundSink {
@@ -21,6 +26,9 @@ public:
 int main(int argc, char** argv) {
     TAudioOutput audio;
     qelm::SetSoundSink(&audio);
+    qelm::ShowUnhandledError = [](const std::string& error) {
+        qelm::MsgBox.ShowError(qelm::LangText(UnexpectedErrorText) + "|" + error, nullptr);
+    };
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
         qelm::InstallWindowTrace();
         qelm::THobixMainForm_2934 mainForm;

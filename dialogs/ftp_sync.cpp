@@ -83,7 +83,8 @@ bool IsWalkedFolder(const TFtpItem& item) {
 void LocalEntries(const std::string& folder, std::vector<std::string>& files,
                   std::vector<std::string>& folders) {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(error)) {
             if (!entry.is_symlink(error) && !IsSkippedSyncFolder(name))
@@ -244,7 +245,8 @@ bool TFtpRun::DownloadFile(const TFtpItem& item, const std::string& remote, cons
     FView.SetLabel2(Format(LangText(3083), item.Name));
     // A local twin in other letter case counts as the same file.
     const std::string existing = EntryNoCase(local, item.Name);
-    const bool present = fs::exists(existing);
+    std::error_code error;
+    const bool present = fs::exists(existing, error);
     if (!present || (!skipExisting && LocalSeconds(existing) < item.Modified)) {
         const std::string target = present ? existing : local + item.Name;
         if (!Succeeded(FClient.Download(FoldersOf(remote), item.Name, target)))

@@ -82,7 +82,8 @@ private:
 
     bool UploadEntry(const TUploadEntry& entry, const std::vector<std::string>& pieces) {
         ++FCounter;
-        if (!std::filesystem::exists(entry.Path))
+        std::error_code error;
+        if (!std::filesystem::exists(entry.Path, error))
             return true;
         FStage = fsCopying;
         FHooks.SetLabel(Format(LangText(3008), FCounter, int(FEntries.size())));

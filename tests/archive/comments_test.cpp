@@ -1,30 +1,16 @@
 #include "archive/comments.h"
-#include "startup/damaged_files.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_folder.h"
+#include "tests/support/damage_reports.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace qelm {
 namespace {
 
 const std::string Owner = "013_B-XY123";
 
-// Counts the damage reports per file while it lives.
-class TDamagedFiles : public TDamagedFileSink {
-public:
-    // Reports that earlier tests left waiting are not this test's.
-    TDamagedFiles() {
-        SetDamagedFileSink(this);
-        Reported.clear();
-    }
-    ~TDamagedFiles() override { SetDamagedFileSink(nullptr); }
-    void FileDamaged(const TDamagedFile& file) override { Reported.push_back(file.File); }
-    int Of(const std::string& file) const { return int(std::ranges::count(Reported, file)); }
-    std::vector<std::string> Reported;
-};
+using test::TDamageReports;
 
 class Comments : public test::TArchiveFolder {
 protected:
@@ -70,7 +56,7 @@ TEST_F(Comments, AFileWithABadNumberIsReadAroundItReportedAndKeptBeforeItIsWritt
     WriteComments(lines);
     Settings->DoubleSave = true;
     WriteText(FileOf(Owner, Second()), CrLf(lines));
-    TDamagedFiles damaged;
+    TDamageReports damaged;
     TCommentList list(Owner);
     EXPECT_FALSE(list.Load());
     ASSERT_EQ(list.Comments().size(), 2u);

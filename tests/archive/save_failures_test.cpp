@@ -8,6 +8,7 @@
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_folder.h"
+#include "tests/archive/recorded_save_failures.h"
 #include "tests/support/without_root_power.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TWithoutRootPower;
 
-class TRecordingSink : public TSaveFailureSink {
-public:
-    TRecordingSink() { SetSaveFailureSink(this); }
-    ~TRecordingSink() override { SetSaveFailureSink(nullptr); }
-    void SaveFailed(const TSaveFailure& failure) override { Failures.push_back(failure); }
-    std::vector<TSaveFailure> Failures;
-};
+using TRecordingSink = test::TRecordedSaveFailures;
 
 // Every atomic write of the scope fails as on a full disk.
 struct TFullDisk {

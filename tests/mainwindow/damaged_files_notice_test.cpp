@@ -9,6 +9,7 @@
 #include "ui/xelt_message.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 
 class DamagedFilesNotice : public test::TMainFormSandbox {};
+
+// Runs the queued calls, and those they queue in turn, for a while.
+void Settle() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 TEST_F(DamagedFilesNotice, ReportsOfOneLoadGoInOneBoxAndEachFileIsToldOnce) {
     // Reports that earlier tests left waiting go to a notice that is gone before it tells them.
@@ -36,10 +45,10 @@ TEST_F(DamagedFilesNotice, ReportsOfOneLoadGoInOneBoxAndEachFileIsToldOnce) {
         });
         loader.join();
         EXPECT_TRUE(told.empty()) << "queued for the GUI thread";
-        QApplication::processEvents();
+        Settle();
         ReportDamagedFile("/data/Data/Cmp.zqdb", TDamagedFileKind::ReadInPart);
         ReportDamagedFile("/data/Data/com/013_X.zqcom", TDamagedFileKind::ReadInPart);
-        QApplication::processEvents();
+        Settle();
     }
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[0], Format(LangText(3791), "/cfg/Qelm/Zeq3.key.damaged") + "|" + LangText(3790) +
@@ -76,20 +85,18 @@ TEST_F(DamagedFilesNotice, TheWindowTellsOfBranchAndProfileFilesReadInPartOnceAt
         MsgBox.CloseCurrent();
     });
     close.start(5);
-    THobixMainForm_2934& form = LoadedForm(1);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    THobixMainForm_2934& form = LoadedForm(4);
+    Settle();
     const auto told = [&boxes](const fs::path& file) {
         return std::ranges::count_if(boxes, [&](const std::string& box) {
             return box.starts_with(LangText(3790)) && box.find(file.string() + "|") != std::string::npos;
         });
     };
     EXPECT_EQ(told(data / "Cmp.zqdb"), 1);
-    EXPECT_EQ(told(data / "prf.zqdb"), 1);
+    EXPECT_EQ(told(data / "prf.zqdb"), 1) << testing::PrintToString(boxes);
     CompanyTable->Reload();
     ProfilesList->Reload();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    Settle();
     EXPECT_EQ(told(data / "Cmp.zqdb"), 1);
     (void)form;
 }

@@ -5,7 +5,6 @@
 #include "archive/drivers_table.h"
 #include "archive/photo_codecs.h"
 #include "archive/photos.h"
-#include "archive/save_failures.h"
 #include "archive/termin_table.h"
 #include "controls/calendar_form_base.h"
 #include "controls/zeq_button.h"
@@ -25,6 +24,7 @@
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
+#include "tests/archive/recorded_save_failures.h"
 #include "tests/masterdata/editor_run.h"
 #include "tests/support/modal_steps.h"
 #include "tests/support/temp_dir.h"
@@ -122,14 +122,6 @@ TEST_F(EditDriverForm, FrameKeysAndHintOfEachKind) {
     }));
 }
 
-class TSaveFailures : public TSaveFailureSink {
-public:
-    TSaveFailures() { SetSaveFailureSink(this); }
-    ~TSaveFailures() override { SetSaveFailureSink(nullptr); }
-    void SaveFailed(const TSaveFailure& failure) override { Failures.push_back(failure); }
-    std::vector<TSaveFailure> Failures;
-};
-
 // The change was shown, its save skipped, and it was gone after a restart without a word.
 TEST_F(EditDriverForm, ADriverWhoseFileCouldNotBeReadIsToldUnsaveableBeforeTheUserEdits) {
     const std::string key = "013_D1000000000001", name = key + ".zqdrv";
@@ -139,7 +131,7 @@ TEST_F(EditDriverForm, ADriverWhoseFileCouldNotBeReadIsToldUnsaveableBeforeTheUs
     DriversTable->LoadAll();
     ASSERT_TRUE(DriversTable->IsUnloadedFile(name));
     TDriverData& driver = AddDriver(key, false);
-    TSaveFailures sink;
+    test::TRecordedSaveFailures sink;
     std::vector<TSaveFailure> whenShown;
     Run(&driver, [&] { whenShown = sink.Failures; });
     ASSERT_EQ(whenShown.size(), 1u);

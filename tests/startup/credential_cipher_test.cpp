@@ -2,10 +2,10 @@
 
 #include "platform/registry/registry.h"
 #include "platform/system/machine_id.h"
-#include "startup/damaged_files.h"
 #include "startup/hex_tools.h"
 #include "startup/registry_store.h"
 #include "tests/support/config_sandbox.h"
+#include "tests/support/damage_reports.h"
 
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/des.h>
@@ -141,18 +141,7 @@ TEST_F(CredentialCipher, ABrokenOrOpenKeyFileIsKeptAndMended) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-// Damage reports of the test while it lives.
-class TDamageReports : public TDamagedFileSink {
-public:
-    // Reports that earlier tests left waiting are not this test's.
-    TDamageReports() {
-        SetDamagedFileSink(this);
-        Reported.clear();
-    }
-    ~TDamageReports() override { SetDamagedFileSink(nullptr); }
-    void FileDamaged(const TDamagedFile& file) override { Reported.push_back(file); }
-    std::vector<TDamagedFile> Reported;
-};
+using test::TDamageReports;
 
 class StoredLogins : public test::TConfigSandbox {
 protected:

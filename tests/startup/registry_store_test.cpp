@@ -1,8 +1,8 @@
 #include "startup/registry_store.h"
 
 #include "platform/registry/registry.h"
-#include "startup/damaged_files.h"
 #include "tests/support/config_sandbox.h"
+#include "tests/support/damage_reports.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,17 +43,7 @@ TEST_F(RegistryStore, DeleteBringsTheDefaultBack) {
     EXPECT_EQ(RegReadString("ImportFolder", "default"), "default");
 }
 
-class TDamageReports : public TDamagedFileSink {
-public:
-    // Reports that earlier tests left waiting are not this test's.
-    TDamageReports() {
-        SetDamagedFileSink(this);
-        Reported.clear();
-    }
-    ~TDamageReports() override { SetDamagedFileSink(nullptr); }
-    void FileDamaged(const TDamagedFile& file) override { Reported.push_back(file.File); }
-    std::vector<std::string> Reported;
-};
+using test::TDamageReports;
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -77,7 +67,7 @@ TEST_F(RegistryStore, ASettingsFileReadInPartIsKeptToldOnceAndEveryReadableValue
     EXPECT_EQ(ReadAll(ini.string() + ".damaged"), damaged);
     RegWriteString("FTPFolder", "/in/");
     EXPECT_EQ(RegReadString("FTPServer", ""), "ftp.example.org");
-    EXPECT_EQ(reports.Reported, std::vector<std::string>{ini.string()});
+    EXPECT_EQ(reports.Of(ini.string()), 1);
 
     // A sound file is neither changed nor reported.
     test::TTempDir other;

@@ -35,9 +35,9 @@ std::string EntryNoCase(const std::string& folder, std::string_view name) {
     std::error_code error;
     if (std::filesystem::exists(exact, error))
         return exact;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (SameText(entry.path().filename().string(), name))
-            return entry.path().string();
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (SameText(it->path().filename().string(), name))
+            return it->path().string();
     return exact;
 }
 

@@ -5,12 +5,17 @@
 #include "platform/media/wave_player.h"
 #include "platform/shell/desktop_opener.h"
 #include "startup/entry/program_entry.h"
+#include "startup/languages.h"
 #include "startup/tone_player.h"
 #include "ui/opener_failures.h"
+#include "ui/xelt_message.h"
 
 #include <QApplication>
 
 namespace {
+
+// "The program must end because of an unexpected error. What was being done is not saved:"
+constexpr int UnexpectedErrorText = 3793;
 
 // The tones of the program go to the default audio output.
 class TAudioOutput final : public qelm::TSoundSink {
@@ -23,6 +28,9 @@ public:
 int main(int argc, char** argv) {
     TAudioOutput audio;
     qelm::SetSoundSink(&audio);
+    qelm::ShowUnhandledError = [](const std::string& error) {
+        qelm::MsgBox.ShowError(qelm::LangText(UnexpectedErrorText) + "|" + error, nullptr);
+    };
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
         qelm::InstallWindowTrace();
         const auto opener = qelm::TellOpenerFailures();

@@ -1,12 +1,15 @@
 #include "archive/comments.h"
 
 #include "archive/record_file.h"
+#include "archive/save_failures.h"
 #include "platform/rtl/strings.h"
+#include "startup/damaged_files.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 #include "startup/text_tools.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace qelm {
@@ -36,6 +39,7 @@ bool ReplaceFile(const std::string& folder, const std::string& name, const std::
 
 bool TCommentList::Load() {
     FComments.clear();
+    FLoadedDamaged = false;
     if (!Settings)
         return true;
     std::vector<std::string> lines;
@@ -44,32 +48,40 @@ bool TCommentList::Load() {
     if (!std::filesystem::exists(path, error) || !ReadFileLines(path, lines))
         return true;
     bool open = false;
+    bool broken = false;
     for (const std::string& line : lines) {
         if (line.size() <= 4)
             continue;
         if (line == Header) {
             if (open)
-                CloseComment();
+                CloseComment(broken);
             FComments.push_back(std::make_unique<TCommentData>());
             open = true;
+            broken = false;
         } else if (open && line[3] == ':') {
             const std::string value = Trim(std::string_view(line).substr(4));
-            // The rest of a damaged file is not read, and the file is kept as it is for repair.
-            if (!value.empty() && !FComments.back()->SetValue(LowerCase(line.substr(0, 3)), value)) {
-                FComments.pop_back();
-                return false;
-            }
+            if (!value.empty() && !FComments.back()->SetValue(LowerCase(line.substr(0, 3)), value))
+                broken = true;
         }
     }
     if (open)
-        CloseComment();
+        CloseComment(broken);
+    if (FLoadedDamaged) {
+        // The file stays as it is until the next change, which keeps a copy of it first.
+        Modified = false;
+        ReportDamagedFile(path, TDamagedFileKind::ReadInPart);
+        return false;
+    }
     Save();
     return true;
 }
 
-void TCommentList::CloseComment() {
+void TCommentList::CloseComment(bool broken) {
     TCommentData& comment = *FComments.back();
-    if (comment.Day == 0 || comment.Text.empty()) {
+    if (broken) {
+        FComments.pop_back();
+        FLoadedDamaged = true;
+    } else if (comment.Day == 0 || comment.Text.empty()) {
         FComments.pop_back();
         Modified = true;
     } else if (comment.Id == 0) {
@@ -87,6 +99,15 @@ void TCommentList::Save() {
     for (const auto& comment : FComments)
         comment->WriteLines(lines);
     const std::string name = FileNameOf(OwnerKey);
+    if (FLoadedDamaged) {
+        const std::string mirror = Settings->DoubleSave ? Settings->CommentsPath2() : std::string();
+        if (!KeepDamagedCopies({IncludeTrailingPathDelimiter(Settings->CommentsPath()) + name,
+                                mirror.empty() ? mirror : IncludeTrailingPathDelimiter(mirror) + name})) {
+            ReportSaveFailure(Settings->CommentsPath(), name, errno);
+            return;
+        }
+        FLoadedDamaged = false;
+    }
     if (ReplaceFile(Settings->CommentsPath(), name, lines))
         Modified = false;
     if (Settings->DoubleSave)

@@ -2,12 +2,16 @@
 
 #include "archive/profiles_list.h"
 #include "archive/record_file.h"
+#include "archive/save_failures.h"
 #include "platform/rtl/strings.h"
+#include "startup/damaged_files.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,9 +92,10 @@ void TCompanyTable::Clear() {
 void TCompanyTable::LoadFile() {
     std::string xml;
     const std::string* chosen = nullptr;
-    if (!CmpFile.empty() && std::filesystem::is_regular_file(CmpFile))
+    std::error_code error;
+    if (!CmpFile.empty() && std::filesystem::is_regular_file(CmpFile, error))
         chosen = &CmpFile;
-    else if (!CmpFile2.empty() && std::filesystem::is_regular_file(CmpFile2))
+    else if (!CmpFile2.empty() && std::filesystem::is_regular_file(CmpFile2, error))
         chosen = &CmpFile2;
     const bool read = chosen && ReadFileText(*chosen, xml);
     if (read) {
@@ -103,6 +108,8 @@ void TCompanyTable::LoadFile() {
     }
     const bool whole = ParseXml(xml);
     FLoadedDamaged = chosen && (!read || !whole);
+    if (FLoadedDamaged)
+        ReportDamagedFile(*chosen, TDamagedFileKind::ReadInPart);
 }
 
 bool TCompanyTable::ParseXml(const std::string& xml) {
@@ -146,6 +153,18 @@ bool TCompanyTable::ParseXml(const std::string& xml) {
     if (!MainBranch)
         MainBranch = first;
     return whole;
+}
+
+std::string TCompanyTable::NewCompanyId() const {
+    int highest = -1;
+    Companies.ForEach([&](const std::string& id, const TCompanyData&) {
+        if (id.starts_with("FM") && id.find_first_not_of("0123456789", 2) == std::string::npos)
+            highest = std::max(highest, StrToIntDef(id.substr(2), -1));
+    });
+    std::string id = Settings->NewCompanyId(highest + 1);
+    while (Find(id))
+        id = Settings->NewCompanyId();
+    return id;
 }
 
 void TCompanyTable::Add(std::unique_ptr<TCompanyData> company) {
@@ -200,15 +219,22 @@ std::unique_ptr<TCompanyData> TCompanyTable::Delete(std::string_view id) {
 
 bool TCompanyTable::WriteXmlFile(const std::string& xml) {
     const bool mirrored = Settings->DoubleSave && !CmpFile2.empty();
-    if (FLoadedDamaged && !KeepDamagedCopies({CmpFile, mirrored ? CmpFile2 : std::string()}))
+    const std::string folder = ExtractFilePath(CmpFile);
+    if (FLoadedDamaged && !KeepDamagedCopies({CmpFile, mirrored ? CmpFile2 : std::string()})) {
+        ReportSaveFailure(folder, CompanyFileName, errno);
         return false;
+    }
     FLoadedDamaged = false;
     bool written = false;
-    const std::string folder = ExtractFilePath(CmpFile);
     for (int attempt = 0; attempt < WriteAttempts && !written && !folder.empty(); ++attempt)
         written = WriteArchiveFile(folder, CompanyFileName, xml, StartsAsXml);
-    if (mirrored && std::filesystem::is_directory(ExtractFilePath(CmpFile2)))
-        WriteArchiveFile(ExtractFilePath(CmpFile2), CompanyFileName, xml);
+    if (!written && !folder.empty())
+        ReportSaveFailure(folder, CompanyFileName, errno);
+    std::error_code error;
+    const std::string folder2 = ExtractFilePath(CmpFile2);
+    if (mirrored && std::filesystem::is_directory(folder2, error) &&
+        !WriteArchiveFile(folder2, CompanyFileName, xml))
+        ReportSaveFailure(folder2, CompanyFileName, errno);
     return written;
 }
 

@@ -55,6 +55,9 @@ public:
     void Clear();
     TCompanyData* Find(std::string_view id) const { return Companies.Find(id); }
     int Count() const { return Companies.Count(); }
+    // An id for a new branch that no branch holds, above the highest in use: the counter file may
+    // have been lost or started again.
+    std::string NewCompanyId() const;
     // The table takes the record; a record the id held before is freed. Does not save.
     void Add(std::unique_ptr<TCompanyData> company);
     // Takes the id's record out of the table and hands it to the caller; nothing is saved.

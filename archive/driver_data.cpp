@@ -7,6 +7,7 @@
 #include "archive/keyed_list.h"
 #include "archive/photos.h"
 #include "archive/record_file.h"
+#include "archive/save_failures.h"
 #include "archive/termin_table.h"
 #include "archive/vehicles_table.h"
 #include "platform/rtl/date_time.h"
@@ -427,8 +428,12 @@ void TDriverData::ParseVehicleUses(std::string_view text) {
 void TDriverData::Save() {
     if (Anonymized || (CardOnly && !Modified))
         return;
-    if (!Settings || (DriversTable && DriversTable->IsUnloadedFile(FileName())))
+    if (!Settings)
         return;
+    if (DriversTable && DriversTable->IsUnloadedFile(FileName())) {
+        ReportUnreadRecord(Settings->DriversPath(), FileName());
+        return;
+    }
     if (SaveRecordFile(Settings->DriversPath(), Settings->DriversPath2(), FileName(), FileLines()))
         Modified = false;
 }

@@ -68,7 +68,8 @@ bool LoadPhotoBitmap(std::string_view key, bool jpegOnly, TPhotoBitmap& bitmap) 
     const std::optional<std::string> base = PhotoBase(key);
     if (!base)
         return false;
-    if (std::filesystem::is_regular_file(*base + ".jpg")) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(*base + ".jpg", error)) {
         TPhotoBitmap decoded;
         const auto bytes = ReadWhole(*base + ".jpg");
         if (bytes && DecodeJpeg(*bytes, decoded)) {
@@ -77,7 +78,7 @@ bool LoadPhotoBitmap(std::string_view key, bool jpegOnly, TPhotoBitmap& bitmap) 
             return true;
         }
     }
-    if (jpegOnly || !std::filesystem::is_regular_file(*base + ".bmp"))
+    if (jpegOnly || !std::filesystem::is_regular_file(*base + ".bmp", error))
         return false;
     const auto bytes = ReadWhole(*base + ".bmp");
     return bytes && DecodeBmp(*bytes, bitmap);

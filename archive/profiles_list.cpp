@@ -2,10 +2,13 @@
 
 #include "archive/catalogue_folder.h"
 #include "archive/record_file.h"
+#include "archive/save_failures.h"
 #include "platform/rtl/strings.h"
+#include "startup/damaged_files.h"
 #include "startup/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace qelm {
@@ -41,6 +44,8 @@ void TProfilesList::LoadFile() {
     const bool read = present && ReadFileLines(file, lines);
     const bool whole = read && ReadLines(lines);
     FLoadedDamaged = present && !whole;
+    if (FLoadedDamaged)
+        ReportDamagedFile(file, TDamagedFileKind::ReadInPart);
     EnsureDefault();
     Save();
 }
@@ -94,14 +99,18 @@ void TProfilesList::Save() {
     const std::string file = DataFile(Settings->DataPath(), ProfileFileName);
     const std::string mirror =
         Settings->DoubleSave ? DataFile(Settings->DataPath2(), ProfileFileName) : std::string();
-    if (FLoadedDamaged && !KeepDamagedCopies({file, mirror}))
+    if (FLoadedDamaged && !KeepDamagedCopies({file, mirror})) {
+        ReportSaveFailure(Settings->DataPath(), ProfileFileName, errno);
         return;
+    }
     FLoadedDamaged = false;
-    if (!WriteArchiveFile(Settings->DataPath(), ProfileFileName, text))
+    if (!WriteArchiveFile(Settings->DataPath(), ProfileFileName, text)) {
+        ReportSaveFailure(Settings->DataPath(), ProfileFileName, errno);
         return;
+    }
     Modified = false;
-    if (Settings->DoubleSave)
-        WriteArchiveFile(Settings->DataPath2(), ProfileFileName, text);
+    if (Settings->DoubleSave && !WriteArchiveFile(Settings->DataPath2(), ProfileFileName, text))
+        ReportSaveFailure(Settings->DataPath2(), ProfileFileName, errno);
 }
 
 TProfilesData* TProfilesList::FindById(int id) const {

@@ -167,7 +167,9 @@ std::vector<std::string> ListRecordFiles(const std::string& folder, std::string_
     if (folder.empty())
         return files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
         std::error_code entryError;
         if (entry.path().filename().string().ends_with(extension) && entry.is_regular_file(entryError) &&
             entry.file_size(entryError) > 5 && !entryError)

@@ -1,6 +1,7 @@
 #include "archive/save_failures.h"
 
 #include "startup/file_tools.h"
+#include "startup/languages.h"
 
 #include <atomic>
 #include <cerrno>
@@ -10,6 +11,10 @@ namespace qelm {
 namespace {
 
 std::atomic<TSaveFailureSink*> Sink = nullptr;
+
+// "The file of this record could not be read and is left as it is: changes to the record cannot
+// be saved."
+constexpr int UnreadFileText = 3792;
 
 } // namespace
 
@@ -29,6 +34,8 @@ TSaveFailureKind TSaveFailure::Kind() const {
 }
 
 std::string TSaveFailure::Reason() const {
+    if (Unread)
+        return LangText(UnreadFileText);
     return std::error_code(Error, std::system_category()).message();
 }
 
@@ -39,6 +46,11 @@ void SetSaveFailureSink(TSaveFailureSink* sink) {
 void ReportSaveFailure(const std::string& folder, const std::string& fileName, int error) {
     if (TSaveFailureSink* sink = Sink)
         sink->SaveFailed({IncludeTrailingPathDelimiter(folder), fileName, error});
+}
+
+void ReportUnreadRecord(const std::string& folder, const std::string& fileName) {
+    if (TSaveFailureSink* sink = Sink)
+        sink->SaveFailed({IncludeTrailingPathDelimiter(folder), fileName, 0, true});
 }
 
 } // namespace qelm

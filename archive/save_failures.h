@@ -14,9 +14,11 @@ struct TSaveFailure {
     std::string Folder; // ends with its separator
     std::string FileName;
     int Error = 0; // errno of the step that failed
+    // The record's file could not be read, so no save may replace it.
+    bool Unread = false;
 
     TSaveFailureKind Kind() const;
-    // The system's text for the error.
+    // The system's text for the error, or the program's for an unread file.
     std::string Reason() const;
 };
 
@@ -30,5 +32,7 @@ public:
 // The sink stays registered until it is replaced; nullptr removes it.
 void SetSaveFailureSink(TSaveFailureSink* sink);
 void ReportSaveFailure(const std::string& folder, const std::string& fileName, int error);
+// A record whose file could not be read: its changes cannot be saved.
+void ReportUnreadRecord(const std::string& folder, const std::string& fileName);
 
 } // namespace qelm

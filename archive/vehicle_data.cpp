@@ -4,6 +4,7 @@
 #include "archive/keyed_list.h"
 #include "archive/photos.h"
 #include "archive/record_file.h"
+#include "archive/save_failures.h"
 #include "archive/termin_table.h"
 #include "archive/vehicles_table.h"
 #include "platform/rtl/strings.h"
@@ -282,8 +283,12 @@ void TVehicleData::ParseDriverUses(std::string_view text) {
 }
 
 void TVehicleData::Save() {
-    if (Anonymized || !Settings || (VehiclesTable && VehiclesTable->IsUnloadedFile(FileName())))
+    if (Anonymized || !Settings)
         return;
+    if (VehiclesTable && VehiclesTable->IsUnloadedFile(FileName())) {
+        ReportUnreadRecord(Settings->VehiclesPath(), FileName());
+        return;
+    }
     if (SaveRecordFile(Settings->VehiclesPath(), Settings->VehiclesPath2(), FileName(), FileLines()))
         Modified = false;
 }

@@ -20,7 +20,8 @@ using TSeconds = std::chrono::seconds;
 void ForEachEntry(const std::string& folder,
                   const std::function<void(const fs::directory_entry&, bool)>& visit) {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(error)) {
             if (!entry.is_symlink(error) && !IsSkippedSyncFolder(name))
@@ -105,7 +106,7 @@ bool TFolderRun::CopyFileIfNewer(const fs::path& source, const std::string& dest
     const fs::path destination = ArchiveTarget(destinationFolder, name);
     std::error_code error;
     const auto destinationTime = fs::last_write_time(destination, error);
-    if (!error && !fs::is_directory(destination) &&
+    if (!error && !fs::is_directory(destination, error) &&
         WholeSeconds(destinationTime) >= WholeSeconds(fs::last_write_time(source, error))) {
         FView.Advance();
         return true;

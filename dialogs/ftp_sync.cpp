@@ -84,7 +84,8 @@ bool IsWalkedFolder(const TFtpItem& item) {
 void LocalEntries(const std::string& folder, std::vector<std::string>& files,
                   std::vector<std::string>& folders) {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(error)) {
             if (!entry.is_symlink(error) && !IsSkippedSyncFolder(name))

@@ -134,7 +134,7 @@ void TCompanyPage::WriteBack(TOptionsChanges&) {
         return;
     TCompanyData* branch = Form.MainCompany;
     if (!branch) {
-        auto created = std::make_unique<TCompanyData>(Settings->NewCompanyId());
+        auto created = std::make_unique<TCompanyData>(CompanyTable->NewCompanyId());
         branch = created.get();
         CompanyTable->Add(std::move(created));
         Form.MainCompany = branch;

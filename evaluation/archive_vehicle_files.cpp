@@ -32,7 +32,8 @@ TArchiveVehicleFiles::ReadVehicleUnitFile(const std::string& fileName) const {
 
 bool TArchiveVehicleFiles::VehicleUnitFileExists(const std::string& fileName) const {
     const std::string path = MFileTable ? MFileTable->FilePath(fileName) : std::string();
-    return !path.empty() && std::filesystem::is_regular_file(path);
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
 std::vector<TCommentData> TArchiveVehicleFiles::VehicleComments(const std::string& vehicleKey) const {

@@ -505,7 +505,8 @@ void TExportForm::BrowseFolder() {
 }
 
 bool TExportForm::ConfirmOverwrite(const std::string& fileName) {
-    if (!std::filesystem::exists(fileName))
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error))
         return true;
     std::string question = LangText(1130);
     if (auto at = question.find("%s"); at != std::string::npos)

@@ -20,6 +20,7 @@
 #include "controls/zeq_main_title_panel.h"
 #include "driverviews/zeq_notebook.h"
 #include "mainwindow/card_archive_ui.h"
+#include "mainwindow/damaged_files_notice.h"
 #include "mainwindow/date_time_formats.h"
 #include "mainwindow/device_controller.h"
 #include "mainwindow/device_controller_ui.h"
@@ -87,6 +88,8 @@ THobixMainForm_2934::THobixMainForm_2934(QWidget* parent)
     FParts->FSending = std::make_unique<TSendingController>(*FParts->FSendingWindow, FParts->FTempFolder);
     FParts->FSaveFailureNotice =
         new TSaveFailureNotice(this, [this](const std::string& text) { MsgBox.ShowError(text, this); });
+    FParts->FDamagedFilesNotice =
+        new TDamagedFilesNotice(this, [this](const std::string& text) { MsgBox.ShowWarning(text, this); });
     FParts->FLoopTasks = FParts->MakeLoopTasks();
     FParts->FLoop = std::make_unique<TMainLoop>(
         *FParts->FLoopTasks, *Settings, FParts->FSending->Queue(), [] { return GetTickCount64(); },

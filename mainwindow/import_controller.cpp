@@ -83,7 +83,8 @@ bool TImportController::ImportRemoteDownloadFolder() {
 TImportController::TFolderListing TImportController::ListingOf(const std::string& folder) {
     TFolderListing listing;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         std::error_code fileError;
         const auto size = entry.file_size(fileError);
         const auto time = entry.last_write_time(fileError);

@@ -24,7 +24,8 @@ bool EnsureSettings(TMailSettings& settings, bool needRecipient, const TMailHook
 }
 
 bool EnsureKeyring(TMailSettings& settings, const TMailHooks& hooks) {
-    while (settings.UsePGP && !std::filesystem::is_regular_file(settings.PGPKeyFile)) {
+    std::error_code error;
+    while (settings.UsePGP && !std::filesystem::is_regular_file(settings.PGPKeyFile, error)) {
         hooks.ShowError(LangText(1274));
         if (!hooks.OpenOptions(4))
             return false;

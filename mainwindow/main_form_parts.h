@@ -58,6 +58,7 @@ class TImportControllerUi;
 class TInstanceServer;
 class TKuvoListView;
 class TSaveFailureNotice;
+class TDamagedFilesNotice;
 class TZeqNotebook;
 
 // The window's helpers beside its controls: laying down and building the form, wiring, captions,
@@ -227,6 +228,7 @@ struct THobixMainForm_2934::TParts final : TMainWindowControls,
     std::unique_ptr<TDeviceControllerUi> FDeviceWindow;
     std::unique_ptr<TDeviceController> FDevices;
     TSaveFailureNotice* FSaveFailureNotice = nullptr;
+    TDamagedFilesNotice* FDamagedFilesNotice = nullptr;
     std::unique_ptr<TBranchPageUi> FBranchWindow;
     std::unique_ptr<TBranchPage> FBranchPage;
     std::unique_ptr<TRecordCommandsUi> FRecordWindow;

@@ -30,11 +30,15 @@ void TSaveFailureNotice::SaveFailed(const TSaveFailure& failure) {
 }
 
 std::string TSaveFailureNotice::NoticeText(const TSaveFailure& failure) {
+    if (failure.Unread)
+        return failure.Folder + failure.FileName + "|" + failure.Reason();
     return failure.Folder + "|" + failure.Reason() + "|" + LangText(SpaceAndProtectionHint);
 }
 
+// An unread record is told once for its file, as another record of the folder may be unread too.
 void TSaveFailureNotice::Tell(const TSaveFailure& failure) {
-    if (!FToldFolders.insert(failure.Folder).second || !FTell)
+    const std::string told = failure.Unread ? failure.Folder + failure.FileName : failure.Folder;
+    if (!FToldFolders.insert(told).second || !FTell)
         return;
     FTell(NoticeText(failure));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Tells the user of failed saves of the archive's record and catalogue files: once per folder,
-// on the GUI thread whichever thread saved, with the folder and the system's reason.
+// on the GUI thread whichever thread saved, with the folder and the system's reason; a record
+// whose file could not be read once for that file.
 #include "archive/save_failures.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ private:
     void Tell(const TSaveFailure& failure);
 
     TTell FTell;
-    std::set<std::string> FToldFolders;
+    std::set<std::string> FToldFolders; // and files of unread records
 };
 
 } // namespace qelm

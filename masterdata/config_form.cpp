@@ -192,7 +192,7 @@ void TConfigForm::SaveCompany() {
         return;
     TCompanyData* company = CompanyTable->MainCompany();
     if (!company) {
-        auto created = std::make_unique<TCompanyData>(Settings->NewCompanyId());
+        auto created = std::make_unique<TCompanyData>(CompanyTable->NewCompanyId());
         company = created.get();
         CompanyTable->Add(std::move(created));
     }

@@ -122,7 +122,8 @@ bool TEditCompanyForm::Execute(QWidget* owner, TCompanyData* company, bool prefi
     if (!Accepted)
         return false;
     if (!company) {
-        NewCompany = std::make_unique<TCompanyData>(Settings->NewCompanyId());
+        NewCompany = std::make_unique<TCompanyData>(CompanyTable ? CompanyTable->NewCompanyId()
+                                                                 : Settings->NewCompanyId());
         company = NewCompany.get();
     }
     Fields->StoreToCompany(*company);

@@ -3,6 +3,7 @@
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/save_failures.h"
 #include "controls/calendar_form_base.h"
 #include "controls/label_fit.h"
 #include "controls/skin_colors.h"
@@ -240,6 +241,9 @@ bool TEditDriverForm::Execute(QWidget* owner, TDriverData* driver, const TCompan
     CardCountryCombo->SetItemIndex(0);
     if (driver) {
         LoadFromRecord(*driver);
+        // Told before the user changes what could not be saved.
+        if (DriversTable && DriversTable->IsUnloadedFile(driver->FileName()))
+            ReportUnreadRecord(Settings->DriversPath(), driver->FileName());
     } else {
         if (branch)
             PresetBranch(*branch);

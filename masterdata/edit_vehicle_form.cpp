@@ -1,6 +1,7 @@
 #include "masterdata/edit_vehicle_form.h"
 
 #include "archive/company_table.h"
+#include "archive/save_failures.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "controls/calendar_form_base.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
+#include "startup/settings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -205,6 +207,8 @@ bool TEditVehicleForm::Execute(QWidget* owner, TVehicleData* vehicle, const TCom
                                                                                          : 3;
     ResetFields();
     ApplyLanguage();
+    if (vehicle && VehiclesTable && VehiclesTable->IsUnloadedFile(vehicle->FileName()))
+        ReportUnreadRecord(Settings->VehiclesPath(), vehicle->FileName());
     if (vehicle)
         LoadFromRecord(*vehicle);
     else if (branch) {

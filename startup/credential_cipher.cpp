@@ -1,9 +1,12 @@
 #include "startup/credential_cipher.h"
 
 #include "platform/registry/registry.h"
+#include "platform/rtl/utf.h"
 #include "platform/system/machine_id.h"
 #include "startup/atomic_file.h"
+#include "startup/damaged_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -11,8 +14,10 @@
 #include <memory>
 #include <mutex>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +26,7 @@ namespace {
 
 constexpr std::size_t kBlock = 8;
 constexpr std::size_t kSecretsSize = 16;
+constexpr std::size_t kTagSize = 8;
 
 // DES lives in OpenSSL 3's legacy provider; a library context of our own keeps it out of the
 // rest of the process.
@@ -87,32 +93,41 @@ TCredentialSecrets NewSecrets() {
     return secrets;
 }
 
-// Reads the 16 bytes of the key file; false with errno when it cannot be read or is not ours.
-bool ReadSecrets(const std::string& file, TCredentialSecrets& secrets) {
+enum class TKeyFileRead { Read, Missing, Unusable };
+
+// Reads the 16 bytes of the key file; a file that is there but cannot be used is Unusable.
+TKeyFileRead ReadSecrets(const std::string& file, TCredentialSecrets& secrets) {
     int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno == ENOENT ? TKeyFileRead::Missing : TKeyFileRead::Unusable;
     std::array<char, kSecretsSize + 1> bytes{};
     ssize_t count = read(fd, bytes.data(), bytes.size());
     struct stat info {};
     if (fstat(fd, &info) == 0 && (info.st_mode & 0077) != 0)
         fchmod(fd, 0600);
     close(fd);
-    if (count != ssize_t(kSecretsSize)) {
-        errno = ENOENT; // a broken key file deciphers nothing: make a new one
-        return false;
-    }
+    if (count != ssize_t(kSecretsSize))
+        return TKeyFileRead::Unusable;
     secrets.KeySuffix.assign(bytes.data(), kBlock);
     std::copy(bytes.begin() + kBlock, bytes.begin() + kSecretsSize, secrets.Iv.begin());
-    return true;
+    secrets.FromFile = true;
+    return TKeyFileRead::Read;
 }
 
+// A key file that cannot be used is kept beside the new one, and the user told once that the
+// stored logins must be entered again; without a copy the file stays where it is.
 TCredentialSecrets LoadOrCreateSecrets(const std::string& file) {
     TCredentialSecrets secrets;
-    if (ReadSecrets(file, secrets))
+    const TKeyFileRead read = ReadSecrets(file, secrets);
+    if (read == TKeyFileRead::Read)
         return secrets;
-    bool mayWrite = errno == ENOENT;
     secrets = NewSecrets();
+    bool mayWrite = read == TKeyFileRead::Missing;
+    if (read == TKeyFileRead::Unusable) {
+        const std::string kept = file + ".damaged";
+        mayWrite = std::rename(file.c_str(), kept.c_str()) == 0;
+        ReportDamagedFile(mayWrite ? kept : file, TDamagedFileKind::LoginKey);
+    }
     if (mayWrite) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
@@ -142,8 +157,44 @@ int HexValue(char c) {
     return -1;
 }
 
-std::string MachineKeyText() {
-    return MachineKeyPart() + CredentialSecrets().KeySuffix;
+// The first bytes of an HMAC-SHA-256 over the cipher text, under the key text and the vector:
+// a value enciphered under another key, or damaged, does not carry it.
+std::string Tag(std::string_view keyText, const TCipherIv& iv, std::string_view cipherText) {
+    std::string key(keyText);
+    key.append(iv.begin(), iv.end());
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(cipherText.data()),
+         cipherText.size(), mac, &length);
+    return std::string(reinterpret_cast<const char*>(mac), std::min<std::size_t>(length, kTagSize));
+}
+
+// Text as a login holds it: UTF-8 without control characters, followed by at most the zero
+// bytes that filled its last block.
+bool IsPaddedText(const std::string& deciphered) {
+    const std::size_t end = deciphered.find_last_not_of('\0') + 1;
+    if (deciphered.size() - end >= kBlock)
+        return false;
+    for (std::size_t i = 0; i < end;) {
+        int length = 1;
+        const std::optional<char32_t> c = DecodeUtf8At(deciphered, i, length);
+        if (!c || *c < 0x20 || *c == 0x7F)
+            return false;
+        i += std::size_t(length);
+    }
+    return true;
+}
+
+// A value stored before values were tagged: taken only under a key read from its file, and only
+// when it deciphers to text. The next save stores it tagged.
+std::optional<std::string> DecipherUntagged(const TCredentialSecrets& secrets, std::string_view keyText,
+                                            std::string_view cipherText) {
+    if (!secrets.FromFile)
+        return std::nullopt;
+    const std::string plain = ThreePasses(keyText, PadToBlocks(cipherText), secrets.Iv, false);
+    if (!IsPaddedText(plain))
+        return std::nullopt;
+    return plain.substr(0, plain.find_last_not_of('\0') + 1);
 }
 
 } // namespace
@@ -191,7 +242,12 @@ std::string MachineKeyPart() {
 }
 
 std::string EncryptToHex(std::string_view plainText) {
-    return ToHex(EncryptText(MachineKeyText(), plainText));
+    if (plainText.empty())
+        return {};
+    const TCredentialSecrets secrets = CredentialSecrets();
+    const std::string keyText = MachineKeyPart() + secrets.KeySuffix;
+    const std::string cipherText = EncryptText(keyText, plainText, secrets.Iv);
+    return ToHex(cipherText + Tag(keyText, secrets.Iv, cipherText));
 }
 
 std::string DecryptFromHex(std::string_view hexText) {
@@ -202,7 +258,16 @@ std::string DecryptFromHex(std::string_view hexText) {
             break;
         bytes += char(high << 4 | low);
     }
-    return DecryptText(MachineKeyText(), bytes);
+    if (bytes.empty())
+        return {};
+    const TCredentialSecrets secrets = CredentialSecrets();
+    const std::string keyText = MachineKeyPart() + secrets.KeySuffix;
+    if (bytes.size() >= kBlock + kTagSize && bytes.size() % kBlock == 0) {
+        const std::string_view cipherText = std::string_view(bytes).substr(0, bytes.size() - kTagSize);
+        if (Tag(keyText, secrets.Iv, cipherText) == std::string_view(bytes).substr(cipherText.size()))
+            return DecryptText(keyText, cipherText, secrets.Iv);
+    }
+    return DecipherUntagged(secrets, keyText, bytes).value_or(std::string());
 }
 
 } // namespace qelm

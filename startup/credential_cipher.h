@@ -18,9 +18,11 @@ using TCipherIv = std::array<std::uint8_t, 8>;
 struct TCredentialSecrets {
     std::string KeySuffix; // 8 characters
     TCipherIv Iv{};
+    bool FromFile = false; // read from the key file, not made in this run
 };
 
 // The user's suffix and vector, read from (or first written to) the key file beside the settings.
+// A key file that is there but cannot be used is kept as "Zeq3.key.damaged" and reported.
 TCredentialSecrets CredentialSecrets();
 // That key file: "Qelm/Zeq3.key" in the user's configuration folder.
 std::string CredentialSecretsFile();
@@ -36,8 +38,11 @@ std::string DecryptText(std::string_view keyText, std::string_view cipherText);
 
 // "XXXX-XXXX" of the machine's serial (MachineIdSerial).
 std::string MachineKeyPart();
-// Under the machine-bound key text, as upper-case hex, and back. Reading hex stops at the first
-// character that is not a hex digit; a single last digit is ignored.
+// Under the machine-bound key text, as upper-case hex, and back. The cipher text is followed by a
+// tag of it, so that a value that does not decipher under the key is told apart: it reads as
+// empty, as not set. A value stored before tags is read only under a key from the key file and
+// only when it deciphers to text. Reading hex stops at the first character that is not a hex
+// digit; a single last digit is ignored.
 std::string EncryptToHex(std::string_view plainText);
 std::string DecryptFromHex(std::string_view hexText);
 

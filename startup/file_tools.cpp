@@ -46,7 +46,8 @@ void OpenForRemoval(const fs::path& folder) {
 void RemoveTree(const fs::path& folder) {
     OpenForRemoval(folder);
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         if (entry.is_directory(error) && !entry.is_symlink(error))
             RemoveTree(entry.path());
         else

@@ -114,12 +114,15 @@ std::string TLibLanguage::ToUtf8(const char* text) const {
 TLibLanguages::TLibLanguages(const std::string& folder, std::uint8_t defaultLangId)
     : Folder(folder.empty() || folder.back() == '/' ? folder : folder + "/") {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder, error)) {
+    for (std::filesystem::directory_iterator it(Folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
         std::string fileName = entry.path().filename().string();
         if (fnmatch("P?rl_*.so", fileName.c_str(), 0) != 0) {
             continue;
         }
-        auto library = std::make_unique<TLibLanguage>(std::filesystem::absolute(entry.path()).string());
+        auto library =
+            std::make_unique<TLibLanguage>(std::filesystem::absolute(entry.path(), error).string());
         if (library->Valid) {
             Libraries.push_back(std::move(library));
         }

@@ -560,13 +560,13 @@ std::string TZeqAppSettings::OutsideArchiveFolder() const {
     return {};
 }
 
-int TZeqAppSettings::NextCounter(const char* counter) {
+int TZeqAppSettings::NextCounter(const char* counter, int atLeast) {
     std::string file = DataPath().empty() ? std::string() : DataPath() + kCounterFile;
     pugi::xml_document document;
     pugi::xml_node element = LoadCounterRoot(document, file).child(counter);
     if (!element)
         element = document.document_element().append_child(counter);
-    int number = element.text().as_int(0);
+    int number = std::max(element.text().as_int(0), atLeast);
     auto handedOut = FHandedOut.find(counter);
     if (handedOut != FHandedOut.end() && number <= handedOut->second)
         number = handedOut->second + 1;
@@ -586,24 +586,24 @@ int TZeqAppSettings::NextManualNumber() {
     return NextCounter("mdn");
 }
 
-int TZeqAppSettings::NextCompanyNumber() {
+int TZeqAppSettings::NextCompanyNumber(int atLeast) {
     if (!DataPath().empty() && !IsFolder(DataPath()))
         ForceDirectories(DataPath());
     if (DoubleSave && !DataPath2().empty() && !IsFolder(DataPath2()))
         ForceDirectories(DataPath2());
     if (!IsFolder(DataPath())) {
         static std::mt19937 random{std::random_device{}()};
-        return std::uniform_int_distribution<int>(0, 99999)(random);
+        return std::uniform_int_distribution<int>(atLeast, std::max(atLeast, 99999))(random);
     }
-    return NextCounter("mcn");
+    return NextCounter("mcn", atLeast);
 }
 
 std::string TZeqAppSettings::NewManualKey(int nation) {
     return NationKey(nation, Format("MANUAL%.8d", NextManualNumber()));
 }
 
-std::string TZeqAppSettings::NewCompanyId() {
-    return Format("FM%.6d", NextCompanyNumber());
+std::string TZeqAppSettings::NewCompanyId(int atLeast) {
+    return Format("FM%.6d", NextCompanyNumber(atLeast));
 }
 
 int TZeqAppSettings::UiNationCode() {

@@ -52,9 +52,10 @@ public:
     std::string OutsideArchiveFolder() const;
 
     int NextManualNumber();
-    int NextCompanyNumber();
+    // Never below `atLeast`; the counter then goes on from the number handed out.
+    int NextCompanyNumber(int atLeast = 0);
     std::string NewManualKey(int nation);
-    std::string NewCompanyId();
+    std::string NewCompanyId(int atLeast = 0);
 
     static int UiNationCode();
     static int SystemTimeZone();
@@ -151,7 +152,7 @@ public:
 private:
     void ApplyLoadRules();
     void ApplyTimeValues() const;
-    int NextCounter(const char* counter);
+    int NextCounter(const char* counter, int atLeast = 0);
 
     // The last number handed out per counter, so that none is handed out twice in this run,
     // whatever became of the file.

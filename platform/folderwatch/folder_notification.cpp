@@ -48,7 +48,9 @@ bool TFolderNotification::AddTree(const std::string& folder) {
     FWatches[watch] = folder;
     bool holdsFiles = false;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
         if (FSubfolders && entry.is_directory(error) && !entry.is_symlink(error))
             holdsFiles = AddTree(entry.path().string()) || holdsFiles;
         else if (!entry.is_directory(error))

@@ -1,5 +1,8 @@
 #include "platform/registry/registry.h"
 
+#include <QByteArrayView>
+#include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -75,7 +78,39 @@ bool WriteTagged(TRegScope scope, const std::string& keyPath, const std::string&
     return store.status() == QSettings::NoError;
 }
 
+bool BreaksIniFormat(QByteArrayView line) {
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+        return false;
+    return line.startsWith('[') ? !line.contains(']') : !line.contains('=');
+}
+
+bool WriteWhole(const QString& file, const QByteArray& bytes) {
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
 } // namespace
+
+bool RepairRegistryFile(TRegScope scope) {
+    const QString file = QString::fromStdString(RegistryFile(scope));
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const QList<QByteArray> lines = bytes.split('\n');
+    QByteArray repaired;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (BreaksIniFormat(lines[i]))
+            continue;
+        repaired += lines[i];
+        if (i + 1 < lines.size())
+            repaired += '\n';
+    }
+    if (repaired.size() == bytes.size())
+        return false;
+    return WriteWhole(file + QStringLiteral(".damaged"), bytes) && WriteWhole(file, repaired);
+}
 
 std::string RegistryFolder(TRegScope scope) {
     std::lock_guard guard(folderLock);

@@ -38,6 +38,12 @@ bool RegistryWriteText(TRegScope scope, const std::string& keyPath, const std::s
 bool RegistryWriteBinary(TRegScope scope, const std::string& keyPath, const std::string& name,
                          const std::vector<std::uint8_t>& value);
 
+// A line that breaks the INI format hides the values after it: a group line without its "]"
+// files them under another group. Such lines, and others that are neither a value, a group nor
+// a comment, are left out of the scope's file; the file as it was is kept beside it as
+// "Zeq3.ini.damaged". True when the file was repaired so.
+bool RepairRegistryFile(TRegScope scope);
+
 bool RegistryValueExists(TRegScope scope, const std::string& keyPath, const std::string& name);
 // Deletes the value when it exists; never creates the file or the key.
 bool RegistryDeleteValue(TRegScope scope, const std::string& keyPath, const std::string& name);

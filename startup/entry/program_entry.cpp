@@ -27,10 +27,33 @@ std::function<void()> HaltProgram = [] {
     ProgramHalted = true;
     QCoreApplication::exit(0);
 };
+std::function<void(const std::string& error)> ShowUnhandledError;
 
 namespace {
 
-// An error escaping an event handler ends the message loop without a message; the entry's end
+bool EndedByError = false;
+
+// Told once: events that throw while the box is up only end the program.
+void EndByError(const std::string& error) {
+    if (!EndedByError) {
+        EndedByError = true;
+        if (ShowUnhandledError)
+            ShowUnhandledError(error);
+    }
+    QCoreApplication::exit(1);
+}
+
+void EndByCurrentError() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        EndByError(error.what());
+    } catch (...) {
+        EndByError("unknown exception");
+    }
+}
+
+// An error escaping an event handler ends the message loop, named in a box; the entry's end
 // steps still run.
 class TApplication : public QApplication {
 public:
@@ -39,7 +62,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (...) {
-            exit(1);
+            EndByCurrentError();
             return false;
         }
     }
@@ -92,6 +115,7 @@ void RunApplication(int argc, char** argv, const std::function<void()>& runMainW
             runMainWindow();
         } catch (...) {
             // StartUp or the message loop failed: end as if the loop had ended.
+            EndByCurrentError();
         }
     } catch (...) {
         FreeProgramObjects();
@@ -122,12 +146,14 @@ int ProgramEntry(int argc, char** argv, const std::string& mainWindowClass,
         HandOverToRunningInstance(mainWindowClass);
         return 0;
     }
+    EndedByError = false;
     try {
         RunApplication(argc, argv, runMainWindow);
     } catch (...) {
-        // The mutex is released on the way out; the program ends without a message.
+        // The mutex is released on the way out.
+        return 1;
     }
-    return 0;
+    return EndedByError ? 1 : 0;
 }
 
 } // namespace qelm

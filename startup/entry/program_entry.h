@@ -22,6 +22,11 @@ extern bool ProgramHalted;
 // without the main window's closing and saving. Tests put their own in.
 extern std::function<void()> HaltProgram;
 
+// Shows an error that no handler caught, by its text, on its way to ending the program: the
+// program then ends with exit code 1, without the main window's closing and saving, so that
+// nothing half done is saved. The program puts its message box in.
+extern std::function<void(const std::string& error)> ShowUnhandledError;
+
 // The folder of a program file, with exactly one final "/".
 std::string ProgramFolderOf(const std::string& programFile);
 

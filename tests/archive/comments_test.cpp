@@ -1,6 +1,7 @@
 #include "archive/comments.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_folder.h"
+#include "tests/support/damage_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@ namespace qelm {
 namespace {
 
 const std::string Owner = "013_B-XY123";
+
+using test::TDamageReports;
 
 class Comments : public test::TArchiveFolder {
 protected:
@@ -46,16 +49,43 @@ TEST_F(Comments, LoadingRepairsTheFile) {
                                                       "<ZEQCOM>", "cid:5", "com:kept", "adt:40002"}));
 }
 
-TEST_F(Comments, FileWithABadNumberIsNotSavedOverItself) {
+TEST_F(Comments, AFileWithABadNumberIsReadAroundItReportedAndKeptBeforeItIsWrittenAgain) {
     const std::vector<std::string> lines{"<ZEQCOM>", "com:first",  "adt:40000", "<ZEQCOM>",
                                          "cid:x2",   "com:second", "adt:40001", "<ZEQCOM>",
                                          "cid:3",    "com:third",  "adt:40002"};
     WriteComments(lines);
+    Settings->DoubleSave = true;
+    WriteText(FileOf(Owner, Second()), CrLf(lines));
+    TDamageReports damaged;
     TCommentList list(Owner);
     EXPECT_FALSE(list.Load());
-    ASSERT_EQ(list.Comments().size(), 1u);
+    ASSERT_EQ(list.Comments().size(), 2u);
     EXPECT_EQ(list.Comments()[0]->Text, "first");
+    EXPECT_EQ(list.Comments()[1]->Text, "third");
+    EXPECT_EQ(ReadText(FileOf(Owner, First())), CrLf(lines)) << "loading writes nothing";
+    EXPECT_EQ(damaged.Of(FileOf(Owner, First()).string()), 1);
+
+    list.Add("K", 40003, 0, "new");
+    for (const auto& root : {First(), Second()}) {
+        EXPECT_EQ(ReadText(FileOf(Owner, root).string() + ".damaged"), CrLf(lines)) << root;
+        EXPECT_EQ(ReadText(FileOf(Owner, root)),
+                  CrLf({"<ZEQCOM>", "cid:1", "com:first", "adt:40000", "<ZEQCOM>", "cid:3", "com:third",
+                        "adt:40002", "<ZEQCOM>", "cid:4", "com:new", "adt:40003", "eid:K"}));
+    }
+    // The copy is kept once: a later change does not replace it by the repaired file.
+    list.Add("K", 40004, 0, "later");
+    EXPECT_EQ(ReadText(FileOf(Owner, First()).string() + ".damaged"), CrLf(lines));
+}
+
+TEST_F(Comments, ADamagedFileWhoseCopyCannotBeKeptIsNotWrittenOver) {
+    const std::vector<std::string> lines{"<ZEQCOM>", "cid:1", "com:first", "adt:x"};
+    WriteComments(lines);
+    std::filesystem::create_directories(FileOf(Owner, First()).string() + ".damaged/in-the-way");
+    TCommentList list(Owner);
+    EXPECT_FALSE(list.Load());
+    list.Add("K", 40003, 0, "new");
     EXPECT_EQ(ReadText(FileOf(Owner, First())), CrLf(lines));
+    EXPECT_TRUE(list.Modified) << "kept for the next try";
 }
 
 TEST_F(Comments, ChangeAndDeleteFindTheCommentByDayMinuteAndId) {

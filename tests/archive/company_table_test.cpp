@@ -146,6 +146,33 @@ TEST_F(CompanyTable_, BrokenOrMissingFilesGiveAnEmptyTable) {
     }
 }
 
+// The counter file may be gone or started again while the branches stay.
+TEST_F(CompanyTable_, ANewIdIsNeverOneInUseAndTheCounterGoesOnAboveThem) {
+    const std::string branches = "<Company pi=\"1\" id=\"FM000000\" cn=\"Zero\"/>"
+                                 "<Company pi=\"1\" id=\"FM000007\" cn=\"Seven\"/>"
+                                 "<Company pi=\"1\" id=\"FMxyz123\" cn=\"Odd\"/>";
+    const std::string folder1 = Settings->DataFolder1, folder2 = Settings->DataFolder2;
+    const auto newStart = [&] {
+        Settings = std::make_unique<TZeqAppSettings>();
+        Settings->DataFolder1 = folder1;
+        Settings->DataFolder2 = folder2;
+        Settings->DoubleSave = false;
+        Restart();
+    };
+    for (const std::string counterFile :
+         {"", "not xml at all", "<?xml version=\"1.0\"?><settings><mcn>0</mcn></settings>"}) {
+        std::filesystem::remove(First() / "Data/Set.zqdb");
+        if (!counterFile.empty())
+            WriteText(First() / "Data/Set.zqdb", counterFile);
+        newStart();
+        Load(branches);
+        EXPECT_EQ(CompanyTable->NewCompanyId(), "FM000008") << counterFile;
+        EXPECT_EQ(CompanyTable->NewCompanyId(), "FM000009") << counterFile;
+        newStart();
+        EXPECT_EQ(Settings->NewCompanyId(), "FM000010") << counterFile;
+    }
+}
+
 TEST_F(CompanyTable_, NamesListsAndProfilesFollowTheIds) {
     ProfilesList->Reload();
     const int own = ProfilesList->AddProfile("Own")->Id;

@@ -1,17 +1,17 @@
 #include "archive/catalogue_xml.h"
+#include "archive/company_table.h"
 #include "archive/drivers_table.h"
+#include "archive/profiles_list.h"
 #include "archive/save_failures.h"
 #include "archive/vehicles_table.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_folder.h"
+#include "tests/archive/recorded_save_failures.h"
+#include "tests/support/without_root_power.h"
 
 #include <gtest/gtest.h>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -22,32 +22,9 @@ namespace qelm {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TWithoutRootPower;
 
-class TRecordingSink : public TSaveFailureSink {
-public:
-    TRecordingSink() { SetSaveFailureSink(this); }
-    ~TRecordingSink() override { SetSaveFailureSink(nullptr); }
-    void SaveFailed(const TSaveFailure& failure) override { Failures.push_back(failure); }
-    std::vector<TSaveFailure> Failures;
-};
-
-// Root writes into folders without write permission; this thread gives up that power while
-// the object lives.
-class TWithoutRootPower {
-public:
-    TWithoutRootPower() {
-        syscall(SYS_capget, &FHeader, FKept);
-        __user_cap_data_struct reduced[2] = {FKept[0], FKept[1]};
-        reduced[0].effective &=
-            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        syscall(SYS_capset, &FHeader, reduced);
-    }
-    ~TWithoutRootPower() { syscall(SYS_capset, &FHeader, FKept); }
-
-private:
-    __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct FKept[2]{};
-};
+using TRecordingSink = test::TRecordedSaveFailures;
 
 // Every atomic write of the scope fails as on a full disk.
 struct TFullDisk {
@@ -95,6 +72,18 @@ protected:
              }},
             {"catalogue", Settings->DataPath(), "MF.zqdb",
              [catalogue] { return WriteCatalogueXml(catalogue, "mfiles", {}); }},
+            {"branches", Settings->DataPath(), "Cmp.zqdb",
+             [] {
+                 CompanyTable->Add(std::make_unique<TCompanyData>("FM000001"));
+                 return CompanyTable->Save();
+             }},
+            {"profiles", Settings->DataPath(), "prf.zqdb",
+             [] {
+                 ProfilesList->EnsureDefault();
+                 ProfilesList->Modified = true;
+                 ProfilesList->Save();
+                 return !ProfilesList->Modified;
+             }},
         };
     }
     static std::vector<std::string> Names(const std::string& folder) {

@@ -98,15 +98,15 @@ TEST_F(SyncTargets, PasswordsAreStoredEnciphered) {
     EXPECT_EQ(text.find("se cret"), std::string::npos);
     const std::string hex = EncodeSyncPassword("se cret ");
     EXPECT_NE(text.find("<pass>" + hex + "</pass>"), std::string::npos) << text;
-    EXPECT_EQ(hex.size(), 16u);
+    EXPECT_EQ(hex.size(), 32u); // one block and its tag
     EXPECT_EQ(hex.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     ASSERT_EQ(LoadFtpTargets(File).size(), 1u);
     EXPECT_EQ(LoadFtpTargets(File)[0].Password, "se cret ");
     EXPECT_EQ(EncodeSyncPassword(""), "");
 
-    // Only the bytes before a character that is no hex digit are deciphered.
+    // A value cut short by a character that is no hex digit no longer carries its tag: not set.
     const std::string two = EncodeSyncPassword("abcdefgh12");
-    EXPECT_EQ(DecodeSyncPassword(two.substr(0, 16) + "Z" + two.substr(17)), "abcdefgh");
+    EXPECT_EQ(DecodeSyncPassword(two.substr(0, 16) + "Z" + two.substr(17)), "");
 }
 
 TEST_F(SyncTargets, ABrokenOrMissingFileGivesNoTargetsAndTheNextSaveReplacesIt) {

@@ -24,6 +24,7 @@
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
+#include "tests/archive/recorded_save_failures.h"
 #include "tests/masterdata/editor_run.h"
 #include "tests/support/modal_steps.h"
 #include "tests/support/temp_dir.h"
@@ -119,6 +120,30 @@ TEST_F(EditDriverForm, FrameKeysAndHintOfEachKind) {
         FForm.OKKnopf->setFocus();
         test::SendKey(FForm.OKKnopf, Qt::Key_Return);
     }));
+}
+
+// The change was shown, its save skipped, and it was gone after a restart without a word.
+TEST_F(EditDriverForm, ADriverWhoseFileCouldNotBeReadIsToldUnsaveableBeforeTheUserEdits) {
+    const std::string key = "013_D1000000000001", name = key + ".zqdrv";
+    std::filesystem::create_directories(Settings->DriversPath());
+    const std::string cutShort = "<ZEQDRV_" + key + ">\r\ncst:13\r\ncno:D100000000000100\r\n";
+    std::ofstream(Settings->DriversPath() + name, std::ios::binary) << cutShort;
+    DriversTable->LoadAll();
+    ASSERT_TRUE(DriversTable->IsUnloadedFile(name));
+    TDriverData& driver = AddDriver(key, false);
+    test::TRecordedSaveFailures sink;
+    std::vector<TSaveFailure> whenShown;
+    Run(&driver, [&] { whenShown = sink.Failures; });
+    ASSERT_EQ(whenShown.size(), 1u);
+    EXPECT_TRUE(whenShown[0].Unread);
+    EXPECT_EQ(whenShown[0].Folder + whenShown[0].FileName, Settings->DriversPath() + name);
+    EXPECT_EQ(whenShown[0].Reason(), LangText(3792));
+
+    driver.Modified = true;
+    driver.Save();
+    EXPECT_EQ(sink.Failures.size(), 2u) << "a save that is skipped says so";
+    std::ifstream kept(Settings->DriversPath() + name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), cutShort);
 }
 
 TEST_F(EditDriverForm, NewManualDriverTakesTheNextFreeKeyOnlyOnOk) {

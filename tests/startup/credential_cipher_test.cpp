@@ -2,7 +2,10 @@
 
 #include "platform/registry/registry.h"
 #include "platform/system/machine_id.h"
+#include "startup/hex_tools.h"
+#include "startup/registry_store.h"
 #include "tests/support/config_sandbox.h"
+#include "tests/support/damage_reports.h"
 
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/des.h>
@@ -71,7 +74,7 @@ TEST_F(CredentialCipher, HexRoundTripsAndGrowsToWholeBlocks) {
     struct Case {
         std::size_t length;
         std::size_t hexDigits;
-    } cases[] = {{0, 0}, {7, 16}, {8, 16}, {9, 32}, {100, 208}};
+    } cases[] = {{0, 0}, {7, 32}, {8, 32}, {9, 48}, {100, 224}}; // the cipher text and its tag
     for (const Case& c : cases) {
         std::string plain;
         for (std::size_t i = 0; i < c.length; ++i)
@@ -117,13 +120,15 @@ TEST_F(CredentialCipher, SecretsAreMadeOncePerUserInAPrivateFile) {
     EXPECT_EQ(again.Iv, first.Iv);
 }
 
-TEST_F(CredentialCipher, ABrokenOrOpenKeyFileIsMended) {
+TEST_F(CredentialCipher, ABrokenOrOpenKeyFileIsKeptAndMended) {
     std::filesystem::create_directories(FRoot / "config/Qelm");
     std::string file = CredentialSecretsFile();
     std::ofstream(file) << "short";
     chmod(file.c_str(), 0644);
     EXPECT_EQ(CredentialSecrets().KeySuffix.size(), 8u);
     EXPECT_EQ(std::filesystem::file_size(file), 16u);
+    std::ifstream kept(file + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "short");
 
     test::TTempDir other;
     SetRegistryFolder(TRegScope::CurrentUser, other.Path().string());
@@ -134,6 +139,88 @@ TEST_F(CredentialCipher, ABrokenOrOpenKeyFileIsMended) {
     struct stat info {};
     stat((other / "Qelm/Zeq3.key").c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+using test::TDamageReports;
+
+class StoredLogins : public test::TConfigSandbox {
+protected:
+    void SetUp() override {
+        test::TConfigSandbox::SetUp();
+        std::filesystem::create_directories(KeyFile().parent_path());
+        WriteKey(Key);
+    }
+    std::filesystem::path KeyFile() const { return FRoot / "config/Qelm/Zeq3.key"; }
+    void WriteKey(const std::string& bytes) const {
+        std::ofstream(KeyFile(), std::ios::binary) << bytes;
+        chmod(KeyFile().c_str(), 0600);
+    }
+    // As a new start: the key file is read again.
+    void Restart() const {
+        test::TTempDir elsewhere;
+        SetRegistryFolder(TRegScope::CurrentUser, elsewhere.Path().string());
+        CredentialSecrets();
+        SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string());
+    }
+    // A value as releases before tags stored it: the cipher text alone.
+    static std::string Untagged(const std::string& plain) {
+        const std::string cipher = EncryptText(MachineKeyPart() + Key.substr(0, 8), plain, KeyIv());
+        return BytesToHex(std::span(reinterpret_cast<const std::uint8_t*>(cipher.data()), cipher.size()));
+    }
+    static TCipherIv KeyIv() {
+        TCipherIv iv;
+        std::copy(Key.begin() + 8, Key.end(), iv.begin());
+        return iv;
+    }
+    static inline const std::string Key = "ABCDEFGH\x01\x02\x03\x04\x05\x06\x07\x08";
+};
+
+TEST_F(StoredLogins, ValuesStoredBeforeTagsStillDecipherAndAreTaggedAtTheNextSave) {
+    for (const std::string plain : {"user@example.org", "8chars!!", "P\xC3\xA4sswort"}) {
+        RegWriteString("FTPPassword", Untagged(plain));
+        Restart();
+        EXPECT_EQ(RegReadSecret("FTPPassword", "-"), plain);
+        RegWriteSecret("FTPPassword", RegReadSecret("FTPPassword", ""));
+        EXPECT_EQ(RegReadString("FTPPassword", "").size(), Untagged(plain).size() + 16) << plain;
+        EXPECT_EQ(RegReadSecret("FTPPassword", "-"), plain);
+    }
+}
+
+// One byte more in the key file made a new key, and the stored logins turned into garbage that
+// was sent to the servers.
+TEST_F(StoredLogins, AKeyFileThatCannotBeUsedIsKeptToldOnceAndItsLoginsReadAsNotSet) {
+    RegWriteSecret("FTPUserName", "ftp-user");
+    RegWriteString("EmailPassword", Untagged("mail-pass"));
+    WriteKey(Key + "x");
+    TDamageReports reports;
+    Restart();
+    EXPECT_EQ(RegReadSecret("FTPUserName", "-"), "");
+    EXPECT_EQ(RegReadSecret("EmailPassword", "-"), "");
+    EXPECT_EQ(std::filesystem::file_size(KeyFile()), 16u) << "a new key";
+    std::ifstream kept(KeyFile().string() + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), Key + "x");
+    ASSERT_EQ(reports.Reported.size(), 1u);
+    EXPECT_EQ(reports.Reported[0].File, KeyFile().string() + ".damaged");
+    EXPECT_EQ(reports.Reported[0].Kind, TDamagedFileKind::LoginKey);
+
+    // Entered again under the new key, the login reads back; the new key file is not reported.
+    RegWriteSecret("FTPUserName", "ftp-user");
+    Restart();
+    EXPECT_EQ(RegReadSecret("FTPUserName", "-"), "ftp-user");
+    EXPECT_EQ(reports.Reported.size(), 1u);
+}
+
+TEST_F(StoredLogins, AValueEncipheredUnderAnotherKeyReadsAsNotSet) {
+    RegWriteSecret("FTPPassword", "secret");
+    WriteKey("ZYXWVUTS\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10");
+    Restart();
+    EXPECT_EQ(RegReadSecret("FTPPassword", "-"), "");
+    std::string stored = RegReadString("FTPPassword", "");
+    stored[0] = stored[0] == '0' ? '1' : '0';
+    WriteKey(Key);
+    Restart();
+    RegWriteString("FTPPassword", stored);
+    EXPECT_EQ(RegReadSecret("FTPPassword", "-"), "") << "a damaged value";
 }
 
 TEST(MachineKeyPart, IsTheMachineSerialInTwoHalves) {

@@ -5,6 +5,8 @@
 #include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -51,10 +53,27 @@ TEST_F(EntrySteps, ErrorInTheMainWindowStillFreesTheProgramObjectsAndTheMutex) {
         throw std::runtime_error("broken");
     });
     EXPECT_TRUE(ran);
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, 1);
     EXPECT_FALSE(Settings);
     EXPECT_FALSE(Languages);
     EXPECT_TRUE(TInstanceMutex(InstanceMutexName).Held()) << "the mutex is released";
+}
+
+// A failed call of the file system in an event handler ended the program with code 0 and no word.
+TEST_F(EntrySteps, AnErrorReachingTheMessageLoopIsShownByNameAndEndsTheProgram) {
+    std::vector<std::string> shown;
+    ShowUnhandledError = [&shown](const std::string& error) { shown.push_back(error); };
+    const std::filesystem::path missing = FRoot / "gone/Cmp.zqdb";
+    const int code = Run({}, [&] {
+        QTimer::singleShot(0, [&] { (void)std::filesystem::file_size(missing); });
+        QTimer::singleShot(0, [] { throw std::runtime_error("a second error"); });
+        QCoreApplication::exec();
+    });
+    ShowUnhandledError = nullptr;
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(shown.size(), 1u) << "told once";
+    EXPECT_NE(shown[0].find(missing.string()), std::string::npos) << shown[0];
+    EXPECT_FALSE(Settings);
 }
 
 TEST_F(EntrySteps, SecondStartAndUninstallRunNoMainWindow) {

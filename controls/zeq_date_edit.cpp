@@ -8,6 +8,15 @@ TZeqDateEdit::TZeqDateEdit(QWidget* owner)
     FEdit->OnDateChanged = [this](double) { ReportStep(); };
 }
 
+// A box that has the focus while its window is destroyed loses it only after this object is gone;
+// its handlers would then reach into the half-destroyed field and the window around it.
+TZeqDateEdit::~TZeqDateEdit() {
+    FEdit->OnDateChanged = nullptr;
+    FEdit->OnExit = nullptr;
+    FEdit->OnEnter = nullptr;
+    FEdit->OnReturn = nullptr;
+}
+
 TCalendarFormBase* TZeqDateEdit::CreateDropDown() {
     return new TZeqCalendarForm();
 }

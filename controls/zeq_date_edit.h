@@ -8,6 +8,7 @@ namespace qelm {
 class TZeqDateEdit : public TDateField {
 public:
     explicit TZeqDateEdit(QWidget* owner);
+    ~TZeqDateEdit() override;
 
     TZeq_DatEdit* Edit() const { return FEdit; }
     bool ReadOnly() const { return FEdit->isReadOnly(); }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace qelm::showcase {
 namespace {
@@ -38,7 +39,9 @@ TPhotoBitmap Landscape(int width, int height) {
 std::string LandscapeFile(const char* name) {
     std::string bytes;
     EncodeJpeg(Landscape(1200, 900), bytes);
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    // One file per process: the showcase runs in several processes at once, each removing its own.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -162,8 +162,8 @@ TEST_F(DrvLogListPrint, NotesInfringementsAndDistances) {
     view.ExpandAll();
     const int noteRow = [&] {
         for (int i = 0; i < int(view.Rows.size()); ++i)
-            if (static_cast<const TActListActivity*>(view.Rows[i].Node)->Entry == &note &&
-                view.Rows[i].Key[0] == '|')
+            if (view.Rows[i].Key[0] == '|' &&
+                static_cast<const TActListActivity*>(view.Rows[i].Node)->Entry == &note)
                 return i;
         return -1;
     }();

@@ -150,7 +150,9 @@ std::string BrowseWith(std::string& folder, const std::optional<std::string>& an
         return answer.has_value();
     };
     std::string shown;
-    QTimer::singleShot(0, [&] {
+    // A browse that shows no box leaves the timer pending: the guard drops it with this call.
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&] {
         if (MsgBox.Form) {
             shown = MsgBox.Form->Labels[0]->Caption();
             MsgBox.CloseCurrent();

@@ -809,7 +809,7 @@ TEST_F(BranchPage, SettingADriverArchivedNowRecountsTheDownloadsDue) {
     const std::string key = test::ListDriverKey(4);
     DriversTable->Find(key)->LastDownload = int(Date()) - 30;
     form.UpdateStatusBarCounts();
-    const TXeltStatusBar& bar = *form.findChild<TXeltStatusBar*>("FStatusBar");
+    const TXeltStatusBar& bar = *form.StatusBar();
     const int due = bar.DriversCount();
     ASSERT_GT(due, 0);
     SelectRow(List("FActiveDriverListView"), key);

@@ -220,7 +220,7 @@ TEST_F(LicenceChecks, ABatchForOtherDriversLeavesTheShownDriversMessageTab) {
 // J was never checked: "Checked now" and OK in J's history leave one licence check fewer due.
 TEST_F(LicenceChecks, ACheckConfirmedInTheHistoryRecountsTheStatusBar) {
     THobixMainForm_2934& form = Loaded();
-    const TXeltStatusBar& bar = *form.findChild<TXeltStatusBar*>("FStatusBar");
+    const TXeltStatusBar& bar = *form.StatusBar();
     const int due = bar.LicensesCount();
     ASSERT_GT(due, 0);
     test::WhenReady([] { return dynamic_cast<TLicenseChecksForm*>(QApplication::activeModalWidget()); },

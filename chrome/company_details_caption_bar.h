@@ -7,6 +7,8 @@
 namespace qelm {
 
 class TCompanyDetailsCaptionBar : public TDetailsCaptionBar {
+    Q_OBJECT
+
 public:
     enum TArea { caName, caEmail };
 

@@ -98,6 +98,10 @@ TKeyMinutes TDetailsCaptionBar::NewestFirst(TKeyMinutes list) {
     return list;
 }
 
+TCompanyData* TDetailsCaptionBar::BranchOf(const std::string& companyId) {
+    return CompanyTable && !companyId.empty() ? CompanyTable->Find(companyId) : nullptr;
+}
+
 void TDetailsCaptionBar::PaintNameAndBranch(TCanvas& c, int nameArea, int companyArea, int x,
                                             const std::string& name, const TCompanyData* company) {
     const TRect r = PaintName(c, x, name, FAreas[nameArea].Hot);

@@ -64,6 +64,8 @@ protected:
     // The name and, when the table holds more than one branch, "  - " + branch name and city.
     void PaintNameAndBranch(TCanvas& c, int nameArea, int companyArea, int x, const std::string& name,
                             const TCompanyData* company);
+    // Looked up when asked: a reload of the branch table frees the records it held.
+    static TCompanyData* BranchOf(const std::string& companyId);
     // A label right-aligned at right in link style; the area covers label and value.
     void PaintLinkRow(TCanvas& c, int area, int right, int y, const std::string& label, int valueLeft,
                       const std::string& value);

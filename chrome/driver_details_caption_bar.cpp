@@ -52,10 +52,11 @@ TDriverDetailsCaptionBar::TDriverDetailsCaptionBar(QWidget* owner)
 void TDriverDetailsCaptionBar::SetDriver(TDriverData* driver) {
     FDriver = driver;
     FAttestationCount = driver && AttestsTable ? AttestsTable->CountFor(driver->Key) : 0;
-    FCompany = driver && CompanyTable && !driver->CompanyId().empty()
-                   ? CompanyTable->Find(driver->CompanyId())
-                   : nullptr;
     update();
+}
+
+TCompanyData* TDriverDetailsCaptionBar::Company() const {
+    return FDriver ? BranchOf(FDriver->CompanyId()) : nullptr;
 }
 
 std::string TDriverDetailsCaptionBar::GetDriverKey() const {
@@ -169,7 +170,7 @@ void TDriverDetailsCaptionBar::PaintLastVehicles(TCanvas& c, int x) {
 void TDriverDetailsCaptionBar::PaintBar(TCanvas& c) {
     PaintPhoto(c, FDriver ? FDriver->Photo() : nullptr, SkinImages().DriverPlaceholder);
     if (FDriver)
-        PaintNameAndBranch(c, daName, daCompany, 55, FDriver->FirstNames + " " + FDriver->Surname, FCompany);
+        PaintNameAndBranch(c, daName, daCompany, 55, FDriver->FirstNames + " " + FDriver->Surname, Company());
     else
         PaintName(c, 55, LangText(2558), false);
     const int labels = PaintLeftColumn(c);

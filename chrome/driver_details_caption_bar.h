@@ -30,7 +30,7 @@ public:
 
     void SetDriver(TDriverData* driver);
     TDriverData* Driver() const { return FDriver; }
-    TCompanyData* Company() const { return FCompany; }
+    TCompanyData* Company() const;
     int AttestationCount() const { return FAttestationCount; }
     std::string GetDriverKey() const;
     // Vehicle keys with their last-use minute, newest first.
@@ -65,7 +65,6 @@ private:
     void PaintLastVehicles(TCanvas& c, int x);
 
     TDriverData* FDriver = nullptr;
-    TCompanyData* FCompany = nullptr;
     int FAttestationCount = 0;
     TKeyMinutes FLastVehicles;
 };

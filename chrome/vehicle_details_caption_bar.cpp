@@ -44,9 +44,6 @@ TVehicleDetailsCaptionBar::TVehicleDetailsCaptionBar(QWidget* owner)
 void TVehicleDetailsCaptionBar::SetVehicle(TVehicleData* vehicle) {
     FVehicle = vehicle;
     FLocksCount = 0;
-    FCompany = vehicle && CompanyTable && !vehicle->CompanyId().empty()
-                   ? CompanyTable->Find(vehicle->CompanyId())
-                   : nullptr;
     update();
 }
 
@@ -137,7 +134,7 @@ void TVehicleDetailsCaptionBar::PaintBar(TCanvas& c) {
     PaintPhoto(c, FVehicle ? FVehicle->Photo() : nullptr,
                VehiclePlaceholder(FVehicle ? FVehicle->VehicleType : 0));
     if (FVehicle)
-        PaintNameAndBranch(c, vaName, vaCompany, 89, VehicleName(*FVehicle), FCompany);
+        PaintNameAndBranch(c, vaName, vaCompany, 89, VehicleName(*FVehicle), BranchOf(FVehicle->CompanyId()));
     else
         PaintName(c, 89, LangText(2559), false);
     const int labels = PaintLeftColumn(c);

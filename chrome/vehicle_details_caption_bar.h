@@ -50,7 +50,6 @@ private:
     void PaintLastDrivers(TCanvas& c, int x);
 
     TVehicleData* FVehicle = nullptr;
-    TCompanyData* FCompany = nullptr;
     int FLocksCount = 0;
     TKeyMinutes FLastDrivers;
 };

@@ -143,7 +143,10 @@ int TBranchPage::ReloadBranches(TXeltDataProvider& provider) {
         TListUpdate update(branches);
         for (TKuvoListView* list : {branches, FLists.Drivers, FLists.Vehicles})
             list->Clear();
+        // The reload frees the branch records.
+        FLists.CaptionBar->SetCompany(nullptr);
         provider.ReloadCompanies();
+        FLists.CaptionBar->SetCompany(ShownBranch());
     }
     if (branches->GetItemCount() > 0)
         branches->SetItemIndex(0);

@@ -199,8 +199,11 @@ void TMasterListsPage::EndReload() {
         F.Branches->SetItemIndex(0);
 }
 
+// The reload frees the records the details show: they let go of them first.
 void TMasterListsPage::BeginMasterDataReload() {
     TestTrace("reload master lists");
+    FHost.ShowDriverDetails("");
+    FHost.ShowVehicleDetails("");
     BeginReload();
 }
 

@@ -3,11 +3,13 @@
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
+#include "chrome/company_details_caption_bar.h"
 #include "chrome/data_list_caption_bar.h"
 #include "chrome/driver_details_caption_bar.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
 #include "chrome/list_view_types.h"
+#include "chrome/vehicle_details_caption_bar.h"
 #include "chrome/xelt_main_tabs_header.h"
 #include "chrome/xelt_status_bar.h"
 #include "controls/jaqo_edit.h"
@@ -105,6 +107,42 @@ TEST_F(MainFormLists, AChangeReloadsTheShownDriverLaterAndOnlyForgetsAnother) {
         form.Loop().Tick();
     EXPECT_FALSE(state.FReloadDriverPending);
     EXPECT_EQ(test::TraceCount(FRoot.Path() / "trace", shownLine), shownBefore + 1) << "shown again once";
+}
+
+// The tables free their records when they reload: no caption bar may still hold one, not even
+// for the paints and events of the load.
+TEST_F(MainFormLists, AReloadOfTheTablesLeavesNoFreedRecordShown) {
+    THobixMainForm_2934& form = Loaded();
+    form.GoToVehicle(FirstVehicle);
+    form.GoToDriver(Downloaded);
+    const auto* driverBar = Child<TDriverDetailsCaptionBar>("FDriverCaptionBar");
+    const auto* vehicleBar = Child<TVehicleDetailsCaptionBar>("FVehicleCaptionBar");
+    const auto* branchBar = Child<TCompanyDetailsCaptionBar>("FCompanyCaptionBar");
+    ASSERT_NE(driverBar->Company(), nullptr);
+    ASSERT_NE(branchBar->Company(), nullptr);
+    const std::string branch = driverBar->Company()->Id;
+    const std::string shownBranch = branchBar->Company()->Id;
+    TMainLoopState& state = form.Loop().StateForTests();
+    form.Loop().RequestMasterDataReload();
+    for (int tick = 0; tick < 10 && state.BranchListReloadPending; ++tick)
+        form.Loop().Tick();
+    ASSERT_TRUE(state.MasterListsReloadPending) << "the branches reload on a tick of their own";
+    EXPECT_EQ(driverBar->Company(), CompanyTable->Find(branch));
+    EXPECT_EQ(branchBar->Company(), CompanyTable->Find(shownBranch));
+
+    bool heldDuringLoad = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!form.InitPanel()->isHidden())
+            heldDuringLoad |= driverBar->Driver() || vehicleBar->Vehicle();
+    });
+    probe.start(0);
+    for (int tick = 0; tick < 10 && state.MasterListsReloadPending; ++tick)
+        form.Loop().Tick();
+    EXPECT_FALSE(heldDuringLoad);
+    ASSERT_NE(vehicleBar->Vehicle(), nullptr) << "the list selects its first row again";
+    EXPECT_EQ(vehicleBar->Vehicle(), VehiclesTable->Find(vehicleBar->GetVehicleKey()));
+    EXPECT_EQ(driverBar->Driver(), DriversTable->Find(driverBar->GetDriverKey()));
 }
 
 TEST_F(MainFormLists, TheLoadShowsItsStagesWithTheWindowDisabled) {

@@ -64,8 +64,11 @@ protected:
         FVehicle.VehicleUnitFiles.push_back({"a.ddd", 0});
         FVehicle.AuthorisedSpeed = 90;
         Form().resize(1200, 800);
-        // The events these tests process may tick the loop: no start-up question may stop it.
+        // The events these tests process may tick the loop: no start-up question may stop it,
+        // and no reload of the archive may replace the records and views a test has set up.
         QuietLoop(Form());
+        TMainLoopState& state = Form().Loop().StateForTests();
+        state.BranchListReloadPending = state.MasterListsReloadPending = false;
         auto details = std::make_unique<TVehicleDetailsData>(Key, FFolder, TTimeZone{0, false});
         ASSERT_TRUE(details->Load());
         FDetails = details.get();

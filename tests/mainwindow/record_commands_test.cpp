@@ -18,6 +18,7 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "dialogs/ask_deactivate_form.h"
+#include "driverviews/zeq_notebook.h"
 #include "mainwindow/main_loop.h"
 #include "mainwindow/record_commands.h"
 #include "masterdata/edit_driver_form.h"
@@ -243,6 +244,34 @@ TEST_F(RecordCommands, DeleteVehicleAsksAndRemovesItsRecord) {
     EXPECT_EQ(FAsked, LangText(3124));
     EXPECT_EQ(VehiclesTable->Find(key), nullptr);
     EXPECT_FALSE(CompanyTable->Find(branch)->VehicleKeys.Contains(key));
+}
+
+// Deleted from the inactive tab on screen, the record the details show: they move on before the
+// table frees it and never show it again.
+TEST_F(RecordCommands, DeletingTheShownRecordLeavesNothingOfItInTheDetails) {
+    THobixMainForm_2934& form = Loaded();
+    FAnswerYes = true;
+    const std::string driverKey = Driver(5).Key;
+    const std::string vehicleKey = test::ListVehicleKey(0);
+    Select("FActiveVehicleListView", vehicleKey);
+    form.DeactivateVehicles(false);
+    for (const char* notebook : {"_DriverListNotebook", "_VehicleListNotebook"})
+        Form().findChild<TZeqNotebook*>(notebook)->SetPageIndex(1);
+    Select("FInactiveDriverListView", driverKey);
+    Select("FInactiveVehicleListView", vehicleKey);
+    const auto* driverBar = Form().findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar");
+    const auto* vehicleBar = Form().findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar");
+    ASSERT_EQ(driverBar->GetDriverKey(), driverKey);
+    ASSERT_EQ(vehicleBar->GetVehicleKey(), vehicleKey);
+
+    form.DeleteDriver();
+    form.DeleteVehicle();
+    ASSERT_EQ(DriversTable->Find(driverKey), nullptr);
+    ASSERT_EQ(VehiclesTable->Find(vehicleKey), nullptr);
+    EXPECT_NE(driverBar->GetDriverKey(), driverKey);
+    EXPECT_EQ(driverBar->Driver(), DriversTable->Find(List("FInactiveDriverListView")->SelectedKey()));
+    EXPECT_NE(vehicleBar->GetVehicleKey(), vehicleKey);
+    EXPECT_EQ(vehicleBar->Vehicle(), VehiclesTable->Find(List("FInactiveVehicleListView")->SelectedKey()));
 }
 
 TEST_F(RecordCommands, DeactivationItemsRunTheirModesAndTheIntervalStartsAt100Days) {

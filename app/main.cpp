@@ -6,6 +6,7 @@
 #include "platform/shell/desktop_opener.h"
 #include "startup/entry/program_entry.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/tone_player.h"
 #include "ui/opener_failures.h"
 #include "ui/xelt_message.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     TAudioOutput audio;
     qelm::SetSoundSink(&audio);
     qelm::ShowUnhandledError = [](const std::string& error) {
-        qelm::MsgBox.ShowError(qelm::LangText(UnexpectedErrorText) + "|" + error, nullptr);
+        qelm::MsgBox.ShowError(qelm::LangText(UnexpectedErrorText) + "|" + qelm::LabelLiteral(error),
+                               nullptr);
     };
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
         qelm::InstallWindowTrace();

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -959,8 +960,9 @@ bool TJaqoEdit::event(QEvent* event) {
         std::string hint = HintText();
         if (hint.empty())
             QToolTip::hideText();
-        else
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQString(hint), this);
+        else // as typed: a tip that looks like rich text would be read as such
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               Qt::convertFromPlainText(ToQString(hint), Qt::WhiteSpacePre), this);
         return true;
     }
     return QWidget::event(event);

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/window_messages.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/text_tools.h"
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -91,7 +92,7 @@ void TXELTQuestionForm::paintEvent(QPaintEvent*) {
 }
 
 TXELTQuestionForm::TShownLines TXELTQuestionForm::ShowLines(const std::string& text) {
-    std::vector<std::string> lines = SplitAt('|', text);
+    std::vector<std::string> lines = SplitBoxLines(text);
     if (lines.size() > LineLabels.size())
         lines.resize(LineLabels.size());
     int widest = 0;

@@ -12,6 +12,7 @@
 #include "platform/ui/align.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 #include <cmath>
@@ -46,7 +47,7 @@ void TArchiveFileForm::Prepare(QWidget* owner, int ownerText, const std::string&
     VerifyEntry->SetCaption(LangText(1413));
     OwnerLabel->SetCaption(LangText(ownerText) + ":");
     FilesLabel->SetCaption(LangText(2215) + ":");
-    OwnerName->SetCaption(ownerName);
+    OwnerName->SetCaption(LabelLiteral(ownerName));
     FilesCount->SetCaption(IntToStr(fileCount));
     const int left = OwnerLabel->x() + std::max(OwnerLabel->width(), FilesLabel->width()) + ValueGap;
     OwnerName->move(left, OwnerLabel->y());

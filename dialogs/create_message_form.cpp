@@ -13,6 +13,7 @@
 #include "platform/ui/qt_strings.h"
 #include "startup/entry/program_entry.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "ui/xelt_help.h"
 #include "ui/xelt_message.h"
 
@@ -74,7 +75,7 @@ bool TCreateMessageForm::Execute(QWidget* owner, const std::string& recipientNam
     FEditing = !topic.empty() || !text.empty();
     TopicEdit->SetTextUTF8(topic);
     MsgMemo->SetText(ToQString(text));
-    RecipientLabel->SetCaptionUTF8(recipientName);
+    RecipientLabel->SetCaptionUTF8(RichLiteral(recipientName));
     PlaceOver(owner);
     ApplyLanguage();
     ShowModal();

@@ -4,6 +4,7 @@
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -82,7 +83,7 @@ bool TFolderRun::CopyTree(const std::string& source, const std::string& destinat
     if (!DirectoryExists(source))
         return true;
     if (!ForceDirectories(destination) || !DirectoryExists(destination)) {
-        FView.ShowError(LangText(3090) + "|" + destination);
+        FView.ShowError(LangText(3090) + "|" + LabelLiteral(destination));
         return false;
     }
     bool ok = true;
@@ -111,10 +112,10 @@ bool TFolderRun::CopyFileIfNewer(const fs::path& source, const std::string& dest
         FView.Advance();
         return true;
     }
-    FView.SetLabel2(Format(LangText(3083), name));
+    FView.SetLabel2(Format(LangText(3083), LabelLiteral(name)));
     const TCopy copy = CopyWithTime(source, destination, check);
     if (copy == TCopy::Failed) {
-        FView.ShowError(LangText(3084) + "|" + source.string());
+        FView.ShowError(LangText(3084) + "|" + LabelLiteral(source.string()));
         return false;
     }
     FView.Advance();

@@ -7,6 +7,7 @@
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -188,7 +189,7 @@ bool TFtpRun::UploadTree(const std::string& local, bool skipExisting, const std:
         return true;
     SetState(StateFolder);
     if (!Enter(remote) && (FBroken || !Succeeded(FClient.MakeFolder(FoldersOf(remote))) || !Enter(remote)))
-        return Fail(LangText(3091) + "|" + remote);
+        return Fail(LangText(3091) + "|" + LabelLiteral(remote));
     SetState(StateList);
     std::vector<TFtpItem> listing;
     if (!ListPlain(remote, listing))
@@ -215,9 +216,9 @@ bool TFtpRun::UploadFile(const std::string& local, const std::string& name, cons
     const bool broken =
         skipExisting && found != listing.end() && found->Size >= 0 && found->Size != FileSizeOf(local + name);
     if (found == listing.end() || broken || (!skipExisting && modified > found->Modified)) {
-        FView.SetLabel2(Format(LangText(3083), name));
+        FView.SetLabel2(Format(LangText(3083), LabelLiteral(name)));
         if (!Succeeded(FClient.Upload(FoldersOf(remote), local + name)))
-            return Fail(LangText(3084) + "|" + local + name);
+            return Fail(LangText(3084) + "|" + LabelLiteral(local + name));
         ++Outcome.Copied;
         // Without MFMT the server keeps the upload's time, so the download pass fetches it back.
         if (!skipExisting && FClient.HasMfmt())
@@ -230,10 +231,10 @@ bool TFtpRun::UploadFile(const std::string& local, const std::string& name, cons
 bool TFtpRun::DownloadTree(const std::string& remote, bool deleteAfter, bool skipExisting, int depth,
                            const std::string& local, bool intoData) {
     if (!ForceDirectories(local) || !DirectoryExists(local))
-        return Fail(LangText(3090) + "|" + local);
+        return Fail(LangText(3090) + "|" + LabelLiteral(local));
     SetState(StateFolder);
     if (!Enter(remote))
-        return depth == 0 && !FBroken ? true : Fail(LangText(3091) + "|" + remote);
+        return depth == 0 && !FBroken ? true : Fail(LangText(3091) + "|" + LabelLiteral(remote));
     SetState(StateList);
     std::vector<TFtpItem> listing;
     if (!ListPlain(remote, listing) || FView.CancelRequested())
@@ -251,7 +252,7 @@ bool TFtpRun::DownloadTree(const std::string& remote, bool deleteAfter, bool ski
 
 bool TFtpRun::DownloadFile(const TFtpItem& item, const std::string& remote, const std::string& local,
                            bool deleteAfter, bool skipExisting, bool intoData) {
-    FView.SetLabel2(Format(LangText(3083), item.Name));
+    FView.SetLabel2(Format(LangText(3083), LabelLiteral(item.Name)));
     // A local twin in other letter case counts as the same file.
     const std::string existing = ArchiveTarget(local, item.Name);
     std::error_code error;
@@ -261,7 +262,7 @@ bool TFtpRun::DownloadFile(const TFtpItem& item, const std::string& remote, cons
         const std::string target = present ? existing : local + item.Name;
         if (!Succeeded(FClient.Download(FoldersOf(remote), item.Name, target,
                                         intoData ? TDownloadCheck() : AcceptDownload, &refused)))
-            return Fail(LangText(3084) + "|" + remote + "/" + item.Name);
+            return Fail(LangText(3084) + "|" + LabelLiteral(remote + "/" + item.Name));
         if (refused) {
             ++Outcome.Refused;
         } else {

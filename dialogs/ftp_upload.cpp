@@ -3,6 +3,7 @@
 #include "platform/net/ftp_client.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/names_message.h"
 #include "startup/settings.h"
 
@@ -91,7 +92,8 @@ private:
         if (!walk.Ok()) {
             FStage = StageAfter(walk, FStage);
             if (FStage == fsChangingFolder)
-                FHooks.ShowError(LangText(3091) + "|" + target.Shown + "|" + walk.LastReply);
+                FHooks.ShowError(LangText(3091) + "|" + LabelLiteral(target.Shown) + "|" +
+                                 LabelLiteral(walk.LastReply));
             return false;
         }
         for (const TUploadEntry& entry : FEntries)

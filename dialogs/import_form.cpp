@@ -14,6 +14,7 @@
 #include "platform/ui/align.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -161,7 +162,7 @@ void TImportForm::Timer1Timer() {
     QElapsedTimer sinceRows;
     sinceRows.start();
     for (const std::string& file : FFiles) {
-        FileNameLabel->SetCaption(ExtractFileName(file));
+        FileNameLabel->SetCaption(LabelLiteral(ExtractFileName(file)));
         FImport->Queue(file);
         ProgressBar->SetPosition(std::uint16_t(std::min(ProgressBar->Position() + 1, 65535)));
         // The copies of a few dozen files are written together, and the queue runs once for

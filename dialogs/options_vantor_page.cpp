@@ -12,6 +12,7 @@
 #include "platform/ui/cursor.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/settings.h"
 
 namespace qelm {
@@ -77,7 +78,8 @@ void TVantorPage::VantorTestButtonClick() {
     TVantorManager manager(server, PortOfText(VantorServerPortEdit->TextUTF8(), 80), LibraryFile);
     manager.LoadLibrary();
     if (!manager.Loaded()) {
-        Form.User.ShowError(Format(LangText(3363), ExtractFileName(LibraryFile)) + "|" + LangText(3364));
+        Form.User.ShowError(Format(LangText(3363), LabelLiteral(ExtractFileName(LibraryFile))) + "|" +
+                            LangText(3364));
         return;
     }
     bool answered = false;

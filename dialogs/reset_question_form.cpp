@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/settings.h"
 #include "ui/xelt_message.h"
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ namespace {
 constexpr int DesignHeight = 245;
 
 std::string Link(const std::string& text) {
-    return "<a>" + text + "</a>";
+    return "<a>" + LabelLiteral(text) + "</a>";
 }
 
 } // namespace

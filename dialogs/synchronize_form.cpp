@@ -15,6 +15,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
@@ -219,7 +220,8 @@ void TSynchronizeForm::TellUnsaved(bool saved, const std::string& fileName) {
     if (saved || fileName.empty())
         return;
     const TSaveFailure failure{ExtractFilePath(fileName), ExtractFileName(fileName), error};
-    User.ShowError(failure.Folder + "|" + failure.Reason() + "|" + LangText(SpaceAndProtectionHint));
+    User.ShowError(LabelLiteral(failure.Folder) + "|" + failure.Reason() + "|" +
+                   LangText(SpaceAndProtectionHint));
 }
 
 void TSynchronizeForm::UpdateDirButtons() {

@@ -2,6 +2,7 @@
 // detail strip and the hints under the pointer, the attestation click and zooming about the centre.
 #include "activityviews/select_between.h"
 #include "activityviews/use_detail_strip.h"
+#include "activityviews/use_list_borders.h"
 #include "activityviews/view_zoom.h"
 #include "archive/attest_kinds.h"
 #include "archive/vehicle_data.h"
@@ -12,7 +13,6 @@
 #include "driverviews/bar_rows.h"
 #include "driverviews/drv_use_list.h"
 #include "driverviews/hint_texts.h"
-#include "activityviews/use_list_borders.h"
 #include "evaluation/day_passes.h"
 #include "evaluation/driver_day.h"
 #include "platform/rtl/date_time.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
+#include "startup/markup_literal.h"
 #include "startup/tacho_time.h"
 
 #include <QMouseEvent>
@@ -50,7 +51,7 @@ std::string VehicleText(const TActListActivity& node) {
     const TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(node.VehicleKey) : nullptr;
     if (!vehicle)
         return caption + LangText(1405);
-    std::string text = caption + vehicle->DisplayName();
+    std::string text = caption + RichLiteral(vehicle->DisplayName());
     if (node.Entry->OutOfScope)
         text += ", " + LangText(2191);
     return text;

@@ -29,6 +29,7 @@
 #include "reports/print_form.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include "ui/xelt_message.h"
 #include <QCoreApplication>
@@ -358,7 +359,7 @@ void TExportForm::EnterWritePage(bool zip) {
         trim = {TrimMFilesActivitiesCB->GetChecked(), RemoveMFilesSpeedCB->GetChecked(), CommonPeriod()};
     FOperationStart = GetTickCount();
     const std::string target = (zip ? ZipEdit : FolderEdit)->Text().toStdString();
-    (zip ? ZipCreatedPanel : CopyOKPanel).Lines[2]->SetCaption(LangText(1766) + ": " + target);
+    (zip ? ZipCreatedPanel : CopyOKPanel).Lines[2]->SetCaption(LangText(1766) + ": " + LabelLiteral(target));
     const bool ok =
         zip ? FWriter->WriteZip(target, authority, trim) : FWriter->CopyFiles(target, authority, trim);
     Show(working, false);
@@ -444,7 +445,7 @@ void TExportForm::WriteSubjectWorkbook(bool drivers) {
         return;
     // The file keeps the sheets finished before the stop.
     if (result == ResultStopped)
-        ShowMessage("<b>" + LangText(3092) + "|" + LangText(1766) + ": " + file);
+        ShowMessage("<b>" + LangText(3092) + "|" + LangText(1766) + ": " + LabelLiteral(file));
     Close();
 }
 

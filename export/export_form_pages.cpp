@@ -29,6 +29,7 @@
 #include "reportforms/selection_list_page.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include "startup/text_tools.h"
 #include "ui/save_requests.h"
@@ -510,7 +511,7 @@ bool TExportForm::ConfirmOverwrite(const std::string& fileName) {
         return true;
     std::string question = LangText(1130);
     if (auto at = question.find("%s"); at != std::string::npos)
-        question.replace(at, 2, fileName);
+        question.replace(at, 2, LabelLiteral(fileName));
     if (OnAskConfirm)
         return OnAskConfirm(question);
     std::vector<std::string> captions = {LangText(1001), LangText(1002)};

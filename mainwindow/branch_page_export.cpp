@@ -8,6 +8,7 @@
 #include "platform/system/special_folders.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include "ui/save_requests.h"
 
@@ -46,7 +47,7 @@ bool TBranchPage::ExportDialogCanClose(std::string& fileName) {
         return true;
     std::string question = LangText(1130);
     if (auto at = question.find("%s"); at != std::string::npos)
-        question.replace(at, 2, fileName);
+        question.replace(at, 2, LabelLiteral(fileName));
     return FUi.AskYesNo(question, true);
 }
 

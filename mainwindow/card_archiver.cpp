@@ -10,6 +10,7 @@
 #include "mainwindow/test_trace.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/settings.h"
 
 namespace qelm {
@@ -133,12 +134,12 @@ std::string TCardArchiver::SaveImage(const TArchiveFile& file, TDriverData* driv
         if (driver)
             driver->CardOnly = false;
     } else {
-        ui.ShowError(LangText(1137) + "|" + folder + fileName);
+        ui.ShowError(LangText(1137) + "|" + LabelLiteral(folder + fileName));
     }
     if (FSettings.DoubleSave) {
         const std::string mirror = FSettings.CFilesPath2();
         if (!SaveReadOnly(file, mirror, fileName))
-            ui.ShowError(LangText(1913) + "|" + mirror + fileName);
+            ui.ShowError(LangText(1913) + "|" + LabelLiteral(mirror + fileName));
     }
     return savedPath;
 }

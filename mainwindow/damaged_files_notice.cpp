@@ -2,6 +2,7 @@
 
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 
 #include <QMetaObject>
 
@@ -58,11 +59,11 @@ std::string TDamagedFilesNotice::NoticeText(const std::vector<TDamagedFile>& fil
     std::string text;
     const auto addLine = [&text](const std::string& line) { text += (text.empty() ? "" : "|") + line; };
     for (const std::string& key : keys)
-        addLine(Format(LangText(LoginKeyText), key));
+        addLine(Format(LangText(LoginKeyText), LabelLiteral(key)));
     if (!inPart.empty())
         addLine(LangText(ReadInPartText));
     for (std::size_t i = 0; i < inPart.size() && i <= ListedFiles; ++i)
-        addLine(i < ListedFiles ? inPart[i] : "...");
+        addLine(i < ListedFiles ? LabelLiteral(inPart[i]) : "...");
     return text;
 }
 

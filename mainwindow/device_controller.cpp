@@ -20,6 +20,7 @@
 #include "startup/entry/program_entry.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "ui/xelt_message.h"
 
 #include <chrono>
@@ -211,7 +212,7 @@ void TDeviceController::DownloadKeyInserted(const std::string& drive, bool atSta
     FKeyDrive = IncludeTrailingPathDelimiter(drive);
     const std::string found = DeviceStateText(FKeyDrive, 1350, 1351);
     FStatusBar->SetKeyStateStr(found);
-    if (atStart && !FUi.AskYesNo(Format(LangText(3236), FKeyDrive) + "|" + LangText(3237)))
+    if (atStart && !FUi.AskYesNo(Format(LangText(3236), LabelLiteral(FKeyDrive)) + "|" + LangText(3237)))
         return;
     const std::string root = FKeyDrive;
     Sleep(1000);
@@ -304,7 +305,7 @@ void TDeviceController::EjectDrive(const std::string& drive) {
     while (ejecting.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         FUi.ProcessMessages();
     if (!Ejected(ejecting))
-        FUi.ShowWarning(Format(LangText(NotEjectedText), ExcludeTrailingPathDelimiter(drive)));
+        FUi.ShowWarning(Format(LangText(NotEjectedText), LabelLiteral(ExcludeTrailingPathDelimiter(drive))));
 }
 
 bool TDeviceController::ConnectCard(TPCSCReader& reader) {

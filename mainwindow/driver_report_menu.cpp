@@ -13,6 +13,7 @@
 #include "reports/driver_report_jobs.h"
 #include "reports/report_data.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 
 #include <exception>
 
@@ -45,7 +46,7 @@ void TDriverReportMenu::PrintRecentInfringements() {
     try {
         Run(TDriverReportCommand::RecentInfringements);
     } catch (const std::exception& error) {
-        FWindow.Boxes.ShowError(error.what());
+        FWindow.Boxes.ShowError(LabelLiteral(error.what()));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/timer.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 
@@ -171,7 +172,8 @@ void TImportController::AskSendArchived(const std::vector<TKindedFile>& files) {
 TFolderImportHooks TImportController::FolderImportHooks() {
     TFolderImportHooks hooks;
     hooks.AskProceed = [this](const std::string& name) {
-        return QuestionBox.Ask(Format(LangText(1353), name), 2, FUi.Owner(), 0, qbYes | qbNo) == 0;
+        return QuestionBox.Ask(Format(LangText(1353), LabelLiteral(name)), 2, FUi.Owner(), 0, qbYes | qbNo) ==
+               0;
     };
     hooks.Found = [this](int count) { FUi.SetProgressMax(count); };
     hooks.CopyStarted = [this](int count) {

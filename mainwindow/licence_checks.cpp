@@ -13,6 +13,7 @@
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/settings.h"
 #include "startup/tone_player.h"
 #include "ui/xelt_message.h"
@@ -100,8 +101,8 @@ bool TLicenceChecks::RecordTokenLicenseCheck(const std::string& driverId, const 
     RecordCheckDay(*driver, TodayNumber());
     RefreshLicenceCheckViews(*driver);
     if (messages)
-        MsgBox.ShowInfo(LangText(2974) + "|<b><u8>" + driver->FirstNames + " " + driver->Surname + "||" +
-                            LangText(2975),
+        MsgBox.ShowInfo(LangText(2974) + "|<b><u8>" +
+                            LabelLiteral(driver->FirstNames + " " + driver->Surname) + "||" + LangText(2975),
                         FUi.Owner());
     else
         BeepDouble();

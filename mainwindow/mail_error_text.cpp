@@ -1,6 +1,7 @@
 #include "mainwindow/mail_error_text.h"
 
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 
 namespace qelm {
 
@@ -30,7 +31,7 @@ std::string ReplyErrorText(const TNetResult& result) {
     std::string text = LangText(1244);
     if (const int hint = ReplyHint(result.ReplyCode))
         text += "|" + LangText(hint);
-    return text + "|" + FlattenLineBreaks(result.LastReply);
+    return text + "|" + LabelLiteral(FlattenLineBreaks(result.LastReply));
 }
 
 } // namespace
@@ -52,7 +53,7 @@ std::string MailErrorText(const TNetResult& result) {
     else if (result.Error == TNetError::HostNotFound)
         text = LangText(1251) + "|" + LangText(1252);
     else
-        text = LangText(1251) + "|" + FlattenLineBreaks(result.Text);
+        text = LangText(1251) + "|" + LabelLiteral(FlattenLineBreaks(result.Text));
     return text + "||<b>" + LangText(1250);
 }
 

@@ -6,6 +6,7 @@
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 
 #include <cmath>
 #include <filesystem>
@@ -20,7 +21,7 @@ std::int64_t SortKey(double dateTime) {
 }
 
 std::string FolderLine(const std::string& folder) {
-    return "|" + LangText(2451) + ": " + folder;
+    return "|" + LangText(2451) + ": " + LabelLiteral(folder);
 }
 
 bool FileExists(const std::string& path) {

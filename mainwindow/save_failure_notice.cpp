@@ -1,6 +1,7 @@
 #include "mainwindow/save_failure_notice.h"
 
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 
 #include <QMetaObject>
 
@@ -31,8 +32,8 @@ void TSaveFailureNotice::SaveFailed(const TSaveFailure& failure) {
 
 std::string TSaveFailureNotice::NoticeText(const TSaveFailure& failure) {
     if (failure.Unread)
-        return failure.Folder + failure.FileName + "|" + failure.Reason();
-    return failure.Folder + "|" + failure.Reason() + "|" + LangText(SpaceAndProtectionHint);
+        return LabelLiteral(failure.Folder + failure.FileName) + "|" + failure.Reason();
+    return LabelLiteral(failure.Folder) + "|" + failure.Reason() + "|" + LangText(SpaceAndProtectionHint);
 }
 
 // An unread record is told once for its file, as another record of the folder may be unread too.

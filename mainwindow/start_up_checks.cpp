@@ -2,6 +2,7 @@
 
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/settings.h"
 
 #include <chrono>
@@ -30,7 +31,7 @@ std::string ClockQuestionText() {
 std::string UnreachableServersQuestionText(const std::vector<std::string>& servers) {
     std::string text = LangText(3252);
     for (const std::string& server : servers)
-        text += "|        " + server;
+        text += "|        " + LabelLiteral(server);
     return text + "||" + LangText(3253) + "|" + LangText(3254) + "||<b>" + LangText(3255);
 }
 

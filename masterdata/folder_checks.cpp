@@ -6,6 +6,7 @@
 #include "startup/file_identity.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "ui/xelt_message.h"
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ bool IsNetworkFolder(const std::string& folder) {
 }
 
 std::string FolderError(const std::string& folder) {
-    return LangText(2959) + "|" + folder + "||<b>" + LangText(2960);
+    return LangText(2959) + "|" + LabelLiteral(folder) + "||<b>" + LangText(2960);
 }
 
 std::string StartFolder(const std::string& folder) {

@@ -10,6 +10,7 @@
 #include "platform/shell/open_file_dialog.h"
 #include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "ui/xelt_message.h"
 
 #include <QKeyEvent>
@@ -197,7 +198,7 @@ void TSelectPictureForm::ApplyLanguage() {
 bool TSelectPictureForm::LoadPicture(const std::string& fileName) {
     TPhotoBitmap picture;
     if (!LoadPictureFile(fileName, picture)) {
-        MsgBox.ShowError(LangText(3138) + "|" + fileName, this);
+        MsgBox.ShowError(LangText(3138) + "|" + LabelLiteral(fileName), this);
         return false;
     }
     FSourcePicture = std::move(picture);

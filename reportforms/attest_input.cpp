@@ -5,6 +5,7 @@
 #include "platform/rtl/date_time.h"
 #include "startup/code_tables.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include <array>
 
 namespace qelm {
@@ -53,7 +54,7 @@ std::string AttestationText(const TAttestData& attestation) {
 }
 
 std::string AttestNameLine(const TDriverData& driver) {
-    return "<b><u8>" + driver.FirstNames + " " + driver.Surname;
+    return "<b><u8>" + LabelLiteral(driver.FirstNames + " " + driver.Surname);
 }
 
 const TAttestData* FindOverlappingAttestation(const std::string& driverKey, double from, double to) {

@@ -18,6 +18,7 @@
 #include "reports/print_form.h"
 #include "reports/report_data.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include "ui/xelt_message.h"
 #include <QKeyEvent>
@@ -91,7 +92,7 @@ bool TAttestListForm::ExecuteForDriver(QWidget* owner, const TDriverData* driver
     FDriverKey = driver->Key;
     ApplyLanguage();
     PlaceOver(owner);
-    DriverLabel->SetCaption(driver->FirstNames + " " + driver->Surname);
+    DriverLabel->SetCaption(LabelLiteral(driver->FirstNames + " " + driver->Surname));
     PeriodLabel->SetCaption(AttestListPeriodText(from, to));
     Fill(attestations, from, to);
     ShowCount();

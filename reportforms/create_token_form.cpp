@@ -13,6 +13,7 @@
 #include "platform/ui/align.h"
 #include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "ui/xelt_message.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -74,7 +75,7 @@ void TCreateTokenForm::Execute(QWidget* owner, TDriverData& driver,
                                const std::vector<std::string>& readerNames) {
     FDriver = &driver;
     ApplyLanguage();
-    CreateTokenDriverLabel->SetCaption(NameOf(driver));
+    CreateTokenDriverLabel->SetCaption(LabelLiteral(NameOf(driver)));
     RealignChildren(this);
     PlaceOver(owner);
     CheckReaders(readerNames);
@@ -153,7 +154,8 @@ bool TCreateTokenForm::ConfirmReassign(const std::string& ownerDriverId) {
     if (!owner)
         return true;
     const std::vector<std::string> captions{LangText(1001), LangText(1002)};
-    const std::string text = LangText(2978) + "|<u8>" + NameOf(*owner) + "||<b>" + LangText(2979);
+    const std::string text =
+        LangText(2978) + "|<u8>" + LabelLiteral(NameOf(*owner)) + "||<b>" + LangText(2979);
     return QuestionBox.Ask(text, 3, this, 1, qbYes | qbNo, &captions) == 0;
 }
 

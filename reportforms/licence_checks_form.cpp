@@ -17,6 +17,7 @@
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
+#include "startup/markup_literal.h"
 #include <cmath>
 
 namespace qelm {
@@ -83,7 +84,7 @@ bool TLicenseChecksForm::Execute(QWidget* owner, TDriverData& driver) {
     ListView->SetSort(1);
     ListView->EndUpdate();
     PlaceOver(owner);
-    DriverLabel->SetCaption(driver.FirstNames + " " + driver.Surname);
+    DriverLabel->SetCaption(LabelLiteral(driver.FirstNames + " " + driver.Surname));
     DriverLabel->move(CaptionLabel->x() + CaptionLabel->width() + Gap, CaptionLabel->y());
     FNewCheckDay = 0;
     OKButton->hide();

@@ -3,6 +3,7 @@
 #include "controls/zeq_progress_bar.h"
 #include "reportforms/page_labels.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include <QCoreApplication>
 #include <QThread>
 
@@ -99,7 +100,7 @@ TLoadObserver TLoadingPage::Observer(std::function<bool()> cancelled) {
     observer.OnRecordStart = [this](int index, int, const std::string& name) {
         ProgressBar->SetPosition(0);
         TotalProgressBar->SetPosition(std::uint16_t(std::clamp(index, 0, 65535)));
-        SetLabelText(NameLabel, name);
+        SetLabelText(NameLabel, LabelLiteral(name));
         Pump();
     };
     observer.OnRecordProgress = [this](int percent) {

@@ -3,6 +3,7 @@
 #include "archive/driver_data.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/settings.h"
 
 namespace qelm {
@@ -34,9 +35,10 @@ std::string BranchName(const std::string& companyId) {
 std::string ContactLine(const TDriverData* driver) {
     if (!driver)
         return {};
-    const std::string mail = driver->Email.empty() ? LangText(2276) : "<a>" + driver->Email + "</a>";
-    return LangText(1647) + ": " + OrNotSet(driver->Phone) + ";  " + LangText(1961) + ": " +
-           OrNotSet(driver->Mobile) + ";  " + LangText(1646) + ": " + mail;
+    const std::string mail =
+        driver->Email.empty() ? LangText(2276) : "<a>" + RichLiteral(driver->Email) + "</a>";
+    return LangText(1647) + ": " + OrNotSet(RichLiteral(driver->Phone)) + ";  " + LangText(1961) + ": " +
+           OrNotSet(RichLiteral(driver->Mobile)) + ";  " + LangText(1646) + ": " + mail;
 }
 
 TMailListCheck CheckMailList(const std::vector<const TDriverData*>& drivers) {

@@ -17,6 +17,7 @@
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
+#include "startup/markup_literal.h"
 #include <cmath>
 
 namespace qelm {
@@ -74,7 +75,7 @@ void TPeriodListForm::ApplyFrameLanguage(int caption, const std::string& name) {
     PrintButton->SetCaption(LangText(3216));
     CloseButton->SetCaption(LangText(1004));
     CaptionLabel->SetCaption(LangText(caption) + ":");
-    NameLabel->SetCaption(name);
+    NameLabel->SetCaption(LabelLiteral(name));
     FromLabel->SetCaption(LangText(2756) + ":");
     ToLabel->SetCaption(LowerCase(LangText(1694)) + ":");
     for (TZeqDateEdit* edit : {FromEdit, ToEdit}) {

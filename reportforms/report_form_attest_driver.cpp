@@ -22,6 +22,7 @@
 #include "reportforms/selection_list_page.h"
 #include "reports/report_data.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 
 namespace qelm {
 
@@ -127,7 +128,7 @@ int TReportForm::SelectedDriverRowCount() const {
 void TReportForm::ShowIncompleteDriver(int index) {
     IncompleteIndex = index;
     const TDriverData& driver = *AttestIncomplete[std::size_t(index)].Driver;
-    SetLabelText(LicNumDriverLabel, "<u8>" + driver.FirstNames + " " + driver.Surname);
+    SetLabelText(LicNumDriverLabel, "<u8>" + LabelLiteral(driver.FirstNames + " " + driver.Surname));
     DrivingLicenseNumberEdit->SetTextUTF8(AttestLicenceNumber(driver));
     DrivingLicenseNumberEdit->setEnabled(driver.CardLicenceNumber.empty() || driver.UseManualLicence);
     EntryDateEdit->SetADate(driver.EntryDate());

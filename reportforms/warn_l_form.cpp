@@ -15,6 +15,7 @@
 #include "reportforms/people_list_rules.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/settings.h"
 #include "ui/xelt_message.h"
 
@@ -39,7 +40,7 @@ TDownloadReminderSpec LicenceReminderSpec() {
 }
 
 std::string FolderLine(const std::string& folder) {
-    return "|" + LangText(2451) + ": " + folder;
+    return "|" + LangText(2451) + ": " + LabelLiteral(folder);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/system/special_folders.h"
 #include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/text_tools.h"
 #include "ui/save_requests.h"
 
@@ -25,7 +26,7 @@ bool MayWrite(QWidget* owner, std::string& fileName) {
     std::error_code error;
     if (!std::filesystem::exists(fileName, error))
         return true;
-    return AskYesNo(owner, Format(LangText(OverwriteQuestion), fileName));
+    return AskYesNo(owner, Format(LangText(OverwriteQuestion), LabelLiteral(fileName)));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
+#include "startup/markup_literal.h"
 #include "startup/registry_store.h"
 #include "ui/xelt_message.h"
 #include <QApplication>
@@ -276,8 +277,8 @@ void TPrintForm::PrinterComboBoxChange() {
     const TPrinterInfo* printer = FindPrinter(FromQString(PrinterComboBox->currentText()), false);
     // A file has no printer settings to show.
     PropertiesButton->setEnabled(printer && !printer->ToFile);
-    SetCaption(PTypLabel, printer ? printer->MakeAndModel : LangText(1147));
-    SetCaption(POrtLabel, printer ? printer->Location : LangText(1147));
+    SetCaption(PTypLabel, printer ? LabelLiteral(printer->MakeAndModel) : LangText(1147));
+    SetCaption(POrtLabel, printer ? LabelLiteral(printer->Location) : LangText(1147));
 }
 
 QPrinter& TPrintForm::Printer() {

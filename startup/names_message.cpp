@@ -1,6 +1,7 @@
 #include "startup/names_message.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 
 namespace qelm {
 
@@ -9,7 +10,7 @@ std::string NamesMessage(const std::string& header, const std::vector<std::strin
     const std::size_t listed = names.size() <= room ? names.size() : room - 1;
     std::string text = header;
     for (std::size_t i = 0; i < listed; ++i)
-        text += "|" + names[i];
+        text += "|" + LabelLiteral(names[i]);
     if (listed < names.size())
         text += "|" + Format(LangText(3597), int(names.size() - listed));
     return text;

@@ -13,6 +13,7 @@
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/window_messages.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/names_message.h"
 #include "startup/text_tools.h"
 #include <QKeyEvent>
@@ -33,7 +34,7 @@ constexpr std::size_t MaxLines = MessageBoxLines;
 } // namespace
 
 std::vector<std::string> SplitLines(const std::string& text) {
-    return SplitAt('|', Trim(text));
+    return SplitBoxLines(Trim(text));
 }
 
 TXELTMessageForm::TXELTMessageForm(QWidget* owner) : TForm(owner) {

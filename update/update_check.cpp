@@ -1,6 +1,7 @@
 #include "update/update_check.h"
 #include "platform/net/http_client.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "update/download_form.h"
 #include "update/update_rules.h"
 #include "update/update_signature.h"
@@ -72,7 +73,7 @@ void InstallUpdate(TUpdateCheckHost& host, const TUpdateCheckSettings& settings,
     // Started as it is, with no arguments: never through a shell or the desktop's opener.
     if (QProcess::startDetached(QString::fromStdString(program.string()), {}))
         return host.EndForInstaller();
-    host.ShowError(LangText(3038) + "||" + LangText(3056) + ":|" + program.string());
+    host.ShowError(LangText(3038) + "||" + LangText(3056) + ":|" + LabelLiteral(program.string()));
 }
 
 } // namespace

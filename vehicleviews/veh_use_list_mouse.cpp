@@ -2,6 +2,7 @@
 // shown slot, the detail strip and the hints under the pointer, and zooming about the centre.
 #include "activityviews/select_between.h"
 #include "activityviews/use_detail_strip.h"
+#include "activityviews/use_list_borders.h"
 #include "activityviews/view_zoom.h"
 #include "archive/drivers_table.h"
 #include "controls/jaqo_label.h"
@@ -9,11 +10,11 @@
 #include "controls/zeq_label.h"
 #include "driverviews/bar_rows.h"
 #include "driverviews/hint_texts.h"
-#include "activityviews/use_list_borders.h"
 #include "evaluation/vehicle_day.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "startup/tacho_time.h"
 #include "vehicleviews/veh_use_list.h"
 
@@ -29,7 +30,8 @@ constexpr int RowIndent = BarRowIndent;
 
 std::string DriverText(const std::string& key) {
     const TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-    return LangText(1105) + ": " + (driver ? driver->FirstNames + " " + driver->Surname : LangText(1405));
+    return LangText(1105) + ": " +
+           (driver ? RichLiteral(driver->FirstNames + " " + driver->Surname) : LangText(1405));
 }
 
 } // namespace

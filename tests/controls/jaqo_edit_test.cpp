@@ -5,8 +5,11 @@
 #include "platform/ui/qt_strings.h"
 #include "platform/ui/text_metrics.h"
 #include "render.h"
+#include "tests/support/shown_text.h"
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -53,6 +56,21 @@ protected:
     std::vector<Sel> Selections;
     int Changes = 0;
 };
+
+// The tip shows the typed text as typed, also where it looks like rich text.
+TEST_F(JaqoEditTest, TheTipShowsTheTextAsTyped) {
+    FParent.resize(300, 40);
+    FParent.show();
+    for (const QString text : {"<b>Anna</b>", "A < B  &  C", "&lt;", "<i>x"}) {
+        TJaqoEdit* edit = NewEdit(text);
+        edit->setGeometry(0, 0, 40, 20);
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &tip);
+        EXPECT_EQ(test::ShownTip(QToolTip::text()), FromQString(text));
+        delete edit;
+    }
+    QToolTip::hideText();
+}
 
 TEST_F(JaqoEditTest, GeometryAndScrollingOfALongText) {
     TJaqoEdit* edit = NewEdit();

@@ -4,6 +4,7 @@
 #include "controls/zeq_label.h"
 #include "platform/ui/text_metrics.h"
 #include "render.h"
+#include "startup/markup_literal.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -168,6 +169,18 @@ TEST_F(LabelLayout, LinkHoverAndClick) {
     EXPECT_FALSE(label.LinkHovered());
     test::Click(&label, {5, 6});
     EXPECT_EQ(calls.size(), 3u);
+}
+
+// Escaped, a text draws the very pixels it draws where nothing in it is markup.
+TEST(ZeqLabel, EscapedTextDrawsAsThePlainText) {
+    for (const std::string text : {"x <y", "a|b", "R&D & Co"}) {
+        TZeqLabel escaped(nullptr), plain(nullptr);
+        plain.SetShowAccelChar(false);
+        escaped.SetCaption(LabelLiteral(text));
+        plain.SetCaption(text);
+        ASSERT_EQ(escaped.size(), plain.size()) << text;
+        EXPECT_EQ(Render(escaped), Render(plain)) << text;
+    }
 }
 
 TEST(ZeqLabel, DrawsColouredPartsOnOneBaseline) {

@@ -8,6 +8,8 @@
 #include "platform/ui/window_messages.h"
 #include "render.h"
 #include "startup/languages.h"
+#include "startup/markup_literal.h"
+#include "tests/support/shown_text.h"
 #include <QKeyEvent>
 #include <QTimer>
 #include <functional>
@@ -84,6 +86,17 @@ TEST(Question, WideTextWidensTheDialog) {
                  EXPECT_EQ(f.width(), f.LineLabels[0]->width() + 138);
                  EXPECT_GT(f.width(), 338);
              });
+}
+
+// A name put into a question shows as typed on its line; the question's own bold stays.
+TEST(Question, UserTextShowsAsTyped) {
+    TXELTQuestion q("Qelm 3");
+    const std::string name = "<b>A|B</b> & <u8>C";
+    AskWhile(q, LabelLiteral(name) + "||<b>Delete?", 3, 0, [&](TXELTQuestionForm& f) {
+        EXPECT_EQ(test::ShownText(*f.LineLabels[0]), name);
+        EXPECT_EQ(test::ShownText(*f.LineLabels[2]), "Delete?");
+        EXPECT_FALSE(f.LineLabels[3]->isVisibleTo(&f));
+    });
 }
 
 TEST(Question, ButtonPositionsByTheButtonsShown) {

@@ -10,7 +10,9 @@
 #include "controls/zeq_radio_button.h"
 #include "reportforms/attest_input.h"
 #include "startup/code_tables.h"
+#include "startup/markup_literal.h"
 #include "tests/reportforms/report_wizard_fixture.h"
+#include "tests/support/shown_text.h"
 #include <QFocusEvent>
 #include <QLabel>
 #include <QTimeEdit>
@@ -379,6 +381,19 @@ TEST(AttestLanguageIds, TheInterfaceLanguageNamesItsBox) {
     } cases[] = {{9, 1}, {7, 0}, {24, 18}, {31, 21}, {8, 20}, {20, -1}, {0, -1}};
     for (const TCase& c : cases)
         EXPECT_EQ(AttestLanguageOfLangId(c.LangId), c.Language) << c.LangId;
+}
+
+// The driver's name heads both questions of the period page in bold, shown as typed.
+TEST_F(AttestPages, TheQuestionsShowTheDriversNameAsTyped) {
+    TDriverData& john = AddJohn();
+    john.Surname = "<i>Doe</i> & |Sons";
+    TZeqLabel line(nullptr);
+    for (const std::string& question :
+         {RecordedActivitiesQuestion(john, false), OverlappingQuestion(john, nullptr)}) {
+        line.SetCaption(SplitBoxLines(question).front());
+        EXPECT_EQ(test::ShownText(line), "John <i>Doe</i> & |Sons");
+        EXPECT_TRUE(line.Caption().starts_with("<b>"));
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tests/archive/archive_sandbox.h"
 #include "tests/platform/print/pdf_tools.h"
 #include "tests/support/modal_steps.h"
+#include "tests/support/shown_text.h"
 #include "tests/support/temp_dir.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +67,17 @@ TEST_F(LicenceChecks, OpensWithThePositiveDaysAscending) {
         EXPECT_EQ(form.CancelButton->x(), form.BottomPanel->width() - 136);
         form.CancelButtonClick();
     }));
+}
+
+// A name that looks like markup shows as typed.
+TEST_F(LicenceChecks, TheDriversNameShowsAsTyped) {
+    for (const std::string surname : {"<b>Novak</b>", "<u8>A < B", "Smith & Sons", "R&D;|x", "&lt;&&"}) {
+        Driver->Surname = surname;
+        Run([&](TLicenseChecksForm& form) {
+            EXPECT_EQ(test::ShownText(*form.DriverLabel), "Jana " + surname);
+            form.CancelButtonClick();
+        });
+    }
 }
 
 // "Checked now" is stored only through OK; Cancel, Escape and the title's close store nothing.

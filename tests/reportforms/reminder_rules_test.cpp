@@ -8,6 +8,7 @@
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/reportforms/people_records.h"
+#include "tests/support/shown_text.h"
 #include "tests/support/temp_dir.h"
 #include <gtest/gtest.h>
 
@@ -100,6 +101,22 @@ TEST_F(ReminderRules, ContactLineLinksTheAddressAndNamesMissingValues) {
     driver.Phone.clear();
     EXPECT_EQ(ContactLine(&driver), "Tel.: not set;  Cell phone: not set;  E-mail: not set");
     EXPECT_EQ(ContactLine(nullptr), "");
+}
+
+// Numbers and addresses that look like markup show as typed in the rich-text label; the
+// address stays the link.
+TEST_F(ReminderRules, ContactLineShowsTheValuesAsTyped) {
+    TDriverData& driver = test::AddDriver("D1", "Berg", [](TDriverData& d) {
+        d.Phone = "<b>030</b>";
+        d.Mobile = "0171&lt;2";
+        d.Email = "a&b<i>@x.example";
+    });
+    TJaqoLabel label(nullptr);
+    label.SetCaptionUTF8(ContactLine(&driver));
+    EXPECT_EQ(test::ShownText(label), "Tel.: <b>030</b>;  Cell phone: 0171&lt;2;  E-mail: a&b<i>@x.example");
+    const std::vector<TPlacedText> pieces = label.PlacedTexts();
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.back().Link, 1);
 }
 
 TEST_F(ReminderRules, MailListKeepsRowOrderAndAsksWhenAddressesAreMissing) {

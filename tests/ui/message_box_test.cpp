@@ -5,6 +5,8 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/ui/image.h"
 #include "platform/ui/window_messages.h"
+#include "startup/names_message.h"
+#include "tests/support/shown_text.h"
 #include "ui/xelt_message.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,6 +53,20 @@ TEST(MessageBox, SplitsTrimmedTextAtBars) {
     EXPECT_EQ(SplitLines("  a | b  "), (std::vector<std::string>{"a ", " b"}));
     EXPECT_EQ(SplitLines("a||b|"), (std::vector<std::string>{"a", "", "b", ""}));
     EXPECT_TRUE(SplitLines("   ").empty());
+}
+
+// Names, file names and replies listed in a box show as typed, one line each, below the
+// program's own bold header.
+TEST(MessageBox, ListedUserTextShowsAsTyped) {
+    const std::vector<std::string> names{"<b>Anna</b> Berg", "A < B", "Smith & Sons",
+                                         "R&D; <u8>x<br>y",  "a|b",   "&lt;&&"};
+    TXELTMessage box("Qelm 3");
+    ShowWhile(box, NamesMessage("<b>Rejected", names), [&](TXELTMessageForm& f) {
+        ASSERT_EQ(ShownLines(f), 7);
+        EXPECT_EQ(test::ShownText(*f.Labels[0]), "Rejected");
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(test::ShownText(*f.Labels[i + 1]), names[i]) << i;
+    });
 }
 
 TEST(MessageBox, GeometryByLinesAndBox) {

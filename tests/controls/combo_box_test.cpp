@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -63,9 +63,7 @@ QImage GrabWizard(const std::function<void(TReportForm&)>& steps, const std::fun
     QTimer::singleShot(0, &form, [&] {
         steps(form);
         QApplication::processEvents();
-        if (OnWindowShown)
-            OnWindowShown(form);
-        picture = form.grab().toImage();
+        picture = GrabShown(form);
         form.AbbruchKnopfClick();
     });
     TReportData job;

@@ -38,11 +38,18 @@ int TKuvoListScrollBox::ClientHeight() const {
 }
 
 int TKuvoListScrollBox::VertBarWidth() const {
-    return verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+    return verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->width() : 0;
 }
 
 int TKuvoListScrollBox::HorzBarHeight() const {
-    return horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+    return horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->height() : 0;
+}
+
+bool TKuvoListScrollBox::viewportEvent(QEvent* event) {
+    const bool handled = QScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Resize && OnViewportResize)
+        OnViewportResize();
+    return handled;
 }
 
 void TKuvoListScrollBox::wheelEvent(QWheelEvent* event) {

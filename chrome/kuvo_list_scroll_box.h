@@ -17,15 +17,17 @@ public:
     int HorzPosition() const;
     // The height of the rows' visible band.
     int ClientHeight() const;
-    // The sizes of the scroll bars while they show, else 0.
+    // The sizes of the scroll bars while they show (or will show with the box), else 0.
     int VertBarWidth() const;
     int HorzBarHeight() const;
 
     std::function<void()> OnHScroll;
     std::function<void(int position)> OnVScroll;
     std::function<void(QWheelEvent* event)> OnWheel;
+    std::function<void()> OnViewportResize;
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 

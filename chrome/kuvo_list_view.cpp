@@ -46,6 +46,8 @@ TKuvoListView::TKuvoListView(QWidget* parent, std::uint8_t kind)
     BindHeader();
     FRows = CreateRows(kind, FScrollBox);
     FScrollBox->setWidget(FRows);
+    // The vertical bar comes and goes with the rows' height: the columns share what it leaves.
+    FScrollBox->OnViewportResize = [this] { FHeader->AutoSizeColumns(); };
     // Every section copies the header's resize handler when it is added.
     FHeader->OnColumnResize = [this](TSection*, int) {
         UpdateListWidth();
@@ -258,6 +260,10 @@ void TKuvoListView::SelectNext() {
 }
 
 void TKuvoListView::ScrollToSelected() {
+    // A hidden view has neither its size nor its scroll range yet.
+    FScrollWhenShown = !isVisible();
+    if (FScrollWhenShown)
+        return;
     const int v = FRows->GetVisibleItemIndex();
     if (v < 0)
         return;
@@ -329,6 +335,12 @@ void TKuvoListView::Repaint() {
 void TKuvoListView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FHeader->SetScrollOffset(FScrollBox->HorzPosition());
+}
+
+void TKuvoListView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FScrollWhenShown)
+        ScrollToSelected();
 }
 
 void TKuvoListView::UpdateListWidth() {

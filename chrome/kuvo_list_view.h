@@ -68,6 +68,7 @@ public:
     void SelectNone();
     void SelectPrior();
     void SelectNext();
+    // Scrolls the selected row whole into view; while the view is hidden, once it shows.
     void ScrollToSelected();
     // One step per call; a delta of 0 (a sideways turn) does nothing.
     bool WheelScroll(Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos);
@@ -89,6 +90,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -108,6 +110,7 @@ private:
     TListViewList* FRows;
     std::uint32_t FSortState = 0;
     int FUpdateCount = 0;
+    bool FScrollWhenShown = false;
     TWheelSteps FWheelSteps;
 };
 

@@ -3,17 +3,41 @@
 #include "controls/zeq_combo_box.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_strings.h"
+#include "platform/ui/text_metrics.h"
 #include "startup/languages.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace qelm {
+namespace {
+
+constexpr int NameLeft = 40;
+
+int NationOf(const TZeqComboBoxBase& combo, int index) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(combo.ItemObject(index)));
+}
+
+QString NameText(int code) {
+    return ToQString("(" + CountryName(code) + ")");
+}
+
+} // namespace
 
 void SetUpNationList(TZeqComboBox* list) {
     list->SetStyle(csOwnerDrawFixed);
     list->SetItemHeight(15);
     list->setMaxVisibleItems(15);
     list->OnDrawItem = DrawNationComboItem;
+}
+
+void FitNationList(TZeqComboBox* list, int least, int most) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, TextMetrics().TextWidth(list->Font(), NameText(NationOf(*list, i))));
+    // The face lies 3 pixels inside the frame, left of the button; the name keeps 4 pixels of air.
+    const int needed = 3 + NameLeft + widest + 4 + list->ButtonWidth() + 3;
+    list->resize(std::clamp(needed, least, most), list->height());
 }
 
 void DrawNationComboItem(TZeqComboBoxBase* combo, int index, TCanvas& canvas, const TRect& rect,
@@ -32,8 +56,7 @@ void DrawNationComboItem(TZeqComboBoxBase* combo, int index, TCanvas& canvas, co
         rect.Top + static_cast<int>(std::lround((rect.Height() - canvas.TextHeight(abbreviation)) / 2.0));
     canvas.TextOut(rect.Left + 5, top, abbreviation);
     canvas.Font.Style = 0;
-    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(combo->ItemObject(index)));
-    canvas.TextOut(rect.Left + 40, top, ToQString("(" + CountryName(code) + ")"));
+    canvas.TextOut(rect.Left + NameLeft, top, NameText(NationOf(*combo, index)));
 }
 
 } // namespace qelm

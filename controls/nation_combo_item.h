@@ -12,6 +12,8 @@ struct TRect;
 
 // Owner-drawn with DrawNationComboItem, items 15 pixels high.
 void SetUpNationList(TZeqComboBox* list);
+// The box as wide as its widest entry needs, at least `least` and at most `most` pixels.
+void FitNationList(TZeqComboBox* list, int least, int most);
 // The entry's object is its nation number.
 void DrawNationComboItem(TZeqComboBoxBase* combo, int index, TCanvas& canvas, const TRect& rect,
                          TOwnerDrawState state);

@@ -75,6 +75,9 @@ TZeqComboBoxBase::TZeqComboBoxBase(QWidget* owner)
     FFont.Color = SkinTextColor;
     FDisabledFont = FFont;
     FDisabledFont.Color = SkinDisabledTextColor;
+    // The list drops down below the box, at most MaxVisibleItems rows high, as on Windows; styles
+    // that open a menu over the box instead (Fusion) would show all items, as tall as the screen.
+    setStyleSheet("QComboBox { combobox-popup: 0; }");
     setItemDelegate(new TComboItemDelegate(this));
     setMouseTracking(true);
     resize(145, 21);

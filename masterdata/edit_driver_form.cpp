@@ -280,6 +280,8 @@ void TEditDriverForm::ApplyLanguage() {
     LicenseManualCB->SetCaption(LangText(3276));
     for (TZeqComboBox* list : {CountryCombo, LicenseCountryCombo, CardCountryCombo})
         FillNationList(list);
+    // The address's country stands alone on its row and may grow up to the street's edit.
+    FitNationList(CountryCombo, EditWidth, StreetEdit->width());
 
     const int status = StatusCombo->ItemIndex();
     StatusCombo->clear();

@@ -238,6 +238,8 @@ void TEditVehicleForm::ApplyLanguage() {
     ApplyFrameLanguage({2600, 2599, 2601, 2602}, hint, 1109);
     LayOutPolicyFields();
     FillNationList(CountryCombo);
+    // The country names differ in length by language; the box grows up to the make's edit.
+    FitNationList(CountryCombo, 150, MarkeEdit->width());
     FillTexts(TypCombo, {2633, 2634, 2635, 2636, 2637, 3188, 2638}, -1);
     FillTexts(TachoCombo, {2639, 2640, 2641}, 0);
 }

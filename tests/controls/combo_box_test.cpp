@@ -1,9 +1,16 @@
+#include "controls/nation_combo_item.h"
 #include "controls/skin_colors.h"
 #include "controls/zeq_combo_box.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "render.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace qelm {
@@ -105,6 +112,35 @@ TEST(ZeqComboBox, OwnerDrawsTheFaceWithTheEditState) {
     box.setEnabled(false);
     Render(box);
     EXPECT_TRUE(states.back() & odDisabled);
+}
+
+// A long list drops down as at most its visible rows below the box, in every style, never as a
+// menu as tall as the screen.
+TEST(ZeqComboBox, LongListOpensFifteenRowsHigh) {
+    const QString original = QApplication::style()->name();
+    for (const QString& styleName : QStyleFactory::keys()) {
+        SCOPED_TRACE(styleName.toStdString());
+        QApplication::setStyle(styleName);
+        QWidget window;
+        window.setGeometry(100, 100, 300, 100);
+        TZeqComboBox box(&window);
+        box.setGeometry(10, 10, 220, 21);
+        SetUpNationList(&box);
+        for (int i = 0; i < 60; ++i)
+            box.AddItem("N" + std::to_string(i), reinterpret_cast<void*>(std::intptr_t(i + 1)));
+        box.SetItemIndex(30);
+        window.show();
+        box.showPopup();
+        QApplication::processEvents();
+        const QWidget* list = box.view()->parentWidget();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_GE(list->height(), 15 * 15);
+        EXPECT_LE(list->height(), 15 * 15 + 12);
+        EXPECT_LT(list->height(), window.screen()->availableGeometry().height() / 2);
+        EXPECT_GE(list->mapToGlobal(QPoint(0, 0)).y(), box.mapToGlobal(QPoint(0, box.height() - 2)).y());
+        box.hidePopup();
+    }
+    QApplication::setStyle(original);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "tests/archive/archive_sandbox.h"
 #include "tests/archive/recorded_save_failures.h"
 #include "tests/masterdata/editor_run.h"
+#include "tests/masterdata/nation_box_check.h"
 #include "tests/support/modal_steps.h"
 #include "tests/support/temp_dir.h"
 
@@ -123,6 +124,20 @@ TEST_F(EditDriverForm, FrameKeysAndHintOfEachKind) {
 }
 
 // The change was shown, its save skipped, and it was gone after a restart without a word.
+// The address's country box holds every country name whole, in each language, within the row.
+TEST_F(EditDriverForm, AddressCountryBoxHoldsEveryName) {
+    TDriverData& driver = AddDriver("013_DRV1", false);
+    for (const int language : {9, 7, 24}) {
+        SCOPED_TRACE(language);
+        test::SelectBuiltLanguage(language);
+        Run(&driver, [&] {
+            test::ExpectEveryNationShows(*FForm.CountryCombo);
+            EXPECT_LE(FForm.CountryCombo->geometry().right(), FForm.StreetEdit->geometry().right());
+        });
+    }
+    Languages.reset();
+}
+
 TEST_F(EditDriverForm, ADriverWhoseFileCouldNotBeReadIsToldUnsaveableBeforeTheUserEdits) {
     const std::string key = "013_D1000000000001", name = key + ".zqdrv";
     std::filesystem::create_directories(Settings->DriversPath());

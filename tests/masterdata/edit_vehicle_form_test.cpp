@@ -15,6 +15,7 @@
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/masterdata/editor_run.h"
+#include "tests/masterdata/nation_box_check.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,21 @@ TEST_F(EditVehicleForm, FrameAndHintOfEachKind) {
         }));
         EXPECT_EQ(topic, "62_usage_vehicles.htm");
     }
+}
+
+// Every country name shows whole in the box's face, in German too ("(Tschechische Republik)").
+TEST_F(EditVehicleForm, CountryBoxHoldsEveryNameInEachLanguage) {
+    for (const int language : {9, 7, 24}) {
+        SCOPED_TRACE(language);
+        test::SelectBuiltLanguage(language);
+        TEditVehicleForm form;
+        WhenShown(form, [&] {
+            test::ExpectEveryNationShows(*form.CountryCombo);
+            EXPECT_LE(form.CountryCombo->geometry().right(), form.MarkeEdit->geometry().right());
+        });
+        form.Execute(nullptr, &AddVehicle("013_CZ" + std::to_string(language), false), nullptr);
+    }
+    Languages.reset();
 }
 
 TEST_F(EditVehicleForm, NewVehiclesAreNormalisedAndChecked) {

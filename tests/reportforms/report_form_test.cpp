@@ -5,6 +5,7 @@
 #include "archive/vehicles_table.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/list_view_list.h"
 #include "controls/calendar_form_base.h"
 #include "controls/jaqo_edit.h"
 #include "controls/zeq_button.h"
@@ -27,7 +28,9 @@
 #include "tests/reportforms/report_wizard_fixture.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace qelm {
@@ -74,6 +77,33 @@ TEST_F(ReportWizard, DriverAndVehicleKindsVisitTheirPages) {
         EXPECT_EQ(FJob.Orientation, c.Orientation) << c.Key;
         EXPECT_EQ(lastNext, c.LastNext) << c.Key;
     }
+}
+
+// The vehicle the wizard was opened from shows whole in the list once the page shows, and the
+// columns share the width beside the vertical scroll bar without a horizontal one.
+TEST_F(ReportWizard, PreselectedVehicleShowsWholeWithoutSidewaysScrolling) {
+    for (int i = 0; i < 30; ++i) {
+        auto vehicle = std::make_unique<TVehicleData>("V" + std::to_string(10 + i));
+        vehicle->Registration = "HH-MF " + std::to_string(10 + i);
+        VehiclesTable->Add(std::move(vehicle));
+    }
+    Run(
+        [&] {
+            ChooseKind("VehMan");
+            Next();
+            QApplication::processEvents();
+            ASSERT_EQ(Page(), Vehicles);
+            const TKuvoListView& list = *FForm.VehiclePage->ListView;
+            const std::vector<TTracedPart> rows = list.RowsInView(list, "row");
+            const auto chosen = std::find_if(rows.begin(), rows.end(), [](const TTracedPart& row) {
+                return row.Text.find("HH-MF 37") != std::string::npos;
+            });
+            ASSERT_NE(chosen, rows.end());
+            EXPECT_EQ(chosen->Rect.Height(), TListViewList::PlainRowHeight);
+            for (const QScrollBar* bar : list.findChildren<QScrollBar*>())
+                EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisible());
+        },
+        {}, "V37");
 }
 
 TEST_F(ReportWizard, BackFromLoadingReturnsToThePeriodOfTheKind) {

@@ -79,13 +79,14 @@ protected:
     int Page() const { return FForm.PageIndex(); }
 
     // Runs the wizard with the steps once it shows; cancels it if the steps left it open.
-    bool Run(const std::function<void()>& steps, const std::string& driverKey = {}) {
+    bool Run(const std::function<void()>& steps, const std::string& driverKey = {},
+             const std::string& vehicleKey = "V1") {
         QTimer::singleShot(0, &FForm, [this, steps] {
             steps();
             if (FForm.isVisible())
                 FForm.AbbruchKnopfClick();
         });
-        return FForm.Execute(nullptr, FJob, driverKey, "V1", FDefineBranch);
+        return FForm.Execute(nullptr, FJob, driverKey, vehicleKey, FDefineBranch);
     }
 
     std::vector<std::string> RowKeys(const TSelectionListPage& page) const {

@@ -1,6 +1,7 @@
 // Renders the program's windows, dialogs and views with fixture data:
 //   dialog_showcase --list             the entry names, one a line
-//   dialog_showcase NAME --png FILE    the entry rendered offscreen into a PNG
+//   dialog_showcase NAME --png FILE [LANG] the entry rendered offscreen into a PNG, in English or
+//                                      the language given
 //   dialog_showcase NAME --labels LANG every label of the windows the entry shows in the language
 //                                      (9 English, 7 German, 24 Romanian) that does not show whole
 #include "platform/ui/app_fonts.h"
@@ -14,10 +15,15 @@
 
 namespace {
 
-int CheckLabels(const qelm::showcase::TRenderEntry& render, const std::string& name, int language) {
+void SelectLanguage(int language) {
     using namespace qelm;
     Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, language);
     Languages->SelectLanguage(language);
+}
+
+int CheckLabels(const qelm::showcase::TRenderEntry& render, const std::string& name, int language) {
+    using namespace qelm;
+    SelectLanguage(language);
     int faults = 0, windows = 0;
     showcase::OnWindowShown = [&](QWidget& window) {
         ++windows;
@@ -49,8 +55,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool labels = argc == 4 && std::strcmp(argv[2], "--labels") == 0;
-    if (argc != 4 || (!labels && std::strcmp(argv[2], "--png") != 0)) {
-        std::cerr << "usage: dialog_showcase --list | NAME --png FILE | NAME --labels LANG\n";
+    const bool png = (argc == 4 || argc == 5) && std::strcmp(argv[2], "--png") == 0;
+    if (!labels && !png) {
+        std::cerr << "usage: dialog_showcase --list | NAME --png FILE [LANG] | NAME --labels LANG\n";
         return 2;
     }
     const TRenderEntry* render = FindEntry(argv[1]);
@@ -60,7 +67,10 @@ int main(int argc, char** argv) {
     }
     if (labels)
         return CheckLabels(*render, argv[1], std::atoi(argv[3]));
+    if (argc == 5)
+        SelectLanguage(std::atoi(argv[4]));
     const QImage picture = (*render)();
+    qelm::Languages.reset();
     if (picture.isNull() || !picture.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
         std::cerr << "could not render " << argv[1] << '\n';
         return 1;

@@ -15,10 +15,8 @@ namespace qelm::showcase {
 namespace {
 
 // Walks the wizard through its pages in their order and grabs each; the close ends the run.
-QImage RenderConfigWizard() {
+QImage RenderConfigWizardPages() {
     TDemoArchive archive;
-    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 9);
-    Languages->SelectLanguage(9);
     TConfigForm form;
     std::vector<QImage> pages;
     const auto keepHalt = HaltProgram;
@@ -31,7 +29,7 @@ QImage RenderConfigWizard() {
                 form.Fields->CTelEdit->SetTextUTF8("+49 421 555 0100");
                 form.Fields->SelectNation("D");
             }
-            pages.push_back(form.grab().toImage());
+            pages.push_back(GrabShown(form));
             if (form.PageIndex() == 4)
                 break;
             form.WeiterKnopfClick();
@@ -40,10 +38,13 @@ QImage RenderConfigWizard() {
     });
     form.Execute(nullptr);
     HaltProgram = keepHalt;
-    Languages.reset();
     if (pages.size() < 5)
         return {};
     return StackImages({RowOfImages({pages[0], pages[1]}), RowOfImages({pages[2], pages[3]}), pages[4]});
+}
+
+QImage RenderConfigWizard() {
+    return RenderInLanguage(9, RenderConfigWizardPages);
 }
 
 QImage RenderAskAssign() {

@@ -117,7 +117,7 @@ QImage GrabWizard(const std::function<void(TExportForm&, TExportFiles&)>& steps)
     QTimer::singleShot(0, &form, [&] {
         steps(form, files);
         QApplication::processEvents();
-        picture = form.grab().toImage();
+        picture = GrabShown(form);
         form.AbbruchKnopfClick();
     });
     form.Execute(nullptr, TDemoArchive::DriverWithPhoto, {});
@@ -195,7 +195,7 @@ QImage RenderWorkbookLoading() {
             if (++loads == 2) {
                 form.DriversLoadingPage->ProgressBar->SetPosition(60);
                 QApplication::processEvents();
-                midRun = form.grab().toImage();
+                midRun = GrabShown(form);
             }
             return &details;
         };

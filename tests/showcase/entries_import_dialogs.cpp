@@ -91,7 +91,7 @@ QImage RenderImport() {
         if (!form.isVisible() || form.Busy() || form.Notebook->currentIndex() != 1)
             return;
         grabber.stop();
-        picture = form.grab().toImage();
+        picture = GrabShown(form);
         form.CloseButtonClick();
     });
     grabber.start();
@@ -120,7 +120,7 @@ QImage RenderAskSave() {
     QTimer::singleShot(0, [&] {
         form.AdvancedLabelLinkClicked();
         QTimer::singleShot(400, [&] {
-            expanded = form.grab().toImage();
+            expanded = GrabShown(form);
             form.CloseButtonClick();
         });
     });

@@ -50,8 +50,11 @@ void ChooseKind(TReportForm& form, const std::string& code) {
             form.FReportList->SetSelectedIndex(int(i));
 }
 
-QImage GrabWizard(const std::function<void(TReportForm&)>& steps) {
+QImage GrabWizard(const std::function<void(TReportForm&)>& steps, const std::function<void()>& fill = {},
+                  const std::string& vehicleKey = {}) {
     TDemoArchive archive;
+    if (fill)
+        fill();
     TShowcaseCounts counts;
     TReportForm form;
     form.CountSource = &counts;
@@ -60,12 +63,12 @@ QImage GrabWizard(const std::function<void(TReportForm&)>& steps) {
     QTimer::singleShot(0, &form, [&] {
         steps(form);
         QApplication::processEvents();
-        picture = form.grab().toImage();
+        picture = GrabShown(form);
         form.AbbruchKnopfClick();
     });
     TReportData job;
     bool defineBranch = false;
-    form.Execute(nullptr, job, TDemoArchive::DriverWithPhoto, {}, defineBranch);
+    form.Execute(nullptr, job, TDemoArchive::DriverWithPhoto, vehicleKey, defineBranch);
     return picture;
 }
 
@@ -82,6 +85,21 @@ QImage RenderDriverPage() {
         ChooseKind(form, "DrvActDay");
         Next(form);
     });
+}
+
+// The manual entry form's vehicle list, longer than the list is high, opened from the last
+// vehicle but one.
+QImage RenderVehiclePage() {
+    const auto fill = [] {
+        for (int i = 1; i <= 20; ++i)
+            TDemoArchive::AddVehicle(0x0C, "BR-MF " + std::to_string(100 + i), 1);
+    };
+    return GrabWizard(
+        [](TReportForm& form) {
+            ChooseKind(form, "VehMan");
+            Next(form);
+        },
+        fill, "012_BR-MF119");
 }
 
 QImage RenderPeriodPage() {
@@ -154,6 +172,7 @@ QImage RenderDriverReportMenu() {
 
 QELM_SHOWCASE_ENTRY("report-wizard-kinds", RenderKindPage);
 QELM_SHOWCASE_ENTRY("report-wizard-drivers", RenderDriverPage);
+QELM_SHOWCASE_ENTRY("report-wizard-vehicles", RenderVehiclePage);
 QELM_SHOWCASE_ENTRY("report-wizard-period", RenderPeriodPage);
 QELM_SHOWCASE_ENTRY("report-wizard-loading", RenderLoadingPage);
 QELM_SHOWCASE_ENTRY("driver-report-menu", RenderDriverReportMenu);

@@ -81,7 +81,7 @@ QImage GrabWizard(const std::function<void(TStatisticsForm&)>& steps, int extraD
     QTimer::singleShot(0, &form, [&] {
         steps(form);
         QApplication::processEvents();
-        picture = form.grab().toImage();
+        picture = GrabShown(form);
         form.AbbruchKnopfClick();
     });
     form.Execute(nullptr, stat, TDemoArchive::DriverWithPhoto, {});

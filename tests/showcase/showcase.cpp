@@ -41,9 +41,15 @@ QImage GrabWidget(QWidget& widget) {
     widget.show();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    if (OnWindowShown && widget.isWindow())
-        OnWindowShown(widget);
-    return widget.grab().toImage();
+    if (!widget.isWindow())
+        return widget.grab().toImage();
+    return GrabShown(widget);
+}
+
+QImage GrabShown(QWidget& window) {
+    if (OnWindowShown)
+        OnWindowShown(window);
+    return window.grab().toImage();
 }
 
 QImage StackImages(const std::vector<QImage>& images) {
@@ -101,9 +107,7 @@ QImage GrabModal(const std::function<void()>& open) {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog)
             return;
-        if (OnWindowShown)
-            OnWindowShown(*dialog);
-        picture = dialog->grab().toImage();
+        picture = GrabShown(*dialog);
         grabber.stop();
         dialog->close();
     });

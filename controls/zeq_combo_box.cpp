@@ -75,8 +75,8 @@ TZeqComboBoxBase::TZeqComboBoxBase(QWidget* owner)
     FFont.Color = SkinTextColor;
     FDisabledFont = FFont;
     FDisabledFont.Color = SkinDisabledTextColor;
-    // The list drops down below the box, at most MaxVisibleItems rows high, as on Windows; styles
-    // that open a menu over the box instead (Fusion) would show all items, as tall as the screen.
+    // The list drops down below the box, at most MaxVisibleItems rows high; styles that open a
+    // menu over the box instead (Fusion) would show all items, as tall as the screen.
     setStyleSheet("QComboBox { combobox-popup: 0; }");
     setItemDelegate(new TComboItemDelegate(this));
     setMouseTracking(true);

@@ -42,6 +42,8 @@ constexpr int ClientHeight = 551;
 constexpr int PhotoWidth = 85;
 constexpr int Row = 26;
 constexpr int Left1 = 10, Edit1 = 140, Left2 = 305, Edit2 = 435, EditWidth = 150;
+// A control alone on its row, from the first edit column to the right edge of the second.
+constexpr int RowWidth = Edit2 + EditWidth - Edit1;
 constexpr int LanguageComboWidth = 50, LanguageTextLeft = 1;
 
 // Entries 1 to 141 of the language-code table; the position is the entry's object.
@@ -124,7 +126,7 @@ void TEditDriverForm::BuildHeader() {
 void TEditDriverForm::BuildPersonnelPage() {
     QWidget* p = Page(0);
     AddLabel(p, Left1, 10, 1526);
-    CompanyCombo = NewList(p, Edit1, 10, 445);
+    CompanyCombo = NewList(p, Edit1, 10, RowWidth);
     CompanyCombo->OnDrawItem = [](TZeqComboBoxBase* list, int index, TCanvas& canvas, const TRect& rect,
                                   TOwnerDrawState state) {
         DrawBranchItem(list, index, canvas, rect, (state & odSelected) != 0, 1);
@@ -152,13 +154,13 @@ void TEditDriverForm::BuildPersonnelPage() {
     OPNVCheckBox->setGeometry(Left2, 10 + 4 * Row + 2, 280, 17);
     AddLabel(p, Left1, 10 + 5 * Row, 2480);
     RemarkEdit = new TZeqTntMemo(p);
-    RemarkEdit->setGeometry(Edit1, 10 + 5 * Row, 445, 80);
+    RemarkEdit->setGeometry(Edit1, 10 + 5 * Row, RowWidth, 80);
 }
 
 void TEditDriverForm::BuildContactPage() {
     QWidget* p = Page(1);
     AddLabel(p, Left1, 10, 1642);
-    StreetEdit = NewEdit(p, Edit1, 10, 445, 80);
+    StreetEdit = NewEdit(p, Edit1, 10, RowWidth, 80);
     AddLabel(p, Left1, 10 + Row, 1643);
     PLZEdit = NewEdit(p, Edit1, 10 + Row, EditWidth, 10);
     AddLabel(p, Left2, 10 + Row, 1644);
@@ -170,7 +172,7 @@ void TEditDriverForm::BuildContactPage() {
     AddLabel(p, Left2, 10 + 3 * Row, 1961);
     CellEdit = NewEdit(p, Edit2, 10 + 3 * Row, EditWidth, 30);
     AddLabel(p, Left1, 10 + 4 * Row, 1646);
-    EMailEdit = NewEdit(p, Edit1, 10 + 4 * Row, 445, 80);
+    EMailEdit = NewEdit(p, Edit1, 10 + 4 * Row, RowWidth, 80);
     for (TJaqoEdit* edit : {PLZEdit, TelEdit, CellEdit, EMailEdit})
         edit->SetValidChars(PrintableAscii());
 }
@@ -182,16 +184,17 @@ void TEditDriverForm::BuildLicencePage() {
     LicenseManualCB = new TZeqCheckBox(p);
     LicenseManualCB->setGeometry(Left2, 12, 280, 17);
     LicenseManualCB->OnClick = [this] { LicenseManualCBClick(); };
+    // The issuing state has a row of its own, room for the longest country name of any language.
     AddLabel(p, Left1, 10 + Row, 1072);
     LicenseCountryCombo = NewList(p, Edit1, 10 + Row, EditWidth);
-    AddLabel(p, Left2, 10 + Row, 1073);
-    LicenseAuthEdit = NewEdit(p, Edit2, 10 + Row, EditWidth, 80);
-    AddLabel(p, Left1, 10 + 2 * Row, 1074);
-    LicenseValidToEdit = NewDateEdit(p, Edit1, 10 + 2 * Row, false);
-    AddLabel(p, Left2, 10 + 2 * Row, 2924);
-    LicenseLastCheckedEdit = NewDateEdit(p, Edit2, 10 + 2 * Row, false);
-    AddLabel(p, Left1, 10 + 3 * Row, 2925);
-    TokenCreatedEdit = NewEdit(p, Edit1, 10 + 3 * Row, EditWidth, 30);
+    AddLabel(p, Left1, 10 + 2 * Row, 1073);
+    LicenseAuthEdit = NewEdit(p, Edit1, 10 + 2 * Row, RowWidth, 80);
+    AddLabel(p, Left1, 10 + 3 * Row, 1074);
+    LicenseValidToEdit = NewDateEdit(p, Edit1, 10 + 3 * Row, false);
+    AddLabel(p, Left2, 10 + 3 * Row, 2924);
+    LicenseLastCheckedEdit = NewDateEdit(p, Edit2, 10 + 3 * Row, false);
+    AddLabel(p, Left1, 10 + 4 * Row, 2925);
+    TokenCreatedEdit = NewEdit(p, Edit1, 10 + 4 * Row, EditWidth, 30);
     TokenCreatedEdit->setEnabled(false);
     AddLabel(p, Left1, 10 + 5 * Row, 2477);
     ADRNoEdit = NewEdit(p, Edit1, 10 + 5 * Row, EditWidth, 30);
@@ -211,17 +214,17 @@ void TEditDriverForm::BuildCardPage() {
     QWidget* p = Page(3);
     AddLabel(p, Left1, 10, 1070);
     CardNumberEdit = NewEdit(p, Edit1, 10, EditWidth, 20);
-    AddLabel(p, Left2, 10, 1072);
-    CardCountryCombo = NewList(p, Edit2, 10, EditWidth);
+    AddLabel(p, Left1, 10 + Row, 1072);
+    CardCountryCombo = NewList(p, Edit1, 10 + Row, EditWidth);
     CardCountryCombo->setEnabled(false);
-    AddLabel(p, Left1, 10 + Row, 1073);
-    CardAuthEdit = NewEdit(p, Edit1, 10 + Row, 445, 80);
-    AddLabel(p, Left1, 10 + 2 * Row, 1076);
-    CardIssuedEdit = NewEdit(p, Edit1, 10 + 2 * Row, EditWidth, 30);
-    AddLabel(p, Left1, 10 + 3 * Row, 1075);
-    CardValidFromEdit = NewEdit(p, Edit1, 10 + 3 * Row, EditWidth, 30);
-    AddLabel(p, Left2, 10 + 3 * Row, 1074);
-    CardValidToEdit = NewEdit(p, Edit2, 10 + 3 * Row, EditWidth, 30);
+    AddLabel(p, Left1, 10 + 2 * Row, 1073);
+    CardAuthEdit = NewEdit(p, Edit1, 10 + 2 * Row, RowWidth, 80);
+    AddLabel(p, Left1, 10 + 3 * Row, 1076);
+    CardIssuedEdit = NewEdit(p, Edit1, 10 + 3 * Row, EditWidth, 30);
+    AddLabel(p, Left1, 10 + 4 * Row, 1075);
+    CardValidFromEdit = NewEdit(p, Edit1, 10 + 4 * Row, EditWidth, 30);
+    AddLabel(p, Left2, 10 + 4 * Row, 1074);
+    CardValidToEdit = NewEdit(p, Edit2, 10 + 4 * Row, EditWidth, 30);
     for (TZeqComboBox* list : {CountryCombo, LicenseCountryCombo, CardCountryCombo})
         SetUpNationList(list);
 }
@@ -280,8 +283,9 @@ void TEditDriverForm::ApplyLanguage() {
     LicenseManualCB->SetCaption(LangText(3276));
     for (TZeqComboBox* list : {CountryCombo, LicenseCountryCombo, CardCountryCombo})
         FillNationList(list);
-    // The address's country stands alone on its row and may grow up to the street's edit.
-    FitNationList(CountryCombo, EditWidth, StreetEdit->width());
+    // Each country box stands alone on its row and may grow across it.
+    for (TZeqComboBox* list : {CountryCombo, LicenseCountryCombo, CardCountryCombo})
+        FitNationList(list, EditWidth, RowWidth);
 
     const int status = StatusCombo->ItemIndex();
     StatusCombo->clear();

@@ -123,20 +123,24 @@ TEST_F(EditDriverForm, FrameKeysAndHintOfEachKind) {
     }));
 }
 
-// The change was shown, its save skipped, and it was gone after a restart without a word.
-// The address's country box holds every country name whole, in each language, within the row.
-TEST_F(EditDriverForm, AddressCountryBoxHoldsEveryName) {
+// The address's, the licence's and the card's country boxes hold every country name whole, in
+// each language, within their rows.
+TEST_F(EditDriverForm, CountryBoxesHoldEveryName) {
     TDriverData& driver = AddDriver("013_DRV1", false);
     for (const int language : {9, 7, 24}) {
         SCOPED_TRACE(language);
         test::SelectBuiltLanguage(language);
         Run(&driver, [&] {
-            test::ExpectEveryNationShows(*FForm.CountryCombo);
-            EXPECT_LE(FForm.CountryCombo->geometry().right(), FForm.StreetEdit->geometry().right());
+            for (const TZeqComboBox* box : {FForm.CountryCombo, FForm.LicenseCountryCombo, FForm.CardCountryCombo}) {
+                test::ExpectEveryNationShows(*box);
+                EXPECT_LE(box->geometry().right(), FForm.StreetEdit->geometry().right());
+            }
         });
     }
     Languages.reset();
 }
+
+// The change was shown, its save skipped, and it was gone after a restart without a word.
 
 TEST_F(EditDriverForm, ADriverWhoseFileCouldNotBeReadIsToldUnsaveableBeforeTheUserEdits) {
     const std::string key = "013_D1000000000001", name = key + ".zqdrv";

@@ -131,7 +131,8 @@ TEST_F(EditDriverForm, CountryBoxesHoldEveryName) {
         SCOPED_TRACE(language);
         test::SelectBuiltLanguage(language);
         Run(&driver, [&] {
-            for (const TZeqComboBox* box : {FForm.CountryCombo, FForm.LicenseCountryCombo, FForm.CardCountryCombo}) {
+            for (const TZeqComboBox* box :
+                 {FForm.CountryCombo, FForm.LicenseCountryCombo, FForm.CardCountryCombo}) {
                 test::ExpectEveryNationShows(*box);
                 EXPECT_LE(box->geometry().right(), FForm.StreetEdit->geometry().right());
             }

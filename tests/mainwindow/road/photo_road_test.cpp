@@ -45,13 +45,13 @@ protected:
         if (!list)
             return false;
         const std::size_t mark = Mark();
-        QThread::msleep(500);
         FScreen->DoubleClick(list->X + 40, list->Y + 23 + 8);
-        return test::TracedWindow(TracePath(), "TEditDriverForm", mark, 20).has_value();
+        return test::TracedWindow(TracePath(), "TEditDriverForm", mark).has_value() &&
+               Active("TEditDriverForm", mark);
     }
     // The pointer on the caption bar's photo: whether the enlarged photo shows after `after`.
     bool EnlargedPhotoShows(std::size_t after) const {
-        return test::TracedControl(TracePath(), test::MainWindow, "PicturePanel", after, 5).has_value();
+        return test::TracedControl(TracePath(), test::MainWindow, "PicturePanel", after).has_value();
     }
     // Whether it hid after `after`, waiting up to the seconds.
     bool EnlargedPhotoHides(std::size_t after, int seconds) const {
@@ -70,23 +70,25 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     ASSERT_TRUE(Opens("TSelectDrvPictureForm", "ChangePhotoButton", "TEditDriverForm"))
         << "no picture dialog:\n"
         << TraceWithoutControls();
+    std::size_t mark = Mark();
     ASSERT_TRUE(Opens("QFileDialog", "LoadImageButton", "TSelectDrvPictureForm")) << "no file dialog:\n"
                                                                                   << TraceWithoutControls();
-    QThread::msleep(500);
+    ASSERT_TRUE(Focused("QFileDialog", "fileNameEdit")) << "the file name never got the focus";
     FScreen->Type(picture.string());
-    FScreen->Key("Return");
-    QThread::msleep(1000);
+    ASSERT_TRUE(KeyCloses("Return", "QFileDialog")) << "the file dialog did not close";
 
     // No camera here: the box says so, and the loaded picture stays.
-    std::size_t mark = Mark();
+    mark = Mark();
     ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "CaptureImageButton", 0));
-    const auto box = test::TracedControlText(TracePath(), "qelm::TForm", "Label1", mark, 10);
+    const auto box = test::TracedControlText(TracePath(), "qelm::TForm", "Label1", mark);
     ASSERT_TRUE(box) << "no box without a camera:\n" << TraceWithoutControls();
     EXPECT_EQ(*box, "<b>Cannot initialize the webcam.");
-    FScreen->Key("Return");
-    QThread::msleep(500);
+    ASSERT_TRUE(Active("qelm::TForm", mark)) << "the box never got the keys";
+    ASSERT_TRUE(KeyCloses("Return", "qelm::TForm")) << "the box did not close";
+    mark = Mark();
     ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "OKButton", 0));
-    QThread::msleep(500);
+    ASSERT_TRUE(Closed("TSelectDrvPictureForm", mark)) << "the picture dialog did not close";
+    const std::size_t closing = Mark();
     ASSERT_TRUE(ClickLeftEnd("TEditDriverForm", "OKKnopf", 0));
 
     const auto file = PhotoFile(20);
@@ -105,9 +107,9 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     // Resting on the caption bar's photo shows the enlarged one over it. The bar loses the
     // pointer to it as it appears, which must not hide it: a second later it is still shown.
     // Moved away it hides, so resting again shows it anew.
-    QThread::msleep(1000);
-    const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo", 0, 10);
+    const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo");
     ASSERT_TRUE(photo) << "no photo in the caption bar:\n" << TraceWithoutControls();
+    ASSERT_TRUE(Closed("TEditDriverForm", closing)) << "the editor did not close";
     mark = Mark();
     FScreen->MoveTo(photo->X + photo->Width / 2, photo->Y + photo->Height / 2);
     ASSERT_TRUE(EnlargedPhotoShows(mark)) << TraceWithoutControls();

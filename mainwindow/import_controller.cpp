@@ -141,9 +141,9 @@ void TImportController::StartBackupCopies() {
 }
 
 void TImportController::ShowImportSummary(const TFolderImportResult& result) {
-    const std::string text =
-        ImportSummaryText({result.CardsCopied, result.VuCopied, result.Failed, result.AlreadyCards,
-                           result.AlreadyVu, result.Others, result.Stopped});
+    const std::string text = ImportSummaryText({result.CardsCopied, result.VuCopied, result.Failed,
+                                                result.AlreadyCards, result.AlreadyVu, result.Others,
+                                                result.Stopped});
     if (!text.empty())
         NotifyBox.ShowText(text, FUi.Owner());
 }
@@ -204,8 +204,7 @@ void TImportController::RunFolderImport(const std::string& folder, bool remote) 
     FUi.ProcessMessages();
     FUi.ProcessMessages();
     const bool eventTimer = FEventTimer.Enabled();
-    const TFolderImportResult result =
-        ImportFolderFiles(folder, FSettings, TachoFileKind, FolderImportHooks());
+    const TFolderImportResult result = ImportFolderFiles(folder, FSettings, TachoFileKind, FolderImportHooks());
     if (result.Imported) {
         FEventTimer.SetEnabled(false);
         ScanCardFiles();

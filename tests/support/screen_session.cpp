@@ -163,25 +163,23 @@ void TScreenSession::Xdotool(const std::vector<std::string>& args) const {
     waitpid(pid, nullptr, 0);
 }
 
+// Returns once the pointer is there: the press that follows lands on the spot.
 void TScreenSession::MoveTo(int x, int y) const {
-    Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
 }
 
 void TScreenSession::Click(int x, int y) const {
     MoveTo(x, y);
-    std::this_thread::sleep_for(50ms);
     Xdotool({"click", "1"});
 }
 
 void TScreenSession::RightClick(int x, int y) const {
     MoveTo(x, y);
-    std::this_thread::sleep_for(50ms);
     Xdotool({"click", "3"});
 }
 
 void TScreenSession::DoubleClick(int x, int y) const {
     MoveTo(x, y);
-    std::this_thread::sleep_for(50ms);
     Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
 }
 

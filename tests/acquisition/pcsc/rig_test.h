@@ -88,8 +88,12 @@ protected:
                 return reader && reader->CardUsable;
             }))
             return nullptr;
-        if (!reader->Connect(SCARD_SHARE_SHARED) || !reader->BeginTransaction() || !reader->ResetCard())
+        if (!reader->Connect(SCARD_SHARE_SHARED) || !reader->BeginTransaction() || !reader->ResetCard()) {
+            const std::string reason = CardUnavailableReason(FReader0);
+            ADD_FAILURE() << "the card could not be connected: "
+                          << (reason.empty() ? "the connection, its transaction or the reset failed" : reason);
             return nullptr;
+        }
         return reader;
     }
 

@@ -124,7 +124,8 @@ protected:
         const int before = Traced(line);
         FForm->Devices().CardRemoved(test::kReader0);
         FForm->Devices().CardInserted(test::kReader0, Reader().CardAtr);
-        ASSERT_TRUE(State().FArchivePending);
+        ASSERT_TRUE(State().FArchivePending)
+            << "the card was not taken for archiving: " << test::CardUnavailableReason(test::kReader0);
         TickUntil([&] { return Traced(line) != before; });
         ASSERT_EQ(Traced(line), before + 1);
     }

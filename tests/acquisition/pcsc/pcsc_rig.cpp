@@ -193,7 +193,9 @@ TRigLock::~TRigLock() {
 }
 
 bool TRigLock::Acquire(std::chrono::seconds patience) {
-    const auto path = std::filesystem::temp_directory_path() / "qelm-pcsc-rig.lock";
+    // One place for the whole machine, whatever temporary folder a run has: the readers' ports are
+    // the machine's.
+    const std::filesystem::path path = "/tmp/qelm-pcsc-rig.lock";
     FFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (FFile < 0)
         return false;

@@ -33,7 +33,7 @@ protected:
             GTEST_SKIP() << "pcscd or the vsmartcard-vpcd driver is not installed (scripts/install-deps)";
         if (access("/run", W_OK) != 0 && access("/run/pcscd", W_OK) != 0)
             GTEST_SKIP() << "pcscd must create its socket under /run/pcscd: run the PC/SC tests as root";
-        if (!FLock.Acquire(std::chrono::seconds(120)))
+        if (!FLock.Acquire(std::chrono::seconds(600)))
             GTEST_SKIP() << "another test run kept the PC/SC rig busy";
         if (OtherPcscdRuns())
             GTEST_SKIP()

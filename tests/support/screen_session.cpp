@@ -163,9 +163,13 @@ void TScreenSession::Xdotool(const std::vector<std::string>& args) const {
     waitpid(pid, nullptr, 0);
 }
 
-// Returns once the pointer is there: the press that follows lands on the spot.
+// Returns once the pointer is there, so that the press that follows lands on the spot. xdotool
+// waits for a move that does not come when the pointer is there already.
 void TScreenSession::MoveTo(int x, int y) const {
+    if (FPointer == std::pair{x, y})
+        return;
     Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    FPointer = {x, y};
 }
 
 void TScreenSession::Click(int x, int y) const {

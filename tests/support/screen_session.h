@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelm::test {
@@ -45,6 +46,8 @@ private:
 
     int FNumber = -1;
     int FPid = -1;
+    // Where the pointer was moved last; nowhere yet.
+    mutable std::pair<int, int> FPointer{-1, -1};
     std::string FFailure;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/rtl/date_time.h"
 #include "tests/mainwindow/road/window_road_session.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qelm {
@@ -26,6 +27,9 @@ TPhotoBitmap QuadrantPicture() {
         }
     return picture;
 }
+
+// The driver of the card file.
+constexpr const char* CardDriverKey = "013_DF000001234560";
 
 class PhotoRoad : public test::TWindowRoadSession {
 protected:
@@ -79,17 +83,17 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
 
     // No camera here: the box says so, and the loaded picture stays.
     mark = Mark();
-    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "CaptureImageButton", 0));
+    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "CaptureImageButton", 0)) << TraceWithoutControls();
     const auto box = test::TracedControlText(TracePath(), "qelm::TForm", "Label1", mark);
     ASSERT_TRUE(box) << "no box without a camera:\n" << TraceWithoutControls();
     EXPECT_EQ(*box, "<b>Cannot initialize the webcam.");
     ASSERT_TRUE(Active("qelm::TForm", mark)) << "the box never got the keys";
     ASSERT_TRUE(KeyCloses("Return", "qelm::TForm")) << "the box did not close";
     mark = Mark();
-    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "OKButton", 0));
+    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "OKButton", 0)) << TraceWithoutControls();
     ASSERT_TRUE(Closed("TSelectDrvPictureForm", mark)) << "the picture dialog did not close";
     const std::size_t closing = Mark();
-    ASSERT_TRUE(ClickLeftEnd("TEditDriverForm", "OKKnopf", 0));
+    ASSERT_TRUE(ClickLeftEnd("TEditDriverForm", "OKKnopf", 0)) << TraceWithoutControls();
 
     const auto file = PhotoFile(20);
     ASSERT_TRUE(file) << "no photo was stored";
@@ -107,9 +111,15 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     // Resting on the caption bar's photo shows the enlarged one over it. The bar loses the
     // pointer to it as it appears, which must not hide it: a second later it is still shown.
     // Moved away it hides, so resting again shows it anew.
-    const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo");
-    ASSERT_TRUE(photo) << "no photo in the caption bar:\n" << TraceWithoutControls();
+    // The driver's page shows anew with the photo once the editor closed, and the window is traced
+    // after that.
     ASSERT_TRUE(Closed("TEditDriverForm", closing)) << "the editor did not close";
+    const std::string page = std::string("driver page ") + CardDriverKey;
+    ASSERT_TRUE(test::TracedLine(TracePath(), page, closing)) << TraceWithoutControls();
+    const std::vector<std::string> lines = Trace();
+    const std::size_t shown = std::size_t(std::find(lines.begin() + long(closing), lines.end(), page) - lines.begin());
+    const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo", shown);
+    ASSERT_TRUE(photo) << "no photo in the caption bar:\n" << TraceWithoutControls();
     mark = Mark();
     FScreen->MoveTo(photo->X + photo->Width / 2, photo->Y + photo->Height / 2);
     ASSERT_TRUE(EnlargedPhotoShows(mark)) << TraceWithoutControls();

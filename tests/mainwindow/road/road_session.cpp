@@ -183,13 +183,14 @@ bool TRoadSession::ClickThroughPages(const std::string& wizard, int pages) const
 bool TRoadSession::ClickTaken(const std::string& window, int x, int y) const {
     const std::size_t mark = Mark();
     FScreen->Click(x, y);
-    // The click's line follows its handler, which may end the program before it is written.
+    // The click's line follows its handler, which may end the program before it is written, or
+    // take a while on a busy machine before it opens a box.
     return TracedLine(
         TracePath(),
         [&](const std::string& line) {
             return line.starts_with("click " + window + " ") || line == "closed " + window;
         },
-        mark);
+        mark, 30);
 }
 
 std::optional<std::string> TRoadSession::ClickedWindow(int x, int y) const {

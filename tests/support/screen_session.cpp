@@ -134,14 +134,15 @@ TScreenSession::TScreenSession() {
     if (!FFailure.empty())
         return;
     // Xvfb picks a free display itself and names it once it listens, so that screens of tests
-    // started side by side never race for one number.
+    // started side by side never race for one number. Without auto-repeat: on a busy machine
+    // xdotool may hold a key long enough for the server to repeat it.
     int ready[2];
     if (pipe(ready) != 0) {
         FFailure = "no pipe for Xvfb";
         return;
     }
     FPid = Spawn(
-        {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-r"});
     close(ready[1]);
     FNumber = ReadDisplayNumber(ready[0]);
     close(ready[0]);

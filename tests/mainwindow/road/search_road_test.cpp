@@ -3,8 +3,6 @@
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/road/window_road_session.h"
 
-#include <QElapsedTimer>
-
 namespace qelm {
 namespace {
 
@@ -28,15 +26,9 @@ TEST_F(SearchRoad, TenKeysTypedIntoTheDriverSearchAllReachIt) {
     // The search hides the selected row at the second key, which empties the details; the last
     // keys follow on a busy machine only later.
     ASSERT_TRUE(WaitForTrace("driver page ", 2)) << TraceWithoutControls();
-    // The list lays its rows out anew a while after the last key, unseen in the trace: a click
-    // before that selects nothing, so it is repeated until the one row left is shown.
-    const std::string shown = "driver page " + test::ListDriverKey(3);
-    QElapsedTimer clock;
-    clock.start();
-    do
-        ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
-    while (!test::TracedLine(TracePath(), shown, 0, 2) && clock.elapsed() < 30000);
-    EXPECT_TRUE(test::TracedLine(TracePath(), shown, 0, 0)) << TraceWithoutControls();
+    // The box filters with each key, and the click reaches the program after the keys.
+    ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
+    EXPECT_TRUE(WaitForTrace("driver page " + test::ListDriverKey(3))) << TraceWithoutControls();
     StopProgram(program);
 }
 

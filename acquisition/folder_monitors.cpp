@@ -89,6 +89,31 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 } // namespace
 
+void TWatchProgress::Ask() {
+    std::lock_guard lock(FLock);
+    ++FAsked;
+}
+
+int TWatchProgress::Asked() const {
+    std::lock_guard lock(FLock);
+    return FAsked;
+}
+
+void TWatchProgress::Done(int asked) {
+    {
+        std::lock_guard lock(FLock);
+        if (asked <= FDone)
+            return;
+        FDone = asked;
+    }
+    FChanged.notify_all();
+}
+
+bool TWatchProgress::Wait(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(FLock);
+    return FChanged.wait_for(lock, timeout, [this] { return FDone >= FAsked; });
+}
+
 TMessageFilesMonitorThread::TMessageFilesMonitorThread(TPostMessageProc post, const std::string& messageFolder)
     : FPost(std::move(post)) {
     if (IsFolder(messageFolder))
@@ -110,6 +135,7 @@ void TMessageFilesMonitorThread::SetSubFolder(const std::string& name) {
         std::lock_guard lock(FLock);
         FRequestedSubFolder = IsFolder(folder) ? name : std::string();
     }
+    FProgress.Ask();
     FCommand = mcReload;
     FEvent.Signal();
 }
@@ -125,6 +151,7 @@ void TMessageFilesMonitorThread::Stop() {
 void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
     TNotification& folderWatch = FFolderWatch;
     TNotification subFolderWatch;
+    int asked = 0;
     while (!stop.stop_requested()) {
         try {
             const int handles[] = {FEvent.Handle(), HandleOf(folderWatch), HandleOf(subFolderWatch)};
@@ -136,6 +163,7 @@ void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
                     break;
                 if (FCommand.exchange(mcNone) == mcReload) {
                     subFolderWatch.reset();
+                    asked = FProgress.Asked();
                     std::string name;
                     {
                         std::lock_guard lock(FLock);
@@ -164,6 +192,7 @@ void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
         } catch (...) {
             // A failed round must not end the watch; the next round tries again.
         }
+        FProgress.Done(asked);
         std::this_thread::sleep_for(kPause);
     }
 }
@@ -199,6 +228,7 @@ void TFileSystemMonitorThread::SetFolders(const std::vector<TWatchedFolder>& fol
             return;
         FFolders = std::move(existing);
     }
+    FProgress.Ask();
     FCommand = mcReload;
     FEvent.Signal();
 }
@@ -219,6 +249,7 @@ void TFileSystemMonitorThread::Stop() {
 }
 
 void TFileSystemMonitorThread::Execute(const std::stop_token& stop) {
+    int asked = 0;
     while (!stop.stop_requested()) {
         try {
             std::vector<int> handles = {FEvent.Handle()};
@@ -231,6 +262,7 @@ void TFileSystemMonitorThread::Execute(const std::stop_token& stop) {
                     return;
                 if (FCommand.exchange(mcNone) == mcReload) {
                     FWatches.clear();
+                    asked = FProgress.Asked();
                     std::lock_guard lock(FLock);
                     for (const TWatchedFolder& folder : FFolders) {
                         const TWatchKind kind = ReloadKind(folder.Kind);
@@ -252,6 +284,7 @@ void TFileSystemMonitorThread::Execute(const std::stop_token& stop) {
         } catch (...) {
             // As above: one failed round leaves the watch running.
         }
+        FProgress.Done(asked);
         std::this_thread::sleep_for(kPause);
     }
 }

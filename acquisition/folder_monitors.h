@@ -6,6 +6,8 @@
 #include "platform/folderwatch/folder_event.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +29,27 @@ using TPostMessageProc = std::function<void(unsigned msg, std::intptr_t wParam, 
 
 enum TMonitorCommand : int { mcNone = 0, mcStop = 1, mcReload = 2 };
 
+// How far a monitor's thread has come with the folders asked of it: a caller that changes a
+// folder right after asking must first know that its watches are in place.
+class TWatchProgress {
+public:
+    // The folders changed; called after they are stored for the thread.
+    void Ask();
+    // The number of the last change asked; the thread reads it before the folders.
+    int Asked() const;
+    // The thread's round with the watches of that change (and a first listing of polled
+    // folders) is through.
+    void Done(int asked);
+    // Whether the watches of the last change are in place, waiting up to the timeout.
+    bool Wait(std::chrono::milliseconds timeout);
+
+private:
+    mutable std::mutex FLock;
+    std::condition_variable FChanged;
+    int FAsked = 0;
+    int FDone = -1;
+};
+
 // Watches "KnownDrivers.txt" in the message folder and the selected driver's message subfolder.
 class TMessageFilesMonitorThread {
 public:
@@ -35,6 +58,9 @@ public:
 
     // The subfolder (a driver key) to watch from now on; none when it does not exist.
     void SetSubFolder(const std::string& name);
+    // Whether the watches of the folder and of the last subfolder set are in place, waiting up to
+    // the timeout.
+    bool WaitUntilWatching(std::chrono::milliseconds timeout) { return FProgress.Wait(timeout); }
     void Stop();
 
 private:
@@ -46,6 +72,7 @@ private:
     std::string FRequestedSubFolder;
     std::atomic<int> FCommand{mcNone};
     TFolderEvent FEvent;
+    TWatchProgress FProgress;
     double FKnownDriversTime = 0;
     // Made before the thread starts, so that no change after construction is missed.
     std::unique_ptr<TFolderNotification> FFolderWatch;
@@ -66,6 +93,9 @@ public:
     ~TFileSystemMonitorThread();
 
     void SetFolders(const std::vector<TWatchedFolder>& folders);
+    // Whether the watches of the folders set last are in place, and polled folders listed once,
+    // waiting up to the timeout.
+    bool WaitUntilWatching(std::chrono::milliseconds timeout) { return FProgress.Wait(timeout); }
     int KindOf(int index) const;
     void Stop();
 
@@ -77,6 +107,7 @@ private:
     std::vector<TWatchedFolder> FFolders;
     std::atomic<int> FCommand{mcNone};
     TFolderEvent FEvent;
+    TWatchProgress FProgress;
     // A folder's notification, and its listing when it lies on a network or FUSE mount.
     struct TWatch {
         TWatch(const TWatchedFolder& folder, bool subfolders, unsigned filter);

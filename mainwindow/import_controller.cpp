@@ -231,6 +231,7 @@ void TImportController::RunFolderImport(const std::string& folder, bool remote) 
         FUi.SetWindowEnabled(true);
     FUi.HideProgressPanel();
     FUi.UpdateNoDataPanel();
+    TestTrace("imported folder " + folder);
 }
 
 void TImportController::ImportFilesByHand() {

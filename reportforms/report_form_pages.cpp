@@ -51,6 +51,7 @@ void TReportForm::CreateListPages() {
     VehiclePage =
         new TSelectionListPage(Page(Vehicles), {2, {1356, 2748}, 215, true, 2683, {1746, 1749, 1743, 1750}});
     BranchPage = new TSelectionListPage(Page(Branches), {0, {1309, 1644}, 267, false, 0, {2917, 2918, 2919}});
+    DriverPage->ListView->setObjectName("DriverList");
     VehiclePage->ListView->setObjectName("VehicleList");
     DriverPage->OnSelectionChanged = [this] { UpdateListNext(DriverPage); };
     VehiclePage->OnSelectionChanged = [this] { UpdateListNext(VehiclePage); };

@@ -6,11 +6,15 @@
 #include <functional>
 #include <thread>
 
+struct udev;
+struct udev_monitor;
+
 namespace qelm {
 
 class TVolumeMonitor {
 public:
-    // `wake` runs on the monitor's thread after each change of block devices or mounts.
+    // `wake` runs on the monitor's thread after each change of block devices or mounts that
+    // follows the construction.
     explicit TVolumeMonitor(std::function<void()> wake);
     ~TVolumeMonitor();
     TVolumeMonitor(const TVolumeMonitor&) = delete;
@@ -20,6 +24,10 @@ private:
     void Run(const std::stop_token& stop);
 
     std::function<void()> FWake;
+    // Opened before the thread starts, so that no change after construction is missed.
+    udev* FContext = nullptr;
+    udev_monitor* FMonitor = nullptr;
+    int FMounts = -1;
     std::jthread FThread;
 };
 

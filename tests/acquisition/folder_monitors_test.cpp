@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <thread>
 
 namespace qelm {
 namespace {
@@ -26,7 +25,7 @@ public:
             FChanged.notify_all();
         };
     }
-    bool WaitFor(unsigned msg, std::intptr_t wParam, std::chrono::milliseconds timeout = 3s) {
+    bool WaitFor(unsigned msg, std::intptr_t wParam, std::chrono::milliseconds timeout = 20s) {
         std::unique_lock lock(FLock);
         return FChanged.wait_for(lock, timeout, [&] { return Has(msg, wParam); });
     }
@@ -69,7 +68,7 @@ TEST_F(FolderMonitorsTest, RenameIntoImportFolderSchedulesItsTask) {
     WriteText(import + "sub/existing.DDD", "changed");
     EXPECT_FALSE(box.Came(WM_SCHEDULETASK, 2));
     monitor.SetFolders({{import, 6}, {cards, 0}});
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(monitor.WaitUntilWatching(20s)) << "the new watches were never in place";
     WriteText(import + "sub/existing.DDD", "changed again");
     EXPECT_TRUE(box.WaitFor(WM_SCHEDULETASK, 6));
 }
@@ -100,9 +99,10 @@ TEST_F(FolderMonitorsTest, AFolderOnANetworkShareIsListedAgainAndItsChangesSched
         SetMountTableFile(c.share ? Path("mountinfo").string() : "");
         TPostBox box;
         TFileSystemMonitorThread monitor(box.Proc(), {{import, 2}});
-        std::this_thread::sleep_for(500ms); // its first round lists the folder
+        ASSERT_TRUE(monitor.WaitUntilWatching(20s)) << "its first round never listed the folder";
         WriteText(base + "upper/import/" + c.what + ".DDD", "x");
-        EXPECT_EQ(box.WaitFor(WM_SCHEDULETASK, 2, 3500ms), c.share) << c.what;
+        // A share is listed again every two seconds; a plain folder must stay silent that long.
+        EXPECT_EQ(box.WaitFor(WM_SCHEDULETASK, 2, c.share ? 20s : 3500ms), c.share) << c.what;
     }
     SetMountTableFile("");
 }
@@ -136,7 +136,7 @@ TEST_F(FolderMonitorsTest, MessageMonitorSignalsKnownDriversAndDriverFolder) {
     EXPECT_TRUE(box.WaitFor(WM_MESSAGEFILESCHANGED, 0));
 
     monitor.SetSubFolder(driver);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(monitor.WaitUntilWatching(20s)) << "the driver's folder was never watched";
     WriteText(messages + driver + "/Read/20260101120000.zeqmsg", "x");
     EXPECT_TRUE(box.WaitFor(WM_MESSAGEFILESCHANGED, 1));
 }

@@ -327,7 +327,7 @@ TEST_F(MainFormImports, CardRescanFillsTheSecondFolderAndSelectsTheDriver) {
     Ticks(form, 1);
     QElapsedTimer clock;
     clock.start();
-    while (!fs::exists(Settings->CFilesPath2() + CardSampleA) && clock.elapsed() < 5000) {
+    while (!fs::exists(Settings->CFilesPath2() + CardSampleA) && clock.elapsed() < 20000) {
         QApplication::processEvents();
         QThread::msleep(10);
     }

@@ -93,7 +93,7 @@ TEST_F(MainFormServices, ABurstOfFilesInTheWatchedImportFolderImportsOnce) {
     }
     QElapsedTimer clock;
     clock.start();
-    while (Traced("import folder " + Settings->ImportFolder) == 0 && clock.elapsed() < 10000)
+    while (Traced("import folder " + Settings->ImportFolder) == 0 && clock.elapsed() < 30000)
         Pump(100);
     EXPECT_GE(clock.elapsed(), 1800) << "the import waits until the folder has been quiet";
     Pump(1000);

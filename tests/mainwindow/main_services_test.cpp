@@ -10,10 +10,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace qelm {
@@ -49,10 +52,12 @@ protected:
             FPosts.push_back({msg, wParam, lParam});
         };
     }
-    // The posts of the message so far, after waiting up to five seconds for the count.
-    std::vector<std::intptr_t> WParams(unsigned msg, std::size_t count) {
+    // The parameters of the message's posts so far, once they are enough or after twenty seconds.
+    std::vector<std::intptr_t> WParams(unsigned msg,
+                                       const std::function<bool(const std::vector<std::intptr_t>&)>& enough) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         std::vector<std::intptr_t> found;
-        for (int round = 0; round < 500; ++round) {
+        do {
             found.clear();
             {
                 std::lock_guard lock(FLock);
@@ -60,10 +65,10 @@ protected:
                     if (posted == msg)
                         found.push_back(wParam);
             }
-            if (found.size() >= count)
+            if (enough(found))
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        } while (std::chrono::steady_clock::now() < end);
         return found;
     }
 
@@ -76,11 +81,13 @@ TEST_F(MainServices, EachWatchedFolderReportsItsOwnKind) {
     FServices.SetMonitoredFolders(*Settings); // before the monitors: nothing to set
     FServices.CreateMonitors(Post(), Settings->MessageFolder);
     FServices.SetMonitoredFolders(*Settings);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(FServices.FFileSystemMonitor->WaitUntilWatching(std::chrono::seconds(20)))
+        << "the folders were never watched";
     const std::pair<std::string, int> folders[] = {
         {Settings->CFilesPath(), 0},         {Settings->MFilesPath(), 1},  {Settings->ImportFolder, 2},
         {Settings->OutsideProgramFolder, 3}, {Settings->MessageFolder, 4}, {Settings->VantorTempFolder, 5},
         {Settings->ImportFolder2, 6}};
+    std::optional<int> previous;
     for (const auto& [folder, kind] : folders) {
         SCOPED_TRACE(folder);
         {
@@ -88,11 +95,13 @@ TEST_F(MainServices, EachWatchedFolderReportsItsOwnKind) {
             FPosts.clear();
         }
         std::ofstream(folder + "new.DDD") << "x";
-        const std::vector<std::intptr_t> kinds = WParams(WM_SCHEDULETASK, 1);
-        ASSERT_FALSE(kinds.empty());
-        EXPECT_THAT(kinds, testing::Each(kind));
-        // A second report of the same write lands before the next folder's.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::vector<std::intptr_t> kinds = WParams(WM_SCHEDULETASK, [&](const auto& found) {
+            return std::find(found.begin(), found.end(), kind) != found.end();
+        });
+        EXPECT_THAT(kinds, testing::Contains(kind));
+        // A second report of the folder before may come late; no other kind may.
+        EXPECT_THAT(kinds, testing::Each(testing::AnyOf(kind, previous.value_or(kind))));
+        previous = kind;
     }
 }
 
@@ -121,7 +130,8 @@ TEST_F(MainServices, ARemoteDownloadAlwaysPostsItsEnd) {
     FServices.StartRemoteDownload(Post(), Settings->VantorTempFolder, 1, "127.0.0.1");
     FServices.StartRemoteDownload(Post(), Settings->VantorTempFolder, 1, "127.0.0.1");
     FServices.StopMonitors();
-    EXPECT_THAT(WParams(WM_REMOTEDOWNLOADDONE, 2), testing::ElementsAre(0, 0));
+    EXPECT_THAT(WParams(WM_REMOTEDOWNLOADDONE, [](const auto& found) { return found.size() >= 2; }),
+                testing::ElementsAre(0, 0));
 }
 
 } // namespace

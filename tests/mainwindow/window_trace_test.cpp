@@ -113,6 +113,31 @@ TEST_F(WindowTrace, ControlsThatHideWhileTheirWindowStaysSaySo) {
     EXPECT_TRUE(WaitFor("hide", mark, true).empty()) << "the window closed, its controls did not hide";
 }
 
+// What a test awaits before it clicks: a control's or the whole window's disabled state follows
+// the window's block whenever it changes, and a window that hides says so.
+TEST_F(WindowTrace, DisabledControlsAndClosedWindowsSaySo) {
+    QWidget window;
+    window.setObjectName("TStateWindow");
+    window.setGeometry(100, 100, 300, 200);
+    QWidget* button = Child(&window, "Button", {10, 20, 50, 25});
+    window.show();
+    ASSERT_FALSE(WaitFor("window TStateWindow", 0, true).empty());
+
+    std::size_t mark = Lines().size();
+    button->setEnabled(false);
+    EXPECT_FALSE(WaitFor("disabled TStateWindow Button", mark).empty());
+    mark = Lines().size();
+    button->setEnabled(true);
+    const std::vector<std::string> enabled = WaitFor("window TStateWindow", mark, true);
+    EXPECT_EQ(std::count(enabled.begin(), enabled.end(), "disabled TStateWindow Button"), 0);
+    mark = Lines().size();
+    window.setEnabled(false);
+    EXPECT_FALSE(WaitFor("disabled TStateWindow", mark).empty()) << "a modal window over it";
+    mark = Lines().size();
+    window.hide();
+    EXPECT_FALSE(WaitFor("closed TStateWindow", mark).empty());
+}
+
 // A part that shows a text, such as a list's row, has it after its rectangle.
 TEST_F(WindowTrace, PartsWithATextTraceItAfterTheirRectangle) {
     class TRows : public QWidget, public TTracedParts {

@@ -32,6 +32,10 @@ protected:
         FEnvironment.insert("XDG_CONFIG_DIRS", Path("etc"));
         FEnvironment.insert("XDG_DATA_HOME", Path("data"));
         FEnvironment.insert("HOME", Path("home"));
+        // The program's private temporary folder, so that programs of tests side by side never
+        // share one.
+        std::filesystem::create_directories(FRoot / "tmp");
+        FEnvironment.insert("TMPDIR", Path("tmp"));
         FEnvironment.insert("QELM_TEST_TRACE", Path("trace"));
     }
     void TearDown() override {

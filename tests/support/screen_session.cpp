@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -22,11 +23,6 @@ bool OnPath(const char* program) {
     return false;
 }
 
-bool DisplayInUse(int number) {
-    return fs::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-           fs::exists("/tmp/.X11-unix/X" + std::to_string(number));
-}
-
 int Spawn(const std::vector<std::string>& args, const std::string& display = {}) {
     const pid_t pid = fork();
     if (pid != 0)
@@ -41,6 +37,24 @@ int Spawn(const std::vector<std::string>& args, const std::string& display = {})
     _exit(127);
 }
 
+// The number Xvfb writes on its display pipe once it listens; -1 when it ends before, or after a
+// minute, which a loaded machine may need.
+int ReadDisplayNumber(int fd) {
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+        pollfd poll{fd, POLLIN, 0};
+        if (::poll(&poll, 1, 1000) <= 0)
+            continue;
+        char buffer[16];
+        const ssize_t read = ::read(fd, buffer, sizeof buffer);
+        if (read <= 0)
+            return -1;
+        text.append(buffer, std::size_t(read));
+    }
+    return text.find('\n') == std::string::npos ? -1 : std::stoi(text);
+}
+
 std::vector<std::string> ReadLines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -51,7 +65,8 @@ std::vector<std::string> ReadLines(const fs::path& file) {
 
 struct TTraced {
     TScreenRect Rect;
-    std::string Text; // what follows the rectangle
+    std::string Text;    // what follows the rectangle
+    bool Enabled = true; // as the window's last block says
 };
 
 std::optional<TTraced> RectAfter(std::istringstream& words) {
@@ -79,6 +94,12 @@ std::optional<TTraced> FindTraced(const fs::path& trace, const std::string& wind
                 found = RectAfter(words);
         } else if (kind == "control" && inWindow && name == control) {
             found = RectAfter(words);
+        } else if (kind == "disabled" && name == window && found) {
+            std::string disabled;
+            words >> disabled;
+            if (disabled.empty() || disabled == control)
+                found->Enabled = false;
+            inWindow = false;
         } else if (kind != "control") {
             inWindow = false;
         }
@@ -87,10 +108,11 @@ std::optional<TTraced> FindTraced(const fs::path& trace, const std::string& wind
 }
 
 std::optional<TTraced> WaitTraced(const fs::path& trace, const std::string& window,
-                                  const std::string& control, std::size_t afterLine, int seconds) {
+                                  const std::string& control, std::size_t afterLine, int seconds,
+                                  bool enabled = false) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     do {
-        if (auto rect = FindTraced(trace, window, control, afterLine))
+        if (auto rect = FindTraced(trace, window, control, afterLine); rect && (!enabled || rect->Enabled))
             return rect;
         std::this_thread::sleep_for(50ms);
     } while (std::chrono::steady_clock::now() < end);
@@ -111,19 +133,21 @@ TScreenSession::TScreenSession() {
     FFailure = SkipReason();
     if (!FFailure.empty())
         return;
-    for (int number = 90; number < 190 && FNumber < 0; ++number)
-        if (!DisplayInUse(number))
-            FNumber = number;
-    if (FNumber < 0) {
-        FFailure = "no free display";
+    // Xvfb picks a free display itself and names it once it listens, so that screens of tests
+    // started side by side never race for one number. Without auto-repeat: on a busy machine
+    // xdotool may hold a key long enough for the server to repeat it.
+    int ready[2];
+    if (pipe(ready) != 0) {
+        FFailure = "no pipe for Xvfb";
         return;
     }
-    FPid = Spawn({"Xvfb", Display(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(FNumber);
-    for (int i = 0; i < 600 && !fs::exists(socket); ++i)
-        std::this_thread::sleep_for(50ms);
-    if (!fs::exists(socket))
-        FFailure = "Xvfb did not start on " + Display();
+    FPid = Spawn(
+        {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-r"});
+    close(ready[1]);
+    FNumber = ReadDisplayNumber(ready[0]);
+    close(ready[0]);
+    if (FNumber < 0)
+        FFailure = "Xvfb did not start";
 }
 
 TScreenSession::~TScreenSession() {
@@ -140,25 +164,27 @@ void TScreenSession::Xdotool(const std::vector<std::string>& args) const {
     waitpid(pid, nullptr, 0);
 }
 
+// Returns once the pointer is there, so that the press that follows lands on the spot. xdotool
+// waits for a move that does not come when the pointer is there already.
 void TScreenSession::MoveTo(int x, int y) const {
-    Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    if (FPointer == std::pair{x, y})
+        return;
+    Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    FPointer = {x, y};
 }
 
 void TScreenSession::Click(int x, int y) const {
     MoveTo(x, y);
-    std::this_thread::sleep_for(50ms);
     Xdotool({"click", "1"});
 }
 
 void TScreenSession::RightClick(int x, int y) const {
     MoveTo(x, y);
-    std::this_thread::sleep_for(50ms);
     Xdotool({"click", "3"});
 }
 
 void TScreenSession::DoubleClick(int x, int y) const {
     MoveTo(x, y);
-    std::this_thread::sleep_for(50ms);
     Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
 }
 
@@ -188,18 +214,33 @@ std::optional<std::string> TracedControlText(const fs::path& trace, const std::s
     return traced ? std::optional(traced->Text) : std::nullopt;
 }
 
-bool TracedHide(const fs::path& trace, const std::string& window, const std::string& control,
+std::optional<TScreenRect> TracedEnabledControl(const fs::path& trace, const std::string& window,
+                                                const std::string& control, std::size_t afterLine,
+                                                int seconds) {
+    const auto traced = WaitTraced(trace, window, control, afterLine, seconds, true);
+    return traced ? std::optional(traced->Rect) : std::nullopt;
+}
+
+bool TracedLine(const fs::path& trace, const std::function<bool(const std::string&)>& matches,
                 std::size_t afterLine, int seconds) {
-    const std::string hide = "hide " + window + " " + control;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     do {
         const std::vector<std::string> lines = ReadLines(trace);
-        if (lines.size() > afterLine &&
-            std::find(lines.begin() + long(afterLine), lines.end(), hide) != lines.end())
+        if (lines.size() > afterLine && std::any_of(lines.begin() + long(afterLine), lines.end(), matches))
             return true;
         std::this_thread::sleep_for(50ms);
     } while (std::chrono::steady_clock::now() < end);
     return false;
+}
+
+bool TracedLine(const fs::path& trace, const std::string& line, std::size_t afterLine, int seconds) {
+    return TracedLine(
+        trace, [&](const std::string& traced) { return traced == line; }, afterLine, seconds);
+}
+
+bool TracedHide(const fs::path& trace, const std::string& window, const std::string& control,
+                std::size_t afterLine, int seconds) {
+    return TracedLine(trace, "hide " + window + " " + control, afterLine, seconds);
 }
 
 std::size_t TraceLineCount(const fs::path& trace) {
@@ -207,7 +248,7 @@ std::size_t TraceLineCount(const fs::path& trace) {
 }
 
 void DismissSmartCardWarning(const TScreenSession& screen, const fs::path& trace) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     std::optional<std::size_t> warned;
     while (!warned && std::chrono::steady_clock::now() < end) {
         const std::vector<std::string> lines = ReadLines(trace);
@@ -219,12 +260,13 @@ void DismissSmartCardWarning(const TScreenSession& screen, const fs::path& trace
     }
     if (!warned)
         return;
-    const auto box = TracedWindow(trace, "qelm::TForm", *warned, 5);
-    if (!box)
+    const auto box = TracedWindow(trace, "qelm::TForm", *warned);
+    if (!box || !TracedLine(trace, "active qelm::TForm", *warned))
         return;
+    const std::size_t closing = TraceLineCount(trace);
     screen.Click(box->X + 10, box->Y + box->Height / 2);
     screen.Key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    TracedLine(trace, "closed qelm::TForm", closing, 20);
 }
 
 } // namespace qelm::test

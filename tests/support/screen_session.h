@@ -4,8 +4,10 @@
 // then "control <name> x y w h" lines, "hide <window> <control>" for a control gone), so that a
 // test clicks controls by their names.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelm::test {
@@ -44,6 +46,8 @@ private:
 
     int FNumber = -1;
     int FPid = -1;
+    // Where the pointer was moved last; nowhere yet.
+    mutable std::pair<int, int> FPointer{-1, -1};
     std::string FFailure;
 };
 
@@ -58,13 +62,23 @@ std::optional<TScreenRect> TracedControl(const std::filesystem::path& trace, con
 std::optional<std::string> TracedControlText(const std::filesystem::path& trace, const std::string& window,
                                              const std::string& control, std::size_t afterLine = 0,
                                              int seconds = 20);
+// The control's rectangle once the window's last trace after `afterLine` lines shows it enabled.
+std::optional<TScreenRect> TracedEnabledControl(const std::filesystem::path& trace, const std::string& window,
+                                                const std::string& control, std::size_t afterLine = 0,
+                                                int seconds = 20);
+// Whether a line of the trace after `afterLine` lines is the line (or matches), waiting up to the
+// seconds for it: "active <window>" once the window has the keys, "focus <window> <control>".
+bool TracedLine(const std::filesystem::path& trace, const std::string& line, std::size_t afterLine,
+                int seconds = 20);
+bool TracedLine(const std::filesystem::path& trace, const std::function<bool(const std::string&)>& matches,
+                std::size_t afterLine, int seconds = 20);
 // Whether the window's named control hid after `afterLine` lines of the trace, waiting up to the
 // seconds for it.
 bool TracedHide(const std::filesystem::path& trace, const std::string& window, const std::string& control,
                 std::size_t afterLine, int seconds);
 std::size_t TraceLineCount(const std::filesystem::path& trace);
-// Without a PC/SC service the program warns once at start: waits up to ten seconds for the
-// warning in the trace and closes its box with Return.
+// Without a PC/SC service the program warns once at start: waits for the warning in the trace,
+// closes its box with Return and waits until it has gone.
 void DismissSmartCardWarning(const TScreenSession& screen, const std::filesystem::path& trace);
 
 } // namespace qelm::test

@@ -143,9 +143,10 @@ TEST_F(UpdateCheck, ASignedInstallerRunsAndEndsTheProgram) {
     EXPECT_TRUE(Host.AskedDefaultNo);
     EXPECT_EQ(Host.Errors, std::vector<std::string>{});
     EXPECT_TRUE(Host.Ended);
-    for (int wait = 0; wait < 50 && !fs::exists(Marker()); ++wait)
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(Marker()) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(fs::exists(Marker()));
+    EXPECT_TRUE(fs::exists(Marker())) << "the installer did not run within 20 seconds";
     EXPECT_EQ(fs::status(Folder / "zequpdate").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
@@ -183,6 +184,8 @@ TEST_F(UpdateCheck, AnInstallerThatDoesNotVerifyNeverRuns) {
         EXPECT_FALSE(host.Ended);
         EXPECT_FALSE(Leftovers());
     }
+    // A refused installer never starts, so nothing can be awaited: the pause is the while in which
+    // one started by mistake would have written its marker.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(Marker()));
 }

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -136,13 +137,65 @@ bool WaitForCardState(const std::string& reader, bool present, std::chrono::mill
     return reached;
 }
 
+namespace {
+
+std::string ResultText(LONG result) {
+    static const std::map<LONG, const char*> names = {
+        {LONG(SCARD_E_SHARING_VIOLATION), "sharing violation: another client holds the card"},
+        {LONG(SCARD_E_NO_SMARTCARD), "no card"},
+        {LONG(SCARD_W_REMOVED_CARD), "card removed"},
+        {LONG(SCARD_E_UNKNOWN_READER), "unknown reader"},
+        {LONG(SCARD_E_READER_UNAVAILABLE), "reader unavailable"},
+        {LONG(SCARD_E_NO_SERVICE), "no PC/SC service"},
+        {LONG(SCARD_E_TIMEOUT), "time-out"}};
+    char code[16];
+    std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(result));
+    const auto name = names.find(result);
+    return std::string(code) + (name != names.end() ? std::string(" (") + name->second + ")" : "");
+}
+
+} // namespace
+
+std::string CardUnavailableReason(const std::string& reader) {
+    TPCSCRaw pcsc;
+    SCARDCONTEXT context = 0;
+    if (pcsc.Load() != 0)
+        return "the PC/SC library did not load";
+    if (const LONG result = pcsc.EstablishContext(SCARD_SCOPE_SYSTEM, &context); result != SCARD_S_SUCCESS)
+        return "the daemon does not answer: " + ResultText(result);
+    SCARD_READERSTATE state{};
+    state.szReader = reader.c_str();
+    state.dwCurrentState = SCARD_STATE_UNAWARE;
+    std::string reason;
+    if (const LONG result = pcsc.GetStatusChange(context, 0, &state, 1); result != SCARD_S_SUCCESS) {
+        reason = "the daemon tells nothing of " + reader + ": " + ResultText(result);
+    } else if (!(state.dwEventState & SCARD_STATE_PRESENT)) {
+        reason = "no card in " + reader;
+    } else if (state.dwEventState & SCARD_STATE_EXCLUSIVE) {
+        reason = "another client of the daemon holds the card in " + reader + " exclusively";
+    } else {
+        SCARDHANDLE handle = 0;
+        DWORD protocol = 0;
+        const LONG result = pcsc.Connect(context, reader.c_str(), SCARD_SHARE_SHARED,
+                                         SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &handle, &protocol);
+        if (result == SCARD_S_SUCCESS)
+            pcsc.Disconnect(handle, SCARD_LEAVE_CARD);
+        else
+            reason = "a shared connection to the card in " + reader + " failed: " + ResultText(result);
+    }
+    pcsc.ReleaseContext(context);
+    return reason;
+}
+
 TRigLock::~TRigLock() {
     if (FFile >= 0)
         close(FFile);
 }
 
 bool TRigLock::Acquire(std::chrono::seconds patience) {
-    const auto path = std::filesystem::temp_directory_path() / "qelm-pcsc-rig.lock";
+    // One place for the whole machine, whatever temporary folder a run has: the readers' ports are
+    // the machine's.
+    const std::filesystem::path path = "/tmp/qelm-pcsc-rig.lock";
     FFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (FFile < 0)
         return false;

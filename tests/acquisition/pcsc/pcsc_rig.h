@@ -30,6 +30,12 @@ bool OtherPcscdRuns();
 // before it starts a client waits for that, not for a fixed time.
 bool WaitForCardState(const std::string& reader, bool present, std::chrono::milliseconds limit);
 
+// Why a client of the rig's daemon cannot have the card in the reader now: the daemon does not
+// answer, the reader or its card is gone, another client holds the card exclusively, or a shared
+// connection fails (with its PC/SC result); empty when a shared connection succeeds. For the
+// failure message of a test whose card read did not start.
+std::string CardUnavailableReason(const std::string& reader);
+
 // The machine-wide right to run the rig: test runs of other checkouts wait for each other.
 class TRigLock {
 public:

@@ -1,3 +1,4 @@
+#include "platform/pcsc/pcsc_raw.h"
 #include "tests/acquisition/pcsc/rig_test.h"
 
 #include <chrono>
@@ -55,6 +56,28 @@ TEST_F(ReaderEvents, CardAlreadyInTheReaderIsNotReportedUntilReinserted) {
     ASSERT_TRUE(WaitForEvent("remove " + kReader0));
     ASSERT_TRUE(card.Insert(40001, "tachograph", PlainCard()));
     EXPECT_TRUE(WaitForEvent("insert " + kReader0 + " " + BytesToHex(kTachoAtr)));
+}
+
+// A test whose card another client of the daemon holds fails with that reason, not with what the
+// missing read left behind.
+TEST_F(ReaderEvents, ACardHeldExclusivelyByAnotherClientIsNamedAsTheReason) {
+    TVirtualCard card;
+    ASSERT_TRUE(card.Insert(40001, "tachograph", PlainCard()));
+    ASSERT_TRUE(WaitForCardState(kReader0, true, milliseconds(20000))) << "the daemon never saw the card";
+    EXPECT_EQ(CardUnavailableReason(kReader0), "");
+    TPCSCRaw other;
+    SCARDCONTEXT context = 0;
+    ASSERT_EQ(other.Load(), 0);
+    ASSERT_EQ(other.EstablishContext(SCARD_SCOPE_SYSTEM, &context), SCARD_S_SUCCESS);
+    SCARDHANDLE handle = 0;
+    DWORD protocol = 0;
+    ASSERT_EQ(other.Connect(context, kReader0.c_str(), SCARD_SHARE_EXCLUSIVE, SCARD_PROTOCOL_T0, &handle, &protocol),
+              SCARD_S_SUCCESS);
+    const std::string reason = CardUnavailableReason(kReader0);
+    EXPECT_NE(reason.find("another client"), std::string::npos) << reason;
+    other.Disconnect(handle, SCARD_LEAVE_CARD);
+    other.ReleaseContext(context);
+    EXPECT_EQ(CardUnavailableReason(kReader0), "");
 }
 
 TEST_F(ReaderEvents, RemovingTheCardDisconnectsItsHandle) {

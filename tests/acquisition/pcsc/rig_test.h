@@ -33,7 +33,7 @@ protected:
             GTEST_SKIP() << "pcscd or the vsmartcard-vpcd driver is not installed (scripts/install-deps)";
         if (access("/run", W_OK) != 0 && access("/run/pcscd", W_OK) != 0)
             GTEST_SKIP() << "pcscd must create its socket under /run/pcscd: run the PC/SC tests as root";
-        if (!FLock.Acquire(std::chrono::seconds(120)))
+        if (!FLock.Acquire(std::chrono::seconds(600)))
             GTEST_SKIP() << "another test run kept the PC/SC rig busy";
         if (OtherPcscdRuns())
             GTEST_SKIP()
@@ -88,8 +88,12 @@ protected:
                 return reader && reader->CardUsable;
             }))
             return nullptr;
-        if (!reader->Connect(SCARD_SHARE_SHARED) || !reader->BeginTransaction() || !reader->ResetCard())
+        if (!reader->Connect(SCARD_SHARE_SHARED) || !reader->BeginTransaction() || !reader->ResetCard()) {
+            const std::string reason = CardUnavailableReason(FReader0);
+            ADD_FAILURE() << "the card could not be connected: "
+                          << (reason.empty() ? "the connection, its transaction or the reset failed" : reason);
             return nullptr;
+        }
         return reader;
     }
 

@@ -23,11 +23,12 @@
 namespace qelm {
 namespace {
 
-// Dispatches events until the condition holds or two seconds have passed.
+// Dispatches events until the condition holds or twenty seconds have passed, which a loaded
+// machine may need.
 bool WaitFor(const std::function<bool()>& condition) {
     QElapsedTimer clock;
     clock.start();
-    while (!condition() && clock.elapsed() < 2000)
+    while (!condition() && clock.elapsed() < 20000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
 }

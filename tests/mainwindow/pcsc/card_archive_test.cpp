@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -124,7 +125,8 @@ protected:
         const int before = Traced(line);
         FForm->Devices().CardRemoved(test::kReader0);
         FForm->Devices().CardInserted(test::kReader0, Reader().CardAtr);
-        ASSERT_TRUE(State().FArchivePending);
+        ASSERT_TRUE(State().FArchivePending)
+            << "the card was not taken for archiving: " << test::CardUnavailableReason(test::kReader0);
         TickUntil([&] { return Traced(line) != before; });
         ASSERT_EQ(Traced(line), before + 1);
     }
@@ -154,6 +156,12 @@ protected:
         for (const auto& entry : fs::directory_iterator(FConfig.Path() / folder / "C_Files", error))
             files.push_back(entry.path());
         return files;
+    }
+    // The card file archived last: its name holds the minute of the archiving, so that archivings
+    // on both sides of a minute's turn leave two.
+    fs::path NewestCardFile() const {
+        const std::vector<fs::path> files = CardFiles();
+        return files.empty() ? fs::path() : *std::max_element(files.begin(), files.end());
     }
     void BlockCardFolder(const std::string& dataFolder) {
         fs::remove_all(FConfig.Path() / dataFolder / "C_Files");
@@ -318,7 +326,7 @@ TEST_F(CardArchive, SendAndPrintAnswersWriteTheirSettingsAndQueueTheFile) {
         EXPECT_EQ(FShown.back(), LangText(step.Text));
         const std::vector<std::string>& queue = (Sends().*step.Queue)();
         ASSERT_EQ(queue.size(), 1u);
-        EXPECT_EQ(fs::path(queue[0]), CardFiles().at(0));
+        EXPECT_EQ(fs::path(queue[0]), NewestCardFile());
         EXPECT_EQ(Sends().KindOf(queue[0]), 1);
         EXPECT_TRUE((Sends().*step.Pending)());
         EXPECT_TRUE(step.Auto);

@@ -89,7 +89,8 @@ TEST_F(MainFormPcsc, ADriverCardWaitsForArchivingAndACardInTheOtherReaderNeedsAN
                                 [&] { return form.Devices().EventList()->IsQueued(xeCardInsert, test::kReader0); }));
     while (form.Devices().EventList()->Count() > 0)
         form.Devices().EventList()->ProcessNext(true);
-    EXPECT_EQ(form.StatusBar()->CardStateStr(), "Driver card found");
+    EXPECT_EQ(form.StatusBar()->CardStateStr(), "Driver card found")
+        << "the card was not connected: " << test::CardUnavailableReason(test::kReader0);
     EXPECT_TRUE(form.Loop().StateForTests().FArchivePending);
     EXPECT_EQ(form.Devices().CardReader(), test::kReader0);
     RunUntil([&] { return Traced("archive card " + test::kReader0) > 0; });

@@ -11,6 +11,7 @@
 #include "tests/mainwindow/road/print_road_session.h"
 #include "tests/platform/print/pdf_tools.h"
 
+#include <QElapsedTimer>
 #include <fstream>
 
 namespace qelm {
@@ -68,29 +69,27 @@ TEST_F(AttestationRoad, AttestationThroughTheWizardIsPrintedAndFiled) {
     const fs::path trace = TracePath();
     std::size_t mark = Mark();
     ASSERT_TRUE(ClickControl("THobixMainForm_2934", "ReportsButton", 0)) << "no Reports button";
-    const auto next = test::TracedControl(trace, "TReportForm", "WeiterKnopf", mark);
-    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    ASSERT_TRUE(test::TracedControl(trace, "TReportForm", "WeiterKnopf", mark))
+        << "the wizard did not show:\n"
+        << TraceWithoutControls();
+    ASSERT_TRUE(Active("TReportForm", mark)) << "the wizard never got the keys";
     // The attestation is the kind chosen at start; the driver is the only one of the list.
-    FScreen->Click(*next);
-    QThread::msleep(1000);
+    std::size_t page = mark;
+    ASSERT_TRUE(ClickNext("TReportForm", page));
+    ASSERT_TRUE(test::TracedControl(trace, "TReportForm", "DriverList", page)) << "no driver page";
     FScreen->Key("ctrl+a");
-    for (int page = 0; page < 3; ++page) {
-        QThread::msleep(1000);
-        FScreen->Click(*next);
-    }
-    const auto german = test::TracedControl(trace, "TReportForm", "cbGerman", mark);
-    ASSERT_TRUE(german);
-    QThread::msleep(1000);
-    FScreen->Click(*german);
-    QThread::msleep(300);
+    ASSERT_TRUE(ClickThroughPages("TReportForm", 3)) << "a page did not come:\n" << TraceWithoutControls();
+    ASSERT_TRUE(ClickControl("TReportForm", "cbGerman", mark)) << "no language page";
     mark = Mark();
-    FScreen->Click(*next);
+    ASSERT_TRUE(ClickControl("TReportForm", "WeiterKnopf", 0));
     // Two pages in two languages take a while to build.
-    const auto pdf = PrintPreviewed(mark, 4000);
+    const auto pdf = PrintPreviewed(mark);
     ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
     EXPECT_EQ(test::PdfPageCount(*pdf), 2) << "English and German";
     std::string filed;
-    for (int wait = 0; wait < 50 && filed.find("glg:3") == std::string::npos; ++wait) {
+    QElapsedTimer clock;
+    clock.start();
+    while (filed.find("glg:3") == std::string::npos && clock.elapsed() < 20000) {
         QThread::msleep(200);
         filed.clear();
         for (const auto& entry : fs::recursive_directory_iterator(FRoot / "archive"))
@@ -106,15 +105,16 @@ TEST_F(AttestationRoad, AttestationThroughTheWizardIsPrintedAndFiled) {
 TEST_F(AttestationRoad, ManualEntryFormOfALorryIsOneLandscapePage) {
     WriteBranchDriverAndLorry();
     StartProgram();
-    const auto next =
-        OpenWizardOnKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), "VehMan");
-    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
-    FScreen->Click(*next);
-    QThread::msleep(1000);
+    const std::size_t wizard = Mark();
+    ASSERT_TRUE(OpenWizardOnKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), "VehMan"))
+        << "the wizard did not show:\n"
+        << TraceWithoutControls();
+    std::size_t step = wizard;
+    ASSERT_TRUE(ClickNext("TReportForm", step));
+    ASSERT_TRUE(test::TracedControl(TracePath(), "TReportForm", "VehicleList", step)) << "no vehicle page";
     FScreen->Key("ctrl+a");
-    QThread::msleep(300);
     const std::size_t mark = Mark();
-    FScreen->Click(*next);
+    ASSERT_TRUE(ClickNext("TReportForm", step));
     const auto pdf = PrintPreviewed(mark);
     ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
     EXPECT_EQ(test::PdfPageCount(*pdf), 1);

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* MainWindow = "THobixMainForm_2934";
 
-// Clicks into the list's first row, under its column header.
-void ClickFirstRow(const test::TScreenSession& screen, const test::TScreenRect& list) {
-    screen.Click(list.X + 40, list.Y + 23 + 8);
-}
-
 class BranchRoad : public test::TPrintRoadSession {
 protected:
     // Configured, without the reminders that would open over the window at start.
@@ -36,12 +31,11 @@ protected:
         if (!ClickControl(MainWindow, "FMainTabsHeader.2", 0))
             return false;
         const auto branches = test::TracedControl(TracePath(), MainWindow, "FActiveCompanyListView");
-        if (!branches)
-            return false;
-        QThread::msleep(500);
-        ClickFirstRow(*FScreen, *branches);
-        QThread::msleep(500);
-        return true;
+        return branches && ClickFirstRow(MainWindow, *branches);
+    }
+    // Clicks into the list's first row, under its column header.
+    bool ClickFirstRow(const std::string& window, const test::TScreenRect& list) const {
+        return ClickTaken(window, list.X + 40, list.Y + 23 + 8);
     }
     // The tool-bar entry's pop-up, then its item.
     bool ChooseFromMenu(const std::string& entry, const std::string& menu, const std::string& item) {
@@ -49,11 +43,7 @@ protected:
         if (!ClickControl(MainWindow, entry, 0))
             return false;
         const auto choice = test::TracedControl(TracePath(), menu, item, mark);
-        if (!choice)
-            return false;
-        QThread::msleep(300);
-        FScreen->Click(*choice);
-        return true;
+        return choice && Exposed(menu, mark) && ClickTaken(menu, *choice);
     }
     std::string DriverFileText(const std::string& key) const {
         std::ifstream in(Archive() / "Data" / "drv" / TDriverData(key).FileName());
@@ -84,9 +74,8 @@ TEST_F(BranchRoad, ADriverWithoutBranchIsAssignedThroughTheAddMenu) {
         << TraceWithoutControls();
     const auto list = test::TracedControl(TracePath(), "TAssignDriverForm", "ListView", mark);
     ASSERT_TRUE(list) << "the picker did not show:\n" << TraceWithoutControls();
-    QThread::msleep(500);
-    ClickFirstRow(*FScreen, *list);
-    QThread::msleep(300);
+    ASSERT_TRUE(Active("TAssignDriverForm", mark)) << "the picker never got the keys";
+    ASSERT_TRUE(ClickFirstRow("TAssignDriverForm", *list)) << "the picker took no click";
     ASSERT_TRUE(ClickControl("TAssignDriverForm", "OKKnopf", mark));
     EXPECT_TRUE(DriverFileHolds(loose, "cid:FM000001", 20)) << DriverFileText(loose);
     StopProgram(program);
@@ -103,7 +92,7 @@ TEST_F(BranchRoad, TheStaffListOfNinetyDriversPrintsOnTwoPages) {
     ASSERT_TRUE(ChooseFromMenu("FCmpDrvPrintEntry", "CmpPrintDrvPopupActionBar", "CmpPrintDrvListMenuItem"))
         << "no Print menu:\n"
         << TraceWithoutControls();
-    const auto pdf = PrintPreviewed(mark, 3000);
+    const auto pdf = PrintPreviewed(mark);
     ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
     EXPECT_NE(test::PdfTitle(*pdf).find("Transport A - Staff list"), std::string::npos)
         << test::PdfTitle(*pdf);

@@ -5,58 +5,12 @@
 #include "tests/mainwindow/road/road_session.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
 
 namespace qelm {
 namespace {
-
-class CalculatorRoad : public test::TRoadSession {
-protected:
-    // The standard output of a command run on the test's screen.
-    QString OnScreen(const QString& program, const QStringList& arguments) const {
-        QProcess process;
-        process.setProcessEnvironment(FEnvironment);
-        process.start(program, arguments);
-        process.waitForFinished(10000);
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-    // The visible window named "Calculator"; empty while none shows.
-    QString CalculatorWindow() const {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            const QString id = OnScreen("xdotool", {"search", "--onlyvisible", "--name", "^Calculator$"});
-            if (!id.isEmpty())
-                return id.section('\n', 0, 0);
-            QThread::msleep(100);
-        }
-        return {};
-    }
-    bool CalculatorGone() const {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            if (OnScreen("xdotool", {"search", "--onlyvisible", "--name", "^Calculator$"}).isEmpty())
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-    // The main display as the screen shows it.
-    QImage Display(const QString& window) const {
-        const QString file = Path("display.png");
-        const QString box = QString("%1x%2+%3+%4")
-                                .arg(ResultBox.width())
-                                .arg(ResultBox.height())
-                                .arg(ResultBox.x())
-                                .arg(ResultBox.y());
-        OnScreen("import", {"-window", window, "-crop", box, "+repage", file});
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    }
-    void ClickMainWindow() const {
-        const auto main = test::TracedWindow(TracePath(), "THobixMainForm_2934");
-        ASSERT_TRUE(main);
-        FScreen->Click(main->X + main->Width / 2, main->Y + main->Height - 5);
-        QThread::msleep(200);
-    }
-};
 
 // What the calculator draws offscreen after the same keys.
 QImage ExpectedDisplay() {
@@ -79,29 +33,91 @@ int DifferentPixels(const QImage& shown, const QImage& expected) {
     return count;
 }
 
+class CalculatorRoad : public test::TRoadSession {
+protected:
+    // The standard output of a command run on the test's screen.
+    QString OnScreen(const QString& program, const QStringList& arguments) const {
+        QProcess process;
+        process.setProcessEnvironment(FEnvironment);
+        process.start(program, arguments);
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    // The visible window named "Calculator", waiting up to 20 seconds for it; empty while none shows.
+    QString CalculatorWindow() const {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            const QString id = OnScreen("xdotool", {"search", "--onlyvisible", "--name", "^Calculator$"});
+            if (!id.isEmpty())
+                return id.section('\n', 0, 0);
+            QThread::msleep(100);
+        } while (clock.elapsed() < 20000);
+        return {};
+    }
+    bool CalculatorGone() const {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            if (OnScreen("xdotool", {"search", "--onlyvisible", "--name", "^Calculator$"}).isEmpty())
+                return true;
+            QThread::msleep(100);
+        } while (clock.elapsed() < 20000);
+        return false;
+    }
+    // The main display as the screen shows it.
+    QImage Display(const QString& window) const {
+        const QString file = Path("display.png");
+        const QString box = QString("%1x%2+%3+%4")
+                                .arg(ResultBox.width())
+                                .arg(ResultBox.height())
+                                .arg(ResultBox.x())
+                                .arg(ResultBox.y());
+        OnScreen("import", {"-window", window, "-crop", box, "+repage", file});
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+    void ClickMainWindow() const {
+        const auto main = test::TracedWindow(TracePath(), "THobixMainForm_2934");
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(ClickTaken("THobixMainForm_2934", main->X + main->Width / 2, main->Y + main->Height - 5));
+    }
+    // F2 over the main window: the calculator's window once it shows and has the keys (the
+    // calculator is a plain window without a name of its own).
+    QString ShowCalculator() const {
+        const std::size_t mark = Mark();
+        FScreen->Key("F2");
+        const QString window = CalculatorWindow();
+        return !window.isEmpty() && Active("QWidget", mark) ? window : QString();
+    }
+    // The pixels in which the calculator's display differs from the expected one, once it shows
+    // it or after 20 seconds: the keys take a while to reach it on a busy machine.
+    int DisplayDifference(const QString& window, const QImage& expected) const {
+        QElapsedTimer clock;
+        clock.start();
+        int different = 0;
+        do {
+            different = DifferentPixels(Display(window), expected);
+        } while (different != 0 && clock.elapsed() < 20000);
+        return different;
+    }
+};
+
 TEST_F(CalculatorRoad, F2ShowsTheCalculatorWhichKeepsItsResultWhileHidden) {
     WriteSettings();
     QProcess& program = StartProgram();
     ClickMainWindow();
-    FScreen->Key("F2");
-    const QString window = CalculatorWindow();
-    ASSERT_FALSE(window.isEmpty()) << "F2 showed no calculator";
+    const QString window = ShowCalculator();
+    ASSERT_FALSE(window.isEmpty()) << "F2 showed no calculator:\n" << TraceWithoutControls();
     for (const char* key : {"8", "KP_Multiply", "5", "Return"})
         FScreen->Key(key);
-    QThread::msleep(300);
     const QImage expected = ExpectedDisplay();
-    EXPECT_EQ(DifferentPixels(Display(window), expected), 0)
-        << "the display shows another result than 40:00:00";
-
+    EXPECT_EQ(DisplayDifference(window, expected), 0) << "the display shows another result than 40:00:00";
     FScreen->Key("Escape");
     EXPECT_TRUE(CalculatorGone()) << "Escape left the calculator on screen";
     ClickMainWindow();
-    FScreen->Key("F2");
-    const QString again = CalculatorWindow();
+    const QString again = ShowCalculator();
     ASSERT_FALSE(again.isEmpty()) << "F2 did not show the calculator again";
-    QThread::msleep(300);
-    EXPECT_EQ(DifferentPixels(Display(again), expected), 0);
-
+    EXPECT_EQ(DisplayDifference(again, expected), 0);
     StopProgram(program);
 }
 

@@ -30,11 +30,10 @@ protected:
             settings.FTPUploadToSubFolders = true;
         });
     }
-    // Ctrl+A in the file window, then its FTP entry; true once the server holds the file.
+    // Ctrl+A in the file window, which has the keys since it opened, then its FTP entry; true
+    // once the server holds the file.
     bool UploadAll(const std::string& window, const fs::path& arrives) const {
-        QThread::msleep(500);
         FScreen->Key("ctrl+a");
-        QThread::msleep(300);
         return ClickLeftEnd(window, "FtpEntry", 0) && test::WaitForFile(arrives, 20);
     }
 
@@ -55,14 +54,14 @@ TEST_F(CaptionRoad, RefusedSignaturesOfADriverAreListedAndUploaded) {
     const std::size_t mark = Mark();
     ASSERT_TRUE(Opens("TSigErrorForm", "FDrvSignatureEntry")) << "no problem list:\n"
                                                               << TraceWithoutControls();
-    const auto row = test::TracedControlText(TracePath(), "TSigErrorForm", "ListView.0", mark, 5);
+    const auto row = test::TracedControlText(TracePath(), "TSigErrorForm", "ListView.0", mark);
     ASSERT_TRUE(row) << "no problem row:\n" << TraceWithoutControls();
     EXPECT_EQ(*row, "CARD_0001.DDD | The authority certificate is not valid (it may be test data).");
     EXPECT_FALSE(test::TracedControl(TracePath(), "TSigErrorForm", "ListView.1", mark, 0))
         << "one problem only";
     ASSERT_TRUE(UploadAll("TSigErrorForm", FServer.Root() / "qelm/CARD_0001.DDD")) << TraceWithoutControls();
     EXPECT_EQ(test::FileText(FServer.Root() / "qelm/CARD_0001.DDD"), test::BytesText(card));
-    EXPECT_TRUE(EscapeCloses("TSigErrorForm", "FDrvSignatureEntry"));
+    EXPECT_TRUE(EscapeCloses("TSigErrorForm", "FDrvSignatureEntry")) << TraceWithoutControls();
     StopProgram(program);
 }
 
@@ -84,7 +83,7 @@ TEST_F(CaptionRoad, TheVehicleFilesLinkUploadsBothUnitFiles) {
     EXPECT_EQ(test::FileText(FServer.Root() / "qelm/M_Files/M_UNIT_0001.DDD"), test::BytesText(first));
     EXPECT_EQ(test::FileText(FServer.Root() / "qelm/M_Files/M_UNIT_0002.DDD"), test::BytesText(second));
     // The window takes keys again once the upload is through.
-    EXPECT_TRUE(EscapeCloses("TMFileForm", "FVehicleCaptionBar.Files"));
+    EXPECT_TRUE(EscapeCloses("TMFileForm", "FVehicleCaptionBar.Files")) << TraceWithoutControls();
     StopProgram(program);
 }
 
@@ -98,13 +97,13 @@ TEST_F(CaptionRoad, FindWindowsOpenFromTheToolBarsAndTheCaptionBars) {
     ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
     for (const std::string control : {"FDrvFindVehiclesEntry", "FDriverCaptionBar.LastVehicles"}) {
         ASSERT_TRUE(Opens("TFindVehiclesForm", control)) << control << ":\n" << TraceWithoutControls();
-        EXPECT_TRUE(EscapeCloses("TFindVehiclesForm", control)) << control;
+        EXPECT_TRUE(EscapeCloses("TFindVehiclesForm", control)) << control << ":\n" << TraceWithoutControls();
     }
     ASSERT_TRUE(ClickControl(test::MainWindow, "FMainTabsHeader.1", 0)) << "no vehicle tab";
     ASSERT_TRUE(ClickFirstRow("FActiveVehicleListView")) << "no vehicle list";
     for (const std::string control : {"FVehFindDriversEntry", "FVehicleCaptionBar.LastDrivers"}) {
         ASSERT_TRUE(Opens("TFindDriversForm", control)) << control << ":\n" << TraceWithoutControls();
-        EXPECT_TRUE(EscapeCloses("TFindDriversForm", control)) << control;
+        EXPECT_TRUE(EscapeCloses("TFindDriversForm", control)) << control << ":\n" << TraceWithoutControls();
     }
     StopProgram(program);
 }

@@ -55,7 +55,7 @@ protected:
         TProgramSandbox::SetUp();
         if (!fs::exists("/usr/sbin/pcscd") || !fs::exists(QELM_VPCD_DRIVER) || access("/run", W_OK) != 0)
             GTEST_SKIP() << "the PC/SC rig needs pcscd, the vpcd driver and root";
-        if (!FLock.Acquire(std::chrono::seconds(120)) || test::OtherPcscdRuns())
+        if (!FLock.Acquire(std::chrono::seconds(600)) || test::OtherPcscdRuns())
             GTEST_SKIP() << "the PC/SC rig is busy";
         ASSERT_TRUE(FDaemon.Start()) << "pcscd did not start";
         FEnvironment.insert("PCSCLITE_CSOCK_NAME", QString::fromStdString(FDaemon.Socket()));

@@ -41,17 +41,17 @@ TEST_F(EditorRoad, DivisionTypedIntoTheDriverEditorReachesTheDriversFile) {
     const std::size_t mark = Mark();
     const auto list = test::TracedControl(trace, "THobixMainForm_2934", "FActiveDriverListView");
     ASSERT_TRUE(list) << "no driver list";
-    QThread::msleep(500);
     const int x = list->X + 40, y = list->Y + 23 + 8;
     FScreen->DoubleClick(x, y);
     const auto division = test::TracedControl(trace, "TEditDriverForm", "DivisionEdit", mark);
     ASSERT_TRUE(division) << "the editor did not show";
-    QThread::msleep(500);
-    FScreen->Click(*division);
+    ASSERT_TRUE(Active("TEditDriverForm", mark)) << "the editor never got the keys";
+    ASSERT_TRUE(ClickTaken("TEditDriverForm", *division));
+    ASSERT_TRUE(Focused("TEditDriverForm", "DivisionEdit")) << "the division field never got the focus";
     FScreen->Type("Nord");
     const auto ok = test::TracedControl(trace, "TEditDriverForm", "OKKnopf", mark);
     ASSERT_TRUE(ok);
-    FScreen->Click(*ok);
+    ASSERT_TRUE(ClickTaken("TEditDriverForm", *ok));
     EXPECT_TRUE(DriverFileHolds("div:Nord", 20));
 
     StopProgram(program);

@@ -32,24 +32,26 @@ TEST_F(ExcelExportRoad, DriverTotalsWorkbookThroughTheWizard) {
     const auto next =
         OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(), "XlsDrvSum");
     ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
-    FScreen->Click(*next); // the preselected driver
+    std::size_t page = wizard;
+    ASSERT_TRUE(ClickNext("TExportForm", page)); // the preselected driver
     ASSERT_TRUE(test::TracedControl(trace, "TExportForm", "DriverList", wizard)) << "no driver page";
-    const std::size_t mark = Mark();
-    FScreen->Click(*next);
+    ASSERT_TRUE(ClickNext("TExportForm", page));
     // The button shows with the period page.
-    ASSERT_TRUE(ClickControl("TExportForm", "BrowseExcelButton", mark)) << "no Browse button";
-    const auto name = test::TracedControl(trace, "QFileDialog", "fileNameEdit", mark);
+    ASSERT_TRUE(ClickControl("TExportForm", "BrowseExcelButton", page)) << "no Browse button";
+    const auto name = test::TracedControl(trace, "QFileDialog", "fileNameEdit", page);
     ASSERT_TRUE(name) << "the save dialog did not show:\n" << TraceWithoutControls();
+    ASSERT_TRUE(Active("QFileDialog", page)) << "the save dialog never got the keys";
     const fs::path file = FRoot / "home/Totals.xlsx";
-    FScreen->Click(*name);
+    ASSERT_TRUE(ClickTaken("QFileDialog", *name));
     FScreen->Key("ctrl+a");
     FScreen->Type(file.string());
+    page = Mark();
     FScreen->Key("Return");
-    QThread::msleep(600);
-    FScreen->Click(*next);
+    ASSERT_TRUE(Closed("QFileDialog", page)) << "the save dialog did not close";
+    // The file's name enables Next.
+    ASSERT_TRUE(ClickNext("TExportForm", page)) << "Next stayed disabled:\n" << TraceWithoutControls();
     ASSERT_TRUE(test::WaitForFile(file, 30)) << "no workbook written:\n" << TraceWithoutControls();
-    QThread::msleep(600);
-    FScreen->Click(*next); // Finish
+    ASSERT_TRUE(ClickNext("TExportForm", page)) << "no Finish:\n" << TraceWithoutControls();
 
     const std::vector<test::TReadSheet> sheets = test::ReadWorkbook(file.string());
     ASSERT_EQ(sheets.size(), 1u);

@@ -31,33 +31,26 @@ TEST_F(ExportRoad, DriverExportOfThePreviousMonthLandsInTheProposedArchive) {
     WriteSettings();
     QProcess& program = StartProgram();
 
-    std::size_t mark = Mark();
-    const auto next =
-        OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(), "AutDrv");
-    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
-    FScreen->Click(*next);
+    const std::size_t wizard = Mark();
+    ASSERT_TRUE(OpenWizardOnKind("ExportButton", "TExportForm", "FExportList", ExportKindItems(), "AutDrv"))
+        << "the wizard did not show:\n"
+        << TraceWithoutControls();
+    std::size_t page = wizard;
+    ASSERT_TRUE(ClickNext("TExportForm", page));
     // A click toggles a row, which may come preselected: Ctrl+A selects every driver, the one.
-    ASSERT_TRUE(test::TracedControl(TracePath(), "TExportForm", "DriverList", mark)) << "no driver page";
-    QThread::msleep(300);
+    ASSERT_TRUE(test::TracedControl(TracePath(), "TExportForm", "DriverList", page)) << "no driver page";
     FScreen->Key("ctrl+a");
-    QThread::msleep(300);
-    FScreen->Click(*next);
     // The preset period of the previous month; the files found once the search is through.
-    QThread::msleep(600);
-    mark = Mark();
-    FScreen->Click(*next);
-    ASSERT_TRUE(test::TracedControl(TracePath(), "TExportForm", "FileFoundPanel", mark)) << "no files found";
-    mark = Mark();
-    FScreen->Click(*next);
-    ASSERT_TRUE(ClickControl("TExportForm", "rbZip", mark)) << "no target page";
-    QThread::msleep(300);
-    FScreen->Click(*next);
-
+    ASSERT_TRUE(ClickNext("TExportForm", page)) << "no period page:\n" << TraceWithoutControls();
+    ASSERT_TRUE(ClickNext("TExportForm", page)) << "no search:\n" << TraceWithoutControls();
+    ASSERT_TRUE(test::TracedControl(TracePath(), "TExportForm", "FileFoundPanel", page)) << "no files found";
+    ASSERT_TRUE(ClickNext("TExportForm", page)) << "no target page:\n" << TraceWithoutControls();
+    ASSERT_TRUE(ClickControl("TExportForm", "rbZip", page)) << "no target page";
+    ASSERT_TRUE(ClickNext("TExportForm", page)) << "the export did not start:\n" << TraceWithoutControls();
     const fs::path zip =
         FRoot / "home/Documents" / ("Export_" + FormatDateTime("yyyy-mm-dd", Date()) + ".zip");
     ASSERT_TRUE(test::WaitForFile(zip)) << "no archive:\n" << TraceWithoutControls();
-    QThread::msleep(600);
-    FScreen->Click(*next);
+    ASSERT_TRUE(ClickNext("TExportForm", page)) << "no Finish:\n" << TraceWithoutControls();
     const QString path = QString::fromStdString(zip.string());
     EXPECT_EQ(Output("unzip", {"-Z1", path}), "CARD_0001.DDD\n");
     EXPECT_NE(Output("unzip", {"-tq", path}), "");

@@ -21,11 +21,7 @@ protected:
         if (!ClickControl(test::MainWindow, "MainButton", 0))
             return false;
         const auto item = test::TracedControl(TracePath(), "TXeltMainMenuForm", entry, mark);
-        if (!item)
-            return false;
-        QThread::msleep(300);
-        FScreen->Click(*item);
-        return true;
+        return item && Exposed("TXeltMainMenuForm", mark) && ClickTaken("TXeltMainMenuForm", *item);
     }
     int StoredDriverWidth() const {
         SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
@@ -39,7 +35,7 @@ TEST_F(MenuRoad, TheInfoButtonShowsTheAboutBoxAndEscapeClosesIt) {
     WriteQuietSettings();
     QProcess& program = StartProgram();
     ASSERT_TRUE(Opens("TAboutForm", "TitleInfoButton")) << "no About box:\n" << TraceWithoutControls();
-    EXPECT_TRUE(EscapeCloses("TAboutForm", "TitleInfoButton"));
+    EXPECT_TRUE(EscapeCloses("TAboutForm", "TitleInfoButton")) << TraceWithoutControls();
     StopProgram(program);
 }
 
@@ -69,8 +65,8 @@ TEST_F(MenuRoad, TheUpdateEntryRunsTheSignedInstallerAndTheProgramEnds) {
     ASSERT_TRUE(ChooseFromMainMenu("MenuUpdateButton")) << "no update entry:\n" << TraceWithoutControls();
     const auto yes = test::TracedControl(TracePath(), "TXELTQuestionForm", "JaKnopf", mark, 30);
     ASSERT_TRUE(yes) << "no question:\n" << TraceWithoutControls();
-    QThread::msleep(300);
-    FScreen->Click(*yes);
+    ASSERT_TRUE(Active("TXELTQuestionForm", mark)) << "the question never got the keys";
+    ASSERT_TRUE(ClickTaken("TXELTQuestionForm", *yes));
     EXPECT_TRUE(test::WaitForFile(marker, 30)) << "the installer did not run:\n" << TraceWithoutControls();
     ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

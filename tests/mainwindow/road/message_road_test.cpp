@@ -23,11 +23,10 @@ protected:
         }
         return std::nullopt;
     }
-    // Clicks into the composer's field and types the text.
+    // Clicks into the composer's field and types the text once the field has the focus.
     bool TypeInto(const std::string& field, const std::string& text, std::size_t mark) const {
-        if (!ClickControl("TCreateMessageForm", field, mark))
+        if (!ClickControl("TCreateMessageForm", field, mark) || !Focused("TCreateMessageForm", field))
             return false;
-        QThread::msleep(200);
         FScreen->Type(text);
         return true;
     }
@@ -45,13 +44,13 @@ TEST_F(MessageRoad, CtrlNOnTheMessageTabWritesAMessageTheTerminalReads) {
     ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
     ASSERT_TRUE(ClickControl(test::MainWindow, "FDriverDetailsTabs.4", 0)) << "no message tab:\n"
                                                                            << TraceWithoutControls();
-    QThread::msleep(500);
     const std::size_t mark = Mark();
     FScreen->Key("ctrl+n");
-    ASSERT_TRUE(test::TracedWindow(TracePath(), "TCreateMessageForm", mark, 10)) << "no composer:\n"
-                                                                                 << TraceWithoutControls();
-    ASSERT_TRUE(TypeInto("TopicEdit", "Pruefung morgen", mark));
-    ASSERT_TRUE(TypeInto("MsgMemo", "Bitte um 8 Uhr da sein.", mark));
+    ASSERT_TRUE(test::TracedWindow(TracePath(), "TCreateMessageForm", mark)) << "no composer:\n"
+                                                                             << TraceWithoutControls();
+    ASSERT_TRUE(Active("TCreateMessageForm", mark)) << "the composer never got the keys";
+    ASSERT_TRUE(TypeInto("TopicEdit", "Pruefung morgen", mark)) << TraceWithoutControls();
+    ASSERT_TRUE(TypeInto("MsgMemo", "Bitte um 8 Uhr da sein.", mark)) << TraceWithoutControls();
     ASSERT_TRUE(ClickControl("TCreateMessageForm", "OKKnopf", mark));
 
     const auto file = MessageFile(10);

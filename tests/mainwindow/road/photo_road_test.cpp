@@ -6,6 +6,7 @@
 #include "platform/rtl/date_time.h"
 #include "tests/mainwindow/road/window_road_session.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qelm {
@@ -27,6 +28,9 @@ TPhotoBitmap QuadrantPicture() {
     return picture;
 }
 
+// The driver of the card file.
+constexpr const char* CardDriverKey = "013_DF000001234560";
+
 class PhotoRoad : public test::TWindowRoadSession {
 protected:
     // The archive's only photo file, waiting up to the seconds for it.
@@ -45,13 +49,13 @@ protected:
         if (!list)
             return false;
         const std::size_t mark = Mark();
-        QThread::msleep(500);
         FScreen->DoubleClick(list->X + 40, list->Y + 23 + 8);
-        return test::TracedWindow(TracePath(), "TEditDriverForm", mark, 20).has_value();
+        return test::TracedWindow(TracePath(), "TEditDriverForm", mark).has_value() &&
+               Active("TEditDriverForm", mark);
     }
     // The pointer on the caption bar's photo: whether the enlarged photo shows after `after`.
     bool EnlargedPhotoShows(std::size_t after) const {
-        return test::TracedControl(TracePath(), test::MainWindow, "PicturePanel", after, 5).has_value();
+        return test::TracedControl(TracePath(), test::MainWindow, "PicturePanel", after).has_value();
     }
     // Whether it hid after `after`, waiting up to the seconds.
     bool EnlargedPhotoHides(std::size_t after, int seconds) const {
@@ -70,24 +74,26 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     ASSERT_TRUE(Opens("TSelectDrvPictureForm", "ChangePhotoButton", "TEditDriverForm"))
         << "no picture dialog:\n"
         << TraceWithoutControls();
+    std::size_t mark = Mark();
     ASSERT_TRUE(Opens("QFileDialog", "LoadImageButton", "TSelectDrvPictureForm")) << "no file dialog:\n"
                                                                                   << TraceWithoutControls();
-    QThread::msleep(500);
+    ASSERT_TRUE(Focused("QFileDialog", "fileNameEdit")) << "the file name never got the focus";
     FScreen->Type(picture.string());
-    FScreen->Key("Return");
-    QThread::msleep(1000);
+    ASSERT_TRUE(KeyCloses("Return", "QFileDialog")) << "the file dialog did not close";
 
     // No camera here: the box says so, and the loaded picture stays.
-    std::size_t mark = Mark();
-    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "CaptureImageButton", 0));
-    const auto box = test::TracedControlText(TracePath(), "qelm::TForm", "Label1", mark, 10);
+    mark = Mark();
+    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "CaptureImageButton", 0)) << TraceWithoutControls();
+    const auto box = test::TracedControlText(TracePath(), "qelm::TForm", "Label1", mark);
     ASSERT_TRUE(box) << "no box without a camera:\n" << TraceWithoutControls();
     EXPECT_EQ(*box, "<b>Cannot initialize the webcam.");
-    FScreen->Key("Return");
-    QThread::msleep(500);
-    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "OKButton", 0));
-    QThread::msleep(500);
-    ASSERT_TRUE(ClickLeftEnd("TEditDriverForm", "OKKnopf", 0));
+    ASSERT_TRUE(Active("qelm::TForm", mark)) << "the box never got the keys";
+    ASSERT_TRUE(KeyCloses("Return", "qelm::TForm")) << "the box did not close";
+    mark = Mark();
+    ASSERT_TRUE(ClickLeftEnd("TSelectDrvPictureForm", "OKButton", 0)) << TraceWithoutControls();
+    ASSERT_TRUE(Closed("TSelectDrvPictureForm", mark)) << "the picture dialog did not close";
+    const std::size_t closing = Mark();
+    ASSERT_TRUE(ClickLeftEnd("TEditDriverForm", "OKKnopf", 0)) << TraceWithoutControls();
 
     const auto file = PhotoFile(20);
     ASSERT_TRUE(file) << "no photo was stored";
@@ -105,8 +111,14 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     // Resting on the caption bar's photo shows the enlarged one over it. The bar loses the
     // pointer to it as it appears, which must not hide it: a second later it is still shown.
     // Moved away it hides, so resting again shows it anew.
-    QThread::msleep(1000);
-    const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo", 0, 10);
+    // The driver's page shows anew with the photo once the editor closed, and the window is traced
+    // after that.
+    ASSERT_TRUE(Closed("TEditDriverForm", closing)) << "the editor did not close";
+    const std::string page = std::string("driver page ") + CardDriverKey;
+    ASSERT_TRUE(test::TracedLine(TracePath(), page, closing)) << TraceWithoutControls();
+    const std::vector<std::string> lines = Trace();
+    const std::size_t shown = std::size_t(std::find(lines.begin() + long(closing), lines.end(), page) - lines.begin());
+    const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo", shown);
     ASSERT_TRUE(photo) << "no photo in the caption bar:\n" << TraceWithoutControls();
     mark = Mark();
     FScreen->MoveTo(photo->X + photo->Width / 2, photo->Y + photo->Height / 2);

@@ -25,14 +25,12 @@ protected:
         FCups.reset();
     }
 
-    // Clicks Print once the preview has shown after the mark and had the milliseconds to build its
-    // pages; the one PDF printed.
-    std::optional<std::filesystem::path> PrintPreviewed(std::size_t mark, int buildMs = 1500) const {
-        const auto print = TracedControl(TracePath(), "TPrintForm", "PrintButton", mark, 30);
-        if (!print)
+    // Clicks Print once the preview has shown after the mark and built its pages, which enables
+    // the button; the one PDF printed.
+    std::optional<std::filesystem::path> PrintPreviewed(std::size_t mark) const {
+        const auto print = TracedEnabledControl(TracePath(), "TPrintForm", "PrintButton", mark, 60);
+        if (!print || !Active("TPrintForm", mark) || !ClickTaken("TPrintForm", *print))
             return std::nullopt;
-        QThread::msleep(buildMs);
-        FScreen->Click(*print);
         const auto pdfs = FCups->WaitForPdfs(1, 90);
         if (pdfs.size() != 1)
             return std::nullopt;

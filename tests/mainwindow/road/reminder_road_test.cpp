@@ -66,17 +66,17 @@ TEST_F(ReminderRoad, TheCardReminderOpensAtStartAndMailsTheOverdueDrivers) {
     DismissSmartCardWarning();
     const auto email = test::TracedControl(TracePath(), "TWarnCForm", "EmailButton", 0, 30);
     ASSERT_TRUE(email) << "the card reminder did not open by itself";
-    QThread::msleep(500);
-    FScreen->Click(*email);
+    ASSERT_TRUE(Active("TWarnCForm", 0)) << "the card reminder never got the keys";
+    ASSERT_TRUE(ClickTaken("TWarnCForm", *email));
     const std::string url = RecordedUrl();
     EXPECT_NE(url.find("to=a@x.example"), std::string::npos) << url;
     EXPECT_NE(url.find("to=b@y.example"), std::string::npos) << url;
     EXPECT_NE(url.find("subject=Your%20driver%20card%20needs%20to%20be%20archived."), std::string::npos)
         << url;
-
-    QThread::msleep(1500);
+    // Closed, the reminder stores its size and switch.
+    const std::size_t closing = Mark();
     FScreen->Key("Escape");
-    QThread::msleep(500);
+    ASSERT_TRUE(Closed("TWarnCForm", closing)) << "Escape did not close the card reminder";
     StopProgram(program);
     SetRegistryFolder(TRegScope::CurrentUser, (FRoot / "config").string() + "/");
     EXPECT_EQ(RegReadInteger("WDriverWWidth", 0), 700);

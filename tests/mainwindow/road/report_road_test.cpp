@@ -21,29 +21,28 @@ protected:
     // loading page and the preview printed.
     std::optional<fs::path> PrintVehicleReport(const std::string& code, int fromDay, int toDay) {
         const std::size_t wizard = Mark();
-        const auto next = OpenWizardOn(code);
-        if (!next)
+        if (!OpenWizardOn(code))
             return std::nullopt;
-        FScreen->Click(*next);
+        std::size_t page = wizard;
         // A click toggles a row, which may come preselected: Ctrl+A selects every vehicle, the one.
-        if (!test::TracedControl(TracePath(), "TReportForm", "VehicleList", wizard))
+        if (!ClickNext("TReportForm", page) ||
+            !test::TracedControl(TracePath(), "TReportForm", "VehicleList", page))
             return std::nullopt;
-        QThread::msleep(300);
         FScreen->Key("ctrl+a");
-        QThread::msleep(300);
-        FScreen->Click(*next);
+        if (!ClickNext("TReportForm", page))
+            return std::nullopt;
         for (const auto& [edit, day] : {std::pair{"InfVonEdit", fromDay}, std::pair{"InfBisEdit", toDay}}) {
-            if (!ClickControl("TReportForm", edit, wizard))
+            if (!ClickControl("TReportForm", edit, wizard) || !Focused("TReportForm", edit))
                 return std::nullopt;
             FScreen->Key("ctrl+a");
             FScreen->Type(FormatDateTime("dd.mm.yyyy", day));
             FScreen->Key("Tab");
         }
         const std::size_t mark = Mark();
-        for (int page = 0; page < 2; ++page) {
-            QThread::msleep(600);
-            FScreen->Click(*next);
-        }
+        page = mark;
+        for (int step = 0; step < 2; ++step)
+            if (!ClickNext("TReportForm", page))
+                return std::nullopt;
         return PrintPreviewed(mark);
     }
 };
@@ -53,13 +52,9 @@ TEST_F(ReportRoad, DailyActivityReportThroughTheWizardEndsOnThePrinter) {
     WriteSettings();
     QProcess& program = StartProgram();
 
-    const auto next = OpenWizardOn("DrvActDay");
-    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    ASSERT_TRUE(OpenWizardOn("DrvActDay")) << "the wizard did not show:\n" << TraceWithoutControls();
     const std::size_t mark = Mark();
-    for (int page = 0; page < 4; ++page) {
-        QThread::msleep(600);
-        FScreen->Click(*next);
-    }
+    ASSERT_TRUE(ClickThroughPages("TReportForm", 4)) << "a page did not come:\n" << TraceWithoutControls();
     const auto pdf = PrintPreviewed(mark);
     ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
     EXPECT_EQ(test::PdfTitle(*pdf).find("Daily activitiy report (driver) - Mustermann Erika"), 1u)
@@ -93,15 +88,14 @@ TEST_F(ReportRoad, InfringementStatisticsOfTheMonthEndOnThePrinter) {
     WriteSettings();
     QProcess& program = StartProgram();
 
-    const auto next =
-        OpenWizardOnKind("StatisticsButton", "TStatisticsForm", "FStatList", StatKindItems(), "Inf561Drv");
-    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    ASSERT_TRUE(
+        OpenWizardOnKind("StatisticsButton", "TStatisticsForm", "FStatList", StatKindItems(), "Inf561Drv"))
+        << "the wizard did not show:\n"
+        << TraceWithoutControls();
     const std::size_t mark = Mark();
-    for (int page = 0; page < 4; ++page) {
-        // The loading page stays at least 300 ms and then enables the print preview.
-        QThread::msleep(page < 3 ? 600 : 3000);
-        FScreen->Click(*next);
-    }
+    // The loading page stays at least 300 ms and then enables Next for the print preview.
+    ASSERT_TRUE(ClickThroughPages("TStatisticsForm", 4)) << "a page did not come:\n"
+                                                         << TraceWithoutControls();
     const auto pdf = PrintPreviewed(mark);
     ASSERT_TRUE(pdf) << "nothing was printed:\n" << TraceWithoutControls();
     EXPECT_EQ(test::PdfTitle(*pdf).find("Infringement statistics - Mustermann Erika"), 1u)
@@ -131,28 +125,27 @@ TEST_F(ReportToFileRoad, DailyActivityReportPrintedIntoAPdfFileWithoutAPrintQueu
     WriteArchiveFile("C_Files/CARD_0001.DDD", test::CardFileFrom(int(Date()) - 1));
     WriteSettings();
     QProcess& program = StartProgram();
-    const auto next =
-        OpenWizardOnKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), "DrvActDay");
-    ASSERT_TRUE(next) << "the wizard did not show:\n" << TraceWithoutControls();
+    ASSERT_TRUE(
+        OpenWizardOnKind("ReportsButton", "TReportForm", "FReportList", ReportKindItems(), "DrvActDay"))
+        << "the wizard did not show:\n"
+        << TraceWithoutControls();
     const std::size_t mark = Mark();
-    for (int page = 0; page < 4; ++page) {
-        QThread::msleep(600);
-        FScreen->Click(*next);
-    }
-    const auto print = test::TracedControl(TracePath(), "TPrintForm", "PrintButton", mark, 30);
-    ASSERT_TRUE(print) << "no preview:\n" << TraceWithoutControls();
-    QThread::msleep(1500);
+    ASSERT_TRUE(ClickThroughPages("TReportForm", 4)) << "a page did not come:\n" << TraceWithoutControls();
     const std::size_t dialog = Mark();
-    FScreen->Click(*print);
+    ASSERT_TRUE(ClickControl("TPrintForm", "PrintButton", mark, 60)) << "no preview:\n"
+                                                                     << TraceWithoutControls();
     const auto name = test::TracedControl(TracePath(), "QFileDialog", "fileNameEdit", dialog);
     ASSERT_TRUE(name) << "the save dialog did not show:\n" << TraceWithoutControls();
+    ASSERT_TRUE(Active("QFileDialog", dialog)) << "the save dialog never got the keys";
     const fs::path file = FRoot / "home/Daily.pdf";
-    FScreen->Click(*name);
+    ASSERT_TRUE(ClickTaken("QFileDialog", *name));
     FScreen->Key("ctrl+a");
     FScreen->Type(file.string());
+    const std::size_t closing = Mark();
     FScreen->Key("Return");
     ASSERT_TRUE(test::WaitForFile(file, 30)) << "no PDF written:\n" << TraceWithoutControls();
-    QThread::msleep(500);
+    // The file takes its name whole; the preview has the keys again once the job is through.
+    ASSERT_TRUE(Closed("QFileDialog", closing)) << "the save dialog did not close";
     EXPECT_EQ(test::PdfPageCount(file), 1);
     EXPECT_EQ(test::PdfTitle(file).find("Daily activitiy report (driver) - Mustermann Erika"), 0u)
         << test::PdfTitle(file);

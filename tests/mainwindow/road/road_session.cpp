@@ -83,7 +83,9 @@ void WriteProgramSettings(const fs::path& root, const std::function<void(TZeqApp
 }
 
 bool WaitForFile(const fs::path& file, int seconds) {
-    for (int i = 0; i < seconds * 20 && !fs::exists(file); ++i)
+    QElapsedTimer clock;
+    clock.start();
+    while (!fs::exists(file) && clock.elapsed() < seconds * 1000)
         QThread::msleep(50);
     return fs::exists(file);
 }
@@ -133,16 +135,75 @@ QProcess& TRoadSession::StartProgram() {
     EXPECT_TRUE(WaitForTrace("reload master lists"));
     EXPECT_TRUE(WaitForTrace("outdated check 0"));
     DismissSmartCardWarning();
+    EXPECT_TRUE(Active("THobixMainForm_2934", 0)) << "the main window never got the keys";
+    // The first round imports the download folder with the window disabled: clicks before it
+    // ends are lost.
+    EXPECT_TRUE(TracedLine(
+        TracePath(), [](const std::string& line) { return line.starts_with("imported folder "); }, 0))
+        << "the start-up import of the download folder did not end";
     return program;
 }
 
-bool TRoadSession::ClickControl(const std::string& window, const std::string& control,
-                                std::size_t after) const {
-    const auto rect = TracedControl(TracePath(), window, control, after);
-    if (!rect)
-        return false;
-    FScreen->Click(*rect);
+bool TRoadSession::ClickControl(const std::string& window, const std::string& control, std::size_t after,
+                                int seconds) const {
+    const auto rect = TracedEnabledControl(TracePath(), window, control, after, seconds);
+    return rect && ClickTaken(window, *rect);
+}
+
+bool TRoadSession::ClickNext(const std::string& wizard, std::size_t& mark) const {
+    // The last trace is the current state: the click's line follows what its handler changed.
+    const auto next = TracedEnabledControl(TracePath(), wizard, "WeiterKnopf", 0);
+    mark = Mark();
+    return next && ClickTaken(wizard, *next);
+}
+
+bool TRoadSession::Focused(const std::string& window, const std::string& control) const {
+    const std::string prefix = "focus " + window + " ", focused = prefix + control;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const std::vector<std::string> lines = Trace();
+        const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                       [&](const std::string& line) { return line.starts_with(prefix); });
+        if (last != lines.rend() && *last == focused)
+            return true;
+        QThread::msleep(50);
+    } while (clock.elapsed() < 20000);
+    return false;
+}
+
+bool TRoadSession::ClickThroughPages(const std::string& wizard, int pages) const {
+    std::size_t mark = 0;
+    for (int page = 0; page < pages; ++page)
+        if (!ClickNext(wizard, mark))
+            return false;
     return true;
+}
+
+bool TRoadSession::ClickTaken(const std::string& window, int x, int y) const {
+    const std::size_t mark = Mark();
+    FScreen->Click(x, y);
+    // The click's line follows its handler, which may end the program before it is written, or
+    // take a while on a busy machine before it opens a box.
+    return TracedLine(
+        TracePath(),
+        [&](const std::string& line) {
+            return line.starts_with("click " + window + " ") || line == "closed " + window;
+        },
+        mark, 30);
+}
+
+std::optional<std::string> TRoadSession::ClickedWindow(int x, int y) const {
+    const std::size_t mark = Mark();
+    FScreen->Click(x, y);
+    std::string window;
+    const auto taken = [&](const std::string& line) {
+        if (!line.starts_with("click "))
+            return false;
+        window = line.substr(6, line.find(' ', 6) - 6);
+        return true;
+    };
+    return TracedLine(TracePath(), taken, mark) ? std::optional(window) : std::nullopt;
 }
 
 std::optional<TScreenRect> TRoadSession::OpenWizardOnKind(const std::string& button,
@@ -153,16 +214,15 @@ std::optional<TScreenRect> TRoadSession::OpenWizardOnKind(const std::string& but
     if (!ClickControl("THobixMainForm_2934", button, 0))
         return std::nullopt;
     const auto kinds = TracedControl(TracePath(), wizard, list, mark);
-    if (!kinds)
+    if (!kinds || !Active(wizard, mark) || !ClickTaken(wizard, KindRow(*kinds, items, code)))
         return std::nullopt;
-    FScreen->Click(KindRow(*kinds, items, code));
-    return TracedControl(TracePath(), wizard, "WeiterKnopf", mark);
+    return TracedEnabledControl(TracePath(), wizard, "WeiterKnopf", mark);
 }
 
 std::string TRoadSession::TraceWithoutControls() const {
     std::string text;
     for (const std::string& line : Trace())
-        if (!line.starts_with("control"))
+        if (!line.starts_with("control") && !line.starts_with("disabled"))
             text += line + "\n";
     return text;
 }

@@ -31,7 +31,7 @@ void WriteProgramSettings(const std::filesystem::path& root,
                           const std::function<void(TZeqAppSettings&)>& more = {});
 
 // Whether the file exists, waiting up to the seconds for it.
-bool WaitForFile(const std::filesystem::path& file, int seconds = 10);
+bool WaitForFile(const std::filesystem::path& file, int seconds = 20);
 
 class TRoadSession : public TProgramSandbox {
 protected:
@@ -52,15 +52,42 @@ protected:
     std::filesystem::path TracePath() const { return FRoot / "trace"; }
     std::size_t Mark() const { return TraceLineCount(TracePath()); }
     // Clicks the named control of the window once a trace of the window after `after` trace lines
-    // holds it.
-    bool ClickControl(const std::string& window, const std::string& control, std::size_t after) const;
+    // holds it and the last one shows it enabled; false unless the program took the click.
+    bool ClickControl(const std::string& window, const std::string& control, std::size_t after,
+                      int seconds = 20) const;
+    // Clicks the wizard's Next button once the wizard's last trace shows it enabled; the mark
+    // moves to the click, for what the page it brings shows.
+    bool ClickNext(const std::string& wizard, std::size_t& mark) const;
+    // Next on as many pages; false at a page that kept it disabled.
+    bool ClickThroughPages(const std::string& wizard, int pages) const;
+    // Clicks there and waits until the window took the click (or closed from it).
+    bool ClickTaken(const std::string& window, int x, int y) const;
+    // Clicks there: the window that took the click (a pop-up the press opened takes its release).
+    std::optional<std::string> ClickedWindow(int x, int y) const;
+    bool ClickTaken(const std::string& window, const TScreenRect& rect) const {
+        return ClickTaken(window, rect.X + rect.Width / 2, rect.Y + rect.Height / 2);
+    }
+    // Whether the window is on the screen after `after` trace lines, where clicks reach it.
+    bool Exposed(const std::string& window, std::size_t after) const {
+        return TracedLine(TracePath(), "exposed " + window, after);
+    }
+    // Whether the window got the keys after `after` trace lines, waiting for it.
+    bool Active(const std::string& window, std::size_t after) const {
+        return TracedLine(TracePath(), "active " + window, after);
+    }
+    // Whether the window hid after `after` trace lines, waiting for it.
+    bool Closed(const std::string& window, std::size_t after) const {
+        return TracedLine(TracePath(), "closed " + window, after);
+    }
+    // Whether the window's focus is in the named control, as its last focus line says, waiting for it.
+    bool Focused(const std::string& window, const std::string& control) const;
     // Opens the wizard through the main window's button and clicks the kind's row in its kind list;
     // the wizard's Next button.
     std::optional<TScreenRect> OpenWizardOnKind(const std::string& button, const std::string& wizard,
                                                 const std::string& list,
                                                 const std::vector<std::string>& items,
                                                 const std::string& code) const;
-    // The trace for a failure message, without the controls' rectangles.
+    // The trace for a failure message, without the controls' rectangles and states.
     std::string TraceWithoutControls() const;
     // Without a PC/SC service the program warns once at start; closes the box.
     void DismissSmartCardWarning() const { test::DismissSmartCardWarning(*FScreen, TracePath()); }

@@ -17,14 +17,16 @@ TEST_F(SearchRoad, TenKeysTypedIntoTheDriverSearchAllReachIt) {
 
     const auto bar = test::TracedControl(TracePath(), test::MainWindow, "FDriverListCaptionBar");
     ASSERT_TRUE(bar) << "no driver caption bar";
-    QThread::msleep(1500);
-    FScreen->Click(bar->X + 30, bar->Y + 51);
-    QThread::msleep(300);
+    const std::size_t focus = Mark();
+    ASSERT_TRUE(ClickTaken(test::MainWindow, bar->X + 30, bar->Y + 51)) << "the search box took no click";
+    ASSERT_TRUE(test::TracedLine(
+        TracePath(), [](const std::string& line) { return line.starts_with("focus "); }, focus))
+        << "the search box never got the focus";
     FScreen->Type("dolezal da");
     // The search hides the selected row at the second key, which empties the details; the last
     // keys follow on a busy machine only later.
     ASSERT_TRUE(WaitForTrace("driver page ", 2)) << TraceWithoutControls();
-    QThread::msleep(2000);
+    // The box filters with each key, and the click reaches the program after the keys.
     ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
     EXPECT_TRUE(WaitForTrace("driver page " + test::ListDriverKey(3))) << TraceWithoutControls();
     StopProgram(program);

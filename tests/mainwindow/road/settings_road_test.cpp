@@ -3,7 +3,6 @@
 #include "startup/registry_store.h"
 #include "tests/mainwindow/road/road_session.h"
 
-#include <QThread>
 #include <filesystem>
 
 namespace qelm {
@@ -39,8 +38,7 @@ protected:
         const auto bar = test::TracedControl(TracePath(), MainWindow, "TitleBar");
         if (!bar)
             return false;
-        FScreen->Click(bar->X + bar->Width - 8, bar->Y + 8);
-        return true;
+        return ClickTaken(MainWindow, bar->X + bar->Width - 8, bar->Y + 8);
     }
     // A right-click on the active driver list's header, then "Branch" in the chooser.
     void ShowBranchColumn() const {
@@ -48,17 +46,16 @@ protected:
         const auto list = test::TracedControl(TracePath(), MainWindow, "FActiveDriverListView");
         ASSERT_TRUE(list) << TraceWithoutControls();
         FScreen->RightClick(list->X + 30, list->Y + 10);
-        const auto item = test::TracedControl(TracePath(), ColumnsMenu, BranchColumnItem, mark, 5);
+        const auto item = test::TracedControl(TracePath(), ColumnsMenu, BranchColumnItem, mark);
         ASSERT_TRUE(item) << "no column chooser:\n" << TraceWithoutControls();
-        FScreen->Click(*item);
-        QThread::msleep(300);
+        ASSERT_TRUE(Exposed(ColumnsMenu, mark)) << "the column chooser is not on the screen";
+        ASSERT_TRUE(ClickTaken(ColumnsMenu, *item)) << "the column chooser took no click";
     }
     // Starts the program and ends it through the title bar's close button.
     // Each run traces anew, so that no rectangle of the run before is taken.
     template <class TWhileRunning> void RunAndClose(const TWhileRunning& whileRunning) {
         std::filesystem::remove(TracePath());
         QProcess& program = StartProgram();
-        QThread::msleep(500);
         whileRunning();
         ASSERT_TRUE(ClickCloseButton()) << TraceWithoutControls();
         ASSERT_TRUE(program.waitForFinished(10000)) << "the close button did not end the program";

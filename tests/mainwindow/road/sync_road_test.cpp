@@ -22,9 +22,10 @@ std::string Text(const std::vector<std::uint8_t>& bytes) {
 
 class SyncRoad : public test::TRoadSession {
 protected:
-    // Clicks into the editor's field and types the text over what it holds.
+    // Clicks into the editor's field and types the text over what it holds, once the field has
+    // the focus.
     bool TypeInto(const std::string& field, const std::string& text, std::size_t mark) const {
-        if (!ClickControl("TSyncEditFtpForm", field, mark))
+        if (!ClickControl("TSyncEditFtpForm", field, mark) || !Focused("TSyncEditFtpForm", field))
             return false;
         FScreen->Key("ctrl+a");
         FScreen->Type(text);
@@ -48,8 +49,10 @@ TEST_F(SyncRoad, NewFtpTargetGetsTheArchiveFiles) {
     ASSERT_TRUE(ClickControl("THobixMainForm_2934", "SyncButton", 0)) << "no Synchronize button";
     const auto add = test::TracedControl(TracePath(), "TSynchronizeForm", "FtpAddButton", mark);
     ASSERT_TRUE(add) << "the dialog did not show:\n" << TraceWithoutControls();
+    ASSERT_TRUE(Active("TSynchronizeForm", mark)) << "the dialog never got the keys";
     const std::size_t editor = Mark();
-    FScreen->Click(*add);
+    ASSERT_TRUE(ClickTaken("TSynchronizeForm", *add));
+    ASSERT_TRUE(Active("TSyncEditFtpForm", editor)) << "the editor never got the keys";
     for (const auto& [field, text] : {std::pair<std::string, std::string>{"EditFTPName", "Loopback"},
                                       {"EditFTPServer", "127.0.0.1"},
                                       {"EditFTPPort", std::to_string(server.Port())},
@@ -57,11 +60,12 @@ TEST_F(SyncRoad, NewFtpTargetGetsTheArchiveFiles) {
                                       {"EditFTPUserName", "qelm"},
                                       {"EditFTPPassword", "secret1"}})
         ASSERT_TRUE(TypeInto(field, text, editor)) << field << ":\n" << TraceWithoutControls();
+    const std::size_t closing = Mark();
     ASSERT_TRUE(ClickControl("TSyncEditFtpForm", "OKKnopf", editor));
+    ASSERT_TRUE(Closed("TSyncEditFtpForm", closing)) << "the editor did not close";
     const auto list = test::TracedControl(TracePath(), "TSynchronizeForm", "FtpListBox", 0);
     ASSERT_TRUE(list);
-    QThread::msleep(400);
-    FScreen->Click(list->X + list->Width / 2, list->Y + 2 + 14);
+    ASSERT_TRUE(ClickTaken("TSynchronizeForm", list->X + list->Width / 2, list->Y + 2 + 14));
     mark = Mark();
     ASSERT_TRUE(ClickControl("TSynchronizeForm", "FtpSyncButton", 0));
 
@@ -74,7 +78,10 @@ TEST_F(SyncRoad, NewFtpTargetGetsTheArchiveFiles) {
     EXPECT_NE(targets.find("<name>Loopback</name>"), std::string::npos) << targets;
     EXPECT_EQ(targets.find("secret1"), std::string::npos) << "the password is not kept in the clear";
 
+    ASSERT_TRUE(Active("qelm::TForm", mark)) << "the box never got the keys";
+    const std::size_t boxed = Mark();
     FScreen->Key("Return");
+    ASSERT_TRUE(Closed("qelm::TForm", boxed)) << "Return did not close the box";
     ASSERT_TRUE(ClickControl("TSynchronizeForm", "CloseButton", 0));
     StopProgram(program);
 }

@@ -6,7 +6,6 @@
 #include "platform/rtl/date_time.h"
 #include "tests/mainwindow/road/road_session.h"
 
-#include <QThread>
 #include <optional>
 
 namespace qelm {
@@ -29,14 +28,10 @@ protected:
         const auto list = test::TracedControl(TracePath(), MainWindow, "FActiveDriverListView");
         EXPECT_TRUE(list) << "no driver list";
         if (list) {
-            QThread::msleep(500);
-            FScreen->Click(list->X + 40, list->Y + 23 + 8);
-            QThread::msleep(500);
+            EXPECT_TRUE(ClickTaken(MainWindow, list->X + 40, list->Y + 23 + 8)) << "the list took no click";
         }
         EXPECT_TRUE(ClickControl(MainWindow, "FDriverDetailsTabs.1", 0)) << TraceWithoutControls();
-        QThread::msleep(500);
         EXPECT_TRUE(ClickControl(MainWindow, levelEntry, 0)) << TraceWithoutControls();
-        QThread::msleep(1000);
         return program;
     }
     // Options through the main menu, on the view page; the trace mark before they opened.
@@ -45,10 +40,10 @@ protected:
         EXPECT_TRUE(ClickControl(MainWindow, "SettingsButton", 0)) << TraceWithoutControls();
         const auto pages = test::TracedControl(TracePath(), Options, "FSettingsList", mark);
         EXPECT_TRUE(pages) << "the options did not open:\n" << TraceWithoutControls();
+        EXPECT_TRUE(Active(Options, mark)) << "the options never got the keys";
         if (pages) {
-            QThread::msleep(500);
-            FScreen->Click(pages->X + 40, pages->Y + ViewPageRow * TSettingsList::ItemHeight + 12);
-            QThread::msleep(500);
+            EXPECT_TRUE(
+                ClickTaken(Options, pages->X + 40, pages->Y + ViewPageRow * TSettingsList::ItemHeight + 12));
         }
         return mark;
     }
@@ -56,12 +51,17 @@ protected:
     void NextEntry(const std::string& control, std::size_t mark) {
         const auto box = test::TracedControl(TracePath(), Options, control, mark);
         ASSERT_TRUE(box) << control << " not shown:\n" << TraceWithoutControls();
-        FScreen->Click(*box);
-        QThread::msleep(300);
-        FScreen->Key("Escape");
-        QThread::msleep(200);
+        // The click drops the box's list down, which takes the click's release and folds again
+        // with Escape; Down then steps on.
+        const auto list = ClickedWindow(box->X + box->Width / 2, box->Y + box->Height / 2);
+        ASSERT_TRUE(list) << control << " took no click:\n" << TraceWithoutControls();
+        ASSERT_TRUE(Focused(Options, control)) << control << " never got the focus";
+        if (*list != Options) {
+            const std::size_t folding = Mark();
+            FScreen->Key("Escape");
+            ASSERT_TRUE(Closed(*list, folding)) << "the list of " << control << " did not fold";
+        }
         FScreen->Key("Down");
-        QThread::msleep(300);
     }
     // OK, then a few seconds of painting; the program must still run with the window traced anew.
     void ConfirmAndExpectAlive(QProcess& program, std::size_t mark) {
@@ -82,7 +82,7 @@ protected:
     }
     // The width of the main window's Settings button, which follows its caption's language.
     std::optional<int> SettingsButtonWidth(std::size_t after) const {
-        const auto button = test::TracedControl(TracePath(), MainWindow, "SettingsButton", after, 5);
+        const auto button = test::TracedControl(TracePath(), MainWindow, "SettingsButton", after);
         return button ? std::optional(button->Width) : std::nullopt;
     }
 };
@@ -103,7 +103,6 @@ TEST_F(ViewOptionsRoad, AnotherLanguageWithTheLogListShownKeepsTheProgramRunning
     NextEntry("LangComboBox", mark);
     const std::size_t beforeOk = Mark();
     ConfirmAndExpectAlive(program, mark);
-    QThread::msleep(500);
     EXPECT_NE(SettingsButtonWidth(beforeOk), englishWidth) << "the window was not recaptioned";
     StopProgram(program);
 }

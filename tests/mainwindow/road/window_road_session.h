@@ -3,7 +3,7 @@
 // opened by a click, answered by keys, and shown as closed by opening it once more.
 #include "tests/mainwindow/road/road_session.h"
 
-#include <QThread>
+#include <QElapsedTimer>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -34,38 +34,43 @@ protected:
     // Clicks into the first row of the main window's list, under its column header.
     bool ClickFirstRow(const std::string& list) const {
         const auto rect = TracedControl(TracePath(), MainWindow, list);
-        if (!rect)
-            return false;
-        QThread::msleep(500);
-        FScreen->Click(rect->X + 40, rect->Y + 23 + 8);
-        QThread::msleep(500);
-        return true;
+        return rect && ClickTaken(MainWindow, rect->X + 40, rect->Y + 23 + 8);
     }
-    // Clicks the left end of a traced control: a tool-bar entry with an arrow drops its menu
-    // down when clicked on the right.
+    // Clicks the left end of a traced control once it is enabled: a tool-bar entry with an arrow drops its
+    // menu down when clicked on the right.
     bool ClickLeftEnd(const std::string& window, const std::string& control, std::size_t after) const {
-        const auto rect = TracedControl(TracePath(), window, control, after);
-        if (!rect)
-            return false;
-        FScreen->Click(rect->X + 8, rect->Y + rect->Height / 2);
-        return true;
+        const auto rect = TracedEnabledControl(TracePath(), window, control, after);
+        return rect && ClickTaken(window, rect->X + 8, rect->Y + rect->Height / 2);
     }
-    // Whether the window shows after the click on the control, traced after this call began.
+    // Whether the window shows and gets the keys after the click on the control, traced after
+    // this call began.
     bool Opens(const std::string& window, const std::string& byControl,
                const std::string& in = MainWindow) const {
         const std::size_t mark = Mark();
-        return ClickLeftEnd(in, byControl, 0) && TracedWindow(TracePath(), window, mark, 10).has_value();
+        return ClickLeftEnd(in, byControl, 0) && TracedWindow(TracePath(), window, mark).has_value() &&
+               Active(window, mark);
+    }
+    // Whether the key closes the window, which has the keys.
+    bool KeyCloses(const std::string& key, const std::string& window) const {
+        const std::size_t mark = Mark();
+        FScreen->Key(key);
+        return Closed(window, mark);
     }
     // Escape ends the window: the same click then opens it anew, which it would not while the
-    // first one ran.
+    // first one ran. The run ends a moment after its window hid, unseen in the trace, and refuses
+    // clicks until then: the click is repeated until the window shows, for up to 20 seconds.
     bool EscapeCloses(const std::string& window, const std::string& byControl,
                       const std::string& in = MainWindow) const {
-        FScreen->Key("Escape");
-        QThread::msleep(500);
-        if (!Opens(window, byControl, in))
+        if (!KeyCloses("Escape", window))
             return false;
-        FScreen->Key("Escape");
-        return true;
+        QElapsedTimer clock;
+        clock.start();
+        const std::size_t mark = Mark();
+        do
+            ClickLeftEnd(in, byControl, 0);
+        while (!TracedWindow(TracePath(), window, mark, 2) && clock.elapsed() < 20000);
+        return TracedWindow(TracePath(), window, mark, 0) && Active(window, mark) &&
+               KeyCloses("Escape", window);
     }
 };
 

@@ -121,12 +121,13 @@ int MountWhileMonitoring(const std::string& mountPoint) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return kNoMountNamespace;
     std::atomic<bool> woken = false;
+    // The monitor watches from its construction on.
     TVolumeMonitor monitor([&] { woken = true; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     woken = false;
     if (mount("qelm", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
         return kNoMountNamespace;
-    for (int i = 0; i < 200 && !woken; ++i)
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!woken && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::vector<TVolume> volumes = MountedVolumes();
     const TVolume* mounted = Find(volumes, mountPoint + "/");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,6 +24,17 @@ void WriteFile(const fs::path& file, const std::string& text) {
 }
 
 } // namespace
+
+// Whether the PDF is written to its end: its last kilobyte holds the end-of-file mark.
+bool EndsItsDocument(const fs::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return false;
+    in.seekg(std::max<std::streamoff>(0, size - 1024));
+    const std::string tail{std::istreambuf_iterator<char>(in), {}};
+    return tail.find("%%EOF") != std::string::npos;
+}
 
 std::string RunProgram(const std::vector<std::string>& args, int* status) {
     std::string command;
@@ -132,8 +144,11 @@ std::vector<fs::path> TCupsServer::WaitForPdfs(std::size_t count, int seconds) c
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     } while (std::chrono::steady_clock::now() < end);
     std::sort(files.begin(), files.end());
-    // A file appears before the backend finishes writing it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // A file appears before the backend finishes writing it: done once it ends its document.
+    const auto written = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::all_of(files.begin(), files.end(), EndsItsDocument) &&
+           std::chrono::steady_clock::now() < written)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return files;
 }
 

@@ -22,10 +22,13 @@ TEST_F(SearchRoad, TenKeysTypedIntoTheDriverSearchAllReachIt) {
     ASSERT_TRUE(test::TracedLine(
         TracePath(), [](const std::string& line) { return line.starts_with("focus "); }, focus))
         << "the search box never got the focus";
+    const std::size_t typed = Mark();
     FScreen->Type("dolezal da");
     // The search hides the selected row at the second key, which empties the details; the last
     // keys follow on a busy machine only later.
-    ASSERT_TRUE(WaitForTrace("driver page ", 2)) << TraceWithoutControls();
+    ASSERT_TRUE(test::TracedLine(
+        TracePath(), [](const std::string& line) { return line == "driver page "; }, typed))
+        << TraceWithoutControls();
     // The box filters with each key, and the click reaches the program after the keys.
     ASSERT_TRUE(ClickFirstRow("FActiveDriverListView")) << "no driver list";
     EXPECT_TRUE(WaitForTrace("driver page " + test::ListDriverKey(3))) << TraceWithoutControls();

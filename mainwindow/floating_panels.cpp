@@ -97,9 +97,11 @@ bool TFloatingPanels::NoDataPanelShown() {
     return F.FNoDataPanel->isVisible();
 }
 
+// Pending paints and timers run; keys and clicks wait, since this runs inside the search box's
+// and the lists' own handlers, and a key handled in there would come before the one still running.
 void TFloatingPanels::HideNoDataPanel() {
     F.FNoDataPanel->hide();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFloatingPanels::UpdateNoDataPanel() {

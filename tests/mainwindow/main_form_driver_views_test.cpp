@@ -27,6 +27,7 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
+#include "mainwindow/main_window_controls.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 
@@ -141,7 +142,7 @@ TEST_F(MainFormDriverViews, AnEmptyLimitedPeriodShowsTheIntervalHintOverEachView
     const auto hint = [&form] {
         return form.NoDataPanel()->isHidden()
                    ? std::string("hidden")
-                   : form.NoDataPanel()->findChild<TZeqLabel*>("NoDataLabel")->Caption();
+                   : form.Controls().FNoDataLabel->Caption();
     };
     const auto shows = [&](int year) {
         form.DriverInterval().Kind = 4;

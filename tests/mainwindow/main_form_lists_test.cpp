@@ -20,6 +20,7 @@
 #include "platform/rtl/date_time.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
+#include "mainwindow/main_window_controls.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/mainwindow/trace_file.h"
@@ -115,9 +116,9 @@ TEST_F(MainFormLists, AReloadOfTheTablesLeavesNoFreedRecordShown) {
     THobixMainForm_2934& form = Loaded();
     form.GoToVehicle(FirstVehicle);
     form.GoToDriver(Downloaded);
-    const auto* driverBar = Child<TDriverDetailsCaptionBar>("FDriverCaptionBar");
-    const auto* vehicleBar = Child<TVehicleDetailsCaptionBar>("FVehicleCaptionBar");
-    const auto* branchBar = Child<TCompanyDetailsCaptionBar>("FCompanyCaptionBar");
+    const auto* driverBar = form.Controls().FDriverCaptionBar;
+    const auto* vehicleBar = form.Controls().FVehicleCaptionBar;
+    const auto* branchBar = form.Controls().FCompanyCaptionBar;
     ASSERT_NE(driverBar->Company(), nullptr);
     ASSERT_NE(branchBar->Company(), nullptr);
     const std::string branch = driverBar->Company()->Id;
@@ -185,7 +186,7 @@ TEST_F(MainFormLists, SearchHidesRowsAndAJumpClearsIt) {
     bar->OnSearchChanged("zzz");
     EXPECT_EQ(List("FActiveDriverListView")->GetVisibleCount(), 0);
     EXPECT_FALSE(form.NoDataPanel()->isHidden());
-    EXPECT_EQ(form.NoDataPanel()->findChild<TZeqLabel*>("NoDataLabel")->Caption(), LangText(1580));
+    EXPECT_EQ(form.Controls().FNoDataLabel->Caption(), LangText(1580));
     bar->OnSearchChanged("");
     EXPECT_TRUE(form.NoDataPanel()->isHidden());
 

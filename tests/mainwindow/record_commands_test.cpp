@@ -27,6 +27,7 @@
 #include "platform/ui/open_dialogs.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
+#include "mainwindow/main_window_controls.h"
 #include "tests/mainwindow/list_archive.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "ui/xelt_message.h"
@@ -259,8 +260,8 @@ TEST_F(RecordCommands, DeletingTheShownRecordLeavesNothingOfItInTheDetails) {
         Form().findChild<TZeqNotebook*>(notebook)->SetPageIndex(1);
     Select("FInactiveDriverListView", driverKey);
     Select("FInactiveVehicleListView", vehicleKey);
-    const auto* driverBar = Form().findChild<TDriverDetailsCaptionBar*>("FDriverCaptionBar");
-    const auto* vehicleBar = Form().findChild<TVehicleDetailsCaptionBar*>("FVehicleCaptionBar");
+    const auto* driverBar = form.Controls().FDriverCaptionBar;
+    const auto* vehicleBar = form.Controls().FVehicleCaptionBar;
     ASSERT_EQ(driverBar->GetDriverKey(), driverKey);
     ASSERT_EQ(vehicleBar->GetVehicleKey(), vehicleKey);
 

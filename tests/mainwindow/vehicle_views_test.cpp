@@ -20,6 +20,7 @@
 #include "reportforms/vehicle_locks_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
+#include "mainwindow/main_window_controls.h"
 #include "tests/controls/render.h"
 #include "tests/evaluation/vehicle_file_folder.h"
 #include "tests/fixtures/vu_image_builder.h"
@@ -346,7 +347,7 @@ TEST_F(VehicleViews, AnEmptyLimitedPeriodShowsTheIntervalHintOverEachView) {
     const auto hint = [this] {
         return Form().NoDataPanel()->isHidden()
                    ? std::string("hidden")
-                   : Form().NoDataPanel()->findChild<TZeqLabel*>("NoDataLabel")->Caption();
+                   : Form().Controls().FNoDataLabel->Caption();
     };
     const auto shows = [&](int year) {
         Form().VehicleInterval().Kind = 4;

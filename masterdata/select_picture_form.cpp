@@ -131,6 +131,7 @@ TSelectPictureForm::TSelectPictureForm(const TSelectPictureConstants& constants)
         CaptureImageButton->OnClick = [this] { CaptureImageButtonClick(); };
     }
     ClearImageButton = new TZeqButton(this);
+    ClearImageButton->setObjectName("ClearImageButton");
     ClearImageButton->setGeometry(ColumnLeft, 428, buttonWidth, ButtonHeight);
     ClearImageButton->OnClick = [this] { ClearImageButtonClick(); };
 

@@ -80,6 +80,11 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     ASSERT_TRUE(Focused("QFileDialog", "fileNameEdit")) << "the file name never got the focus";
     FScreen->Type(picture.string());
     ASSERT_TRUE(KeyCloses("Return", "QFileDialog")) << "the file dialog did not close";
+    // Loaded once the picture can be cleared. Until then the file dialog's pop-up may still hold
+    // the pointer and take a click.
+    ASSERT_TRUE(test::TracedEnabledControl(TracePath(), "TSelectDrvPictureForm", "ClearImageButton", mark))
+        << "the picture was not loaded:\n"
+        << TraceWithoutControls();
 
     // No camera here: the box says so, and the loaded picture stays.
     mark = Mark();
@@ -111,13 +116,16 @@ TEST_F(PhotoRoad, APictureChosenInTheEditorBecomesTheDriversPhotoAndShowsEnlarge
     // Resting on the caption bar's photo shows the enlarged one over it. The bar loses the
     // pointer to it as it appears, which must not hide it: a second later it is still shown.
     // Moved away it hides, so resting again shows it anew.
-    // The driver's page shows anew with the photo once the editor closed, and the window is traced
-    // after that.
+    // The driver's page shows anew with the photo once the editor closed. The window takes no
+    // pointer while the page loads, so the pointer comes once the list is enabled again.
     ASSERT_TRUE(Closed("TEditDriverForm", closing)) << "the editor did not close";
     const std::string page = std::string("driver page ") + CardDriverKey;
     ASSERT_TRUE(test::TracedLine(TracePath(), page, closing)) << TraceWithoutControls();
     const std::vector<std::string> lines = Trace();
     const std::size_t shown = std::size_t(std::find(lines.begin() + long(closing), lines.end(), page) - lines.begin());
+    ASSERT_TRUE(test::TracedEnabledControl(TracePath(), test::MainWindow, "FActiveDriverListView", shown))
+        << "the page never ended its load:\n"
+        << TraceWithoutControls();
     const auto photo = test::TracedControl(TracePath(), test::MainWindow, "FDriverCaptionBar.Photo", shown);
     ASSERT_TRUE(photo) << "no photo in the caption bar:\n" << TraceWithoutControls();
     mark = Mark();

@@ -367,7 +367,7 @@ TEST_F(SyncDialog, ExecuteTellsWhetherARunWroteIntoData) {
     test::WriteFileAt(target / "Data/drv/d.xml", "d", 1000);
     const TDirEntry entry{"Stick", target.string() + "/", 2, true};
     Form->Archive = {(Folders.Root / "local/C_Files/").string(), (Folders.Root / "local/M_Files/").string(),
-                     (Folders.Root / "local/Data/").string()};
+                     (Folders.Root / "local/Data/").string(), {}};
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData);
         TDirEntry run = entry;

@@ -73,8 +73,9 @@ TEST_F(MountTableTest, NetworkMountsNameTheirServer) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsNetworkFileSystem(c.fileSystem), c.network) << c.fileSystem;
         EXPECT_EQ(IsRemoteFileSystem(c.fileSystem), c.remote) << c.fileSystem;
-        if (c.network)
+        if (c.network) {
             EXPECT_EQ(MountServerName({"/x/", c.source, c.fileSystem}), c.server) << c.source;
+        }
     }
 }
 

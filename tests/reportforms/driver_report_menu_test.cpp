@@ -26,7 +26,9 @@ TEST(DriverReportMenu, OffersTheFourReportsAndRunsTheirCommands) {
 TEST(DriverReportMenu, CaptionAndArrowOfTheEntryOpenItBelowTheEntry) {
     TToolBarS toolBar(nullptr);
     toolBar.resize(300, 30);
-    auto* entry = new TMenuEntryS("Rep.");
+    // The bar holds plain pointers; the window that builds it keeps its entries.
+    auto kept = std::make_unique<TMenuEntryS>("Rep.");
+    TMenuEntryS* entry = kept.get();
     toolBar.AddEntry(entry);
     toolBar.show();
     QWidget owner;

@@ -334,12 +334,15 @@ TEST_F(CardReminder, AWheelOverTheListScrollsItFromTheWindow) {
 TEST_F(CardReminder, PrintingAnEmptyListShowsTheErrorAndNoPreview) {
     Form.HasPrinter = [] { return true; };
     Run([this] {
-        bool previewSeen = false;
-        WhenReady([] { return PrintForm != nullptr; }, [&] { previewSeen = true; });
+        bool previewSeen = false, done = false;
+        WhenReady([&] { return done || PrintForm != nullptr; }, [&] { previewSeen = !done; });
         EXPECT_EQ(ErrorOf([this] { Form.PrintButtonClick(); }),
                   "The list has no entries.|Select a different branch.");
         QCoreApplication::processEvents();
         EXPECT_FALSE(previewSeen);
+        // The watch ends with the test rather than outliving what it looks at.
+        done = true;
+        QCoreApplication::processEvents();
     });
 }
 

@@ -7,7 +7,9 @@
 namespace qelm::test {
 
 void WhenReady(std::function<bool()> ready, std::function<void()> look, bool everyPass) {
-    auto* timer = new QTimer;
+    // A test that ends inside a modal loop never returns to the loop that would delete it later:
+    // the application takes what is left.
+    auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(everyPass ? 0 : 1);
     QObject::connect(timer, &QTimer::timeout, [timer, ready, look] {
         if (!ready())

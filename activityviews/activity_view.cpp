@@ -40,6 +40,7 @@ void TActivityView::EndUpdate() {
 void TActivityView::UpdateLayout() {
     FLayout.Invalidate(FInvalidFrom == INT_MAX ? 0 : FInvalidFrom, RowCount());
     FInvalidFrom = INT_MAX;
+    FRowNeeds.clear();
     resize(width(), FLayout.Height() + BottomMargin);
     if (ScrollBox)
         ScrollBox->VertScrollBar.SetRange(FLayout.Height() + BottomMargin);
@@ -108,14 +109,14 @@ void TActivityView::paintEvent(QPaintEvent* event) {
         return;
     const int bandTop = band.top();
     const int bandBottom = band.top() + band.height();
-    int needed = ScrollBox ? ScrollBox->width() - 25 : 0;
+    FRowNeeds.resize(std::size_t(RowCount()), 0);
     bool anyRow = false;
     const auto [first, last] = FLayout.RowsIn(bandTop, bandBottom);
     for (int i = first; i < last; ++i) {
         const int top = FLayout.RowTop(i);
         const int height = FLayout.RowHeight(i);
         if (height > 0) {
-            needed = std::max(needed, PaintRow(c, i, {0, top, width(), top + height}));
+            FRowNeeds[std::size_t(i)] = PaintRow(c, i, {0, top, width(), top + height});
             anyRow = true;
         }
     }
@@ -125,7 +126,17 @@ void TActivityView::paintEvent(QPaintEvent* event) {
         c.FillRect(
             {band.left(), std::max(FLayout.Height(), bandTop), band.left() + band.width(), bandBottom});
     }
-    EndPaint(needed, anyRow);
+    EndPaint(ShownRowsNeed(band), anyRow);
+}
+
+int TActivityView::ShownRowsNeed(const QRect& band) const {
+    int needed = ScrollBox ? ScrollBox->width() - 25 : 0;
+    const int top = ScrollBox ? ScrollPosition() : band.top();
+    const int bottom = ScrollBox ? top + ScrollBox->viewport()->height() : band.top() + band.height();
+    const auto [first, last] = FLayout.RowsIn(top, bottom);
+    for (int i = first; i < last && i < int(FRowNeeds.size()); ++i)
+        needed = std::max(needed, FRowNeeds[std::size_t(i)]);
+    return needed;
 }
 
 void TActivityView::mousePressEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qelm {
 
@@ -81,7 +82,7 @@ protected:
     virtual int PaintRow(TCanvas& c, int row, const TRect& rect) = 0;
     // Before the rows of a paint: the canvas' state; false paints nothing.
     virtual bool BeginPaint(TCanvas&, const QRect& /*band*/) { return true; }
-    // After them, with the width the widest row needs and whether any row was painted.
+    // After them, with the width the widest row the box shows needs and whether any row was painted.
     virtual void EndPaint(int /*neededWidth*/, bool /*anyRow*/) {}
 
     virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, bool /*isDouble*/, int /*x*/, int /*y*/) {}
@@ -94,7 +95,10 @@ protected:
     // A bracket whose change leaves the rows above fromRow as they are.
     void BeginUpdateFrom(int fromRow);
     // Heights changed outside a bracket (column widths, wrapping): the layout follows at once.
-    void Relayout() { FLayout.Invalidate(0, RowCount()); }
+    void Relayout() {
+        FLayout.Invalidate(0, RowCount());
+        FRowNeeds.clear();
+    }
     // When the outermost bracket closes: layout, height, scroll range and a repaint.
     virtual void UpdateLayout();
     // After a view emptied its rows: laid out at once outside a bracket; open brackets are given up.
@@ -154,7 +158,13 @@ protected:
     int FBandRight = 0;
 
 private:
+    // The width the shown rows need: a paint of a few rows (a hover) must not narrow the view
+    // under the rows it left alone.
+    int ShownRowsNeed(const QRect& band) const;
+
     TActRowLayout FLayout;
+    // What each row needed when it was painted last; empty once the rows change.
+    std::vector<int> FRowNeeds;
     TWheelSteps FWheel;
     // The first row the open brackets change.
     int FInvalidFrom;

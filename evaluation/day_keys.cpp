@@ -39,7 +39,10 @@ std::string_view DatePrefix(int dayNumber) {
         int Day = 0;
         std::array<char, DateLength> Text{};
     };
-    thread_local std::array<TSlot, 512> slots;
+    // Aligned like the other thread-locals: a thread-local section aligned to less than 8 bytes can
+    // end up just below the page that the loader protects after relocation, and the program then
+    // does not start.
+    alignas(8) thread_local std::array<TSlot, 512> slots;
     TSlot& slot = slots[static_cast<unsigned>(dayNumber) % slots.size()];
     if (!slot.Filled || slot.Day != dayNumber) {
         int year = 0;

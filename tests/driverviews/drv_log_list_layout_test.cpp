@@ -170,6 +170,31 @@ TEST_F(DrvLogListLayout, EmptyViewFindsNothing) {
     EXPECT_EQ(view.UpdateCount(), 0);
 }
 
+TEST_F(DrvLogListLayout, ARepaintOfOneRowKeepsTheWidthTheOtherShownRowsNeed) {
+    // A day attested through, its reason written after the symbols: the widest shown row.
+    FFixture.AddDay(DayOf(2014, 3, 3), {{0, 0}, {3, 360}, {0, 630}});
+    TDriverDay& sick = FFixture.AddDay(DayOf(2014, 3, 4), {{0, 0}});
+    FFixture.AddEntry(sick, dekAttested, 0, 86400).AttestationReason = 0;
+    sick.Attested = true;
+    sick.AttestationReasons = 1;
+    TDrvLogList& view = Load(true);
+    TScrollBox& box = *FBox;
+    box.resize(300, 400);
+    Expose(box);
+    const int wide = view.width();
+    ASSERT_GT(wide, box.width()) << "the rows need more than the box shows";
+
+    // The hover repaints the plain day alone; the attested day stays shown whole.
+    view.repaint(QRect(0, TopOf(RowOf('3')), 40, view.RowHeight(RowOf('3'))));
+    EXPECT_EQ(view.width(), wide);
+    EXPECT_EQ(box.HorzScrollBar.Range(), wide);
+    // Without the attestations the rows need less, and the view follows them.
+    view.SetAllSections(true, true, true, true, true, true, true, true, true, true, true, true, true, true,
+                        true, false, true, true);
+    Expose(box);
+    EXPECT_LT(view.width(), wide);
+}
+
 TEST_F(DrvLogListLayout, ScrollToDayInsideAndOutsideTheInterval) {
     test::FillSampleWeek(FFixture);
     TDrvLogList& view = Load(true);

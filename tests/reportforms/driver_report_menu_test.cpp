@@ -3,6 +3,7 @@
 #include "controls/xp_ex_action_menu.h"
 #include "reportforms/driver_report_menu.h"
 #include <QApplication>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace qelm {

@@ -280,7 +280,7 @@ void TExportForm::Pace(int position) {
     const std::int64_t until = FOperationStart + 5LL * position;
     do
         QCoreApplication::processEvents();
-    while (static_cast<std::int64_t>(GetTickCount()) < until);
+    while (GetTickCount64() < until);
 }
 
 // Page 5: the collection of the kind and its count.
@@ -357,7 +357,7 @@ void TExportForm::EnterWritePage(bool zip) {
     TTrimOptions trim;
     if (FTrimShown)
         trim = {TrimMFilesActivitiesCB->GetChecked(), RemoveMFilesSpeedCB->GetChecked(), CommonPeriod()};
-    FOperationStart = GetTickCount();
+    FOperationStart = GetTickCount64();
     const std::string target = (zip ? ZipEdit : FolderEdit)->Text().toStdString();
     (zip ? ZipCreatedPanel : CopyOKPanel).Lines[2]->SetCaption(LangText(1766) + ": " + LabelLiteral(target));
     const bool ok =

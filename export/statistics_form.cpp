@@ -353,8 +353,7 @@ int TStatisticsForm::ApproxPageCount(int pages) {
 int TStatisticsForm::CollectData() {
     TLoadObserver observer = LoadingPage->Observer([this] { return CancelRequested; });
     return CollectStatData(
-        *FStat,
-        {IgnoreNoDataCheckBox->GetChecked(), BranchRowCount(), [] { return std::int64_t(GetTickCount()); }},
+        *FStat, {IgnoreNoDataCheckBox->GetChecked(), BranchRowCount(), [] { return GetTickCount64(); }},
         *DayModels, observer);
 }
 

@@ -20,7 +20,9 @@
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tick_wrap.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -94,6 +96,14 @@ protected:
     }
 
     void Next() { FForm.WeiterKnopf->OnClick(); }
+    // The raw export of the driver's files up to the target page.
+    void GoToTargetPage() {
+        ChooseKind("FilDrv");
+        Next();
+        FForm.DriverPage->SelectAll(false);
+        Next();
+        Next();
+    }
 
     // Runs the wizard; steps act on the shown form and must close it.
     void Run(const std::function<void()>& steps, const std::string& driverKey = {}) {
@@ -178,6 +188,26 @@ TEST_F(ExportWizard, FailedArchiveThenFolderWritesTheSameFiles) {
     EXPECT_TRUE(FOpened.empty()) << "Escape closes without opening the folder";
 }
 
+// After 49.7 days of uptime the 32-bit tick wrapped while a copy paced its progress bar, and the
+// wizard waited for a tick it never reaches.
+TEST_F(ExportWizard, ACopyWhileTheTickCountWrapsEndsOnTime) {
+    AddDriver("D1", "Doe", 1);
+    fs::create_directory(FRoot / "out");
+    Run([&] {
+        GoToTargetPage();
+        FForm.rbFolder->SetChecked(true);
+        FForm.FolderEdit->SetTextUTF8((FRoot / "out").string() + "/");
+        {
+            // The copy paces for about half a second.
+            const test::TTickCountWrap wrap(std::chrono::milliseconds(100));
+            const test::THangGuard guard(std::chrono::seconds(10), "the copy still waits for its pace");
+            Next();
+        }
+        EXPECT_TRUE(FForm.CopyOKPanel.Panel->isVisible());
+    });
+    EXPECT_TRUE(fs::is_regular_file(FRoot / "out" / "C_D1_0.DDD"));
+}
+
 // A 64 KiB disk of its own in a mount namespace of the test's own, so the machine's mounts stay.
 class FullDiskExport : public ExportWizard {
 protected:
@@ -209,14 +239,6 @@ protected:
     static std::string Read(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
-    }
-    // The raw export of the driver's files up to the target page.
-    void GoToTargetPage() {
-        ChooseKind("FilDrv");
-        Next();
-        FForm.DriverPage->SelectAll(false);
-        Next();
-        Next();
     }
     std::vector<std::string> DiskNames() const {
         std::vector<std::string> names;

@@ -18,6 +18,8 @@
 #include "reportforms/selection_list_page.h"
 #include "reports/print_form.h"
 #include "tests/export/statistics/stat_fixture.h"
+#include "tests/support/hang_guard.h"
+#include "tests/support/tick_wrap.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -155,6 +157,26 @@ TEST_F(StatWizard, DriverKindsGoThroughDriversPeriodAndLoading) {
     EXPECT_EQ(Stat.FromDay, DayOf(2024, 5, 1));
     EXPECT_EQ(Stat.ToDay, DayOf(2024, 5, 31));
     EXPECT_EQ(Stat.InfringementResults.size(), 1u);
+}
+
+// After 49.7 days of uptime the 32-bit tick wrapped while the loading waited out its minimum time,
+// and the wizard waited for a tick it never reaches.
+TEST_F(StatWizard, ALoadingWhileTheTickCountWrapsEndsOnTime) {
+    CardDriver("D1", "Doe");
+    Run(
+        [&] {
+            Next();
+            Next();
+            {
+                // The loading lasts at least 300 ms.
+                const test::TTickCountWrap wrap(std::chrono::milliseconds(100));
+                const test::THangGuard guard(std::chrono::seconds(10), "the loading still waits");
+                Next();
+            }
+            ASSERT_EQ(Page(), LoadDrivers);
+            EXPECT_TRUE(FForm.LoadingPage->LoadedPanel->isVisible());
+        },
+        "D1");
 }
 
 TEST_F(StatWizard, NothingToPrintKeepsPrintPreviewOff) {

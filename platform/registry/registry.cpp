@@ -1,7 +1,9 @@
 #include "platform/registry/registry.h"
 
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QString>
@@ -9,7 +11,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qelm {
 namespace {
@@ -59,6 +64,23 @@ QString SettingsKey(const std::string& keyPath, const std::string& name) {
     return key + EscapeName(name);
 }
 
+// The user's file holds the enciphered logins, so it is the user's alone, as their key file is:
+// made so before anything is written to it, and mended when an older save left it open to others.
+// A save replaces the file but keeps its mode.
+void MakePrivateForUser(TRegScope scope, const QString& file) {
+    if (scope != TRegScope::CurrentUser)
+        return;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const std::string path = file.toStdString();
+    const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (handle < 0)
+        return;
+    struct stat info {};
+    if (fstat(handle, &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        fchmod(handle, S_IRUSR | S_IWUSR);
+    close(handle);
+}
+
 std::optional<QString> ReadTagged(TRegScope scope, const std::string& keyPath, const std::string& name,
                                   const QString& tag) {
     QSettings store(QString::fromStdString(RegistryFile(scope)), QSettings::IniFormat);
@@ -72,7 +94,9 @@ std::optional<QString> ReadTagged(TRegScope scope, const std::string& keyPath, c
 }
 
 bool WriteTagged(TRegScope scope, const std::string& keyPath, const std::string& name, const QString& text) {
-    QSettings store(QString::fromStdString(RegistryFile(scope)), QSettings::IniFormat);
+    const QString file = QString::fromStdString(RegistryFile(scope));
+    MakePrivateForUser(scope, file);
+    QSettings store(file, QSettings::IniFormat);
     store.setValue(SettingsKey(keyPath, name), text);
     store.sync();
     return store.status() == QSettings::NoError;
@@ -109,7 +133,10 @@ bool RepairRegistryFile(TRegScope scope) {
     }
     if (repaired.size() == bytes.size())
         return false;
-    return WriteWhole(file + QStringLiteral(".damaged"), bytes) && WriteWhole(file, repaired);
+    const QString damaged = file + QStringLiteral(".damaged");
+    MakePrivateForUser(scope, damaged);
+    MakePrivateForUser(scope, file);
+    return WriteWhole(damaged, bytes) && WriteWhole(file, repaired);
 }
 
 std::string RegistryFolder(TRegScope scope) {
@@ -180,7 +207,9 @@ bool RegistryValueExists(TRegScope scope, const std::string& keyPath, const std:
 bool RegistryDeleteValue(TRegScope scope, const std::string& keyPath, const std::string& name) {
     if (!RegistryValueExists(scope, keyPath, name))
         return false;
-    QSettings store(QString::fromStdString(RegistryFile(scope)), QSettings::IniFormat);
+    const QString file = QString::fromStdString(RegistryFile(scope));
+    MakePrivateForUser(scope, file);
+    QSettings store(file, QSettings::IniFormat);
     store.remove(SettingsKey(keyPath, name));
     store.sync();
     return store.status() == QSettings::NoError;

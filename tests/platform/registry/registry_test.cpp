@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qelm {
 namespace {
@@ -84,6 +86,41 @@ TEST_F(RegistryTest, AnUnwritableFolderReportsFailure) {
     std::ofstream(FUser / "Qelm") << "a file where the folder should be";
     EXPECT_FALSE(RegistryWriteInteger(kUser, "", "Port", 1));
     EXPECT_FALSE(RegistryReadInteger(kUser, "", "Port"));
+}
+
+mode_t ModeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    return stat(file.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+// The user's file holds the enciphered logins: a new file, one that an older save left open to
+// others, and the kept copy of a damaged one are the user's alone once written.
+TEST_F(RegistryTest, TheUsersFileAndItsDamagedCopyAreTheUsersAlone) {
+    const std::filesystem::path ini = FUser / "Qelm/Zeq3.ini";
+    ASSERT_TRUE(RegistryWriteText(kUser, "", "EmailPassword", "0A1B"));
+    EXPECT_EQ(ModeOf(ini), 0600u) << "a new file";
+
+    struct Case {
+        const char* what;
+        std::function<bool()> save;
+    } cases[] = {
+        {"a write", [] { return RegistryWriteInteger(kUser, "", "Port", 21); }},
+        {"a deletion", [] { return RegistryDeleteValue(kUser, "", "Port"); }},
+    };
+    for (const Case& c : cases) {
+        chmod(ini.c_str(), 0644);
+        ASSERT_TRUE(c.save()) << c.what;
+        EXPECT_EQ(ModeOf(ini), 0600u) << c.what;
+        EXPECT_EQ(RegistryReadText(kUser, "", "EmailPassword"), "0A1B") << c.what;
+    }
+
+    std::ofstream(ini.string() + ".damaged") << "an older copy";
+    chmod((ini.string() + ".damaged").c_str(), 0644);
+    std::ofstream(ini, std::ios::app) << "[Broken\n";
+    chmod(ini.c_str(), 0644);
+    ASSERT_TRUE(RepairRegistryFile(kUser));
+    EXPECT_EQ(ModeOf(ini.string() + ".damaged"), 0600u);
+    EXPECT_EQ(ModeOf(ini), 0600u);
 }
 
 TEST(RegistryFolders, FollowTheXdgVariablesWithoutAnOverride) {

@@ -63,6 +63,15 @@ bool NeedsPolling(const std::string& folder) {
     return mount && IsRemoteFileSystem(mount->FileSystem);
 }
 
+std::unique_ptr<TFolderPoll> PollWhereNeeded(const std::string& folder, bool subfolders, unsigned filter) {
+    return NeedsPolling(folder) ? std::make_unique<TFolderPoll>(folder, subfolders, filter, kPollInterval)
+                                : nullptr;
+}
+
+bool Polled(const std::unique_ptr<TFolderPoll>& poll) {
+    return poll && poll->Poll();
+}
+
 std::vector<TWatchedFolder> ExistingFolders(const std::vector<TWatchedFolder>& folders) {
     std::vector<TWatchedFolder> existing;
     for (const TWatchedFolder& folder : folders) {
@@ -121,6 +130,7 @@ TMessageFilesMonitorThread::TMessageFilesMonitorThread(TPostMessageProc post, co
     if (!FMessageFolder.empty()) {
         FKnownDriversTime = FileDateOf(FMessageFolder + kKnownDrivers);
         FFolderWatch = std::make_unique<TFolderNotification>(FMessageFolder, false, ffLastWrite);
+        FFolderPoll = PollWhereNeeded(FMessageFolder, false, ffLastWrite);
     }
     FThread = std::jthread([this](const std::stop_token& stop) { Execute(stop); });
 }
@@ -148,9 +158,33 @@ void TMessageFilesMonitorThread::Stop() {
         FThread.join();
 }
 
+void TMessageFilesMonitorThread::CheckKnownDrivers() {
+    const double time = FileDateOf(FMessageFolder + kKnownDrivers);
+    if (time != FKnownDriversTime) {
+        FKnownDriversTime = time;
+        FPost(WM_MESSAGEFILESCHANGED, 0, 0);
+    }
+}
+
+void TMessageFilesMonitorThread::WatchSubFolder(TNotification& watch, std::unique_ptr<TFolderPoll>& poll) {
+    watch.reset();
+    poll.reset();
+    std::string name;
+    {
+        std::lock_guard lock(FLock);
+        name = FRequestedSubFolder;
+    }
+    const std::string folder = FMessageFolder.empty() ? std::string() : PathInFolder(FMessageFolder, name);
+    if (!IsFolder(folder))
+        return;
+    watch = std::make_unique<TFolderNotification>(folder, true, ffFileName);
+    poll = PollWhereNeeded(folder, true, ffFileName);
+}
+
 void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
     TNotification& folderWatch = FFolderWatch;
     TNotification subFolderWatch;
+    std::unique_ptr<TFolderPoll> subFolderPoll;
     int asked = 0;
     while (!stop.stop_requested()) {
         try {
@@ -162,24 +196,12 @@ void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
                 if (FCommand == mcStop)
                     break;
                 if (FCommand.exchange(mcNone) == mcReload) {
-                    subFolderWatch.reset();
                     asked = FProgress.Asked();
-                    std::string name;
-                    {
-                        std::lock_guard lock(FLock);
-                        name = FRequestedSubFolder;
-                    }
-                    const std::string folder = FMessageFolder.empty() ? std::string() : PathInFolder(FMessageFolder, name);
-                    if (IsFolder(folder))
-                        subFolderWatch = std::make_unique<TFolderNotification>(folder, true, ffFileName);
+                    WatchSubFolder(subFolderWatch, subFolderPoll);
                 }
             } else if (slot == 1) {
                 const bool armed = folderWatch->Rearm(&changed);
-                const double time = FileDateOf(FMessageFolder + kKnownDrivers);
-                if (time != FKnownDriversTime) {
-                    FKnownDriversTime = time;
-                    FPost(WM_MESSAGEFILESCHANGED, 0, 0);
-                }
+                CheckKnownDrivers();
                 if (!armed)
                     break;
             } else if (slot == 2) {
@@ -189,6 +211,10 @@ void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
                 if (!armed)
                     break;
             }
+            if (Polled(FFolderPoll))
+                CheckKnownDrivers();
+            if (Polled(subFolderPoll))
+                FPost(WM_MESSAGEFILESCHANGED, 1, 0);
         } catch (...) {
             // A failed round must not end the watch; the next round tries again.
         }
@@ -199,10 +225,7 @@ void TMessageFilesMonitorThread::Execute(const std::stop_token& stop) {
 
 TFileSystemMonitorThread::TWatch::TWatch(const TWatchedFolder& folder, bool subfolders, unsigned filter)
     : Notification(std::make_unique<TFolderNotification>(folder.Path, subfolders, filter)),
-      Kind(folder.Kind) {
-    if (NeedsPolling(folder.Path))
-        Poll = std::make_unique<TFolderPoll>(folder.Path, subfolders, filter, kPollInterval);
-}
+      Poll(PollWhereNeeded(folder.Path, subfolders, filter)), Kind(folder.Kind) {}
 
 TFileSystemMonitorThread::TWatch::~TWatch() = default;
 TFileSystemMonitorThread::TWatch::TWatch(TWatch&&) noexcept = default;
@@ -279,7 +302,7 @@ void TFileSystemMonitorThread::Execute(const std::stop_token& stop) {
                     return;
             }
             for (TWatch& watch : FWatches)
-                if (watch.Poll && watch.Poll->Poll())
+                if (Polled(watch.Poll))
                     FPost(WM_SCHEDULETASK, watch.Kind, 0);
         } catch (...) {
             // As above: one failed round leaves the watch running.

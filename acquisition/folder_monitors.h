@@ -50,7 +50,8 @@ private:
     int FDone = -1;
 };
 
-// Watches "KnownDrivers.txt" in the message folder and the selected driver's message subfolder.
+// Watches "KnownDrivers.txt" in the message folder and the selected driver's message subfolder;
+// folders on a network or FUSE mount are also listed again, as the folder monitor lists them.
 class TMessageFilesMonitorThread {
 public:
     TMessageFilesMonitorThread(TPostMessageProc post, const std::string& messageFolder);
@@ -65,6 +66,9 @@ public:
 
 private:
     void Execute(const std::stop_token& stop);
+    void CheckKnownDrivers();
+    // The watches of the subfolder asked for last; none when it does not exist.
+    void WatchSubFolder(std::unique_ptr<TFolderNotification>& watch, std::unique_ptr<TFolderPoll>& poll);
 
     TPostMessageProc FPost;
     std::string FMessageFolder;
@@ -76,6 +80,7 @@ private:
     double FKnownDriversTime = 0;
     // Made before the thread starts, so that no change after construction is missed.
     std::unique_ptr<TFolderNotification> FFolderWatch;
+    std::unique_ptr<TFolderPoll> FFolderPoll;
     std::jthread FThread;
 };
 

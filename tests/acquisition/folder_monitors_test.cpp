@@ -45,7 +45,24 @@ private:
     std::vector<std::pair<unsigned, std::intptr_t>> FMessages;
 };
 
-class FolderMonitorsTest : public test::TArchiveSandbox {};
+class FolderMonitorsTest : public test::TArchiveSandbox {
+protected:
+    // An overlay whose upper folder the test writes directly, as another machine writes a share:
+    // no kernel watch on the merged folder sees that. "mountinfo" names the merged folder a
+    // network share. False when this machine has no overlay file system.
+    bool MountShareOverlay(test::TMountSandbox& mounts, const std::string& upperFolder) {
+        const std::string base = Folder("overlay");
+        std::filesystem::create_directories(base);
+        EXPECT_TRUE(mounts.MountTmpfs(base));
+        for (const std::string& folder :
+             {std::string("lower"), "upper/" + upperFolder, std::string("work"), std::string("merged")})
+            std::filesystem::create_directories(base + folder);
+        WriteText(Path("mountinfo"), "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                     "2 1 0:40 / " +
+                                         base + "merged rw - nfs4 server:/export rw\n");
+        return mounts.Overlay(base + "lower", base + "upper", base + "work", base + "merged");
+    }
+};
 
 TEST_F(FolderMonitorsTest, RenameIntoImportFolderSchedulesItsTask) {
     const std::string import = Folder("import");
@@ -80,17 +97,10 @@ TEST_F(FolderMonitorsTest, AFolderOnANetworkShareIsListedAgainAndItsChangesSched
     test::TMountSandbox mounts;
     if (!mounts.Usable())
         GTEST_SKIP() << mounts.Why();
-    const std::string base = Folder("overlay");
-    std::filesystem::create_directories(base);
-    ASSERT_TRUE(mounts.MountTmpfs(base));
-    for (const char* folder : {"lower", "upper/import", "work", "merged"})
-        std::filesystem::create_directories(base + folder);
-    if (!mounts.Overlay(base + "lower", base + "upper", base + "work", base + "merged"))
+    if (!MountShareOverlay(mounts, "import"))
         GTEST_SKIP() << "no overlay file system here";
+    const std::string base = Folder("overlay");
     const std::string import = base + "merged/import/";
-    WriteText(Path("mountinfo"), "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                                 "2 1 0:40 / " +
-                                     base + "merged rw - nfs4 server:/export rw\n");
     struct Case {
         const char* what;
         bool share;
@@ -104,6 +114,36 @@ TEST_F(FolderMonitorsTest, AFolderOnANetworkShareIsListedAgainAndItsChangesSched
         // A share is listed again every two seconds; a plain folder must stay silent that long.
         EXPECT_EQ(box.WaitFor(WM_SCHEDULETASK, 2, c.share ? 20s : 3500ms), c.share) << c.what;
     }
+    SetMountTableFile("");
+}
+
+// The terminal on another machine writes the message folder of a share: neither a new
+// "KnownDrivers.txt" nor a driver's read message reached a kernel watch.
+TEST_F(FolderMonitorsTest, AMessageFolderOnANetworkShareIsListedAgainAndItsChangesAreTold) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const std::string driver = "D01_12345678901234";
+    if (!MountShareOverlay(mounts, "messages/" + driver))
+        GTEST_SKIP() << "no overlay file system here";
+    const std::string base = Folder("overlay");
+    const std::string upper = base + "upper/messages/";
+    WriteText(upper + "KnownDrivers.txt", "header\r\n");
+    SetMountTableFile(Path("mountinfo").string());
+    TPostBox box;
+    TMessageFilesMonitorThread monitor(box.Proc(), base + "merged/messages/");
+    ASSERT_TRUE(monitor.WaitUntilWatching(20s)) << "its first round never listed the folder";
+
+    WriteText(upper + "KnownDrivers.txt", "header\r\nD01_12345678901234\r\n");
+    std::filesystem::last_write_time(upper + "KnownDrivers.txt",
+                                     std::filesystem::last_write_time(upper + "KnownDrivers.txt") + 5s);
+    EXPECT_TRUE(box.WaitFor(WM_MESSAGEFILESCHANGED, 0)) << "the new list of drivers was not told";
+
+    monitor.SetSubFolder(driver);
+    ASSERT_TRUE(monitor.WaitUntilWatching(20s)) << "the driver's folder was never listed";
+    std::filesystem::create_directories(upper + driver + "/Read");
+    WriteText(upper + driver + "/Read/20260101120000.zeqmsg", "x");
+    EXPECT_TRUE(box.WaitFor(WM_MESSAGEFILESCHANGED, 1)) << "the read message was not told";
     SetMountTableFile("");
 }
 

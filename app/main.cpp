@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         qelm::MsgBox.ShowError(qelm::LangText(UnexpectedErrorText) + "|" + qelm::LabelLiteral(error),
                                nullptr);
     };
+    qelm::ShowStartFailure = [](const std::string& text) { qelm::MsgBox.ShowError(text, nullptr); };
     return qelm::ProgramEntry(argc, argv, qelm::MainWindowClassName, [] {
         qelm::InstallWindowTrace();
         const auto opener = qelm::TellOpenerFailures();

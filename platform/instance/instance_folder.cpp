@@ -1,12 +1,19 @@
 #include "platform/instance/instance_folder.h"
 
+#include "platform/system/special_folders.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qelm {
 namespace {
+
+std::mutex heldLock;
+std::string heldFolder;
+int holders = 0;
 
 std::string WithSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/')
@@ -14,37 +21,51 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-// A folder that only this user may enter: ours, no symbolic link, no rights for group or others.
-bool IsPrivateFolder(const std::string& folder) {
-    struct stat info {};
-    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
-           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-// "qelm-<uid>" in the temporary folder; when another user took that name, or it lets others in,
-// the first of "qelm-<uid>.1", "qelm-<uid>.2" ... that is ours or can be made. Every start of the
-// user runs through the same names, so all of them meet in the same folder.
-std::string PrivateTempFolder() {
-    constexpr int kAlternatives = 64;
-    std::error_code error;
-    const std::string base =
-        WithSlash(std::filesystem::temp_directory_path(error).string()) + "qelm-" + std::to_string(geteuid());
-    for (int number = 0; number <= kAlternatives; ++number) {
-        const std::string folder = number == 0 ? base : base + "." + std::to_string(number);
-        mkdir(folder.c_str(), S_IRWXU);
-        if (IsPrivateFolder(folder))
-            return folder + "/";
-    }
-    return {};
+// Beside the user's own files, where no other user can take the name first.
+std::string PrivateCacheFolder() {
+    const std::string cache = UserCacheFolder();
+    if (cache.empty())
+        return {};
+    std::error_code ignored;
+    std::filesystem::create_directories(cache, ignored);
+    const std::string folder = cache + "qelm-instance";
+    mkdir(folder.c_str(), S_IRWXU);
+    return IsPrivateFolder(folder) ? folder + "/" : std::string();
 }
 
 } // namespace
 
-std::string InstanceFolder() {
+std::vector<std::string> InstanceFolders() {
+    std::vector<std::string> folders;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime == '/')
-        return WithSlash(runtime);
-    return PrivateTempFolder();
+    if (runtime && *runtime == '/' && IsPrivateFolder(runtime))
+        folders.push_back(WithSlash(runtime));
+    for (const std::string& folder : {SharedPrivateTempFolder(), PrivateCacheFolder()})
+        if (!folder.empty())
+            folders.push_back(folder);
+    return folders;
+}
+
+std::string InstanceFolder() {
+    {
+        std::lock_guard guard(heldLock);
+        if (holders > 0)
+            return heldFolder;
+    }
+    const std::vector<std::string> folders = InstanceFolders();
+    return folders.empty() ? std::string() : folders.front();
+}
+
+void HoldInstanceFolder(const std::string& folder) {
+    std::lock_guard guard(heldLock);
+    if (holders++ == 0)
+        heldFolder = folder;
+}
+
+void LetGoInstanceFolder() {
+    std::lock_guard guard(heldLock);
+    if (holders > 0 && --holders == 0)
+        heldFolder.clear();
 }
 
 std::string InstanceSocketPath(const std::string& className) {

@@ -19,21 +19,16 @@ std::string Location(QStandardPaths::StandardLocation location) {
     return WithSlash(QStandardPaths::writableLocation(location).toStdString());
 }
 
-// A folder another user made, or a link planted in its place, must not take our files.
-bool IsOwnPrivateFolder(const std::string& folder) {
-    struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
-        return false;
-    return (info.st_mode & 0077) == 0 || chmod(folder.c_str(), 0700) == 0;
+std::string TempBase() {
+    const std::string base = QDir::tempPath().toStdString();
+    return WithSlash(base.empty() || base.front() != '/' ? std::string("/tmp") : base);
 }
 
 std::string MakePrivateTempFolder() {
-    std::string base = WithSlash(QDir::tempPath().toStdString());
-    std::string folder = base + "qelm-" + std::to_string(getuid());
-    mkdir(folder.c_str(), 0700);
-    if (IsOwnPrivateFolder(folder))
-        return folder + "/";
-    std::string pattern = base + "qelm-XXXXXX";
+    const std::string shared = SharedPrivateTempFolder();
+    if (!shared.empty())
+        return shared;
+    std::string pattern = TempBase() + "qelm-XXXXXX";
     return mkdtemp(pattern.data()) ? pattern + "/" : std::string();
 }
 
@@ -45,6 +40,28 @@ std::string DocumentsFolder() {
 
 std::string UserDataFolder() {
     return Location(QStandardPaths::GenericDataLocation);
+}
+
+std::string UserCacheFolder() {
+    return Location(QStandardPaths::GenericCacheLocation);
+}
+
+bool IsPrivateFolder(const std::string& folder) {
+    struct stat info {};
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+std::string SharedPrivateTempFolder() {
+    constexpr int kAlternatives = 64;
+    const std::string base = TempBase() + "qelm-" + std::to_string(geteuid());
+    for (int number = 0; number <= kAlternatives; ++number) {
+        const std::string folder = number == 0 ? base : base + "." + std::to_string(number);
+        mkdir(folder.c_str(), S_IRWXU);
+        if (IsPrivateFolder(folder))
+            return folder + "/";
+    }
+    return {};
 }
 
 std::string PrivateTempFolder() {

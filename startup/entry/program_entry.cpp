@@ -28,8 +28,12 @@ std::function<void()> HaltProgram = [] {
     QCoreApplication::exit(0);
 };
 std::function<void(const std::string& error)> ShowUnhandledError;
+std::function<void(const std::string& text)> ShowStartFailure;
 
 namespace {
+
+// "The program could not take the lock that keeps it to one running instance ..."
+constexpr int NoInstanceLockText = 3810;
 
 bool EndedByError = false;
 
@@ -100,14 +104,30 @@ void FreeProgramObjects() {
     Languages.reset();
 }
 
+void CreateLanguages() {
+    ProgramFolder = ProgramFolderOf(RunningProgramFile());
+    Languages = std::make_unique<TLibLanguages>(ProgramFolder, UserDefaultLangID());
+    InitLanguage();
+}
+
+// Without the lock a second instance could change the archive beside this one: told, never run.
+int RefuseUnguardedStart(int argc, char** argv) {
+    SetUpApplicationFonts();
+    TApplication application(argc, argv);
+    QApplication::setApplicationDisplayName("Qelm 3");
+    CreateLanguages();
+    if (ShowStartFailure)
+        ShowStartFailure(LangText(NoInstanceLockText));
+    Languages.reset();
+    return 1;
+}
+
 void RunApplication(int argc, char** argv, const std::function<void()>& runMainWindow) {
     SetUpApplicationFonts();
     TApplication application(argc, argv);
     QApplication::setApplicationDisplayName("Qelm 3");
     IsRemoteSession = RunsInRemoteSession();
-    ProgramFolder = ProgramFolderOf(RunningProgramFile());
-    Languages = std::make_unique<TLibLanguages>(ProgramFolder, UserDefaultLangID());
-    InitLanguage();
+    CreateLanguages();
     Settings = std::make_unique<TZeqAppSettings>();
     try {
         ReadProgramVersion();
@@ -148,6 +168,8 @@ int ProgramEntry(int argc, char** argv, const std::string& mainWindowClass,
     }
     EndedByError = false;
     try {
+        if (!mutex.Held())
+            return RefuseUnguardedStart(argc, argv);
         RunApplication(argc, argv, runMainWindow);
     } catch (...) {
         // The mutex is released on the way out.

@@ -27,6 +27,10 @@ extern std::function<void()> HaltProgram;
 // nothing half done is saved. The program puts its message box in.
 extern std::function<void(const std::string& error)> ShowUnhandledError;
 
+// Shows why the program cannot start, by its text, before it ends with exit code 1. The program
+// puts its message box in.
+extern std::function<void(const std::string& text)> ShowStartFailure;
+
 // The folder of a program file, with exactly one final "/".
 std::string ProgramFolderOf(const std::string& programFile);
 

@@ -32,6 +32,7 @@ protected:
         FEnvironment.insert("XDG_CONFIG_DIRS", Path("etc"));
         FEnvironment.insert("XDG_DATA_HOME", Path("data"));
         FEnvironment.insert("HOME", Path("home"));
+        FEnvironment.insert("XDG_CACHE_HOME", Path("cache"));
         // The program's private temporary folder, so that programs of tests side by side never
         // share one.
         std::filesystem::create_directories(FRoot / "tmp");

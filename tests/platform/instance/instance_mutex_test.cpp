@@ -91,5 +91,71 @@ TEST(InstanceFolder, AFixedFolderNotPrivateToTheUserIsPassedOverForTheSameNextOn
     }
 }
 
+// A runtime folder that is gone or open to others, and a temporary folder whose names are all
+// taken by another user: the lock still lies in a private folder. A runtime folder made or mended
+// after the first start (as the toolkit does when it asks for it) does not hide that lock from the
+// second, nor moves the socket away from it.
+TEST(InstanceFolder, WithoutAUsableRuntimeOrTemporaryFolderTheLockStillHolds) {
+    struct Case {
+        const char* what;
+        const char* runtime;
+        bool tempTaken;
+        const char* expected;
+    } cases[] = {{"runtime folder missing", "gone", false, "tmp/qelm-"},
+                 {"runtime folder open to others", "open", false, "tmp/qelm-"},
+                 {"every temporary name taken", "gone", true, "cache/qelm-instance/"}};
+    for (const Case& c : cases) {
+        if (c.tempTaken && geteuid() != 0)
+            continue; // giving folders to another user needs root
+        test::TInstanceSandbox sandbox;
+        const std::filesystem::path runtime = sandbox.Path() / c.runtime;
+        std::filesystem::create_directories(sandbox.Path() / "open");
+        chmod((sandbox.Path() / "open").c_str(), 0777);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("TMPDIR", (sandbox.Path() / "tmp").c_str(), 1);
+        std::filesystem::create_directories(sandbox.Path() / "tmp");
+        if (c.tempTaken) {
+            ASSERT_TRUE(test::TakeInstanceTempNamesForAnotherUser(sandbox.Path() / "tmp")) << c.what;
+        }
+
+        TInstanceMutex first("Brevanta_test");
+        EXPECT_TRUE(first.Held()) << c.what;
+        const std::string folder = InstanceFolder();
+        EXPECT_EQ(folder.rfind((sandbox.Path() / c.expected).string(), 0), 0u) << c.what << ": " << folder;
+        EXPECT_TRUE(std::filesystem::exists(folder + "Brevanta_test.lock")) << c.what;
+        struct stat info {};
+        ASSERT_EQ(lstat(folder.c_str(), &info), 0) << c.what;
+        EXPECT_EQ(info.st_uid, geteuid()) << c.what;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << c.what;
+
+        std::filesystem::create_directories(runtime);
+        chmod(runtime.c_str(), 0700);
+        TInstanceMutex second("Brevanta_test");
+        EXPECT_TRUE(second.AlreadyExists()) << c.what;
+        EXPECT_FALSE(second.Held()) << c.what;
+        EXPECT_EQ(InstanceSocketPath("THobixMainForm_2934"),
+                  folder + "THobixMainForm_2934-" + std::to_string(geteuid()))
+            << c.what;
+    }
+}
+
+// The socket goes beside the lock of the start, even when the folders look otherwise by the time
+// the window listens.
+TEST(InstanceFolder, TheSocketStaysBesideTheLockOfTheStart) {
+    test::TInstanceSandbox sandbox;
+    const std::filesystem::path later = sandbox.Path() / "later";
+    std::filesystem::create_directories(later);
+    chmod(later.c_str(), 0700);
+    const std::string socket = "THobixMainForm_2934-" + std::to_string(geteuid());
+    {
+        TInstanceMutex mutex("Brevanta_test");
+        ASSERT_TRUE(mutex.Held());
+        setenv("XDG_RUNTIME_DIR", later.c_str(), 1);
+        EXPECT_EQ(InstanceSocketPath("THobixMainForm_2934"), (sandbox.Path() / socket).string());
+    }
+    EXPECT_EQ(InstanceSocketPath("THobixMainForm_2934"), (later / socket).string())
+        << "the next start chooses afresh";
+}
+
 } // namespace
 } // namespace qelm

@@ -2,11 +2,13 @@
 #include "startup/entry/program_entry.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
+#include "tests/platform/instance/instance_sandbox.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -88,6 +90,29 @@ TEST_F(EntrySteps, SecondStartAndUninstallRunNoMainWindow) {
     EXPECT_EQ(Run({"uNiNsTaLl"}, [&] { ran = true; }), 0);
     EXPECT_FALSE(ran);
     EXPECT_EQ(StartFileName, "");
+}
+
+// With the runtime folder gone, every temporary name taken by another user and no cache folder to be
+// had, the start ran without any lock, so a second one ran beside it on the same archive.
+TEST_F(EntrySteps, AStartThatCanTakeNoLockSaysSoAndRunsNothing) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving folders to another user needs root";
+    test::TInstanceSandbox sandbox;
+    ASSERT_TRUE(test::TakeInstanceTempNamesForAnotherUser(sandbox.Path() / "tmp"));
+    std::ofstream(sandbox.Path() / "cache") << "a file where the cache folder should be";
+    setenv("XDG_RUNTIME_DIR", (sandbox.Path() / "gone").c_str(), 1);
+    setenv("TMPDIR", (sandbox.Path() / "tmp").c_str(), 1);
+    std::vector<std::string> shown;
+    ShowStartFailure = [&shown](const std::string& text) { shown.push_back(text); };
+    bool ran = false;
+    const int code = Run({}, [&] { ran = true; });
+    ShowStartFailure = nullptr;
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("one running instance"), std::string::npos) << shown[0];
+    EXPECT_FALSE(Languages);
+    EXPECT_FALSE(Settings);
 }
 
 } // namespace

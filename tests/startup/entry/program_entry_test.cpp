@@ -1,4 +1,5 @@
 #include "platform/instance/instance_mutex.h"
+#include "tests/platform/instance/instance_sandbox.h"
 #include "tests/support/program_sandbox.h"
 
 #include <QElapsedTimer>
@@ -88,6 +89,61 @@ TEST_F(ProgramEntry, UninstallWithNoneRunningStartsNothing) {
         << "an uninstall start never takes the mutex";
     EXPECT_TRUE(Trace().empty());
 }
+
+struct TFolderCase {
+    const char* what;
+    bool tempTaken;   // "qelm-<uid>" and the 64 names after it belong to another user
+    bool ownOpenTemp; // the user's own "qelm-<uid>" lets others in
+};
+
+// Without a runtime folder the instance lock went nowhere, or lock and socket into different
+// folders, and a second start ran beside the first, emptying its mail program's copies.
+class InstanceFolders : public ProgramEntry, public testing::WithParamInterface<TFolderCase> {
+protected:
+    // A file in the mail program's copies of every temporary folder of the user.
+    std::vector<std::filesystem::path> PlantMailProgramCopies() const {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(FRoot / "tmp")) {
+            struct stat info {};
+            if (lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+                continue;
+            std::filesystem::create_directories(entry.path() / "mailprogram");
+            copies.push_back(entry.path() / "mailprogram/C_enciphered.DDD.gpg");
+            std::ofstream(copies.back()) << "an enciphered copy the mail program has not read yet";
+        }
+        return copies;
+    }
+};
+
+TEST_P(InstanceFolders, ASecondStartFindsTheFirstAndLeavesItsFilesAlone) {
+    const TFolderCase& c = GetParam();
+    if (c.tempTaken && geteuid() != 0)
+        GTEST_SKIP() << "giving folders to another user needs root";
+    FEnvironment.insert("XDG_RUNTIME_DIR", Path("gone"));
+    if (c.tempTaken) {
+        ASSERT_TRUE(test::TakeInstanceTempNamesForAnotherUser(FRoot / "tmp"));
+    }
+    if (c.ownOpenTemp) {
+        const std::filesystem::path own = FRoot / "tmp" / ("qelm-" + std::to_string(geteuid()));
+        std::filesystem::create_directories(own);
+        chmod(own.c_str(), 0777);
+    }
+    QProcess& first = StartFirst();
+    const auto copies = PlantMailProgramCopies();
+
+    EXPECT_EQ(RunToEnd({}), 0) << "the second start ran beside the first";
+    EXPECT_TRUE(WaitForTrace("show")) << "the first was not shown";
+    EXPECT_EQ(first.state(), QProcess::Running);
+    ASSERT_FALSE(copies.empty());
+    for (const auto& copy : copies)
+        EXPECT_TRUE(std::filesystem::exists(copy)) << copy;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramEntry, InstanceFolders,
+                         testing::Values(TFolderCase{"RuntimeFolderMissing", false, false},
+                                         TFolderCase{"TemporaryNamesTaken", true, false},
+                                         TFolderCase{"OwnTemporaryFolderOpen", false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace qelm

@@ -101,8 +101,9 @@ TFolderSight ProbeFolders(const std::string& folder, const std::string& other) {
     if (made < 0)
         return TFolderSight::Unknown;
     close(made);
+    const fs::path lookedFor = fs::path(other) / probe.filename();
     struct stat seen {};
-    const bool same = StatOf(fs::path(other) / probe.filename(), seen);
+    const bool same = stat(lookedFor.c_str(), &seen) == 0;
     const bool missing = !same && errno == ENOENT;
     unlink(probe.c_str());
     return same ? TFolderSight::Same : missing ? TFolderSight::Apart : TFolderSight::Unknown;

@@ -1,6 +1,7 @@
 #pragma once
 // What a folder holds, to show that a step left it exactly as it was.
 
+#include <cstddef>
 #include <map>
 #include <string>
 

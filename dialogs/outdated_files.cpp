@@ -30,11 +30,16 @@ bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder
     if (target.empty() || !fs::path(target).is_absolute())
         return false;
     const std::string folder = IncludeTrailingPathDelimiter(target) + (isCardFile ? "C/" : "M/");
-    if (!ForceDirectories(folder))
+    if (!ForceDirectories(folder, error)) {
+        // A backup folder on a gone drive fails every move alike: told once, by that folder.
+        ReportSaveFailure(target, "", error.value());
         return false;
+    }
     if (fs::is_regular_file(folder + name, error)) {
-        // Only a backup that holds these very bytes, in a file of its own, replaces the source.
-        if (!SameFileIdentity(source, folder + name) && SameFileBytes(source, folder + name))
+        // Only a backup that holds these very bytes, in a file of its own in a folder that is no
+        // view of the source's, replaces the source.
+        if (!SameFileIdentity(source, folder + name) && SameFileBytes(source, folder + name) &&
+            ProbeFolders(folder, sourceFolder) == TFolderSight::Apart)
             return DeleteFileForced(source);
         ReportSaveFailure(folder, name, EEXIST);
         return false;

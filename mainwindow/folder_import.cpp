@@ -53,6 +53,28 @@ bool MirrorCopy(const TKindedFile& file, const TZeqAppSettings& settings) {
     return done;
 }
 
+// How the file's folder is seen from each archive folder of its kind (the first data folder's,
+// and with double saving the second's): Same when it is one of them.
+TFolderSight SightOf(const TKindedFile& file, const TZeqAppSettings& settings, TFolderProbes& probes) {
+    TFolderSight sight = TFolderSight::Apart;
+    for (const bool second : {false, true}) {
+        if (second && !settings.DoubleSave)
+            continue;
+        const TFolderSight seen =
+            probes.Sight(ArchiveFolder(file.Kind, settings, second), FolderOf(file.Path));
+        if (seen == TFolderSight::Same)
+            return seen;
+        if (seen == TFolderSight::Unknown)
+            sight = seen;
+    }
+    return sight;
+}
+
+// A card is archived in its rewritten form, so the same download is found by that form.
+bool SameDownload(const std::string& path, int kind, const std::string& archived) {
+    return kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameFileBytes(path, archived);
+}
+
 enum class TCopyOutcome { Copied, Present, Failed, FailedSilently };
 
 // `target` is the new archive file. A name the archive holds in other letters (a twin copied
@@ -126,7 +148,9 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
     CollectTachoFiles(found, folder);
     result.Found = int(found.size());
     hooks.Found(result.Found);
-    std::vector<TKindedFile> toImport;
+    // Each source folder is proven apart from the archive folders before a file leaves it.
+    TFolderProbes probes;
+    std::vector<TKindedFile> toImport, present;
     for (const std::string& path : found) {
         const int kind = kindOf(FolderOf(path), NameOf(path));
         const bool card = IsCardKind(kind) && settings.AutoSaveMCFiles;
@@ -135,19 +159,23 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
             ++result.Others;
         if (!card && !vehicleUnit)
             continue;
+        result.Refused = result.Refused || SightOf({path, kind}, settings, probes) == TFolderSight::Same;
         const std::string archived = ArchivedFileOf({path, kind}, settings);
         if (!archived.empty()) {
             // A source that is the archived file itself, through a link or a bind mount, stays.
-            const bool same =
-                kind == tfkCardExt ? SameNormalizedCardFile(path, archived) : SameFileBytes(path, archived);
-            if (same && !SameFileIdentity(path, archived))
-                DeleteFilesForced({path});
+            if (!result.Refused && SameDownload(path, kind, archived) && !SameFileIdentity(path, archived))
+                present.push_back({path, kind});
             ++(card ? result.AlreadyCards : result.AlreadyVu);
         } else {
             toImport.push_back({path, kind});
         }
         hooks.Step();
     }
+    if (result.Refused)
+        return result;
+    for (const TKindedFile& file : present)
+        if (SightOf(file, settings, probes) == TFolderSight::Apart)
+            DeleteFilesForced({file.Path});
     if (toImport.empty())
         return result;
     result.Imported = true;
@@ -155,7 +183,8 @@ ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
                                          result.CardsCopied, settings, hooks);
     for (const TKindedFile& file : toImport)
         if (const std::string archived = ArchivedFileOf(file, settings);
-            !archived.empty() && !SameFileIdentity(file.Path, archived))
+            !archived.empty() && !SameFileIdentity(file.Path, archived) &&
+            SightOf(file, settings, probes) == TFolderSight::Apart)
             result.Archived.push_back(file.Path);
     return result;
 }

@@ -44,6 +44,9 @@ struct TFolderImportResult {
     // Files of no archive kind.
     int Others = 0;
     bool Stopped = false;
+    // A source folder is an archive folder seen another way (a view with a device of its own, a
+    // bind of a data subfolder): nothing was deleted or copied, the counts say what it holds.
+    bool Refused = false;
     // New files were found and copied, so the catalogues need a rescan.
     bool Imported = false;
     std::vector<TKindedFile> Copied;
@@ -53,7 +56,8 @@ struct TFolderImportResult {
 
 // Sorts the folder's files and copies the new ones; `kindOf` gives a file's kind from its folder
 // (with separator) and name. A file whose name the archive holds with the same bytes is deleted;
-// with other bytes it stays, counted as present.
+// with other bytes it stays, counted as present. No file leaves a folder that no probe proves
+// apart from the archive folders, and a folder that is one of them refuses the whole run.
 TFolderImportResult
 ImportFolderFiles(const std::string& folder, const TZeqAppSettings& settings,
                   const std::function<int(const std::string&, const std::string&)>& kindOf,

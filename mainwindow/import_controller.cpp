@@ -68,9 +68,13 @@ bool TImportController::ImportFolderTask(const std::string& folder) {
 bool TImportController::RefusedImportFolder(const std::string& folder) {
     if (!ImportFolderHoldsArchive(folder, FSettings))
         return false;
+    TellRefused(folder);
+    return true;
+}
+
+void TImportController::TellRefused(const std::string& folder) {
     if (FRefusedFolders.insert(folder).second)
         NotifyBox.ShowText(LangText(3130), FUi.Owner());
-    return true;
 }
 
 bool TImportController::ImportRemoteDownloadFolder() {
@@ -223,7 +227,10 @@ void TImportController::RunFolderImport(const std::string& folder, bool remote) 
         FUi.RefreshListPages();
         FLoop.CancelArchiveRescans();
     }
-    ShowImportSummary(result);
+    if (result.Refused)
+        TellRefused(folder);
+    else
+        ShowImportSummary(result);
     AskSendArchived(result.Copied);
     if (remote)
         DeleteFilesForced(result.Archived);

@@ -61,6 +61,8 @@ private:
     bool ImportFolderTask(const std::string& folder);
     // A folder whose import would take the archive's own files as sources; said once per folder.
     bool RefusedImportFolder(const std::string& folder);
+    // Text 3130, once per folder.
+    void TellRefused(const std::string& folder);
     void RunFolderImport(const std::string& folder, bool remote);
     void ShowImportSummary(const TFolderImportResult& result);
     void AskSendArchived(const std::vector<TKindedFile>& files);

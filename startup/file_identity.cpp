@@ -1,10 +1,16 @@
 #include "startup/file_identity.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace qelm {
 
@@ -37,6 +43,15 @@ fs::path ExistingPart(const std::string& path) {
         current = current.parent_path();
     }
     return {};
+}
+
+// A name no folder holds yet, so that no cached look-up of a view answers for it.
+std::string ProbeName() {
+    std::random_device random;
+    const std::uint64_t number = (std::uint64_t(random()) << 32) | random();
+    char name[40];
+    std::snprintf(name, sizeof name, "__probe%016llx.tmp", static_cast<unsigned long long>(number));
+    return name;
 }
 
 } // namespace
@@ -73,6 +88,32 @@ bool FolderWithin(const std::string& inner, const std::string& outer) {
 
 bool FoldersShareFiles(const std::string& a, const std::string& b) {
     return FolderWithin(a, b) || FolderWithin(b, a);
+}
+
+TFolderSight ProbeFolders(const std::string& folder, const std::string& other) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error) || !fs::is_directory(other, error))
+        return TFolderSight::Apart;
+    if (SameFileIdentity(folder, other))
+        return TFolderSight::Same;
+    const fs::path probe = fs::path(folder) / ProbeName();
+    const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made < 0)
+        return TFolderSight::Unknown;
+    close(made);
+    const fs::path lookedFor = fs::path(other) / probe.filename();
+    struct stat seen {};
+    const bool same = stat(lookedFor.c_str(), &seen) == 0;
+    const bool missing = !same && errno == ENOENT;
+    unlink(probe.c_str());
+    return same ? TFolderSight::Same : missing ? TFolderSight::Apart : TFolderSight::Unknown;
+}
+
+TFolderSight TFolderProbes::Sight(const std::string& folder, const std::string& other) {
+    const auto key = std::pair(folder, other);
+    if (const auto found = FSights.find(key); found != FSights.end())
+        return found->second;
+    return FSights[key] = ProbeFolders(folder, other);
 }
 
 } // namespace qelm

@@ -12,6 +12,9 @@
 #include "tests/dialogs/import_fixture.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/vu_image_builder.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/mount_sandbox.h"
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -95,6 +98,27 @@ TEST(OutdatedFiles, MoveOutdatedFileKeepsASourceTheBackupDoesNotHold) {
     fs::create_directory_symlink(dir / "src", dir / "linked/C");
     EXPECT_FALSE(MoveOutdatedFile(Slash(dir / "linked"), source, "card.ddd", true));
     EXPECT_EQ(ReadBytes(dir / "src/card.ddd"), (std::vector<std::uint8_t>{9}));
+}
+
+// A backup whose "C" folder is a FUSE view of the archive folder shows the file to move as a
+// backup file with equal bytes and another device: it is the source, which must stay.
+TEST(OutdatedFiles, ABackupThatViewsTheSourceFolderThroughFuseTakesNothing) {
+    TTempDir dir;
+    fs::create_directories(dir / "src");
+    fs::create_directories(dir / "backup/C");
+    WriteBytes(dir / "src/card.ddd", std::vector<std::uint8_t>{1, 2});
+    const auto archive = test::FolderSnapshot((dir / "src").string());
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    if (const std::string missing = mounts.FuseMissing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    ASSERT_TRUE(mounts.BindFs((dir / "src").string(), (dir / "backup/C").string()));
+    TRecordedFailures failures;
+    EXPECT_FALSE(MoveOutdatedFile(Slash(dir / "backup"), Slash(dir / "src"), "card.ddd", true));
+    ASSERT_TRUE(mounts.Unmount((dir / "backup/C").string()));
+    EXPECT_EQ(test::FolderSnapshot((dir / "src").string()), archive);
+    EXPECT_EQ(failures.Failures.size(), 1u);
 }
 
 std::vector<std::uint8_t> CardWithActivityIn(int year) {
@@ -181,6 +205,33 @@ TEST_F(OutdatedCheck, ModeThreeMovesIntoTheBackupAndMarksOnlyWhatMoved) {
     EXPECT_TRUE(HandleOutdatedFiles(3, false, Spring2015, nullptr));
     EXPECT_TRUE(fs::exists(MFiles() / OldUnit)) << "no backup folder: nothing moves";
     EXPECT_FALSE(OutdatedTable->IsOutdated(OldUnit));
+}
+
+// Automatic moves run at every start: a backup folder whose drive is gone fails each of them, and
+// each failure names that folder, so that it is told once; nothing is made at the bare mount
+// point and every file stays.
+TEST_F(OutdatedCheck, ABackupFolderOnAGoneDriveIsToldByItsFolder) {
+    fs::create_directories(FRoot / "drive");
+    const std::string backup = Slash(FRoot / "drive/backup");
+    {
+        test::TMountSandbox mounts;
+        if (!mounts.Usable())
+            GTEST_SKIP() << mounts.Why();
+        ASSERT_TRUE(mounts.MountTmpfs((FRoot / "drive").string()));
+        ASSERT_FALSE(RememberDriveOf(backup).empty());
+    }
+    Settings->DataBackupFolder = backup;
+    TRecordedFailures failures;
+    EXPECT_TRUE(HandleOutdatedFiles(3, false, Spring2015, nullptr));
+    ForgetDrives();
+    EXPECT_TRUE(fs::is_empty(FRoot / "drive")) << "no tree in the bare mount point";
+    EXPECT_TRUE(fs::exists(CFiles() / OldCard));
+    EXPECT_TRUE(fs::exists(MFiles() / OldUnit));
+    ASSERT_FALSE(failures.Failures.empty());
+    for (const TSaveFailure& failure : failures.Failures) {
+        EXPECT_EQ(failure.Folder, backup);
+        EXPECT_EQ(failure.Error, ENODEV);
+    }
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 #include "mainwindow/folder_import.h"
 #include "startup/settings.h"
 #include "tests/fixtures/card_image_builder.h"
-#include "tests/support/mount_sandbox.h"
 #include "tests/support/config_sandbox.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/mount_sandbox.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -215,6 +216,59 @@ TEST_F(FolderImport, AFolderThatIsTheDataFolderDeletesNoArchivedFile) {
     DeleteFilesForced(result.Archived);
     EXPECT_TRUE(Exists(FSettings.CFilesPath() + "C_1.ddd"));
     EXPECT_TRUE(Exists(FSettings.MFilesPath() + "M_1.DDD"));
+}
+
+// A view of an archive folder with a device of its own (FUSE, a network share mounted back) or of
+// a data subfolder shows every archived file as a twin with equal bytes and another identity;
+// deleting one deletes the archived file, and a mirror file deleted comes back through the backup
+// copy to be imported again. Such a folder is refused before anything is deleted or copied.
+TEST_F(FolderImport, AViewOfAnArchiveFolderByAnyMountIsRefusedAndChangesNothing) {
+    struct TCase {
+        const char* Name;
+        bool Fuse;
+        // The folder shown; the data folder itself when none.
+        std::string (TZeqAppSettings::*Viewed)() const;
+        bool DoubleSave;
+    };
+    const TCase cases[] = {
+        {"a FUSE view of the data folder", true, nullptr, false},
+        {"a FUSE view of the card folder", true, &TZeqAppSettings::CFilesPath, false},
+        {"a bind of the card folder", false, &TZeqAppSettings::CFilesPath, false},
+        {"a bind of the second card folder", false, &TZeqAppSettings::CFilesPath2, true},
+        {"a FUSE view of the second card folder", true, &TZeqAppSettings::CFilesPath2, true},
+    };
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    if (const std::string missing = mounts.FuseMissing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    for (const TCase& c : cases) {
+        FSettings.DoubleSave = c.DoubleSave;
+        for (const std::string& folder : {FSettings.DataFolder1, FSettings.DataFolder2, Folder()}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        for (const std::string& folder : {FSettings.CFilesPath(), FSettings.CFilesPath2()}) {
+            fs::create_directories(folder);
+            Write(folder + "C_1.ddd", "card");
+        }
+        for (const std::string& folder : {FSettings.MFilesPath(), FSettings.MFilesPath2()}) {
+            fs::create_directories(folder);
+            Write(folder + "M_1.DDD", "unit");
+        }
+        Write(FSettings.CFilesPath2() + "C_2.DDD", "a card only the mirror holds");
+        const auto first = test::FolderSnapshot(FSettings.DataFolder1);
+        const auto second = test::FolderSnapshot(FSettings.DataFolder2);
+        const std::string viewed = c.Viewed ? (FSettings.*c.Viewed)() : FSettings.DataFolder1;
+        ASSERT_TRUE(c.Fuse ? mounts.BindFs(viewed, Folder()) : mounts.Bind(viewed, Folder())) << c.Name;
+        const TFolderImportResult result = Run();
+        DeleteFilesForced(result.Archived);
+        EXPECT_TRUE(result.Refused) << c.Name;
+        EXPECT_EQ(result.CardsCopied + result.VuCopied, 0) << c.Name;
+        ASSERT_TRUE(mounts.Unmount(Folder())) << c.Name;
+        EXPECT_EQ(test::FolderSnapshot(FSettings.DataFolder1), first) << c.Name;
+        EXPECT_EQ(test::FolderSnapshot(FSettings.DataFolder2), second) << c.Name;
+    }
 }
 
 TEST_F(FolderImport, AFolderHoldingTheDataFolderOrTheMirrorIsTheArchive) {

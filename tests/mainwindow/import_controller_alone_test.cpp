@@ -11,6 +11,8 @@
 #include "startup/settings.h"
 #include "tests/mainwindow/recording_tasks.h"
 #include "tests/support/config_sandbox.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/mount_sandbox.h"
 #include "tests/support/samples.h"
 
 #include <QWidget>
@@ -160,6 +162,35 @@ TEST_F(ImportControllerAlone, AnImportFolderReachingTheDataFolderIsRefusedUntilC
     Write(FSettings.ImportFolder + "C_2.DDD", "x");
     EXPECT_TRUE(FImports->ImportFolder1Task());
     EXPECT_NE(Notice(), LangText(3130)) << "another folder is imported again";
+}
+
+// A FUSE view of the data folder has a device of its own, so no identity shows it as the data
+// folder: each archived download is found there as a twin with equal bytes. Its import is refused by
+// the same message, once, and the archive stays as it was.
+TEST_F(ImportControllerAlone, AFuseViewOfTheDataFolderIsRefusedOnceAndDeletesNothing) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    if (const std::string missing = mounts.FuseMissing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    const auto sample = test::ReadSample(CardSample);
+    if (!sample)
+        GTEST_SKIP() << "sample downloads not found (set QELM_SAMPLES)";
+    std::ofstream(FSettings.ImportFolder + CardSample, std::ios::binary)
+        .write(reinterpret_cast<const char*>(sample->data()), std::streamsize(sample->size()));
+    ASSERT_TRUE(FImports->ImportFolder1Task());
+    ASSERT_TRUE(fs::exists(FSettings.CFilesPath() + CardSample));
+    Notice();
+    const auto archive = test::FolderSnapshot(FSettings.DataFolder1);
+    FSettings.ImportFolder = (FRoot.Path() / "view").string() + "/";
+    fs::create_directories(FSettings.ImportFolder);
+    ASSERT_TRUE(mounts.BindFs(FSettings.DataFolder1, FSettings.ImportFolder));
+    EXPECT_TRUE(FImports->ImportFolder1Task());
+    EXPECT_EQ(Notice(), LangText(3130));
+    EXPECT_TRUE(FImports->ImportFolder1Task());
+    EXPECT_EQ(Notice(), "") << "said once";
+    ASSERT_TRUE(mounts.Unmount(FSettings.ImportFolder));
+    EXPECT_EQ(test::FolderSnapshot(FSettings.DataFolder1), archive);
 }
 
 // The folder watcher reports the files that the card reader has archived and scanned already: a

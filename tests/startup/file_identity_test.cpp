@@ -77,5 +77,48 @@ TEST(FileIdentity, ABindMountOfAFolderIsThatFolder) {
         SameFileIdentity((dir / "data/C_Files/a.ddd").string(), (dir / "mounted/C_Files/a.ddd").string()));
 }
 
+// Only a probe tells a view with a device of its own from a copy of the folder: the FUSE view
+// has other identities and equal bytes. No probe file is left behind.
+TEST(FileIdentity, AProbeTellsAViewOfAFolderFromAnotherFolder) {
+    test::TTempDir dir;
+    for (const char* folder : {"data", "copy", "bound", "view"})
+        fs::create_directories(dir / folder);
+    Write(dir / "data/a.ddd", "card");
+    Write(dir / "copy/a.ddd", "card");
+    fs::create_directory_symlink(dir / "data", dir / "link");
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    if (const std::string missing = mounts.FuseMissing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    ASSERT_TRUE(mounts.Bind((dir / "data").string(), (dir / "bound").string()));
+    ASSERT_TRUE(mounts.BindFs((dir / "data").string(), (dir / "view").string()));
+    ASSERT_FALSE(SameFileIdentity((dir / "data/a.ddd").string(), (dir / "view/a.ddd").string()));
+    const struct {
+        const char* Other;
+        TFolderSight Sight;
+    } cases[] = {
+        {"link", TFolderSight::Same},  {"bound", TFolderSight::Same},    {"view", TFolderSight::Same},
+        {"copy", TFolderSight::Apart}, {"missing", TFolderSight::Apart},
+    };
+    const std::string data = (dir / "data").string();
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProbeFolders(data, (dir / c.Other).string()), c.Sight) << c.Other;
+        if (fs::exists(dir / c.Other)) {
+            EXPECT_EQ(ProbeFolders((dir / c.Other).string() + "/", data), c.Sight)
+                << c.Other << ", turned round";
+        }
+    }
+    EXPECT_EQ(ProbeFolders("/proc/self/", (dir / "copy").string()), TFolderSight::Unknown)
+        << "no probe can be made";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data"), {}), 1);
+
+    TFolderProbes run;
+    EXPECT_EQ(run.Sight(data, (dir / "view").string()), TFolderSight::Same);
+    ASSERT_TRUE(mounts.Unmount((dir / "view").string()));
+    EXPECT_EQ(run.Sight(data, (dir / "view").string()), TFolderSight::Same) << "once per pair in a run";
+    EXPECT_EQ(TFolderProbes().Sight(data, (dir / "view").string()), TFolderSight::Apart);
+}
+
 } // namespace
 } // namespace qelm

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sched.h>
+#include <spawn.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace qelm::test {
 
@@ -39,6 +44,29 @@ bool TMountSandbox::Overlay(const std::string& lower, const std::string& upper, 
                             const std::string& folder) {
     const std::string options = "lowerdir=" + lower + ",upperdir=" + upper + ",workdir=" + work;
     return Usable() && Mounted(mount("overlay", folder.c_str(), "overlay", 0, options.c_str()) == 0, folder);
+}
+
+// bindfs returns once the view is mounted, leaving its server behind, which ends at the unmount.
+bool TMountSandbox::BindFs(const std::string& source, const std::string& folder) {
+    if (!Usable() || !FuseMissing().empty())
+        return false;
+    const char* argv[] = {"bindfs", source.c_str(), folder.c_str(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, "bindfs", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        return false;
+    int status = 0;
+    const bool ended = waitpid(child, &status, 0) == child;
+    return Mounted(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0, folder);
+}
+
+std::string TMountSandbox::FuseMissing() const {
+    const int fuse = open("/dev/fuse", O_RDWR | O_CLOEXEC);
+    if (fuse < 0)
+        return std::string("no FUSE: ") + std::strerror(errno);
+    close(fuse);
+    if (access("/usr/bin/bindfs", X_OK) != 0 && access("/usr/local/bin/bindfs", X_OK) != 0)
+        return "no bindfs";
+    return {};
 }
 
 bool TMountSandbox::Unmount(const std::string& folder) {

@@ -23,7 +23,12 @@ public:
     bool Bind(const std::string& source, const std::string& folder);
     bool Overlay(const std::string& lower, const std::string& upper, const std::string& work,
                  const std::string& folder);
+    // A FUSE view of `source` at the folder through bindfs: its own device, the same files.
+    bool BindFs(const std::string& source, const std::string& folder);
     bool Unmount(const std::string& folder);
+
+    // Why no FUSE view can be mounted here (no /dev/fuse to open, no bindfs); empty when one can.
+    std::string FuseMissing() const;
 
 private:
     bool Mounted(bool ok, const std::string& folder);

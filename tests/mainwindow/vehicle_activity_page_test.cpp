@@ -32,6 +32,7 @@
 #include "vehicleviews/xelt_speed_lineal.h"
 #include "vehicleviews/xelt_speed_list.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <memory>
 #include <optional>
@@ -273,6 +274,26 @@ TEST_F(VehicleActivityPage, ACalendarDayBringsTheActivitiesTabAndKeepsALevelWith
     C().CalList->OnDayClick(EncodeDate(2001, 5, 5));
     EXPECT_EQ(FHost.TabShown, 1);
     EXPECT_EQ(FPage->DetailLevel(), 2);
+}
+
+// The vertical scroll bar that shows after the fill takes its room from the viewport: a day fitted
+// to the wider box fits the narrower one, a zoomed day keeps its width.
+TEST_F(VehicleActivityPage, AFittedSpeedDiagramStillFitsOnceItsViewportNarrows) {
+    FWindow.show();
+    C().SpeedBox->resize(814, 300);
+    QCoreApplication::sendPostedEvents();
+    FPage->ShowVehicle(Key);
+    const int fitted = C().SpeedList->DayWidth();
+    ASSERT_EQ(fitted, C().SpeedList->GraphWidth());
+    C().SpeedBox->resize(800, 300);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(C().SpeedList->DayWidth(), fitted - 14);
+    EXPECT_EQ(C().SpeedList->DayWidth(), C().SpeedList->GraphWidth());
+    FPage->SpeedZoomInClick();
+    const int zoomed = C().SpeedList->DayWidth();
+    C().SpeedBox->resize(814, 300);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(C().SpeedList->DayWidth(), zoomed);
 }
 
 TEST_F(VehicleActivityPage, UsageBreakLimitFollowsTheFirstTickedBreakItem) {

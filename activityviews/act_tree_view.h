@@ -61,9 +61,6 @@ template <class TTree> class TFittedTreeView : public TActTreeView<TTree> {
 public:
     using TActTreeView<TTree>::TActTreeView;
 
-    // The selection strip follows every paint.
-    virtual void UpdateSelectionSummary() = 0;
-
 protected:
     // The width every row needs at the zoom in force.
     virtual int FittedRowWidth() const = 0;
@@ -75,7 +72,7 @@ protected:
     void EndPaint(int, bool anyRow) override {
         if (anyRow)
             FitWidth();
-        UpdateSelectionSummary();
+        this->UpdateSelectionSummary();
     }
 };
 

@@ -45,6 +45,8 @@ void TActivityView::UpdateLayout() {
     if (ScrollBox)
         ScrollBox->VertScrollBar.SetRange(FLayout.Height() + BottomMargin);
     repaint();
+    if (RowCount() == 0)
+        UpdateSelectionSummary();
 }
 
 int TActivityView::ContentHeight() {

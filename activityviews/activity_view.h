@@ -39,6 +39,8 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
+    // The strip below the view with the sums of the selected activities; follows every paint.
+    virtual void UpdateSelectionSummary() {}
     // A bracket that closes when it goes, whichever way the function that opened it leaves.
     class TUpdateScope {
     public:
@@ -99,7 +101,8 @@ protected:
         FLayout.Invalidate(0, RowCount());
         FRowNeeds.clear();
     }
-    // When the outermost bracket closes: layout, height, scroll range and a repaint.
+    // When the outermost bracket closes: layout, height, scroll range and a repaint; without rows
+    // nothing is painted, so the selection strip is brought up to date here.
     virtual void UpdateLayout();
     // After a view emptied its rows: laid out at once outside a bracket; open brackets are given up.
     void AfterRowsCleared() {

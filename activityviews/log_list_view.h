@@ -55,13 +55,13 @@ public:
 
     // Orders the two activities and has the tree select everything from the one to the other.
     void SelectRangeBetween(TActivity& a, TActivity& b) {
-        SelectBetween(a, b, [this](int fy, int fm, int fd, int fromMinute, int ty, int tm, int td, int toMinute) {
-            SelectRange(fy, fm, fd, fromMinute, ty, tm, td, toMinute);
-        });
+        SelectBetween(a, b,
+                      [this](int fy, int fm, int fd, int fromMinute, int ty, int tm, int td, int toMinute) {
+                          SelectRange(fy, fm, fd, fromMinute, ty, tm, td, toMinute);
+                      });
         this->update();
     }
     virtual void ClearSelection() = 0;
-    virtual void UpdateSelectionSummary() = 0;
 
     TActivity* Anchor = nullptr;
 
@@ -94,11 +94,13 @@ protected:
     virtual const TActivities& DiagramRows(const TDay& day, char /*slot*/) const { return day.Rows; }
     // Where a click selects; null when nothing keeps the selection.
     virtual TSelection* ClickSelection() const = 0;
-    virtual void SelectRange(int fy, int fm, int fd, int fromMinute, int ty, int tm, int td, int toMinute) = 0;
+    virtual void SelectRange(int fy, int fm, int fd, int fromMinute, int ty, int tm, int td,
+                             int toMinute) = 0;
     // The icon pressed on a closed day was released on: the day opens.
     virtual void DayIconClicked(int row, int /*slot*/) { this->ExpandDay(row); }
 
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x, int y) override {
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool isDouble, int x,
+                   int y) override {
         FPressedExpanderRow = FPressedIconRow = FPressedIcon = -1;
         if (button == Qt::RightButton) {
             Anchor = nullptr;
@@ -143,7 +145,8 @@ protected:
         if (kind != TLogRowKind::Day || inExpander)
             return;
         const int slot = IconSlotAt(x);
-        const bool hit = DayOf(row).Visible && FPressedIcon >= 0 && slot == FPressedIcon && row == FPressedIconRow;
+        const bool hit =
+            DayOf(row).Visible && FPressedIcon >= 0 && slot == FPressedIcon && row == FPressedIconRow;
         FPressedIcon = FPressedIconRow = -1;
         if (!hit)
             return;
@@ -242,7 +245,7 @@ private:
             UpdateBounds(node.Bounds);
             UpdateDiagramAfter(row);
         }
-        UpdateSelectionSummary();
+        this->UpdateSelectionSummary();
     }
 
     void PressDiagram(int row, int x, bool shiftLeft) {
@@ -255,7 +258,7 @@ private:
             return;
         }
         ToggleSelection(*node);
-        UpdateSelectionSummary();
+        this->UpdateSelectionSummary();
         UpdateBounds(day.Bounds);
         UpdateActivitiesBefore(row);
     }
@@ -357,7 +360,9 @@ private:
         return nullptr;
     }
 
-    void UpdateBounds(const TActRect& r) { this->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)); }
+    void UpdateBounds(const TActRect& r) {
+        this->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+    }
 
     // A day's block ends at the next year, month, day or slot row.
     static bool EndsBlock(const std::string& key) { return !key.empty() && key[0] >= '1' && key[0] <= '4'; }

@@ -284,10 +284,12 @@ void TVehicleActivityPage::SpeedFitClick() {
 }
 
 void TVehicleActivityPage::SpeedBoxResize() {
-    // A diagram filled while its tab was hidden was fitted to no room; it fits once it has some.
-    const bool fittedWithoutRoom = F.SpeedList->DayWidth() < MinSpeedDayWidth;
+    // A diagram filled while its tab was hidden was fitted to no room; it fits once it has some. A
+    // fitted one fits again: the vertical scroll bar shown after the fill narrows the viewport.
+    const bool fitted = F.SpeedList->DayWidth() < MinSpeedDayWidth ||
+                        F.SpeedList->DayWidth() == F.SpeedList->GraphWidth();
     F.SpeedList->resize(F.SpeedBox->viewport()->width(), F.SpeedList->height());
-    if (fittedWithoutRoom)
+    if (fitted)
         F.SpeedList->ResetZoom();
     else
         F.SpeedList->SetDayWidth(F.SpeedList->DayWidth());

@@ -65,6 +65,7 @@ void TVehicleActivityPage::RefreshTexts() {
     F.LogList->UpdateColumns();
     F.LogHeader->UpdateColumns();
     F.UseList->Redraw();
+    F.UseList->ShowInvitation();
     F.CalList->Redraw();
     for (TXeltOptionsList* list : {F.LogOptions, F.UseOptions, F.CalOptions, F.UsageOptions})
         list->Refresh();

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
+#include <map>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace qelm {
@@ -181,8 +184,52 @@ void TAtomicWriteBatch::Add(const std::string& fileName, std::string_view bytes,
     FStaged.push_back(std::move(staged));
 }
 
+namespace {
+
+// Closes a temporary file whose data a flush of its file system has already made durable.
+bool CloseFlushed(int fd, const std::string& temp) {
+    if (close(fd) == 0)
+        return true;
+    UnlinkKeepingErrno(temp);
+    return false;
+}
+
+// File systems on a local disk, whose one flush reports every write back that failed since a file
+// was opened. Over a network or a user-space file system each file is flushed on its own.
+bool FlushesWholeFileSystem(int fd) {
+    struct statfs info {};
+    if (fstatfs(fd, &info) != 0)
+        return false;
+    switch (info.f_type) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 share it
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// One flush of a file system makes all of the batch's files on it durable: a flush of each file
+// waits for the disk's journal once per file.
+void TAtomicWriteBatch::FlushFileSystems() {
+    std::map<dev_t, std::vector<TStaged*>> byDevice;
+    for (TStaged& staged : FStaged) {
+        struct stat info {};
+        if (staged.Fd >= 0 && fstat(staged.Fd, &info) == 0 && FlushesWholeFileSystem(staged.Fd))
+            byDevice[info.st_dev].push_back(&staged);
+    }
+    for (auto& [device, files] : byDevice)
+        if (syncfs(files.front()->Fd) == 0)
+            for (TStaged* staged : files)
+                staged->Flushed = true;
+}
+
 TNewFileResult TAtomicWriteBatch::TakeName(TStaged& staged) {
-    if (!FlushTemporary(staged.Fd, staged.Temp))
+    if (!(staged.Flushed ? CloseFlushed(staged.Fd, staged.Temp) : FlushTemporary(staged.Fd, staged.Temp)))
         return TNewFileResult::Failed;
     if (staged.Replace) {
         if (rename(staged.Temp.c_str(), staged.Target.c_str()) == 0)
@@ -198,6 +245,7 @@ TNewFileResult TAtomicWriteBatch::TakeName(TStaged& staged) {
 }
 
 std::vector<TNewFileResult> TAtomicWriteBatch::Commit() {
+    FlushFileSystems();
     std::vector<TNewFileResult> results;
     std::set<fs::path> folders;
     for (TStaged& staged : FStaged) {

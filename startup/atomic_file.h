@@ -29,7 +29,8 @@ enum class TNewFileResult { Written, NameTaken, Failed };
 TNewFileResult WriteNewFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode = 0644);
 
 // Many files written whole at once: each goes to its temporary file as it is added; Commit
-// flushes them, gives each its name and flushes each folder once. A file written and flushed
+// flushes them (on a local disk with one flush of each file system), gives each its name and
+// flushes each folder once. A file written and flushed
 // alone costs the disk a round trip for the file and one for its folder, which for many small
 // files outweighs everything else.
 class TAtomicWriteBatch {
@@ -52,8 +53,10 @@ private:
         std::string Target, Temp;
         int Fd = -1; // the temporary file, still open
         bool Replace = false;
+        bool Flushed = false; // by the flush of its file system
         TNewFileResult Result = TNewFileResult::Failed;
     };
+    void FlushFileSystems();
     static TNewFileResult TakeName(TStaged& staged);
 
     std::vector<TStaged> FStaged;

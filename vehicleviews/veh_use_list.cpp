@@ -37,6 +37,7 @@ void TVehUseList::SetVehicleData(const TVehicleData&, TVehicleDetailsData& detai
     Selection2 = &Tree->CoSelection;
     Anchor = nullptr;
     EndUpdate();
+    ShowInvitation();
 }
 
 void TVehUseList::Clear() {

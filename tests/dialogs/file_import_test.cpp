@@ -1,12 +1,16 @@
 #include "acquisition/signature_check.h"
 #include "dialogs/file_import.h"
+#include "startup/atomic_file.h"
 #include "startup/languages.h"
 #include "tests/dialogs/import_fixture.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/fixtures/test_pki.h"
 #include "tests/support/samples.h"
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qelm {
 namespace {
@@ -81,6 +85,82 @@ TEST(FileImport, SixFilesGiveTheirRowsListsAndSummary) {
               "imported.<br>One incorrect file ignored.");
     EXPECT_EQ(import.Counters().Cards, 2);
     EXPECT_EQ(import.Counters().VehicleUnits, 1);
+}
+
+// The queue runs as the import window runs it, in batches of a few dozen files.
+void ImportInBatches(TFileImport& import, const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        import.Queue(file);
+        if (import.Queued() >= 64)
+            import.Flush();
+    }
+    import.Flush();
+}
+
+std::vector<std::string> ManyCards(const TImportFolders& f, int count) {
+    const std::vector<std::uint8_t> card = test::ValidCard();
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+        files.push_back(f.Source("C_" + std::to_string(i) + ".DDD"));
+        test::WriteBytes(files.back(), card);
+    }
+    return files;
+}
+
+// Every file under a final name in the folder is whole; leftovers of the killed run are only
+// temporary files.
+void ExpectOnlyWholeFiles(const std::string& folder, const std::vector<std::uint8_t>& card, int& whole) {
+    whole = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (IsAtomicTemporaryName(name))
+            continue;
+        EXPECT_EQ(test::ReadBytes(entry.path()), card) << name;
+        ++whole;
+    }
+}
+
+std::size_t EntriesIn(const TImportFolders& f) {
+    std::size_t count = 0;
+    for (const std::string& folder : {f.CFiles(), f.CFiles2()})
+        count += std::size_t(std::distance(fs::directory_iterator(folder), {}));
+    return count;
+}
+
+// The run is killed once the archive folders hold this many entries, temporary files included,
+// so that each kill falls at another point of the run whatever the machine's speed.
+void KillOnceTheFoldersHold(pid_t child, const TImportFolders& f, std::size_t entries) {
+    for (int i = 0; i < 100000 && EntriesIn(f) < entries; ++i)
+        usleep(100);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+TEST(FileImport, AnImportKilledAtAnyPointLeavesOnlyWholeFilesAndResumes) {
+    constexpr int Count = 150;
+    for (const std::size_t entries : {2u, 40u, 66u, 180u, 280u}) {
+        SCOPED_TRACE(entries);
+        TImportFolders f;
+        const std::vector<std::string> files = ManyCards(f, Count);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TFileImport import = MakeImport(f, true);
+            ImportInBatches(import, files);
+            _exit(0);
+        }
+        KillOnceTheFoldersHold(child, f, entries);
+        int whole = 0;
+        ExpectOnlyWholeFiles(f.CFiles(), test::ValidCard(), whole);
+        ExpectOnlyWholeFiles(f.CFiles2(), test::ValidCard(), whole);
+
+        TFileImport resumed = MakeImport(f, true);
+        ImportInBatches(resumed, files);
+        EXPECT_EQ(resumed.Counters().NotCopied, 0);
+        ExpectOnlyWholeFiles(f.CFiles2(), test::ValidCard(), whole);
+        ExpectOnlyWholeFiles(f.CFiles(), test::ValidCard(), whole);
+        EXPECT_EQ(whole, Count + 1); // with the known file of the fixture
+    }
 }
 
 TEST(FileImport, NamePresentInAnotherCaseIsPresentAndNotCopied) {

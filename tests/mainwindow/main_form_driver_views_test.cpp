@@ -20,6 +20,7 @@
 #include "evaluation/driver_details_list.h"
 #include "mainwindow/driver_activity_page.h"
 #include "mainwindow/driver_view_sections.h"
+#include "mainwindow/main_window_controls.h"
 #include "mainwindow/vehicle_activity_page.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/canvas.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/scroll_box.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
-#include "mainwindow/main_window_controls.h"
 #include "tests/fixtures/card_image_builder.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 
@@ -140,9 +140,8 @@ TEST_F(MainFormDriverViews, AnEmptyLimitedPeriodShowsTheIntervalHintOverEachView
     TDriverActivityPage& page = *form.findChild<TDriverActivityPage*>();
     auto& details = Child<TZeqNotebook>("_DriverDetailsNotebook");
     const auto hint = [&form] {
-        return form.NoDataPanel()->isHidden()
-                   ? std::string("hidden")
-                   : form.Controls().FNoDataLabel->Caption();
+        return form.NoDataPanel()->isHidden() ? std::string("hidden")
+                                              : form.Controls().FNoDataLabel->Caption();
     };
     const auto shows = [&](int year) {
         form.DriverInterval().Kind = 4;
@@ -170,15 +169,36 @@ TEST_F(MainFormDriverViews, AnEmptyLimitedPeriodShowsTheIntervalHintOverEachView
     EXPECT_EQ(hint(), "hidden") << "all available data is no limited period";
 }
 
+// A driver without data in the period has nothing selected: no strip shows its caption "Selected
+// activities:" with nothing after it, whether the window starts so or a selection was made before.
+TEST_F(MainFormDriverViews, APeriodWithoutDataLeavesNoSelectionCaptionStandingAlone) {
+    THobixMainForm_2934& form = Selected();
+    TDriverActivityPage& page = *form.findChild<TDriverActivityPage*>();
+    form.show();
+    Child<TZeqNotebook>("_DriverDetailsNotebook").SetPageIndex(1);
+    QApplication::processEvents();
+    form.DriverInterval().Kind = 4;
+    form.DriverInterval().Year = 2019;
+    form.DriverIntervalChanged();
+    for (int level : {0, 1, 2}) {
+        page.SwitchLevel(level);
+        QApplication::processEvents();
+    }
+    const QWidget& high = Child<QWidget>("DriverActivitiesHighDetailsBorderPanel");
+    EXPECT_TRUE(high.isHidden() || high.height() <= 18) << high.height();
+    EXPECT_EQ(Child<QWidget>("DriverActivitiesMediumDetailsBorderPanel").height(), 18);
+    EXPECT_EQ(Child<QWidget>("DriverActivitiesLowDetailsBorderPanel").height(), 18);
+}
+
 // Before the first activation the entries keep their built state; from then on no record shown
 // means nothing on the pages' toolbars to act on.
 TEST_F(MainFormDriverViews, FirstActivationWithoutARowDisablesThePagesEntriesUntilADriverIsSelected) {
     const char* const pageEntries[] = {
-        "FDrvHighEntry",      "FDrvMediumEntry",      "FDrvLowEntry",        "FDrvExpandEntry",
-        "FDrvCollapseEntry",  "FDrvZoomInEntry",      "FDrvZoomOutEntry",    "FDrvPrintEntry",
-        "FDrvReportEntry",    "FDrvViewEntry",        "FShiftsExpandEntry",  "FShiftsCollapseEntry",
-        "FShiftsZoomInEntry", "FShiftsZoomOutEntry",  "FShiftsPrintEntry",   "FShiftsReportEntry",
-        "FShiftsViewEntry",   "FRemTimesPrintEntry",  "FRemTimesReportEntry", "FRemTimesViewEntry"};
+        "FDrvHighEntry",      "FDrvMediumEntry",     "FDrvLowEntry",         "FDrvExpandEntry",
+        "FDrvCollapseEntry",  "FDrvZoomInEntry",     "FDrvZoomOutEntry",     "FDrvPrintEntry",
+        "FDrvReportEntry",    "FDrvViewEntry",       "FShiftsExpandEntry",   "FShiftsCollapseEntry",
+        "FShiftsZoomInEntry", "FShiftsZoomOutEntry", "FShiftsPrintEntry",    "FShiftsReportEntry",
+        "FShiftsViewEntry",   "FRemTimesPrintEntry", "FRemTimesReportEntry", "FRemTimesViewEntry"};
     THobixMainForm_2934& form = Form();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&form, &activate);

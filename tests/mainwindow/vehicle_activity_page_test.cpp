@@ -1,6 +1,8 @@
 // The vehicle page on its own: its controls made here instead of by the window, its host a
 // recorder, a vehicle whose evaluated data the cache holds.
 #include "activityviews/log_list_header.h"
+#include "controls/jaqo_label.h"
+#include "controls/zeq_label.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/menu_entry_s.h"
@@ -21,6 +23,7 @@
 #include "tests/mainwindow/activity_page_parts.h"
 #include "mainwindow/view_menu_specs.h"
 #include "platform/ui/scroll_box.h"
+#include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
 #include "tests/evaluation/vehicle_file_folder.h"
@@ -32,6 +35,7 @@
 #include "vehicleviews/xelt_speed_lineal.h"
 #include "vehicleviews/xelt_speed_list.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <memory>
 #include <optional>
@@ -273,6 +277,49 @@ TEST_F(VehicleActivityPage, ACalendarDayBringsTheActivitiesTabAndKeepsALevelWith
     C().CalList->OnDayClick(EncodeDate(2001, 5, 5));
     EXPECT_EQ(FHost.TabShown, 1);
     EXPECT_EQ(FPage->DetailLevel(), 2);
+}
+
+// The vertical scroll bar that shows after the fill takes its room from the viewport: a day fitted
+// to the wider box fits the narrower one, a zoomed day keeps its width.
+TEST_F(VehicleActivityPage, AFittedSpeedDiagramStillFitsOnceItsViewportNarrows) {
+    FWindow.show();
+    C().SpeedBox->resize(814, 300);
+    QCoreApplication::sendPostedEvents();
+    FPage->ShowVehicle(Key);
+    const int fitted = C().SpeedList->DayWidth();
+    ASSERT_EQ(fitted, C().SpeedList->GraphWidth());
+    C().SpeedBox->resize(800, 300);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(C().SpeedList->DayWidth(), fitted - 14);
+    EXPECT_EQ(C().SpeedList->DayWidth(), C().SpeedList->GraphWidth());
+    FPage->SpeedZoomInClick();
+    const int zoomed = C().SpeedList->DayWidth();
+    C().SpeedBox->resize(814, 300);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(C().SpeedList->DayWidth(), zoomed);
+}
+
+// The use list's strip invites the user from the fill on, not only once the mouse has left its
+// bars, and in the language in force.
+TEST_F(VehicleActivityPage, TheUseListsStripInvitesFromTheFillOnInTheLanguageInForce) {
+    constexpr int German = 7;
+    struct TLanguagesGone {
+        ~TLanguagesGone() { Languages.reset(); }
+    } gone;
+    TVehUseList& list = *C().UseList;
+    QWidget strip;
+    for (TZeqLabelBase** label :
+         {&list.DateTimeLabel, &list.ActivityLabel, &list.DurationLabel, &list.ActBeginLabel, &list.ActEndLabel})
+        *label = new TZeqLabelBase(&strip);
+    list.DriverLabel = new TJaqoLabel(&strip);
+    FPage->ShowVehicle(Key);
+    const std::string invitation = LangText(3024) + " " + LangText(3025);
+    EXPECT_EQ(list.DateTimeLabel->Caption(), invitation);
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, German);
+    Languages->SelectLanguage(German);
+    FPage->RefreshTexts();
+    EXPECT_NE(LangText(3024) + " " + LangText(3025), invitation);
+    EXPECT_EQ(list.DateTimeLabel->Caption(), LangText(3024) + " " + LangText(3025));
 }
 
 TEST_F(VehicleActivityPage, UsageBreakLimitFollowsTheFirstTickedBreakItem) {

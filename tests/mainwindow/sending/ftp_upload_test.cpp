@@ -117,8 +117,10 @@ TEST_F(FtpUpload, ANameWithAControlCharacterIsNotSentButNamedAtTheEndAndTheOther
     test::TFtpTestServer server(Writer);
     fs::create_directories(server.Root() / "in/C_Files");
     WriteFile(server.Root() / "in/C_Files/victim.ddd", "victim");
-    const fs::path hostile = FLocal / "k\r\nDELE /in/C_Files/victim.ddd\r\nx.ddd";
+    WriteFile(server.Root() / "victim.ddd", "victim");
+    const fs::path hostile = FLocal / "k\r\nDELE victim.ddd\r\nx.ddd";
     WriteFile(hostile, "hostile");
+    ASSERT_TRUE(fs::exists(hostile));
     const std::vector<TUploadEntry> entries = {{hostile.string(), 1}, {(FLocal / "C_card.DDD").string(), 1}};
     EXPECT_EQ(Upload(entries, SettingsFor(server, "in")), fsDone);
     EXPECT_EQ(FErrors, std::vector<std::string>{"The following file cannot be copied:|" +
@@ -128,6 +130,7 @@ TEST_F(FtpUpload, ANameWithAControlCharacterIsNotSentButNamedAtTheEndAndTheOther
         stored.push_back(entry.path().filename().string());
     std::sort(stored.begin(), stored.end());
     EXPECT_EQ(stored, (std::vector<std::string>{"C_card.DDD", "victim.ddd"}));
+    EXPECT_TRUE(fs::exists(server.Root() / "victim.ddd"));
     const std::vector<std::string> commands = server.Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "DELE"), 0);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "RNFR"), 1);

@@ -76,8 +76,9 @@ TEST_F(MailProgram, ArchiveFilesAreHandedOverWithoutWaitingForTheMailProgram) {
 
 // On xdg-email's way to a mail program's command line, a line break in a path starts a line of its own.
 TEST_F(MailProgram, AFileWhoseNameHoldsAControlCharacterIsNamedAndLeftOut) {
-    const fs::path hostile = FDir / "k\r\nattachment='/etc/shadow'\r\nx.DDD";
+    const fs::path hostile = FDir / "k\r\nattachment='..%2Fshadow'\r\nx.DDD";
     std::ofstream(hostile) << "hostile";
+    ASSERT_TRUE(fs::exists(hostile));
     EXPECT_FALSE(MailArchiveFiles({hostile.string(), (FDir / "C_card.DDD").string()},
                                   (FDir / "tmp/").string(), FWindow.Hooks()));
     EXPECT_EQ(FWindow.Errors,

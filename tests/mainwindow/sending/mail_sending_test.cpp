@@ -66,6 +66,7 @@ TEST_F(MailSending, AFileWhoseNameHoldsAControlCharacterIsNamedAndLeftOutOfTheMa
         GTEST_SKIP() << FServer->Failure();
     const fs::path hostile = FDir / "k\r\nX-Injected: yes\r\n\r\nx.DDD";
     std::ofstream(hostile) << "hostile";
+    ASSERT_TRUE(fs::exists(hostile));
     EXPECT_TRUE(MailArchiveFiles({hostile.string(), Files()[0]}, TempFolder(), FWindow.Hooks()));
     EXPECT_EQ(FWindow.Errors,
               std::vector<std::string>{LangText(3816) + "|" + LabelLiteral(hostile.string())});

@@ -9,11 +9,14 @@
 namespace qelm {
 
 bool IsPlainName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..")
+    if (name.empty() || name == "." || name == ".." || HoldsControlCharacter(name))
         return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    });
+    return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; });
+}
+
+bool HoldsControlCharacter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 bool IsMessageName(std::string_view name) {

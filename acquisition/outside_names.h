@@ -11,6 +11,8 @@ namespace qelm {
 
 // Not empty, not "." or "..", no "/" or "\", no control characters.
 bool IsPlainName(std::string_view name);
+// A byte below the space or DEL: such a name cannot be sent, mailed or listed safely.
+bool HoldsControlCharacter(std::string_view name);
 // A message file name: 14 digits and ".zeqmsg", the extension in any case.
 bool IsMessageName(std::string_view name);
 // The folder followed by the name when the name is plain and the result lies inside the folder;

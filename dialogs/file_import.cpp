@@ -1,6 +1,7 @@
 #include "dialogs/file_import.h"
 #include "acquisition/file_types.h"
 #include "acquisition/folder_monitors.h"
+#include "acquisition/outside_names.h"
 #include "acquisition/signature_check.h"
 #include "archive/archive_names.h"
 #include "platform/rtl/strings.h"
@@ -97,7 +98,10 @@ TImportRow TFileImport::ImportFile(const std::string& path) {
 void TFileImport::Queue(const std::string& path) {
     const std::string name = ExtractFileName(path);
     TQueued queued{{name, 0, icNoFolder, {}}, ExtractFilePath(path)};
-    if (!queued.Folder.empty()) {
+    // Archived, such a name would reach FTP commands, mails and lists: the file stays where it is.
+    if (HoldsControlCharacter(name)) {
+        queued.Row.Code = icCopyFailed;
+    } else if (!queued.Folder.empty()) {
         queued.Row.Kind = TachoFileKindUnder(queued.Folder, name, FRootKey);
         if (queued.Row.Kind == tfkByExtension)
             queued.Row = RefusedByContent(path, FRootKey);

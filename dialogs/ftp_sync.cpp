@@ -8,8 +8,10 @@
 #include "startup/file_tools.h"
 #include "startup/languages.h"
 #include "startup/markup_literal.h"
+#include "startup/names_message.h"
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 namespace qelm {
@@ -77,6 +79,17 @@ void SetLocalSeconds(const fs::path& file, std::int64_t seconds) {
     fs::last_write_time(file, std::chrono::file_clock::from_sys(time), error);
 }
 
+// No real server tree is this deep; a listing that goes on would otherwise be walked for good.
+constexpr int MaxFolderDepth = 32;
+
+// Uploads that a killed run broke off lie under temporary names. One older than this belongs to
+// no upload still running: the local archive's rule for its own temporary files.
+constexpr std::int64_t LeftoverAgeSeconds = 3600;
+
+bool IsTemporaryFile(const TFtpItem& item) {
+    return !item.IsFolder && IsAtomicTemporaryName(item.Name);
+}
+
 bool IsWalkedFolder(const TFtpItem& item) {
     return item.IsFolder && !IsSkippedSyncFolder(item.Name);
 }
@@ -103,10 +116,12 @@ public:
 
     bool Connect();
     bool EnterBase(const std::string& base);
-    void CountRemoteFiles(const std::string& remote, int& count);
+    void CountRemoteFiles(const std::string& remote, int depth, int& count);
     bool UploadTree(const std::string& local, bool skipExisting, const std::string& remote);
     bool DownloadTree(const std::string& remote, bool deleteAfter, bool skipExisting, int depth,
                       const std::string& local, bool intoData);
+    // The folders below the deepest one walked, in one box.
+    void TellTooDeep();
 
     // Takes the downloads that enter C_Files and M_Files; empty: every file.
     TDownloadCheck AcceptDownload;
@@ -121,14 +136,20 @@ private:
     bool Fail(const std::string& box);
     bool Enter(const std::string& remote) { return Succeeded(FClient.ChangeFolder(FoldersOf(remote))); }
     bool ListPlain(const std::string& remote, std::vector<TFtpItem>& items);
+    void RemoveLeftovers(const std::string& remote, const std::vector<TFtpItem>& items);
+    // False, the folder noted, when it lies below the deepest one walked.
+    bool Follows(const std::string& folder, int depth);
     bool UploadFile(const std::string& local, const std::string& name, const std::string& remote,
                     const std::vector<TFtpItem>& listing, bool skipExisting);
+    void Uploaded(const std::string& name, const std::string& remote, bool skipExisting,
+                  std::int64_t modified);
     bool DownloadFile(const TFtpItem& item, const std::string& remote, const std::string& local,
                       bool deleteAfter, bool skipExisting, bool intoData);
 
     TFtpClient& FClient;
     TSyncRunView& FView;
     bool FBroken = false;
+    std::vector<std::string> FTooDeep;
 };
 
 bool TFtpRun::Succeeded(const TNetResult& result) {
@@ -168,20 +189,39 @@ bool TFtpRun::ListPlain(const std::string& remote, std::vector<TFtpItem>& items)
     const bool listed = Succeeded(FClient.List(FoldersOf(remote), items));
     items = PlainItems(items);
     // Uploads still running or broken off lie under temporary names: never fetched.
-    std::erase_if(items,
-                  [](const TFtpItem& item) { return !item.IsFolder && IsAtomicTemporaryName(item.Name); });
+    RemoveLeftovers(remote, items);
+    std::erase_if(items, IsTemporaryFile);
     return listed;
 }
 
-void TFtpRun::CountRemoteFiles(const std::string& remote, int& count) {
+void TFtpRun::RemoveLeftovers(const std::string& remote, const std::vector<TFtpItem>& items) {
+    const std::int64_t oldest = std::int64_t(std::time(nullptr)) - LeftoverAgeSeconds;
+    for (const TFtpItem& item : items)
+        if (!FBroken && IsTemporaryFile(item) && item.Modified < oldest)
+            Succeeded(FClient.Delete(FoldersOf(remote), item.Name));
+}
+
+bool TFtpRun::Follows(const std::string& folder, int depth) {
+    if (depth < MaxFolderDepth)
+        return true;
+    FTooDeep.push_back(folder);
+    return false;
+}
+
+void TFtpRun::TellTooDeep() {
+    if (!FTooDeep.empty() && !FBroken)
+        FView.ShowError(NamesMessage(Format(LangText(3815), MaxFolderDepth), FTooDeep));
+}
+
+void TFtpRun::CountRemoteFiles(const std::string& remote, int depth, int& count) {
     std::vector<TFtpItem> items;
     if (FBroken || !Enter(remote) || FView.CancelRequested() || !ListPlain(remote, items))
         return;
     for (const TFtpItem& item : items)
         count += item.IsFolder ? 0 : 1;
     for (const TFtpItem& item : items)
-        if (IsWalkedFolder(item))
-            CountRemoteFiles(remote + "/" + item.Name, count);
+        if (IsWalkedFolder(item) && depth < MaxFolderDepth)
+            CountRemoteFiles(remote + "/" + item.Name, depth + 1, count);
 }
 
 bool TFtpRun::UploadTree(const std::string& local, bool skipExisting, const std::string& remote) {
@@ -217,15 +257,26 @@ bool TFtpRun::UploadFile(const std::string& local, const std::string& name, cons
         skipExisting && found != listing.end() && found->Size >= 0 && found->Size != FileSizeOf(local + name);
     if (found == listing.end() || broken || (!skipExisting && modified > found->Modified)) {
         FView.SetLabel2(Format(LangText(3083), LabelLiteral(name)));
-        if (!Succeeded(FClient.Upload(FoldersOf(remote), local + name)))
-            return Fail(LangText(3084) + "|" + LabelLiteral(local + name));
-        ++Outcome.Copied;
-        // Without MFMT the server keeps the upload's time, so the download pass fetches it back.
-        if (!skipExisting && FClient.HasMfmt())
-            Succeeded(FClient.SetModified(FoldersOf(remote), name, modified));
+        const TNetResult result = FClient.Upload(FoldersOf(remote), local + name);
+        const std::string failed = LangText(3084) + "|" + LabelLiteral(local + name);
+        // A name that cannot be sent is told and left out; the others still go.
+        if (result.Error == TNetError::UnsafeName)
+            FView.ShowError(failed);
+        else if (!Succeeded(result))
+            return Fail(failed);
+        else
+            Uploaded(name, remote, skipExisting, modified);
     }
     FView.Advance();
     return !FBroken && !FView.CancelRequested();
+}
+
+void TFtpRun::Uploaded(const std::string& name, const std::string& remote, bool skipExisting,
+                       std::int64_t modified) {
+    ++Outcome.Copied;
+    // Without MFMT the server keeps the upload's time, so the download pass fetches it back.
+    if (!skipExisting && FClient.HasMfmt())
+        Succeeded(FClient.SetModified(FoldersOf(remote), name, modified));
 }
 
 bool TFtpRun::DownloadTree(const std::string& remote, bool deleteAfter, bool skipExisting, int depth,
@@ -244,8 +295,9 @@ bool TFtpRun::DownloadTree(const std::string& remote, bool deleteAfter, bool ski
         if (!item.IsFolder && !DownloadFile(item, remote, local, deleteAfter, skipExisting, intoData))
             return false;
     for (const TFtpItem& item : listing)
-        if (IsWalkedFolder(item) && !DownloadTree(remote + "/" + item.Name, deleteAfter, skipExisting,
-                                                  depth + 1, local + item.Name + "/", intoData))
+        if (IsWalkedFolder(item) && Follows(remote + "/" + item.Name, depth) &&
+            !DownloadTree(remote + "/" + item.Name, deleteAfter, skipExisting, depth + 1,
+                          local + item.Name + "/", intoData))
             return false;
     return true;
 }
@@ -315,7 +367,7 @@ int CountAll(TFtpRun& run, const TFtpEntry& entry, const std::vector<TRemotePart
         if (entry.Mode != SyncImportOnly)
             count += CountFiles(part.Local);
         if (entry.Mode != SyncBackupOnly)
-            run.CountRemoteFiles(part.Remote, count);
+            run.CountRemoteFiles(part.Remote, 0, count);
     }
     return count;
 }
@@ -351,6 +403,7 @@ TSyncOutcome RunFtpSync(const TFtpEntry& entry, const TSyncFolders& archive, TSy
     TFtpRun run(client, view);
     run.AcceptDownload = archive.AcceptDownload;
     run.Outcome.Succeeded = RunSteps(run, entry, archive, view);
+    run.TellTooDeep();
     if (run.Outcome.Succeeded)
         view.ShowInfo(SyncDoneText(run.Outcome));
     else if (view.CancelRequested())

@@ -110,6 +110,9 @@ private:
         FStage = fsCopying;
         FHooks.SetLabel(Format(LangText(3008), FCounter, int(FEntries.size())));
         const TNetResult result = FClient.Upload(pieces, entry.Path);
+        // A name that cannot be sent stays unsent, named at the end; the others still go.
+        if (result.Error == TNetError::UnsafeName)
+            return true;
         if (!result.Ok()) {
             FStage = StageAfter(result, FStage);
             return false;

@@ -3,6 +3,7 @@
 #include "acquisition/download_key.h"
 #include "acquisition/file_types.h"
 #include "acquisition/folder_monitors.h"
+#include "acquisition/outside_names.h"
 #include "archive/archive_names.h"
 #include "startup/file_identity.h"
 #include "startup/file_tools.h"
@@ -80,6 +81,9 @@ enum class TCopyOutcome { Copied, Present, Failed, FailedSilently };
 // `target` is the new archive file. A name the archive holds in other letters (a twin copied
 // earlier in the run) is present, for a card to be rewritten too.
 TCopyOutcome CopyOne(const TKindedFile& file, const TZeqAppSettings& settings, std::string& target) {
+    // Archived, such a name would reach FTP commands, mails and lists: the source stays.
+    if (HoldsControlCharacter(NameOf(file.Path)))
+        return TCopyOutcome::Failed;
     if (!ArchivedFileOf(file, settings).empty())
         return TCopyOutcome::Present;
     const std::string folder = ArchiveFolder(file.Kind, settings, false);

@@ -1,11 +1,13 @@
 #include "mainwindow/mail_sending.h"
 
+#include "acquisition/outside_names.h"
 #include "mainwindow/mail_encryption.h"
 #include "mainwindow/mail_error_text.h"
 #include "mainwindow/mail_message.h"
 #include "platform/mail/mapi_thread.h"
 #include "platform/net/smtp_client.h"
 #include "startup/languages.h"
+#include "startup/names_message.h"
 
 #include <filesystem>
 
@@ -120,6 +122,17 @@ void HandToMailProgram(const TMailSettings& settings, const std::vector<std::str
     TMapiThread::Start(std::move(control));
 }
 
+// A line break in a path would start lines of its own in the attachment's header and on the mail
+// program's command line: such files are named and left out, the others still go.
+std::vector<std::string> SendableFiles(const std::vector<std::string>& files, const TMailHooks& hooks) {
+    std::vector<std::string> sendable, refused;
+    for (const std::string& file : files)
+        (HoldsControlCharacter(file) ? refused : sendable).push_back(file);
+    if (!refused.empty())
+        hooks.ShowError(NamesMessage(LangText(3816), refused));
+    return sendable;
+}
+
 std::string JoinedLines(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -140,6 +153,9 @@ bool MailArchiveFiles(std::vector<std::string> files, const std::string& tempFol
                       const TMailHooks& hooks) {
     TMailSettings settings = hooks.Settings();
     if (!EnsureSettings(settings, true, hooks) || !EnsureKeyring(settings, hooks))
+        return false;
+    files = SendableFiles(files, hooks);
+    if (files.empty())
         return false;
     const std::string copies = settings.UseDefault ? MailProgramCopiesFolder(tempFolder) : tempFolder;
     bool encrypted = false;

@@ -1,5 +1,6 @@
 #include "platform/net/ftp_client.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,24 @@ TNetResult LocalFailure(const std::string& text) {
 }
 
 constexpr int ConnectTimeoutMs = 10000;
+
+bool HoldsControlCharacter(const std::string& name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// Refused before any command is built from them; the text names the piece.
+TNetResult UnsafeNames(const std::vector<std::string>& folders, const std::string& fileName) {
+    std::vector<std::string> pieces = folders;
+    pieces.push_back(fileName);
+    for (const std::string& piece : pieces)
+        if (HoldsControlCharacter(piece)) {
+            TNetResult result = LocalFailure("Control character in the name " + piece);
+            result.Error = TNetError::UnsafeName;
+            return result;
+        }
+    return {};
+}
 
 } // namespace
 
@@ -99,6 +118,8 @@ TNetResult TFtpClient::Connect() {
 }
 
 TNetResult TFtpClient::EnterFolder(const std::vector<std::string>& folders) {
+    if (TNetResult refused = UnsafeNames(folders, ""); !refused.Ok())
+        return refused;
     return Visit(PathOf(folders, ""));
 }
 
@@ -117,6 +138,9 @@ std::string TemporaryNameFor(const std::string& fileName) {
 } // namespace
 
 TNetResult TFtpClient::Upload(const std::vector<std::string>& folders, const std::string& localPath) {
+    const std::string name = std::filesystem::path(localPath).filename().string();
+    if (TNetResult refused = UnsafeNames(folders, name); !refused.Ok())
+        return refused;
     std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(localPath.c_str(), "rb"));
     if (!file)
         return LocalFailure("Cannot open " + localPath);
@@ -124,7 +148,6 @@ TNetResult TFtpClient::Upload(const std::vector<std::string>& folders, const std
     const auto size = std::filesystem::file_size(localPath, error);
     // Sent under a temporary name and renamed when complete, so a broken transfer never leaves a
     // short file under the final name.
-    const std::string name = std::filesystem::path(localPath).filename().string();
     const std::string temporary = TemporaryNameFor(name);
     curl_slist* rename = curl_slist_append(nullptr, ("RNFR " + temporary).c_str());
     rename = curl_slist_append(rename, ("RNTO " + name).c_str());
@@ -200,15 +223,21 @@ TNetResult TFtpClient::ChangeFolder(const std::vector<std::string>& folders) {
 }
 
 TNetResult TFtpClient::MakeFolder(const std::vector<std::string>& folders) {
+    if (TNetResult refused = UnsafeNames(folders, ""); !refused.Ok())
+        return refused;
     return Command("MKD " + PlainPath(folders, ""));
 }
 
 TNetResult TFtpClient::Delete(const std::vector<std::string>& folders, const std::string& fileName) {
+    if (TNetResult refused = UnsafeNames(folders, fileName); !refused.Ok())
+        return refused;
     return Command("DELE " + PlainPath(folders, fileName));
 }
 
 TNetResult TFtpClient::SetModified(const std::vector<std::string>& folders, const std::string& fileName,
                                    std::int64_t modified) {
+    if (TNetResult refused = UnsafeNames(folders, fileName); !refused.Ok())
+        return refused;
     const std::time_t time = std::time_t(modified);
     std::tm utc{};
     gmtime_r(&time, &utc);
@@ -235,6 +264,8 @@ TNetResult TFtpClient::Receive(const std::string& path, const char* listCommand,
 
 TNetResult TFtpClient::List(const std::vector<std::string>& folders, std::vector<TFtpItem>& items) {
     items.clear();
+    if (TNetResult refused = UnsafeNames(folders, ""); !refused.Ok())
+        return refused;
     std::string text;
     const TNetResult result =
         Receive(PathOf(folders, ""), FHasMlsd ? "MLSD" : "LIST", [&](const char* data, std::size_t size) {
@@ -249,6 +280,8 @@ TNetResult TFtpClient::List(const std::vector<std::string>& folders, std::vector
 TNetResult TFtpClient::Download(const std::vector<std::string>& folders, const std::string& fileName,
                                 const std::string& localPath,
                                 const std::function<bool(const std::string& file)>& accept, bool* refused) {
+    if (TNetResult unsafe = UnsafeNames(folders, fileName); !unsafe.Ok())
+        return unsafe;
     std::string temporary = (std::filesystem::path(localPath).parent_path() /
                              ("." + std::filesystem::path(localPath).filename().string() + ".XXXXXX"))
                                 .string();

@@ -1,7 +1,8 @@
 #pragma once
 // An FTP client on libcurl for uploads: passive, binary, files replaced, one login per client.
 // TLS is used whenever the server offers it (AUTH TLS), checked against the CA file or the
-// system's store; a failed TLS set-up ends the request before the login is sent.
+// system's store; a failed TLS set-up ends the request before the login is sent. A folder or file
+// name with a control character is refused (`TNetError::UnsafeName`) before any command is built.
 
 #include "platform/net/curl_session.h"
 #include "platform/net/ftp_listing.h"

@@ -13,6 +13,9 @@ enum class TNetError {
     Socket,
     // The server refused the user name or password.
     LoginDenied,
+    // A folder or file name holds a control character and was not sent: a CR or LF in it would
+    // end the command and start another one that the server runs.
+    UnsafeName,
     // Anything else: a refused command, a TLS failure, a local file that cannot be read.
     Other
 };

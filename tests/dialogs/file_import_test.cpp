@@ -262,6 +262,24 @@ TEST(FileImport, NameThatIsNoUtf8IsCopiedUnderItsOwnBytes) {
     EXPECT_TRUE(fs::exists(f.CFiles() + name));
 }
 
+// Archived, such a name would reach FTP commands, mails and lists.
+TEST(FileImport, ANameWithAControlCharacterIsNotArchivedAndItsFileStays) {
+    TImportFolders f;
+    for (const std::string name : {"C_k\r\nDELE victim.ddd\r\nx.DDD", "C_tab\there.DDD", "C_esc\x1b.DDD"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        fs::copy_file(f.Source("C_new.DDD"), f.Source(name));
+        TFileImport import = MakeImport(f);
+        const TImportRow row = import.ImportFile(f.Source(name));
+        EXPECT_EQ(row.FileName, name);
+        EXPECT_EQ(ImportStatusText(row), "Error copying data!");
+        EXPECT_EQ(import.Counters().NotCopied, 1);
+        EXPECT_TRUE(import.ArchivedFiles.empty());
+        EXPECT_TRUE(import.CopiedSources.empty());
+        EXPECT_FALSE(fs::exists(f.CFiles() + name));
+        EXPECT_TRUE(fs::exists(f.Source(name)));
+    }
+}
+
 TEST(FileImport, PathWithoutFolderIsNotReadable) {
     TImportFolders f;
     TFileImport import = MakeImport(f);

@@ -1,9 +1,13 @@
 #include "dialogs/ftp_sync.h"
+#include "platform/rtl/strings.h"
+#include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "tests/dialogs/import_fixture.h"
 #include "tests/dialogs/sync_fixture.h"
 #include "tests/fixtures/test_pki.h"
 #include "tests/support/net_servers.h"
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -165,7 +169,8 @@ TEST(FtpSync, ARemoteDownloadFileOfAnotherSizeIsReplacedAndLeftoversAreNotFetche
     TFtpSides sides;
     WriteFileAt(sides.Local() / "C_Files/a.ddd", "card bytes", 1000);
     WriteFileAt(sides.Remote() / "C_Files/a.ddd", "card", 2000);
-    WriteFileAt(sides.Remote() / "M_Files/.b.ddd.Ab12Cd", "half", 2000);
+    // Written just now: an upload that may still be running.
+    WriteFileAt(sides.Remote() / "M_Files/.b.ddd.Ab12Cd", "half", std::time(nullptr));
     TRecordingRunView view;
     EXPECT_TRUE(sides.Run(EntryFor(sides.Server.Port(), 0, true), view).Succeeded);
     EXPECT_EQ(view.Errors, std::vector<std::string>{});
@@ -175,6 +180,78 @@ TEST(FtpSync, ARemoteDownloadFileOfAnotherSizeIsReplacedAndLeftoversAreNotFetche
     const std::vector<std::string> commands = sides.Server.Commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "RNTO"), commands.end())
         << "sent under a temporary name, renamed when complete";
+}
+
+// The temporary names of uploads a killed run broke off go; a user's files and young uploads stay.
+TEST(FtpSync, LeftoversOfBrokenUploadsAreRemovedAtTheNextRunOfTheirFolder) {
+    TFtpSides sides;
+    const std::int64_t now = std::time(nullptr);
+    const TTree kept = {{"C_Files/.young.ddd.Xy34Zw", "running"}, {"C_Files/.notes.txt", "user"},
+                        {"C_Files/a.ddd.Ab12Cd", "user"},         {"C_Files/.a.ddd.Ab12C", "user"},
+                        {"C_Files/.a.ddd.Ab1-Cd", "user"},        {"C_Files/.f.ddd.Ab12Cd/x.ddd", "user"}};
+    for (const auto& [path, bytes] : kept)
+        WriteFileAt(sides.Remote() / path, bytes, path == "C_Files/.young.ddd.Xy34Zw" ? now : 2000);
+    for (std::uint8_t mode : {1, 2}) {
+        SCOPED_TRACE(int(mode));
+        WriteFileAt(sides.Remote() / "C_Files/.a.ddd.Ab12Cd", "half", 2000);
+        WriteFileAt(sides.Remote() / "M_Files/sub/.c.ddd.Qw12Er", "half", now - 2 * 3600);
+        fs::create_directories(sides.Local() / "C_Files");
+        fs::create_directories(sides.Local() / "M_Files/sub");
+        TRecordingRunView view;
+        EXPECT_TRUE(sides.Run(EntryFor(sides.Server.Port(), mode, true), view).Succeeded);
+        EXPECT_EQ(view.Errors, std::vector<std::string>{});
+        EXPECT_EQ(ReadTree(sides.Remote()), kept);
+    }
+}
+
+// Sent raw in RNFR, RNTO or DELE, a line break in a name would make the server run what follows.
+TEST(FtpSync, ANameWithAControlCharacterIsNotSentButNamedAndTheOtherFilesGo) {
+    for (const std::string& hostile :
+         {std::string("k\r\nCWD C_Files\r\nDELE victim.ddd\r\nx.ddd"),
+          std::string("k\nDELE victim.ddd\nx.ddd"), std::string("esc\x1b.ddd")}) {
+        SCOPED_TRACE(hostile);
+        TFtpSides sides;
+        WriteFileAt(sides.Local() / "C_Files" / hostile, "hostile", 1000);
+        WriteFileAt(sides.Local() / "C_Files/a.ddd", "a", 1000);
+        WriteFileAt(sides.Remote() / "C_Files/victim.ddd", "victim", 1000);
+        WriteFileAt(sides.Server.Root() / "victim.ddd", "victim", 1000);
+        TRecordingRunView view;
+        EXPECT_TRUE(sides.Run(EntryFor(sides.Server.Port(), 1, true), view).Succeeded);
+        EXPECT_EQ(view.Errors,
+                  std::vector<std::string>{LangText(3084) + "|" +
+                                           LabelLiteral((sides.Local() / "C_Files" / hostile).string())});
+        EXPECT_EQ(view.Infos, std::vector<std::string>{Done + "1 files copied."});
+        EXPECT_EQ(ReadTree(sides.Remote()),
+                  (TTree{{"C_Files/a.ddd", "a"}, {"C_Files/victim.ddd", "victim"}}));
+        EXPECT_TRUE(fs::exists(sides.Server.Root() / "victim.ddd"));
+        const std::vector<std::string> commands = sides.Server.Commands();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "DELE"), 0);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "RNFR"), 1) << "a.ddd alone";
+    }
+}
+
+// A listing can go on without end; the walk stops at a depth no real tree reaches and says where.
+TEST(FtpSync, FoldersBelowTheDeepestWalkedAreNamedNotFollowed) {
+    TFtpSides sides;
+    std::string deep = "C_Files";
+    for (int level = 1; level <= 40; ++level) {
+        deep += "/d";
+        if (level == 32 || level == 33)
+            WriteFileAt(sides.Remote() / deep / ("at" + std::to_string(level) + ".ddd"), "x", 1000);
+    }
+    fs::create_directories(sides.Remote() / deep);
+    TRecordingRunView view;
+    EXPECT_TRUE(sides.Run(EntryFor(sides.Server.Port(), 2, true), view).Succeeded);
+    std::string notFollowed = "qelm/C_Files";
+    for (int level = 1; level <= 33; ++level)
+        notFollowed += "/d";
+    EXPECT_EQ(view.Errors,
+              std::vector<std::string>{Format(LangText(3815), 32) + "|" + LabelLiteral(notFollowed)});
+    const TTree local = ReadTree(sides.Local());
+    EXPECT_EQ(local.size(), 1u);
+    EXPECT_EQ(local.begin()->first.substr(local.begin()->first.size() - 8), "at32.ddd");
+    const std::vector<std::string> commands = sides.Server.Commands();
+    EXPECT_LT(std::count(commands.begin(), commands.end(), "CWD"), 3000);
 }
 
 TEST(FtpSync, DownloadsEnterTheArchiveOnlyWhenTheirSignaturesHoldAndRefusedOnesStayOnTheServer) {

@@ -130,6 +130,28 @@ TEST_F(FolderImport, AStoppedCopyKeepsTheFailedAndUnreachedFiles) {
     EXPECT_EQ(Exists(Folder() + "C_1.DDD"), !Exists(FSettings.CFilesPath() + "C_1.DDD"));
 }
 
+// Archived, such a name would reach FTP commands, mails and lists.
+TEST_F(FolderImport, ANameWithAControlCharacterIsAskedAboutAndItsFileStays) {
+    const std::string hostile = "C_k\r\nDELE victim.ddd\r\nx.DDD";
+    Write(Folder() + hostile, "card");
+    Write(Folder() + "M_1.DDD", "unit");
+    std::vector<std::string> asked;
+    TFolderImportHooks hooks;
+    hooks.AskProceed = [&asked](const std::string& name) {
+        asked.push_back(name);
+        return true;
+    };
+    const TFolderImportResult result = Run(hooks);
+    EXPECT_EQ(asked, std::vector<std::string>{hostile});
+    EXPECT_FALSE(result.Stopped);
+    EXPECT_EQ(result.Failed, 1);
+    EXPECT_EQ(result.VuCopied, 1);
+    DeleteFilesForced(result.Archived);
+    EXPECT_TRUE(Exists(Folder() + hostile));
+    EXPECT_FALSE(Exists(FSettings.CFilesPath() + hostile));
+    EXPECT_FALSE(Exists(Folder() + "M_1.DDD"));
+}
+
 TEST_F(FolderImport, TheMirrorInTheSecondDataFolderIsReadOnlyToo) {
     FSettings.DoubleSave = true;
     fs::create_directories(FSettings.CFilesPath2());

@@ -1,5 +1,6 @@
 // The FTP upload against a real pyftpdlib server on the loopback.
 #include "dialogs/ftp_upload.h"
+#include "startup/markup_literal.h"
 #include "tests/support/net_servers.h"
 #include "tests/support/temp_dir.h"
 
@@ -109,6 +110,30 @@ TEST_F(FtpUpload, AFileOfTheSameNameIsReplacedAndAMissingLocalFileIsNamedAtTheEn
     for (const auto& entry : fs::directory_iterator(server.Root() / "in"))
         stored.push_back(entry.path().filename().string());
     EXPECT_EQ(stored, std::vector<std::string>{"C_card.DDD"}) << "no temporary name is left";
+}
+
+// Sent raw in RNFR or RNTO, a line break in a name would make the server run what follows it.
+TEST_F(FtpUpload, ANameWithAControlCharacterIsNotSentButNamedAtTheEndAndTheOthersGo) {
+    test::TFtpTestServer server(Writer);
+    fs::create_directories(server.Root() / "in/C_Files");
+    WriteFile(server.Root() / "in/C_Files/victim.ddd", "victim");
+    WriteFile(server.Root() / "victim.ddd", "victim");
+    const fs::path hostile = FLocal / "k\r\nDELE victim.ddd\r\nx.ddd";
+    WriteFile(hostile, "hostile");
+    ASSERT_TRUE(fs::exists(hostile));
+    const std::vector<TUploadEntry> entries = {{hostile.string(), 1}, {(FLocal / "C_card.DDD").string(), 1}};
+    EXPECT_EQ(Upload(entries, SettingsFor(server, "in")), fsDone);
+    EXPECT_EQ(FErrors, std::vector<std::string>{"The following file cannot be copied:|" +
+                                                LabelLiteral(hostile.string())});
+    std::vector<std::string> stored;
+    for (const auto& entry : fs::directory_iterator(server.Root() / "in/C_Files"))
+        stored.push_back(entry.path().filename().string());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<std::string>{"C_card.DDD", "victim.ddd"}));
+    EXPECT_TRUE(fs::exists(server.Root() / "victim.ddd"));
+    const std::vector<std::string> commands = server.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "DELE"), 0);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "RNFR"), 1);
 }
 
 TEST_F(FtpUpload, ConnectionFailuresEndInTheirStageMessage) {

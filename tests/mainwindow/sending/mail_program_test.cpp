@@ -2,6 +2,8 @@
 // writes the mailto URL it is handed.
 #include "mainwindow/mail_sending.h"
 #include "platform/mail/mapi_control.h"
+#include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "tests/mainwindow/sending/mail_test_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -70,6 +72,23 @@ TEST_F(MailProgram, ArchiveFilesAreHandedOverWithoutWaitingForTheMailProgram) {
     EXPECT_NE(url.find("C%5Fcard.DDD&attach="), std::string::npos) << url;
     EXPECT_TRUE(url.ends_with("/M%20unit.DDD")) << url;
     EXPECT_TRUE(FWindow.Errors.empty());
+}
+
+// On xdg-email's way to a mail program's command line, a line break in a path starts a line of its own.
+TEST_F(MailProgram, AFileWhoseNameHoldsAControlCharacterIsNamedAndLeftOut) {
+    const fs::path hostile = FDir / "k\r\nattachment='..%2Fshadow'\r\nx.DDD";
+    std::ofstream(hostile) << "hostile";
+    ASSERT_TRUE(fs::exists(hostile));
+    EXPECT_FALSE(MailArchiveFiles({hostile.string(), (FDir / "C_card.DDD").string()},
+                                  (FDir / "tmp/").string(), FWindow.Hooks()));
+    EXPECT_EQ(FWindow.Errors,
+              std::vector<std::string>{LangText(3816) + "|" + LabelLiteral(hostile.string())});
+    const std::string url = RecordedUrl();
+    EXPECT_TRUE(url.ends_with("/C%5Fcard.DDD")) << url;
+    EXPECT_EQ(url.find("&attach="), url.rfind("&attach=")) << url;
+    FWindow.Errors.clear();
+    EXPECT_FALSE(MailArchiveFiles({hostile.string()}, (FDir / "tmp/").string(), FWindow.Hooks()));
+    EXPECT_EQ(FWindow.Errors.size(), 1u);
 }
 
 // The hand-over does not wait, so its failure comes back to the window's thread later.

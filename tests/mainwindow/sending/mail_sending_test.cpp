@@ -1,6 +1,8 @@
 // Mailing files and composed mails by SMTP, against aiosmtpd on port 25 of the test's own
 // loopback address.
 #include "mainwindow/mail_sending.h"
+#include "startup/languages.h"
+#include "startup/markup_literal.h"
 #include "tests/mainwindow/sending/mail_test_support.h"
 #include "tests/support/net_servers.h"
 #include "tests/support/temp_dir.h"
@@ -56,6 +58,24 @@ TEST_F(MailSending, OneMessageReachesEveryAddressOfTheListWithTheFilesAttached) 
     EXPECT_EQ(mail.Attachments[0].Bytes, std::string("card\0\x01\x02", 7));
     EXPECT_EQ(mail.Attachments[1].FileName, "M_unit.DDD");
     EXPECT_EQ(mail.Attachments[1].Bytes, std::string(5000, '\xfe'));
+}
+
+// In the attachment's header a line break in its name would start header lines of its own.
+TEST_F(MailSending, AFileWhoseNameHoldsAControlCharacterIsNamedAndLeftOutOfTheMail) {
+    if (!Serve("127.28.0.85"))
+        GTEST_SKIP() << FServer->Failure();
+    const fs::path hostile = FDir / "k\r\nX-Injected: yes\r\n\r\nx.DDD";
+    std::ofstream(hostile) << "hostile";
+    ASSERT_TRUE(fs::exists(hostile));
+    EXPECT_TRUE(MailArchiveFiles({hostile.string(), Files()[0]}, TempFolder(), FWindow.Hooks()));
+    EXPECT_EQ(FWindow.Errors,
+              std::vector<std::string>{LangText(3816) + "|" + LabelLiteral(hostile.string())});
+    const std::vector<std::string> messages = FServer->Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].find("X-Injected"), std::string::npos);
+    const test::TParsedMail mail = test::ParseMail(messages[0]);
+    ASSERT_EQ(mail.Attachments.size(), 1u);
+    EXPECT_EQ(mail.Attachments[0].FileName, "C_card.DDD");
 }
 
 TEST_F(MailSending, RefusalsOfTheServerAreToldWithTheHintOfTheirCode) {

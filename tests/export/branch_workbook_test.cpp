@@ -87,6 +87,8 @@ TEST_F(BranchWorkbook, DriversAreActiveSortedAndLinked) {
     EXPECT_EQ(north.Cell("S2")->Text, "E-mail");
     EXPECT_EQ(north.Links, (std::vector<std::string>{"S3=mailto:", "S4=mailto:", "S5=mailto:m@example.com"}));
     EXPECT_EQ(north.Cell("S5")->Text, "m@example.com");
+    ASSERT_NE(north.Cell("S3"), nullptr) << "a link cell without an address";
+    EXPECT_EQ(north.Cell("S3")->Text, "");
     const TReadSheet& empty = sheets[1];
     EXPECT_EQ(empty.Cell("A1")->Text, "Person");
     EXPECT_EQ(empty.Cell("AF2")->Text, "Valid to");

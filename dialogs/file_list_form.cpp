@@ -105,12 +105,12 @@ void TFileListForm::CloseButtonClick() {
 }
 
 void TFileListForm::CopyFilesClick() {
-    if (const std::vector<std::string> paths = SelectedPaths(); !paths.empty())
+    if (const std::vector<std::string> paths = PathsToSend(); !paths.empty())
         FilesToClipboard(paths);
 }
 
 void TFileListForm::MailFilesClick() {
-    const std::vector<std::string> paths = SelectedPaths();
+    const std::vector<std::string> paths = PathsToSend();
     if (paths.empty() || !OnSendMail)
         return;
     WhileWaiting(3021, [&] { OnSendMail(paths); });

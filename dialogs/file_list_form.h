@@ -63,6 +63,8 @@ protected:
                                const TFtpUploadHooks&);
     void UploadFiles(const std::vector<TUploadEntry>& entries, const TFtpUploadSettings& settings,
                      TUploadRun run);
+    // The selected paths that the copy and e-mail commands take; a window may leave some out.
+    virtual std::vector<std::string> PathsToSend() { return SelectedPaths(); }
     bool FormShortCut(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

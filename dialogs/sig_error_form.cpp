@@ -19,14 +19,19 @@
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
+#include "ui/xelt_message.h"
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <set>
 
 namespace qelm {
 
 namespace {
 
+// "None of the selected files is in the archive."
+constexpr int TextNoSelectedFileLeft = 3825;
 constexpr int PrintFromRight = 256;
 constexpr int DescriptionSpare = 20;
 
@@ -244,9 +249,21 @@ std::vector<std::string> TSigErrorForm::SelectedPaths() const {
     return paths;
 }
 
+std::vector<std::string> TSigErrorForm::PathsToSend() {
+    const std::vector<std::string> selected = SelectedPaths();
+    std::vector<std::string> paths;
+    std::copy_if(selected.begin(), selected.end(), std::back_inserter(paths), [](const std::string& path) {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    });
+    if (paths.empty() && !selected.empty())
+        MsgBox.ShowInfo(LangText(TextNoSelectedFileLeft), this);
+    return paths;
+}
+
 void TSigErrorForm::FtpClick() {
     std::vector<TUploadEntry> entries;
-    for (const std::string& path : SelectedPaths())
+    for (const std::string& path : PathsToSend())
         entries.push_back({path, 0});
     UploadFiles(entries, FtpSettingsFromOptions(), UploadFilesIntoFolder);
 }

@@ -31,6 +31,8 @@ public:
     TZeqButton* PrintButton;
 
 protected:
+    // The selected files that are in the archive; when none is left the user is told once.
+    std::vector<std::string> PathsToSend() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -130,7 +130,7 @@ std::vector<TColumn<TDriverData>> DriverColumns() {
         // Every driver gets the link, also without an address.
         {0, LangText(1646),
          [](TSheet& sheet, int row, int column, const D& d, const TBranchFormats& formats) {
-             sheet.WriteLink(row, column, "mailto:" + d.Email, formats.Link);
+             sheet.WriteLink(row, column, "mailto:" + d.Email, d.Email, formats.Link);
          }},
         {1116, LangText(1071), Text<D>(LicenceNumber)},
         {0, LangText(1072), Text<D>([](const D& d) {

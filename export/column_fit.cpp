@@ -29,7 +29,9 @@ std::string NumberText(const std::string& numberFormat, double value) {
 } // namespace
 
 std::string ShownText(const TWorkbook& workbook, const TCell& cell) {
-    if (cell.Kind == TCell::TKind::Text || cell.Kind == TCell::TKind::Link)
+    if (cell.Kind == TCell::TKind::Link)
+        return cell.Shown;
+    if (cell.Kind == TCell::TKind::Text)
         return cell.Text;
     return NumberText(workbook.Formats()[cell.Format].NumberFormat, cell.Number);
 }

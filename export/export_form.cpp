@@ -438,7 +438,9 @@ void TExportForm::WriteSubjectWorkbook(bool drivers) {
                                                                             : IntervalPage);
         return;
     } else {
-        loading.ShowOutcome(TLoadingPage::TOutcome::NoData);
+        // A failed save has shown its error already; the no-data panel would contradict it.
+        if (result == ResultNoData)
+            loading.ShowOutcome(TLoadingPage::TOutcome::NoData);
         ZurueckKnopf->setVisible(true);
     }
     if (!CancelRequested)

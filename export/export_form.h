@@ -124,6 +124,7 @@ private:
     void FillLists();
     void FillSelectedList(TSelectionListPage* from, TSelectionListPage* into);
     void StoreSelectedPeriod(bool drivers, bool fromChanged);
+    void SetSelectedPeriodEnd(bool drivers, bool from, double date);
     void ClearRecordPeriods();
     void ExportListChange();
     TFlowState FlowState() const;

@@ -352,28 +352,30 @@ void TExportForm::FillSelectedList(TSelectionListPage* from, TSelectionListPage*
     into->EndFill();
 }
 
+// The chosen rows take the changed end; the other end follows only when it would lie beyond it.
 void TExportForm::StoreSelectedPeriod(bool drivers, bool fromChanged) {
     TZeqDateEdit* von = drivers ? DrvVonEdit : VehVonEdit;
     TZeqDateEdit* bis = drivers ? DrvBisEdit : VehBisEdit;
+    TZeqDateEdit* changed = fromChanged ? von : bis;
+    SetSelectedPeriodEnd(drivers, fromChanged, changed->ADate());
     if (WholeDay(bis->ADate()) < WholeDay(von->ADate())) {
-        if (fromChanged)
-            bis->SetADate(von->ADate());
-        else
-            von->SetADate(bis->ADate());
+        TZeqDateEdit* other = fromChanged ? bis : von;
+        other->SetADate(changed->ADate());
+        SetSelectedPeriodEnd(drivers, !fromChanged, other->ADate());
     }
+}
+
+void TExportForm::SetSelectedPeriodEnd(bool drivers, bool from, double date) {
     TSelectionListPage* chosen = drivers ? SelDriverPage : SelVehiclePage;
     for (TListViewItem* row : chosen->SelectedRows()) {
-        if (drivers) {
-            auto& driver = *static_cast<TDriverData*>(row->Data);
-            driver.ExportFrom = von->ADate();
-            driver.ExportTo = bis->ADate();
-            SetPeriodColumns(row, driver);
-        } else {
-            auto& vehicle = *static_cast<TVehicleData*>(row->Data);
-            vehicle.ExportFrom = von->ADate();
-            vehicle.ExportTo = bis->ADate();
-            SetPeriodColumns(row, vehicle);
-        }
+        auto store = [&](auto& record) {
+            (from ? record.ExportFrom : record.ExportTo) = date;
+            SetPeriodColumns(row, record);
+        };
+        if (drivers)
+            store(*static_cast<TDriverData*>(row->Data));
+        else
+            store(*static_cast<TVehicleData*>(row->Data));
     }
     chosen->ListView->Resort();
 }

@@ -67,7 +67,8 @@ bool WriteRecord(TSheet& sheet, int row, const TVehicleEventData& e, const TShee
     } else if ((e.Kind == vekOdometer || e.Kind == vekDistance) && input.Odometers) {
         const bool odometer = e.Kind == vekOdometer;
         sheet.WriteText(row, 3, LangText(odometer ? 1099 : 1402));
-        sheet.WriteNumber(row, 4, odometer ? e.Odometer : e.Distance);
+        // The day model keeps an odometer entry's reading in Value, as the log list shows it.
+        sheet.WriteNumber(row, 4, odometer ? e.Value : e.Distance);
     } else if (e.Kind == vekFerryTrain && input.FerryTrain) {
         sheet.WriteText(row, 3, LangText(1513));
         sheet.WriteText(row, 7, LangText(1540));

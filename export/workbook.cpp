@@ -39,10 +39,11 @@ void TSheet::WriteFormula(int row, int column, const std::string& formula, doubl
     cell.Format = format;
 }
 
-void TSheet::WriteLink(int row, int column, const std::string& url, int format) {
+void TSheet::WriteLink(int row, int column, const std::string& url, const std::string& shown, int format) {
     TCell& cell = Place(row, column);
     cell.Kind = TCell::TKind::Link;
     cell.Text = url;
+    cell.Shown = shown;
     cell.Format = format;
 }
 
@@ -119,7 +120,12 @@ void WriteCell(lxw_worksheet* sheet, int row, int column, const TCell& cell, lxw
         worksheet_write_formula_num(sheet, row, col, cell.Text.c_str(), format, cell.Number);
         break;
     case TCell::TKind::Link:
+        // The link stays when its cell is written over; an empty text is a blank cell.
         worksheet_write_url(sheet, row, col, cell.Text.c_str(), format);
+        if (cell.Shown.empty())
+            worksheet_write_blank(sheet, row, col, format);
+        else
+            worksheet_write_string(sheet, row, col, cell.Shown.c_str(), format);
         break;
     }
 }

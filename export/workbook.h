@@ -33,6 +33,7 @@ struct TCell {
     TKind Kind = TKind::Number;
     double Number = 0; // also a formula's computed value
     std::string Text;  // the text, the formula or the link's address
+    std::string Shown; // a link's shown text
     int Format = 0;
 };
 
@@ -50,7 +51,7 @@ public:
     void WriteNumber(int row, int column, double value, int format = 0);
     void WriteText(int row, int column, const std::string& text, int format = 0);
     void WriteFormula(int row, int column, const std::string& formula, double value, int format = 0);
-    void WriteLink(int row, int column, const std::string& url, int format = 0);
+    void WriteLink(int row, int column, const std::string& url, const std::string& shown, int format = 0);
     const TCell* Cell(int row, int column) const;
     // The cells by row, then column.
     const std::map<int, std::map<int, TCell>>& Rows() const { return FRows; }

@@ -1,5 +1,6 @@
 #include "export/workbook_run.h"
 
+#include "archive/master_data_hold.h"
 #include "evaluation/driver_details.h"
 #include "startup/languages.h"
 
@@ -19,6 +20,8 @@ bool DriverHasDays(const TDriverDetailsData& details, int fromDay, int toDay) {
 int RunSubjects(const TWorkbookRun& run, TThrottledSave& save,
                 const std::function<std::string(const std::string& key)>& shownName,
                 const std::function<TSubjectSheet(int index)>& load) {
+    // The loads let the window handle events; its reloads would free the records taken here.
+    const TMasterDataHold hold;
     const int count = int(run.Keys.size());
     int withData = 0;
     for (int i = 0; i < count; ++i) {

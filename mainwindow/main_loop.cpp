@@ -1,6 +1,7 @@
 #include "mainwindow/main_loop.h"
 
 #include "archive/data_provider.h"
+#include "archive/master_data_hold.h"
 #include "platform/rtl/date_time.h"
 #include "startup/settings.h"
 
@@ -216,7 +217,7 @@ void TMainLoop::WMRemoteDownloadDone(std::intptr_t wParam, std::intptr_t lParam)
 }
 
 void TMainLoop::Tick() {
-    if (FState.ImportRunning)
+    if (FState.ImportRunning || TMasterDataHold::Held())
         return;
     if (FState.DeviceEventsEnabled)
         FTasks.ProcessNextDeviceEvent(FState.KeyEventsAllowed);

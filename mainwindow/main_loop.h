@@ -141,7 +141,8 @@ public:
     // The window closes: nothing queued is done any more.
     void DropQueuedWork();
 
-    // No tick runs while it lives, as for the time of an import through the import window.
+    // No tick runs while it lives, as for the time of an import through the import window; nor
+    // while a run holds the master data (TMasterDataHold).
     class THoldTicks {
     public:
         explicit THoldTicks(TMainLoop& loop) : FLoop(loop) { FLoop.FState.ImportRunning = true; }

@@ -21,8 +21,10 @@ namespace {
 // "File %s already exists.|Do you want to overwrite?"
 constexpr int OverwriteQuestion = 1130;
 
+// The name as typed, with ".pdf" added unless it ends in it: "Tour 2024.06" keeps its ".06".
 bool MayWrite(QWidget* owner, std::string& fileName) {
-    fileName = std::filesystem::path(fileName).replace_extension(".pdf").string();
+    if (!LowerCase(fileName).ends_with(".pdf"))
+        fileName += ".pdf";
     std::error_code error;
     if (!std::filesystem::exists(fileName, error))
         return true;

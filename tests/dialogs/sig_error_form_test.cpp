@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 
@@ -120,6 +121,8 @@ TEST_F(SigErrorWindow, SelectedFilesComeFromTheirFoldersOnceEach) {
                                  Problem("/elsewhere/M_UNIT.DDD", 7, false),
                                  Problem("/elsewhere/C_CARD.DDD", 8)};
     const std::vector<std::string> paths = {Folders.CFiles() + "C_CARD.DDD", Folders.MFiles() + "M_UNIT.DDD"};
+    for (const std::string& path : paths)
+        test::WriteBytes(path, std::vector<std::uint8_t>{1});
     std::vector<std::string> mailed;
     bool waitShown = false;
     Run(problems, 2, [&](TSigErrorForm& form) {
@@ -147,6 +150,53 @@ TEST_F(SigErrorWindow, SelectedFilesComeFromTheirFoldersOnceEach) {
     });
     EXPECT_EQ(mailed, paths);
     EXPECT_TRUE(waitShown);
+}
+
+// Files gone from the archive are left out of every command; with none left the window says so
+// once, whichever command was chosen.
+TEST_F(SigErrorWindow, FilesGoneFromTheArchiveAreSkippedAndNoneLeftIsToldOnce) {
+    const std::string kept = Folders.CFiles() + "C_KEPT.DDD";
+    test::WriteBytes(kept, std::vector<std::uint8_t>{1});
+    std::vector<std::string> mailed, boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (MsgBox.Form && MsgBox.Form->isVisible()) {
+            boxes.push_back(MsgBox.Form->Labels[0]->Caption());
+            MsgBox.CloseCurrent();
+        }
+    });
+    closer.start(1);
+    const TErrorList problems = {Problem("C_KEPT.DDD", 8), Problem("C_GONE.DDD", 8),
+                                 Problem("M_GONE.DDD", 7, false)};
+    Run(problems, 3, [&](TSigErrorForm& form) {
+        form.OnSendMail = [&](const std::vector<std::string>& files) { mailed = files; };
+        test::PressKey(&form, Qt::Key_A, Qt::ControlModifier);
+        form.CopyFilesClick();
+        const QList<QUrl> urls = QGuiApplication::clipboard()->mimeData()->urls();
+        ASSERT_EQ(urls.size(), 1);
+        EXPECT_EQ(urls[0].toLocalFile().toStdString(), kept);
+        form.MailFilesClick();
+        EXPECT_EQ(mailed, std::vector<std::string>{kept});
+        EXPECT_TRUE(boxes.empty());
+
+        for (int i = 0; i < form.ListView->GetItemCount(); ++i)
+            form.ListView->GetItem(i)->SetSelected(form.ListView->GetItem(i)->GetCaption() != "C_KEPT.DDD");
+        const std::pair<const char*, void (TSigErrorForm::*)()> commands[] = {
+            {"copy", &TSigErrorForm::CopyFilesClick},
+            {"e-mail", &TSigErrorForm::MailFilesClick},
+            {"FTP", &TSigErrorForm::FtpClick},
+        };
+        for (const auto& [name, command] : commands) {
+            QGuiApplication::clipboard()->setText("before");
+            mailed.clear();
+            boxes.clear();
+            (form.*command)();
+            EXPECT_EQ(boxes, std::vector<std::string>{"None of the selected files is in the archive."})
+                << name;
+            EXPECT_TRUE(mailed.empty()) << name;
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), "before") << name;
+        }
+    });
 }
 
 TEST_F(SigErrorWindow, PrintoutContinuesOnASecondPageForSixtyProblems) {
@@ -254,6 +304,16 @@ TEST_F(SigErrorUpload, BothFilesGoIntoTheExistingFolderAndAMissingOneIsNotMade) 
                                                                     "Cannot change to target directory."}))
         << "the files not sent are named first";
     EXPECT_FALSE(fs::exists(server.Root() / "missing"));
+}
+
+TEST_F(SigErrorUpload, AFileGoneFromTheArchiveIsSkippedWithoutAnError) {
+    fs::remove(Folders.MFiles() + "M_UNIT.DDD");
+    test::TFtpTestServer server(Writer);
+    ASSERT_NE(server.Port(), 0);
+    fs::create_directories(server.Root() / "in");
+    EXPECT_TRUE(Upload("in", server).empty());
+    EXPECT_EQ(test::ReadBytes(server.Root() / "in/C_CARD.DDD"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(server.Root() / "in/M_UNIT.DDD"));
 }
 
 } // namespace

@@ -69,7 +69,8 @@ TEST_F(BranchWorkbook, VehiclesGoToTheSheetOfTheirBranch) {
 TEST_F(BranchWorkbook, DriversAreActiveSortedAndLinked) {
     Branch("B1", "North");
     Branch("B2", "Empty");
-    Driver("D1", "Miller", "B1").Email = "m@example.com";
+    TDriverData& miller = Driver("D1", "Miller", "B1");
+    miller.Email = miller.Street = "miller.north.branch@example.com"; // a text cell as wide as the address
     Driver("D2", "baker", "B1");
     Driver("D3", "Adams", "B1").SetActive(0);
     Driver("D4", "Carter", "B1").SetBirthDate(42064);
@@ -85,8 +86,12 @@ TEST_F(BranchWorkbook, DriversAreActiveSortedAndLinked) {
     EXPECT_EQ(north.Cell("C6"), nullptr);
     EXPECT_EQ(north.Cell("A3")->Text, "Mr.");
     EXPECT_EQ(north.Cell("S2")->Text, "E-mail");
-    EXPECT_EQ(north.Links, (std::vector<std::string>{"S3=mailto:", "S4=mailto:", "S5=mailto:m@example.com"}));
-    EXPECT_EQ(north.Cell("S5")->Text, "m@example.com");
+    EXPECT_EQ(north.Links, (std::vector<std::string>{
+                               "S3=mailto:", "S4=mailto:", "S5=mailto:miller.north.branch@example.com"}));
+    EXPECT_EQ(north.Cell("S5")->Text, "miller.north.branch@example.com");
+    ASSERT_NE(north.Cell("S3"), nullptr) << "a link cell without an address";
+    EXPECT_EQ(north.Cell("S3")->Text, "");
+    EXPECT_EQ(north.Widths.at(19), north.Widths.at(13)) << "the column fits the address, not its target";
     const TReadSheet& empty = sheets[1];
     EXPECT_EQ(empty.Cell("A1")->Text, "Person");
     EXPECT_EQ(empty.Cell("AF2")->Text, "Valid to");

@@ -348,6 +348,45 @@ TEST_F(ExportWizard, ChosenDriversKeepTheirPeriods) {
     EXPECT_EQ(DriversTable->Find("D2")->ExportTo, 0);
 }
 
+// Each end of a chosen driver's period is changed on its own; the other end follows only when the
+// period would end before it starts.
+TEST_F(ExportWizard, ChangingOneEndOfAChosenPeriodKeepsTheOther) {
+    AddDriver("D1", "Doe", 1);
+    AddDriver("D2", "Roe", 1);
+    const struct Step {
+        const char* key;
+        bool from;
+        int date;
+        int d1From, d1To, d2From, d2To;
+    } steps[] = {
+        {"D2", false, Day(2024, 4, 10), Day(2024, 4, 1), Day(2024, 4, 30), Day(2024, 4, 1), Day(2024, 4, 10)},
+        {"D1", true, Day(2024, 4, 5), Day(2024, 4, 5), Day(2024, 4, 30), Day(2024, 4, 1), Day(2024, 4, 10)},
+        {"D2", true, Day(2024, 4, 20), Day(2024, 4, 5), Day(2024, 4, 30), Day(2024, 4, 20), Day(2024, 4, 20)},
+        {"D1", false, Day(2024, 4, 3), Day(2024, 4, 3), Day(2024, 4, 3), Day(2024, 4, 20), Day(2024, 4, 20)},
+    };
+    Run([&] {
+        Next();
+        FForm.DriverPage->SelectAll(false);
+        Next();
+        TKuvoListView* list = FForm.SelDriverPage->ListView;
+        for (const Step& step : steps) {
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                list->GetItem(i)->SetSelected(list->GetItem(i)->Key == step.key);
+            TZeqDateEdit* edit = step.from ? FForm.DrvVonEdit : FForm.DrvBisEdit;
+            edit->SetADate(step.date);
+            edit->OnDateChanged(step.date);
+            const TDriverData* d1 = DriversTable->Find("D1");
+            const TDriverData* d2 = DriversTable->Find("D2");
+            const std::string what = std::string(step.key) + (step.from ? " from " : " to ") +
+                                     FormatDateTime("dd.mm.yyyy", step.date);
+            EXPECT_EQ(d1->ExportFrom, step.d1From) << what;
+            EXPECT_EQ(d1->ExportTo, step.d1To) << what;
+            EXPECT_EQ(d2->ExportFrom, step.d2From) << what;
+            EXPECT_EQ(d2->ExportTo, step.d2To) << what;
+        }
+    });
+}
+
 TEST_F(ExportWizard, TypedArchiveNameGetsItsExtensionAndTheOverwriteQuestion) {
     AddDriver("D1", "Doe", 1);
     std::ofstream(FRoot / "report.zip") << "old";

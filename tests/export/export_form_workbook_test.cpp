@@ -1,6 +1,6 @@
 // The export wizard's workbook pages run through the wizard: the vehicle activities' options, the
-// loading panel with Cancel between subjects, the no-data panel, the period edits' limits and
-// sorting, the overwrite question and the wrapped explanation of page 10.
+// loading panel with Cancel between subjects, the no-data panel, a failed save, the period edits'
+// limits and sorting, the overwrite question and the wrapped explanation of page 10.
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "archive/vehicle_data.h"
@@ -278,6 +278,28 @@ TEST_F(WizardWorkbooks, APeriodWithoutDataShowsTheNoDataPanel) {
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "No data is available for the selected drivers in the selected interval.",
                          "Please, click on \"Back\" to change your selection."}));
+}
+
+// The file turns into a folder after the run's first save: the save error is all the page tells.
+TEST_F(WizardWorkbooks, ASaveFailingInTheRunShowsItsErrorAndNoNoDataPanel) {
+    AddDriver("D1", "Doe");
+    DrivesOnApril2("D1");
+    TLoadingPage* page = FForm.DriversLoadingPage;
+    FForm.LoadDriver = [&](const std::string& key, int, int) {
+        fs::remove(FileName());
+        fs::create_directories(fs::path(FileName()) / "taken");
+        return &Driver(key);
+    };
+    Run([&] {
+        ToIntervalPage("XlsDrvSum");
+        Next();
+        ASSERT_EQ(FForm.PageIndex(), DriverWorkbookPage);
+        EXPECT_FALSE(page->NoDataPanel->isVisibleTo(&FForm));
+        EXPECT_FALSE(FForm.WorkbookPanel[0].Panel->isVisibleTo(&FForm));
+        EXPECT_TRUE(FForm.ZurueckKnopf->isVisible());
+        EXPECT_FALSE(FForm.WeiterKnopf->isVisible());
+    });
+    EXPECT_EQ(FMessages, std::vector<std::string>{"The export file could not be saved!"});
 }
 
 TEST_F(WizardWorkbooks, PeriodEditsRefuseDaysPastTheirLimit) {

@@ -6,8 +6,10 @@
 #include "evaluation/vehicle_day.h"
 #include "evaluation/vehicle_details.h"
 #include "evaluation/vehicle_event.h"
+#include "platform/rtl/date_time.h"
 #include "tests/evaluation/vehicle_file_folder.h"
 #include "tests/export/workbook_fixture.h"
+#include "tests/fixtures/vu_image_builder.h"
 
 namespace qelm::test {
 namespace {
@@ -72,7 +74,7 @@ protected:
     void SetUp() override {
         VehicleWorkbook::SetUp();
         Add(March2, vekDriving, 0, 600).DriverSlotCard = "D1";
-        Add(March2, vekOdometer, 10).Odometer = 123456;
+        Add(March2, vekOdometer, 10).Value = 123456;
         Add(March2, vekEventBegin, 20).EventType = 5;
         Add(March2, vekEventBegin, 30).EventType = 7;
         Add(March2, vekFaultEnd, 40);
@@ -107,6 +109,35 @@ TEST_F(VehicleRecords, ChosenRecordsFollowTheActivities) {
     EXPECT_EQ(sheet.Cell("D12")->Text, "Card inserted");
     EXPECT_EQ(sheet.Cell("H12"), nullptr);
     EXPECT_EQ(sheet.Cell("A13"), nullptr);
+}
+
+// The readings a downloaded unit file holds, as the vehicle's log list shows them: the reading of a
+// place entry and the midnight reading that ends the day.
+TEST_F(VehicleWorkbook, OdometerRowsShowTheReadingsOfTheUnitFile) {
+    TVuImageBuilder builder;
+    builder.Contents.Days.resize(2);
+    TVuDay& first = builder.Contents.Days[0];
+    first.Date = TimeRealOf(2021, 3, 1);
+    first.OdometerMidnight = 265900;
+    first.Changes = {ChangeWord(0, 0), ChangeWord(3, 420), ChangeWord(0, 600)};
+    first.Places.push_back({{}, TimeRealOf(2021, 3, 1, 8, 0), 0, 0x0D, 0, 265653});
+    TVuDay& second = builder.Contents.Days[1];
+    second.Date = TimeRealOf(2021, 3, 2);
+    second.OdometerMidnight = 266100;
+    second.Changes = {ChangeWord(0, 0)};
+    Folder.AddFile("V1", "M_V1.DDD", builder.Build());
+    ASSERT_TRUE(Details.Load());
+    FRun.Kind = "XlsVehAct";
+    FRun.Keys = {"V1"};
+    FRun.FromDay = FRun.ToDay = int(EncodeDate(2021, 3, 1));
+    FRun.ExportOdometers = true;
+    ASSERT_EQ(ExportVehicleWorkbook(FRun, FileName), 0);
+    std::vector<double> readings;
+    const TReadSheet sheet = Only();
+    for (int row = 7; sheet.Cell("A" + std::to_string(row)); ++row)
+        if (sheet.Cell("D" + std::to_string(row))->Text == "Odometer value")
+            readings.push_back(sheet.Cell("E" + std::to_string(row))->Number);
+    EXPECT_EQ(readings, (std::vector<double>{265653, 265900}));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST(WorkbookSave, KeepsLayoutFormatsAndFormulaValues) {
     TSheet& sheet = book.Sheets[0];
     sheet.Name = "Layout";
     sheet.WriteFormula(0, 0, "SUM(B1:C1)", 3, format);
-    sheet.WriteLink(1, 0, "mailto:john@example.com");
+    sheet.WriteLink(1, 0, "mailto:john@example.com", "john@example.com");
     sheet.ColumnWidths[2] = 25.71;
     sheet.RowHeights[0] = 12;
     sheet.MergedAreas.push_back({0, 3, 1, 4});

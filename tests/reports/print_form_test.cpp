@@ -1,5 +1,6 @@
 #include "chrome/xelt_size_grip.h"
 #include "controls/speed_button.h"
+#include "controls/xelt_question.h"
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_bottom_panel.h"
 #include "controls/zeq_button.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdlib>
+#include <fstream>
 
 namespace qelm {
 namespace {
@@ -352,6 +354,54 @@ TEST_F(PrintFormWithoutPrinters, ThePdfFileTargetWritesTheChosenPagesAndCopiesIn
                 << c.what << " page " << i + 1;
         }
     }
+}
+
+// The typed name is kept and ".pdf" added unless it ends in it; the overwrite question names the
+// file that is written.
+TEST_F(PrintFormWithoutPrinters, ThePdfFileTargetAddsItsExtensionToTheTypedName) {
+    std::ofstream(FDir / "Tour 2024.pdf") << "old";
+    std::vector<std::string> questions;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        if (TXELTQuestionForm* box = QuestionBox.Form; box && box->isVisible()) {
+            std::string lines;
+            for (const TZeqLabel* line : box->LineLabels)
+                if (line && line->isVisible())
+                    lines += line->Caption() + "|";
+            questions.push_back(lines);
+            box->JaKnopf->OnClick();
+        }
+    });
+    answers.start(5);
+    const struct Case {
+        const char* typed;
+        const char* written;
+        bool asked;
+    } cases[] = {
+        {"Tour 2024.06", "Tour 2024.06.pdf", false},
+        {"Tour.PDF", "Tour.PDF", false},
+        {"Tour", "Tour.pdf", false},
+        {"Tour 2024.06", "Tour 2024.06.pdf", true},
+    };
+    for (const Case& c : cases) {
+        questions.clear();
+        SaveFileDialogHook = [&](const TSaveFileRequest&, std::string& typed) {
+            typed = (FDir / c.typed).string();
+            return true;
+        };
+        TPrintForm form;
+        form.OnBuildPages = [](TPrintPreview& preview) { test::DrawSquarePages(preview, 1); };
+        RunExecute(form, 0, [&] { form.PrintButton->OnClick(); });
+        SaveFileDialogHook = nullptr;
+        EXPECT_TRUE(form.Printed()) << c.typed;
+        EXPECT_EQ(test::PdfPageCount(FDir / c.written), 1) << c.typed;
+        ASSERT_EQ(questions.size(), c.asked ? 1u : 0u) << c.typed;
+        if (c.asked) {
+            EXPECT_NE(questions[0].find((FDir / c.written).string()), std::string::npos) << questions[0];
+        }
+    }
+    std::ifstream old(FDir / "Tour 2024.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
 }
 
 // A direct print without a queue writes no file behind the user's back.

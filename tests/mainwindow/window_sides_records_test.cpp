@@ -55,7 +55,7 @@ protected:
                                  .BranchName = [](const std::string& id) { return "Branch " + id; },
                                  .DriverMessagesChanged = {}});
         FChecks =
-            std::make_unique<TLicenceChecks>(*FReminderWindow, TLicenceCheckViews{&FBranchDrivers, nullptr});
+            std::make_unique<TLicenceChecks>(*FReminderWindow, TLicenceCheckViews{&FBranchDrivers, nullptr, nullptr});
     }
 
     const TMasterListControls& Lists() const { return FLists->Controls(); }

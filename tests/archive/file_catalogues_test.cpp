@@ -122,20 +122,17 @@ TEST_F(FileCatalogues, ChangedFileIsDecodedAgainAndRemovedOneDropsOut) {
 // driver or vehicle across every rescan, as it is one entry of the catalogue.
 TEST_F(FileCatalogues, ChangedFileStaysOneFileOfItsOwnerAcrossRescans) {
     ArchiveTypicalFiles();
-    auto longer = TypicalVu();
-    longer.push_back(0); // a different size, still decodable
+    auto longerCard = TCardImageBuilder::TypicalContents();
+    longerCard.VehicleRecords = 30; // a different size, the same driver
+    auto longerVu = TypicalVu();
+    longerVu.push_back(0); // a different size, still decodable
     struct TStep {
         const char* Name;
         std::vector<std::uint8_t> Card, Unit;
     } steps[] = {
         {"damaged", {1, 2, 3}, {1, 2, 3}},
         {"restored", TypicalCard(), TypicalVu()},
-        {"replaced", TCardImageBuilder{[] {
-                         auto contents = TCardImageBuilder::TypicalContents();
-                         contents.VehicleRecords = 30;
-                         return contents;
-                     }()}.Build(),
-         longer},
+        {"replaced", TCardImageBuilder{longerCard}.Build(), longerVu},
         {"restored again", TypicalCard(), TypicalVu()},
     };
     for (const TStep& step : steps) {

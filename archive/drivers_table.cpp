@@ -1,6 +1,7 @@
 #include "archive/drivers_table.h"
 
 #include "acquisition/vu_records.h"
+#include "archive/archived_file.h"
 #include "archive/made_up_names.h"
 #include "archive/record_file.h"
 #include "platform/rtl/date_time.h"
@@ -53,16 +54,8 @@ void TakeCardVehicles(TDriverData& driver, const TCFileData& summary) {
     driver.MergeVehicleUses(uses);
 }
 
-// A changed file that is decoded again keeps its one entry, with its new newest day.
 void AddCardFileName(TDriverData& driver, const TCFileData& summary) {
-    const std::string name = UpperCase(summary.FileName);
-    const int day = DayNumber(summary.LastActivity);
-    for (TArchivedFile& file : driver.CardFiles)
-        if (file.FileName == name) {
-            file.Day = day;
-            return;
-        }
-    driver.CardFiles.push_back({name, day});
+    NoteArchivedFile(driver.CardFiles, UpperCase(summary.FileName), DayNumber(summary.LastActivity));
 }
 
 bool IsCardNewer(const TDriverData& driver, const TCFileData& summary) {
@@ -195,7 +188,7 @@ bool TDriversTable::AddCardFile(std::string_view driverKey, const std::string& f
     TDriverData* driver = Find(driverKey);
     if (!driver || !driver->HasBirthDate)
         return false;
-    driver->CardFiles.push_back({UpperCase(fileName), day});
+    NoteArchivedFile(driver->CardFiles, UpperCase(fileName), day);
     driver->MergeVehicles(vehicles);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "archive/vehicles_table.h"
 
+#include "archive/archived_file.h"
 #include "archive/made_up_names.h"
 #include "archive/record_file.h"
 #include "platform/rtl/date_time.h"
@@ -69,7 +70,7 @@ void TakeUnitIdentity(TVehicleData& vehicle, const TMFileData& summary) {
 }
 
 void AddUnitFileName(TVehicleData& vehicle, const TMFileData& summary) {
-    vehicle.VehicleUnitFiles.push_back({UpperCase(summary.FileName), DayNumber(summary.LastRecord)});
+    NoteArchivedFile(vehicle.VehicleUnitFiles, UpperCase(summary.FileName), DayNumber(summary.LastRecord));
 }
 
 } // namespace
@@ -147,7 +148,7 @@ bool TVehiclesTable::AddMFile(std::string_view vehicleKey, const std::string& fi
     TVehicleData* vehicle = Find(vehicleKey);
     if (!vehicle)
         return false;
-    vehicle->VehicleUnitFiles.push_back({UpperCase(fileName), day});
+    NoteArchivedFile(vehicle->VehicleUnitFiles, UpperCase(fileName), day);
     vehicle->MergeDrivers(drivers);
     return true;
 }

@@ -21,8 +21,9 @@ bool TMFileForm::Execute(QWidget* owner, const TVehicleData& vehicle) {
     return Run();
 }
 
+// Filled outside an update, whose end sorts a list without a chosen order: the rows keep the
+// order of the vehicle's file list.
 void TMFileForm::Fill(const TVehicleData& vehicle) {
-    ListView->BeginUpdate();
     ListView->Clear();
     for (const TArchivedFile& file : vehicle.VehicleUnitFiles) {
         const TMFileData* entry = MFileTable ? MFileTable->Find(file.FileName) : nullptr;
@@ -32,7 +33,6 @@ void TMFileForm::Fill(const TVehicleData& vehicle) {
                                          entry->LastRecord, const_cast<TMFileData*>(entry));
         AddDayCell(*item, entry->DownloadTime, DateTimeSecFormat);
     }
-    ListView->EndUpdate();
 }
 
 std::function<decltype(ShowVuFileWindow)> ShowVuFileWindowRunner;

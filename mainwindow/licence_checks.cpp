@@ -9,6 +9,7 @@
 #include "mainwindow/licence_check_files.h"
 #include "mainwindow/master_list_rows.h"
 #include "mainwindow/message_rows.h"
+#include "mainwindow/status_bar_counts.h"
 #include "platform/rtl/date_time.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
@@ -116,6 +117,8 @@ void TLicenceChecks::RefreshLicenceCheckViews(TDriverData& driver) {
             FillDriverRow(*row, driver, FUi.BranchName(driver.CompanyId()), today);
     if (FViews.DriverBar->Driver() == &driver)
         FViews.DriverBar->SetDriver(&driver);
+    if (FViews.StatusBar)
+        UpdateStatusBarCounts(*FViews.StatusBar, *Settings);
 }
 
 bool TLicenceChecks::SendDriverMessage(const std::string& driverKey, const std::string& recipientName,

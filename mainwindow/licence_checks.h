@@ -13,6 +13,7 @@ namespace qelm {
 class TDriverData;
 class TDriverDetailsCaptionBar;
 class TKuvoListView;
+class TXeltStatusBar;
 
 // What the checks need of the window they are on.
 class TLicenceChecksUi {
@@ -30,6 +31,8 @@ public:
 struct TLicenceCheckViews {
     TKuvoListView* BranchDrivers;
     TDriverDetailsCaptionBar* DriverBar;
+    // Counts the checks due.
+    TXeltStatusBar* StatusBar;
 };
 
 class TLicenceChecks {
@@ -49,7 +52,8 @@ public:
                            const std::string& subject, const std::string& body);
     // The licence half of a changed message folder: check files for all drivers, results read soon.
     void FolderChanged();
-    // The rows and the caption bar that show the driver take its new state.
+    // The rows and the caption bar that show the driver take its new state, the status bar the
+    // checks due.
     void RefreshLicenceCheckViews(TDriverData& driver);
 
 private:

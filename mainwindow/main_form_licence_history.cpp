@@ -11,7 +11,6 @@ void THobixMainForm_2934::ShowLicenceChecks(TDriverData* driver) {
     if (!driver || !ShowLicenceChecksWindow(this, *driver))
         return;
     FParts->FLicenceChecks->RefreshLicenceCheckViews(*driver);
-    UpdateStatusBarCounts();
 }
 
 } // namespace qelm

@@ -21,6 +21,8 @@ void THobixMainForm_2934::TParts::WireMessageList() {
 }
 
 void THobixMainForm_2934::MessageFolderChanged() {
+    FParts->RestartMessageMonitor(FParts->PostToForm(), Settings->MessageFolder, FParts->ShownDriverKey());
+    SetMonitoredFolders();
     FParts->FMessageTab->FolderChanged(Settings->MessageFolder);
     FParts->RefreshDriverMessages();
     FParts->FLicenceChecks->FolderChanged();

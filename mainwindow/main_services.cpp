@@ -29,6 +29,16 @@ void TMainServices::CreateMonitors(const TPostMessageProc& post, const std::stri
     FFileSystemMonitor = std::make_unique<TFileSystemMonitorThread>(post, std::vector<TWatchedFolder>{});
 }
 
+void TMainServices::RestartMessageMonitor(const TPostMessageProc& post, const std::string& messageFolder,
+                                          const std::string& driverKey) {
+    if (!FMessageFilesMonitor)
+        return;
+    FMessageFilesMonitor.reset();
+    FMessageFilesMonitor = std::make_unique<TMessageFilesMonitorThread>(post, messageFolder);
+    if (!driverKey.empty())
+        FMessageFilesMonitor->SetSubFolder(driverKey);
+}
+
 void TMainServices::SetMonitoredFolders(const TZeqAppSettings& settings) {
     if (!FFileSystemMonitor)
         return;

@@ -26,6 +26,10 @@ public:
     void CreateServices(const std::string& messageFolder);
     // The monitors post their reports through post, from their own threads.
     void CreateMonitors(const TPostMessageProc& post, const std::string& messageFolder);
+    // A message folder set anew gets a monitor of its own, which watches the shown driver's
+    // subfolder again; nothing before the monitors exist.
+    void RestartMessageMonitor(const TPostMessageProc& post, const std::string& messageFolder,
+                               const std::string& driverKey);
     // The archive, import, message and terminal folders of the settings with their kinds; nothing
     // before the monitors exist.
     void SetMonitoredFolders(const TZeqAppSettings& settings);

@@ -123,6 +123,8 @@ void TMasterListsPage::BranchAdded(TCompanyData& branch) {
     FillBranchRow(*row, branch);
     if (!list->Updating())
         list->Resort();
+    // A branch made in a window of its own, such as the question after an import, counts too.
+    CountsOfShownList(F.BranchBar, list);
 }
 
 void TMasterListsPage::DriverRowColor(const TListViewItem* item, TColor& color, bool active) const {

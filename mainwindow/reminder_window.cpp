@@ -34,7 +34,8 @@ MakeReminders(TWindowBoxes& boxes, TSendingController& sending, TMainLoop& loop,
             .DriverMessagesChanged = std::move(driverMessagesChanged)});
     auto reminders = std::make_unique<TReminders>(*window);
     auto checks = std::make_unique<TLicenceChecks>(
-        *window, TLicenceCheckViews{controls.FLists.BranchDrivers, controls.FDriverCaptionBar});
+        *window,
+        TLicenceCheckViews{controls.FLists.BranchDrivers, controls.FDriverCaptionBar, controls.FStatusBar});
     *checksMade = checks.get();
     return {std::move(window), std::move(reminders), std::move(checks)};
 }

@@ -37,6 +37,9 @@ namespace qelm {
 namespace {
 
 constexpr int TitleHeight = 74;
+// The picture box stands above the hint, which leaves no room beside it left of the buttons.
+constexpr int ButtonPanelHeight = 58;
+constexpr int ButtonTop = 18;
 
 const TAssignPickerTexts DriverTexts{"TAssignDriverForm",
                                      "WAssignDriverWidth",
@@ -86,12 +89,12 @@ TAssignPickerForm::TAssignPickerForm(const TAssignPickerTexts& texts) : TForm(nu
     CaptionLabel2 = NewLabel(TitlePanel, 16, 52);
 
     ButtonPanel = new TZeqBottomPanel(this);
-    ButtonPanel->resize(MinWidth, 45);
+    ButtonPanel->resize(MinWidth, ButtonPanelHeight);
     SetAlign(ButtonPanel, alBottom);
-    HintLabel = NewLabel(ButtonPanel, 16, 15);
     ShowPicturesCheckBox = new TZeqCheckBox(ButtonPanel);
-    ShowPicturesCheckBox->setGeometry(16, 0, 250, 17);
-    ShowPicturesCheckBox->hide();
+    ShowPicturesCheckBox->setGeometry(16, 9, 250, 17);
+    ShowPicturesCheckBox->SetColor(SkinPaleColor);
+    HintLabel = NewLabel(ButtonPanel, 16, 34);
     ShowPicturesCheckBox->OnClick = [this] { ListView->SetShowPictures(ShowPicturesCheckBox->GetChecked()); };
     OKKnopf = new TZeqButton(ButtonPanel);
     OKKnopf->setObjectName("OKKnopf");
@@ -235,8 +238,8 @@ void TAssignPickerForm::wheelEvent(QWheelEvent* event) {
 }
 
 void TAssignPickerForm::ButtonPanelResize() {
-    AbbruchKnopf->move(ButtonPanel->width() - 135, 11);
-    OKKnopf->move(AbbruchKnopf->x() - 125, 11);
+    AbbruchKnopf->move(ButtonPanel->width() - 135, ButtonTop);
+    OKKnopf->move(AbbruchKnopf->x() - 125, ButtonTop);
 }
 
 void TAssignPickerForm::resizeEvent(QResizeEvent* event) {

@@ -179,7 +179,8 @@ void TLicenseChecksForm::LayOut() {
     CancelButton->move(BottomPanel->width() - CancelFromRight, top);
     OKButton->move(CancelButton->x() - Gap - OKButton->width(), top);
     PrintButton->move(16, top);
-    CheckedButton->move(PrintButton->isVisible() ? 16 + ButtonWidth + Gap : 16, top);
+    // Laid out also before the window shows, when no child counts as visible yet.
+    CheckedButton->move(PrintButton->isHidden() ? 16 : 16 + ButtonWidth + Gap, top);
 }
 
 bool ShowLicenceChecksWindow(QWidget* owner, TDriverData& driver) {

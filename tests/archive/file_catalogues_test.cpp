@@ -118,6 +118,34 @@ TEST_F(FileCatalogues, ChangedFileIsDecodedAgainAndRemovedOneDropsOut) {
     EXPECT_EQ(ReadText(MfCatalogue()).find("M1_TEST.DDD"), std::string::npos);
 }
 
+// A file that a folder sync replaces, or that is damaged and then restored, is one file of its
+// driver or vehicle across every rescan, as it is one entry of the catalogue.
+TEST_F(FileCatalogues, ChangedFileStaysOneFileOfItsOwnerAcrossRescans) {
+    ArchiveTypicalFiles();
+    auto longerCard = TCardImageBuilder::TypicalContents();
+    longerCard.VehicleRecords = 30; // a different size, the same driver
+    auto longerVu = TypicalVu();
+    longerVu.push_back(0); // a different size, still decodable
+    struct TStep {
+        const char* Name;
+        std::vector<std::uint8_t> Card, Unit;
+    } steps[] = {
+        {"damaged", {1, 2, 3}, {1, 2, 3}},
+        {"restored", TypicalCard(), TypicalVu()},
+        {"replaced", TCardImageBuilder{longerCard}.Build(), longerVu},
+        {"restored again", TypicalCard(), TypicalVu()},
+    };
+    for (const TStep& step : steps) {
+        WriteBytes(CardFile(), step.Card);
+        WriteBytes(VuFile(), step.Unit);
+        Provider->ScanCFiles();
+        Provider->ScanMFiles();
+        EXPECT_EQ(DriversTable->Find(DriverKey)->CardFiles.size(), 1u) << step.Name;
+        EXPECT_EQ(VehiclesTable->Find(VehicleKey)->VehicleUnitFiles.size(), 1u) << step.Name;
+    }
+    EXPECT_EQ(MFileTable->Count(), 1);
+}
+
 TEST_F(FileCatalogues, EntryOfARemovedFileIsSkippedWhenTheCatalogueIsRead) {
     ArchiveTypicalFiles();
     std::filesystem::remove(VuFile());

@@ -260,6 +260,7 @@ TEST_F(VehiclesTable_, AVehicleUnitFileMakesAVehicleAndLaterFilesUpdateIt) {
     EXPECT_EQ(v->Drivers[0].WithdrawnMinutes, 60546900);
 
     TMFileData newer = Summary();
+    newer.FileName = "M_NEWER.DDD";
     newer.LastRecord = EncodeDate(2021, 4, 1);
     newer.NextCalibration = EncodeDate(2024, 1, 1);
     VehiclesTable->AddFromVehicleUnitFile(newer);

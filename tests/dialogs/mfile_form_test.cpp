@@ -82,6 +82,8 @@ protected:
 };
 
 TEST_F(VuFileWindow, ListsTheCataloguedFilesInFileListOrder) {
+    // Ascending names, so that neither sort order gives the list's order by chance.
+    Vehicle->VehicleUnitFiles = {{"M_A.DDD", 0}, {"M_GONE.DDD", 0}, {"M_Z.DDD", 0}};
     EXPECT_TRUE(Run([&](TMFileForm& form) {
         EXPECT_EQ(form.OwnerLabel->Caption(), "Vehicle:");
         EXPECT_EQ(form.OwnerName->Caption(), "(D) B-XY 123");
@@ -92,10 +94,12 @@ TEST_F(VuFileWindow, ListsTheCataloguedFilesInFileListOrder) {
             captions.push_back(form.ListView->GetSection(i)->Caption());
         EXPECT_EQ(captions, (std::vector<std::string>{"File name", "Date of first activity",
                                                       "Date of last activity", "Download"}));
-        EXPECT_EQ(Column(*form.ListView, 0), (std::vector<std::string>{"M_Z.DDD", "M_A.DDD"}));
+        EXPECT_EQ(Column(*form.ListView, 0), (std::vector<std::string>{"M_A.DDD", "M_Z.DDD"}));
         EXPECT_EQ(Column(*form.ListView, 1), (std::vector<std::string>{"01.03.2021", "01.03.2021"}));
-        EXPECT_EQ(Column(*form.ListView, 2), (std::vector<std::string>{"03.03.2021", "02.03.2021"}));
+        EXPECT_EQ(Column(*form.ListView, 2), (std::vector<std::string>{"02.03.2021", "03.03.2021"}));
         EXPECT_EQ(Column(*form.ListView, 3)[0], "03.03.2021 - 10:00:00");
+        form.ListView->SetSort(soDown | (2u << 8));
+        EXPECT_EQ(Column(*form.ListView, 0), (std::vector<std::string>{"M_Z.DDD", "M_A.DDD"}));
         form.ListView->SetSort(soUp | (3u << 8));
         EXPECT_EQ(Column(*form.ListView, 0), (std::vector<std::string>{"M_A.DDD", "M_Z.DDD"}));
     }));

@@ -25,6 +25,7 @@
 #include "export/branch_workbook.h"
 #include "mainwindow/branch_list_rows.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/strings.h"
 #include "platform/shell/save_file_dialog.h"
 #include "platform/system/special_folders.h"
 #include "reportforms/attest_list_form.h"
@@ -465,6 +466,29 @@ TEST_F(BranchPage, ANewBranchIsStoredSelectedAndCounted) {
     EXPECT_EQ(Branches()->GetItemCount(), before + 1);
     const std::string count = std::to_string(before + 1);
     EXPECT_NE(bar->CountLine().find(count), std::string::npos) << bar->CountLine();
+}
+
+// The question after an import makes a branch with its "new branch" button, as the branch page's
+// entry does, and is then cancelled.
+TEST_F(BranchPage, ABranchMadeInTheAssignQuestionIsCounted) {
+    THobixMainForm_2934& form = Loaded(2);
+    DriversTable->Add(std::make_unique<TDriverData>(Loose1))->SetIdentity("Loose", "Lia", 21000, "de");
+    auto* bar = Child<TDataListCaptionBar>("FCompanyListCaptionBar");
+    ASSERT_EQ(bar->CountLine(), Format(LangText(2537), 2, 2));
+    ExecuteAskAssignRunner = [](QWidget*, const std::vector<std::string>&, const std::vector<std::string>&,
+                                const TAssignEvents&) {
+        auto branch = std::make_unique<TCompanyData>("FM000009");
+        branch->Name = "Zenith Cargo";
+        CompanyTable->Add(std::move(branch));
+        CompanyTable->Save();
+        return false;
+    };
+    Settings->ShowAskAssign = true;
+    TMainLoopState& state = form.Loop().StateForTests();
+    state.FNewDriverKeys = {Loose1};
+    TickUntilAssigned(form);
+    ASSERT_EQ(Branches()->GetItemCount(), 3);
+    EXPECT_EQ(bar->CountLine(), Format(LangText(2537), 3, 3));
 }
 
 TEST_F(BranchPage, EditingABranchRenamesItsColumnsOrResetsTheViews) {

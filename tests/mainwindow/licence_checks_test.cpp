@@ -234,6 +234,20 @@ TEST_F(LicenceChecks, ACheckConfirmedInTheHistoryRecountsTheStatusBar) {
     EXPECT_EQ(bar.LicensesCount(), DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval));
 }
 
+// J was never checked: the terminal's check of today leaves one licence check fewer due, as the
+// caption bar shows.
+TEST_F(LicenceChecks, ACheckOfTheTerminalRecountsTheStatusBar) {
+    THobixMainForm_2934& form = Loaded();
+    const TXeltStatusBar& bar = *form.StatusBar();
+    const int due = bar.LicensesCount();
+    ASSERT_GT(due, 0);
+    Results(Line(J, Today(), 0) + "\r\n");
+    TakeResults(form);
+    ASSERT_EQ(Checks(J), (std::vector<int>{Today()}));
+    EXPECT_EQ(bar.LicensesCount(), due - 1);
+    EXPECT_EQ(bar.LicensesCount(), DriversTable->CountLicenceChecksDue(Settings->DrvLicenseControlInterval));
+}
+
 TEST_F(LicenceChecks, UnknownAndUnsafeKeysGetNoMessage) {
     THobixMainForm_2934& form = Loaded();
     for (const char* key : {"999_UNKNOWN0000000", "../outside", "..", "a/b"}) {

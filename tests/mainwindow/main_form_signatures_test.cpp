@@ -257,7 +257,7 @@ TEST_F(MainFormSignatures, SignatureArrowsOpenTheirMenusWhoseItemsRunTheChecks) 
         const char* Menu;
         std::vector<int> Texts;
     } cases[] = {
-        {"FDrvSignatureEntry", "DrvSignaturePopupActionBar", {1415, 1414, 3161}},
+        {"FDrvSignatureEntry", "DrvSignaturePopupActionBar", {1414, 1415, 3161}},
         {"FVehSignatureEntry", "VehSignaturePopupActionBar", {1453, 1452, 3161}},
         {"FDrvDeactivateEntry", "DrvDisablePopupActionBar", {2575, 2576, 3595}},
         {"FVehDeactivateEntry", "VehDisablePopupActionBar", {2577, 2578}},

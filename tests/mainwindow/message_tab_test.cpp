@@ -144,6 +144,36 @@ TEST_F(MessageTab, ListsNewestFirstAndShowsTheSelectedMessage) {
     EXPECT_EQ(MessageReadText(header->MsgRead()), "Read on: " + readOn);
 }
 
+// The folder is set in the options while the program runs; the terminal then moves the newest
+// message into Read/. A file made and removed beside it is a change the monitor reports too, in
+// case the move came before the new watch was in place.
+TEST_F(MessageTab, AMessageFolderSetWhileRunningIsWatched) {
+    const std::string first = Settings->MessageFolder;
+    Settings->MessageFolder = (FRoot.Path() / "terminal").string() + "/";
+    WriteFixtureMessages();
+    Settings->MessageFolder = first;
+    THobixMainForm_2934& form = Shown();
+    Settings->MessageFolder = (FRoot.Path() / "terminal").string() + "/";
+    form.MessageFolderChanged();
+    const std::vector<std::string> before = Rows();
+    ASSERT_EQ(before.size(), 3u);
+    fs::rename(DriverFolder() + "20240303101500.zeqmsg", DriverFolder() + "Read/20240303101500.zeqmsg");
+    QElapsedTimer waited;
+    waited.start();
+    while (Rows() == before && waited.elapsed() < 10000) {
+        std::ofstream(DriverFolder() + "probe.tmp") << "x";
+        fs::remove(DriverFolder() + "probe.tmp");
+        for (int tick = 0; tick < 10; ++tick) {
+            QApplication::processEvents();
+            form.Loop().Tick();
+            QThread::msleep(10);
+        }
+    }
+    ASSERT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows()[0].rfind("Newest | 03.03.2024 - 10:15 | ", 0), 0u);
+    EXPECT_NE(Rows()[0], before[0]) << "the list was never reloaded";
+}
+
 TEST_F(MessageTab, CreateWritesOneFileASecondAndSelectsTheNewRow) {
     WriteFixtureMessages();
     Shown();

@@ -54,8 +54,8 @@ protected:
             TReminderWindowCalls{.SendDriverMessage = {},
                                  .BranchName = [](const std::string& id) { return "Branch " + id; },
                                  .DriverMessagesChanged = {}});
-        FChecks =
-            std::make_unique<TLicenceChecks>(*FReminderWindow, TLicenceCheckViews{&FBranchDrivers, nullptr});
+        FChecks = std::make_unique<TLicenceChecks>(*FReminderWindow,
+                                                   TLicenceCheckViews{&FBranchDrivers, nullptr, nullptr});
     }
 
     const TMasterListControls& Lists() const { return FLists->Controls(); }

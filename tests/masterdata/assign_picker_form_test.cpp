@@ -3,11 +3,16 @@
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/vehicle_data.h"
+#include "archive/vehicles_table.h"
 #include "chrome/kuvo_list_scroll_box.h"
 #include "chrome/kuvo_list_view.h"
 #include "chrome/list_view_item.h"
+#include "chrome/list_view_list.h"
 #include "chrome/xelt_size_grip.h"
 #include "controls/zeq_button.h"
+#include "controls/zeq_check_box.h"
+#include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/ui/form.h"
 #include "startup/languages.h"
@@ -150,6 +155,43 @@ TEST_F(AssignDriverForm, TitleBarDoubleClickMaximisesAndTheWheelOverTheListScrol
         FForm.AbbruchKnopfClick();
     });
     EXPECT_FALSE(FForm.Execute(nullptr, keys));
+}
+
+// Each picker shows its picture box beside the hint, takes it from its value, shows the pictures
+// exactly while it is ticked and stores it also after Cancel.
+TEST_F(AssignDriverForm, ThePictureBoxIsReadShownAndStored) {
+    AddDriver("D1", "Free", 1, 0, "", 30000);
+    auto vehicle = std::make_unique<TVehicleData>("013_B-XY123");
+    vehicle->Loading = true;
+    vehicle->SetActive(1);
+    vehicle->Loading = false;
+    VehiclesTable->Add(std::move(vehicle));
+    TAssignVehicleForm vehicles;
+    struct TCase {
+        TAssignPickerForm& Form;
+        const char* Value;
+        int Text;
+    } cases[] = {{FForm, "WAssignShowPictures", 2682}, {vehicles, "WAssignShowVPictures", 2683}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Value);
+        RegWriteBool(c.Value, true);
+        std::vector<std::string> keys;
+        QTimer::singleShot(0, &c.Form, [&] {
+            TZeqCheckBox& box = *c.Form.ShowPicturesCheckBox;
+            EXPECT_TRUE(box.isVisible());
+            EXPECT_EQ(box.Caption(), LangText(c.Text));
+            const QRect hint = c.Form.HintLabel->geometry();
+            EXPECT_FALSE(box.geometry().intersects(hint)) << "the box covers the hint";
+            EXPECT_LE(box.geometry().right(), c.Form.OKKnopf->x()) << "the box reaches under OK";
+            EXPECT_TRUE(box.GetChecked());
+            EXPECT_EQ(c.Form.ListView->Rows()->RowHeight(), 61);
+            box.Toggle();
+            EXPECT_EQ(c.Form.ListView->Rows()->RowHeight(), 17);
+            c.Form.AbbruchKnopfClick();
+        });
+        EXPECT_FALSE(c.Form.Execute(nullptr, keys));
+        EXPECT_FALSE(RegReadBool(c.Value, true));
+    }
 }
 
 TEST(AssignVehicleForm, NamesTheVehicleTypes) {

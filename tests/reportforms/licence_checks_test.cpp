@@ -69,6 +69,17 @@ TEST_F(LicenceChecks, OpensWithThePositiveDaysAscending) {
     }));
 }
 
+// Without a print queue the PDF file target is there, so the print button shows, left of
+// "Checked now" and not under it.
+TEST_F(LicenceChecks, ThePrintButtonStandsBesideCheckedNow) {
+    Run([&](TLicenseChecksForm& form) {
+        EXPECT_TRUE(form.PrintButton->isVisible());
+        EXPECT_EQ(form.PrintButton->x(), 16);
+        EXPECT_GT(form.CheckedButton->x(), form.PrintButton->geometry().right());
+        form.CancelButtonClick();
+    });
+}
+
 // A name that looks like markup shows as typed.
 TEST_F(LicenceChecks, TheDriversNameShowsAsTyped) {
     for (const std::string surname : {"<b>Novak</b>", "<u8>A < B", "Smith & Sons", "R&D;|x", "&lt;&&"}) {

@@ -3,7 +3,6 @@
 #include "archive/save_failures.h"
 #include "startup/file_identity.h"
 #include "startup/file_tools.h"
-#include <cerrno>
 #include <filesystem>
 
 namespace qelm {
@@ -36,7 +35,7 @@ bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder
         // Only a backup that holds these very bytes, in a file of its own, replaces the source.
         if (!SameFileIdentity(source, folder + name) && SameFileBytes(source, folder + name))
             return DeleteFileForced(source);
-        ReportSaveFailure(folder, name, EEXIST);
+        ReportBothKept(folder, name);
         return false;
     }
     if (!CopyFileData(source, folder + name, false))

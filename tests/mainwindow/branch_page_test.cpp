@@ -28,6 +28,7 @@
 #include "platform/shell/save_file_dialog.h"
 #include "platform/system/special_folders.h"
 #include "reportforms/attest_list_form.h"
+#include "startup/atomic_file.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -38,11 +39,13 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace qelm {
 namespace {
@@ -465,6 +468,49 @@ TEST_F(BranchPage, ANewBranchIsStoredSelectedAndCounted) {
     EXPECT_EQ(Branches()->GetItemCount(), before + 1);
     const std::string count = std::to_string(before + 1);
     EXPECT_NE(bar->CountLine().find(count), std::string::npos) << bar->CountLine();
+}
+
+// A disk that takes no write: the branch list, its count and the shown branch keep to what the
+// file holds, and each failed change is told at once, not only the folder's first.
+TEST_F(BranchPage, ABranchChangeWhoseSaveFailsIsToldAndNotShown) {
+    THobixMainForm_2934& form = Loaded();
+    Show(BranchA);
+    auto* bar = Child<TDataListCaptionBar>("FCompanyListCaptionBar");
+    const int rows = Branches()->GetItemCount();
+    const std::string countLine = bar->CountLine(),
+                      street = Row("FActiveCompanyListView", BranchA)->Texts()[2];
+    const std::string file = FileText(fs::path(Settings->DataPath()) / "Cmp.zqdb");
+    ExecuteEditCompanyRunner = [](QWidget*, TCompanyData* branch, bool,
+                                  std::unique_ptr<TCompanyData>& created) {
+        if (branch)
+            branch->Street = "Ring 9";
+        else
+            created = std::make_unique<TCompanyData>("FM000009");
+        return true;
+    };
+    TDialogAnswers dialogs;
+    RedirectAtomicWrites("/dev/full");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        form.Entry("FCmpAddEntry")->OnClick(nullptr);
+        form.EditSelectedBranch();
+        QApplication::processEvents();
+        EXPECT_EQ(CompanyTable->Find("FM000009"), nullptr);
+        EXPECT_EQ(Branches()->GetItemCount(), rows);
+        EXPECT_EQ(bar->CountLine(), countLine);
+        EXPECT_EQ(Page().ShownBranch(), CompanyTable->Find(BranchA));
+        EXPECT_EQ(CompanyTable->Find(BranchA)->Street, street);
+        EXPECT_EQ(Row("FActiveCompanyListView", BranchA)->Texts()[2], street);
+    }
+    RedirectAtomicWrites("");
+    for (int wait = 0; wait < 50 && dialogs.Messages.size() < 4; ++wait) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(dialogs.Messages.size(), 4u) << "each change told";
+    for (const std::string& message : dialogs.Messages)
+        EXPECT_EQ(message.rfind(Settings->DataPath() + "|No space left on device", 0), 0u) << message;
+    EXPECT_EQ(FileText(fs::path(Settings->DataPath()) / "Cmp.zqdb"), file);
 }
 
 TEST_F(BranchPage, EditingABranchRenamesItsColumnsOrResetsTheViews) {

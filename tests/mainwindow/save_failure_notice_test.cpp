@@ -4,6 +4,7 @@
 #include "archive/drivers_table.h"
 #include "controls/zeq_label.h"
 #include "dialogs/outdated_files.h"
+#include "platform/rtl/strings.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +113,15 @@ TEST_F(SaveFailureNotice, EveryFileAMoveKeptBesideAnotherIsNamedOnce) {
     const std::string c = backup.string() + "/C/", m = backup.string() + "/M/";
     EXPECT_EQ(told, (std::vector<std::string>{LangText(3820) + "|" + c + "card1.ddd|" + c + "card2.ddd|" + m +
                                               "unit.ddd"}));
+
+    // A box shows ten lines: the ninth name and those after it are counted.
+    std::vector<std::string> many;
+    for (int n = 0; n < 11; ++n)
+        many.push_back("/b/C/" + std::to_string(n));
+    const std::string text = TSaveFailureNotice::KeptText(many);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 9) << text;
+    EXPECT_NE(text.find("|/b/C/7|"), std::string::npos) << text;
+    EXPECT_NE(text.find(Format(LangText(3597), 3)), std::string::npos) << text;
 }
 
 // The window holds a notice: a driver's file that cannot be written on a full disk shows one box

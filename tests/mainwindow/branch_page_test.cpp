@@ -470,8 +470,8 @@ TEST_F(BranchPage, ANewBranchIsStoredSelectedAndCounted) {
     EXPECT_NE(bar->CountLine().find(count), std::string::npos) << bar->CountLine();
 }
 
-// A disk that takes no write: the branch list, its count and the shown branch keep to what the
-// file holds, and each failed change is told at once, not only the folder's first.
+// A disk that takes no write: the branch list, its count, the shown branch and its employees keep
+// to what the files hold, and each failed change is told at once, not only the folder's first.
 TEST_F(BranchPage, ABranchChangeWhoseSaveFailsIsToldAndNotShown) {
     THobixMainForm_2934& form = Loaded();
     Show(BranchA);
@@ -488,28 +488,51 @@ TEST_F(BranchPage, ABranchChangeWhoseSaveFailsIsToldAndNotShown) {
             created = std::make_unique<TCompanyData>("FM000009");
         return true;
     };
+    const std::string employee = "013_MANUAL00000005";
+    int newEmployees = 0;
+    ExecuteEditDriverRunner = [&](QWidget*, TDriverData*, const TCompanyData* branch,
+                                  std::unique_ptr<TDriverData>& created) {
+        ++newEmployees;
+        created = std::make_unique<TDriverData>(employee);
+        created->Manual = 1;
+        created->MoveToCompany(branch->Id);
+        return true;
+    };
+    const int employees = Employees()->GetItemCount();
     TDialogAnswers dialogs;
+    // A box while another is open is not shown: each change waits for its own.
+    const auto told = [&](const std::function<void()>& change) {
+        const std::size_t before = dialogs.Messages.size();
+        change();
+        for (int wait = 0; wait < 100 && dialogs.Messages.size() == before; ++wait) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
     RedirectAtomicWrites("/dev/full");
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        form.Entry("FCmpAddEntry")->OnClick(nullptr);
-        form.EditSelectedBranch();
-        QApplication::processEvents();
+        told([&] { form.Entry("FCmpAddEntry")->OnClick(nullptr); });
+        told([&] { form.EditSelectedBranch(); });
+        told([&] { test::MenuItem(Form(), "CmpAddNewDriverMenuItem")->OnClick(); });
+        EXPECT_EQ(DriversTable->Find(employee), nullptr);
+        EXPECT_EQ(Employees()->GetItemCount(), employees);
+        EXPECT_FALSE(CompanyTable->Find(BranchA)->DriverKeys.Contains(employee));
         EXPECT_EQ(CompanyTable->Find("FM000009"), nullptr);
         EXPECT_EQ(Branches()->GetItemCount(), rows);
         EXPECT_EQ(bar->CountLine(), countLine);
         EXPECT_EQ(Page().ShownBranch(), CompanyTable->Find(BranchA));
+        EXPECT_EQ(Branches()->SelectedKey(), BranchA);
         EXPECT_EQ(CompanyTable->Find(BranchA)->Street, street);
         EXPECT_EQ(Row("FActiveCompanyListView", BranchA)->Texts()[2], street);
     }
     RedirectAtomicWrites("");
-    for (int wait = 0; wait < 50 && dialogs.Messages.size() < 4; ++wait) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(newEmployees, 2);
+    ASSERT_EQ(dialogs.Messages.size(), 6u) << "each change told";
+    for (std::size_t n = 0; n < dialogs.Messages.size(); ++n) {
+        const std::string folder = n % 3 == 2 ? Settings->DriversPath() : Settings->DataPath();
+        EXPECT_EQ(dialogs.Messages[n].rfind(folder + "|No space left on device", 0), 0u) << dialogs.Messages[n];
     }
-    ASSERT_EQ(dialogs.Messages.size(), 4u) << "each change told";
-    for (const std::string& message : dialogs.Messages)
-        EXPECT_EQ(message.rfind(Settings->DataPath() + "|No space left on device", 0), 0u) << message;
     EXPECT_EQ(FileText(fs::path(Settings->DataPath()) / "Cmp.zqdb"), file);
 }
 

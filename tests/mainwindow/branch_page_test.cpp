@@ -531,7 +531,8 @@ TEST_F(BranchPage, ABranchChangeWhoseSaveFailsIsToldAndNotShown) {
     ASSERT_EQ(dialogs.Messages.size(), 6u) << "each change told";
     for (std::size_t n = 0; n < dialogs.Messages.size(); ++n) {
         const std::string folder = n % 3 == 2 ? Settings->DriversPath() : Settings->DataPath();
-        EXPECT_EQ(dialogs.Messages[n].rfind(folder + "|No space left on device", 0), 0u) << dialogs.Messages[n];
+        EXPECT_EQ(dialogs.Messages[n].rfind(folder + "|No space left on device", 0), 0u)
+            << dialogs.Messages[n];
     }
     EXPECT_EQ(FileText(fs::path(Settings->DataPath()) / "Cmp.zqdb"), file);
 }

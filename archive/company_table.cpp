@@ -1,8 +1,10 @@
 #include "archive/company_table.h"
 
+#include "archive/drivers_table.h"
 #include "archive/profiles_list.h"
 #include "archive/record_file.h"
 #include "archive/save_failures.h"
+#include "archive/vehicles_table.h"
 #include "platform/rtl/strings.h"
 #include "startup/damaged_files.h"
 #include "startup/file_tools.h"
@@ -41,6 +43,26 @@ void SetAttribute(pugi::xml_node& node, const char* name, const std::string& val
 void SetOptional(pugi::xml_node& node, const char* name, const std::string& value) {
     if (!value.empty())
         SetAttribute(node, name, value);
+}
+
+// The number of an id "FM" and six digits; -1 for any other.
+int BranchNumber(std::string_view id) {
+    if (id.size() != 8 || !id.starts_with("FM") ||
+        id.find_first_not_of("0123456789", 2) != std::string_view::npos)
+        return -1;
+    return StrToIntDef(std::string(id.substr(2)), -1);
+}
+
+// The highest branch number an attribute id="FM…" of the file names, however little of it parses.
+int HighestNamedIn(const std::string& file) {
+    std::string text;
+    if (file.empty() || !ReadFileText(file, text))
+        return -1;
+    constexpr std::string_view Attribute = "id=\"";
+    int highest = -1;
+    for (std::size_t at = text.find(Attribute); at != std::string::npos; at = text.find(Attribute, at + 1))
+        highest = std::max(highest, BranchNumber(std::string_view(text).substr(at + Attribute.size(), 8)));
+    return highest;
 }
 
 bool StartsAsXml(const std::string& file) {
@@ -108,6 +130,7 @@ void TCompanyTable::LoadFile() {
     }
     const bool whole = ParseXml(xml);
     FLoadedDamaged = chosen && (!read || !whole);
+    FLoadedFile = chosen ? *chosen : std::string();
     if (FLoadedDamaged)
         ReportDamagedFile(*chosen, TDamagedFileKind::ReadInPart);
 }
@@ -155,12 +178,30 @@ bool TCompanyTable::ParseXml(const std::string& xml) {
     return whole;
 }
 
-std::string TCompanyTable::NewCompanyId() const {
+// A branch the file lost may live on in its kept copy and in its drivers' and vehicles' records:
+// its id must not be handed out again, or its staff would join the new branch.
+int TCompanyTable::HighestIdInUse() const {
     int highest = -1;
-    Companies.ForEach([&](const std::string& id, const TCompanyData&) {
-        if (id.starts_with("FM") && id.find_first_not_of("0123456789", 2) == std::string::npos)
-            highest = std::max(highest, StrToIntDef(id.substr(2), -1));
-    });
+    Companies.ForEach(
+        [&](const std::string& id, const TCompanyData&) { highest = std::max(highest, BranchNumber(id)); });
+    if (DriversTable)
+        DriversTable->ForEach([&](const TDriverData& driver) {
+            highest = std::max(highest, BranchNumber(driver.CompanyId()));
+        });
+    if (VehiclesTable)
+        VehiclesTable->ForEach([&](const TVehicleData& vehicle) {
+            highest = std::max(highest, BranchNumber(vehicle.CompanyId()));
+        });
+    for (const std::string& file : {CmpFile, CmpFile2})
+        if (!file.empty())
+            highest = std::max(highest, HighestNamedIn(file + ".damaged"));
+    if (FLoadedDamaged)
+        highest = std::max(highest, HighestNamedIn(FLoadedFile));
+    return highest;
+}
+
+std::string TCompanyTable::NewCompanyId() const {
+    const int highest = HighestIdInUse();
     std::string id = Settings->NewCompanyId(highest + 1);
     while (Find(id))
         id = Settings->NewCompanyId();

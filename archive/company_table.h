@@ -16,15 +16,8 @@ namespace qelm {
 
 class TProfilesData;
 
-class TCompanyData {
-public:
-    explicit TCompanyData(std::string id) : Id(std::move(id)) {}
-
-    // The default profile for ids below 2, else the profile of that id or none.
-    TProfilesData* Profile() const;
-    int DriverCount() const { return DriverKeys.Count(); }
-    int VehicleCount() const { return VehicleKeys.Count(); }
-
+// The values of a branch that its file holds.
+struct TCompanyValues {
     std::string Id;
     int ProfileId = 1;
     std::string Name;
@@ -40,6 +33,17 @@ public:
     std::string ContactPosition;
     std::string Country;
     bool IsMain = false;
+};
+
+class TCompanyData : public TCompanyValues {
+public:
+    explicit TCompanyData(std::string id) { Id = std::move(id); }
+
+    // The default profile for ids below 2, else the profile of that id or none.
+    TProfilesData* Profile() const;
+    int DriverCount() const { return DriverKeys.Count(); }
+    int VehicleCount() const { return VehicleKeys.Count(); }
+
     // Filled by the drivers' and vehicles' branch setters; no node data.
     TAVLStringTree DriverKeys;
     TAVLStringTree VehicleKeys;
@@ -55,8 +59,9 @@ public:
     void Clear();
     TCompanyData* Find(std::string_view id) const { return Companies.Find(id); }
     int Count() const { return Companies.Count(); }
-    // An id for a new branch that no branch holds, above the highest in use: the counter file may
-    // have been lost or started again.
+    // An id for a new branch that no branch holds, above the highest in use by the table, its
+    // kept damaged copies and the drivers' and vehicles' records: the counter file may have been
+    // lost or started again, and a damaged file may have lost branches.
     std::string NewCompanyId() const;
     // The table takes the record; a record the id held before is freed. Does not save.
     void Add(std::unique_ptr<TCompanyData> company);
@@ -91,10 +96,12 @@ private:
     bool ParseXml(const std::string& xml);
     bool SaveAll();
     std::string ToXml() const;
+    int HighestIdInUse() const;
     bool WriteXmlFile(const std::string& xml);
 
     // The last load read the file only in part: the first save keeps the old file.
     bool FLoadedDamaged = false;
+    std::string FLoadedFile;
 };
 
 // The one table, created by the data provider.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace qelm {
 
@@ -155,11 +156,15 @@ void TDriverData::ClearLicenceExpiry() {
 void TDriverData::SetCompany(const std::string& id) {
     if (id == FCompanyId)
         return;
+    MoveToCompany(id);
+    if (!Loading)
+        Save();
+}
+
+void TDriverData::MoveToCompany(const std::string& id) {
     if (CompanyTable)
         CompanyTable->MoveMember(&TCompanyData::DriverKeys, Key, FCompanyId, id);
     FCompanyId = id;
-    if (!Loading)
-        Save();
 }
 
 void TDriverData::SetActive(std::uint8_t active) {
@@ -408,6 +413,24 @@ void TDriverData::ReadLines(std::span<const std::string> lines) {
     ParseVehicleUses(r.Text("avt"));
     NormalizeLicence();
     HasBirthDate = FBirthDate > 0;
+}
+
+// Reading sets only the dates a file holds: each date and its index entry goes first.
+void TDriverData::Restore(std::span<const std::string> lines) {
+    ClearDueDate(JubelTable.get(), Key, FBirthDate, &TJubelTable::MoveBirthday);
+    ClearDueDate(TerminTable.get(), Key, FCardExpiry, &TTerminTable::MoveCardExpiry);
+    ClearDueDate(TerminTable.get(), Key, FVocationalExpiry, &TTerminTable::MoveVocationalExpiry);
+    ClearDueDate(TerminTable.get(), Key, FPhotoExpiry, &TTerminTable::MovePhotoExpiry);
+    ClearEntryDate();
+    ClearExitDate();
+    ClearAdrExpiry();
+    ClearCpcExpiry();
+    ClearLicenceExpiry();
+    Vehicles.clear();
+    VehicleUses.Clear();
+    const bool loading = std::exchange(Loading, true);
+    ReadLines(lines);
+    Loading = loading;
 }
 
 void TDriverData::ParseVehicleUses(std::string_view text) {

@@ -85,6 +85,8 @@ public:
 
     // Moves the key between the branches' driver-key sets; saves unless loading.
     void SetCompany(const std::string& id);
+    // The same without the save, for a change that is saved as a whole.
+    void MoveToCompany(const std::string& id);
     void SetActive(std::uint8_t active);
     void LeaveCompany();
     void AddLicenceCheck(int day);
@@ -107,6 +109,8 @@ public:
     std::vector<std::string> FileLines() const;
     // Fills a record created with `Loading` set from a driver file's lines after the header.
     void ReadLines(std::span<const std::string> lines);
+    // Puts back the values of FileLines taken before a change that could not be saved.
+    void Restore(std::span<const std::string> lines);
     // The driver file's name in a drivers folder.
     std::string FileName() const;
 

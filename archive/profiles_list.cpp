@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 namespace qelm {
 
@@ -26,6 +28,20 @@ bool IsValid(const TProfilesData& p) {
            InSteps(p.MaxDailyWork, 420, 720, 30) && InSteps(p.NightFrom, 1200, 1440, 30) &&
            InSteps(p.NightTo, 240, 480, 30) && p.NightMinimum >= 0 && p.NightMinimum <= 240 &&
            (p.NightMinimum == 1 || p.NightMinimum % 30 == 0);
+}
+
+// Before the first profile, where readers skip it: the number of profiles the file was written
+// with, so that a file cut between two profiles shows as cut.
+constexpr std::string_view CountKey = "cnt";
+
+// The keys every profile is written with; a file cut at a line end lacks some in its last.
+std::set<std::string> WrittenKeys() {
+    std::vector<std::string> lines;
+    TProfilesData().WriteLines(lines);
+    std::set<std::string> keys;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        keys.insert(lines[i].substr(0, 3));
+    return keys;
 }
 
 } // namespace
@@ -53,6 +69,8 @@ void TProfilesList::LoadFile() {
 bool TProfilesList::ReadLines(const std::vector<std::string>& lines) {
     TProfilesData* current = nullptr;
     std::size_t markers = 0;
+    std::optional<int> written;
+    std::set<std::string> keysOfLast;
     bool sound = true;
     for (const std::string& line : lines) {
         if (line.empty())
@@ -62,10 +80,15 @@ bool TProfilesList::ReadLines(const std::vector<std::string>& lines) {
             Profiles.push_back(std::make_unique<TProfilesData>());
             current = Profiles.back().get();
             ++markers;
+            keysOfLast.clear();
         } else if (line.size() >= 4 && line[3] == ':') {
+            const std::string key = LowerCase(line.substr(0, 3));
             const std::string value = Trim(std::string_view(line).substr(4));
-            if (current && !value.empty())
-                current->SetValue(LowerCase(line.substr(0, 3)), value);
+            keysOfLast.insert(key);
+            if (!current && key == CountKey)
+                written = TryStrToInt(value);
+            else if (current && !value.empty())
+                current->SetValue(key, value);
         } else {
             // Maybe a damaged "<PROFILE>": what follows belongs to a profile that was lost, and
             // must not overwrite the one before.
@@ -74,7 +97,11 @@ bool TProfilesList::ReadLines(const std::vector<std::string>& lines) {
         }
     }
     ValidateLast();
-    return sound && markers > 0 && Profiles.size() == markers;
+    static const std::set<std::string> allKeys = WrittenKeys();
+    const bool lastWhole =
+        std::includes(keysOfLast.begin(), keysOfLast.end(), allKeys.begin(), allKeys.end());
+    const bool allThere = !written || *written == static_cast<int>(markers);
+    return sound && markers > 0 && Profiles.size() == markers && lastWhole && allThere;
 }
 
 void TProfilesList::ValidateLast() {
@@ -93,6 +120,7 @@ void TProfilesList::Save() {
     if (!Modified)
         return;
     std::vector<std::string> lines;
+    AddValue(lines, CountKey, static_cast<std::int64_t>(Profiles.size()));
     for (const auto& profile : Profiles)
         profile->WriteLines(lines);
     const std::string text = JoinCrLf(lines);

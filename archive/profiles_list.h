@@ -44,7 +44,7 @@ public:
 
 private:
     // Appends the profiles of the file's lines; false when a line is damaged, a profile was
-    // dropped or there is none.
+    // dropped, there is none, or the file ends before its last profile or its count of them.
     bool ReadLines(const std::vector<std::string>& lines);
     // The last load dropped profiles of the file: the first save keeps the old file.
     bool FLoadedDamaged = false;

@@ -16,6 +16,10 @@ struct TSaveFailure {
     int Error = 0; // errno of the step that failed
     // The record's file could not be read, so no save may replace it.
     bool Unread = false;
+    // A move found another file under the name in the folder: both files stay.
+    bool BothKept = false;
+    // A save of the user's own change: told each time, as the change is shown no longer.
+    bool Edit = false;
 
     TSaveFailureKind Kind() const;
     // The system's text for the error, or the program's for an unread file.
@@ -29,10 +33,30 @@ public:
     virtual void SaveFailed(const TSaveFailure& failure) = 0;
 };
 
+// Holds the save failures reported on its thread while it lives, one change of the user's: the
+// first reaches the sink as an edit's when it ends, so that the change never fails unseen.
+class TEditSave {
+public:
+    TEditSave();
+    ~TEditSave();
+    TEditSave(const TEditSave&) = delete;
+    TEditSave& operator=(const TEditSave&) = delete;
+
+    bool Failed() const { return FFailed; }
+    void Hold(const TSaveFailure& failure);
+
+private:
+    TEditSave* FOuter;
+    TSaveFailure FFirst;
+    bool FFailed = false;
+};
+
 // The sink stays registered until it is replaced; nullptr removes it.
 void SetSaveFailureSink(TSaveFailureSink* sink);
 void ReportSaveFailure(const std::string& folder, const std::string& fileName, int error);
 // A record whose file could not be read: its changes cannot be saved.
 void ReportUnreadRecord(const std::string& folder, const std::string& fileName);
+// A file that could not be moved into the folder, which holds another file of its name.
+void ReportBothKept(const std::string& folder, const std::string& fileName);
 
 } // namespace qelm

@@ -14,6 +14,7 @@
 #include "startup/text_tools.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace qelm {
 
@@ -35,11 +36,15 @@ std::string TVehicleData::DisplayName() const {
 void TVehicleData::SetCompany(const std::string& id) {
     if (id == FCompanyId)
         return;
+    MoveToCompany(id);
+    if (!Loading)
+        Save();
+}
+
+void TVehicleData::MoveToCompany(const std::string& id) {
     if (CompanyTable)
         CompanyTable->MoveMember(&TCompanyData::VehicleKeys, Key, FCompanyId, id);
     FCompanyId = id;
-    if (!Loading)
-        Save();
 }
 
 void TVehicleData::SetActive(std::uint8_t active) {
@@ -264,6 +269,14 @@ void TVehicleData::ReadLines(std::span<const std::string> lines) {
         Drivers.push_back({did->substr(4 + number.size()), minute});
     }
     ParseDriverUses(r.Text("avt"));
+}
+
+void TVehicleData::Restore(std::span<const std::string> lines) {
+    Drivers.clear();
+    DriverUses.Clear();
+    const bool loading = std::exchange(Loading, true);
+    ReadLines(lines);
+    Loading = loading;
 }
 
 void TVehicleData::ParseDriverUses(std::string_view text) {

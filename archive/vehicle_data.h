@@ -30,6 +30,8 @@ public:
     // "(" nation abbreviation or "?", ") " and the registration.
     std::string DisplayName() const;
     void SetCompany(const std::string& id);
+    // The same without the save, for a change that is saved as a whole.
+    void MoveToCompany(const std::string& id);
     void SetActive(std::uint8_t active);
     void LeaveCompany();
     // Any date: one of 0 or less removes the due-date entry.
@@ -56,6 +58,8 @@ public:
     void DeleteFiles();
     std::vector<std::string> FileLines() const;
     void ReadLines(std::span<const std::string> lines);
+    // Puts back the values of FileLines taken before a change that could not be saved.
+    void Restore(std::span<const std::string> lines);
     std::string FileName() const;
 
     void MergeDrivers(const std::vector<TMFileDriver>& drivers);

@@ -238,6 +238,10 @@ void TVehiclesTable::ForEach() {
     FVehicles.ForEach([this](const std::string&, TVehicleData& v) { OnEnumerate(v); });
 }
 
+void TVehiclesTable::ForEach(const std::function<void(TVehicleData&)>& visit) {
+    FVehicles.ForEach([&](const std::string&, TVehicleData& v) { visit(v); });
+}
+
 void TVehiclesTable::ForEachInCompany(std::string_view id) {
     if (!OnEnumerate)
         return;

@@ -47,6 +47,8 @@ public:
     int CountInCompany(std::string_view id) const;
     int CountWithProfile(int id) const;
     void ForEach();
+    // Every vehicle, active or not.
+    void ForEach(const std::function<void(TVehicleData&)>& visit);
     void ForEachInCompany(std::string_view id);
     void Anonymize();
 

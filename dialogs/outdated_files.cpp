@@ -3,7 +3,6 @@
 #include "archive/save_failures.h"
 #include "startup/file_identity.h"
 #include "startup/file_tools.h"
-#include <cerrno>
 #include <filesystem>
 
 namespace qelm {
@@ -41,7 +40,7 @@ bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder
         if (!SameFileIdentity(source, folder + name) && SameFileBytes(source, folder + name) &&
             ProbeFolders(folder, sourceFolder) == TFolderSight::Apart)
             return DeleteFileForced(source);
-        ReportSaveFailure(folder, name, EEXIST);
+        ReportBothKept(folder, name);
         return false;
     }
     if (!CopyFileData(source, folder + name, false))

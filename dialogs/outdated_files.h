@@ -12,8 +12,8 @@ bool DeleteFileForced(const std::string& path);
 // Moves sourceFolder + name into target's "C/" or "M/", creating it; a target that cannot be
 // made (its drive gone) is reported as a failed save of the target. A name already there
 // deletes the source only when the backup's file holds the same bytes (and is not the source
-// itself, nor in a view of its folder); otherwise both stay, the file is reported as a failed
-// save and the result is false.
+// itself, nor in a view of its folder); otherwise both stay, the file is reported as kept beside
+// it and the result is false.
 // True when the source is gone; false for an empty or relative target, which would land under
 // the working folder.
 bool MoveOutdatedFile(const std::string& target, const std::string& sourceFolder, const std::string& name,

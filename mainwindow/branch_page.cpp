@@ -4,6 +4,7 @@
 #include "archive/data_provider.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/save_failures.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/company_details_caption_bar.h"
@@ -116,6 +117,17 @@ template <class TList> TBranchListLooks<TList> BranchListLooks(TList& drivers, T
     return {{{&drivers, &BranchDriversLook}, {&vehicles, &BranchVehiclesLook}}};
 }
 
+// A record joins the branch only as far as its file says so: a failed save takes it back.
+template <class TRecord> bool JoinBranch(TRecord& record, const std::string& id) {
+    const std::string old = record.CompanyId();
+    const TEditSave save;
+    record.SetCompany(id);
+    if (!save.Failed())
+        return true;
+    record.MoveToCompany(old);
+    return false;
+}
+
 } // namespace
 
 void LoadBranchListLooks(TKuvoListView& drivers, TKuvoListView& vehicles) {
@@ -217,6 +229,7 @@ void TBranchPage::UpdateTools(TKuvoListView* list, const TBranchListTools& tools
 void TBranchPage::NewBranch() {
     if (FEditorOpen || !CompanyTable)
         return;
+    const TEditSave save;
     std::unique_ptr<TCompanyData> created;
     bool confirmed = false;
     {
@@ -226,8 +239,8 @@ void TBranchPage::NewBranch() {
     if (!confirmed || !created)
         return;
     const std::string id = created->Id;
-    CompanyTable->Add(std::move(created));
-    CompanyTable->Save();
+    if (!AddBranch(std::move(created)))
+        return;
     SelectBranch(id);
     FLists.Branches->ScrollToSelected();
     CountBranches();
@@ -241,11 +254,14 @@ void TBranchPage::SelectBranch(const std::string& id) {
     FUi.ShowBranch(id);
 }
 
+// A branch shows what its file holds: one whose save failed takes back the values it had.
 void TBranchPage::EditBranch(TCompanyData* branch) {
     if (!branch || FEditorOpen)
         return;
     const std::string oldText = BranchDisplayName(branch);
     const int oldProfile = branch->ProfileId;
+    const TCompanyValues stored = *branch;
+    const TEditSave save;
     std::unique_ptr<TCompanyData> unused;
     bool confirmed = false;
     {
@@ -254,8 +270,9 @@ void TBranchPage::EditBranch(TCompanyData* branch) {
     }
     if (!confirmed)
         return;
+    if (!CompanyTable->Save())
+        static_cast<TCompanyValues&>(*branch) = stored;
     BranchEdited(*branch);
-    CompanyTable->Save();
     const std::string newText = BranchDisplayName(branch);
     if (newText != oldText)
         FUi.RenameBranchInRows(oldText, newText);
@@ -322,17 +339,33 @@ void TBranchPage::DeleteBranch() {
 bool TBranchPage::EnsureBranchExists() {
     if (FLists.Branches->GetItemCount() > 0 || FEditorOpen || !CompanyTable)
         return true;
+    const TEditSave save;
     std::unique_ptr<TCompanyData> created;
     bool confirmed = false;
     {
         TOpenDialog open(FEditorOpen, FUi);
         confirmed = ExecuteEditCompany(FUi.Owner(), nullptr, true, created);
     }
-    if (confirmed && created) {
-        CompanyTable->Add(std::move(created));
-        CompanyTable->Save();
-    }
+    if (confirmed && created)
+        AddBranch(std::move(created));
     return confirmed;
+}
+
+// A new branch whose save failed leaves the table and its list again: its file does not hold it.
+bool TBranchPage::AddBranch(std::unique_ptr<TCompanyData> created) {
+    const std::string id = created->Id;
+    CompanyTable->Add(std::move(created));
+    if (CompanyTable->Save())
+        return true;
+    {
+        TListUpdate update(FLists.Branches);
+        const int index = RowOf(FLists.Branches, id);
+        if (index >= 0)
+            FLists.Branches->DeleteItem(index);
+        CompanyTable->Delete(id);
+    }
+    CountBranches();
+    return false;
 }
 
 void TBranchPage::CountBranches() {
@@ -364,6 +397,8 @@ bool TBranchPage::AddExisting(
         return true;
     std::vector<std::string> assigned;
     {
+        // One box for the records whose save failed.
+        const TEditSave save;
         TListUpdate update(list);
         for (const std::string& key : keys)
             if (join(key, branch->Id))
@@ -380,9 +415,8 @@ void TBranchPage::AddExistingDrivers() {
     const bool ran = AddExisting(ExecuteAssignDrivers, FLists.Drivers,
                                  [this](const std::string& key, const std::string& branchId) {
                                      TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr;
-                                     if (!driver)
+                                     if (!driver || !JoinBranch(*driver, branchId))
                                          return false;
-                                     driver->SetCompany(branchId);
                                      AddDriverRow(*driver);
                                      FUi.DriverBranchChanged(*driver);
                                      return true;
@@ -396,9 +430,8 @@ void TBranchPage::AddExistingVehicles() {
                                  [this](const std::string& key, const std::string& branchId) {
                                      TVehicleData* vehicle =
                                          VehiclesTable ? VehiclesTable->Find(key) : nullptr;
-                                     if (!vehicle)
+                                     if (!vehicle || !JoinBranch(*vehicle, branchId))
                                          return false;
-                                     vehicle->SetCompany(branchId);
                                      AddVehicleRow(*vehicle);
                                      FUi.VehicleBranchChanged(*vehicle);
                                      return true;
@@ -429,14 +462,21 @@ bool EditInList(TKuvoListView* list, TRecord* record, const TEdit& edit, const T
     return true;
 }
 
-// A new record into its table, its file and the branch's key set; nullptr when the table refused
-// it.
+// A new record into its file, its table and the branch's key set; nullptr when the table holds
+// its key or its save failed, as nothing may show a record its file does not hold.
 template <class TTable, class TRecord>
 TRecord* AddToBranch(TTable& table, std::unique_ptr<TRecord> created, TAVLStringTree& branchKeys) {
+    if (table.Find(created->Key))
+        return nullptr;
+    const TEditSave save;
+    created->Save();
+    if (save.Failed()) {
+        branchKeys.Delete(created->Key);
+        return nullptr;
+    }
     TRecord* record = table.Add(std::move(created));
     if (!record)
         return nullptr;
-    record->Save();
     bool inserted = false;
     branchKeys.Add(record->Key, inserted);
     return record;
@@ -572,18 +612,15 @@ void TBranchPage::AssignToBranch(const std::string& id, const std::vector<std::s
                                  const std::vector<std::string>& vehicleKeys) {
     const TCompanyData* shown = ShownBranch();
     const bool onShow = shown && shown->Id == id;
+    const TEditSave save;
     for (const std::string& key : driverKeys)
-        if (TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr) {
-            driver->SetCompany(id);
-            if (onShow)
+        if (TDriverData* driver = DriversTable ? DriversTable->Find(key) : nullptr)
+            if (JoinBranch(*driver, id) && onShow)
                 AddDriverRow(*driver);
-        }
     for (const std::string& key : vehicleKeys)
-        if (TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr) {
-            vehicle->SetCompany(id);
-            if (onShow)
+        if (TVehicleData* vehicle = VehiclesTable ? VehiclesTable->Find(key) : nullptr)
+            if (JoinBranch(*vehicle, id) && onShow)
                 AddVehicleRow(*vehicle);
-        }
     ShowBranchAgain();
     if (!driverKeys.empty())
         FUi.RefreshDriverBranchColumns();

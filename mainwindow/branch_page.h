@@ -223,6 +223,8 @@ private:
     void RunAskAssign(const std::vector<std::string>& driverKeys,
                       const std::vector<std::string>& vehicleKeys);
     void ShowBranchAgain();
+    // Adds and saves a new branch; false, the branch gone again, when the save failed.
+    bool AddBranch(std::unique_ptr<TCompanyData> created);
     void CountBranches();
     void ScrollToRow(TKuvoListView* list, const std::string& key);
     void UpdateTools(TKuvoListView* list, const TBranchListTools& tools);

@@ -154,21 +154,21 @@ void TImportController::ShowImportSummary(const TFolderImportResult& result) {
 }
 
 // The FTP and e-mail questions after new archive files, asked only where a server or recipient
-// was entered, and their queues.
-void TImportController::AskSendArchived(const std::vector<TKindedFile>& files) {
+// was entered, and their queues. Without `ask` only the sends that ask nothing go.
+void TImportController::AskSendArchived(const std::vector<TKindedFile>& files, bool ask) {
     if (files.empty())
         return;
     const TSendQueue::THold hold(FSends);
     const bool several = files.size() > 1;
     QWidget* owner = FUi.Owner();
-    if (FSettings.FtpSetUp())
+    if (ask && FSettings.FtpSetUp())
         AskStanding(FSettings.AskSendFTP, FSettings.AutoSendFTP, LangText(several ? 3017 : 3003), owner);
-    if (FSettings.AutoSendFTP)
+    if (FSettings.AutoSendFTP && (ask || !FSettings.AskSendFTP))
         for (const TKindedFile& file : files)
             FSends.QueueUpload(file.Path, file.Kind);
-    if (FSettings.EmailSetUp())
+    if (ask && FSettings.EmailSetUp())
         AskStanding(FSettings.AskSendEmail, FSettings.AutoSendEmail, LangText(several ? 3018 : 1241), owner);
-    if (FSettings.AutoSendEmail)
+    if (FSettings.AutoSendEmail && (ask || !FSettings.AskSendEmail))
         for (const TKindedFile& file : files)
             FSends.QueueMail(file.Path, file.Kind);
 }
@@ -278,14 +278,14 @@ void TImportController::ImportFiles(const std::vector<std::string>& files, bool 
             keyFiles);
         FUi.Reactivate();
     });
-    // A cancelled import leaves the key as it was and sends nothing: the user stopped it.
+    // A cancelled import leaves the key as it was and asks nothing, as the user stopped it; what
+    // it archived goes out by the sends that ask nothing, like any archive file.
     if (completed && fromDownloadKey && !keyFiles.empty() && DeleteKeyFilesWanted())
         DeleteSourceFiles(keyFiles, true);
     std::vector<TKindedFile> archived;
     for (const TArchivedImport& file : made)
         archived.push_back({file.Path, file.Kind});
-    if (completed)
-        AskSendArchived(archived);
+    AskSendArchived(archived, completed);
     FUi.UpdateNoDataPanel();
     FUi.RefreshListPages();
 }

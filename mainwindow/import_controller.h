@@ -65,7 +65,7 @@ private:
     void TellRefused(const std::string& folder);
     void RunFolderImport(const std::string& folder, bool remote);
     void ShowImportSummary(const TFolderImportResult& result);
-    void AskSendArchived(const std::vector<TKindedFile>& files);
+    void AskSendArchived(const std::vector<TKindedFile>& files, bool ask = true);
     TFolderImportHooks FolderImportHooks();
     bool DeleteKeyFilesWanted();
     void StartBackupCopy(const std::string& source, const std::string& target);

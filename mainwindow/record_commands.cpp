@@ -3,6 +3,7 @@
 #include "archive/company_table.h"
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
+#include "archive/save_failures.h"
 #include "archive/vehicle_data.h"
 #include "archive/vehicles_table.h"
 #include "chrome/data_list_caption_bar.h"
@@ -51,16 +52,33 @@ bool OldEnough(const TDriverData& driver, int days) {
     return static_cast<int>(Date()) - static_cast<int>(driver.LastDownload) >= days;
 }
 
+// What the window shows of an edited record is what its file holds: a record whose save failed
+// takes back the values it had, and the failure is told at once.
+template <class TRecord>
+void SaveEdit(TRecord& record, const std::vector<std::string>& stored, bool wasModified) {
+    const TEditSave save;
+    record.Modified = true;
+    record.Save();
+    if (!save.Failed())
+        return;
+    record.Restore(stored);
+    record.Modified = wasModified;
+}
+
 } // namespace
 
 TRecordCommands::TRecordCommands(TRecordCommandsUi& ui, const TRecordLists& lists) : FUi(ui), FLists(lists) {}
 
 bool TRecordCommands::EditDriver(TDriverData* driver) {
-    std::unique_ptr<TDriverData> created;
-    if (!driver || !ExecuteEditDriver(FUi.Owner(), driver, nullptr, created))
+    if (!driver)
         return false;
+    const std::vector<std::string> stored = driver->FileLines();
+    const bool modified = driver->Modified;
+    std::unique_ptr<TDriverData> created;
+    if (!ExecuteEditDriver(FUi.Owner(), driver, nullptr, created))
+        return false;
+    SaveEdit(*driver, stored, modified);
     DriverEdited(*driver);
-    driver->Save();
     FUi.DriverReloadWanted();
     return true;
 }
@@ -71,18 +89,21 @@ void TRecordCommands::DriverEdited(TDriverData& driver) {
         FUi.UpdateDriverBranchColumn(driver);
     }
     driver.ResetPhoto();
-    driver.Modified = true;
     FUi.UpdateStatusBarCounts();
     FLists.DriverBar->SetDriver(&driver);
     FLists.DriverMasterData->ShowDriver(&driver);
 }
 
 bool TRecordCommands::EditVehicle(TVehicleData* vehicle) {
-    std::unique_ptr<TVehicleData> created;
-    if (!vehicle || !ExecuteEditVehicle(FUi.Owner(), vehicle, nullptr, created))
+    if (!vehicle)
         return false;
+    const std::vector<std::string> stored = vehicle->FileLines();
+    const bool modified = vehicle->Modified;
+    std::unique_ptr<TVehicleData> created;
+    if (!ExecuteEditVehicle(FUi.Owner(), vehicle, nullptr, created))
+        return false;
+    SaveEdit(*vehicle, stored, modified);
     VehicleEdited(*vehicle);
-    vehicle->Save();
     FUi.VehicleReloadWanted();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/save_failure_notice.h"
 
+#include "platform/rtl/strings.h"
 #include "startup/languages.h"
 #include "startup/markup_literal.h"
 
@@ -12,6 +13,13 @@ namespace {
 // "Check whether there is enough space left on the destination drive and that the media is not
 // write protected."
 constexpr int SpaceAndProtectionHint = 1792;
+// "The backup folder already holds another file under each of these names; both files of each
+// name are kept:"
+constexpr int BothKeptText = 3820;
+// "… and %d more"
+constexpr int MoreText = 3597;
+// A message box shows ten lines.
+constexpr std::size_t ListedFiles = 8;
 
 } // namespace
 
@@ -30,18 +38,45 @@ void TSaveFailureNotice::SaveFailed(const TSaveFailure& failure) {
         this, [this, failure] { Tell(failure); }, Qt::QueuedConnection);
 }
 
+// The hint speaks of free space and write protection: no help for a refused access.
 std::string TSaveFailureNotice::NoticeText(const TSaveFailure& failure) {
     if (failure.Unread)
         return LabelLiteral(failure.Folder + failure.FileName) + "|" + failure.Reason();
-    return LabelLiteral(failure.Folder) + "|" + failure.Reason() + "|" + LangText(SpaceAndProtectionHint);
+    const TSaveFailureKind kind = failure.Kind();
+    const bool hinted = kind == TSaveFailureKind::DiskFull || kind == TSaveFailureKind::ReadOnly;
+    return LabelLiteral(failure.Folder) + "|" + failure.Reason() +
+           (hinted ? "|" + LangText(SpaceAndProtectionHint) : std::string());
 }
 
-// An unread record is told once for its file, as another record of the folder may be unread too.
+std::string TSaveFailureNotice::KeptText(const std::vector<std::string>& files) {
+    std::string text = LangText(BothKeptText);
+    for (std::size_t i = 0; i < files.size() && i <= ListedFiles; ++i)
+        text += "|" + (i < ListedFiles ? LabelLiteral(files[i])
+                                       : Format(LangText(MoreText), static_cast<int>(files.size() - i)));
+    return text;
+}
+
+// An unread record and a kept file are told once for their file, as another file of the folder
+// may follow; kept files queued together wait for the last of them. A failed edit is told each
+// time: the window has just taken the change back.
 void TSaveFailureNotice::Tell(const TSaveFailure& failure) {
-    const std::string told = failure.Unread ? failure.Folder + failure.FileName : failure.Folder;
-    if (!FToldFolders.insert(told).second || !FTell)
+    const bool ofFile = failure.Unread || failure.BothKept;
+    const std::string told = ofFile ? failure.Folder + failure.FileName : failure.Folder;
+    if ((!FToldFolders.insert(told).second && !failure.Edit) || !FTell)
         return;
-    FTell(NoticeText(failure));
+    if (!failure.BothKept)
+        return FTell(NoticeText(failure));
+    FKept.push_back(told);
+    if (FKept.size() == 1)
+        QMetaObject::invokeMethod(
+            this, [this] { TellKept(); }, Qt::QueuedConnection);
+}
+
+void TSaveFailureNotice::TellKept() {
+    const std::vector<std::string> kept = std::move(FKept);
+    FKept.clear();
+    if (FTell)
+        FTell(KeptText(kept));
 }
 
 } // namespace qelm

@@ -505,7 +505,7 @@ void TEditDriverForm::StoreToRecord(TDriverData& driver) {
     driver.VacationDays = NumberOf(HolidayEdit, 0);
     driver.Position = TrimmedText(PositionEdit);
     driver.Division = TrimmedText(DivisionEdit);
-    driver.SetCompany(SelectedBranchId(CompanyCombo));
+    driver.MoveToCompany(SelectedBranchId(CompanyCombo));
     if (StatusCombo->ItemIndex() >= 0)
         driver.Status = static_cast<std::uint8_t>(ValueOf(StatusCombo, StatusCombo->ItemIndex()));
 }

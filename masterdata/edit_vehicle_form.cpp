@@ -382,7 +382,7 @@ void TEditVehicleForm::StoreToRecord(TVehicleData& vehicle) {
         vehicle.InsuranceCost[i] = TrimmedText(InsCostsEdit[i]);
         vehicle.InsuranceRemark[i] = TrimmedText(InsRemarkEdit[i]);
     }
-    vehicle.SetCompany(SelectedBranchId(CompanyCombo));
+    vehicle.MoveToCompany(SelectedBranchId(CompanyCombo));
 }
 
 void TEditVehicleForm::StoreTechnical(TVehicleData& vehicle) {

@@ -1,5 +1,7 @@
 #include "archive/company_table.h"
+#include "archive/drivers_table.h"
 #include "archive/profiles_list.h"
+#include "archive/vehicles_table.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_folder.h"
 
@@ -20,6 +22,15 @@ protected:
     void Load(const std::string& elements) {
         WriteText(File(), Declaration + "<Company>" + elements + "</Company>");
         CompanyTable->Reload();
+    }
+    // A new program start: the settings forget the ids they handed out.
+    void NewStart() {
+        const std::string folder1 = Settings->DataFolder1, folder2 = Settings->DataFolder2;
+        Settings = std::make_unique<TZeqAppSettings>();
+        Settings->DataFolder1 = folder1;
+        Settings->DataFolder2 = folder2;
+        Settings->DoubleSave = false;
+        Restart();
     }
     std::vector<std::string> Announced;
     void SetUp() override {
@@ -151,25 +162,59 @@ TEST_F(CompanyTable_, ANewIdIsNeverOneInUseAndTheCounterGoesOnAboveThem) {
     const std::string branches = "<Company pi=\"1\" id=\"FM000000\" cn=\"Zero\"/>"
                                  "<Company pi=\"1\" id=\"FM000007\" cn=\"Seven\"/>"
                                  "<Company pi=\"1\" id=\"FMxyz123\" cn=\"Odd\"/>";
-    const std::string folder1 = Settings->DataFolder1, folder2 = Settings->DataFolder2;
-    const auto newStart = [&] {
-        Settings = std::make_unique<TZeqAppSettings>();
-        Settings->DataFolder1 = folder1;
-        Settings->DataFolder2 = folder2;
-        Settings->DoubleSave = false;
-        Restart();
-    };
     for (const std::string counterFile :
          {"", "not xml at all", "<?xml version=\"1.0\"?><settings><mcn>0</mcn></settings>"}) {
         std::filesystem::remove(First() / "Data/Set.zqdb");
         if (!counterFile.empty())
             WriteText(First() / "Data/Set.zqdb", counterFile);
-        newStart();
+        NewStart();
         Load(branches);
         EXPECT_EQ(CompanyTable->NewCompanyId(), "FM000008") << counterFile;
         EXPECT_EQ(CompanyTable->NewCompanyId(), "FM000009") << counterFile;
-        newStart();
+        NewStart();
         EXPECT_EQ(Settings->NewCompanyId(), "FM000010") << counterFile;
+    }
+}
+
+// Cmp.zqdb lost branch FM000005 and Set.zqdb is gone: its id, still named elsewhere, is not
+// handed out again, or its drivers and vehicles would join the new branch.
+TEST_F(CompanyTable_, ANewIdStaysAboveTheIdsOfBranchesADamagedFileLost) {
+    const std::string kept = "<Company id=\"FM000000\" cn=\"Zero\"/><Company id=\"FM000001\" cn=\"One\"/>";
+    const std::string lost = "<Company id=\"FM000005\" cn=\"Lost\"/>";
+    const std::string driver = "013_DF000001234560", vehicle = "013_BXY123";
+    struct TCase {
+        const char* Name;
+        std::string File, KeptCopy, DriverBranch, VehicleBranch;
+    } cases[] = {
+        {"garbled after the kept branches",
+         Declaration + "<Company>" + kept + "<Co\x01\x02" + lost + "</Company>", "", "", ""},
+        {"named by a driver", Declaration + "<Company>" + kept + "<Compa", "", "FM000005", ""},
+        {"named by a vehicle", Declaration + "<Company>" + kept + "<Compa", "", "", "FM000005"},
+        {"named by the copy an earlier save kept", Declaration + "<Company>" + kept + "</Company>",
+         Declaration + "<Company>" + kept + lost + "<Comp", "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(First() / "Data");
+        std::filesystem::remove_all(DriversFolder());
+        std::filesystem::remove_all(VehiclesFolder());
+        WriteText(File(), c.File);
+        if (!c.KeptCopy.empty())
+            WriteText(First() / "Data/Cmp.zqdb.damaged", c.KeptCopy);
+        if (!c.DriverBranch.empty())
+            WriteText(DriversFolder() / (driver + ".zqdrv"),
+                      RecordText({"<ZEQDRV_" + driver + ">", "cst:13", "cno:DF00000123456001", "csn:Muster",
+                                  "cid:" + c.DriverBranch}));
+        if (!c.VehicleBranch.empty())
+            WriteText(VehiclesFolder() / (vehicle + ".zqveh"),
+                      RecordText({"<ZEQVEH_" + vehicle + ">", "rst:13", "rno:B XY 123", "pid:0",
+                                  "cid:" + c.VehicleBranch}));
+        NewStart();
+        CompanyTable->Reload();
+        DriversTable->Reload();
+        VehiclesTable->Reload();
+        ASSERT_EQ(CompanyTable->Count(), 2);
+        EXPECT_EQ(CompanyTable->NewCompanyId(), "FM000006");
     }
 }
 

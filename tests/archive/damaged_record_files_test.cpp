@@ -5,6 +5,7 @@
 #include "archive/vehicles_table.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_folder.h"
+#include "tests/support/damage_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,44 @@ TEST_F(DamagedRecordFiles, AProfileFileReadInPartKeepsItsProfilesAndIsKeptAtTheN
         ProfilesList->Save();
         EXPECT_EQ(ReadText(First() / "Data/prf.zqdb.damaged"), damaged);
         EXPECT_NE(ReadText(file).find("prf:Night"), std::string::npos);
+    }
+}
+
+// A profile file cut at any line end, also between two profiles, is read in part: reported once
+// and kept at the next save. A whole file, of this writer or without the count line of older
+// ones, is read whole.
+TEST_F(DamagedRecordFiles, AProfileFileCutAtALineEndIsReadInPart) {
+    const auto file = First() / "Data/prf.zqdb";
+    ProfilesList->Reload();
+    ProfilesList->AddProfile("Night");
+    ProfilesList->AddProfile("Day");
+    ProfilesList->Modified = true;
+    ProfilesList->Save();
+    const std::string whole = ReadText(file);
+    std::vector<std::string> lines = SplitFileLines(whole);
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::vector<std::string> older = lines;
+    std::erase_if(older, [](const std::string& line) { return line.starts_with("cnt:"); });
+    EXPECT_EQ(older.size() + 1, lines.size()) << "one line counts the profiles";
+    for (const std::string& content : {whole, CrLf(older)}) {
+        WriteText(file, content);
+        test::TDamageReports reports;
+        ProfilesList->Reload();
+        EXPECT_EQ(reports.Of(file.string()), 0);
+        EXPECT_EQ(ProfilesList->Profiles.size(), 3u);
+    }
+    for (std::size_t kept = 1; kept < lines.size(); ++kept) {
+        SCOPED_TRACE(kept);
+        const std::string cut = CrLf(std::vector<std::string>(lines.begin(), lines.begin() + kept));
+        WriteText(file, cut);
+        std::filesystem::remove(First() / "Data/prf.zqdb.damaged");
+        test::TDamageReports reports;
+        ProfilesList->Reload();
+        EXPECT_EQ(reports.Of(file.string()), 1);
+        ProfilesList->AddProfile("Evening");
+        ProfilesList->Save();
+        EXPECT_EQ(ReadText(First() / "Data/prf.zqdb.damaged"), cut);
     }
 }
 

@@ -39,8 +39,8 @@ TEST_F(ProfilesList_, MissingFileWritesTheDefaultProfileInFifteenLines) {
     ProfilesList->Reload();
     ASSERT_EQ(Ids(*ProfilesList), std::vector<int>{1});
     EXPECT_EQ(ReadText(File()),
-              CrLf({"<PROFILE>", "prf:[DEFAULT]", "pid:1", "c56:1", "c15:1", "wta:1", "aiw:0", "isb:0",
-                    "awt:16", "mwt:600", "wfm:1440", "wto:360", "wti:120", "cwt:1", "igs:0"}));
+              CrLf({"cnt:1", "<PROFILE>", "prf:[DEFAULT]", "pid:1", "c56:1", "c15:1", "wta:1", "aiw:0",
+                    "isb:0", "awt:16", "mwt:600", "wfm:1440", "wto:360", "wti:120", "cwt:1", "igs:0"}));
     EXPECT_FALSE(ProfilesList->Modified);
     EXPECT_FALSE(std::filesystem::exists(File2()));
 }

@@ -29,6 +29,7 @@
 #include "platform/shell/save_file_dialog.h"
 #include "platform/system/special_folders.h"
 #include "reportforms/attest_list_form.h"
+#include "startup/atomic_file.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -39,11 +40,13 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace qelm {
 namespace {
@@ -489,6 +492,73 @@ TEST_F(BranchPage, ABranchMadeInTheAssignQuestionIsCounted) {
     TickUntilAssigned(form);
     ASSERT_EQ(Branches()->GetItemCount(), 3);
     EXPECT_EQ(bar->CountLine(), Format(LangText(2537), 3, 3));
+}
+
+// A disk that takes no write: the branch list, its count, the shown branch and its employees keep
+// to what the files hold, and each failed change is told at once, not only the folder's first.
+TEST_F(BranchPage, ABranchChangeWhoseSaveFailsIsToldAndNotShown) {
+    THobixMainForm_2934& form = Loaded();
+    Show(BranchA);
+    auto* bar = Child<TDataListCaptionBar>("FCompanyListCaptionBar");
+    const int rows = Branches()->GetItemCount();
+    const std::string countLine = bar->CountLine(),
+                      street = Row("FActiveCompanyListView", BranchA)->Texts()[2];
+    const std::string file = FileText(fs::path(Settings->DataPath()) / "Cmp.zqdb");
+    ExecuteEditCompanyRunner = [](QWidget*, TCompanyData* branch, bool,
+                                  std::unique_ptr<TCompanyData>& created) {
+        if (branch)
+            branch->Street = "Ring 9";
+        else
+            created = std::make_unique<TCompanyData>("FM000009");
+        return true;
+    };
+    const std::string employee = "013_MANUAL00000005";
+    int newEmployees = 0;
+    ExecuteEditDriverRunner = [&](QWidget*, TDriverData*, const TCompanyData* branch,
+                                  std::unique_ptr<TDriverData>& created) {
+        ++newEmployees;
+        created = std::make_unique<TDriverData>(employee);
+        created->Manual = 1;
+        created->MoveToCompany(branch->Id);
+        return true;
+    };
+    const int employees = Employees()->GetItemCount();
+    TDialogAnswers dialogs;
+    // A box while another is open is not shown: each change waits for its own.
+    const auto told = [&](const std::function<void()>& change) {
+        const std::size_t before = dialogs.Messages.size();
+        change();
+        for (int wait = 0; wait < 100 && dialogs.Messages.size() == before; ++wait) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    RedirectAtomicWrites("/dev/full");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        told([&] { form.Entry("FCmpAddEntry")->OnClick(nullptr); });
+        told([&] { form.EditSelectedBranch(); });
+        told([&] { test::MenuItem(Form(), "CmpAddNewDriverMenuItem")->OnClick(); });
+        EXPECT_EQ(DriversTable->Find(employee), nullptr);
+        EXPECT_EQ(Employees()->GetItemCount(), employees);
+        EXPECT_FALSE(CompanyTable->Find(BranchA)->DriverKeys.Contains(employee));
+        EXPECT_EQ(CompanyTable->Find("FM000009"), nullptr);
+        EXPECT_EQ(Branches()->GetItemCount(), rows);
+        EXPECT_EQ(bar->CountLine(), countLine);
+        EXPECT_EQ(Page().ShownBranch(), CompanyTable->Find(BranchA));
+        EXPECT_EQ(Branches()->SelectedKey(), BranchA);
+        EXPECT_EQ(CompanyTable->Find(BranchA)->Street, street);
+        EXPECT_EQ(Row("FActiveCompanyListView", BranchA)->Texts()[2], street);
+    }
+    RedirectAtomicWrites("");
+    EXPECT_EQ(newEmployees, 2);
+    ASSERT_EQ(dialogs.Messages.size(), 6u) << "each change told";
+    for (std::size_t n = 0; n < dialogs.Messages.size(); ++n) {
+        const std::string folder = n % 3 == 2 ? Settings->DriversPath() : Settings->DataPath();
+        EXPECT_EQ(dialogs.Messages[n].rfind(folder + "|No space left on device", 0), 0u)
+            << dialogs.Messages[n];
+    }
+    EXPECT_EQ(FileText(fs::path(Settings->DataPath()) / "Cmp.zqdb"), file);
 }
 
 TEST_F(BranchPage, EditingABranchRenamesItsColumnsOrResetsTheViews) {

@@ -381,7 +381,13 @@ TEST_F(MainFormFileImports, ACancelledImportDeletesNothingFromTheKeyAndAsksNothi
     form.ImportFiles({source}, true);
     EXPECT_TRUE(fs::exists(source));
     EXPECT_TRUE(FAskedValues.empty());
-    EXPECT_TRUE(form.Sending().Queue().Uploads().empty());
+    // What each archived goes by the standing rule, which asks nothing; a rule that would ask
+    // sends nothing.
+    const std::string archived = Settings->CFilesPath() + "C_1.DDD";
+    EXPECT_EQ(form.Sending().Queue().Uploads(), (std::vector<std::string>{archived, archived}));
+    Settings->AskSendFTP = true;
+    form.ImportFiles({source}, true);
+    EXPECT_EQ(form.Sending().Queue().Uploads().size(), 2u);
     EXPECT_TRUE(form.Sending().Queue().Mails().empty());
 }
 

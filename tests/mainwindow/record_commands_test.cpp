@@ -25,6 +25,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/open_dialogs.h"
+#include "startup/atomic_file.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "mainwindow/main_window_controls.h"
@@ -35,9 +36,16 @@
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace qelm {
 namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The generated archive (two branches, six drivers, three vehicles) loaded by the main window;
 // message boxes are noted and closed, questions answered as set.
@@ -59,6 +67,7 @@ protected:
             FShown = MsgBox.Form->Labels[0]->Caption();
             if (MsgBox.Form->Labels[1] && MsgBox.Form->Labels[1]->isVisible())
                 FShown += "|" + MsgBox.Form->Labels[1]->Caption();
+            FBoxes.push_back(FShown);
             MsgBox.CloseCurrent();
         }
         if (QuestionBox.Form && QuestionBox.Form->isVisible()) {
@@ -81,6 +90,7 @@ protected:
 
     QTimer FPoll;
     std::string FShown, FAsked;
+    std::vector<std::string> FBoxes;
     bool FNoFocused = false;
     bool FAnswerYes = false;
 };
@@ -119,6 +129,61 @@ TEST_F(RecordCommands, EditDriverRewritesTheRowAndSavesOnlyWhenConfirmed) {
     ASSERT_TRUE(TOpenDialogs::Instance().Register(TEditDriverForm::ClassName, [] {}));
     EXPECT_FALSE(form.EditDriver(&driver));
     TOpenDialogs::Instance().Unregister(TEditDriverForm::ClassName);
+}
+
+// An edit that cannot be saved, on a full disk or over a driver file that could not be read, is
+// told each time, and the record, its row and its branch show what the file holds.
+TEST_F(RecordCommands, AnEditWhoseSaveFailsIsToldEachTimeAndTheStoredValuesStay) {
+    test::WriteListArchive(2, 6, 3);
+    const std::string unread = test::ListDriverKey(5),
+                      unreadFile = Settings->DriversPath() + unread + ".zqdrv";
+    const std::string cutShort = "<ZEQDRV_" + unread + ">\r\ncst:13\r\n";
+    std::ofstream(unreadFile, std::ios::binary) << cutShort;
+    THobixMainForm_2934& form = LoadedForm(3);
+    auto found = std::make_unique<TDriverData>(unread);
+    found->Surname = "Found";
+    DriversTable->Add(std::move(found));
+    ExecuteEditDriverRunner = [&](QWidget*, TDriverData* d, const TCompanyData*,
+                                  std::unique_ptr<TDriverData>&) {
+        d->Division = "Nord";
+        d->MoveToCompany("FM000002");
+        return true;
+    };
+    const struct {
+        const char* Name;
+        std::string Key;
+        bool FullDisk;
+        std::string Told;
+    } cases[] = {
+        {"full disk", test::ListDriverKey(0), true, Settings->DriversPath() + "|No space left on device"},
+        {"unread file", unread, false, unreadFile + "|" + LangText(3792)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDriverData& driver = *DriversTable->Find(c.Key);
+        const std::string division = driver.Division, branch = driver.CompanyId();
+        const std::string file = FileText(Settings->DriversPath() + c.Key + ".zqdrv");
+        const int row = RowOf("FActiveDriverListView", c.Key);
+        const std::string rowBranch = row < 0 ? "" : List("FActiveDriverListView")->GetItem(row)->Texts()[3];
+        FBoxes.clear();
+        RedirectAtomicWrites(c.FullDisk ? "/dev/full" : "");
+        for (int edit = 0; edit < 2; ++edit) {
+            EXPECT_TRUE(form.EditDriver(&driver));
+            QApplication::processEvents();
+        }
+        RedirectAtomicWrites("");
+        for (int wait = 0; wait < 50 && FBoxes.size() < 2; ++wait)
+            QApplication::processEvents();
+        EXPECT_EQ(FBoxes, (std::vector<std::string>{c.Told, c.Told})) << "each edit told";
+        EXPECT_EQ(driver.Division, division);
+        EXPECT_EQ(driver.CompanyId(), branch);
+        EXPECT_FALSE(CompanyTable->Find("FM000002")->DriverKeys.Contains(c.Key));
+        if (row >= 0)
+            EXPECT_EQ(
+                List("FActiveDriverListView")->GetItem(RowOf("FActiveDriverListView", c.Key))->Texts()[3],
+                rowBranch);
+        EXPECT_EQ(FileText(Settings->DriversPath() + c.Key + ".zqdrv"), file);
+    }
 }
 
 TEST_F(RecordCommands, DeactivationByAgeReachesHiddenRowsAndSkipsManualDrivers) {

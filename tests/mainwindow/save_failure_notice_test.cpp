@@ -3,6 +3,8 @@
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
 #include "controls/zeq_label.h"
+#include "dialogs/outdated_files.h"
+#include "platform/rtl/strings.h"
 #include "startup/atomic_file.h"
 #include "startup/file_tools.h"
 #include "startup/languages.h"
@@ -13,8 +15,10 @@
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace qelm {
@@ -67,6 +71,57 @@ TEST_F(SaveFailureNotice, EachFolderIsToldOnceOnTheGuiThread) {
     ASSERT_EQ(told, (std::vector<std::string>{"/data/Drivers/|No space left on device|" + hint,
                                               "/data/Data/|Read-only file system|" + hint}));
     EXPECT_EQ(onGuiThread, (std::vector<bool>{true, true}));
+}
+
+// The space hint names free space and write protection: no help for a refused access.
+TEST_F(SaveFailureNotice, TheSpaceHintComesOnlyForAFullOrWriteProtectedDisk) {
+    const struct {
+        int Error;
+        bool Hinted;
+    } cases[] = {{ENOSPC, true},  {EDQUOT, true}, {EROFS, true},
+                 {EACCES, false}, {EPERM, false}, {EIO, false}};
+    for (const auto& c : cases) {
+        const std::string text = TSaveFailureNotice::NoticeText({"/data/Drivers/", "013_A.zqdrv", c.Error});
+        EXPECT_EQ(text.find(LangText(1792)) != std::string::npos, c.Hinted) << text;
+        EXPECT_EQ(text.substr(0, 15), "/data/Drivers/|") << text;
+    }
+}
+
+// Outdated files moved into a backup that holds other files of their names: each file kept is
+// named, those of one run in one box, without a reason or hint of a failed save.
+TEST_F(SaveFailureNotice, EveryFileAMoveKeptBesideAnotherIsNamedOnce) {
+    const fs::path source = FRoot.Path() / "src", backup = FRoot.Path() / "backup";
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"card1.ddd", true}, {"card2.ddd", true}, {"unit.ddd", false}};
+    for (const auto& [name, card] : files) {
+        const fs::path kept = backup / (card ? "C" : "M") / name;
+        fs::create_directories(kept.parent_path());
+        fs::create_directories(source);
+        std::ofstream(kept) << "backup";
+        std::ofstream(source / name) << "other";
+    }
+    std::vector<std::string> told;
+    TSaveFailureNotice notice(nullptr, [&](const std::string& text) { told.push_back(text); });
+    for (int run = 0; run < 2; ++run) {
+        for (const auto& [name, card] : files)
+            EXPECT_FALSE(MoveOutdatedFile(backup.string() + "/", source.string() + "/", name, card));
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    for (const auto& [name, card] : files)
+        EXPECT_TRUE(fs::exists(source / name));
+    const std::string c = backup.string() + "/C/", m = backup.string() + "/M/";
+    EXPECT_EQ(told, (std::vector<std::string>{LangText(3820) + "|" + c + "card1.ddd|" + c + "card2.ddd|" + m +
+                                              "unit.ddd"}));
+
+    // A box shows ten lines: the ninth name and those after it are counted.
+    std::vector<std::string> many;
+    for (int n = 0; n < 11; ++n)
+        many.push_back("/b/C/" + std::to_string(n));
+    const std::string text = TSaveFailureNotice::KeptText(many);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 9) << text;
+    EXPECT_NE(text.find("|/b/C/7|"), std::string::npos) << text;
+    EXPECT_NE(text.find(Format(LangText(3597), 3)), std::string::npos) << text;
 }
 
 // The window holds a notice: a driver's file that cannot be written on a full disk shows one box

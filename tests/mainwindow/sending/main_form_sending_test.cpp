@@ -3,10 +3,13 @@
 #include "controls/zeq_blue_panel.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
+#include "dialogs/archive_dialogs.h"
 #include "tests/mainwindow/main_form_sandbox.h"
 #include "tests/support/net_servers.h"
 #include "ui/xelt_message.h"
 
+#include <QApplication>
+#include <QThread>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +107,62 @@ TEST_F(MainFormSending, TheCardFileCommandMailsAtOnceAndTheQueueWithIt) {
     EXPECT_NE(messages[0].find("filename=M_1.DDD"), std::string::npos);
     EXPECT_NE(messages[0].find("filename=C_1.DDD"), std::string::npos);
     EXPECT_FALSE(Form().InitPanel()->isVisible());
+}
+
+// A cancelled import asks nothing and leaves the key alone, but the files it archived go out by
+// the sends that ask nothing: otherwise they would sit in the archive and never be sent.
+TEST_F(MainFormSending, ACancelledImportSendsWhatItArchivedByTheStandingRules) {
+    test::TFtpTestServer ftp(std::vector<test::TFtpUser>{{"qelm", "secret"}});
+    test::TSmtpTestServer smtp("127.28.5.2");
+    if (ftp.Port() == 0 || !smtp.Failure().empty())
+        GTEST_SKIP() << "no loopback servers: " << smtp.Failure();
+    Settings->AskSendFTP = Settings->AskSendEmail = false;
+    Settings->AutoSendFTP = Settings->AutoSendEmail = true;
+    Settings->FTPServer = "127.0.0.1";
+    Settings->FTPPort = ftp.Port();
+    Settings->FTPFolder = "in";
+    Settings->FTPUserName = "qelm";
+    Settings->FTPPassword = "secret";
+    Settings->EmailSMTPServer = "127.28.5.2";
+    Settings->EmailSender = "qelm@firm.example";
+    Settings->EmailRecipient = "office@firm.example";
+    Settings->EmailUseDefault = Settings->EmailUsePGP = false;
+    Settings->AskDelKey = false;
+    Settings->AutoDelKey = true;
+    Settings->EnsureDataFolders();
+    Running();
+    const std::string key = File("key.DDD", "card"), archived = Settings->CFilesPath() + "C_1.DDD";
+    RunImportWindowRunner = [&](QWidget*, const std::vector<std::string>& files,
+                                const std::function<void(int, int)>&, std::vector<TArchivedImport>& made,
+                                std::vector<std::string>& sources) {
+        fs::copy_file(files[0], archived);
+        made = {{archived, 1}};
+        sources = files;
+        return false;
+    };
+    int questions = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QuestionBox.Form) {
+            ++questions;
+            QuestionBox.Form->NeinKnopf->OnClick();
+        }
+    });
+    watch.start(5);
+    Form().ImportFiles({key}, true);
+    const TSendQueue& sends = Form().Sending().Queue();
+    for (int tick = 0; tick < 200 && (sends.Sending() || !sends.Uploads().empty() || !sends.Mails().empty());
+         ++tick) {
+        Form().Loop().Tick();
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    const std::vector<std::string> mails = smtp.Messages();
+    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(fs::exists(key)) << "the key keeps its file";
+    EXPECT_TRUE(fs::exists(ftp.Root() / "in/C_1.DDD")) << "uploaded";
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_NE(mails[0].find("filename=C_1.DDD"), std::string::npos);
 }
 
 TEST_F(MainFormSending, AMailWithoutSenderAsksForTheSettings) {

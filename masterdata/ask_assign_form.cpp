@@ -173,7 +173,8 @@ void TAskAssignForm::ApplyLanguage() {
     BranchLabel->SetCaption(LangText(2748) + ":");
     BranchCombo->move(BranchLabel->geometry().right() + 1 + 8, BranchCombo->y());
     // The button widens for a caption longer than its face leaves room for.
-    const int captionWidth = TextMetrics().TextWidth(NewBranchButton->Font, NewBranchButton->text().remove('&'));
+    const int captionWidth =
+        TextMetrics().TextWidth(NewBranchButton->Font, NewBranchButton->text().remove('&'));
     NewBranchButton->setGeometry(BranchCombo->geometry().right() + 1 + 8, BranchCombo->y() - 2,
                                  std::max(NewBranchButtonWidth, captionWidth + 2 * ButtonCaptionRoom),
                                  NewBranchButton->height());

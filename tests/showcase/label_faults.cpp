@@ -126,8 +126,7 @@ void CheckText(const QWidget& owner, const QRect& text, const std::string& where
 }
 
 std::string Where(const QWidget& window, const QWidget& control, const std::string& caption) {
-    return window.objectName().toStdString() + " " + ClassName(control) + " \"" + caption +
-           "\"";
+    return window.objectName().toStdString() + " " + ClassName(control) + " \"" + caption + "\"";
 }
 
 void CheckButton(const TZeqButton& button, const QWidget& window, std::vector<std::string>& faults) {
@@ -220,7 +219,8 @@ void CheckWidget(const QWidget& widget, const QWidget& window, std::vector<std::
         const QRect text = LabelTextRect(widget);
         if (!LabelText(widget).empty() && !text.isEmpty())
             CheckText(widget, text, Where(window, widget, LabelText(widget)), window, faults);
-    } else if (auto* glyph = dynamic_cast<const TGlyphControl*>(&widget); glyph && !glyph->Caption().empty()) {
+    } else if (auto* glyph = dynamic_cast<const TGlyphControl*>(&widget);
+               glyph && !glyph->Caption().empty()) {
         CheckText(widget, GlyphTextRect(*glyph), Where(window, widget, glyph->Caption()), window, faults);
     } else if (auto* button = dynamic_cast<const TZeqButton*>(&widget); button && !button->text().isEmpty()) {
         CheckButton(*button, window, faults);

@@ -15,6 +15,7 @@ namespace {
 constexpr int Gap = 4;
 constexpr int LeastRoom = 24;
 constexpr const char* LaidLeftProperty = "qelmLaidLeft";
+constexpr const char* MovedLeftProperty = "qelmMovedLeft";
 
 int WidestWord(const TZeqLabelBase& label) {
     QImage scratch(1, 1, QImage::Format_RGB32);
@@ -68,11 +69,13 @@ void FitLabelToRow(TZeqLabelBase& label, int top) {
     auto* control = const_cast<QWidget*>(ControlRightOf(label));
     if (!control)
         return;
-    // The control's own place, as laid out, before an earlier language moved it.
+    // The control's own place, as laid out, before an earlier language moved it; a window that has
+    // laid the control out again since keeps its own place.
     const QVariant laid = control->property(LaidLeftProperty);
-    if (laid.isValid())
+    if (laid.isValid() && control->property(MovedLeftProperty).toInt() == control->x())
         control->setGeometry(laid.toInt(), control->y(), control->x() + control->width() - laid.toInt(),
                              control->height());
+    control->setProperty(LaidLeftProperty, QVariant());
     if (label.x() + label.width() + Gap <= control->x())
         return;
     // A word longer than the room moves the control's left edge right, its right edge kept.
@@ -81,6 +84,7 @@ void FitLabelToRow(TZeqLabelBase& label, int top) {
         const int right = control->x() + control->width();
         const int left = std::min(label.x() + word + Gap, right - control->width() / 2);
         control->setProperty(LaidLeftProperty, control->x());
+        control->setProperty(MovedLeftProperty, left);
         control->setGeometry(left, control->y(), right - left, control->height());
     }
     const int room = control->x() - Gap - label.x();

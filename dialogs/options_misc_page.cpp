@@ -3,8 +3,8 @@
 #include "controls/zeq_group_box.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_radio_button.h"
-#include "platform/print/printers.h"
 #include "platform/rtl/strings.h"
+#include "reports/pdf_file_print.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 
@@ -46,7 +46,7 @@ void TMiscPage::Fill() {
 void TMiscPage::FillPrinters(const std::string& name) {
     PrinterComboBox->clear();
     int selected = -1;
-    for (const TPrinterInfo& printer : InstalledPrinters()) {
+    for (const TPrinterInfo& printer : ProgramPrinters()) {
         if (selected < 0 && CompareText(printer.Name, name) == 0)
             selected = PrinterComboBox->count();
         PrinterComboBox->AddItem(printer.Name);

@@ -9,12 +9,12 @@
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/print/print_preview.h"
-#include "platform/print/printers.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/open_dialogs.h"
+#include "reports/pdf_file_print.h"
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
@@ -181,7 +181,7 @@ bool TSigErrorForm::Execute(QWidget* owner, const TErrorList& problems, int file
     ListView->GetSection(0)->SetCaption(LangText(1433));
     ListView->GetSection(1)->SetCaption(LangText(1434));
     PrintButton->SetCaption(LangText(3216));
-    PrintButton->setVisible(!InstalledPrinters().empty());
+    PrintButton->setVisible(!ProgramPrinters().empty());
     ApplyLanguageCharset();
     LoadSizes();
     Fill();

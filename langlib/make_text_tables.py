@@ -3,6 +3,7 @@
 
 library: the data of one language library, texts in the build's code page.
 builtin: the program's built-in English table and nation names, in UTF-8.
+own: the German and Romanian texts of the numbers the program adds itself, in UTF-8.
 
 A text file that is missing leaves its table empty, so that a build works while
 a translation is still on its way.
@@ -179,6 +180,17 @@ def write_builtin(args):
     return lines
 
 
+def write_own(args):
+    lines = ['#include "startup/own_texts_data.h"', "", "namespace qelm {", ""]
+    german = read_numbered(args.german)
+    lines += range_tables({n: t for n, t in german.items() if t}, encoder(None), "OwnGerman")
+    # Shown with the letters the Romanian library's code page gives its own texts.
+    romanian = {n: t.translate(COMMA_BELOW_TO_CEDILLA) for n, t in read_numbered(args.romanian).items() if t}
+    lines += range_tables(romanian, encoder(None), "OwnRomanian")
+    lines += ["", "} // namespace qelm", ""]
+    return lines
+
+
 def main():
     parser = argparse.ArgumentParser()
     sub = parser.add_subparsers(dest="mode", required=True)
@@ -194,9 +206,14 @@ def main():
     builtin.add_argument("--extra", required=True)
     for p in (lib, builtin):
         p.add_argument("--texts", required=True)
+    own = sub.add_parser("own")
+    own.add_argument("--german", required=True)
+    own.add_argument("--romanian", required=True)
+    for p in (lib, builtin, own):
         p.add_argument("--out", required=True)
     args = parser.parse_args()
-    lines = write_library(args) if args.mode == "library" else write_builtin(args)
+    writers = {"library": write_library, "builtin": write_builtin, "own": write_own}
+    lines = writers[args.mode](args)
     with open(args.out + ".tmp", "w", encoding="ascii") as f:
         f.write("\n".join(lines))
     os.replace(args.out + ".tmp", args.out)

@@ -25,6 +25,7 @@
 #include "platform/ui/font_control.h"
 #include "platform/ui/open_dialogs.h"
 #include "platform/ui/qt_strings.h"
+#include "platform/ui/text_metrics.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -42,6 +43,8 @@ namespace {
 constexpr int TitleHeight = 69;
 constexpr int StripHeight = 70;
 constexpr int DriverRow = 1;
+constexpr int NewBranchButtonWidth = 98;
+constexpr int ButtonCaptionRoom = 8;
 constexpr int VehicleRow = 2;
 constexpr int Columns[] = {1105, 1109, 2748};
 
@@ -169,7 +172,12 @@ void TAskAssignForm::ApplyLanguage() {
     DontShowCheckBox->SetCaption(LangText(2160));
     BranchLabel->SetCaption(LangText(2748) + ":");
     BranchCombo->move(BranchLabel->geometry().right() + 1 + 8, BranchCombo->y());
-    NewBranchButton->move(BranchCombo->geometry().right() + 1 + 8, BranchCombo->y() - 2);
+    // The button widens for a caption longer than its face leaves room for.
+    const int captionWidth =
+        TextMetrics().TextWidth(NewBranchButton->Font, NewBranchButton->text().remove('&'));
+    NewBranchButton->setGeometry(BranchCombo->geometry().right() + 1 + 8, BranchCombo->y() - 2,
+                                 std::max(NewBranchButtonWidth, captionWidth + 2 * ButtonCaptionRoom),
+                                 NewBranchButton->height());
     for (int i = 0; i < ListView->GetSectionCount(); ++i)
         ListView->GetSection(i)->SetCaption(LangText(Columns[i]));
 }

@@ -74,7 +74,7 @@ TEditVehicleForm::~TEditVehicleForm() = default;
 // Five rows closer together than on the pages, left of the photo.
 void TEditVehicleForm::BuildHeader() {
     QWidget* g = HeaderGroup;
-    constexpr int Top = 16, Pitch = 22, Edit = 130;
+    constexpr int Top = 22, Pitch = 22, Edit = 130;
     AddLabel(g, Left1, Top, 1356, "");
     KennzeichenEdit = NewEdit(g, Edit, Top, 150, 14);
     AddLabel(g, Left1, Top + Pitch, 1108);

@@ -39,7 +39,9 @@ namespace {
 
 constexpr int TitleHeight = 25;
 constexpr int HeaderTop = TitleHeight + 8;
-constexpr int HeaderHeight = 130;
+constexpr int HeaderHeight = 140;
+// Below the header group's caption tab, which the group's frame line continues to the right.
+constexpr int PhotoTop = 20;
 constexpr int ButtonPanelHeight = 45;
 constexpr int HintHeight = 34;
 
@@ -142,10 +144,10 @@ TMasterDataEditor::TMasterDataEditor(int clientWidth, int clientHeight, int phot
     HeaderGroup = new TZeqGroupBox(this);
     HeaderGroup->setGeometry(8, HeaderTop, clientWidth - 16, HeaderHeight);
     FotoImage = new TPhotoBox(HeaderGroup);
-    FotoImage->setGeometry(HeaderGroup->width() - 12 - photoWidth, 8, photoWidth, 114);
+    FotoImage->setGeometry(HeaderGroup->width() - 12 - photoWidth, PhotoTop, photoWidth, 114);
     ChangePhotoButton = new TZeqVButton(HeaderGroup);
     ChangePhotoButton->setObjectName("ChangePhotoButton");
-    ChangePhotoButton->setGeometry(FotoImage->x() - 26, 8, 22, 114);
+    ChangePhotoButton->setGeometry(FotoImage->x() - 26, PhotoTop, 22, 114);
     ChangePhotoButton->OnClick = [this] { ChangePhotoButtonClick(); };
 
     const int pagesTop = HeaderTop + HeaderHeight + 8;

@@ -119,7 +119,8 @@ TSelectPictureForm::TSelectPictureForm(const TSelectPictureConstants& constants)
     NewImage = new TPictureBox(this, false);
     NewImage->setGeometry(ColumnLeft, 268 - raise, constants.NewWidth, ImageHeight);
     NewImageLabel = NewPlainLabel(this, ColumnLeft, NewImage->y() - 16);
-    const int buttonWidth = constants.ViewLeft - 2 * ColumnLeft;
+    // The buttons take the column up to a small gap before the view, for their longer captions.
+    const int buttonWidth = constants.ViewLeft - ColumnLeft - 8;
     LoadImageButton = new TZeqButton(this);
     LoadImageButton->setObjectName("LoadImageButton");
     LoadImageButton->setGeometry(ColumnLeft, 397 - raise, buttonWidth, ButtonHeight);

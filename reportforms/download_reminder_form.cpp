@@ -8,8 +8,8 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_label.h"
-#include "platform/print/printers.h"
 #include "reportforms/people_list_rules.h"
+#include "reports/pdf_file_print.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
@@ -18,7 +18,7 @@ namespace qelm {
 
 TDownloadReminderForm::TDownloadReminderForm(TDownloadReminderSpec spec)
     : TPeopleListForm(spec.List), FSpec(std::move(spec)) {
-    HasPrinter = [] { return !InstalledPrinters().empty(); };
+    HasPrinter = [] { return !ProgramPrinters().empty(); };
     ShowPicturesCheckBox->move(16, 8);
     DontShowCheckBox = new TZeqCheckBox(BottomPanel);
     DontShowCheckBox->setGeometry(16, 26, 300, 17);

@@ -8,12 +8,12 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
-#include "platform/print/printers.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/align.h"
 #include "platform/ui/open_dialogs.h"
 #include "reportforms/list_form_keys.h"
 #include "reportforms/people_list_print.h"
+#include "reports/pdf_file_print.h"
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -70,7 +70,7 @@ bool TLicenseChecksForm::Execute(QWidget* owner, TDriverData& driver) {
     const QRect screen = MaximizedBounds(*this);
     LoadSize(WidthValue, HeightValue, 600, 400, screen.width(), screen.height());
     ApplyLanguage();
-    PrintButton->setVisible(!InstalledPrinters().empty());
+    PrintButton->setVisible(!ProgramPrinters().empty());
     CheckedButton->setEnabled(true);
     ListView->BeginUpdate();
     ListView->Clear();

@@ -6,7 +6,6 @@
 #include "controls/zeq_date_edit.h"
 #include "controls/zeq_label.h"
 #include "controls/zeq_simple_title_panel.h"
-#include "platform/print/printers.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/align.h"
@@ -14,6 +13,7 @@
 #include "reportforms/list_form_keys.h"
 #include "reportforms/page_controls.h"
 #include "reportforms/period_list_rows.h"
+#include "reports/pdf_file_print.h"
 #include "reports/print_form.h"
 #include "startup/languages.h"
 #include "startup/look_values.h"
@@ -92,7 +92,7 @@ void TPeriodListForm::Prepare(QWidget* owner, int fromDay, int toDay) {
     FResult = false;
     const QRect screen = MaximizedBounds(*this);
     LoadSize(FWidthValue, FHeightValue, 600, 400, screen.width(), screen.height());
-    PrintButton->setVisible(!InstalledPrinters().empty());
+    PrintButton->setVisible(!ProgramPrinters().empty());
     PlaceOver(owner);
     const double today = std::floor(Date());
     for (TZeqDateEdit* edit : {FromEdit, ToEdit})

@@ -20,6 +20,8 @@ namespace {
 
 // "File %s already exists.|Do you want to overwrite?"
 constexpr int OverwriteQuestion = 1130;
+// "Print to file (PDF)": the target in the printer list and the title of its save dialog.
+constexpr int FileTargetText = 3795;
 
 // The name as typed, with ".pdf" added unless it ends in it: "Tour 2024.06" keeps its ".06".
 bool MayWrite(QWidget* owner, std::string& fileName) {
@@ -33,10 +35,15 @@ bool MayWrite(QWidget* owner, std::string& fileName) {
 
 } // namespace
 
+std::vector<TPrinterInfo> ProgramPrinters() {
+    return InstalledPrinters(LangText(FileTargetText));
+}
+
 bool PrintToPdfFile(QWidget* owner, TPrintPreview& preview, int first, int last, int copies) {
     const std::string name = SafeFileName(preview.PrintJobTitle);
-    const TSaveFileRequest request = ProgramSaveRequest(
-        PdfFilePrinterName, "PDF (*.pdf)|*.pdf", DocumentsFolder(), name.empty() ? "Qelm 3" : name, "pdf");
+    const TSaveFileRequest request =
+        ProgramSaveRequest(LangText(FileTargetText), "PDF (*.pdf)|*.pdf", DocumentsFolder(),
+                           name.empty() ? "Qelm 3" : name, "pdf");
     std::string chosen;
     if (!ExecuteSaveFileDialog(
             owner, request, [owner](std::string& fileName) { return MayWrite(owner, fileName); }, chosen))

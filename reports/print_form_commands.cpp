@@ -8,7 +8,6 @@
 #include "controls/zeq_radio_button.h"
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/print/print_preview.h"
-#include "platform/print/printers.h"
 #include "platform/print/thumbnail_preview.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
@@ -254,7 +253,7 @@ const TPrinterInfo* TPrintForm::FindPrinter(const std::string& name, bool ignore
 }
 
 void TPrintForm::FillPrinters() {
-    FPrinters = InstalledPrinters();
+    FPrinters = ProgramPrinters();
     if (!FindPrinter(FCurrentPrinter, false))
         FCurrentPrinter = DefaultPrinterName();
     if (!FindPrinter(FCurrentPrinter, false))

@@ -3,6 +3,7 @@
 #include "platform/rtl/strings.h"
 #include "startup/code_pages.h"
 #include "startup/english_texts.h"
+#include "startup/own_texts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -148,7 +149,7 @@ std::string TLibLanguages::LangText(int number) const {
     std::string result = std::to_string(number);
     if (HasCurrent()) {
         result = Current->GetString(number);
-        if (!result.empty()) {
+        if (!result.empty() || OwnText(Current->LangID, number, result)) {
             return result;
         }
     }

@@ -5,6 +5,13 @@
 
 namespace qelm {
 
+namespace {
+
+// "… and %d more"
+constexpr int MoreNamesText = 3794;
+
+} // namespace
+
 std::string NamesMessage(const std::string& header, const std::vector<std::string>& names) {
     const std::size_t room = MessageBoxLines - 1;
     const std::size_t listed = names.size() <= room ? names.size() : room - 1;
@@ -12,7 +19,7 @@ std::string NamesMessage(const std::string& header, const std::vector<std::strin
     for (std::size_t i = 0; i < listed; ++i)
         text += "|" + LabelLiteral(names[i]);
     if (listed < names.size())
-        text += "|" + Format(LangText(3597), int(names.size() - listed));
+        text += "|" + Format(LangText(MoreNamesText), int(names.size() - listed));
     return text;
 }
 

@@ -10,7 +10,7 @@ namespace qelm {
 inline constexpr std::size_t MessageBoxLines = 10;
 
 // The header line and the names, "|"-separated; when some do not fit, the last line says
-// "… and N more" (text 3597).
+// "… and N more" (text 3794).
 std::string NamesMessage(const std::string& header, const std::vector<std::string>& names);
 
 } // namespace qelm

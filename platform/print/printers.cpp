@@ -7,12 +7,12 @@
 
 namespace qelm {
 
-std::vector<TPrinterInfo> InstalledPrinters() {
+std::vector<TPrinterInfo> InstalledPrinters(const std::string& fileTargetName) {
     std::vector<TPrinterInfo> list;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
         list.push_back({FromQString(info.printerName()), FromQString(info.makeAndModel()),
                         FromQString(info.location()), false});
-    list.push_back({PdfFilePrinterName, "PDF", "", true});
+    list.push_back({fileTargetName, "PDF", "", true});
     return list;
 }
 

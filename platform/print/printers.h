@@ -14,12 +14,9 @@ struct TPrinterInfo {
     bool ToFile = false; // the PDF-file target: the job goes into a file the user names
 };
 
-// The target that writes a PDF file, as the system lists it beside its printers.
-inline constexpr const char* PdfFilePrinterName = "Print to file (PDF)";
-
-// The print system's queues, asked afresh on every call, followed by the PDF-file target, which is
-// there also when no print server answers.
-std::vector<TPrinterInfo> InstalledPrinters();
+// The print system's queues, asked afresh on every call, followed by the PDF-file target under the
+// name given (the caller's language), which is there also when no print server answers.
+std::vector<TPrinterInfo> InstalledPrinters(const std::string& fileTargetName);
 // The system's default printer; empty without one.
 std::string DefaultPrinterName();
 // Sets a printer up for a job of our pages: A4, the orientation, the full page without margins

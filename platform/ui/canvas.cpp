@@ -9,6 +9,7 @@
 #include <QStaticText>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -352,6 +353,23 @@ void TCanvas::DrawTextLine(const QString& line, int x, int y, int underlined) {
         index += int(parts[i].size()) + 1;
         cx += TextWidth(parts[i]);
     }
+    if (Font.Style & fsUnderline)
+        UnderlineTrailingBlanks(line, x, y + m.Ascent, width);
+}
+
+// The painter leaves the blanks at the end of a text without underline, so a link's words, drawn
+// one by one with the blank after each, would show an underline broken at every blank.
+void TCanvas::UnderlineTrailingBlanks(const QString& line, int x, int baseline, int width) {
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == ' ')
+        --end;
+    if (end == line.size())
+        return;
+    const int from = x + LineWidth(*this, line.left(end), true);
+    const QFontMetricsF metrics(FPainter->font());
+    FillSolid(QRect(from, baseline + int(std::lround(metrics.underlinePos())), x + width - from,
+                    std::max(1, int(std::lround(metrics.lineWidth())))),
+              Font.Color);
 }
 
 int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
@@ -385,6 +403,14 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     FPainter->save();
     if (!(flags & DT_NOCLIP))
         FPainter->setClipRect(r.ToQRect(), Qt::IntersectClip);
+    // Underlined text keeps the blanks that end it, which breaking lines drops: a link drawn word by
+    // word, each with its blank, shows one underline.
+    if ((Font.Style & fsUnderline) && !lines.empty()) {
+        TTextLine& last = lines.back();
+        const QString tail = prefixed.Text.mid(last.Start);
+        if (tail.startsWith(last.Text) && tail.mid(last.Text.size()).trimmed().isEmpty())
+            last.Text = tail;
+    }
     for (const TTextLine& line : lines) {
         int w = LineWidth(*this, line.Text, tabs);
         int x = (flags & DT_RIGHT) ? r.Right - w : (flags & DT_CENTER) ? r.Left + (r.Width() - w) / 2 : r.Left;

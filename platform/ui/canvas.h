@@ -97,6 +97,7 @@ private:
     void PlotLine(TPoint from, TPoint to);
     void ApplyFont();
     void DrawTextLine(const QString& line, int x, int y, int underlined);
+    void UnderlineTrailingBlanks(const QString& line, int x, int baseline, int width);
 
     std::unique_ptr<QPainter> FOwnPainter;
     QPainter* FPainter;

@@ -126,6 +126,38 @@ TEST(FovuLabel, OneLinkStyleAndNoUtf8Tag) {
     EXPECT_EQ(clicked, 1);
 }
 
+// A link of two words on a wrapped label is one underlined stretch, the blank between them included.
+TEST(FovuLabel, ALinkOfTwoWordsIsUnderlinedAsOne) {
+    constexpr TColor LinkColor = 0xDF4800;
+    QWidget parent;
+    TFovuLabel label(&parent);
+    label.SetAutoSize(false);
+    label.SetWordWrap(true);
+    label.SetColor(clWhite);
+    label.SetLinkNormalColor(LinkColor);
+    label.SetLinkNormalStyle(fsUnderline);
+    label.SetLinkStyle(fsUnderline);
+    label.resize(400, 30);
+    label.SetCaption("Write to <a>our support</a> today.");
+    const QImage image = test::Render(label);
+    const TRect link = label.LinkRect();
+    ASSERT_GT(link.Width(), 0);
+    // The underline is the row of the link with the most pixels in the link's colour.
+    int underline = -1, most = 0;
+    for (int y = link.Top; y < link.Bottom; ++y) {
+        int count = 0;
+        for (int x = link.Left; x < link.Right; ++x)
+            count += test::PixelAt(image, x, y) == LinkColor;
+        if (count > most) {
+            most = count;
+            underline = y;
+        }
+    }
+    ASSERT_GE(underline, 0);
+    for (int x = link.Left + 1; x < link.Right - 1; ++x)
+        EXPECT_EQ(test::PixelAt(image, x, underline), LinkColor) << "gap in the underline at x " << x;
+}
+
 TEST(FovuLabel, RotatedTextReadsUpwardsFromTheBottomLeft) {
     QWidget parent;
     TFovuLabel label(&parent);

@@ -64,5 +64,22 @@ TEST(LabelFit, AWordLongerThanTheRoomMovesTheControlUntilTheLanguageChanges) {
     EXPECT_EQ(edit.geometry(), QRect(100, 10, 120, 21));
 }
 
+// A window that lines its edits up anew after the language changed keeps them where it put them:
+// the place the edit had before an earlier language moved it is no longer its own.
+TEST(LabelFit, AnEditLaidOutAgainByItsWindowStaysInLine) {
+    TFormRow form;
+    TZeqLabel& label = form.Label;
+    QWidget& edit = form.Edit;
+    label.SetCaption("Qualificationcertificatenumber:");
+    FitLabelToRow(label, 13);
+    ASSERT_GT(edit.x(), 100);
+    edit.setGeometry(130, 10, 90, 21); // the window's column for the new language
+    label.SetCaption("Number:");
+    FitLabelToRow(label, 13);
+    EXPECT_EQ(edit.geometry(), QRect(130, 10, 90, 21));
+    FitLabelToRow(label, 13);
+    EXPECT_EQ(edit.geometry(), QRect(130, 10, 90, 21)) << "and again on the next fit";
+}
+
 } // namespace
 } // namespace qelm

@@ -11,10 +11,10 @@
 #include "evaluation/vehicle_event.h"
 #include "evaluation/vehicle_locks.h"
 #include "platform/print/print_preview.h"
-#include "platform/print/printers.h"
 #include "platform/rtl/date_time.h"
 #include "reportforms/period_list_rows.h"
 #include "reportforms/vehicle_locks_form.h"
+#include "reports/pdf_file_print.h"
 #include "startup/registry_store.h"
 #include "tests/archive/archive_sandbox.h"
 #include "tests/platform/print/pdf_tools.h"
@@ -232,7 +232,7 @@ TEST_F(VehicleLocksWindow, LayoutColumnsAndSizes) {
             EXPECT_EQ(form.TitlePanel->height(), TPeriodListForm::TitleHeight);
             EXPECT_EQ(form.CloseButton->x(), form.BottomPanel->width() - 136);
             EXPECT_EQ(form.PrintButton->x(), form.BottomPanel->width() - 256);
-            EXPECT_EQ(form.PrintButton->isVisible(), !InstalledPrinters().empty());
+            EXPECT_EQ(form.PrintButton->isVisible(), !ProgramPrinters().empty());
             const QFontMetrics metrics(form.ListView->font());
             const int status = std::max(metrics.horizontalAdvance("Company lock activated"),
                                         metrics.horizontalAdvance("Company lock disabled"));

@@ -8,6 +8,7 @@
 #include "controls/zeq_simple_title_panel.h"
 #include "platform/rtl/date_time.h"
 #include "platform/shell/save_file_dialog.h"
+#include "startup/languages.h"
 #include "startup/registry_store.h"
 #include "tests/controls/render.h"
 #include "tests/platform/print/pdf_tools.h"
@@ -302,6 +303,25 @@ TEST_F(PrintFormWithoutPrinters, WithoutAQueueThePdfFileTargetIsListedAndPrintEn
         form.CancelButton->OnClick();
     });
     EXPECT_FALSE(form.Printed());
+}
+
+// The file target and the title of its save dialog are named in the user's language.
+TEST_F(PrintFormWithoutPrinters, FileTargetIsNamedInTheUsersLanguage) {
+    Languages = std::make_unique<TLibLanguages>(QELM_BIN_DIR, 7);
+    Languages->SelectLanguage(7);
+    std::vector<std::string> titles;
+    SaveFileDialogHook = [&](const TSaveFileRequest& request, std::string&) {
+        titles.push_back(request.Title);
+        return false;
+    };
+    TPrintForm form;
+    RunExecute(form, 0, [&] {
+        EXPECT_EQ(form.PrinterComboBox->currentText(), "In Datei drucken (PDF)");
+        form.PrintButton->OnClick();
+    });
+    SaveFileDialogHook = nullptr;
+    Languages.reset();
+    EXPECT_EQ(titles, std::vector<std::string>{"In Datei drucken (PDF)"});
 }
 
 // The file target takes the Part's page ranges and copies; the save dialog names the file, and a

@@ -47,7 +47,7 @@ QImage Strips() {
 
 // The drop-down as the window system shows it: only the pixels of its region.
 QImage Shaped(TXeltMainMenuForm& form) {
-    QImage image = form.grab().toImage();
+    QImage image = GrabShown(form);
     const QRegion mask = form.mask();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -45,6 +45,7 @@ QImage RenderEdits() {
     QKeyEvent shiftEnd(QEvent::KeyPress, Qt::Key_End, Qt::ShiftModifier);
     QApplication::sendEvent(edits[1], &shiftEnd);
     Settle();
+    GrabShown(form); // the label check looks at the edits' hints
     std::vector<QImage> images;
     for (TJaqoEdit* edit : edits)
         images.push_back(edit->grab().toImage());
@@ -113,7 +114,7 @@ QImage RenderPopupMenu() {
     Settle();
     menu.setActiveAction(described);
     Settle();
-    QImage image = menu.grab().toImage();
+    QImage image = GrabShown(menu);
     menu.close();
     return image;
 }

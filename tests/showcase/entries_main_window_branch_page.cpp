@@ -54,7 +54,7 @@ QImage RenderBranchPage() {
         add->OnClick(add);
         QApplication::processEvents();
         auto* menu = window.Controls().FMenus.CmpAddDrv;
-        menuImage = menu->grab().toImage();
+        menuImage = GrabShown(*menu);
         menuAt = window.Widget().mapFromGlobal(menu->pos());
         menu->close();
     });

@@ -139,7 +139,7 @@ QImage RenderColumnChooser() {
         drivers->OnColumnHeaderRightClick(nullptr);
         auto* menu = window.MasterLists().ColumnsMenu();
         QApplication::processEvents();
-        menuImage = menu->grab().toImage();
+        menuImage = GrabShown(*menu);
         menuAt = window.Widget().mapFromGlobal(menu->pos());
         menu->close();
     });

@@ -110,8 +110,8 @@ QImage RenderCaptureFormats() {
         QTimer::singleShot(300, &form, [&] {
             form.SettingsButtonClick();
             QApplication::processEvents();
-            const QImage dialog = form.grab().toImage();
-            const QImage menu = form.FormatMenu->grab().toImage();
+            const QImage dialog = GrabShown(form);
+            const QImage menu = GrabShown(*form.FormatMenu);
             const QPoint menuAt = form.mapFromGlobal(form.FormatMenu->pos());
             picture = QImage(dialog.width(), std::max(dialog.height(), menuAt.y() + menu.height()),
                              QImage::Format_RGB32);

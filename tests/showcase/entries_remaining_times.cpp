@@ -85,7 +85,7 @@ struct TRemFixture {
 QImage RenderRemainingTimes() {
     TRemFixture fixture;
     fixture.List->resize(800, fixture.List->height());
-    return fixture.List->grab().toImage();
+    return GrabShown(*fixture.List);
 }
 
 QImage RenderRemainingTimesPrint() {

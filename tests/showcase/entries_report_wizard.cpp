@@ -165,7 +165,7 @@ QImage RenderDriverReportMenu() {
     menu->popup(QPoint(0, 0));
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    QImage image = menu->grab().toImage();
+    QImage image = GrabShown(*menu);
     menu->close();
     return image;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Labels on a window whose text does not show whole: wider than the label, or running under a
-// control beside it; and group boxes whose caption tab is cut.
+// Captions on a window that do not show whole or crowd their neighbours: labels, check boxes and
+// radio buttons whose text is wider than the control, cut by its parent or running under or
+// touching a control beside it; button captions wider than the button; edit hints cut; group
+// boxes whose caption tab is cut or reached into. The pages a window does not show yet count too.
 
 #include <QWidget>
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace qelm::showcase {
 
-// One line per fault: the window, the label's text and what cuts it.
+// One line per fault: the window, the control's caption and what cuts it.
 std::vector<std::string> LabelFaults(QWidget& window);
 
 } // namespace qelm::showcase

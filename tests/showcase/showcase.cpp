@@ -41,8 +41,6 @@ QImage GrabWidget(QWidget& widget) {
     widget.show();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    if (!widget.isWindow())
-        return widget.grab().toImage();
     return GrabShown(widget);
 }
 

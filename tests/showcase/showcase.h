@@ -19,7 +19,7 @@ const TRenderEntry* FindEntry(const std::string& name);
 
 // Shows a widget offscreen, lets it lay out and paint, and grabs it.
 QImage GrabWidget(QWidget& widget);
-// Grabs a window an entry has shown, once the label check has looked at it.
+// Grabs a window or view an entry has shown, once the label check has looked at it.
 QImage GrabShown(QWidget& window);
 // Pictures one below the other on a white ground, 8 px apart, for entries of several states.
 QImage StackImages(const std::vector<QImage>& images);

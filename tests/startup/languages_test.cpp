@@ -163,6 +163,33 @@ TEST_F(BuiltLibraries, RomanianAnswersInRomanianLetters) {
     EXPECT_EQ(Languages.CountryName(0x29), "România");
 }
 
+// The libraries do not hold the program's own texts: the program answers them in the language
+// chosen, the Romanian ones with the letters of the Romanian library's code page.
+TEST_F(BuiltLibraries, ProgramsOwnTextsAnswerInTheCurrentLanguage) {
+    struct {
+        std::uint8_t Language;
+        int Number;
+        const char* Expected;
+    } cases[] = {
+        {9, 3794, "\u2026 and %d more"},
+        {7, 3794, "\u2026 und %d weitere"},
+        {24, 3794, "\u2026 \u015Fi \u00EEnc\u0103 %d"},
+        {9, 3795, "Print to file (PDF)"},
+        {7, 3795, "In Datei drucken (PDF)"},
+        {24, 3795, "Tip\u0103rire \u00EEn fi\u015Fier (PDF)"},
+        {7, 3800,
+         "Das Laufwerk %s konnte nicht ausgeworfen werden.|Schlie\u00DFen Sie die Programme, die es "
+         "verwenden, und werfen Sie es \u00FCber das System aus, bevor Sie es abziehen."},
+        // A library's own text still comes first, and a number nobody holds stays empty.
+        {7, 1004, "&Schlie\u00DFen"},
+        {24, 3767, ""},
+    };
+    for (const auto& c : cases) {
+        Languages.SelectLanguage(c.Language);
+        EXPECT_EQ(Languages.LangText(c.Number), c.Expected) << int(c.Language) << " " << c.Number;
+    }
+}
+
 TEST_F(BuiltLibraries, UnknownIdSelectsTheFirstLibraryByName) {
     Languages.SelectLanguage(12);
     ASSERT_NE(Languages.Current, nullptr);

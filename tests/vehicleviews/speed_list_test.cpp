@@ -1,8 +1,13 @@
 #include "platform/rtl/date_time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_strings.h"
 #include "startup/languages.h"
 #include "tests/controls/render.h"
 #include "tests/vehicleviews/speed_harness.h"
+#include "vehicleviews/speed_statistics.h"
+#include "vehicleviews/xelt_speed_list.h"
 #include <QApplication>
+#include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -46,6 +51,30 @@ protected:
     std::unique_ptr<TSpeedDay> Constant90 = test::MakeSpeedDay(Monday, 90);
     std::unique_ptr<TSpeedDay> Standing = test::MakeSpeedDay(Monday + 1);
 };
+
+// Each statistic's label ends clear of its value, for the widest values a day can give, in every
+// language: the labels stand at x 12 and the values end at x 88.
+TEST(SpeedListStatistics, LabelsKeepClearOfTheirValuesInEveryLanguage) {
+    TSpeedStatistics widest;
+    widest.Dt = widest.tOv = widest.lOv = 86399;
+    widest.aS = widest.mS = widest.aOv = 199;
+    const std::array<std::string, 6> values = SpeedStatisticTexts(widest);
+    TXeltSpeedList list(nullptr);
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TCanvas canvas(painter);
+    canvas.Font = list.Font;
+    for (std::uint8_t language : {9, 7, 24}) {
+        TLibLanguages languages(QELM_BIN_DIR, language);
+        languages.SelectLanguage(language);
+        for (int i = 0; i < 6; ++i) {
+            const std::string label = languages.LangText(1550 + i) + ":";
+            const int labelEnd = 12 + canvas.TextWidth(ToQString(label));
+            const int valueStart = 88 - canvas.TextWidth(ToQString(values[std::size_t(i)]));
+            EXPECT_GE(valueStart - labelEnd, 3) << int(language) << " " << label << values[std::size_t(i)];
+        }
+    }
+}
 
 TEST_F(SpeedList, ColumnsShowAverageAndRedAboveTheThreshold) {
     H.Fill({Constant90.get(), Standing.get()}, 80);

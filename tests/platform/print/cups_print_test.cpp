@@ -14,11 +14,11 @@ TEST(CupsPrinting, QueueListsWithTypeLocationAndAsDefault) {
     test::TCupsServer server;
     if (!server.Failure().empty())
         GTEST_SKIP() << server.Failure();
-    const auto printers = InstalledPrinters();
+    const auto printers = InstalledPrinters("In Datei drucken (PDF)");
     ASSERT_EQ(printers.size(), 2u);
     EXPECT_EQ(printers[0].Name, "Qelm_PDF");
     EXPECT_FALSE(printers[0].ToFile);
-    EXPECT_EQ(printers[1].Name, "Print to file (PDF)");
+    EXPECT_EQ(printers[1].Name, "In Datei drucken (PDF)");
     EXPECT_TRUE(printers[1].ToFile);
     EXPECT_EQ(printers[0].MakeAndModel, "Generic CUPS-PDF Printer (w/ options)");
     EXPECT_EQ(printers[0].Location, "Test room");

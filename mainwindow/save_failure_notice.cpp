@@ -17,7 +17,7 @@ constexpr int SpaceAndProtectionHint = 1792;
 // name are kept:"
 constexpr int BothKeptText = 3820;
 // "… and %d more"
-constexpr int MoreText = 3597;
+constexpr int MoreText = 3794;
 // A message box shows ten lines.
 constexpr std::size_t ListedFiles = 8;
 

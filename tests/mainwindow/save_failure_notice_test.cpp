@@ -121,7 +121,7 @@ TEST_F(SaveFailureNotice, EveryFileAMoveKeptBesideAnotherIsNamedOnce) {
     const std::string text = TSaveFailureNotice::KeptText(many);
     EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 9) << text;
     EXPECT_NE(text.find("|/b/C/7|"), std::string::npos) << text;
-    EXPECT_NE(text.find(Format(LangText(3597), 3)), std::string::npos) << text;
+    EXPECT_NE(text.find(Format(LangText(3794), 3)), std::string::npos) << text;
 }
 
 // The window holds a notice: a driver's file that cannot be written on a full disk shows one box

@@ -123,26 +123,42 @@ TEST_F(MissingDriveRoad, TheDriveOfARunEndedByUninstallIsKnownAtTheNextStart) {
     }
 }
 
-// The data folder on a share whose server is gone: every look into it hangs, so the start must
-// ask about the server before it looks.
+// A folder on a share whose server is gone: every look into it hangs, so the start must ask
+// about the server before it looks, whichever of the folders lies there.
 TEST_F(MissingDriveRoad, AShareWhoseServerIsGoneIsAskedAboutBeforeItIsLookedInto) {
     if (!FMounts.Usable())
         GTEST_SKIP() << FMounts.Why();
-    const std::filesystem::path share = FRoot / "share";
-    std::filesystem::create_directories(share);
+    using TShared = std::function<void(TZeqAppSettings&, const std::string& share)>;
+    const std::pair<const char*, TShared> cases[] = {
+        {"data folder", [](TZeqAppSettings& s, const std::string& share) { s.DataFolder1 = share; }},
+        {"second data folder", [](TZeqAppSettings& s, const std::string& share) { s.DataFolder2 = share; }},
+        {"message folder", [](TZeqAppSettings& s, const std::string& share) { s.MessageFolder = share; }},
+        {"import folder", [](TZeqAppSettings& s, const std::string& share) { s.ImportFolder = share; }},
+    };
     std::filesystem::create_directories(FRoot / "mirror");
-    WriteSettings([&](TZeqAppSettings& settings) {
-        settings.DataFolder1 = (share / "Qelm/").string();
-        settings.DataFolder2 = (FRoot / "mirror/").string();
-        settings.DoubleSave = true;
-    });
-    ASSERT_TRUE(FMounts.MountHungFuse(share.string(), "fuse.sshfs", "qelmtest-absent.invalid:/export"));
-    QProcess& program = Start({});
-    const bool asked = ClickControl("TXELTQuestionForm", "JaKnopf", 0, 30);
-    FMounts.Unhang();
-    ASSERT_TRUE(asked) << "the server question did not show\n" << TraceWithoutControls();
-    ASSERT_TRUE(program.waitForFinished(10000)) << "Yes did not end the program";
-    EXPECT_EQ(program.exitCode(), 0);
+    for (const auto& [what, shared] : cases) {
+        const std::filesystem::path share = FRoot / "share" / what;
+        std::filesystem::create_directories(share);
+        WriteSettings([&](TZeqAppSettings& settings) {
+            settings.DataFolder2 = (FRoot / "mirror/").string();
+            settings.DoubleSave = true;
+            shared(settings, (share / "Qelm/").string());
+        });
+        ASSERT_TRUE(FMounts.MountHungFuse(share.string(), "fuse.sshfs", "qelmtest-absent.invalid:/export"));
+        std::filesystem::remove(TracePath());
+        // The pointer rests where the last question's button was: a press without a move into
+        // the new window is lost.
+        FScreen->MoveTo(0, 0);
+        QProcess& program = Start({});
+        const bool asked = ClickControl("TXELTQuestionForm", "JaKnopf", 0, 30);
+        FMounts.Unhang();
+        ASSERT_TRUE(asked) << what << ": the server question did not show\n" << TraceWithoutControls();
+        // It may have ended while the click was watched.
+        ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(10000))
+            << what << ": Yes did not end the program\n"
+            << TraceWithoutControls();
+        EXPECT_EQ(program.exitCode(), 0) << what;
+    }
 }
 
 } // namespace

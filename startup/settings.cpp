@@ -205,14 +205,24 @@ bool IsDrivePath(const std::string& path) {
     return path.starts_with("/") && !IsNetworkPath(path);
 }
 
-// A second data folder that is the first, holds it or lies in it (a link, a bind mount) mirrors
-// nothing. Finding that out looks at the folders, which may hang on a share whose server is gone:
-// at load only folders off any share are looked at.
+// A share named by its server, or a folder on a network or FUSE mount: a look into it may hang.
 bool OnShare(const std::string& path) {
     if (path.starts_with("//"))
         return true;
     const std::optional<TMount> mount = MountOf(path);
     return mount && IsRemoteFileSystem(mount->FileSystem);
+}
+
+enum class TShares { Skipped, LookedInto };
+
+// A second data folder that is the first, holds it or lies in it (a link, a bind mount) mirrors
+// nothing. Finding that out looks into the folders, which hangs on a share whose server is gone:
+// the load skips shares, which are looked into only once the start has asked about their servers.
+bool MirrorsItself(const std::string& first, const std::string& second, TShares shares) {
+    if (SameText(first, second))
+        return true;
+    const bool skip = shares == TShares::Skipped && (OnShare(first) || OnShare(second));
+    return !skip && FoldersShareFiles(first, second);
 }
 
 enum class TOtherPaths { NetworkOnly, AnyNonEmpty };
@@ -367,8 +377,7 @@ void TZeqAppSettings::ApplyLoadRules() {
     for (std::string* folder :
          {&DataFolder1, &DataFolder2, &MessageFolder, &ImportFolder, &ImportFolder2, &DataBackupFolder})
         *folder = IncludeTrailingPathDelimiter(*folder);
-    if (SameText(DataFolder1, DataFolder2) || (!OnShare(DataFolder1) && !OnShare(DataFolder2) &&
-                                               FoldersShareFiles(DataFolder1, DataFolder2)))
+    if (MirrorsItself(DataFolder1, DataFolder2, TShares::Skipped))
         DoubleSave = false;
     ClearAutoWhenAsked(AskSaveArchive, AutoSaveArchive);
     ClearAutoWhenAsked(AskSendEmail, AutoSendEmail);
@@ -493,8 +502,7 @@ bool TZeqAppSettings::DataFolderDriveMissing() const {
 }
 
 bool TZeqAppSettings::EnsureDataFolders() {
-    // Shares are looked at only now, once the start has asked about their servers.
-    if (FoldersShareFiles(DataFolder1, DataFolder2))
+    if (MirrorsItself(DataFolder1, DataFolder2, TShares::LookedInto))
         DoubleSave = false;
     SaveFolderDrives(*this);
     if (DataFolderDriveMissing())

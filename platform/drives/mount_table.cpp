@@ -1,9 +1,9 @@
 #include "platform/drives/mount_table.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <climits>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>

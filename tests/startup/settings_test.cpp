@@ -434,8 +434,8 @@ TEST_F(SettingsTest, TheLoadLooksIntoNoShareBeforeItsServerIsAsked) {
     fs::create_directories(share);
     fs::create_directories(FRoot / "mirror");
     ASSERT_TRUE(mounts.MountHungFuse(share.string(), "fuse.sshfs", "qelmtest-absent.invalid:/export"));
-    for (const auto& [first, second] : {std::pair{share / "Qelm", FRoot / "mirror"},
-                                        std::pair{FRoot / "mirror", share / "Qelm"}}) {
+    for (const auto& [first, second] :
+         {std::pair{share / "Qelm", FRoot / "mirror"}, std::pair{FRoot / "mirror", share / "Qelm"}}) {
         RegWriteString("DataFolder1", first.string());
         RegWriteString("DataFolder2", second.string());
         RegWriteBool("DoubleSave", true);

@@ -42,8 +42,9 @@ bool TMountSandbox::MountHungFuse(const std::string& folder, const std::string& 
         return false;
     FFuseDevices.push_back(device);
     const std::string options = "fd=" + std::to_string(device) + ",rootmode=40000,user_id=0,group_id=0";
-    return Mounted(mount(source.c_str(), folder.c_str(), type.c_str(), MS_NOSUID | MS_NODEV, options.c_str()) == 0,
-                   folder);
+    return Mounted(
+        mount(source.c_str(), folder.c_str(), type.c_str(), MS_NOSUID | MS_NODEV, options.c_str()) == 0,
+        folder);
 }
 
 void TMountSandbox::Unhang() {

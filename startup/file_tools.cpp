@@ -220,13 +220,18 @@ void RememberDrive(const std::string& mountPoint, const TFileSystemIdentity& ide
         remembered = identity;
 }
 
-std::string RememberDriveOf(std::string_view folder) {
-    if (!DriveExists(folder))
-        return {};
+void AdoptDriveOf(std::string_view folder) {
     const std::string drive = DriveOf(folder);
     const std::optional<TMount> mount = MountOf(drive);
     const bool mounted = mount && mount->MountPoint == drive;
     RememberDrive(drive, mounted ? FileSystemIdentityOf(*mount) : TFileSystemIdentity());
+}
+
+std::string RememberDriveOf(std::string_view folder) {
+    if (!DriveExists(folder))
+        return {};
+    AdoptDriveOf(folder);
+    const std::string drive = DriveOf(folder);
     return drive == "/" ? std::string() : drive;
 }
 

@@ -58,6 +58,9 @@ void RememberDrive(const std::string& mountPoint, const TFileSystemIdentity& ide
 // Remembers the drive that holds the folder now, and the file system mounted there, when it is
 // present; returns it, empty for the root and for a drive that is gone.
 std::string RememberDriveOf(std::string_view folder);
+// The folder was chosen by the user: its drive is from now on the file system mounted there now,
+// whatever was remembered; nothing changes while none is mounted there.
+void AdoptDriveOf(std::string_view folder);
 // The file system remembered for the drive; unknown when none is.
 TFileSystemIdentity RememberedDriveIdentity(const std::string& drive);
 // Tests start again with no remembered drive.

@@ -3,6 +3,7 @@
 #include "dialogs/outdated_run.h"
 #include "mainwindow/test_trace.h"
 #include "platform/rtl/date_time.h"
+#include "startup/file_tools.h"
 #include "startup/settings.h"
 
 namespace qelm {
@@ -30,6 +31,7 @@ bool TDataFolders::SelectBaseFolder() {
     if (!chosen)
         return false;
     FSettings.DataFolder1 = folder;
+    AdoptDriveOf(folder);
     FSettings.Save();
     FUi.SetMonitoredFolders();
     return true;

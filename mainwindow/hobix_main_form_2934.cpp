@@ -326,7 +326,8 @@ void THobixMainForm_2934::SaveWindowPlacement() {
 }
 
 bool THobixMainForm_2934::eventFilter(QObject* watched, QEvent* event) {
-    if (FParts->FInput->Filter(watched, event))
+    // The start's questions come before the input is made: their events pass unfiltered.
+    if (FParts->FInput && FParts->FInput->Filter(watched, event))
         return true;
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == FParts->FTitleBar || watched == FParts->FTitlePanel)) {

@@ -1,6 +1,7 @@
 #include "startup/file_tools.h"
 
 #include "platform/drives/mount_table.h"
+#include "platform/drives/volumes.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/strings.h"
 #include "platform/system/special_folders.h"
@@ -11,10 +12,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <pwd.h>
-#include <set>
 #include <unistd.h>
 
 namespace qelm {
@@ -57,7 +58,7 @@ void RemoveTree(const fs::path& folder) {
 }
 
 std::mutex DrivesLock;
-std::set<std::string> RememberedDrives;
+std::map<std::string, TFileSystemIdentity> RememberedDrives;
 
 std::string NormalFolder(const fs::path& path) {
     return IncludeTrailingPathDelimiter(path.lexically_normal().string());
@@ -89,10 +90,15 @@ std::string MediaPlaceOf(const fs::path& path) {
 std::string KnownDriveOf(const std::string& folder) {
     std::string drive = MediaPlaceOf(folder);
     std::lock_guard lock(DrivesLock);
-    for (const std::string& remembered : RememberedDrives)
+    for (const auto& [remembered, identity] : RememberedDrives)
         if (folder.starts_with(remembered) && remembered.size() > drive.size())
             drive = remembered;
     return drive;
+}
+
+// The folder with its links resolved, so that a link to a drive is known by the drive.
+std::string RealFolder(std::string_view path) {
+    return NormalFolder(RealPathOf(std::string(path)));
 }
 
 bool ChangeWritePermission(std::string_view file, fs::perms perms, fs::perm_options options) {
@@ -179,10 +185,9 @@ bool DirectoryExists(std::string_view path) {
 }
 
 std::string DriveOf(std::string_view path) {
-    const fs::path full(path);
-    if (!full.is_absolute())
+    if (!fs::path(path).is_absolute())
         return {};
-    const std::string folder = NormalFolder(full);
+    const std::string folder = RealFolder(path);
     const std::string known = KnownDriveOf(folder);
     if (!known.empty())
         return known;
@@ -191,29 +196,49 @@ std::string DriveOf(std::string_view path) {
 }
 
 bool DriveExists(std::string_view path) {
-    const fs::path full(path);
-    if (!full.is_absolute())
+    if (!fs::path(path).is_absolute())
         return false;
-    const std::string known = KnownDriveOf(NormalFolder(full));
-    return known.empty() || IsMountPoint(known);
+    const std::string known = KnownDriveOf(RealFolder(path));
+    if (known.empty())
+        return true;
+    const std::optional<TMount> mount = MountOf(known);
+    if (!mount || mount->MountPoint != known)
+        return false;
+    const TFileSystemIdentity remembered = RememberedDriveIdentity(known);
+    return !remembered.Known() || SameFileSystem(remembered, FileSystemIdentityOf(*mount));
 }
 
-void RememberDrive(const std::string& mountPoint) {
+void RememberDrive(const std::string& mountPoint, const TFileSystemIdentity& identity) {
     if (mountPoint.empty() || mountPoint.front() != '/')
         return;
     const std::string drive = NormalFolder(mountPoint);
     if (drive == "/")
         return;
     std::lock_guard lock(DrivesLock);
-    RememberedDrives.insert(drive);
+    TFileSystemIdentity& remembered = RememberedDrives[drive];
+    if (identity.Known())
+        remembered = identity;
+}
+
+void AdoptDriveOf(std::string_view folder) {
+    const std::string drive = DriveOf(folder);
+    const std::optional<TMount> mount = MountOf(drive);
+    const bool mounted = mount && mount->MountPoint == drive;
+    RememberDrive(drive, mounted ? FileSystemIdentityOf(*mount) : TFileSystemIdentity());
 }
 
 std::string RememberDriveOf(std::string_view folder) {
     if (!DriveExists(folder))
         return {};
+    AdoptDriveOf(folder);
     const std::string drive = DriveOf(folder);
-    RememberDrive(drive);
     return drive == "/" ? std::string() : drive;
+}
+
+TFileSystemIdentity RememberedDriveIdentity(const std::string& drive) {
+    std::lock_guard lock(DrivesLock);
+    const auto found = RememberedDrives.find(drive);
+    return found == RememberedDrives.end() ? TFileSystemIdentity() : found->second;
 }
 
 void ForgetDrives() {

@@ -4,6 +4,7 @@
 // processes from platform/system. Paths use "/", and a folder path that must end in a
 // separator ends in "/". None reports an error: each gives the result its comment names.
 
+#include "platform/drives/volumes.h"
 #include "platform/rtl/paths.h"
 #include "platform/system/run_program.h"
 
@@ -41,19 +42,27 @@ std::string MakeTempFolder(std::string_view name);
 // links are removed, never followed. Nothing happens for an empty or blank name.
 void DeleteFolderTree(std::string_view folder);
 // True when the drive of an absolute path is present: a drive is a mount point, and it is present
-// only while a file system is mounted there; a bare mount-point folder is not the drive. The
-// drives known to hold a path are the removable-media places /media/<user>/<name>,
-// /run/media/<user>/<name> and /mnt/<name>, and those remembered below; a path on no known drive
-// lies on the mount that holds it now and is present. A relative or empty path has no drive.
+// only while its file system is mounted there; a bare mount-point folder, or another file system
+// mounted at the same place, is not the drive. The path's links are resolved first, so a link to
+// a folder on a drive has that drive. The drives known to hold a path are the removable-media
+// places /media/<user>/<name>, /run/media/<user>/<name> and /mnt/<name>, and those remembered
+// below; a path on no known drive lies on the mount that holds it now and is present. A relative
+// or empty path has no drive.
 bool DriveExists(std::string_view path);
-// The mount point of the drive of an absolute path: the deepest known one that holds it, else the
-// mount that holds it now; empty for a relative or empty path.
+// The mount point of the drive of an absolute path (links resolved): the deepest known one that
+// holds it, else the mount that holds it now; empty for a relative or empty path.
 std::string DriveOf(std::string_view path);
-// From now on the path's drive is the file system mounted at `mountPoint` (the root is no drive).
-void RememberDrive(const std::string& mountPoint);
-// Remembers the drive that holds the folder now, when it is present; returns it, empty for the
-// root and for a drive that is gone.
+// From now on the path's drive is the file system mounted at `mountPoint` (the root is no drive),
+// known by its identity when one is given; an unknown identity never replaces a known one.
+void RememberDrive(const std::string& mountPoint, const TFileSystemIdentity& identity = {});
+// Remembers the drive that holds the folder now, and the file system mounted there, when it is
+// present; returns it, empty for the root and for a drive that is gone.
 std::string RememberDriveOf(std::string_view folder);
+// The folder was chosen by the user: its drive is from now on the file system mounted there now,
+// whatever was remembered; nothing changes while none is mounted there.
+void AdoptDriveOf(std::string_view folder);
+// The file system remembered for the drive; unknown when none is.
+TFileSystemIdentity RememberedDriveIdentity(const std::string& drive);
 // Tests start again with no remembered drive.
 void ForgetDrives();
 // A folder that exists; false for an empty path and on any error.

@@ -18,6 +18,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace qelm {
@@ -204,6 +205,26 @@ bool IsDrivePath(const std::string& path) {
     return path.starts_with("/") && !IsNetworkPath(path);
 }
 
+// A share named by its server, or a folder on a network or FUSE mount: a look into it may hang.
+bool OnShare(const std::string& path) {
+    if (path.starts_with("//"))
+        return true;
+    const std::optional<TMount> mount = MountOf(path);
+    return mount && IsRemoteFileSystem(mount->FileSystem);
+}
+
+enum class TShares { Skipped, LookedInto };
+
+// A second data folder that is the first, holds it or lies in it (a link, a bind mount) mirrors
+// nothing. Finding that out looks into the folders, which hangs on a share whose server is gone:
+// the load skips shares, which are looked into only once the start has asked about their servers.
+bool MirrorsItself(const std::string& first, const std::string& second, TShares shares) {
+    if (SameText(first, second))
+        return true;
+    const bool skip = shares == TShares::Skipped && (OnShare(first) || OnShare(second));
+    return !skip && FoldersShareFiles(first, second);
+}
+
 enum class TOtherPaths { NetworkOnly, AnyNonEmpty };
 
 // Creates the folder when it is due: a drive path when its drive is there, any other by the rule
@@ -258,30 +279,54 @@ std::string FolderServer(const std::string& path) {
 const char kFolderDrives[] = "FolderDrives";
 
 // The drives that the data, second data and backup folders lie on; they count as gone, not as
-// empty folders, once nothing is mounted there any more.
+// empty folders, once their file system is no longer mounted there.
 std::vector<std::string*> DriveFolders(TZeqAppSettings& settings) {
     return {&settings.DataFolder1, &settings.DataFolder2, &settings.DataBackupFolder};
 }
 
+// A line per drive: its mount point, then the type, source, root and UUID of its file system.
+// Lines of an older run hold the mount point alone.
+void RememberStoredDrive(const std::string& line) {
+    std::istringstream fields(line);
+    std::string mountPoint;
+    std::getline(fields, mountPoint, '\t');
+    TFileSystemIdentity identity;
+    for (std::string* field : {&identity.FileSystem, &identity.Source, &identity.Root, &identity.Uuid})
+        std::getline(fields, *field, '\t');
+    RememberDrive(mountPoint, identity);
+}
+
+std::string StoredDrive(const std::string& drive) {
+    const TFileSystemIdentity identity = RememberedDriveIdentity(drive);
+    if (!identity.Known())
+        return drive + "\n";
+    return drive + "\t" + identity.FileSystem + "\t" + identity.Source + "\t" + identity.Root + "\t" +
+           identity.Uuid + "\n";
+}
+
 void LoadFolderDrives(TZeqAppSettings& settings) {
     std::istringstream stored(RegReadString(kFolderDrives, ""));
-    for (std::string drive; std::getline(stored, drive);)
-        RememberDrive(drive);
+    for (std::string line; std::getline(stored, line);)
+        RememberStoredDrive(line);
     // From the mount table alone: a share whose server hangs must not hold the start.
     for (const std::string* folder : DriveFolders(settings))
         RememberDriveOf(*folder);
 }
 
+// Written at once when it changes, so that a run ended by a kill still knows its drives.
 void SaveFolderDrives(TZeqAppSettings& settings) {
     std::string text;
+    std::set<std::string> drives;
     for (const std::string* folder : DriveFolders(settings)) {
+        RememberDriveOf(*folder);
         const std::string drive = DriveOf(*folder);
-        if (drive.empty() || drive == "/" || text.find(drive + "\n") != std::string::npos)
+        if (drive.empty() || drive == "/" || !drives.insert(drive).second)
             continue;
         RememberDrive(drive);
-        text += drive + "\n";
+        text += StoredDrive(drive);
     }
-    RegWriteString(kFolderDrives, text);
+    if (text != RegReadString(kFolderDrives, ""))
+        RegWriteString(kFolderDrives, text);
 }
 
 } // namespace
@@ -332,9 +377,7 @@ void TZeqAppSettings::ApplyLoadRules() {
     for (std::string* folder :
          {&DataFolder1, &DataFolder2, &MessageFolder, &ImportFolder, &ImportFolder2, &DataBackupFolder})
         *folder = IncludeTrailingPathDelimiter(*folder);
-    // A second data folder that is the first, holds it or lies in it (a link, a bind mount) mirrors
-    // nothing.
-    if (SameText(DataFolder1, DataFolder2) || FoldersShareFiles(DataFolder1, DataFolder2))
+    if (MirrorsItself(DataFolder1, DataFolder2, TShares::Skipped))
         DoubleSave = false;
     ClearAutoWhenAsked(AskSaveArchive, AutoSaveArchive);
     ClearAutoWhenAsked(AskSendEmail, AutoSendEmail);
@@ -459,6 +502,9 @@ bool TZeqAppSettings::DataFolderDriveMissing() const {
 }
 
 bool TZeqAppSettings::EnsureDataFolders() {
+    if (MirrorsItself(DataFolder1, DataFolder2, TShares::LookedInto))
+        DoubleSave = false;
+    SaveFolderDrives(*this);
     if (DataFolderDriveMissing())
         DataFolder1 = DefaultDataFolder;
     else

@@ -1,12 +1,17 @@
 #include "platform/drives/mount_table.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qelm {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,7 +39,7 @@ std::string WithSlash(std::string folder) {
 }
 
 std::string NormalFolder(const std::string& path) {
-    return WithSlash(std::filesystem::path(path).lexically_normal().string());
+    return WithSlash(fs::path(path).lexically_normal().string());
 }
 
 std::string Lower(std::string text) {
@@ -62,6 +67,7 @@ std::vector<TMount> MountTableOf(const std::string& mountInfoFile) {
             continue;
         mount.MountPoint = WithSlash(Unescape(mountPoint));
         mount.Source = Unescape(mount.Source);
+        mount.Root = Unescape(root);
         mounts.push_back(std::move(mount));
     }
     return mounts;
@@ -81,22 +87,80 @@ void SetMountTableFile(const std::string& mountInfoFile) {
     TableFile = mountInfoFile;
 }
 
-std::optional<TMount> MountOf(const std::string& path) {
-    if (path.empty() || path.front() != '/')
-        return std::nullopt;
+namespace {
+
+const TMount* HolderOf(const std::vector<TMount>& table, const std::string& path) {
     const std::string folder = NormalFolder(path);
-    std::optional<TMount> holder;
-    for (TMount& mount : MountTable()) {
+    const TMount* holder = nullptr;
+    for (const TMount& mount : table) {
         const bool longer = !holder || mount.MountPoint.size() >= holder->MountPoint.size();
         if (longer && folder.starts_with(mount.MountPoint))
-            holder = std::move(mount);
+            holder = &mount;
     }
     return holder;
 }
 
+bool OnRemoteMount(const std::vector<TMount>& table, const fs::path& path) {
+    const TMount* holder = HolderOf(table, path.string());
+    return holder && IsRemoteFileSystem(holder->FileSystem);
+}
+
+// The link's target, or empty when the path is no link.
+std::string LinkTarget(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return {};
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    return length <= 0 ? std::string() : std::string(target, std::size_t(length));
+}
+
+std::string RealPathIn(const std::vector<TMount>& table, const std::string& path) {
+    fs::path rest = fs::path(path).lexically_normal();
+    for (int links = 0; links < 40; ++links) {
+        fs::path real = "/";
+        auto element = rest.begin();
+        std::string target;
+        for (++element; element != rest.end() && target.empty(); ++element) {
+            if (element->empty() || OnRemoteMount(table, real / *element))
+                break;
+            target = LinkTarget(real / *element);
+            if (target.empty())
+                real /= *element;
+        }
+        if (target.empty()) {
+            for (; element != rest.end(); ++element)
+                real /= *element;
+            return real.string();
+        }
+        fs::path after = fs::path(target).is_absolute() ? fs::path(target) : real / target;
+        for (; element != rest.end(); ++element)
+            after /= *element;
+        rest = after.lexically_normal();
+    }
+    return rest.string();
+}
+
+} // namespace
+
+std::string RealPathOf(const std::string& path) {
+    if (path.empty() || path.front() != '/')
+        return path;
+    const std::string real = RealPathIn(MountTable(), path);
+    return path.back() == '/' ? WithSlash(real) : real;
+}
+
+std::optional<TMount> MountOf(const std::string& path) {
+    if (path.empty() || path.front() != '/')
+        return std::nullopt;
+    const std::vector<TMount> table = MountTable();
+    const TMount* holder = HolderOf(table, RealPathIn(table, path));
+    return holder ? std::optional<TMount>(*holder) : std::nullopt;
+}
+
 bool IsMountPoint(const std::string& folder) {
     const std::optional<TMount> mount = MountOf(folder);
-    return mount && mount->MountPoint == NormalFolder(folder);
+    return mount && mount->MountPoint == NormalFolder(RealPathOf(folder));
 }
 
 bool IsNetworkFileSystem(const std::string& fileSystem) {

@@ -72,6 +72,24 @@ std::vector<TVolume> VolumesOf(const std::vector<TMount>& mounts) {
 
 } // namespace
 
+TFileSystemIdentity FileSystemIdentityOf(const TMount& mount) {
+    TFileSystemIdentity identity{mount.FileSystem, mount.Source, mount.Root, {}};
+    // Only a device file is looked at: a share's source is no path here.
+    if (!mount.Source.starts_with("/dev/"))
+        return identity;
+    TUdev context(udev_new());
+    if (const TUdevDevice block = context ? BlockDevice(context.get(), mount.Source) : nullptr)
+        if (const char* uuid = udev_device_get_property_value(block.get(), "ID_FS_UUID"))
+            identity.Uuid = uuid;
+    return identity;
+}
+
+bool SameFileSystem(const TFileSystemIdentity& a, const TFileSystemIdentity& b) {
+    if (!a.Uuid.empty() && !b.Uuid.empty())
+        return a.Uuid == b.Uuid && a.Root == b.Root;
+    return a.FileSystem == b.FileSystem && a.Source == b.Source && a.Root == b.Root;
+}
+
 std::vector<TVolume> MountedVolumes() {
     return VolumesOf(MountTable());
 }

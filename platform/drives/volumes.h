@@ -25,6 +25,22 @@ struct TVolume {
     bool Network = false;
 };
 
+// What tells one file system from another mounted at one place: the mount table's type, source
+// and root, and for a block device the UUID that udev knows of its file system.
+struct TFileSystemIdentity {
+    std::string FileSystem;
+    std::string Source;
+    std::string Root;
+    std::string Uuid;
+    bool Known() const { return !FileSystem.empty(); }
+};
+
+struct TMount;
+TFileSystemIdentity FileSystemIdentityOf(const TMount& mount);
+// Both UUIDs decide when both are known, since a stick may come back as another device; else the
+// type, the source and the root.
+bool SameFileSystem(const TFileSystemIdentity& a, const TFileSystemIdentity& b);
+
 // Every mounted volume, in the order the system lists them.
 std::vector<TVolume> MountedVolumes();
 // The volumes of a mount table in the format of /proc/self/mountinfo.

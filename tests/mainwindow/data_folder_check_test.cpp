@@ -122,6 +122,32 @@ TEST_F(DataFolderCheck, AFolderOnADiskUnmountedSinceTheLastRunIsAskedFor) {
     ForgetDrives();
 }
 
+// Another disk mounted where the data folder's disk was is not taken for it; once the user picks
+// the folder on it in the dialog, it is the drive, and the start goes on there.
+TEST_F(DataFolderCheck, TheFolderChosenAgainOnAnotherDiskIsTakenThere) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const std::filesystem::path disk = FRoot.Path() / "disk";
+    std::filesystem::create_directories(disk);
+    ASSERT_TRUE(mounts.MountTmpfs(disk.string(), "old-disk"));
+    const std::string onDisk = (disk / "Qelm").string() + "/";
+    RegWriteString("DataFolder1", onDisk);
+    Settings->DataFolder1 = onDisk;
+    ASSERT_TRUE(Settings->EnsureDataFolders());
+    ASSERT_TRUE(mounts.Unmount(disk.string()));
+    ASSERT_TRUE(mounts.MountTmpfs(disk.string(), "new-disk"));
+    ForgetDrives();
+    Settings = std::make_unique<TZeqAppSettings>();
+    Answer({{true, onDisk}});
+    Ticks(4);
+    EXPECT_EQ(FShown, std::vector<std::string>{onDisk}) << "asked once, not again for the folder chosen";
+    EXPECT_TRUE(Form().Loop().State().ListsLoaded);
+    EXPECT_TRUE(std::filesystem::is_directory(disk / "Qelm/C_Files"));
+    EXPECT_EQ(FHalts, 0);
+    ForgetDrives();
+}
+
 // A drive gone after the start: an import neither moves the archive to the default folder nor
 // waits for the question, which comes on the next tick.
 TEST_F(DataFolderCheck, AnImportOnADriveGoneSinceTheStartAsksOnTheNextTick) {

@@ -145,8 +145,69 @@ TEST(FileTools, AFolderOnAnUnmountedDriveIsGoneAndNeverMadeAnew) {
         EXPECT_TRUE(fs::is_empty(drive)) << c.what << ": the bare mount point got a folder";
         EXPECT_TRUE(DriveExists(temp.Path().string())) << "its neighbours are still there";
 
-        ASSERT_TRUE(mounts.MountTmpfs(drive.string())) << c.what;
-        EXPECT_TRUE(DriveExists(folder)) << c.what << ": back once anything is mounted there again";
+        ASSERT_TRUE(c.bindTheFolderItself ? mounts.Bind((temp / "source").string(), drive.string())
+                                          : mounts.MountTmpfs(drive.string()))
+            << c.what;
+        EXPECT_TRUE(DriveExists(folder)) << c.what << ": back once its file system is mounted there again";
+        ForgetDrives();
+    }
+}
+
+// A data folder typed as a link (~/qdata -> the drive, or -> a folder on it) has the drive the
+// link leads to: once that is unmounted, the link's folder is gone and nothing is made there.
+TEST(FileTools, AFolderReachedThroughALinkHasTheDriveTheLinkLeadsTo) {
+    for (const char* target : {"", "Qelm"}) {
+        test::TTempDir temp;
+        test::TMountSandbox mounts;
+        if (!mounts.Usable())
+            GTEST_SKIP() << mounts.Why();
+        const fs::path drive = temp / "usb";
+        fs::create_directories(drive);
+        ASSERT_TRUE(mounts.MountTmpfs(drive.string()));
+        fs::create_directories(drive / target);
+        fs::create_symlink(drive / target, temp / "qdata");
+        const std::string folder = (temp / "qdata").string() + "/";
+        EXPECT_EQ(RememberDriveOf(folder), drive.string() + "/") << target;
+        EXPECT_EQ(DriveOf(folder + "Data/drv/"), drive.string() + "/") << target;
+
+        ASSERT_TRUE(mounts.Unmount(drive.string()));
+        EXPECT_FALSE(DriveExists(folder)) << target;
+        EXPECT_FALSE(DriveExists(folder + "Data/drv/")) << target;
+        EXPECT_FALSE(ForceDirectories(folder + "Data/drv")) << target;
+        EXPECT_TRUE(fs::is_empty(drive)) << target << ": the bare mount point got a folder";
+        ForgetDrives();
+    }
+}
+
+// A drive is known by its file system: another one mounted at its place later is not the drive,
+// be it another small disk or another folder of the same disk bound there.
+TEST(FileTools, AnotherFileSystemAtTheDrivesPlaceIsNotTheDrive) {
+    for (const bool bound : {false, true}) {
+        test::TTempDir temp;
+        test::TMountSandbox mounts;
+        if (!mounts.Usable())
+            GTEST_SKIP() << mounts.Why();
+        const fs::path drive = temp / "disk";
+        for (const char* folder : {"disk", "first", "second"})
+            fs::create_directories(temp / folder);
+        auto mountAs = [&](const std::string& name) {
+            return bound ? mounts.Bind((temp / name).string(), drive.string())
+                         : mounts.MountTmpfs(drive.string(), name);
+        };
+        ASSERT_TRUE(mountAs("first")) << bound;
+        const std::string folder = (drive / "Qelm").string() + "/";
+        ASSERT_EQ(RememberDriveOf(folder), drive.string() + "/") << bound;
+        ASSERT_TRUE(mounts.Unmount(drive.string())) << bound;
+
+        ASSERT_TRUE(mountAs("second")) << bound;
+        EXPECT_FALSE(DriveExists(folder)) << bound;
+        EXPECT_EQ(RememberDriveOf(folder), "") << bound << ": the other one took the drive's place";
+        EXPECT_FALSE(ForceDirectories(folder + "C_Files")) << bound;
+        EXPECT_TRUE(fs::is_empty(drive)) << bound;
+        ASSERT_TRUE(mounts.Unmount(drive.string())) << bound;
+
+        ASSERT_TRUE(mountAs("first")) << bound;
+        EXPECT_TRUE(DriveExists(folder)) << bound << ": the drive's file system is back";
         ForgetDrives();
     }
 }

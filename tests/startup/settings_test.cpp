@@ -8,7 +8,9 @@
 #include "tests/support/config_sandbox.h"
 #include "tests/support/mount_sandbox.h"
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace qelm {
@@ -387,6 +389,69 @@ TEST_F(SettingsTest, ADataFolderWhoseDiskWasUnmountedSinceTheLastRunIsMissing) {
     settings.NextCompanyNumber();
     EXPECT_TRUE(fs::is_empty(drive)) << "the counter file went into the bare mount point";
     ForgetDrives();
+}
+
+// The drive is remembered, by its file system, as soon as the folder tree is made there, not only
+// when the settings are saved: a run that is killed still leaves it known, and another disk
+// mounted at its place later is not taken for it. Drives stored by older runs still count.
+TEST_F(SettingsTest, TheDataFoldersDriveIsRememberedByItsFileSystemWithoutASave) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const fs::path drive = FRoot / "disk";
+    fs::create_directories(drive);
+    ASSERT_TRUE(mounts.MountTmpfs(drive.string(), "stick"));
+    {
+        RegWriteString("DataFolder1", (drive / "Qelm").string());
+        TZeqAppSettings settings;
+        ASSERT_TRUE(settings.EnsureDataFolders());
+    }
+    ASSERT_TRUE(mounts.Unmount(drive.string()));
+    ForgetDrives();
+    ASSERT_TRUE(mounts.MountTmpfs(drive.string(), "another-stick"));
+    {
+        TZeqAppSettings settings;
+        EXPECT_TRUE(settings.DataFolderDriveMissing());
+        settings.NextCompanyNumber();
+        EXPECT_TRUE(fs::is_empty(drive)) << "a tree went into the other disk";
+    }
+    ASSERT_TRUE(mounts.Unmount(drive.string()));
+    ForgetDrives();
+
+    RegWriteString("FolderDrives", drive.string() + "/\n");
+    TZeqAppSettings settings;
+    EXPECT_TRUE(settings.DataFolderDriveMissing()) << "a drive stored by its mount point alone";
+    ForgetDrives();
+}
+
+// A share whose server is gone hangs every look-up in it: loading the settings and checking the
+// servers must not look into it, so that the start can ask about the server first.
+TEST_F(SettingsTest, TheLoadLooksIntoNoShareBeforeItsServerIsAsked) {
+    test::TMountSandbox mounts;
+    if (!mounts.Usable())
+        GTEST_SKIP() << mounts.Why();
+    const fs::path share = FRoot / "share";
+    fs::create_directories(share);
+    fs::create_directories(FRoot / "mirror");
+    ASSERT_TRUE(mounts.MountHungFuse(share.string(), "fuse.sshfs", "qelmtest-absent.invalid:/export"));
+    for (const auto& [first, second] :
+         {std::pair{share / "Qelm", FRoot / "mirror"}, std::pair{FRoot / "mirror", share / "Qelm"}}) {
+        RegWriteString("DataFolder1", first.string());
+        RegWriteString("DataFolder2", second.string());
+        RegWriteBool("DoubleSave", true);
+        auto servers = std::async(std::launch::async, [] {
+            TZeqAppSettings settings;
+            std::vector<std::string> servers;
+            settings.CheckFolderServers(&servers);
+            return servers;
+        });
+        if (servers.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            mounts.Unhang();
+            ADD_FAILURE() << "the load hung on the share of " << first;
+            return;
+        }
+        EXPECT_EQ(servers.get(), std::vector<std::string>{"qelmtest-absent.invalid"}) << first;
+    }
 }
 
 // A data folder on a mounted share is a network folder: its server is asked as a "//" path's is.

@@ -22,6 +22,7 @@ TMountSandbox::TMountSandbox() {
 }
 
 TMountSandbox::~TMountSandbox() {
+    Unhang();
     for (auto it = FMounts.rbegin(); it != FMounts.rend(); ++it)
         umount2(it->c_str(), MNT_DETACH);
 }
@@ -32,8 +33,28 @@ bool TMountSandbox::Mounted(bool ok, const std::string& folder) {
     return ok;
 }
 
-bool TMountSandbox::MountTmpfs(const std::string& folder) {
-    return Usable() && Mounted(mount("qelm", folder.c_str(), "tmpfs", 0, "size=4m") == 0, folder);
+bool TMountSandbox::MountTmpfs(const std::string& folder, const std::string& source) {
+    return Usable() && Mounted(mount(source.c_str(), folder.c_str(), "tmpfs", 0, "size=4m") == 0, folder);
+}
+
+// Nobody reads the device: the file system's first request stays unanswered, and so does every
+// look-up after it.
+bool TMountSandbox::MountHungFuse(const std::string& folder, const std::string& type,
+                                  const std::string& source) {
+    const int device = Usable() ? open("/dev/fuse", O_RDWR | O_CLOEXEC) : -1;
+    if (device < 0)
+        return false;
+    FFuseDevices.push_back(device);
+    const std::string options = "fd=" + std::to_string(device) + ",rootmode=40000,user_id=0,group_id=0";
+    return Mounted(
+        mount(source.c_str(), folder.c_str(), type.c_str(), MS_NOSUID | MS_NODEV, options.c_str()) == 0,
+        folder);
+}
+
+void TMountSandbox::Unhang() {
+    for (int device : FFuseDevices)
+        close(device);
+    FFuseDevices.clear();
 }
 
 bool TMountSandbox::Bind(const std::string& source, const std::string& folder) {

@@ -51,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace qelm {
 
@@ -65,6 +66,19 @@ constexpr int CallsTimerInterval = 10;
 // The messages a second start may bring; anything else from the socket is ignored.
 bool IsInstanceMessage(unsigned msg) {
     return msg == WM_COPYDATA || msg == WM_SHOWINSTANCE || msg == WM_QUITINSTANCE;
+}
+
+// The modal window that has the keys, with the modal windows it stands on, goes back over the
+// raised main window: with no window manager to keep it there, it would lie hidden under it.
+void RaiseModalWindows() {
+    std::vector<QWidget*> modals;
+    for (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isModal();
+         modal = modal->parentWidget() ? modal->parentWidget()->window() : nullptr)
+        modals.push_back(modal);
+    for (auto modal = modals.rbegin(); modal != modals.rend(); ++modal)
+        (*modal)->raise();
+    if (!modals.empty())
+        modals.front()->activateWindow();
 }
 
 } // namespace
@@ -195,6 +209,7 @@ void THobixMainForm_2934::WMShowInstance(TMessage&) {
     setVisible(true);
     raise();
     activateWindow();
+    RaiseModalWindows();
     TestTrace("show");
 }
 

@@ -128,6 +128,31 @@ int RenameNoReplace(const std::string& temp, const std::string& target) {
     return 0;
 }
 
+// Closes a temporary file whose data a flush of its file system has already made durable.
+bool CloseFlushed(int fd, const std::string& temp) {
+    if (close(fd) == 0)
+        return true;
+    UnlinkKeepingErrno(temp);
+    return false;
+}
+
+// File systems on a local disk, whose one flush reports every write back that failed since a file
+// was opened. Over a network or a user-space file system each file is flushed on its own.
+bool FlushesWholeFileSystem(int fd) {
+    struct statfs info {};
+    if (fstatfs(fd, &info) != 0)
+        return false;
+    switch (info.f_type) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 share it
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool WriteFileAtomic(const std::string& fileName, std::string_view bytes, mode_t mode,
@@ -177,41 +202,14 @@ void TAtomicWriteBatch::Add(const std::string& fileName, std::string_view bytes,
         staged.Result = TNewFileResult::NameTaken;
     } else {
         staged.Fd = OpenTemporary(staged.Temp, bytes, mode);
-        // The disk starts on the data now, so that the flushes of Commit mostly find it written.
-        if (staged.Fd >= 0)
+        staged.FlushedWhole = staged.Fd >= 0 && FlushesWholeFileSystem(staged.Fd);
+        // A file flushed on its own goes to the disk now, so that its flush mostly finds it
+        // written; a file system flushed whole writes its files back together.
+        if (staged.Fd >= 0 && !staged.FlushedWhole)
             sync_file_range(staged.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     FStaged.push_back(std::move(staged));
 }
-
-namespace {
-
-// Closes a temporary file whose data a flush of its file system has already made durable.
-bool CloseFlushed(int fd, const std::string& temp) {
-    if (close(fd) == 0)
-        return true;
-    UnlinkKeepingErrno(temp);
-    return false;
-}
-
-// File systems on a local disk, whose one flush reports every write back that failed since a file
-// was opened. Over a network or a user-space file system each file is flushed on its own.
-bool FlushesWholeFileSystem(int fd) {
-    struct statfs info {};
-    if (fstatfs(fd, &info) != 0)
-        return false;
-    switch (info.f_type) {
-    case EXT4_SUPER_MAGIC: // ext2 and ext3 share it
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 // One flush of a file system makes all of the batch's files on it durable: a flush of each file
 // waits for the disk's journal once per file.
@@ -219,7 +217,7 @@ void TAtomicWriteBatch::FlushFileSystems() {
     std::map<dev_t, std::vector<TStaged*>> byDevice;
     for (TStaged& staged : FStaged) {
         struct stat info {};
-        if (staged.Fd >= 0 && fstat(staged.Fd, &info) == 0 && FlushesWholeFileSystem(staged.Fd))
+        if (staged.FlushedWhole && fstat(staged.Fd, &info) == 0)
             byDevice[info.st_dev].push_back(&staged);
     }
     for (auto& [device, files] : byDevice)

@@ -53,7 +53,8 @@ private:
         std::string Target, Temp;
         int Fd = -1; // the temporary file, still open
         bool Replace = false;
-        bool Flushed = false; // by the flush of its file system
+        bool FlushedWhole = false; // with its file system, not on its own
+        bool Flushed = false;      // by the flush of its file system
         TNewFileResult Result = TNewFileResult::Failed;
     };
     void FlushFileSystems();

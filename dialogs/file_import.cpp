@@ -120,15 +120,23 @@ void TFileImport::Queue(const std::string& path) {
 // The copy waits in the batch; its name counts as taken for the files queued after it.
 void TFileImport::Stage(TQueued& queued) {
     const std::string& target = TargetFolder(queued.Row.Kind);
-    const std::vector<std::uint8_t> bytes = ReadImage(queued.Folder + queued.Row.FileName);
-    if (bytes.empty()) {
+    if (!AddCopy(queued.Folder + queued.Row.FileName, target + queued.Row.FileName)) {
         queued.Row.Code = icCopyFailed;
         return;
     }
-    FCopies.Add(target + queued.Row.FileName,
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
     FFolderNames[target].insert(ArchiveNameKey(queued.Row.FileName));
     queued.Written = true;
+}
+
+// Copies are written read-only from the start: a change of mode after the rename costs each file
+// another look-up of its name.
+bool TFileImport::AddCopy(const std::string& source, const std::string& target) {
+    const std::vector<std::uint8_t> bytes = ReadImage(source);
+    if (bytes.empty())
+        return false;
+    FCopies.Add(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true,
+                0444);
+    return true;
 }
 
 // The standard form is written at once, mirror included: a name taken in the mirror gets a
@@ -160,11 +168,9 @@ std::vector<TImportRow> TFileImport::Flush() {
     for (TQueued& queued : FQueue) {
         if (!queued.Written)
             continue;
-        const std::string target = TargetFolder(queued.Row.Kind) + queued.Row.FileName;
         queued.Archived = results[next++] == TNewFileResult::Written;
         queued.Row.Code = queued.Archived ? icImported : icCopyFailed;
         if (queued.Archived) {
-            SetReadOnly(target);
             written.push_back(&queued);
         } else {
             FFolderNames[TargetFolder(queued.Row.Kind)].erase(ArchiveNameKey(queued.Row.FileName));
@@ -191,21 +197,17 @@ void TFileImport::WriteMirrors(std::vector<TQueued*>& written) {
         const std::string& mirror = MirrorFolder(queued->Row.Kind);
         if (!FTargets.DoubleSave || !IsFolder(mirror) || NamePresent(mirror, queued->Row.FileName))
             continue;
-        const std::vector<std::uint8_t> bytes = ReadImage(queued->Folder + queued->Row.FileName);
-        if (bytes.empty()) {
+        if (!AddCopy(queued->Folder + queued->Row.FileName, mirror + queued->Row.FileName)) {
             queued->Row.Code = icMirrorFailed;
             continue;
         }
-        FCopies.Add(mirror + queued->Row.FileName,
-                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
         mirrored.push_back(queued);
     }
     const std::vector<TNewFileResult> results = FCopies.Commit();
     for (std::size_t i = 0; i < mirrored.size(); ++i) {
-        const std::string file = MirrorFolder(mirrored[i]->Row.Kind) + mirrored[i]->Row.FileName;
         if (results[i] == TNewFileResult::Written) {
-            SetReadOnly(file);
-            FFolderNames[MirrorFolder(mirrored[i]->Row.Kind)].insert(ArchiveNameKey(mirrored[i]->Row.FileName));
+            FFolderNames[MirrorFolder(mirrored[i]->Row.Kind)].insert(
+                ArchiveNameKey(mirrored[i]->Row.FileName));
         } else {
             mirrored[i]->Row.Code = icMirrorFailed;
         }

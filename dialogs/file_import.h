@@ -79,6 +79,7 @@ private:
         bool Archived = false; // the copy in the first data folder was made
     };
     void Stage(TQueued& queued);
+    bool AddCopy(const std::string& source, const std::string& target);
     void SaveNormalized(TQueued& queued);
     void WriteMirrors(std::vector<TQueued*>& written);
     const std::string& TargetFolder(int kind) const;

@@ -103,3 +103,29 @@ function(qelm_program_library target)
     endif()
     set(QELM_PROGRAM_LIBS ${QELM_PROGRAM_LIBS} ${target} CACHE INTERNAL "")
 endfunction()
+
+# The sources that unity builds compile on their own: those of cmake/unity_apart.cmake, and the
+# sources that a target takes from another folder, which a batch would bring twice into a program
+# that links the folder's library too. Called once every folder has been added.
+function(qelm_keep_apart_in_unity_builds)
+    include(${CMAKE_SOURCE_DIR}/cmake/unity_apart.cmake)
+    list(TRANSFORM QELM_UNITY_APART PREPEND ${CMAKE_SOURCE_DIR}/)
+    set(folders ${CMAKE_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+        set_source_files_properties(${QELM_UNITY_APART} DIRECTORY ${folder}
+            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(sources ${target} SOURCES)
+            list(FILTER sources INCLUDE REGEX "^/.*\\.cpp$")
+            list(FILTER sources EXCLUDE REGEX "^${folder}/")
+            if(sources)
+                set_source_files_properties(${sources} DIRECTORY ${folder}
+                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endforeach()
+    endwhile()
+endfunction()

@@ -14,6 +14,17 @@ if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# Unity builds: a cold build spent most of its time on the same headers and the same inline code,
+# again for every file. Small batches keep a change's rebuild short. A batch names its files by
+# absolute path, so that the compiler cache could not share it between clones of the tree: where
+# that cache serves (outside CI), files build one by one unless -DCMAKE_UNITY_BUILD=ON.
+if(CCACHE_PROGRAM AND NOT "$ENV{CCACHE_DISABLE}" AND NOT "$ENV{CI}")
+    set(CMAKE_UNITY_BUILD OFF CACHE BOOL "Compile the sources of a target in batches")
+else()
+    set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of a target in batches")
+endif()
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_link_options(-fuse-ld=mold)

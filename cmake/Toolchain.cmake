@@ -17,8 +17,8 @@ endif()
 # Unity builds: a cold build spent most of its time on the same headers and the same inline code,
 # again for every file. Small batches keep a change's rebuild short. A batch names its files by
 # absolute path, so that the compiler cache could not share it between clones of the tree: where
-# that cache serves (outside CI), files build one by one unless -DCMAKE_UNITY_BUILD=ON.
-if(CCACHE_PROGRAM AND NOT "$ENV{CCACHE_DISABLE}" AND NOT "$ENV{CI}")
+# that cache serves, CI's clones included, files build one by one unless -DCMAKE_UNITY_BUILD=ON.
+if(CCACHE_PROGRAM AND NOT "$ENV{CCACHE_DISABLE}")
     set(CMAKE_UNITY_BUILD OFF CACHE BOOL "Compile the sources of a target in batches")
 else()
     set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of a target in batches")

@@ -178,10 +178,11 @@ TEST_F(RecordCommands, AnEditWhoseSaveFailsIsToldEachTimeAndTheStoredValuesStay)
         EXPECT_EQ(driver.Division, division);
         EXPECT_EQ(driver.CompanyId(), branch);
         EXPECT_FALSE(CompanyTable->Find("FM000002")->DriverKeys.Contains(c.Key));
-        if (row >= 0)
+        if (row >= 0) {
             EXPECT_EQ(
                 List("FActiveDriverListView")->GetItem(RowOf("FActiveDriverListView", c.Key))->Texts()[3],
                 rowBranch);
+        }
         EXPECT_EQ(FileText(Settings->DriversPath() + c.Key + ".zqdrv"), file);
     }
 }

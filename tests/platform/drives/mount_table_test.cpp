@@ -74,7 +74,7 @@ TEST_F(MountTableTest, NetworkMountsNameTheirServer) {
         EXPECT_EQ(IsNetworkFileSystem(c.fileSystem), c.network) << c.fileSystem;
         EXPECT_EQ(IsRemoteFileSystem(c.fileSystem), c.remote) << c.fileSystem;
         if (c.network) {
-            EXPECT_EQ(MountServerName({"/x/", c.source, c.fileSystem}), c.server) << c.source;
+            EXPECT_EQ(MountServerName({"/x/", c.source, c.fileSystem, "/"}), c.server) << c.source;
         }
     }
 }

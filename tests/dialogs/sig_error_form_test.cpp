@@ -43,6 +43,16 @@ protected:
                   });
         EXPECT_TRUE(form.Execute(nullptr, problems, fileCount));
     }
+    // Closes each message box as it shows, keeping its first line.
+    static void CloseBoxesInto(QTimer& closer, std::vector<std::string>& boxes) {
+        QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+            if (MsgBox.Form && MsgBox.Form->isVisible()) {
+                boxes.push_back(MsgBox.Form->Labels[0]->Caption());
+                MsgBox.CloseCurrent();
+            }
+        });
+        closer.start(1);
+    }
     static std::vector<std::string> Column(const TKuvoListView& list, int column) {
         std::vector<std::string> texts;
         for (int i = 0; i < list.GetItemCount(); ++i)
@@ -159,13 +169,7 @@ TEST_F(SigErrorWindow, FilesGoneFromTheArchiveAreSkippedAndNoneLeftIsToldOnce) {
     test::WriteBytes(kept, std::vector<std::uint8_t>{1});
     std::vector<std::string> mailed, boxes;
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (MsgBox.Form && MsgBox.Form->isVisible()) {
-            boxes.push_back(MsgBox.Form->Labels[0]->Caption());
-            MsgBox.CloseCurrent();
-        }
-    });
-    closer.start(1);
+    CloseBoxesInto(closer, boxes);
     const TErrorList problems = {Problem("C_KEPT.DDD", 8), Problem("C_GONE.DDD", 8),
                                  Problem("M_GONE.DDD", 7, false)};
     Run(problems, 3, [&](TSigErrorForm& form) {
@@ -277,13 +281,7 @@ protected:
         Run({Problem("C_CARD.DDD", 8), Problem("M_UNIT.DDD", 7, false)}, 2, [&](TSigErrorForm& form) {
             test::PressKey(&form, Qt::Key_A, Qt::ControlModifier);
             QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [&] {
-                if (MsgBox.Form && MsgBox.Form->isVisible()) {
-                    boxes.push_back(MsgBox.Form->Labels[0]->Caption());
-                    MsgBox.CloseCurrent();
-                }
-            });
-            closer.start(1);
+            CloseBoxesInto(closer, boxes);
             form.FtpClick();
             EXPECT_TRUE(form.isEnabled());
             EXPECT_TRUE(form.isVisible());

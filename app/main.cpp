@@ -1,7 +1,7 @@
 // Entry of Qelm3: one instance per user, then the main window and its message loop.
 #include "dialogs/calc_form.h"
-#include "mainwindow/hobix_main_form_2934.h"
-#include "mainwindow/test_trace.h"
+#include "mainwindow/common/test_trace.h"
+#include "mainwindow/frame/hobix_main_form_2934.h"
 #include "platform/media/wave_player.h"
 #include "platform/shell/desktop_opener.h"
 #include "startup/entry/program_entry.h"

@@ -38,9 +38,9 @@ set(QELM_UNITY_APART
     export/export_report.cpp
     export/sheet_parts.cpp
     export/statistics_form_pages.cpp
-    mainwindow/driver_activity_page_settings.cpp
-    mainwindow/master_lists_page.cpp
-    mainwindow/vehicle_activity_page_settings.cpp
+    mainwindow/activity_pages/driver_activity_page_settings.cpp
+    mainwindow/activity_pages/vehicle_activity_page_settings.cpp
+    mainwindow/lists/master_lists_page.cpp
     masterdata/assign_picker_form.cpp
     masterdata/company_fields.cpp
     masterdata/config_form_pages.cpp
@@ -100,13 +100,17 @@ set(QELM_UNITY_APART
     tests/export/statistics/stat_pages_test.cpp
     tests/export/statistics/statistics_form_test.cpp
     tests/export/vehicle_workbook_test.cpp
-    tests/mainwindow/comment_commands_alone_test.cpp
-    tests/mainwindow/data_folders_test.cpp
-    tests/mainwindow/licence_checks_test.cpp
+    tests/mainwindow/commands/licences/licence_checks_test.cpp
+    tests/mainwindow/commands/licences/reminders_alone_test.cpp
+    tests/mainwindow/commands/messages/comment_commands_alone_test.cpp
+    tests/mainwindow/commands/records/record_photos_alone_test.cpp
+    tests/mainwindow/commands/signatures/main_form_signatures_test.cpp
+    tests/mainwindow/common/window_sides_records_test.cpp
+    tests/mainwindow/common/window_sides_wiring_test.cpp
+    tests/mainwindow/lists/main_form_lists_test.cpp
+    tests/mainwindow/lists/master_lists_page_test.cpp
+    tests/mainwindow/loop/data_folders_test.cpp
     tests/mainwindow/pcsc/card_archiver_test.cpp
-    tests/mainwindow/record_photos_alone_test.cpp
-    tests/mainwindow/window_sides_records_test.cpp
-    tests/mainwindow/window_sides_wiring_test.cpp
     tests/masterdata/select_picture_form_test.cpp
     tests/reportforms/attest_records_test.cpp
     tests/reportforms/find_drivers_test.cpp
@@ -137,7 +141,7 @@ list(APPEND QELM_UNITY_APART
     export/export_writer.cpp
     export/stat_hours_pages.cpp
     export/stat_pages.cpp
-    mainwindow/main_form_loop.cpp
+    mainwindow/loop/main_form_loop.cpp
 )
 # A formatting call that gcc, inlining across the batch, warns may truncate.
 list(APPEND QELM_UNITY_APART startup/duration_texts.cpp)

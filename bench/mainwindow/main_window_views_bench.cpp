@@ -14,7 +14,7 @@
 #include "evaluation/driver_details_list.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/mainwindow/frame/main_form_sandbox.h"
 #include "tests/support/settings_sandbox.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,8 +6,8 @@
 #include "chrome/kuvo_list_view.h"
 #include "startup/registry_store.h"
 #include "tests/archive/archive_sandbox.h"
-#include "tests/mainwindow/list_archive.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/mainwindow/frame/main_form_sandbox.h"
+#include "tests/mainwindow/lists/list_archive.h"
 #include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "reportforms/warn_c_form.h"
 #include "startup/settings.h"
 #include "tests/archive/archive_sandbox.h"
-#include "tests/mainwindow/list_archive.h"
+#include "tests/mainwindow/lists/list_archive.h"
 #include "tests/support/temp_dir.h"
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The main window while an inserted driver card is read: the progress panel a third of the way
 // through and the card state in the status bar.
-#include "mainwindow/device_controller.h"
+#include "mainwindow/devices/device_controller.h"
 #include "startup/languages.h"
 #include "tests/showcase/demo_archive.h"
 #include "tests/showcase/main_window_render.h"

@@ -2,7 +2,7 @@
 // its caption, the file being copied and the bar.
 #include "controls/zeq_label.h"
 #include "controls/zeq_progress_bar.h"
-#include "mainwindow/main_window_controls.h"
+#include "mainwindow/frame/main_window_controls.h"
 #include "platform/rtl/strings.h"
 #include "startup/languages.h"
 #include "tests/showcase/demo_archive.h"

@@ -1,11 +1,11 @@
 #include "tests/showcase/main_window_render.h"
 
-#include "mainwindow/driver_activity_page.h"
-#include "mainwindow/main_window_controls.h"
-#include "mainwindow/vehicle_activity_page.h"
+#include "mainwindow/activity_pages/driver_activity_page.h"
+#include "mainwindow/activity_pages/vehicle_activity_page.h"
+#include "mainwindow/frame/main_window_controls.h"
 #include "startup/registry_store.h"
 #include "startup/settings.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/mainwindow/frame/main_form_sandbox.h"
 #include "tests/showcase/showcase.h"
 
 #include <QApplication>

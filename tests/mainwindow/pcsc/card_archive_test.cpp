@@ -6,7 +6,7 @@
 #include "controls/zeq_check_box.h"
 #include "controls/zeq_label.h"
 #include "dialogs/archive_dialogs.h"
-#include "mainwindow/device_controller.h"
+#include "mainwindow/devices/device_controller.h"
 #include "platform/threads/call_queue.h"
 #include "startup/languages.h"
 #include "startup/registry_store.h"

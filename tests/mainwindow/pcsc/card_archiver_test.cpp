@@ -1,7 +1,7 @@
-#include "mainwindow/card_archiver.h"
+#include "mainwindow/card_archiving/card_archiver.h"
 
 #include "acquisition/pcsc.h"
-#include "mainwindow/card_archive_ui.h"
+#include "mainwindow/card_archiving/card_archive_ui.h"
 #include "startup/languages.h"
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/fixture_cards.h"

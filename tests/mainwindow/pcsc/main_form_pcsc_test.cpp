@@ -1,7 +1,7 @@
 #include "acquisition/device_events.h"
 #include "acquisition/pcsc.h"
 #include "chrome/xelt_status_bar.h"
-#include "mainwindow/device_controller.h"
+#include "mainwindow/devices/device_controller.h"
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/mainwindow/pcsc/main_form_rig.h"

@@ -4,8 +4,8 @@
 #include "platform/threads/call_queue.h"
 #include "startup/settings.h"
 #include "tests/acquisition/pcsc/rig_test.h"
-#include "tests/mainwindow/main_form_sandbox.h"
-#include "tests/mainwindow/trace_file.h"
+#include "tests/mainwindow/common/trace_file.h"
+#include "tests/mainwindow/frame/main_form_sandbox.h"
 #include "tests/support/settings_sandbox.h"
 
 #include <QCoreApplication>

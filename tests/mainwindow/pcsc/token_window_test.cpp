@@ -7,7 +7,7 @@
 #include "controls/xelt_question.h"
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
-#include "mainwindow/device_controller.h"
+#include "mainwindow/devices/device_controller.h"
 #include "platform/rtl/date_time.h"
 #include "platform/threads/call_queue.h"
 #include "platform/ui/open_dialogs.h"

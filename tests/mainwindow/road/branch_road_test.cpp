@@ -3,7 +3,7 @@
 // branch printed on the test's PDF queue.
 #include "archive/driver_data.h"
 #include "archive/drivers_table.h"
-#include "tests/mainwindow/list_archive.h"
+#include "tests/mainwindow/lists/list_archive.h"
 #include "tests/mainwindow/road/print_road_session.h"
 #include "tests/platform/print/pdf_tools.h"
 

@@ -5,7 +5,7 @@
 #include "archive/drivers_table.h"
 #include "platform/rtl/date_time.h"
 #include "startup/registry_store.h"
-#include "tests/mainwindow/list_archive.h"
+#include "tests/mainwindow/lists/list_archive.h"
 #include "tests/mainwindow/road/road_session.h"
 
 #include <fstream>

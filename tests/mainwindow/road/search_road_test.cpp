@@ -1,6 +1,6 @@
 // The real program on a screen of its own: a name typed into the driver list's search box filters
 // the list key by key, every key reaching the box although the filter clears the selection.
-#include "tests/mainwindow/list_archive.h"
+#include "tests/mainwindow/lists/list_archive.h"
 #include "tests/mainwindow/road/window_road_session.h"
 
 namespace qelm {

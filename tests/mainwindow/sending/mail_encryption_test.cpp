@@ -1,6 +1,6 @@
 // OpenPGP-encrypted mail: a key ring made with librnp holding a valid, an expired and a revoked
 // key; the mail goes to aiosmtpd and is decrypted again with the valid key's secret.
-#include "mainwindow/mail_sending.h"
+#include "mainwindow/sending/mail_sending.h"
 #include "platform/mail/mapi_control.h"
 #include "tests/mainwindow/sending/mail_test_support.h"
 #include "tests/support/net_servers.h"

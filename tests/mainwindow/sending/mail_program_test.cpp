@@ -1,6 +1,6 @@
 // Mail through the desktop's mail program: the real xdg-email with a recorder in MAILER that
 // writes the mailto URL it is handed.
-#include "mainwindow/mail_sending.h"
+#include "mainwindow/sending/mail_sending.h"
 #include "platform/mail/mapi_control.h"
 #include "startup/languages.h"
 #include "startup/markup_literal.h"

@@ -1,6 +1,6 @@
 // Mailing files and composed mails by SMTP, against aiosmtpd on port 25 of the test's own
 // loopback address.
-#include "mainwindow/mail_sending.h"
+#include "mainwindow/sending/mail_sending.h"
 #include "startup/languages.h"
 #include "startup/markup_literal.h"
 #include "tests/mainwindow/sending/mail_test_support.h"

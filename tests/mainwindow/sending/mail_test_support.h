@@ -1,7 +1,7 @@
 #pragma once
 // What the mail tests read back: the parts of a delivered message, and hooks that record the
 // window's side of a send.
-#include "mainwindow/mail_sending.h"
+#include "mainwindow/sending/mail_sending.h"
 
 #include <functional>
 #include <mutex>

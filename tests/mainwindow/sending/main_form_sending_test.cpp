@@ -4,7 +4,7 @@
 #include "controls/zeq_button.h"
 #include "controls/zeq_label.h"
 #include "dialogs/archive_dialogs.h"
-#include "tests/mainwindow/main_form_sandbox.h"
+#include "tests/mainwindow/frame/main_form_sandbox.h"
 #include "tests/support/net_servers.h"
 #include "ui/xelt_message.h"
 

@@ -1,6 +1,6 @@
 // The sends without a window: the queue's requests and holds, and the controller's questions
 // through a scripted window.
-#include "mainwindow/sending_controller.h"
+#include "mainwindow/sending/sending_controller.h"
 
 #include "startup/languages.h"
 #include "startup/settings.h"
